@@ -1,0 +1,58 @@
+#include "MsgBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+MsgBoxHandler &handler()
+{
+    static MsgBoxHandler h;
+    return h;
+}
+
+int showRealBox(const QString &text, int style, const QString &title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setText(text);
+    if (style & MsgBoxStyle::StopIcon)
+        box.setIcon(QMessageBox::Critical);
+    const int buttons = style & 7;
+    QList<QPair<QPushButton *, int>> answers;
+    auto add = [&](const QString &label, QMessageBox::ButtonRole role, int answer) {
+        answers.append({box.addButton(label, role), answer});
+    };
+    switch (buttons) {
+    case MsgBoxStyle::OkCancel:
+        add(QStringLiteral("OK"), QMessageBox::AcceptRole, MsgBoxAnswer::Ok);
+        add(QStringLiteral("Cancel"), QMessageBox::RejectRole, MsgBoxAnswer::Cancel);
+        break;
+    case MsgBoxStyle::YesNo:
+        add(QStringLiteral("&Yes"), QMessageBox::YesRole, MsgBoxAnswer::Yes);
+        add(QStringLiteral("&No"), QMessageBox::NoRole, MsgBoxAnswer::No);
+        break;
+    default:
+        add(QStringLiteral("OK"), QMessageBox::AcceptRole, MsgBoxAnswer::Ok);
+        break;
+    }
+    const int defaultIndex = (style & MsgBoxStyle::DefaultButton2) && answers.size() > 1 ? 1 : 0;
+    box.setDefaultButton(answers[defaultIndex].first);
+    box.setEscapeButton(answers.last().first);
+    box.exec();
+    for (const auto &[button, answer] : answers)
+        if (box.clickedButton() == button)
+            return answer;
+    return answers.last().second;
+}
+} // namespace
+
+int MsgBox(const QString &text, int style, const QString &title)
+{
+    const QString shownTitle = title.isEmpty() ? QStringLiteral("Filemint") : title;
+    if (handler())
+        return handler()(text, style, shownTitle);
+    return showRealBox(text, style, shownTitle);
+}
+
+void setMsgBoxHandler(MsgBoxHandler h) { handler() = std::move(h); }

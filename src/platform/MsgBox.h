@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Message box styles and answers as the windows pass and test them.
+namespace MsgBoxStyle {
+enum : int {
+    OkOnly = 0,
+    OkCancel = 1,
+    YesNo = 4,
+    Notice = 6, // what the windows pass for a plain notice: shown with one OK button
+    StopIcon = 16,
+    DefaultButton2 = 256,
+};
+}
+namespace MsgBoxAnswer {
+enum : int { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+}
+
+// Shows a modal message box and returns the answer. An empty title shows the
+// program's name, "Filemint".
+int MsgBox(const QString &text, int style = MsgBoxStyle::Notice, const QString &title = {});
+
+// Replaces the real box, for tests; an empty handler restores it.
+using MsgBoxHandler = std::function<int(const QString &text, int style, const QString &title)>;
+void setMsgBoxHandler(MsgBoxHandler handler);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Definitions.h"
+
+#include <QString>
+#include <memory>
+
+namespace engine {
+
+class Recordset;
+
+// An open database file. Handles are cheap: every handle on the same file inside
+// one program shares one connection, so windows, record sets and table changes see
+// each other at once. Every change is committed before the call returns.
+class Database
+{
+public:
+    enum class Access { ReadWrite, ReadOnly };
+
+    // The collating order the windows pass when they create a database.
+    static constexpr const char *GeneralCollatingOrder = ";LANGID=0x0809;CP=1252;COUNTRY=0";
+
+    // Opens path, absolute or relative to the current directory. Throws EngineError for
+    // a missing file, a directory, a file that is no database, or a damaged one.
+    // A read-only file opens for reading even when ReadWrite is asked; its first
+    // write gives ReadOnlyDatabase.
+    static Database open(const QString &path, Access access = Access::ReadWrite);
+
+    // Creates a new, empty database; the collating order is recorded in the file.
+    // An existing file is an error (FileExists) and is never touched.
+    static void create(const QString &path, const QString &collatingOrder);
+
+    Database();
+    ~Database();
+    Database(const Database &);
+    Database &operator=(const Database &);
+    Database(Database &&) noexcept;
+    Database &operator=(Database &&) noexcept;
+
+    bool isOpen() const;
+    QString name() const;     // the path as it was passed to open
+    QString filePath() const; // absolute path of the file
+    QString collatingOrder() const;
+    bool isReadOnly() const;
+
+    // Table definitions, the engine's own included (their attributes carry
+    // SystemObjectMask), with fields and indexes filled in.
+    QList<TableDef> tableDefs() const;
+    // Name lookup ignores case, as the engine compares names.
+    bool hasTable(const QString &name) const;
+    TableDef tableDef(const QString &name) const; // throws TableNotFound
+    QList<FieldDef> fieldDefs(const QString &table) const;
+
+    // Creates the table with all its fields and indexes, or nothing at all.
+    void createTable(const TableDef &definition);
+    void deleteTable(const QString &name);
+
+    // source: a table name, or a SELECT statement of the look-up window's form.
+    Recordset openRecordset(const QString &source) const;
+
+    class Connection; // the backend's shared connection
+    explicit Database(std::shared_ptr<Connection> connection, QString name);
+    const std::shared_ptr<Connection> &connection() const { return m_connection; }
+
+private:
+    std::shared_ptr<Connection> m_connection;
+    QString m_name;
+};
+
+} // namespace engine

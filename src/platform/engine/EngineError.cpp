@@ -1,0 +1,54 @@
+#include "EngineError.h"
+
+namespace engine {
+
+QString errorText(ErrorCode code)
+{
+    switch (code) {
+    case ErrorCode::FileNotFound: return QStringLiteral("The database file was not found.");
+    case ErrorCode::IsADirectory: return QStringLiteral("The path names a folder, not a database file.");
+    case ErrorCode::NotADatabase: return QStringLiteral("The file is not a database.");
+    case ErrorCode::DatabaseDamaged: return QStringLiteral("The database file is damaged.");
+    case ErrorCode::FileExists: return QStringLiteral("A file of that name already exists.");
+    case ErrorCode::CannotCreateFile: return QStringLiteral("The database file cannot be created.");
+    case ErrorCode::ReadOnlyDatabase: return QStringLiteral("The database is read-only; it cannot be changed.");
+    case ErrorCode::DatabaseInUse: return QStringLiteral("The database is in use by another program. Try again in a moment.");
+    case ErrorCode::DiskFull: return QStringLiteral("The disk is full.");
+    case ErrorCode::IoFailure: return QStringLiteral("The database file cannot be read or written.");
+    case ErrorCode::InvalidPath: return QStringLiteral("The path is not valid.");
+    case ErrorCode::TableNotFound: return QStringLiteral("The table does not exist.");
+    case ErrorCode::TableExists: return QStringLiteral("A table of that name already exists.");
+    case ErrorCode::InvalidName: return QStringLiteral("The name is not valid.");
+    case ErrorCode::FieldNotFound: return QStringLiteral("The field does not exist.");
+    case ErrorCode::DuplicateFieldName: return QStringLiteral("Two fields have the same name.");
+    case ErrorCode::InvalidFieldType: return QStringLiteral("The field type is not valid.");
+    case ErrorCode::InvalidFieldSize: return QStringLiteral("The field size is not valid.");
+    case ErrorCode::DuplicateIndexName: return QStringLiteral("An index of that name already exists.");
+    case ErrorCode::IndexFieldNotFound: return QStringLiteral("The index names a field the table lacks.");
+    case ErrorCode::NoFields: return QStringLiteral("The table has no fields.");
+    case ErrorCode::NoCurrentRecord: return QStringLiteral("No current record.");
+    case ErrorCode::NotUpdatable: return QStringLiteral("The records cannot be changed.");
+    case ErrorCode::NoEditInProgress: return QStringLiteral("No record is being changed or added.");
+    case ErrorCode::RecordDeleted: return QStringLiteral("The record has been deleted.");
+    case ErrorCode::DataTypeMismatch: return QStringLiteral("Data type mismatch.");
+    case ErrorCode::ValueOutOfRange: return QStringLiteral("The value is too large or too small for the field.");
+    case ErrorCode::TextTooLong: return QStringLiteral("The text is longer than the field allows.");
+    case ErrorCode::FractionNotAllowed: return QStringLiteral("The field holds whole numbers only.");
+    case ErrorCode::TooManyDecimals: return QStringLiteral("The field holds at most four decimal places.");
+    case ErrorCode::ConstraintFailed: return QStringLiteral("The record breaks a rule of the table.");
+    case ErrorCode::SyntaxError: return QStringLiteral("Syntax error in the statement.");
+    case ErrorCode::UnknownTableInStatement: return QStringLiteral("The statement names a table that does not exist.");
+    case ErrorCode::UnknownFieldInStatement: return QStringLiteral("The statement names a field that does not exist.");
+    case ErrorCode::InternalError: return QStringLiteral("The database engine met an unexpected error.");
+    }
+    return QStringLiteral("Unknown database error.");
+}
+
+EngineError::EngineError(ErrorCode code, const QString &detail)
+    : m_code(code)
+    , m_text(detail.isEmpty() ? errorText(code) : errorText(code) + QLatin1Char(' ') + detail)
+    , m_utf8(m_text.toUtf8())
+{
+}
+
+} // namespace engine

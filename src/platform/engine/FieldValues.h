@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Definitions.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+
+// The text forms of field values and the rules a value must meet to fit its field,
+// defined once here so that windows check and show values exactly as the engine
+// stores them.
+namespace engine {
+
+// An exact amount in ten-thousandths, the engine's currency representation.
+struct CurrencyValue
+{
+    qint64 tenThousandths = 0;
+    friend bool operator==(CurrencyValue a, CurrencyValue b) = default;
+};
+
+namespace values {
+
+// Storage size in bytes of a fixed-size type (0 for text, memo and binary types).
+qint16 storageSize(qint16 type);
+
+// True when the type holds numbers (integer, long, currency, single, double, byte).
+bool isNumeric(qint16 type);
+
+// Converts typed text to the value stored in the field. Empty text gives a null
+// QVariant. Throws EngineError (DataTypeMismatch, ValueOutOfRange, FractionNotAllowed,
+// TooManyDecimals, TextTooLong) naming the field when the text does not fit.
+QVariant fromText(const FieldDef &field, const QString &text);
+
+// Checks a value that came from a caller (not from text) against the field and
+// returns it in the field's own representation; throws as fromText does.
+QVariant coerce(const FieldDef &field, const QVariant &value);
+
+// The text form a window shows: dates in the locale's short-date form with a
+// four-digit year, numbers in the C locale without grouping, currency with up to
+// four decimals, null as empty text.
+QString toText(const FieldDef &field, const QVariant &value);
+
+// Whether text would be taken by a number or a date field (empty text aside).
+bool isValidNumber(const QString &text);
+bool isValidDate(const QString &text);
+
+// Dates: the locale's short-date form with a four-digit year, and ISO 8601 accepted too.
+QString shortDateFormat();
+QDateTime parseDate(const QString &text); // invalid QDateTime when it is no date
+QString formatDate(const QDateTime &value);
+
+} // namespace values
+} // namespace engine
+
+Q_DECLARE_METATYPE(engine::CurrencyValue)

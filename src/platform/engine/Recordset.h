@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Definitions.h"
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace engine {
+
+// A keyset over a table or a statement: it holds record ids in a stable order and
+// fetches a record's values only when it becomes current, so a million-record
+// table opens fast and small. Records added through the set appear at its end;
+// records deleted elsewhere are skipped when moved onto.
+class Recordset
+{
+public:
+    enum class EditMode { None, Edit, AddNew };
+
+    Recordset();
+    ~Recordset();
+    Recordset(Recordset &&) noexcept;
+    Recordset &operator=(Recordset &&) noexcept;
+
+    bool isOpen() const;
+    QString source() const;
+    QString tableName() const;
+    // Fields of the source in field order; a field the set cannot write lacks Updatable.
+    QList<FieldDef> fields() const;
+    // Index into fields() ignoring case, or -1.
+    int fieldIndex(const QString &name) const;
+    bool updatable() const;
+
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    bool bof() const;
+    bool eof() const;
+    bool hasCurrent() const;      // false at BOF, at EOF, and on a deleted record
+    int recordCount() const;      // after moveLast: the number of records in the set
+    int absolutePosition() const; // 0-based; -1 without a current record
+
+    // Values of the current record (or of the record being edited or added).
+    // Unknown field names throw FieldNotFound naming the field; no current record
+    // throws NoCurrentRecord.
+    QVariant value(const QString &field) const;
+    bool isNull(const QString &field) const;
+    QString text(const QString &field) const; // the value's text form (FieldValues.h)
+
+    void edit();   // start changing the current record
+    void addNew(); // start a new record; nothing is stored until update()
+    // Both check the value against the field at once and throw without changing
+    // anything when it does not fit.
+    void setValue(const QString &field, const QVariant &value);
+    void setText(const QString &field, const QString &text);
+    void update();       // store the edit or the new record; throws NoEditInProgress
+    void cancelUpdate(); // drop the pending edit or new record
+    void deleteCurrent();
+    EditMode editMode() const;
+
+    class Impl;
+    explicit Recordset(std::unique_ptr<Impl> impl);
+
+private:
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace engine

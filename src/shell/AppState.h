@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+
+// The one state object that every window works on. It lives for the whole run;
+// nothing of it is saved but the data directory, which start-up keeps in Dir.Dta.
+struct AppState
+{
+    static constexpr int FieldSlots = 49; // indices 0 to 48
+
+    QString CurrentDatabase;
+    QString CurrentTable;
+    QString RecordSource;
+    QString DataDirectory;
+    bool KeepStartupDirectory = false;
+    // 1 look-up for the record window, 3 look-up for the Reports window,
+    // 9 record window opened to change records.
+    qint16 RecordWindowMode = 0;
+    qint16 FieldCount = 0;
+    qint16 FieldUpperBound = 0;
+    qint16 LoopIndex = 0;
+    std::array<QString, FieldSlots> FieldNames;
+    std::array<qint16, FieldSlots> FieldSizes{};
+    std::array<qint16, FieldSlots> FieldTypes{};
+
+    // Report settings
+    qint16 ReportType = 0; // 0 none, 1 table list, 2 custom page, 3 labels
+    QString ReportTitle;
+    QString ReportDate;
+    std::array<QString, FieldSlots> SelectedFieldNames;
+    qint16 SelectedFieldCount = 0;
+    qint16 LabelsAcross = 0;
+    qint16 LabelSpacing = 0;
+    qint16 LinesBetweenLabels = 0;
+    qint16 CurrentLineBox = 0;
+
+    // Back to the values of a fresh start (tests use this between cases).
+    void reset() { *this = AppState{}; }
+};
+
+// The program's state object.
+AppState &appState();
