@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QAction;
+class QWidget;
+
+// Help context numbers on menu items and windows, F1, and the viewer that stands in
+// for the help file "fmhlp.hlp".
+namespace help {
+
+constexpr const char *HelpFile = "fmhlp.hlp";
+
+void setContextId(QAction *action, int id);
+int contextId(const QAction *action);
+
+// Installs the application-wide F1 handling: the highlighted menu item's topic, or
+// else the active window's.
+void installF1Handler();
+
+enum class Request { Contents, Topic, Search };
+// Opens the viewer. Tests replace it with setViewerHook and see what was asked.
+void show(Request request, int contextId = 0, const QString &searchText = {},
+          QWidget *owner = nullptr);
+using ViewerHook = std::function<void(Request, int contextId, const QString &searchText)>;
+void setViewerHook(ViewerHook hook);
+
+} // namespace help
