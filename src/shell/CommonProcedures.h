@@ -1,0 +1,26 @@
+#pragma once
+
+#include "AppState.h"
+
+#include <QString>
+#include <QVariant>
+#include <array>
+
+// The database and table guards every command checks before it opens a window.
+// Each shows its message and returns false when the command must stop.
+enum class GuardText { WithBang, Plain }; // "Must Choose DataBase !" or "Must Choose DataBase"
+bool DatabaseGuard(GuardText text = GuardText::WithBang);
+bool TableGuard(GuardText text = GuardText::WithBang);
+// Both guards in order.
+bool DatabaseAndTableGuard(GuardText text = GuardText::WithBang);
+
+// Reads the field names of CurrentTable into names; upperBound = count - 1.
+void LoadFieldNames(const QString &database, const QString &recordSource,
+                    std::array<QString, AppState::FieldSlots> &names, qint16 &upperBound);
+
+// Checks typed values before a record is stored; see its definition for the rules.
+// values holds the typed texts; an empty numeric value is replaced by the number 0.
+void ValidateFieldValues(const std::array<qint16, AppState::FieldSlots> &types,
+                         const std::array<QString, AppState::FieldSlots> &names,
+                         std::array<QVariant, AppState::FieldSlots> &values, qint16 &index,
+                         qint16 count, qint16 &failed);
