@@ -6,9 +6,13 @@
 class DataControl;
 
 // An entry box bound to a field of a data connection by name. It counts as changed
-// only when the user edits it. Its maximum length limits typing only: a longer value
-// loaded from the record is shown whole. A box bound to no field shows nothing and
-// writes nothing.
+// only when the user edits it (typing, paste, cut, delete, undo, drop), never when a
+// record's value is shown. Its maximum length limits typing only: a longer value
+// loaded from the record is shown whole, and the user may shorten it. A box bound to
+// no field, or to one the record source lacks, shows nothing and writes nothing.
+//
+// While the box has focus, Ctrl+Home, Ctrl+PgUp, Ctrl+PgDown and Ctrl+End move its
+// data connection to the first, previous, next and last record, as the bar does.
 class BoundTextBox : public QLineEdit
 {
     Q_OBJECT
@@ -19,23 +23,35 @@ public:
     DataControl *dataSource() const { return m_source; }
     void setDataSource(DataControl *source);
     QString dataField() const { return m_field; }
+    // Binding to another field forgets what was typed for the old one.
     void setDataField(const QString &field);
 
     int typingLimit() const { return m_limit; } // 0: no limit
-    void setTypingLimit(int limit) { m_limit = limit; }
+    void setTypingLimit(int limit) { m_limit = limit < 0 ? 0 : limit; }
 
     bool isDataChanged() const { return m_changed; }
     // Shows a value from the record set without marking the box changed.
     void showValue(const QString &text);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    // Inserts pasted text at the cursor, cut to what the typing limit leaves room for.
     void insertFromMimeData(const QString &text);
 
 private:
+    // How many characters may still be inserted in place of the selection.
+    int room() const;
+    // Any other way text arrives (context-menu paste, drop, middle click): the part
+    // beyond the limit is taken out again.
+    void userEdited(const QString &text);
+    bool navigationKey(const QKeyEvent *event) const;
+
     QPointer<DataControl> m_source;
     QString m_field;
+    QString m_shown; // the text before the latest user edit
     int m_limit = 0;
     bool m_changed = false;
+    bool m_trimming = false;
 };

@@ -18,6 +18,16 @@ class QToolButton;
 // the current record; what the user typed is written back before the record set
 // moves. A write that fails is reported, the move is not made, and the typed text
 // stays in the boxes.
+//
+// Writing: only boxes the user edited are written. An existing record is changed by
+// edit(), setText for each edited box, update(); a new record (addNew) is stored only
+// when a box was typed into, and dropped otherwise. Boxes are read-only where nothing
+// could be written: an auto-increment or non-updatable field, a read-only connection,
+// and while there is no current record and no new record (after a deletion, on an
+// empty set).
+//
+// The bar's buttons move like the old control: Next on the last record and Previous
+// on the first stay there; the programmatic moves do the same.
 class DataControl : public QWidget
 {
     Q_OBJECT
@@ -32,39 +42,53 @@ public:
     void setDatabaseName(const QString &name) { m_databaseName = name; }
     QString recordSource() const { return m_recordSource; }
     void setRecordSource(const QString &source) { m_recordSource = source; }
+    // Opens the file for reading only from the next refresh on.
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
 
-    // Opens the database and the record source afresh and shows the first record.
-    // With both names empty it releases the connection. Throws EngineError; after a
-    // failure the control is closed and its boxes are empty.
+    // Writes pending edits of the open set (throws, changing nothing, when that
+    // fails), then opens the database and the record source afresh and shows the
+    // first record. An empty record source opens the database only; both names empty
+    // release the connection. Throws EngineError; after a failure to open, the
+    // control is closed and its boxes are empty.
     void refresh();
     // Clears the database name and record source and refreshes: nothing stays open.
     void release();
 
     bool isOpen() const { return m_recordset.has_value(); }
-    // The open database (also when the record source is empty) and record set.
+    bool hasDatabase() const { return m_database.has_value(); }
+    // The open database (also when the record source is empty) and record set; each
+    // throws EngineError (InternalError) when there is none.
     engine::Database &database();
-    engine::Recordset &recordset(); // throws NoCurrentRecord-free EngineError when closed
+    engine::Recordset &recordset();
 
     // Navigation, as the bar's buttons do it. Each writes pending edits first and
-    // throws EngineError when that write fails (then nothing moved).
+    // throws EngineError when that write fails (then nothing moved). Without an open
+    // record set they do nothing.
     void moveFirst();
     void movePrevious();
     void moveNext();
     void moveLast();
 
     // Writes what the user typed into the current or new record; does nothing when
-    // nothing was typed and no new record is pending.
+    // nothing was typed and no new record is pending. Throws EngineError when the
+    // write fails; the typed text stays.
     void updateRecord();
     // Drops the pending new record and typed changes; shows the record again.
     void cancelEdits();
-    // Starts a new, empty record: the boxes empty, nothing stored until written.
+    // Writes pending edits, then starts a new, empty record: the boxes empty, nothing
+    // stored until written. Throws NotUpdatable on a closed or read-only set.
     void addNew();
-    // Deletes the current record; throws NoCurrentRecord when there is none.
+    // Deletes the current record; throws NoCurrentRecord when there is none (also
+    // while a new record is pending, which is kept). The boxes keep showing the
+    // deleted values, read-only, until the next move.
     void deleteCurrent();
-    bool isAddingNew() const;
+    bool isAddingNew() const { return m_addingNew; }
+    // True when a box was edited or a new record is pending.
+    bool hasPendingChanges() const;
 
-    // Bound boxes register themselves here (BoundTextBox::setDataSource).
+    // Bound boxes register themselves here (BoundTextBox::setDataSource); attaching
+    // an attached box again rebinds it to its current field.
     void attach(BoundTextBox *box);
     void detach(BoundTextBox *box);
     // Shows the current record's values in every bound box.
@@ -76,12 +100,21 @@ signals:
 
 private:
     void navigate(void (engine::Recordset::*move)(), bool fallBack);
+    void writePending();
+    void close();
+    void showIn(BoundTextBox *box);
+    // The field a box writes to, or nullptr when the open set lacks it.
+    const engine::FieldDef *boundField(const BoundTextBox *box) const;
+    bool canWrite(const BoundTextBox *box) const;
+    void updateButtons();
+
     QList<QPointer<BoundTextBox>> m_boxes;
     QString m_databaseName;
     QString m_recordSource;
     bool m_readOnly = false;
     std::optional<engine::Database> m_database;
     std::optional<engine::Recordset> m_recordset;
+    QList<engine::FieldDef> m_fields; // of the open set, read once at refresh
     bool m_addingNew = false;
     QLabel *m_caption = nullptr;
     QToolButton *m_first = nullptr, *m_previous = nullptr, *m_next = nullptr, *m_last = nullptr;

@@ -1,0 +1,184 @@
+#include "BoundTextBox.h"
+
+#include "DataControl.h"
+#include "ErrorHandling.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <climits>
+
+BoundTextBox::BoundTextBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    // textEdited arrives before textChanged, so m_shown still holds the text the user
+    // started from when userEdited runs.
+    connect(this, &QLineEdit::textEdited, this, &BoundTextBox::userEdited);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { m_shown = text; });
+}
+
+BoundTextBox::~BoundTextBox()
+{
+    if (m_source)
+        m_source->detach(this);
+}
+
+void BoundTextBox::setDataSource(DataControl *source)
+{
+    if (m_source == source)
+        return;
+    if (m_source)
+        m_source->detach(this);
+    m_source = source;
+    m_changed = false;
+    if (m_source)
+        m_source->attach(this);
+}
+
+void BoundTextBox::setDataField(const QString &field)
+{
+    if (field.compare(m_field, Qt::CaseInsensitive) != 0)
+        m_changed = false;
+    m_field = field;
+    if (m_source)
+        m_source->attach(this); // shows the new field's value (or nothing)
+    else if (!m_changed)
+        showValue(QString());
+}
+
+void BoundTextBox::showValue(const QString &text)
+{
+    setText(text);
+    setCursorPosition(0); // a long value shows from its start
+    m_changed = false;
+}
+
+int BoundTextBox::room() const
+{
+    if (m_limit <= 0)
+        return INT_MAX;
+    const int kept = int(text().size() - selectedText().size());
+    return qMax(0, m_limit - kept);
+}
+
+void BoundTextBox::insertFromMimeData(const QString &text)
+{
+    QString piece = text;
+    piece.remove(QLatin1Char('\r'));
+    piece.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const int fits = room();
+    if (piece.size() > fits)
+        piece.truncate(fits);
+    if (piece.isEmpty() && !hasSelectedText())
+        return;
+    insert(piece); // emits textEdited like any user edit
+}
+
+bool BoundTextBox::navigationKey(const QKeyEvent *event) const
+{
+    if (!m_source)
+        return false;
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::ControlModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+    }
+}
+
+bool BoundTextBox::event(QEvent *event)
+{
+    // Keep the navigation keys from the window's shortcuts while the box has focus.
+    if (event->type() == QEvent::ShortcutOverride && navigationKey(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void BoundTextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (navigationKey(event)) {
+        QPointer<DataControl> source = m_source;
+        const int key = event->key();
+        event->accept();
+        runCommand([source, key] {
+            if (!source)
+                return;
+            switch (key) {
+            case Qt::Key_Home: source->moveFirst(); break;
+            case Qt::Key_PageUp: source->movePrevious(); break;
+            case Qt::Key_PageDown: source->moveNext(); break;
+            case Qt::Key_End: source->moveLast(); break;
+            }
+        });
+        return;
+    }
+    if (m_limit > 0 && !isReadOnly()) {
+        if (event == QKeySequence::Paste) {
+            event->accept();
+            insertFromMimeData(QGuiApplication::clipboard()->text());
+            return;
+        }
+        const QString typed = event->text();
+        const bool printable = !typed.isEmpty() && typed.at(0).isPrint()
+                               && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+        if (printable && typed.size() > room()) {
+            event->accept();
+            if (room() > 0)
+                insert(typed.left(room()));
+            else
+                QApplication::beep();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void BoundTextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString commit = event->commitString();
+    const int fits = m_limit > 0 ? room() + qMax(0, event->replacementLength()) : INT_MAX;
+    if (commit.size() <= fits || isReadOnly()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent cut(event->preeditString(), event->attributes());
+    cut.setCommitString(commit.left(fits), event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&cut);
+}
+
+void BoundTextBox::userEdited(const QString &edited)
+{
+    m_changed = true;
+    const QString before = m_shown;
+    if (m_trimming || m_limit <= 0 || edited.size() <= m_limit || edited.size() <= before.size())
+        return;
+    // Cut the inserted run (between the common start and end) to the room left. Done
+    // once the edit's own signals are through, so every listener sees a consistent text.
+    QMetaObject::invokeMethod(this, [this, before] {
+        const QString now = text();
+        if (now.size() <= m_limit || now.size() <= before.size())
+            return;
+        qsizetype head = 0;
+        while (head < before.size() && head < now.size() && before[head] == now[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < before.size() - head && tail < now.size() - head
+               && before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
+            ++tail;
+        const qsizetype kept = head + tail;
+        const qsizetype fits = qMax<qsizetype>(0, m_limit - kept);
+        const QString inserted = now.mid(head, now.size() - kept).left(fits);
+        m_trimming = true;
+        setText(now.left(head) + inserted + now.right(tail));
+        setCursorPosition(int(head + inserted.size()));
+        m_trimming = false;
+    }, Qt::QueuedConnection);
+}

@@ -1,0 +1,320 @@
+#include "DataControl.h"
+
+#include "BoundTextBox.h"
+#include "ErrorHandling.h"
+#include "platform/engine/EngineError.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+using engine::EngineError;
+using engine::ErrorCode;
+
+namespace {
+
+QToolButton *makeButton(QWidget *parent, const char *name, const QString &text, const QString &tip)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(text);
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    button->setFocusPolicy(Qt::NoFocus); // the boxes keep the focus; keys move too
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // The bar is often given a height below a tool button's own hint.
+    button->setMinimumSize(button->fontMetrics().horizontalAdvance(QStringLiteral(">|")) + 8, 8);
+    button->setFixedWidth(button->minimumWidth());
+    return button;
+}
+
+// A move on an empty set has nowhere to go; anything else is the engine's to report.
+template <typename Move> void moveIfAny(engine::Recordset &set, Move move)
+{
+    if (set.bof() && set.eof())
+        return;
+    (set.*move)();
+}
+
+} // namespace
+
+DataControl::DataControl(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *bar = new QHBoxLayout(this);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(0);
+    m_first = makeButton(this, "firstRecord", QStringLiteral("|<"), tr("First record"));
+    m_previous = makeButton(this, "previousRecord", QStringLiteral("<"), tr("Previous record"));
+    m_next = makeButton(this, "nextRecord", QStringLiteral(">"), tr("Next record"));
+    m_last = makeButton(this, "lastRecord", QStringLiteral(">|"), tr("Last record"));
+    m_caption = new QLabel(this);
+    m_caption->setObjectName(QStringLiteral("caption"));
+    m_caption->setAlignment(Qt::AlignCenter);
+    m_caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_caption->setMinimumSize(0, 0);
+    m_caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    bar->addWidget(m_first);
+    bar->addWidget(m_previous);
+    bar->addWidget(m_caption, 1);
+    bar->addWidget(m_next);
+    bar->addWidget(m_last);
+
+    connect(m_first, &QToolButton::clicked, this, [this] { runCommand([this] { moveFirst(); }); });
+    connect(m_previous, &QToolButton::clicked, this, [this] { runCommand([this] { movePrevious(); }); });
+    connect(m_next, &QToolButton::clicked, this, [this] { runCommand([this] { moveNext(); }); });
+    connect(m_last, &QToolButton::clicked, this, [this] { runCommand([this] { moveLast(); }); });
+    updateButtons();
+}
+
+DataControl::~DataControl()
+{
+    // Boxes may outlive the control; they hold a guarded pointer back to it.
+    close();
+}
+
+QString DataControl::caption() const { return m_caption->text(); }
+
+void DataControl::setCaption(const QString &caption)
+{
+    m_caption->setText(caption);
+    setAccessibleName(caption);
+}
+
+void DataControl::close()
+{
+    m_recordset.reset(); // before the database: the set holds the file's connection too
+    m_database.reset();
+    m_fields.clear();
+    m_addingNew = false;
+}
+
+void DataControl::refresh()
+{
+    writePending();
+    close();
+    try {
+        if (!m_databaseName.isEmpty()) {
+            m_database = engine::Database::open(m_databaseName, m_readOnly ? engine::Database::Access::ReadOnly
+                                                                           : engine::Database::Access::ReadWrite);
+            if (!m_recordSource.isEmpty()) {
+                m_recordset = m_database->openRecordset(m_recordSource);
+                m_fields = m_recordset->fields();
+                moveIfAny(*m_recordset, &engine::Recordset::moveFirst);
+            }
+        } else if (!m_recordSource.isEmpty()) {
+            throw EngineError(ErrorCode::InvalidPath, tr("No database is named for \"%1\".").arg(m_recordSource));
+        }
+    } catch (...) {
+        close();
+        showCurrentRecord();
+        updateButtons();
+        throw;
+    }
+    showCurrentRecord();
+    updateButtons();
+    emit repositioned();
+}
+
+void DataControl::release()
+{
+    writePending();
+    m_databaseName.clear();
+    m_recordSource.clear();
+    refresh();
+}
+
+engine::Database &DataControl::database()
+{
+    if (!m_database)
+        throw EngineError(ErrorCode::InternalError, tr("The data connection has no database open."));
+    return *m_database;
+}
+
+engine::Recordset &DataControl::recordset()
+{
+    if (!m_recordset)
+        throw EngineError(ErrorCode::InternalError, tr("The data connection has no records open."));
+    return *m_recordset;
+}
+
+void DataControl::moveFirst() { navigate(&engine::Recordset::moveFirst, false); }
+void DataControl::movePrevious() { navigate(&engine::Recordset::movePrevious, true); }
+void DataControl::moveNext() { navigate(&engine::Recordset::moveNext, true); }
+void DataControl::moveLast() { navigate(&engine::Recordset::moveLast, false); }
+
+void DataControl::navigate(void (engine::Recordset::*move)(), bool fallBack)
+{
+    if (!m_recordset)
+        return;
+    writePending();
+    engine::Recordset &set = *m_recordset;
+    moveIfAny(set, move);
+    // Past either end the bar stays on the last or first record, as the old control did.
+    if (fallBack && set.eof())
+        moveIfAny(set, &engine::Recordset::moveLast);
+    else if (fallBack && set.bof())
+        moveIfAny(set, &engine::Recordset::moveFirst);
+    showCurrentRecord();
+    emit repositioned();
+}
+
+bool DataControl::hasPendingChanges() const
+{
+    if (m_addingNew)
+        return true;
+    for (const auto &box : m_boxes)
+        if (box && box->isDataChanged() && boundField(box))
+            return true;
+    return false;
+}
+
+void DataControl::writePending()
+{
+    if (!m_recordset) {
+        m_addingNew = false;
+        return;
+    }
+    engine::Recordset &set = *m_recordset;
+    QList<BoundTextBox *> changed;
+    for (const auto &box : m_boxes)
+        if (box && box->isDataChanged() && boundField(box))
+            changed.append(box);
+
+    if (m_addingNew && changed.isEmpty()) {
+        m_addingNew = false; // nobody typed into it: nothing to store
+        return;
+    }
+    if (changed.isEmpty())
+        return;
+
+    try {
+        if (m_addingNew)
+            set.addNew();
+        else
+            set.edit();
+        for (BoundTextBox *box : changed)
+            set.setText(boundField(box)->name, box->text());
+        set.update();
+    } catch (const EngineError &error) {
+        if (set.editMode() != engine::Recordset::EditMode::None)
+            set.cancelUpdate();
+        // The record went away under the edit: say so once, then let the user move on.
+        if (!m_addingNew && (error.code() == ErrorCode::RecordDeleted || error.code() == ErrorCode::NoCurrentRecord))
+            for (BoundTextBox *box : changed)
+                box->showValue(box->text());
+        throw;
+    } catch (...) {
+        if (set.editMode() != engine::Recordset::EditMode::None)
+            set.cancelUpdate();
+        throw;
+    }
+    m_addingNew = false;
+    for (BoundTextBox *box : changed)
+        box->showValue(box->text());
+}
+
+void DataControl::updateRecord()
+{
+    if (!hasPendingChanges())
+        return;
+    writePending();
+    // The stored record in its stored form; a new record is current once stored.
+    showCurrentRecord();
+    emit repositioned();
+}
+
+void DataControl::cancelEdits()
+{
+    m_addingNew = false;
+    if (m_recordset && m_recordset->editMode() != engine::Recordset::EditMode::None)
+        m_recordset->cancelUpdate();
+    showCurrentRecord();
+}
+
+void DataControl::addNew()
+{
+    if (!m_recordset || m_readOnly || !m_recordset->updatable())
+        throw EngineError(ErrorCode::NotUpdatable, m_recordSource);
+    writePending();
+    m_addingNew = true;
+    showCurrentRecord();
+    emit repositioned();
+}
+
+void DataControl::deleteCurrent()
+{
+    if (!m_recordset || m_addingNew || !m_recordset->hasCurrent())
+        throw EngineError(ErrorCode::NoCurrentRecord);
+    m_recordset->deleteCurrent();
+    // The deleted values stay in view, but nothing typed there has a record to go to.
+    for (const auto &box : m_boxes)
+        if (box) {
+            box->showValue(box->text());
+            box->setReadOnly(!canWrite(box));
+        }
+}
+
+void DataControl::attach(BoundTextBox *box)
+{
+    if (!box)
+        return;
+    if (!m_boxes.contains(box))
+        m_boxes.append(box);
+    if (box->isDataChanged()) // bound again to the same field: keep what was typed
+        box->setReadOnly(!canWrite(box));
+    else
+        showIn(box);
+}
+
+void DataControl::detach(BoundTextBox *box)
+{
+    m_boxes.removeAll(box);
+    m_boxes.removeAll(nullptr);
+}
+
+void DataControl::showCurrentRecord()
+{
+    m_boxes.removeAll(nullptr);
+    for (const auto &box : std::as_const(m_boxes))
+        showIn(box);
+}
+
+void DataControl::showIn(BoundTextBox *box)
+{
+    QString text;
+    const engine::FieldDef *field = boundField(box);
+    if (field && !m_addingNew && m_recordset->hasCurrent()) {
+        try {
+            text = m_recordset->text(field->name);
+        } catch (const EngineError &) {
+            // A record that vanished under us shows as empty; the next move reports it.
+        }
+    }
+    box->showValue(text);
+    box->setReadOnly(!canWrite(box));
+}
+
+const engine::FieldDef *DataControl::boundField(const BoundTextBox *box) const
+{
+    if (!m_recordset || box->dataField().isEmpty())
+        return nullptr;
+    for (const engine::FieldDef &field : m_fields)
+        if (field.name.compare(box->dataField(), Qt::CaseInsensitive) == 0)
+            return &field;
+    return nullptr;
+}
+
+bool DataControl::canWrite(const BoundTextBox *box) const
+{
+    const engine::FieldDef *field = boundField(box);
+    return field && !m_readOnly && m_recordset->updatable() && field->isUpdatable() && !field->isAutoIncrement()
+           && (m_addingNew || m_recordset->hasCurrent());
+}
+
+void DataControl::updateButtons()
+{
+    const bool open = isOpen();
+    for (QToolButton *button : {m_first, m_previous, m_next, m_last})
+        button->setEnabled(open);
+}
