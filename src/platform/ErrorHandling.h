@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <functional>
+#include <type_traits>
 
 namespace engine { class EngineError; }
 
@@ -12,3 +14,21 @@ void runCommand(const std::function<void()> &command);
 
 // Shows "Error # ", the number, a line feed and the text in double quotes.
 void reportError(const engine::EngineError &error);
+
+// Connects a signal to a command guarded by runCommand, in one line:
+//   connectCommand(button, &QAbstractButton::clicked, this, [this] { save(); });
+//   connectCommand(list, &QListWidget::currentRowChanged, this, [this](int row) { pick(row); });
+// The command may take the signal's arguments or none. The connection ends with context.
+template<class Sender, class Signal, class Command>
+QMetaObject::Connection connectCommand(Sender *sender, Signal signal, const QObject *context,
+                                       Command command)
+{
+    return QObject::connect(sender, signal, context, [command = std::move(command)](auto &&...args) {
+        runCommand([&] {
+            if constexpr (std::is_invocable_v<const Command &, decltype(args)...>)
+                command(args...);
+            else
+                command();
+        });
+    });
+}

@@ -2,13 +2,21 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
+class QAction;
+class QEventLoop;
+class QMenu;
 class QMenuBar;
 class QMdiSubWindow;
 
 // Base of every window of the program. A window is one of three kinds: a child
 // window of the main frame (it lives in the frame's MDI area and may carry its
 // own menu bar), a separate top-level window, or a modal dialog.
+//
+// A child window needs the frame (FormRegistry::setFrame); without one it is shown
+// as a top-level window, which keeps windows usable in tests of a single window.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -29,29 +37,45 @@ public:
     int helpContextId() const { return m_helpContextId; }
     void setHelpContextId(int id) { m_helpContextId = id; }
 
-    // Shows the window: a child inside the frame's MDI area, a separate window on its
-    // own, a modal dialog modally (returns when it closes).
+    // Shows the window: a child inside the frame's MDI area (and makes it the active
+    // child), a separate window on its own, brought to the front; a modal dialog
+    // modally (returns when it closes; do not touch the window after that, its own
+    // command may have unloaded it).
     void showForm();
     void hideForm();
     bool isFormVisible() const;
     // Destroys the window once control returns to the event loop, so a window may
     // unload itself in the middle of its own command. The registry forgets it at once.
     void unload();
+    bool isUnloading() const { return m_unloading; }
 
     State formState() const;
+    // A hidden window takes the state when it is next shown.
     void setFormState(State state);
 
     // Position in twips inside the frame's client area (child windows) or on the screen.
+    // For a child window the size is the outer size of its MDI window, as the system
+    // counts it.
     void moveTwips(int left, int top);
     void resizeTwips(int width, int height);
 
     // The child window's own menu bar; it replaces the frame's while the child is active.
-    QMenuBar *formMenuBar() const { return m_menuBar; }
+    // The form owns the bar (it is deleted with the form) even while the frame shows it.
+    QMenuBar *formMenuBar() const;
     void setFormMenuBar(QMenuBar *bar);
+    // Items and menus of the own bar by object name, wherever the bar is showing.
+    QAction *menuAction(const QString &objectName) const;
+    QMenu *menu(const QString &objectName) const;
 
-    QMdiSubWindow *subWindow() const { return m_subWindow; }
+    QMdiSubWindow *subWindow() const;
     // Where the window's close button leads: unload by default.
     virtual void closeRequested() { unload(); }
+
+    // Replaces the modal loop of Kind::Modal windows, for tests: the hook is called
+    // with the window already shown (not modally) and may drive it; when it returns,
+    // the window is hidden if it is still showing, and showForm returns.
+    using ModalHook = std::function<void(Form &)>;
+    static void setModalHook(ModalHook hook);
 
 signals:
     // A double click on the window's own background (not on a control).
@@ -60,13 +84,22 @@ signals:
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     friend class FormRegistry;
     friend class MdiFrame;
+    void runModal();
+    void applyGeometry();
+    void applyState(State state);
+
     Kind m_kind;
     int m_helpContextId = 0;
-    QMenuBar *m_menuBar = nullptr;
+    QPointer<QMenuBar> m_menuBar;
     QPointer<QMdiSubWindow> m_subWindow;
+    QPointer<QEventLoop> m_modalLoop;
+    std::optional<QPoint> m_twipsPos;
+    std::optional<QSize> m_twipsSize;
+    std::optional<State> m_pendingState;
     bool m_unloading = false;
 };

@@ -4,6 +4,7 @@
 #include <functional>
 
 class QAction;
+class QObject;
 class QWidget;
 
 // Help context numbers on menu items and windows, F1, and the viewer that stands in
@@ -15,9 +16,12 @@ constexpr const char *HelpFile = "fmhlp.hlp";
 void setContextId(QAction *action, int id);
 int contextId(const QAction *action);
 
-// Installs the application-wide F1 handling: the highlighted menu item's topic, or
-// else the active window's.
+// Installs the application-wide F1 handling: the highlighted menu item's topic (or
+// its menu's), or else the active window's (for the frame, its active child's). A
+// window without a number opens the contents.
 void installF1Handler();
+// The topic F1 would open for a key press sent to target; 0 is the contents.
+int contextIdFor(QObject *target);
 
 enum class Request { Contents, Topic, Search };
 // Opens the viewer. Tests replace it with setViewerHook and see what was asked.

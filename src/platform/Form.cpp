@@ -1,0 +1,249 @@
+#include "Form.h"
+
+#include "FormRegistry.h"
+#include "MdiFrame.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+namespace {
+Form::ModalHook &modalHook()
+{
+    static Form::ModalHook hook;
+    return hook;
+}
+} // namespace
+
+Form::Form(Kind kind, QWidget *parent) : QWidget(parent), m_kind(kind)
+{
+    if (kind == Kind::Separate)
+        setWindowFlag(Qt::Window);
+    else if (kind == Kind::Modal)
+        setWindowFlag(Qt::Dialog);
+}
+
+Form::~Form()
+{
+    if (m_modalLoop)
+        m_modalLoop->quit();
+    FormRegistry::instance().forget(this);
+    if (m_menuBar) {
+        if (MdiFrame *frame = FormRegistry::instance().frame())
+            frame->releaseMenuBar(m_menuBar);
+        delete m_menuBar.data();
+    }
+}
+
+QMenuBar *Form::formMenuBar() const { return m_menuBar; }
+QMdiSubWindow *Form::subWindow() const { return m_subWindow; }
+
+void Form::setModalHook(ModalHook hook) { modalHook() = std::move(hook); }
+
+void Form::setCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+    if (m_subWindow)
+        m_subWindow->setWindowTitle(caption);
+}
+
+void Form::showForm()
+{
+    if (m_unloading)
+        return;
+    if (m_kind == Kind::Modal) {
+        runModal();
+        return;
+    }
+    MdiFrame *frame = FormRegistry::instance().frame();
+    if (m_kind == Kind::Child && frame) {
+        if (!m_subWindow)
+            frame->addChild(this);
+        if (m_pendingState)
+            applyState(*std::exchange(m_pendingState, std::nullopt));
+        else
+            m_subWindow->show();
+        frame->mdiArea()->setActiveSubWindow(m_subWindow);
+        frame->refreshMenuBar();
+        return;
+    }
+    if (m_pendingState)
+        applyState(*std::exchange(m_pendingState, std::nullopt));
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void Form::runModal()
+{
+    QPointer<Form> self(this);
+    if (modalHook()) {
+        show();
+        modalHook()(*this);
+        if (self && !isHidden())
+            hide();
+        return;
+    }
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    if (self)
+        m_modalLoop = nullptr;
+}
+
+void Form::hideForm()
+{
+    if (m_subWindow) {
+        m_subWindow->hide();
+        if (MdiFrame *frame = FormRegistry::instance().frame())
+            frame->refreshMenuBar();
+    } else {
+        hide();
+    }
+}
+
+bool Form::isFormVisible() const
+{
+    if (m_unloading)
+        return false;
+    const QWidget *w = m_subWindow ? static_cast<const QWidget *>(m_subWindow.data()) : this;
+    return !w->isHidden();
+}
+
+void Form::unload()
+{
+    if (m_unloading)
+        return;
+    m_unloading = true;
+    FormRegistry::instance().forget(this);
+    if (m_modalLoop)
+        m_modalLoop->quit();
+    QWidget *w = m_subWindow ? static_cast<QWidget *>(m_subWindow.data()) : this;
+    w->hide();
+    if (MdiFrame *frame = FormRegistry::instance().frame())
+        frame->refreshMenuBar();
+    w->deleteLater();
+}
+
+Form::State Form::formState() const
+{
+    if (m_pendingState)
+        return *m_pendingState;
+    const QWidget *w = m_subWindow ? static_cast<const QWidget *>(m_subWindow.data()) : this;
+    if (w->isMinimized())
+        return State::Minimized;
+    if (w->isMaximized())
+        return State::Maximized;
+    return State::Normal;
+}
+
+void Form::setFormState(State state)
+{
+    if (!isFormVisible() || (m_kind == Kind::Child && !m_subWindow && FormRegistry::instance().frame())) {
+        m_pendingState = state;
+        return;
+    }
+    applyState(state);
+}
+
+void Form::applyState(State state)
+{
+    QWidget *w = m_subWindow ? static_cast<QWidget *>(m_subWindow.data()) : this;
+    switch (state) {
+    case State::Normal: w->showNormal(); break;
+    case State::Minimized: w->showMinimized(); break;
+    case State::Maximized: w->showMaximized(); break;
+    }
+    if (m_subWindow)
+        if (MdiFrame *frame = FormRegistry::instance().frame())
+            frame->refreshMenuBar();
+}
+
+void Form::moveTwips(int left, int top)
+{
+    m_twipsPos = QPoint(twips::toPixelsX(left), twips::toPixelsY(top));
+    applyGeometry();
+}
+
+void Form::resizeTwips(int width, int height)
+{
+    m_twipsSize = QSize(twips::toPixelsX(width), twips::toPixelsY(height));
+    applyGeometry();
+}
+
+void Form::applyGeometry()
+{
+    QWidget *w = m_subWindow ? static_cast<QWidget *>(m_subWindow.data()) : this;
+    if (m_twipsSize)
+        w->resize(*m_twipsSize);
+    if (m_twipsPos)
+        w->move(*m_twipsPos);
+}
+
+void Form::setFormMenuBar(QMenuBar *bar)
+{
+    if (m_menuBar == bar)
+        return;
+    MdiFrame *frame = FormRegistry::instance().frame();
+    if (m_menuBar) {
+        if (frame)
+            frame->releaseMenuBar(m_menuBar);
+        delete m_menuBar.data();
+    }
+    m_menuBar = bar;
+    if (bar) {
+        bar->setParent(this);
+        bar->hide();
+    }
+    if (frame && m_subWindow)
+        frame->refreshMenuBar();
+}
+
+QAction *Form::menuAction(const QString &objectName) const
+{
+    return m_menuBar ? m_menuBar->findChild<QAction *>(objectName) : nullptr;
+}
+
+QMenu *Form::menu(const QString &objectName) const
+{
+    return m_menuBar ? m_menuBar->findChild<QMenu *>(objectName) : nullptr;
+}
+
+void Form::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) {
+        emit backgroundDoubleClicked();
+        event->accept();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (!m_unloading)
+        closeRequested();
+    // The window's own answer decides: unloaded or hidden lets the close go on (so
+    // quitting the program is never blocked), anything else keeps the window.
+    if (m_unloading || isHidden() || (m_subWindow && m_subWindow->isHidden()))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    if (m_modalLoop && !event->spontaneous())
+        m_modalLoop->quit();
+    QWidget::hideEvent(event);
+}
