@@ -1,0 +1,383 @@
+#include "support/ScriptedMsgBox.h"
+#include "support/TestEnvironment.h"
+
+#include "platform/BoundTextBox.h"
+#include "platform/DataControl.h"
+#include "platform/engine/Database.h"
+#include "platform/engine/EngineError.h"
+#include "platform/engine/Recordset.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+#include <sqlite3.h>
+
+using namespace engine;
+
+namespace {
+
+const QString File = QStringLiteral("BOOKS.Mdb");
+
+// Titles: ID (auto-increment), Name Text 10, Pages Long, Notes Text 5.
+void makeTitles(const QString &path, const QList<QStringList> &rows)
+{
+    Database::create(path, QString::fromLatin1(Database::GeneralCollatingOrder));
+    Database db = Database::open(path);
+    TableDef table;
+    table.name = QStringLiteral("Titles");
+    table.fields = {{QStringLiteral("ID"), Long, 4, AutoIncrement},
+                    {QStringLiteral("Name"), Text, 10, Updatable},
+                    {QStringLiteral("Pages"), Long, 4, Updatable},
+                    {QStringLiteral("Notes"), Text, 5, Updatable}};
+    db.createTable(table);
+    Recordset set = db.openRecordset(table.name);
+    for (const QStringList &row : rows) {
+        set.addNew();
+        set.setText(QStringLiteral("Name"), row.value(0));
+        set.setText(QStringLiteral("Pages"), row.value(1));
+        set.setText(QStringLiteral("Notes"), row.value(2));
+        set.update();
+    }
+}
+
+// What another tool (or window) does to the file behind the control's back.
+void execSql(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    char *message = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    const QString error = QString::fromUtf8(message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+    QVERIFY2(rc == SQLITE_OK, qPrintable(error));
+}
+
+// Every record as "Name|Pages|Notes", read through a connection of its own.
+QStringList stored(const QString &path)
+{
+    QStringList rows;
+    Recordset set = Database::open(path).openRecordset(QStringLiteral("Titles"));
+    if (set.bof() && set.eof())
+        return rows;
+    for (set.moveFirst(); !set.eof(); set.moveNext())
+        rows << set.text(QStringLiteral("Name")) + u'|' + set.text(QStringLiteral("Pages")) + u'|'
+                    + set.text(QStringLiteral("Notes"));
+    return rows;
+}
+
+// Descriptors this process holds on the file: none once the connection is released.
+int openHandles(const QString &path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    int count = 0;
+    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
+        if (fd.symLinkTarget() == target)
+            ++count;
+    return count;
+}
+
+// A host window with the connection and one box per field.
+struct Window
+{
+    QWidget host;
+    DataControl *data = new DataControl(&host);
+    BoundTextBox *id = box("ID"), *name = box("Name"), *pages = box("Pages"), *notes = box("Notes");
+
+    BoundTextBox *box(const char *field)
+    {
+        auto *b = new BoundTextBox(&host);
+        b->setObjectName(QLatin1String(field));
+        b->setDataSource(data);
+        b->setDataField(QLatin1String(field));
+        return b;
+    }
+    void open(const QString &source = QStringLiteral("Titles"))
+    {
+        data->setDatabaseName(File);
+        data->setRecordSource(source);
+        data->refresh();
+    }
+    QString shown() const { return name->text() + u'|' + pages->text() + u'|' + notes->text(); }
+    void click(const char *button) { QTest::mouseClick(data->findChild<QToolButton *>(QLatin1String(button)), Qt::LeftButton); }
+    static void retype(BoundTextBox *b, const QString &text)
+    {
+        b->selectAll();
+        QTest::keyClicks(b, text);
+    }
+};
+
+EngineError thrownBy(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const EngineError &error) {
+        return error;
+    }
+    QTest::qFail("no engine error was thrown", __FILE__, __LINE__);
+    return EngineError(ErrorCode::InternalError);
+}
+
+QString reported(const EngineError &error)
+{
+    return QStringLiteral("Error # %1\n\"%2\"").arg(error.number()).arg(error.text());
+}
+
+} // namespace
+
+class TestDataControl : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        makeTitles(File, {{"Ann", "100", "a"}, {"Bob", "200", "b"}, {"Cy", "300", "c"}});
+    }
+    void cleanup() { env.reset(); }
+
+    void showsAndMovesThroughRecords()
+    {
+        ScriptedMsgBox boxes;
+        Window w;
+        w.data->setCaption(QStringLiteral("Records"));
+        w.open();
+        QCOMPARE(w.shown(), QStringLiteral("Ann|100|a"));
+        QCOMPARE(w.id->text(), QStringLiteral("1"));
+        QVERIFY(w.id->isReadOnly());
+        QVERIFY(!w.name->isReadOnly());
+
+        w.click("nextRecord");
+        QCOMPARE(w.shown(), QStringLiteral("Bob|200|b"));
+        w.click("lastRecord");
+        QCOMPARE(w.shown(), QStringLiteral("Cy|300|c"));
+        w.click("nextRecord"); // stays on the last record, as the bar always did
+        QCOMPARE(w.shown(), QStringLiteral("Cy|300|c"));
+        w.click("firstRecord");
+        w.click("previousRecord");
+        QCOMPARE(w.shown(), QStringLiteral("Ann|100|a"));
+
+        // Keyboard, from a bound box, and with the bar hidden.
+        w.data->setVisible(false);
+        QTest::keyClick(w.name, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(w.shown(), QStringLiteral("Bob|200|b"));
+        QTest::keyClick(w.name, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(w.shown(), QStringLiteral("Cy|300|c"));
+        QTest::keyClick(w.name, Qt::Key_PageUp, Qt::ControlModifier);
+        QTest::keyClick(w.name, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(w.shown(), QStringLiteral("Ann|100|a"));
+        QVERIFY(!w.name->isDataChanged());
+        QCOMPARE(stored(File).size(), 3); // moving wrote nothing
+    }
+
+    void writesOnlyTheTypedField()
+    {
+        // Another program changes Pages and stores a Notes text longer than the field.
+        execSql(File, "UPDATE Titles SET Pages = 999, Notes = 'much too long' WHERE ID = 1");
+        Window w;
+        w.open();
+        QCOMPARE(w.notes->text(), QStringLiteral("much too long")); // shown whole
+        execSql(File, "UPDATE Titles SET Pages = 111 WHERE ID = 1");
+        QCOMPARE(w.pages->text(), QStringLiteral("999")); // stale, and must stay unwritten
+
+        Window::retype(w.name, QStringLiteral("Zed"));
+        QVERIFY(w.name->isDataChanged());
+        QVERIFY(!w.pages->isDataChanged());
+        w.data->moveNext();
+        QCOMPARE(w.shown(), QStringLiteral("Bob|200|b"));
+        QCOMPARE(stored(File).first(), QStringLiteral("Zed|111|much too long"));
+
+        // Saving with nothing typed stores nothing and fails nothing.
+        w.data->updateRecord();
+        QCOMPARE(stored(File).size(), 3);
+    }
+
+    void failedWriteIsReportedAndNothingMoves()
+    {
+        ScriptedMsgBox boxes;
+        Window w;
+        w.open();
+        Window::retype(w.pages, QStringLiteral("abc"));
+
+        const EngineError error = thrownBy([&] { w.data->moveNext(); });
+        QCOMPARE(error.code(), ErrorCode::DataTypeMismatch);
+        QVERIFY2(error.text().contains(QLatin1String("Pages")), qPrintable(error.text()));
+
+        boxes.expect(reported(error), QStringLiteral("Filemint"));
+        w.click("nextRecord");
+        QCOMPARE(boxes.pending(), 0);
+        QCOMPARE(w.shown(), QStringLiteral("Ann|abc|a"));
+        QVERIFY(w.pages->isDataChanged());
+        QCOMPARE(stored(File).first(), QStringLiteral("Ann|100|a"));
+
+        // Corrected, the same move goes through and the record set is usable again.
+        Window::retype(w.pages, QStringLiteral("150"));
+        w.click("nextRecord");
+        QCOMPARE(w.shown(), QStringLiteral("Bob|200|b"));
+        QCOMPARE(stored(File).first(), QStringLiteral("Ann|150|a"));
+    }
+
+    void typingLimitStopsTypingOnly()
+    {
+        Window w;
+        w.name->setTypingLimit(4);
+        w.open();
+        Window::retype(w.name, QStringLiteral("Abcdefg"));
+        QCOMPARE(w.name->text(), QStringLiteral("Abcd"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
+        w.name->setCursorPosition(2);
+        QTest::keyClick(w.name, Qt::Key_Backspace); // room for one character
+        QTest::keyClick(w.name, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.name->text(), QStringLiteral("Axcd"));
+
+        // Any other way in (here a plain insert, as a context-menu paste does) is cut too.
+        w.name->setCursorPosition(0);
+        w.name->insert(QStringLiteral("123"));
+        QTRY_COMPARE(w.name->text(), QStringLiteral("Axcd"));
+
+        // A loaded value beyond the limit is shown whole and never cut.
+        execSql(File, "UPDATE Titles SET Name = 'Bartholomew' WHERE ID = 2");
+        w.data->moveNext();
+        QCOMPARE(w.name->text(), QStringLiteral("Bartholomew"));
+        QTest::keyClicks(w.name, QStringLiteral("s"));
+        QCOMPARE(w.name->text(), QStringLiteral("Bartholomew"));
+        QCOMPARE(stored(File).first(), QStringLiteral("Axcd|100|a"));
+    }
+
+    void newRecordIsStoredOnlyWhenTypedInto()
+    {
+        Window w;
+        w.open();
+        w.data->moveNext();
+        w.data->addNew();
+        QVERIFY(w.data->isAddingNew());
+        QCOMPARE(w.shown(), QStringLiteral("||"));
+        QVERIFY(w.id->isReadOnly());
+        w.data->moveFirst(); // nobody typed: dropped
+        QVERIFY(!w.data->isAddingNew());
+        QCOMPARE(w.shown(), QStringLiteral("Ann|100|a"));
+        QCOMPARE(stored(File).size(), 3);
+
+        w.data->addNew();
+        QTest::keyClicks(w.name, QStringLiteral("Dee"));
+        w.data->moveNext();
+        QCOMPARE(stored(File).last(), QStringLiteral("Dee||"));
+        QCOMPARE(w.shown(), QStringLiteral("Dee||")); // the new record, at the end
+        QCOMPARE(w.id->text(), QStringLiteral("4"));
+
+        // Save Change: store, then a new empty record.
+        w.data->addNew();
+        QTest::keyClicks(w.pages, QStringLiteral("12"));
+        w.data->updateRecord();
+        w.data->addNew();
+        QCOMPARE(stored(File).size(), 5);
+        QCOMPARE(stored(File).last(), QStringLiteral("|12|"));
+        QCOMPARE(w.shown(), QStringLiteral("||"));
+    }
+
+    void failedNewRecordKeepsItsText()
+    {
+        Window w;
+        w.open();
+        w.data->addNew();
+        QTest::keyClicks(w.name, QStringLiteral("Eve"));
+        QTest::keyClicks(w.pages, QStringLiteral("1.5"));
+        QCOMPARE(thrownBy([&] { w.data->updateRecord(); }).code(), ErrorCode::FractionNotAllowed);
+        QVERIFY(w.data->isAddingNew());
+        QCOMPARE(w.shown(), QStringLiteral("Eve|1.5|"));
+        QCOMPARE(stored(File).size(), 3);
+        Window::retype(w.pages, QStringLiteral("2"));
+        w.data->moveFirst();
+        QCOMPARE(stored(File).last(), QStringLiteral("Eve|2|"));
+    }
+
+    void movesOnAfterDeletion()
+    {
+        Window w;
+        w.open();
+        w.data->moveNext();
+        w.data->deleteCurrent();
+        QCOMPARE(w.shown(), QStringLiteral("Bob|200|b")); // not moved
+        QVERIFY(w.name->isReadOnly());
+        QCOMPARE(thrownBy([&] { w.data->deleteCurrent(); }).code(), ErrorCode::NoCurrentRecord);
+        w.data->moveNext();
+        QCOMPARE(w.shown(), QStringLiteral("Cy|300|c"));
+        QVERIFY(!w.name->isReadOnly());
+
+        w.data->deleteCurrent(); // the last record: the move lands on the one before
+        w.data->moveNext();
+        QCOMPARE(w.shown(), QStringLiteral("Ann|100|a"));
+        QCOMPARE(stored(File), QStringList{QStringLiteral("Ann|100|a")});
+
+        w.data->addNew(); // nothing current while a new record is pending
+        QCOMPARE(thrownBy([&] { w.data->deleteCurrent(); }).code(), ErrorCode::NoCurrentRecord);
+
+        w.data->moveFirst();
+        w.data->deleteCurrent();
+        w.data->moveFirst();
+        QCOMPARE(w.shown(), QStringLiteral("||"));
+        QVERIFY(w.name->isReadOnly());
+    }
+
+    void emptyAndPartialSources()
+    {
+        Window w;
+        auto *stray = w.box("NoSuchField");
+        stray->setText(QStringLiteral("left over"));
+        execSql(File, "CREATE TABLE Empty (ID INTEGER PRIMARY KEY, Name VARCHAR(10))");
+        w.open(QStringLiteral("Empty"));
+        QVERIFY(w.data->isOpen());
+        QCOMPARE(w.shown(), QStringLiteral("||"));
+        QVERIFY(stray->text().isEmpty());
+        QVERIFY(stray->isReadOnly());
+        w.data->moveNext(); // nowhere to go, and no error
+
+        w.open(QStringLiteral(""));
+        QVERIFY(!w.data->isOpen());
+        QVERIFY(w.data->hasDatabase());
+        QVERIFY(w.data->database().hasTable(QStringLiteral("Titles")));
+        QCOMPARE(thrownBy([&] { w.data->recordset(); }).code(), ErrorCode::InternalError);
+    }
+
+    void releaseClosesTheFile()
+    {
+        Window w;
+        w.open();
+        QVERIFY(openHandles(File) > 0);
+        w.data->release();
+        QVERIFY(!w.data->isOpen());
+        QVERIFY(!w.data->hasDatabase());
+        QVERIFY(w.data->databaseName().isEmpty() && w.data->recordSource().isEmpty());
+        QCOMPARE(w.shown(), QStringLiteral("||"));
+        QCOMPARE(openHandles(File), 0);
+
+        QVERIFY(QFile::rename(File, QStringLiteral("OLD.Mdb")));
+        Window other;
+        other.data->setDatabaseName(QStringLiteral("OLD.Mdb"));
+        other.data->setRecordSource(QStringLiteral("Titles"));
+        other.data->refresh();
+        QCOMPARE(other.shown(), QStringLiteral("Ann|100|a"));
+    }
+
+    void refreshOnMissingFileThrows()
+    {
+        Window w;
+        w.open();
+        w.data->setDatabaseName(QStringLiteral("MISSING.Mdb"));
+        QCOMPARE(thrownBy([&] { w.data->refresh(); }).code(), ErrorCode::FileNotFound);
+        QVERIFY(!w.data->isOpen());
+        QCOMPARE(w.shown(), QStringLiteral("||"));
+        QVERIFY(!QFile::exists(QStringLiteral("MISSING.Mdb")));
+    }
+};
+
+QTEST_MAIN(TestDataControl)
+#include "tst_datacontrol.moc"
