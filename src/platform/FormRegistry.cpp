@@ -13,6 +13,7 @@ FormRegistry &FormRegistry::instance()
 }
 
 void FormRegistry::setFrame(MdiFrame *frame) { m_frame = frame; }
+MdiFrame *FormRegistry::frame() const { return m_frame; }
 
 void FormRegistry::adopt(std::type_index type, Form *form)
 {

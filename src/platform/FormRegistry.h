@@ -19,7 +19,7 @@ public:
 
     // The frame whose MDI area receives the child windows.
     void setFrame(MdiFrame *frame);
-    MdiFrame *frame() const { return m_frame; }
+    MdiFrame *frame() const;
 
     // Touches the window: creates and loads it when it is not loaded.
     template<class F>
