@@ -2,6 +2,15 @@
 
 #include "platform/Form.h"
 
+#include <QStringList>
+
+class PictureBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
 // The look-up window: criteria built step by step become a SELECT statement.
 class Form27 : public Form
 {
@@ -9,4 +18,42 @@ class Form27 : public Form
 public:
     Form27();
     void load() override;
+
+    // The user's steps, in the order the window leads through them.
+    void define();
+    void fieldChosen(const QString &field);
+    void comparisonChosen(const QString &comparison);
+    void valueEntered();
+    void answerChosen(const QString &answer);
+    void connectorChosen(const QString &connector);
+    void confirm();
+    // Cancel, the double click on the background and the end of O.K.
+    void reset();
+
+    qint16 criterionNumber() const { return m_n; }
+    // The display's printed lines, as the user reads them.
+    QStringList displayLines() const;
+
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+           *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
+           *Label9 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
+    QListWidget *List1 = nullptr, *List2 = nullptr, *List3 = nullptr, *List4 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    PictureBox *Picture1 = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void printCriterion(bool withConnector);
+    void setHeadingsVisible(bool visible);
+    void handOn();
+    void growLists();
+
+    qint16 m_n = 0;
+    // Indexed from 1, one entry per criterion.
+    QStringList m_fields, m_comparisons, m_values, m_connectors;
+    bool m_confirmed = false;
+    QStringList m_printed; // stands in until the display control lands
 };

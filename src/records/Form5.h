@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 
+#include <QStringList>
 #include <array>
 
 class BoundTextBox;
@@ -19,6 +20,7 @@ public:
     static constexpr int Slots = 48;
 
     Form5();
+    ~Form5() override;
     void load() override;
 
     // Laid out when entry box 0 is visible.
@@ -31,10 +33,38 @@ public:
     void beginAddRecord();
     QAction *addRecordAction() const;
 
+    // The commands of this window's own menu.
+    void addRecord();
+    void browse();
+    void change();
+    void deleteRecord();
+    void saveChange();
+    void closeWindow();
+    void chooseTable();
+    void deleteTable();
+
     DataControl *Data1 = nullptr;
     std::array<QLabel *, Slots> Label3{};
     std::array<BoundTextBox *, Slots> Text1{};
     QWidget *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr;
     QPushButton *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr,
                 *Command9 = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenu();
+    // Field name, type and size of each field to show, to tell whether a layout fits.
+    static QStringList wantedLayout();
+    void clearSlot(int i);
+    void clearSlotsAndPages();
+    void bindData(const QString &source);
+    bool browseGuard();
+    void bringPageToFront(int slot);
+    void backgroundDoubleClick();
+    void showSplash();
+
+    QAction *m_addRecord = nullptr;
+    QStringList m_laidOut;
 };

@@ -1,0 +1,287 @@
+#include "Form27.h"
+
+#include "BuildLookupSql.h"
+#include "Form5.h"
+#include "ShowRecordWindow.h"
+
+#include "platform/ControlColors.h"
+#include "platform/ErrorHandling.h"
+#include "platform/FormRegistry.h"
+#include "platform/Twips.h"
+#include "shell/AppState.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+const QColor LightYellow(255, 255, 128);
+
+QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
+                  int width, int height = 255)
+{
+    auto *label = twips::make<QLabel>(parent, name, left, top, width, height);
+    label->setText(QString::fromLatin1(text));
+    label->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    label->hide();
+    return label;
+}
+
+QListWidget *makeList(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *list = twips::make<QListWidget>(parent, name, left, top, width, height);
+    list->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    list->hide();
+    return list;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int left)
+{
+    auto *button = twips::make<QPushButton>(parent, name, left, 4200, 1335, 375);
+    button->setText(QString::fromLatin1(text));
+    button->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    return button;
+}
+
+const QStringList Comparisons = {
+    QStringLiteral("Begins with"), QStringLiteral("Contains"),  QStringLiteral("Matches"),
+    QStringLiteral("Greater than"), QStringLiteral("Less than"), QStringLiteral("Not equal"),
+};
+} // namespace
+
+Form27::Form27() : Form(Kind::Separate)
+{
+    setObjectName(QStringLiteral("Form27"));
+    setCaption(QStringLiteral("Query"));
+    setHelpContextId(3000);
+    setAutoFillBackground(true);
+    controlcolors::setBackColor(this, LightYellow);
+    resizeTwips(6960, 4770);
+
+    Label3 = makeLabel(this, "Label3", "Look Up Criteria", 2280, 120, 2400, 375);
+    Label3->setFont(QFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold));
+    Label3->show();
+    Command2 = makeButton(this, "Command2", "Define", 1560);
+    Command3 = makeButton(this, "Command3", "O.K.", 2880);
+    Command3->setEnabled(false);
+    Command1 = makeButton(this, "Command1", "Cancel", 4200);
+
+    Label1 = makeLabel(this, "Label1", "Search Field :", 720, 840, 1695);
+    List1 = makeList(this, "List1", 720, 1080, 1695, 1005);
+    List4 = makeList(this, "List4", 2760, 1680, 1455, 615);
+    Label2 = makeLabel(this, "Label2", "Search For :", 4680, 840, 1335);
+    Text1 = twips::make<QLineEdit>(this, "Text1", 4680, 1200, 1335, 285);
+    Text1->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    Text1->hide();
+    Label4 = makeLabel(this, "Label4", "Add more criteria ?", 2640, 720, 1935);
+    List3 = makeList(this, "List3", 3120, 960, 615, 615);
+    Label9 = makeLabel(this, "Label9", "Operator :", 2880, 1200, 1095);
+    List2 = makeList(this, "List2", 3000, 1440, 855, 615);
+
+    Label5 = makeLabel(this, "Label5", "Search field :", 120, 2400, 1935);
+    Label6 = makeLabel(this, "Label6", "Type :", 2160, 2400, 1815);
+    Label7 = makeLabel(this, "Label7", "Search for :", 4080, 2400, 1575);
+    Label8 = makeLabel(this, "Label8", "Operator :", 5760, 2400, 1095);
+
+    connect(Command2, &QPushButton::clicked, this, [this] { runCommand([this] { define(); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { runCommand([this] { confirm(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { runCommand([this] { reset(); }); });
+    const auto onClick = [this](QListWidget *list, void (Form27::*step)(const QString &)) {
+        connect(list, &QListWidget::itemClicked, this, [this, step](QListWidgetItem *item) {
+            const QString text = item->text();
+            runCommand([this, step, text] { (this->*step)(text); });
+        });
+        // Keyboard: Enter on an entry chooses it.
+        connect(list, &QListWidget::itemActivated, this, [this, step, list](QListWidgetItem *item) {
+            if (!list->isVisible())
+                return;
+            const QString text = item->text();
+            runCommand([this, step, text] { (this->*step)(text); });
+        });
+    };
+    onClick(List1, &Form27::fieldChosen);
+    onClick(List4, &Form27::comparisonChosen);
+    onClick(List3, &Form27::answerChosen);
+    onClick(List2, &Form27::connectorChosen);
+    Text1->installEventFilter(this);
+    connect(Text1, &QLineEdit::returnPressed, this, [this] { runCommand([this] { valueEntered(); }); });
+    connect(this, &Form::backgroundDoubleClicked, this, [this] { runCommand([this] { reset(); }); });
+}
+
+void Form27::load() {}
+
+bool Form27::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Text1 && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        runCommand([this] { valueEntered(); });
+        return false;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void Form27::growLists()
+{
+    for (QStringList *list : {&m_fields, &m_comparisons, &m_values, &m_connectors})
+        while (list->size() <= m_n)
+            list->append(QString());
+}
+
+void Form27::define()
+{
+    const AppState &s = appState();
+    ++m_n;
+    growLists();
+    Label1->show();
+    for (int i = 0; i < s.FieldCount && i < AppState::FieldSlots; ++i)
+        List1->addItem(s.FieldNames[i]);
+    List1->show();
+    Command2->setEnabled(false);
+}
+
+void Form27::fieldChosen(const QString &field)
+{
+    if (m_n < 1)
+        return;
+    m_fields[m_n] = field;
+    Label1->hide();
+    List4->clear();
+    List4->addItems(Comparisons);
+    List4->show();
+}
+
+void Form27::comparisonChosen(const QString &comparison)
+{
+    if (m_n < 1)
+        return;
+    m_comparisons[m_n] = comparison;
+    List4->clear();
+    List4->hide();
+    Label2->show();
+    Text1->show();
+    Text1->setFocus();
+}
+
+void Form27::valueEntered()
+{
+    if (m_n < 1 || Text1->isHidden())
+        return;
+    m_values[m_n] = Text1->text().isEmpty() ? QStringLiteral("*") : Text1->text();
+    Text1->clear();
+    Text1->hide();
+    Label2->hide();
+    Label4->show();
+    List3->clear();
+    List3->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
+    List3->show();
+    setHeadingsVisible(true);
+}
+
+void Form27::answerChosen(const QString &answer)
+{
+    if (m_n < 1)
+        return;
+    List3->hide();
+    Label4->hide();
+    if (answer == QLatin1String("Yes")) {
+        List2->clear();
+        List2->addItems({QStringLiteral("And"), QStringLiteral("Or")});
+        List2->show();
+        Label9->show();
+    } else {
+        setHeadingsVisible(true);
+        printCriterion(false);
+        Command3->setEnabled(true);
+    }
+    List3->clear();
+}
+
+void Form27::connectorChosen(const QString &connector)
+{
+    if (m_n < 1)
+        return;
+    m_connectors[m_n] = connector;
+    printCriterion(true);
+    List2->clear();
+    List2->hide();
+    Label9->hide();
+    ++m_n;
+    growLists();
+    if (m_n > 3) {
+        // grows by 200 twips from the fourth criterion on
+    }
+}
+
+void Form27::confirm()
+{
+    AppState &s = appState();
+    BuildLookupSql(m_fields, m_comparisons, m_values, m_connectors, s.RecordSource, s.CurrentTable,
+                   s.LoopIndex, m_n);
+    m_confirmed = true;
+    reset();
+}
+
+void Form27::reset()
+{
+    m_n = 0;
+    // Every step's list and box goes, so the next look-up starts from its first step.
+    for (QListWidget *list : {List1, List2, List3, List4}) {
+        list->clear();
+        list->hide();
+    }
+    Text1->clear();
+    Text1->hide();
+    for (QLabel *prompt : {Label1, Label2, Label4, Label9})
+        prompt->hide();
+    setHeadingsVisible(false);
+    m_printed.clear();
+    Command2->setEnabled(true);
+    Command3->setEnabled(false);
+    if (Form5 *records = Forms::ifLoaded<Form5>())
+        records->setEnabled(true);
+    // The Reports window is enabled again here once it exists.
+    hideForm();
+    m_fields.clear();
+    m_comparisons.clear();
+    m_values.clear();
+    m_connectors.clear();
+    if (std::exchange(m_confirmed, false))
+        handOn();
+    appState().RecordWindowMode = 0;
+}
+
+void Form27::handOn()
+{
+    AppState &s = appState();
+    try {
+        if (s.RecordWindowMode == 1) {
+            Forms::get<Form5>().showForm();
+            ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
+        } else if (s.RecordWindowMode == 3) {
+            // The Reports window's data connection takes the selection here.
+        }
+    } catch (...) {
+        s.RecordWindowMode = 0;
+        throw;
+    }
+}
+
+void Form27::setHeadingsVisible(bool visible)
+{
+    for (QLabel *heading : {Label5, Label6, Label7, Label8})
+        heading->setVisible(visible);
+}
+
+void Form27::printCriterion(bool withConnector)
+{
+    QString line = m_fields.value(m_n).leftJustified(14) + m_comparisons.value(m_n).leftJustified(17)
+                   + m_values.value(m_n);
+    if (withConnector)
+        line = line.leftJustified(44) + m_connectors.value(m_n);
+    m_printed << line;
+}
+
+QStringList Form27::displayLines() const { return m_printed; }

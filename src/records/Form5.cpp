@@ -1,0 +1,413 @@
+#include "Form5.h"
+
+#include "database/ChooseDB.h"
+#include "database/TableDeletion.h"
+#include "platform/BoundTextBox.h"
+#include "platform/ControlColors.h"
+#include "platform/DataControl.h"
+#include "platform/ErrorHandling.h"
+#include "platform/FormRegistry.h"
+#include "platform/MsgBox.h"
+#include "platform/Twips.h"
+#include "platform/engine/EngineError.h"
+#include "shell/AppState.h"
+#include "shell/ChildCommands.h"
+#include "shell/ChildMenu.h"
+#include "shell/CommonProcedures.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+const QColor LightYellow(255, 255, 128);
+const QColor Yellow(255, 255, 0);
+const QColor DarkBlue(0, 0, 192);
+
+QWidget *makePage(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *page = twips::make<QWidget>(parent, name, left, top, width, height);
+    page->setAutoFillBackground(true);
+    controlcolors::setBackColor(page, Yellow);
+    return page;
+}
+
+QLabel *makeTitle(QWidget *page, const char *name, const char *text, int left)
+{
+    auto *title = twips::make<QLabel>(page, name, left, 120, 1455, 255);
+    title->setText(QString::fromLatin1(text));
+    title->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    return title;
+}
+
+QPushButton *makeButton(QWidget *page, const char *name, const char *text, int left, int top,
+                        int width, int height)
+{
+    auto *button = twips::make<QPushButton>(page, name, left, top, width, height);
+    button->setText(QString::fromLatin1(text));
+    button->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    return button;
+}
+} // namespace
+
+Form5::Form5() : Form(Kind::Child)
+{
+    setObjectName(QStringLiteral("Form5"));
+    setHelpContextId(4200);
+    setAutoFillBackground(true);
+    controlcolors::setBackColor(this, LightYellow);
+    resizeTwips(8085, 4260);
+
+    Picture1 = makePage(this, "Picture1", 120, 0, 7815, 3975);
+    Picture2 = makePage(Picture1, "Picture2", 0, 0, 7815, 3975);
+    Picture2->hide();
+    Picture3 = makePage(this, "Picture3", 120, -120, 7815, 4095);
+    Picture3->hide();
+    for (QWidget *page : {Picture1, Picture2, Picture3})
+        page->installEventFilter(this);
+
+    makeTitle(Picture1, "Label4", "Page 1", 3000);
+    makeTitle(Picture2, "Label5", "Page 2", 2880);
+    makeTitle(Picture3, "Label7", "Page 3", 3000);
+
+    Data1 = twips::make<DataControl>(this, "Data1", 3120, 3960, 1935, 270);
+    Data1->setCaption(QStringLiteral("Records"));
+
+    // Two columns of eight rows per page, rows 360 twips apart.
+    struct Column { QWidget *page; int labelLeft, boxLeft, firstTop; Qt::Alignment align; };
+    const Column columns[6] = {
+        {Picture1, 120, 1800, 600, Qt::AlignRight}, {Picture1, 4080, 5640, 600, Qt::AlignRight},
+        {Picture2, 120, 1680, 480, Qt::AlignLeft},  {Picture2, 3960, 5520, 480, Qt::AlignLeft},
+        {Picture3, 120, 1680, 480, Qt::AlignRight}, {Picture3, 3960, 5520, 480, Qt::AlignRight},
+    };
+    for (int i = 0; i < Slots; ++i) {
+        const Column &c = columns[i / 8];
+        const int top = c.firstTop + 360 * (i % 8);
+        const QByteArray labelName = QStringLiteral("Label3(%1)").arg(i).toLatin1();
+        const QByteArray boxName = QStringLiteral("Text1(%1)").arg(i).toLatin1();
+        QLabel *label = twips::make<QLabel>(c.page, labelName.constData(), c.labelLeft, top, 1455, 255);
+        label->setAlignment(c.align | Qt::AlignVCenter);
+        label->setFont(QFont(QStringLiteral("DejaVu Sans"), 8, QFont::Bold));
+        controlcolors::setForeColor(label, DarkBlue);
+        controlcolors::setBackColor(label, Yellow);
+        BoundTextBox *box = twips::make<BoundTextBox>(c.page, boxName.constData(), c.boxLeft, top, 2055, 285);
+        box->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        box->setDataSource(Data1);
+        box->hide();
+        Label3[i] = label;
+        Text1[i] = box;
+    }
+
+    Command6 = makeButton(Picture1, "Command6", "Next Page", 3000, 3480, 1455, 375);
+    Command6->hide();
+    Command7 = makeButton(Picture2, "Command7", "Previous Page", 1560, 3360, 1695, 375);
+    Command8 = makeButton(Picture2, "Command8", "Next Page", 4320, 3360, 1935, 375);
+    Command8->hide();
+    Command9 = makeButton(Picture3, "Command9", "Previous Page", 3120, 3480, 1575, 375);
+    Data1->raise();
+
+    connect(Command6, &QPushButton::clicked, this, [this] { runCommand([this] { Picture2->show(); }); });
+    connect(Command7, &QPushButton::clicked, this, [this] { runCommand([this] { Picture2->hide(); }); });
+    connect(Command8, &QPushButton::clicked, this, [this] {
+        runCommand([this] {
+            Picture2->hide();
+            Picture3->show();
+        });
+    });
+    connect(Command9, &QPushButton::clicked, this, [this] {
+        runCommand([this] {
+            Picture3->hide();
+            Picture2->show();
+        });
+    });
+    connect(this, &Form::backgroundDoubleClicked, this, [this] { runCommand([this] { backgroundDoubleClick(); }); });
+
+    buildMenu();
+}
+
+Form5::~Form5() = default;
+
+void Form5::buildMenu()
+{
+    using C = ChildMenu::Command;
+    ChildMenu menu(*this, 2);
+    const std::pair<C, const char *> names[] = {
+        {C::ChooseTable, "ChoMnu2"}, {C::CreateTable, "CreTblMnu2"}, {C::DeleteTable, "DelMnu2"},
+        {C::AddRecord, "Amnu2"},     {C::Change, "ChMnu2"},          {C::Query, "QMnu2"},
+        {C::Delete, "DMnu2"},        {C::Browse, "BMnu2"},           {C::SetUp, "Set2"},
+        {C::Close, "CLMnu2"},        {C::CustomPage, "CPgMnu2"},     {C::Labels, "LbRpt2"},
+        {C::TableList, "TMnu2"},     {C::PrinterSetup, "PSMnu2"},    {C::HelpContents, "CHlpMnu2"},
+        {C::HelpSearch, "SMnu2"},    {C::About, "AHlpMnu2"},
+    };
+    menu.insertAfter(C::DeleteTable, C::JoinTables, QStringLiteral("&Join Tables"), true)
+        .insertAfter(C::Browse, C::SaveChange, QStringLiteral("&Save Change"))
+        .removeSeparatorBefore(C::PrintReport)
+        .remove(C::PrintReport);
+    menu.setName(C::JoinTables, QStringLiteral("JTbl2")).setName(C::SaveChange, QStringLiteral("SCMnu2"));
+    for (const auto &[command, name] : names)
+        menu.setName(command, QString::fromLatin1(name));
+    menu.setHelpId(C::JoinTables, 0).setHelpId(C::SaveChange, 0).setHelpId(C::Close, 0);
+
+    menu.handle(C::ChooseTable, [this] { chooseTable(); })
+        .handle(C::DeleteTable, [this] { deleteTable(); })
+        .handle(C::JoinTables, [] {})
+        .handle(C::AddRecord, [this] { addRecord(); })
+        .handle(C::Change, [this] { change(); })
+        .handle(C::Delete, [this] { deleteRecord(); })
+        .handle(C::Browse, [this] { browse(); })
+        .handle(C::SaveChange, [this] { saveChange(); })
+        .handle(C::Close, [this] { closeWindow(); });
+    menu.build();
+    m_addRecord = menu.action(C::AddRecord);
+}
+
+void Form5::load()
+{
+    moveTwips(500, 200);
+}
+
+bool Form5::eventFilter(QObject *watched, QEvent *event)
+{
+    // The pages cover most of the window: their bare surface is its background too.
+    if (event->type() == QEvent::MouseButtonDblClick
+        && (watched == Picture1 || watched == Picture2 || watched == Picture3)) {
+        auto *page = static_cast<QWidget *>(watched);
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && !page->childAt(mouse->position().toPoint())) {
+            emit backgroundDoubleClicked();
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+QAction *Form5::addRecordAction() const { return m_addRecord; }
+
+bool Form5::isLaidOut() const { return Text1[0] && !Text1[0]->isHidden(); }
+
+QStringList Form5::wantedLayout()
+{
+    const AppState &s = appState();
+    QStringList wanted;
+    const int count = qBound(0, int(s.FieldCount), int(Slots));
+    for (int i = 0; i < count; ++i)
+        wanted << QStringLiteral("%1/%2/%3").arg(s.FieldNames[i]).arg(s.FieldTypes[i]).arg(s.FieldSizes[i]);
+    return wanted;
+}
+
+void Form5::layoutSlots()
+{
+    const AppState &s = appState();
+    Command6->setVisible(s.FieldCount > 15);
+    Command8->setVisible(s.FieldCount > 31);
+    const int count = qBound(0, int(s.FieldCount), int(Slots));
+    for (int i = 0; i < Slots; ++i) {
+        if (i < count) {
+            Label3[i]->setText(s.FieldNames[i]);
+            Text1[i]->setDataField(s.FieldNames[i]);
+            // Only text fields have a size in characters; the others' sizes are bytes.
+            Text1[i]->setTypingLimit(s.FieldTypes[i] == engine::Text ? s.FieldSizes[i] : 0);
+            Text1[i]->show();
+        } else {
+            clearSlot(i);
+        }
+    }
+    m_laidOut = wantedLayout();
+}
+
+void Form5::clearSlot(int i)
+{
+    Label3[i]->clear();
+    Text1[i]->setDataField(QString());
+    Text1[i]->setTypingLimit(0);
+    Text1[i]->hide();
+}
+
+void Form5::bindData(const QString &source)
+{
+    Data1->show();
+    Data1->setDatabaseName(appState().CurrentDatabase);
+    Data1->setRecordSource(source);
+    Data1->refresh();
+}
+
+void Form5::beginAddRecord()
+{
+    const AppState &s = appState();
+    Command6->setVisible(s.FieldCount > 15);
+    Command8->setVisible(s.FieldCount > 31);
+    // Slots left from another table must not stay bound to fields this one lacks.
+    if (!isLaidOut() || m_laidOut != wantedLayout())
+        layoutSlots();
+    bindData(s.CurrentTable);
+    Data1->addNew();
+    if (!Text1[1]->isHidden())
+        Text1[1]->setFocus();
+    if (m_addRecord)
+        m_addRecord->setEnabled(false);
+}
+
+void Form5::addRecord()
+{
+    if (!DatabaseAndTableGuard(GuardText::WithBang))
+        return;
+    setCaption(QStringLiteral("Add Record"));
+    setHelpContextId(4100);
+    setFormState(State::Normal);
+    showForm();
+    beginAddRecord();
+}
+
+bool Form5::browseGuard()
+{
+    const AppState &s = appState();
+    if (s.CurrentDatabase.isEmpty() || s.RecordSource.isEmpty()) {
+        MsgBox(QStringLiteral("Must Choose Table !"), MsgBoxStyle::Notice, QStringLiteral("No Table"));
+        return false;
+    }
+    return true;
+}
+
+void Form5::browse()
+{
+    if (!browseGuard())
+        return;
+    setCaption(QStringLiteral("Browse Records"));
+    setHelpContextId(4700);
+    layoutSlots();
+    bindData(appState().RecordSource);
+}
+
+void Form5::change()
+{
+    setCaption(QStringLiteral("Change Records"));
+    setHelpContextId(4200);
+    appState().RecordWindowMode = 9;
+    if (!browseGuard())
+        return;
+    layoutSlots();
+    bindData(appState().RecordSource);
+}
+
+void Form5::deleteRecord()
+{
+    const QString title = QStringLiteral("Delete Record");
+    setCaption(title);
+    setHelpContextId(3300);
+    setFormState(State::Normal);
+    if (!isLaidOut()) {
+        MsgBox(QStringLiteral("Must Choose a Record "), MsgBoxStyle::OkCancel, title);
+        return;
+    }
+    if (MsgBox(QStringLiteral("ARE You SURE ?"), MsgBoxStyle::OkCancel, title) != MsgBoxAnswer::Ok)
+        return;
+    try {
+        Data1->deleteCurrent();
+    } catch (const engine::EngineError &) {
+        MsgBox(QStringLiteral("No Current Record"), MsgBoxStyle::Notice, QStringLiteral("No Record"));
+    }
+}
+
+void Form5::saveChange()
+{
+    AppState &s = appState();
+    qint16 failed = 0;
+    std::array<QVariant, AppState::FieldSlots> values;
+    const int count = qBound(0, int(s.FieldCount), int(Slots));
+    for (int i = 0; i < count; ++i)
+        values[i] = Text1[i]->text();
+    ValidateFieldValues(s.FieldTypes, s.FieldNames, values, s.LoopIndex, s.FieldCount, failed);
+    if (failed == 1) {
+        const int slot = s.LoopIndex;
+        bringPageToFront(slot);
+        if (slot >= 0 && slot < Slots)
+            Text1[slot]->setFocus();
+        return;
+    }
+    if (!Data1->isOpen())
+        return; // never bound: nothing to store
+    // Nothing typed and nothing new: there is nothing to store.
+    bool typed = false;
+    for (int i = 0; i < count; ++i)
+        typed = typed || Text1[i]->isDataChanged();
+    if (typed) {
+        // An empty number is stored as the 0 the check put in its place.
+        for (int i = 0; i < count; ++i) {
+            BoundTextBox *box = Text1[i];
+            if (box->text().isEmpty() && !box->isReadOnly() && values[i].toString() != QString()) {
+                box->selectAll();
+                box->insert(values[i].toString());
+            }
+        }
+        Data1->updateRecord();
+    } else {
+        Data1->cancelEdits();
+    }
+    Data1->addNew();
+    if (!Text1[1]->isHidden())
+        Text1[1]->setFocus();
+    bringPageToFront(0);
+}
+
+void Form5::clearSlotsAndPages()
+{
+    const int count = qBound(0, int(appState().FieldCount), int(Slots));
+    // Every laid-out slot, not only those of the current count: an earlier table may
+    // have had more fields.
+    for (int i = 0; i < Slots; ++i)
+        if (i < count || !Text1[i]->isHidden())
+            clearSlot(i);
+    m_laidOut.clear();
+    Command6->hide();
+    Command8->hide();
+    Picture1->show();
+    Picture2->hide();
+}
+
+void Form5::closeWindow()
+{
+    clearSlotsAndPages();
+    unload();
+}
+
+void Form5::backgroundDoubleClick()
+{
+    clearSlotsAndPages();
+    hideForm();
+    showSplash();
+}
+
+void Form5::chooseTable()
+{
+    ChildCommands::minimise(*this);
+    ChooseDB &chooser = Forms::get<ChooseDB>();
+    chooser.setFormState(State::Normal);
+    chooser.showForm();
+}
+
+void Form5::deleteTable()
+{
+    TableDeletionVariant variant;
+    variant.extraDot = true;
+    RunTableDeletion(*Data1, variant);
+}
+
+void Form5::bringPageToFront(int slot)
+{
+    if (slot < 16) {
+        Picture2->hide();
+        Picture3->hide();
+        Picture1->show();
+    } else if (slot < 32) {
+        Picture3->hide();
+        Picture2->show();
+    } else {
+        Picture3->show();
+    }
+}
+
+void Form5::showSplash()
+{
+}

@@ -1,0 +1,24 @@
+#include "ShowRecordWindow.h"
+
+#include "Form5.h"
+
+#include "platform/DataControl.h"
+#include "platform/FormRegistry.h"
+#include "shell/AppState.h"
+
+void ShowRecordWindow(qint16 &fieldCount, qint16 &mode)
+{
+    Form5 &window = Forms::get<Form5>();
+    window.Data1->show();
+    // Every caller passes FieldCount, which the layout reads with the field lists.
+    Q_UNUSED(fieldCount);
+    window.layoutSlots();
+    window.Data1->setDatabaseName(appState().CurrentDatabase);
+    window.Data1->setRecordSource(appState().RecordSource);
+    window.setFormState(Form::State::Normal);
+    window.showForm();
+    window.setCaption(mode == 9 ? QStringLiteral("Change Record") : QStringLiteral("Browse Records"));
+    // Opened last, so a statement the engine refuses is reported on a window already
+    // laid out, captioned and usable.
+    window.Data1->refresh();
+}
