@@ -98,7 +98,7 @@ void DirList::refresh()
     }
     m_pathRow = count() - 1;
     QStringList names = source()->subfolders(m_path);
-    names.sort(Qt::CaseInsensitive);
+    FileSystemSource::sortNames(names);
     const QString prefix = m_path == QLatin1String("/") ? QString() : m_path;
     for (const QString &name : names) {
         auto *item = new QListWidgetItem(st->standardIcon(QStyle::SP_DirClosedIcon), name, this);

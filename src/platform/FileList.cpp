@@ -67,7 +67,7 @@ void FileList::refresh()
             }
         }
     }
-    shown.sort(Qt::CaseInsensitive);
+    FileSystemSource::sortNames(shown);
     clear();
     addItems(shown);
 }

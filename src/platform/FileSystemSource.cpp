@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <algorithm>
+
 namespace {
 
 class LiveFileSystemSource final : public FileSystemSource
@@ -52,3 +54,11 @@ FileSystemSource *FileSystemSource::live()
 FileSystemSource *FileSystemSource::current() { return g_current ? g_current : live(); }
 
 void FileSystemSource::setCurrent(FileSystemSource *source) { g_current = source; }
+
+void FileSystemSource::sortNames(QStringList &names)
+{
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+}

@@ -23,4 +23,7 @@ public:
     // nullptr puts the live source back. The caller keeps ownership.
     static void setCurrent(FileSystemSource *source);
     static FileSystemSource *live();
+
+    // Sorts names ignoring case; names that differ only in case keep a fixed order.
+    static void sortNames(QStringList &names);
 };
