@@ -30,6 +30,10 @@ public:
     // An existing file is an error (FileExists) and is never touched.
     static void create(const QString &path, const QString &collatingOrder);
 
+    // How long a lock held by another program is waited for before DatabaseInUse
+    // (3000 ms unless set); applies to connections opened afterwards.
+    static void setBusyTimeout(int milliseconds);
+
     Database();
     ~Database();
     Database(const Database &);
@@ -53,18 +57,21 @@ public:
 
     // Creates the table with all its fields and indexes, or nothing at all.
     void createTable(const TableDef &definition);
+    // Adds one index to an existing table, for callers that append indexes one by one.
+    void createIndex(const QString &table, const IndexDef &index);
     void deleteTable(const QString &name);
 
     // source: a table name, or a SELECT statement of the look-up window's form.
     Recordset openRecordset(const QString &source) const;
 
     class Connection; // the backend's shared connection
-    explicit Database(std::shared_ptr<Connection> connection, QString name);
+    explicit Database(std::shared_ptr<Connection> connection, QString name, bool readOnly = false);
     const std::shared_ptr<Connection> &connection() const { return m_connection; }
 
 private:
     std::shared_ptr<Connection> m_connection;
     QString m_name;
+    bool m_readOnly = false; // asked for ReadOnly access
 };
 
 } // namespace engine

@@ -1,0 +1,534 @@
+#include "FieldValues.h"
+
+#include "EngineError.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace engine::values {
+
+namespace {
+
+// Currency magnitudes stay below 10^11 so that every four-decimal amount has at most
+// fifteen significant digits and survives the trip through a double exactly.
+constexpr qint64 CurrencyLimit = 1000000000000000LL; // 10^11 in ten-thousandths
+
+[[noreturn]] void fail(ErrorCode code, const FieldDef &field)
+{
+    throw EngineError(code, QStringLiteral("Field: %1").arg(field.name));
+}
+
+// A number as typed: digits x 10^exponent, no rounding yet.
+struct Decimal
+{
+    bool negative = false;
+    QString digits; // no leading or trailing zeros; empty for zero
+    int exponent = 0;
+};
+
+bool parseDecimal(const QString &input, Decimal &out)
+{
+    const QString s = input.trimmed();
+    int i = 0;
+    const int n = s.size();
+    if (i < n && (s[i] == u'+' || s[i] == u'-')) {
+        out.negative = s[i] == u'-';
+        ++i;
+    }
+    QString digits;
+    int fractionDigits = 0;
+    bool anyDigit = false, seenPoint = false;
+    for (; i < n; ++i) {
+        const QChar c = s[i];
+        if (c >= u'0' && c <= u'9') {
+            digits += c;
+            anyDigit = true;
+            if (seenPoint)
+                ++fractionDigits;
+        } else if (c == u'.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return false;
+    long long exponent = 0;
+    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+        ++i;
+        bool negExp = false;
+        if (i < n && (s[i] == u'+' || s[i] == u'-')) {
+            negExp = s[i] == u'-';
+            ++i;
+        }
+        bool expDigit = false;
+        for (; i < n && s[i] >= u'0' && s[i] <= u'9'; ++i) {
+            expDigit = true;
+            if (exponent < 100000)
+                exponent = exponent * 10 + (s[i].unicode() - u'0');
+        }
+        if (!expDigit)
+            return false;
+        if (negExp)
+            exponent = -exponent;
+    }
+    if (i != n)
+        return false;
+    exponent -= fractionDigits;
+    int lead = 0;
+    while (lead < digits.size() && digits[lead] == u'0')
+        ++lead;
+    digits = digits.mid(lead);
+    while (!digits.isEmpty() && digits.endsWith(u'0')) {
+        digits.chop(1);
+        ++exponent;
+    }
+    if (digits.isEmpty())
+        exponent = 0;
+    out.digits = digits;
+    out.exponent = int(qBound(-1000000LL, exponent, 1000000LL));
+    return true;
+}
+
+// digits x 10^(exponent + shift) as an integer; false when it is no whole number
+// (fraction set) or does not fit below limit (overflow set).
+bool decimalToInteger(const Decimal &d, int shift, qint64 limit, qint64 &value, bool &fraction)
+{
+    fraction = false;
+    value = 0;
+    if (d.digits.isEmpty())
+        return true;
+    const int exp = d.exponent + shift;
+    if (exp < 0) {
+        fraction = true;
+        return false;
+    }
+    if (d.digits.size() + exp > 18)
+        return false;
+    qint64 v = 0;
+    for (QChar c : d.digits)
+        v = v * 10 + (c.unicode() - u'0');
+    for (int k = 0; k < exp; ++k)
+        v *= 10;
+    if (v >= limit)
+        return false;
+    value = d.negative ? -v : v;
+    return true;
+}
+
+double decimalToDouble(const Decimal &d)
+{
+    if (d.digits.isEmpty())
+        return d.negative ? -0.0 : 0.0;
+    const QString text = (d.negative ? QStringLiteral("-") : QString()) + d.digits
+                         + QStringLiteral("e") + QString::number(d.exponent);
+    bool ok = false;
+    double v = QLocale::c().toDouble(text, &ok);
+    if (!ok) // Qt reports overflow and underflow as failures
+        return d.exponent < 0 ? 0.0 : std::numeric_limits<double>::infinity();
+    return v;
+}
+
+struct IntRange
+{
+    qint64 min, max;
+};
+
+IntRange intRange(qint16 type)
+{
+    switch (type) {
+    case Byte: return {0, 255};
+    case Integer: return {-32768, 32767};
+    case Long: return {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
+    case Boolean: return {-1, 1};
+    default: return {0, 0};
+    }
+}
+
+QVariant checkedInteger(const FieldDef &field, qint64 v)
+{
+    const IntRange r = intRange(field.type);
+    if (v < r.min || v > r.max)
+        fail(ErrorCode::ValueOutOfRange, field);
+    return QVariant(int(v));
+}
+
+QVariant integerFromDecimal(const FieldDef &field, const Decimal &d)
+{
+    qint64 v;
+    bool fraction;
+    if (!decimalToInteger(d, 0, std::numeric_limits<qint64>::max(), v, fraction))
+        fail(fraction ? ErrorCode::FractionNotAllowed : ErrorCode::ValueOutOfRange, field);
+    return checkedInteger(field, v);
+}
+
+QVariant currencyFromDecimal(const FieldDef &field, const Decimal &d)
+{
+    qint64 v;
+    bool fraction;
+    if (!decimalToInteger(d, 4, CurrencyLimit, v, fraction))
+        fail(fraction ? ErrorCode::TooManyDecimals : ErrorCode::ValueOutOfRange, field);
+    return QVariant::fromValue(CurrencyValue{v});
+}
+
+QVariant realFromDouble(const FieldDef &field, double v)
+{
+    if (!std::isfinite(v))
+        fail(ErrorCode::ValueOutOfRange, field);
+    if (field.type == Single) {
+        if (std::abs(v) > double(std::numeric_limits<float>::max()))
+            fail(ErrorCode::ValueOutOfRange, field);
+        return QVariant(double(float(v)));
+    }
+    return QVariant(v);
+}
+
+Decimal decimalFromDouble(const FieldDef &field, double v)
+{
+    if (!std::isfinite(v))
+        fail(ErrorCode::ValueOutOfRange, field);
+    // Fifteen significant digits: what a double holds of a typed decimal.
+    Decimal d;
+    parseDecimal(QString::number(v, 'g', 15), d);
+    return d;
+}
+
+QVariant checkedDate(const FieldDef &field, const QDateTime &dt)
+{
+    if (!dt.isValid())
+        fail(ErrorCode::DataTypeMismatch, field);
+    if (dt.date().year() < 100 || dt.date().year() > 9999)
+        fail(ErrorCode::ValueOutOfRange, field);
+    const QTime t = dt.time();
+    return QVariant(QDateTime(dt.date(), QTime(t.hour(), t.minute(), t.second()), Qt::UTC));
+}
+
+bool isIntegral(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
+    case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+    case QMetaType::Long: case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isReal(const QVariant &v)
+{
+    return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
+}
+
+template <typename T>
+QString shortest(T v)
+{
+    char buf[64];
+    const T mag = std::abs(v);
+    const auto format = (mag == 0 || (mag >= T(1e-5) && mag < T(1e15))) ? std::chars_format::fixed
+                                                                      : std::chars_format::scientific;
+    auto res = std::to_chars(buf, buf + sizeof buf, v, format);
+    return QString::fromLatin1(buf, int(res.ptr - buf));
+}
+
+QString currencyText(qint64 tenThousandths)
+{
+    const bool negative = tenThousandths < 0;
+    const quint64 mag = negative ? quint64(-tenThousandths) : quint64(tenThousandths);
+    QString text = QString::number(mag / 10000);
+    quint64 frac = mag % 10000;
+    if (frac) {
+        QString f = QStringLiteral("%1").arg(frac, 4, 10, QLatin1Char('0'));
+        while (f.endsWith(u'0'))
+            f.chop(1);
+        text += u'.' + f;
+    }
+    return negative ? u'-' + text : text;
+}
+
+bool parseBoolean(const QString &s, bool &out)
+{
+    const QString t = s.trimmed().toLower();
+    if (t == u"true" || t == u"yes" || t == u"on") { out = true; return true; }
+    if (t == u"false" || t == u"no" || t == u"off") { out = false; return true; }
+    Decimal d;
+    if (!parseDecimal(t, d))
+        return false;
+    out = !d.digits.isEmpty();
+    return true;
+}
+
+QDateTime withTime(const QDate &date, const QString &timeText)
+{
+    if (!date.isValid())
+        return {};
+    if (timeText.isEmpty())
+        return QDateTime(date, QTime(0, 0), Qt::UTC);
+    for (const char *fmt : {"H:mm:ss", "H:mm"}) {
+        const QTime t = QTime::fromString(timeText, QLatin1String(fmt));
+        if (t.isValid())
+            return QDateTime(date, t, Qt::UTC);
+    }
+    return {};
+}
+
+} // namespace
+
+qint16 storageSize(qint16 type)
+{
+    switch (type) {
+    case Boolean: case Byte: return 1;
+    case Integer: return 2;
+    case Long: case Single: return 4;
+    case Currency: case Double: case Date: return 8;
+    default: return 0;
+    }
+}
+
+bool isNumeric(qint16 type)
+{
+    switch (type) {
+    case Byte: case Integer: case Long: case Currency: case Single: case Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QVariant fromText(const FieldDef &field, const QString &text)
+{
+    if (field.type == Text || field.type == Memo) {
+        if (text.isEmpty())
+            return {};
+        return coerce(field, QVariant(text));
+    }
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    switch (field.type) {
+    case Boolean: {
+        bool b;
+        if (!parseBoolean(t, b))
+            fail(ErrorCode::DataTypeMismatch, field);
+        return QVariant(b);
+    }
+    case Byte: case Integer: case Long: case Currency: case Single: case Double: {
+        Decimal d;
+        if (!parseDecimal(t, d))
+            fail(ErrorCode::DataTypeMismatch, field);
+        if (field.type == Currency)
+            return currencyFromDecimal(field, d);
+        if (field.type == Single || field.type == Double)
+            return realFromDouble(field, decimalToDouble(d));
+        return integerFromDecimal(field, d);
+    }
+    case Date: {
+        const QDateTime dt = parseDate(t);
+        if (!dt.isValid())
+            fail(ErrorCode::DataTypeMismatch, field);
+        return checkedDate(field, dt);
+    }
+    default:
+        fail(ErrorCode::NotUpdatable, field);
+    }
+}
+
+QVariant coerce(const FieldDef &field, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (field.type) {
+    case Text: case Memo: {
+        if (!value.canConvert<QString>() || value.typeId() == QMetaType::QByteArray)
+            fail(ErrorCode::DataTypeMismatch, field);
+        const QString s = value.toString();
+        if (field.type == Text && field.size > 0 && s.size() > field.size)
+            fail(ErrorCode::TextTooLong, field);
+        return QVariant(s);
+    }
+    case Boolean:
+        if (value.typeId() == QMetaType::Bool)
+            return value;
+        if (isIntegral(value) || isReal(value))
+            return QVariant(value.toDouble() != 0);
+        if (value.typeId() == QMetaType::QString)
+            return fromText(field, value.toString());
+        fail(ErrorCode::DataTypeMismatch, field);
+    case Byte: case Integer: case Long:
+        if (isIntegral(value)) {
+            if (value.typeId() == QMetaType::ULongLong && value.toULongLong() > quint64(LLONG_MAX))
+                fail(ErrorCode::ValueOutOfRange, field);
+            return checkedInteger(field, value.toLongLong());
+        }
+        if (value.typeId() == QMetaType::Bool)
+            return QVariant(value.toBool() ? 1 : 0);
+        if (isReal(value)) {
+            const double v = value.toDouble();
+            if (!std::isfinite(v) || std::abs(v) > 1e18)
+                fail(ErrorCode::ValueOutOfRange, field);
+            if (v != std::floor(v))
+                fail(ErrorCode::FractionNotAllowed, field);
+            return checkedInteger(field, qint64(v));
+        }
+        if (value.typeId() == QMetaType::QString)
+            return fromText(field, value.toString());
+        fail(ErrorCode::DataTypeMismatch, field);
+    case Currency:
+        if (value.canConvert<CurrencyValue>() && value.typeId() == qMetaTypeId<CurrencyValue>()) {
+            const qint64 v = value.value<CurrencyValue>().tenThousandths;
+            if (v >= CurrencyLimit || v <= -CurrencyLimit)
+                fail(ErrorCode::ValueOutOfRange, field);
+            return value;
+        }
+        if (isIntegral(value)) {
+            const qint64 v = value.toLongLong();
+            if (v >= CurrencyLimit / 10000 || v <= -CurrencyLimit / 10000)
+                fail(ErrorCode::ValueOutOfRange, field);
+            return QVariant::fromValue(CurrencyValue{v * 10000});
+        }
+        if (isReal(value))
+            return currencyFromDecimal(field, decimalFromDouble(field, value.toDouble()));
+        if (value.typeId() == QMetaType::QString)
+            return fromText(field, value.toString());
+        fail(ErrorCode::DataTypeMismatch, field);
+    case Single: case Double:
+        if (isIntegral(value) || isReal(value))
+            return realFromDouble(field, value.toDouble());
+        if (value.typeId() == qMetaTypeId<CurrencyValue>())
+            return realFromDouble(field, value.value<CurrencyValue>().tenThousandths / 10000.0);
+        if (value.typeId() == QMetaType::QString)
+            return fromText(field, value.toString());
+        fail(ErrorCode::DataTypeMismatch, field);
+    case Date:
+        if (value.typeId() == QMetaType::QDateTime)
+            return checkedDate(field, value.toDateTime());
+        if (value.typeId() == QMetaType::QDate)
+            return checkedDate(field, QDateTime(value.toDate(), QTime(0, 0), Qt::UTC));
+        if (value.typeId() == QMetaType::QString)
+            return fromText(field, value.toString());
+        fail(ErrorCode::DataTypeMismatch, field);
+    case Binary: case LongBinary:
+        if (value.typeId() == QMetaType::QByteArray)
+            return value;
+        fail(ErrorCode::DataTypeMismatch, field);
+    default:
+        fail(ErrorCode::InvalidFieldType, field);
+    }
+}
+
+QString toText(const FieldDef &field, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    // Values that do not have the field's own form (foreign files may hold anything in
+    // any column) are shown as they are.
+    switch (field.type) {
+    case Boolean:
+        if (value.typeId() == QMetaType::Bool || isIntegral(value))
+            return value.toLongLong() != 0 || value.toBool() ? QStringLiteral("True")
+                                                             : QStringLiteral("False");
+        break;
+    case Byte: case Integer: case Long:
+        if (isIntegral(value))
+            return QString::number(value.toLongLong());
+        if (isReal(value))
+            return shortest(value.toDouble());
+        break;
+    case Single:
+        if (isReal(value) || isIntegral(value))
+            return shortest(float(value.toDouble()));
+        break;
+    case Double:
+        if (isReal(value) || isIntegral(value))
+            return shortest(value.toDouble());
+        break;
+    case Currency:
+        if (value.typeId() == qMetaTypeId<CurrencyValue>())
+            return currencyText(value.value<CurrencyValue>().tenThousandths);
+        if (isIntegral(value))
+            return QString::number(value.toLongLong());
+        if (isReal(value))
+            return shortest(value.toDouble());
+        break;
+    case Date:
+        if (value.typeId() == QMetaType::QDateTime)
+            return formatDate(value.toDateTime());
+        if (value.typeId() == QMetaType::QDate)
+            return formatDate(QDateTime(value.toDate(), QTime(0, 0), Qt::UTC));
+        break;
+    case Binary: case LongBinary:
+        if (value.typeId() == QMetaType::QByteArray)
+            return QStringLiteral("(binary data)");
+        break;
+    default:
+        break;
+    }
+    return value.toString();
+}
+
+bool isValidNumber(const QString &text)
+{
+    Decimal d;
+    return parseDecimal(text, d) && std::isfinite(decimalToDouble(d));
+}
+
+bool isValidDate(const QString &text)
+{
+    const QDateTime dt = parseDate(text);
+    return dt.isValid() && dt.date().year() >= 100 && dt.date().year() <= 9999;
+}
+
+QString shortDateFormat()
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression years(QStringLiteral("y+"));
+    format.replace(years, QStringLiteral("yyyy"));
+    return format;
+}
+
+QDateTime parseDate(const QString &input)
+{
+    const QString text = input.trimmed();
+    if (text.isEmpty())
+        return {};
+    // ISO 8601, as stored: date, optionally a time after a blank or a T.
+    static const QRegularExpression iso(
+        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})(?:[ T](\\d{1,2}:\\d{2}(?::\\d{2})?))?$"));
+    if (const auto m = iso.match(text); m.hasMatch())
+        return withTime(QDate::fromString(m.captured(1), Qt::ISODate), m.captured(2));
+
+    // The locale's short form with a four-digit year; single-digit days and months are
+    // taken too, so "1/2/2024" and "01/02/2024" both fit.
+    QString format = shortDateFormat();
+    format.replace(QStringLiteral("dd"), QStringLiteral("d"));
+    format.replace(QStringLiteral("MM"), QStringLiteral("M"));
+    QString datePart = text, timePart;
+    if (const int blank = text.indexOf(u' '); blank > 0 && !format.contains(u' ')) {
+        datePart = text.left(blank);
+        timePart = text.mid(blank + 1).trimmed();
+    }
+    // A four-digit year is required: "1/2/24" would otherwise mean the year 24.
+    static const QRegularExpression fourDigitYear(QStringLiteral("(^|\\D)\\d{4}($|\\D)"));
+    if (!fourDigitYear.match(datePart).hasMatch())
+        return {};
+    const QDate date = QLocale().toDate(datePart, format);
+    return withTime(date, timePart);
+}
+
+QString formatDate(const QDateTime &value)
+{
+    if (!value.isValid())
+        return {};
+    QString text = QLocale().toString(value.date(), shortDateFormat());
+    const QTime t = value.time();
+    if (t.hour() || t.minute() || t.second())
+        text += u' ' + t.toString(QStringLiteral("HH:mm:ss"));
+    return text;
+}
+
+} // namespace engine::values

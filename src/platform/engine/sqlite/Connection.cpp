@@ -1,0 +1,459 @@
+#include "Connection.h"
+
+#include "FileHeader.h"
+#include "Schema.h"
+#include "StatementTranslator.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+using sqlite::SqliteStatement;
+namespace schema = sqlite::schema;
+
+namespace {
+
+int g_busyTimeout = 3000;
+
+struct RegistryEntry
+{
+    std::weak_ptr<Database::Connection> connection;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+std::mutex g_registryMutex;
+QHash<QString, RegistryEntry> &registry()
+{
+    static QHash<QString, RegistryEntry> entries;
+    return entries;
+}
+
+bool fileIdentity(const QString &path, dev_t &device, ino_t &inode)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    device = st.st_dev;
+    inode = st.st_ino;
+    return true;
+}
+
+void exec(sqlite3 *db, const char *sql)
+{
+    char *message = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (rc != SQLITE_OK)
+        sqlite::raise(db, rc);
+}
+
+void configure(sqlite3 *db)
+{
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, g_busyTimeout);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite::registerFunctions(db);
+}
+
+} // namespace
+
+void Database::Connection::setBusyTimeout(int milliseconds)
+{
+    g_busyTimeout = milliseconds;
+}
+
+int Database::Connection::busyTimeout()
+{
+    return g_busyTimeout;
+}
+
+Database::Connection::Connection(sqlite3 *db, QString path)
+    : m_db(db), m_path(std::move(path))
+{
+}
+
+Database::Connection::~Connection()
+{
+    m_statements.clear();
+    sqlite3_close_v2(m_db);
+}
+
+std::shared_ptr<Database::Connection> Database::Connection::open(const QString &path)
+{
+    if (path.trimmed().isEmpty())
+        throw EngineError(ErrorCode::InvalidPath, QStringLiteral("(no file name)"));
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw EngineError(ErrorCode::FileNotFound, path);
+    if (info.isDir())
+        throw EngineError(ErrorCode::IsADirectory, path);
+    const QString canonical = info.canonicalFilePath();
+    sqlite::checkDatabaseFile(canonical, path);
+
+    dev_t device = 0;
+    ino_t inode = 0;
+    fileIdentity(canonical, device, inode);
+    std::lock_guard lock(g_registryMutex);
+    auto &entries = registry();
+    if (auto it = entries.find(canonical); it != entries.end()) {
+        // The same path may name a new file since (deleted and made again): then the
+        // old connection reads a file that is gone and must not be shared.
+        if (auto existing = it->connection.lock(); existing && it->device == device && it->inode == inode)
+            return existing;
+    }
+
+    sqlite3 *db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(canonical).constData(), &db, SQLITE_OPEN_READWRITE,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db);
+        db = nullptr;
+        rc = sqlite3_open_v2(QFile::encodeName(canonical).constData(), &db, SQLITE_OPEN_READONLY,
+                             nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_close(db);
+            throw EngineError(sqlite::errorCodeFor(rc), path);
+        }
+    }
+    std::shared_ptr<Connection> connection(new Connection(db, canonical));
+    configure(db);
+    try {
+        // Reading the schema is where a damaged file shows; nothing here writes.
+        SqliteStatement check(db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        check.step();
+        check.reset();
+        if (!connection->isReadOnly()) {
+            SqliteStatement mode(db, QStringLiteral("PRAGMA journal_mode"));
+            if (mode.step() && mode.column(0).toString().compare(u"delete", Qt::CaseInsensitive) != 0) {
+                mode.reset();
+                SqliteStatement(db, QStringLiteral("PRAGMA journal_mode=DELETE")).run();
+            }
+        }
+        exec(db, "PRAGMA synchronous=FULL");
+        if (connection->hasObject(QLatin1String(schema::MetaTable))) {
+            SqliteStatement order(db, QStringLiteral("SELECT value FROM filemint_meta WHERE key = 'collating_order'"));
+            if (order.step())
+                connection->m_collatingOrder = order.column(0).toString();
+        }
+    } catch (const EngineError &e) {
+        ErrorCode code = e.code();
+        if (code == ErrorCode::NotADatabase || code == ErrorCode::InternalError)
+            code = ErrorCode::DatabaseDamaged; // the header was sound, so the rest is damaged
+        throw EngineError(code, path);
+    }
+    entries.insert(canonical, RegistryEntry{connection, device, inode});
+    return connection;
+}
+
+void Database::Connection::create(const QString &path, const QString &collatingOrder)
+{
+    if (path.trimmed().isEmpty())
+        throw EngineError(ErrorCode::InvalidPath, QStringLiteral("(no file name)"));
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QByteArray encoded = QFile::encodeName(absolute);
+    // Made exclusively: an existing file is never opened, let alone overwritten.
+    const int fd = ::open(encoded.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        switch (errno) {
+        case EEXIST: throw EngineError(ErrorCode::FileExists, path);
+        case ENOENT: case ENOTDIR: case ENAMETOOLONG: case EISDIR:
+            throw EngineError(ErrorCode::InvalidPath, path);
+        case ENOSPC: case EDQUOT: throw EngineError(ErrorCode::DiskFull, path);
+        default: throw EngineError(ErrorCode::CannotCreateFile, path);
+        }
+    }
+    ::close(fd);
+
+    sqlite3 *db = nullptr;
+    int rc = sqlite3_open_v2(encoded.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    try {
+        if (rc != SQLITE_OK)
+            sqlite::raise(db, rc, path);
+        configure(db);
+        exec(db, "PRAGMA journal_mode=DELETE");
+        exec(db, "BEGIN IMMEDIATE");
+        exec(db, "CREATE TABLE filemint_meta (key TEXT PRIMARY KEY NOT NULL, value TEXT)");
+        exec(db, "CREATE TABLE filemint_indexes (table_name TEXT NOT NULL COLLATE NOCASE, "
+                 "index_name TEXT NOT NULL COLLATE NOCASE, sqlite_name TEXT NOT NULL UNIQUE, "
+                 "field_name TEXT NOT NULL, PRIMARY KEY (table_name, index_name))");
+        {
+            SqliteStatement insert(db, QStringLiteral("INSERT INTO filemint_meta VALUES ('collating_order', ?)"));
+            insert.bind(1, collatingOrder);
+            insert.run();
+        }
+        exec(db, "COMMIT");
+        sqlite3_close(db);
+    } catch (const EngineError &e) {
+        sqlite3_close(db);
+        QFile::remove(absolute);
+        QFile::remove(absolute + QStringLiteral("-journal"));
+        throw EngineError(e.code() == ErrorCode::InternalError ? ErrorCode::CannotCreateFile : e.code(),
+                          path);
+    }
+}
+
+bool Database::Connection::isReadOnly() const
+{
+    return sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+void Database::Connection::checkWritable() const
+{
+    if (isReadOnly())
+        throw EngineError(ErrorCode::ReadOnlyDatabase, QFileInfo(m_path).fileName());
+}
+
+SqliteStatement &Database::Connection::statement(const QString &sql)
+{
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end())
+        it = m_statements.insert(sql, std::make_shared<SqliteStatement>(m_db, sql));
+    return **it;
+}
+
+void Database::Connection::transaction(const std::function<void()> &work)
+{
+    checkWritable();
+    exec(m_db, "BEGIN IMMEDIATE");
+    try {
+        work();
+        exec(m_db, "COMMIT");
+    } catch (...) {
+        if (!sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+bool Database::Connection::hasObject(const QString &name)
+{
+    auto &st = statement(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE"));
+    st.bind(1, name);
+    const bool found = st.step();
+    st.reset();
+    return found;
+}
+
+std::optional<QString> Database::Connection::storedTableName(const QString &name)
+{
+    if (schema::sameName(name, QStringLiteral("sqlite_master")))
+        return QStringLiteral("sqlite_master");
+    auto &st = statement(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    st.bind(1, name);
+    std::optional<QString> found;
+    if (st.step())
+        found = st.column(0).toString();
+    st.reset();
+    return found;
+}
+
+std::optional<TableDef> Database::Connection::findTable(const QString &name)
+{
+    const auto stored = storedTableName(name);
+    if (!stored)
+        return std::nullopt;
+    TableDef def;
+    def.name = *stored;
+    def.attributes = schema::isSystemTable(def.name) ? SystemObjectMask : 0;
+
+    // A table without rowid has no INTEGER PRIMARY KEY alias.
+    bool withoutRowid = false;
+    {
+        auto &st = statement(QStringLiteral("SELECT wr FROM pragma_table_list(?)"));
+        st.bind(1, def.name);
+        if (st.step())
+            withoutRowid = st.columnInt(0) != 0;
+        st.reset();
+    }
+    struct Column { QString name, type; int pk; };
+    QList<Column> columns;
+    int pkCount = 0;
+    {
+        auto &st = statement(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"));
+        st.bind(1, def.name);
+        while (st.step()) {
+            columns.append(Column{st.column(0).toString(), st.column(1).toString(), int(st.columnInt(2))});
+            if (columns.last().pk > 0)
+                ++pkCount;
+        }
+        st.reset();
+    }
+    for (const Column &c : columns) {
+        const bool alias = !withoutRowid && pkCount == 1 && c.pk == 1
+                           && c.type.compare(u"INTEGER", Qt::CaseInsensitive) == 0;
+        def.fields.append(schema::fieldFromColumn(c.name, c.type, alias));
+    }
+
+    const bool haveIndexNames = hasObject(QLatin1String(schema::IndexTable));
+    QList<QString> sqliteNames;
+    {
+        auto &st = statement(QStringLiteral("SELECT name FROM pragma_index_list(?) WHERE origin <> 'pk' ORDER BY seq DESC"));
+        st.bind(1, def.name);
+        while (st.step())
+            sqliteNames.append(st.column(0).toString());
+        st.reset();
+    }
+    std::sort(sqliteNames.begin(), sqliteNames.end()); // creation order is not kept; be stable
+    for (const QString &sqliteName : sqliteNames) {
+        IndexDef index;
+        auto &info = statement(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"));
+        info.bind(1, sqliteName);
+        if (info.step())
+            index.field = info.column(0).toString();
+        info.reset();
+        if (index.field.isEmpty())
+            continue; // an index on an expression: no field to name
+        index.name = sqliteName;
+        if (haveIndexNames) {
+            auto &names = statement(QStringLiteral("SELECT index_name FROM filemint_indexes WHERE sqlite_name = ?"));
+            names.bind(1, sqliteName);
+            if (names.step())
+                index.name = names.column(0).toString();
+            names.reset();
+        }
+        def.indexes.append(index);
+    }
+    return def;
+}
+
+TableDef Database::Connection::tableDef(const QString &name)
+{
+    if (auto def = findTable(name))
+        return *def;
+    throw EngineError(ErrorCode::TableNotFound, name);
+}
+
+QList<TableDef> Database::Connection::tableDefs()
+{
+    QStringList names{QStringLiteral("sqlite_master")};
+    {
+        auto &st = statement(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"));
+        while (st.step())
+            names.append(st.column(0).toString());
+        st.reset();
+    }
+    QList<TableDef> defs;
+    for (const QString &name : names)
+        if (auto def = findTable(name))
+            defs.append(*def);
+    return defs;
+}
+
+QString Database::Connection::uniqueIndexName()
+{
+    for (int n = 1;; ++n) {
+        const QString name = QStringLiteral("filemint_index_%1").arg(n);
+        if (!hasObject(name))
+            return name;
+    }
+}
+
+void Database::Connection::addIndex(const QString &table, const QList<FieldDef> &fields,
+                                    const IndexDef &index)
+{
+    QString field;
+    for (const FieldDef &f : fields)
+        if (schema::sameName(f.name, index.field))
+            field = f.name;
+    if (field.isEmpty())
+        throw EngineError(ErrorCode::IndexFieldNotFound,
+                          QStringLiteral("Index: %1, field: %2").arg(index.name, index.field));
+    exec(m_db, "CREATE TABLE IF NOT EXISTS filemint_indexes (table_name TEXT NOT NULL COLLATE NOCASE, "
+               "index_name TEXT NOT NULL COLLATE NOCASE, sqlite_name TEXT NOT NULL UNIQUE, "
+               "field_name TEXT NOT NULL, PRIMARY KEY (table_name, index_name))");
+    const QString sqliteName = uniqueIndexName();
+    SqliteStatement(m_db, QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                              .arg(schema::quote(sqliteName), schema::quote(table), schema::quote(field)))
+        .run();
+    SqliteStatement insert(m_db, QStringLiteral("INSERT INTO filemint_indexes VALUES (?, ?, ?, ?)"));
+    insert.bindAll({table, index.name, sqliteName, field});
+    insert.run();
+}
+
+void Database::Connection::createTable(const TableDef &definition)
+{
+    checkWritable();
+    schema::checkName(definition.name, "Table");
+    if (hasObject(definition.name))
+        throw EngineError(ErrorCode::TableExists, definition.name);
+    if (definition.fields.isEmpty())
+        throw EngineError(ErrorCode::NoFields, definition.name);
+
+    QStringList columns;
+    int counters = 0;
+    QList<FieldDef> fields;
+    for (const FieldDef &f : definition.fields) {
+        schema::checkName(f.name, "Field");
+        for (const FieldDef &g : fields)
+            if (schema::sameName(g.name, f.name))
+                throw EngineError(ErrorCode::DuplicateFieldName, QStringLiteral("Field: %1").arg(f.name));
+        if (f.isAutoIncrement() && ++counters > 1)
+            throw EngineError(ErrorCode::InvalidFieldType,
+                              QStringLiteral("Field: %1 (a table has one counter field)").arg(f.name));
+        columns.append(schema::columnSql(f));
+        fields.append(f);
+    }
+    for (int i = 0; i < definition.indexes.size(); ++i) {
+        const IndexDef &index = definition.indexes[i];
+        schema::checkName(index.name, "Index");
+        for (int j = 0; j < i; ++j)
+            if (schema::sameName(definition.indexes[j].name, index.name))
+                throw EngineError(ErrorCode::DuplicateIndexName, index.name);
+    }
+
+    transaction([&] {
+        SqliteStatement(m_db, QStringLiteral("CREATE TABLE %1 (%2)")
+                                  .arg(schema::quote(definition.name), columns.join(QStringLiteral(", "))))
+            .run();
+        for (const IndexDef &index : definition.indexes)
+            addIndex(definition.name, fields, index);
+    });
+}
+
+void Database::Connection::createIndex(const QString &table, const IndexDef &index)
+{
+    checkWritable();
+    const TableDef def = tableDef(table);
+    if (def.isSystem())
+        throw EngineError(ErrorCode::InvalidName, def.name);
+    schema::checkName(index.name, "Index");
+    for (const IndexDef &existing : def.indexes)
+        if (schema::sameName(existing.name, index.name))
+            throw EngineError(ErrorCode::DuplicateIndexName, index.name);
+    transaction([&] { addIndex(def.name, def.fields, index); });
+}
+
+void Database::Connection::deleteTable(const QString &name)
+{
+    checkWritable();
+    const auto stored = storedTableName(name);
+    if (!stored)
+        throw EngineError(ErrorCode::TableNotFound, name);
+    if (schema::isSystemTable(*stored))
+        throw EngineError(ErrorCode::InvalidName,
+                          QStringLiteral("Table \"%1\": the engine's own tables cannot be deleted.").arg(*stored));
+    // Kept statements may name the table; they are reset, so the drop can go ahead,
+    // and a record set on the table reports it missing from then on.
+    transaction([&] {
+        SqliteStatement(m_db, QStringLiteral("DROP TABLE %1").arg(schema::quote(*stored))).run();
+        if (hasObject(QLatin1String(schema::IndexTable))) {
+            SqliteStatement del(m_db, QStringLiteral("DELETE FROM filemint_indexes WHERE table_name = ?"));
+            del.bind(1, *stored);
+            del.run();
+        }
+    });
+}
+
+} // namespace engine

@@ -1,0 +1,141 @@
+#include "Schema.h"
+
+#include "platform/engine/EngineError.h"
+#include "platform/engine/FieldValues.h"
+
+#include <QRegularExpression>
+
+namespace engine::sqlite::schema {
+
+namespace {
+
+QString asciiLower(const QString &s)
+{
+    QString out = s;
+    for (QChar &c : out)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    return out;
+}
+
+} // namespace
+
+QString quote(const QString &identifier)
+{
+    QString inner = identifier;
+    inner.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + inner + u'"';
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.size() == b.size() && asciiLower(a) == asciiLower(b);
+}
+
+bool isSystemTable(const QString &name)
+{
+    const QString lower = asciiLower(name);
+    return lower.startsWith(QLatin1String("sqlite_")) || lower == QLatin1String(MetaTable)
+           || lower == QLatin1String(IndexTable);
+}
+
+void checkName(const QString &name, const char *what)
+{
+    const QString label = QString::fromLatin1(what);
+    auto refuse = [&](const QString &why) {
+        throw EngineError(ErrorCode::InvalidName,
+                          QStringLiteral("%1 \"%2\": %3").arg(label, name, why));
+    };
+    if (name.trimmed().isEmpty())
+        refuse(QStringLiteral("the name is empty."));
+    if (name.at(0).isSpace())
+        refuse(QStringLiteral("the name begins with a blank."));
+    if (name.size() > 64)
+        refuse(QStringLiteral("the name is longer than 64 characters."));
+    for (QChar c : name)
+        if (c.category() == QChar::Other_Control)
+            refuse(QStringLiteral("the name holds a control character."));
+    if (isSystemTable(name))
+        refuse(QStringLiteral("the name is reserved for the engine."));
+}
+
+QString columnSql(const FieldDef &field)
+{
+    const QString name = quote(field.name);
+    if (field.isAutoIncrement()) {
+        if (field.type != Long)
+            throw EngineError(ErrorCode::InvalidFieldType,
+                              QStringLiteral("Field: %1 (a counter field is a long integer)").arg(field.name));
+        return name + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
+    }
+    switch (field.type) {
+    case Text:
+        if (field.size < 1 || field.size > 255)
+            throw EngineError(ErrorCode::InvalidFieldSize,
+                              QStringLiteral("Field: %1 (text holds 1 to 255 characters)").arg(field.name));
+        return name + QStringLiteral(" VARCHAR(%1) COLLATE NOCASE").arg(field.size);
+    case Memo: return name + QStringLiteral(" TEXT COLLATE NOCASE");
+    case Boolean: return name + QStringLiteral(" BOOLEAN");
+    case Byte: return name + QStringLiteral(" TINYINT");
+    case Integer: return name + QStringLiteral(" SMALLINT");
+    case Long: return name + QStringLiteral(" INTEGER");
+    case Single: return name + QStringLiteral(" REAL");
+    case Double: return name + QStringLiteral(" DOUBLE");
+    case Currency: return name + QStringLiteral(" CURRENCY");
+    case Date: return name + QStringLiteral(" DATETIME");
+    default:
+        throw EngineError(ErrorCode::InvalidFieldType,
+                          QStringLiteral("Field: %1 (type %2)").arg(field.name).arg(field.type));
+    }
+}
+
+FieldDef fieldFromColumn(const QString &name, const QString &declaredType, bool rowidAlias)
+{
+    FieldDef f;
+    f.name = name;
+    f.attributes = Updatable;
+    const QString t = declaredType.trimmed().toUpper();
+    static const QRegularExpression lengthRe(QStringLiteral("\\(\\s*(\\d+)\\s*(?:,[^)]*)?\\)"));
+
+    auto set = [&](qint16 type) {
+        f.type = type;
+        f.size = values::storageSize(type);
+    };
+    if (rowidAlias) {
+        set(Long);
+        f.attributes = AutoIncrement;
+        return f;
+    }
+    // Our own declared types first, exactly as columnSql writes them.
+    const QString base = t.section(u'(', 0, 0).trimmed();
+    if (base == u"SMALLINT") { set(Integer); return f; }
+    if (base == u"TINYINT") { set(Byte); return f; }
+    if (base == u"BOOLEAN") { set(Boolean); return f; }
+    if (base == u"REAL") { set(Single); return f; }
+    if (base == u"CURRENCY") { set(Currency); return f; }
+    if (base == u"DATETIME" || base == u"DATE" || base == u"TIMESTAMP") { set(Date); return f; }
+
+    // SQLite's affinity rules for everything else.
+    if (t.contains(QLatin1String("INT"))) { set(Long); return f; }
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB"))
+        || t.contains(QLatin1String("TEXT"))) {
+        const auto m = lengthRe.match(t);
+        const int length = m.hasMatch() ? m.captured(1).toInt() : 0;
+        if (length >= 1 && length <= 255) {
+            f.type = Text;
+            f.size = qint16(length);
+        } else {
+            set(Memo);
+        }
+        return f;
+    }
+    if (t.isEmpty() || t.contains(QLatin1String("BLOB"))) {
+        set(LongBinary);
+        f.attributes = 0; // the engine does not edit untyped or binary columns
+        return f;
+    }
+    set(Double); // REAL-like and NUMERIC affinity
+    return f;
+}
+
+} // namespace engine::sqlite::schema

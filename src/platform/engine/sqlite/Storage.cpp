@@ -1,0 +1,113 @@
+#include "Storage.h"
+
+#include "platform/engine/FieldValues.h"
+
+#include <QDateTime>
+#include <cmath>
+
+namespace engine::sqlite {
+
+namespace {
+
+bool isOwnForm(const FieldDef &field, const QVariant &v)
+{
+    switch (field.type) {
+    case Text: case Memo: return v.typeId() == QMetaType::QString;
+    case Boolean: return v.typeId() == QMetaType::Bool;
+    case Byte: case Integer: case Long: return v.typeId() == QMetaType::Int;
+    case Single: case Double: return v.typeId() == QMetaType::Double;
+    case Currency: return v.typeId() == qMetaTypeId<CurrencyValue>();
+    case Date: return v.typeId() == QMetaType::QDateTime;
+    case Binary: case LongBinary: return v.typeId() == QMetaType::QByteArray;
+    default: return false;
+    }
+}
+
+} // namespace
+
+QVariant toStorage(const FieldDef &field, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    const QVariant v = isOwnForm(field, value) ? value : values::coerce(field, value);
+    if (v.isNull())
+        return {};
+    switch (field.type) {
+    case Boolean: return QVariant(qint64(v.toBool() ? 1 : 0));
+    case Byte: case Integer: case Long: return QVariant(v.toLongLong());
+    case Single: case Double: return QVariant(v.toDouble());
+    case Currency: return QVariant(double(v.value<CurrencyValue>().tenThousandths) / 10000.0);
+    case Date: {
+        const QDateTime dt = v.toDateTime();
+        const QTime t = dt.time();
+        if (t.hour() || t.minute() || t.second())
+            return QVariant(dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        return QVariant(dt.toString(QStringLiteral("yyyy-MM-dd")));
+    }
+    default: return v;
+    }
+}
+
+QVariant fromStorage(const FieldDef &field, const QVariant &stored)
+{
+    if (!stored.isValid() || stored.isNull())
+        return {};
+    const int t = stored.typeId();
+    const bool integral = t == QMetaType::LongLong || t == QMetaType::Int;
+    const bool real = t == QMetaType::Double;
+    switch (field.type) {
+    case Text: case Memo:
+        if (t == QMetaType::QByteArray)
+            return QVariant(QString::fromUtf8(stored.toByteArray()));
+        if (real)
+            return QVariant(values::toText(FieldDef{{}, Double, 8, 0}, stored));
+        return QVariant(stored.toString());
+    case Boolean:
+        if (integral || real)
+            return QVariant(stored.toDouble() != 0);
+        break;
+    case Byte: case Integer: case Long:
+        if (integral) {
+            const qint64 v = stored.toLongLong();
+            if (v >= INT_MIN && v <= INT_MAX)
+                return QVariant(int(v));
+        }
+        break;
+    case Single: case Double:
+        if (integral || real)
+            return QVariant(stored.toDouble());
+        break;
+    case Currency:
+        if (integral)
+            return QVariant::fromValue(CurrencyValue{stored.toLongLong() * 10000});
+        if (real) {
+            const double d = stored.toDouble();
+            if (std::isfinite(d) && std::abs(d) < 1e14)
+                return QVariant::fromValue(CurrencyValue{qint64(std::llround(d * 10000.0))});
+        }
+        break;
+    case Date:
+        if (t == QMetaType::QString) {
+            const QString s = stored.toString();
+            QDateTime dt;
+            if (s.size() == 10)
+                dt = QDateTime(QDate::fromString(s, Qt::ISODate), QTime(0, 0), Qt::UTC);
+            else if (s.size() >= 19) {
+                QString norm = s.left(19);
+                norm[10] = u'T';
+                dt = QDateTime::fromString(norm, Qt::ISODate);
+                if (dt.isValid())
+                    dt = QDateTime(dt.date(), dt.time(), Qt::UTC);
+            }
+            if (dt.isValid())
+                return QVariant(dt);
+        }
+        break;
+    default:
+        break;
+    }
+    // Whatever a foreign file keeps in the column, shown as it is.
+    return stored;
+}
+
+} // namespace engine::sqlite
