@@ -87,7 +87,22 @@ QMdiSubWindow *MdiFrame::addChild(Form *form)
     return sub;
 }
 
-void MdiFrame::refreshMenuBar() { updateMenuBar(); }
+void MdiFrame::refreshMenuBar()
+{
+    // A hidden or unloading current child hands over to the one used before it, as
+    // closing the active child does.
+    if (!activeForm()) {
+        const auto history = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = history.crbegin(); it != history.crend(); ++it) {
+            auto *form = qobject_cast<Form *>((*it)->widget());
+            if (!(*it)->isHidden() && form && !form->isUnloading()) {
+                m_area->setActiveSubWindow(*it);
+                break;
+            }
+        }
+    }
+    updateMenuBar();
+}
 
 void MdiFrame::releaseMenuBar(QMenuBar *bar)
 {
