@@ -3,9 +3,13 @@
 #include <QFile>
 #include <QRegularExpression>
 
+// The topics live in a static library: its resources must be registered by hand.
+static void initHelpResource() { Q_INIT_RESOURCE(help); }
+
 const HelpTopics &HelpTopics::builtIn()
 {
     static const HelpTopics topics = [] {
+        initHelpResource();
         QFile file(QStringLiteral(":/help/topics.txt"));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             return HelpTopics();
