@@ -97,11 +97,14 @@ private:
         bool enabled = true;
         QList<Item> items;
     };
+    Item makeItem(Command command, const QString &text);
+    Item makeSeparator();
     Item *find(Command command);
     std::pair<MenuDef *, int> locate(Command command);
 
     Form &m_owner;
     int m_digit;
+    int m_separatorCount = 0;
     QList<MenuDef> m_menus; // in bar order: DataBase, Reports, Printer, Window, Help
     QHash<int, QAction *> m_actions;
     QHash<int, QMenu *> m_builtMenus;

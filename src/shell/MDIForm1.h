@@ -38,6 +38,14 @@ public:
     QLabel *Label1 = nullptr; // hint
     QLabel *Label2 = nullptr; // current directory
     QLabel *Label5 = nullptr; // database - table
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenuBar();
+    QWidget *buildToolBar();
+    QWidget *buildStatusBar();
 };
 
 // Writes the status panels when the frame exists; does nothing otherwise.

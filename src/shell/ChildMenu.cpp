@@ -1,0 +1,283 @@
+#include "ChildMenu.h"
+
+#include "ChildCommands.h"
+#include "MainCommands.h"
+
+#include "platform/Form.h"
+#include "platform/MenuBuilder.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+using C = ChildMenu::Command;
+
+struct TemplateEntry
+{
+    C command;
+    const char *base;
+    const char *text;
+    int helpId;
+};
+
+// Base names, the database chooser's texts and the help numbers of the template.
+constexpr TemplateEntry Entries[] = {
+    {C::CreateDatabase, "CrDbMnu", "&Create DataBase", 3100},
+    {C::ChooseTable, "ChoMnu", "&Choose Table", 2000},
+    {C::CreateTable, "CreTblMnu", "C&reate Table", 3200},
+    {C::DeleteTable, "DelMnu", "D&elete Table", 4900},
+    {C::JoinTables, "JTbl", "&Join Tables", 0},
+    {C::AddRecord, "Amnu", "&Add Record", 4100},
+    {C::Change, "ChMnu", "&Change", 4200},
+    {C::Query, "QMnu", "&Query", 4600},
+    {C::Delete, "DMnu", "&Delete", 3300},
+    {C::Browse, "BMnu", "&Browse", 4700},
+    {C::SaveChange, "SCMnu", "&Save Change", 0},
+    {C::SetUp, "Set", "&SetUp", 1000},
+    {C::Close, "CLMnu", "C&lose", 0},
+    {C::CustomPage, "CPgMnu", "&Custom Page", 4400},
+    {C::Labels, "LbRpt", "&Labels", 4500},
+    {C::TableList, "TMnu", "&Table List", 4300},
+    {C::PrintReport, "PRptMnu", "&Print Report", 0},
+    {C::PrinterSetup, "PSMnu", "Printer &Setup", 5000},
+    {C::HelpContents, "CHlpMnu", "&Contents", 0},
+    {C::HelpSearch, "SMnu", "&Search", 0},
+    {C::About, "AHlpMnu", "&About", 0},
+};
+
+const TemplateEntry &entry(C command)
+{
+    for (const TemplateEntry &e : Entries)
+        if (e.command == command)
+            return e;
+    return Entries[0];
+}
+
+// What an item does unless the window gives it its own handler. Delete Table, Close,
+// Join Tables, Save Change and Print Report belong to each window; without a handler
+// they do nothing.
+std::function<void()> commonHandler(C command, Form &self)
+{
+    Form *form = &self;
+    switch (command) {
+    case C::CreateDatabase:
+        return [form] {
+            ChildCommands::minimise(*form);
+            MainCommands::CreateDatabase();
+        };
+    case C::ChooseTable: return [form] { ChildCommands::ChooseTable(*form); };
+    case C::CreateTable: return [form] { ChildCommands::CreateTable(*form); };
+    case C::AddRecord: return [form] { ChildCommands::AddRecord(*form); };
+    case C::Change: return [form] { ChildCommands::Change(*form); };
+    case C::Query: return [form] { ChildCommands::Query(*form); };
+    case C::Delete: return [form] { ChildCommands::Delete(*form); };
+    case C::Browse: return [form] { ChildCommands::Browse(*form); };
+    case C::SetUp: return [] { ChildCommands::SetUp(); };
+    case C::CustomPage: return [form] { ChildCommands::CustomPage(*form); };
+    case C::Labels: return [form] { ChildCommands::Labels(*form); };
+    case C::TableList: return [form] { ChildCommands::TableList(*form); };
+    case C::PrinterSetup: return [] { ChildCommands::PrinterSetup(); };
+    case C::HelpContents: return [] { ChildCommands::HelpContents(); };
+    case C::HelpSearch: return [] { ChildCommands::HelpSearch(); };
+    case C::About: return [] { ChildCommands::About(); };
+    default: return {};
+    }
+}
+} // namespace
+
+ChildMenu::ChildMenu(Form &owner, int digit) : m_owner(owner), m_digit(digit)
+{
+    const QString d = QString::number(digit);
+    auto item = [this](C command) { return makeItem(command, QString::fromLatin1(entry(command).text)); };
+    auto separator = [this] { return makeSeparator(); };
+
+    m_menus = {
+        MenuDef{QStringLiteral("DbMnu") + d, QStringLiteral("&DataBase"), 4800, true,
+                {item(C::ChooseTable), item(C::CreateTable), item(C::DeleteTable), separator(),
+                 item(C::AddRecord), item(C::Change), item(C::Query), item(C::Delete),
+                 item(C::Browse), separator(), item(C::SetUp), separator(), item(C::Close)}},
+        MenuDef{QStringLiteral("RptMnu") + d, QStringLiteral("R&eports"), 4000, true,
+                {item(C::CustomPage), item(C::Labels), item(C::TableList), separator(),
+                 item(C::PrintReport)}},
+        MenuDef{QStringLiteral("PrtMnu") + d, QStringLiteral("&Printer"), 5000, true,
+                {item(C::PrinterSetup)}},
+        MenuDef{QStringLiteral("WnMnu") + d, QStringLiteral("&Window"), 0, true, {}},
+        MenuDef{QStringLiteral("HlpMnu") + d, QStringLiteral("&Help"), 0, true,
+                {item(C::HelpContents), item(C::HelpSearch), item(C::About)}},
+    };
+}
+
+ChildMenu::Item *ChildMenu::find(Command command)
+{
+    auto [menu, index] = locate(command);
+    return menu ? &menu->items[index] : nullptr;
+}
+
+std::pair<ChildMenu::MenuDef *, int> ChildMenu::locate(Command command)
+{
+    for (MenuDef &menu : m_menus)
+        for (int i = 0; i < menu.items.size(); ++i)
+            if (!menu.items[i].separator && menu.items[i].command == command)
+                return {&menu, i};
+    return {nullptr, -1};
+}
+
+ChildMenu &ChildMenu::setText(Command command, const QString &text)
+{
+    if (Item *it = find(command))
+        it->text = text;
+    return *this;
+}
+
+ChildMenu &ChildMenu::setName(Command command, const QString &objectName)
+{
+    if (Item *it = find(command))
+        it->name = objectName;
+    return *this;
+}
+
+ChildMenu &ChildMenu::setState(Command command, State state)
+{
+    if (Item *it = find(command))
+        it->state = state;
+    return *this;
+}
+
+ChildMenu &ChildMenu::setHelpId(Command command, int helpId)
+{
+    if (Item *it = find(command))
+        it->helpId = helpId;
+    return *this;
+}
+
+ChildMenu &ChildMenu::remove(Command command)
+{
+    auto [menu, index] = locate(command);
+    if (menu)
+        menu->items.removeAt(index);
+    return *this;
+}
+
+ChildMenu &ChildMenu::handle(Command command, std::function<void()> handler)
+{
+    if (Item *it = find(command)) {
+        it->handler = std::move(handler);
+        if (it->state == State::Inert)
+            it->state = State::Normal;
+    }
+    return *this;
+}
+
+ChildMenu::Item ChildMenu::makeItem(Command command, const QString &text)
+{
+    const TemplateEntry &e = entry(command);
+    Item it;
+    it.command = command;
+    it.name = QLatin1String(e.base) + QString::number(m_digit);
+    it.text = text;
+    it.helpId = e.helpId;
+    it.handler = commonHandler(command, m_owner);
+    return it;
+}
+
+ChildMenu::Item ChildMenu::makeSeparator()
+{
+    Item it;
+    it.separator = true;
+    it.name = QStringLiteral("ChildSep%1_%2").arg(++m_separatorCount).arg(m_digit);
+    return it;
+}
+
+ChildMenu &ChildMenu::insertAfter(Command after, Command command, const QString &text,
+                                  bool separatorBefore)
+{
+    auto [menu, index] = locate(after);
+    if (!menu)
+        return *this;
+    int at = index + 1;
+    if (separatorBefore)
+        menu->items.insert(at++, makeSeparator());
+    menu->items.insert(at, makeItem(command, text));
+    return *this;
+}
+
+ChildMenu &ChildMenu::insertBefore(Command before, Command command, const QString &text,
+                                   bool separatorAfter)
+{
+    auto [menu, index] = locate(before);
+    if (!menu)
+        return *this;
+    menu->items.insert(index, makeItem(command, text));
+    if (separatorAfter)
+        menu->items.insert(index + 1, makeSeparator());
+    return *this;
+}
+
+ChildMenu &ChildMenu::removeSeparatorBefore(Command command)
+{
+    auto [menu, index] = locate(command);
+    if (menu && index > 0 && menu->items[index - 1].separator)
+        menu->items.removeAt(index - 1);
+    return *this;
+}
+
+ChildMenu &ChildMenu::setMenuText(Menu menu, const QString &text)
+{
+    m_menus[int(menu)].text = text;
+    return *this;
+}
+
+ChildMenu &ChildMenu::setMenuEnabled(Menu menu, bool enabled)
+{
+    m_menus[int(menu)].enabled = enabled;
+    return *this;
+}
+
+ChildMenu &ChildMenu::clearMenu(Menu menu)
+{
+    m_menus[int(menu)].items.clear();
+    return *this;
+}
+
+QMenuBar *ChildMenu::build()
+{
+    auto *bar = new QMenuBar;
+    bar->setObjectName(QStringLiteral("MenuBar%1").arg(m_digit));
+    MenuBuilder builder(bar);
+    m_actions.clear();
+    m_builtMenus.clear();
+    for (int m = 0; m < m_menus.size(); ++m) {
+        const MenuDef &def = m_menus[m];
+        if (m == int(Menu::Window))
+            builder.windowMenu(def.name, def.text, def.helpId);
+        else
+            builder.menu(def.name, def.text, def.helpId, def.enabled);
+        m_builtMenus.insert(m, builder.currentMenu());
+        for (const Item &it : def.items) {
+            if (it.separator) {
+                builder.separator(it.name);
+                continue;
+            }
+            switch (it.state) {
+            case State::Greyed: builder.greyed(it.name, it.text, it.helpId); break;
+            case State::Inert: builder.inert(it.name, it.text, it.helpId); break;
+            case State::Normal:
+                if (it.handler)
+                    builder.item(it.name, it.text, it.helpId, it.handler);
+                else
+                    builder.inert(it.name, it.text, it.helpId);
+                break;
+            }
+            m_actions.insert(int(it.command), builder.last());
+        }
+    }
+    m_owner.setFormMenuBar(bar);
+    return bar;
+}
+
+QAction *ChildMenu::action(Command command) const { return m_actions.value(int(command)); }
+
+QMenu *ChildMenu::menu(Menu menu) const { return m_builtMenus.value(int(menu)); }
+
+QString ChildMenu::baseName(Command command) { return QString::fromLatin1(entry(command).base); }

@@ -1,0 +1,95 @@
+#include "CommonProcedures.h"
+
+#include "platform/MsgBox.h"
+#include "platform/engine/Database.h"
+#include "platform/engine/FieldValues.h"
+
+#include <algorithm>
+
+bool DatabaseGuard(GuardText text)
+{
+    if (!appState().CurrentDatabase.isEmpty())
+        return true;
+    MsgBox(text == GuardText::WithBang ? QStringLiteral("Must Choose DataBase !")
+                                       : QStringLiteral("Must Choose DataBase"),
+           MsgBoxStyle::Notice, QStringLiteral("No DataBase"));
+    return false;
+}
+
+bool TableGuard(GuardText text)
+{
+    if (!appState().RecordSource.isEmpty())
+        return true;
+    MsgBox(text == GuardText::WithBang ? QStringLiteral("Must Choose Table !")
+                                       : QStringLiteral("Must Choose Table"),
+           MsgBoxStyle::Notice, QStringLiteral("No Table"));
+    return false;
+}
+
+bool DatabaseAndTableGuard(GuardText text)
+{
+    return DatabaseGuard(text) && TableGuard(text);
+}
+
+void LoadFieldNames(const QString &database, const QString &recordSource,
+                    std::array<QString, AppState::FieldSlots> &names, qint16 &upperBound)
+{
+    // The guards look at the arguments, not the state: callers may pass other values.
+    if (database.isEmpty()) {
+        MsgBox(QStringLiteral("Must Choose DataBase !"), MsgBoxStyle::Notice,
+               QStringLiteral("No DataBase"));
+        return;
+    }
+    if (recordSource.isEmpty()) {
+        MsgBox(QStringLiteral("Must Choose Table !"), MsgBoxStyle::Notice,
+               QStringLiteral("No Table"));
+        return;
+    }
+    const engine::Database db = engine::Database::open(database);
+    const QList<engine::FieldDef> fields = db.fieldDefs(appState().CurrentTable);
+    // A table wider than the slots keeps its first 49 names rather than overrunning.
+    const int count = std::min<int>(int(fields.size()), AppState::FieldSlots);
+    upperBound = qint16(count - 1);
+    for (int i = 0; i < count; ++i)
+        names[size_t(i)] = fields[i].name;
+}
+
+namespace {
+bool isNumericType(qint16 type)
+{
+    // byte, integer, long integer, currency, single, double
+    return type >= 2 && type <= 7;
+}
+constexpr qint16 DateType = 8;
+} // namespace
+
+void ValidateFieldValues(const std::array<qint16, AppState::FieldSlots> &types,
+                         const std::array<QString, AppState::FieldSlots> &names,
+                         std::array<QVariant, AppState::FieldSlots> &values, qint16 &index,
+                         qint16 count, qint16 &failed)
+{
+    const qint16 last = std::min<qint16>(count, AppState::FieldSlots);
+    for (index = 0; index < last; ++index) {
+        QVariant &value = values[size_t(index)];
+        bool rejected = false;
+        if (isNumericType(types[size_t(index)])) {
+            if (value.typeId() == QMetaType::QString && value.toString().isEmpty())
+                value = 0;
+            else if (value.isNull())
+                value = 0;
+            if (value.typeId() == QMetaType::QString)
+                rejected = !engine::values::isValidNumber(value.toString());
+        } else if (types[size_t(index)] == DateType) {
+            const QString text = value.toString();
+            rejected = !text.isEmpty() && !engine::values::isValidDate(text);
+        }
+        if (rejected) {
+            MsgBox(QStringLiteral("The Data in field  '") + names[size_t(index)]
+                       + QStringLiteral("' Is of the wrong type"),
+                   MsgBoxStyle::Notice, QStringLiteral("Type MisMatch"));
+            failed = 1;
+            return;
+        }
+    }
+    index = count;
+}

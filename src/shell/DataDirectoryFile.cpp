@@ -1,0 +1,65 @@
+#include "DataDirectoryFile.h"
+
+#include "platform/engine/EngineError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+QString DataDirectoryFile::folder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+QString DataDirectoryFile::path()
+{
+    const QDir dir(folder());
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : names)
+        if (name.compare(QLatin1String("Dir.Dta"), Qt::CaseInsensitive) == 0)
+            return dir.filePath(name);
+    return dir.filePath(QStringLiteral("Dir.Dta"));
+}
+
+QString DataDirectoryFile::parseLine(const QString &line)
+{
+    QString item = line;
+    while (item.endsWith(QLatin1Char('\n')) || item.endsWith(QLatin1Char('\r')))
+        item.chop(1);
+    qsizetype start = 0;
+    while (start < item.size() && item.at(start) == QLatin1Char(' '))
+        ++start;
+    item = item.mid(start);
+    if (item.size() >= 2 && item.startsWith(QLatin1Char('"')) && item.endsWith(QLatin1Char('"')))
+        item = item.mid(1, item.size() - 2);
+    return item;
+}
+
+std::optional<QString> DataDirectoryFile::read()
+{
+    QFile file(path());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray line = file.readLine();
+    if (line.isEmpty())
+        return std::nullopt; // nothing to read: the old system failed here too
+    const QString item = parseLine(QString::fromUtf8(line));
+    if (item.isEmpty())
+        return std::nullopt;
+    return item;
+}
+
+void DataDirectoryFile::write(const QString &directory)
+{
+    const QString target = path();
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        throw engine::EngineError(engine::ErrorCode::CannotCreateFile, target);
+    // Written whole or not at all: a half-written file would lose the directory.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        throw engine::EngineError(engine::ErrorCode::CannotCreateFile, target);
+    file.write(directory.toUtf8() + "\r\n");
+    if (!file.commit())
+        throw engine::EngineError(engine::ErrorCode::CannotCreateFile, target);
+}

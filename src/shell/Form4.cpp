@@ -1,0 +1,146 @@
+#include "Form4.h"
+
+#include "AppState.h"
+#include "DataDirectoryFile.h"
+#include "MDIForm1.h"
+
+#include "database/ChooseDB.h"
+#include "platform/DirList.h"
+#include "platform/DriveList.h"
+#include "platform/ErrorHandling.h"
+#include "platform/FileList.h"
+#include "platform/FormRegistry.h"
+#include "platform/Twips.h"
+#include "platform/engine/EngineError.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QColor LightGreen(192, 255, 192);
+
+QLabel *greenLabel(QWidget *parent, const char *name, const QString &text, int left, int top,
+                   int width)
+{
+    auto *label = twips::make<QLabel>(parent, name, left, top, width, 300);
+    label->setText(text);
+    label->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, LightGreen);
+    label->setPalette(pal);
+    return label;
+}
+
+void makeCurrent(const QString &path)
+{
+    if (!QDir::setCurrent(path))
+        throw engine::EngineError(engine::ErrorCode::InvalidPath, path);
+}
+} // namespace
+
+Form4::Form4() : Form(Kind::Separate)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setCaption(QStringLiteral("Directory Set-Up"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, LightGreen);
+    setPalette(pal);
+    resizeTwips(6600, 4200);
+
+    Label4 = greenLabel(this, "Label4", QStringLiteral("Current Data Directory :"), 240, 180, 3000);
+    Text1 = twips::make<QLineEdit>(this, "Text1", 240, 510, 6120, 345);
+    Label6 = greenLabel(this, "Label6", QStringLiteral("New Data Drive :"), 240, 1020, 2880);
+    Drive1 = twips::make<DriveList>(this, "Drive1", 240, 1350, 2880, 345);
+    Label5 = greenLabel(this, "Label5", QStringLiteral("New Data Directory :"), 3360, 1020, 3000);
+    Dir1 = twips::make<DirList>(this, "Dir1", 3360, 1350, 3000, 1980);
+    Command1 = twips::make<QPushButton>(this, "Command1", 240, 3540, 1215, 420);
+    Command1->setText(QStringLiteral("O.K."));
+    Command2 = twips::make<QPushButton>(this, "Command2", 1695, 3540, 1215, 420);
+    Command2->setText(QStringLiteral("Change"));
+    Command3 = twips::make<QPushButton>(this, "Command3", 3150, 3540, 1215, 420);
+    Command3->setText(QStringLiteral("Exit"));
+    showLists(false);
+
+    setTabOrder(Text1, Drive1);
+    setTabOrder(Drive1, Dir1);
+    setTabOrder(Dir1, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+
+    connectCommand(Command1, &QPushButton::clicked, this, [this] { ok(); });
+    connectCommand(Command2, &QPushButton::clicked, this, [this] { change(); });
+    connectCommand(Command3, &QPushButton::clicked, this, [this] { exit(); });
+    connectCommand(this, &Form::backgroundDoubleClicked, this, [this] { exit(); });
+    connectCommand(Drive1, &DriveList::driveChanged, this,
+                   [this](const QString &root) { driveChanged(root); });
+    connectCommand(Dir1, &DirList::entryClicked, this,
+                   [this](const QString &path) { Text1->setText(path); });
+    connectCommand(Dir1, &DirList::pathChanged, this,
+                   [this](const QString &path) { directoryChanged(path); });
+}
+
+void Form4::open()
+{
+    auto &setup = Forms::get<Form4>();
+    setup.Text1->setText(QDir::currentPath());
+    setup.showForm();
+}
+
+void Form4::showLists(bool visible)
+{
+    Label5->setVisible(visible);
+    Label6->setVisible(visible);
+    Drive1->setVisible(visible);
+    Dir1->setVisible(visible);
+}
+
+void Form4::change()
+{
+    makeCurrent(QDir::homePath());
+    Dir1->setPath(QDir::currentPath());
+    Text1->setText(QDir::currentPath());
+    showLists(true);
+}
+
+void Form4::driveChanged(const QString &root)
+{
+    makeCurrent(root);
+    if (!Dir1->setPath(root))
+        throw engine::EngineError(engine::ErrorCode::InvalidPath, root);
+}
+
+void Form4::directoryChanged(const QString &path)
+{
+    Text1->setText(path);
+    makeCurrent(path);
+    appState().KeepStartupDirectory = false;
+    DataDirectoryFile::write(path);
+}
+
+void Form4::ok()
+{
+    makeCurrent(Dir1->path());
+    AppState &s = appState();
+    s.DataDirectory = QDir::currentPath();
+    DataDirectoryFile::write(s.DataDirectory);
+    s.KeepStartupDirectory = false;
+    exit();
+}
+
+void Form4::exit()
+{
+    showLists(false);
+    AppState &s = appState();
+    if (s.KeepStartupDirectory)
+        makeCurrent(s.DataDirectory);
+    const QString current = QDir::currentPath();
+    StatusPanels::setDirectory(current);
+    auto &chooser = Forms::get<ChooseDB>();
+    if (chooser.File1)
+        chooser.File1->setPath(current);
+    hideForm();
+}

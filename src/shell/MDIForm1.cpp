@@ -1,0 +1,237 @@
+#include "MDIForm1.h"
+
+#include "MainCommands.h"
+#include "StartUp.h"
+
+#include "platform/ErrorHandling.h"
+#include "platform/FormRegistry.h"
+#include "platform/MenuBuilder.h"
+#include "platform/SSCommand.h"
+#include "platform/SSPanel.h"
+#include "platform/ToolIcons.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace {
+MDIForm1 *g_instance = nullptr;
+
+const QColor LightGrey(192, 192, 192);
+const QColor Red(255, 0, 0);
+
+// Tool buttons from left to right: the control's number, its hint and icon.
+struct ToolButton
+{
+    int number;
+    const char *hint;
+    ToolIcons::Icon icon;
+    void (*command)();
+};
+constexpr ToolButton ToolButtons[] = {
+    {1, "Minimize Active Form", ToolIcons::MinimizeWindow, &MainCommands::MinimiseActive},
+    {2, "Open selected form", ToolIcons::RestoreWindow, &MainCommands::RestoreActive},
+    {3, "Create a new DataBase", ToolIcons::NewDatabase, &MainCommands::CreateDatabase},
+    {4, "Create a New Table", ToolIcons::NewTable, &MainCommands::CreateTable},
+    {5, "Create Report", ToolIcons::CreateReport, &MainCommands::CreateReport},
+    {6, "Browse Records", ToolIcons::BrowseRecords, &MainCommands::BrowseFromButton},
+    {7, "Add Record", ToolIcons::AddRecord, &MainCommands::AddRecord},
+    {10, "Change Record", ToolIcons::ChangeRecord, &MainCommands::ChangeRecord},
+    {8, "Printer Setup", ToolIcons::PrinterSetup, &MainCommands::PrinterSetup},
+    {9, "Filemint Help", ToolIcons::Help, &MainCommands::HelpContents},
+};
+
+// A 32 x 32 icon needs more than the old 495 x 375 twips at today's pixel sizes.
+constexpr int ButtonWidth = 540, ButtonHeight = 540;
+constexpr int ButtonGap = 30, GroupGap = 240, BarHeight = 660;
+
+void paint(QWidget *widget, const QColor &background, const QColor &foreground)
+{
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, foreground);
+    widget->setPalette(pal);
+}
+
+QLabel *statusCaption(QWidget *parent, const char *name, const QString &text, int left, int width)
+{
+    auto *label = twips::make<QLabel>(parent, name, left, 90, width, 300);
+    label->setText(text);
+    label->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    paint(label, LightGrey, Red);
+    return label;
+}
+
+QLabel *statusPanel(QWidget *parent, const char *panelName, const char *labelName, int left,
+                    int width)
+{
+    auto *panel = twips::make<SSPanel>(parent, panelName, left, 60, width, 330);
+    panel->setBackColor(LightGrey);
+    panel->setForeColor(Red);
+    panel->setAlignment(0);
+    QLabel *label = panel->label();
+    label->setObjectName(QString::fromLatin1(labelName));
+    label->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    return label;
+}
+} // namespace
+
+MDIForm1::MDIForm1()
+{
+    g_instance = this;
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("Filemint !"));
+    FormRegistry::instance().setFrame(this);
+
+    buildMenuBar();
+
+    // Tool bar above the child windows' area, status bar below it.
+    QWidget *area = takeCentralWidget();
+    auto *client = new QWidget;
+    client->setObjectName(QStringLiteral("ClientArea"));
+    auto *column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildToolBar());
+    column->addWidget(area, 1);
+    column->addWidget(buildStatusBar());
+    setCentralWidget(client);
+}
+
+MDIForm1::~MDIForm1()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+MDIForm1 *MDIForm1::instance() { return g_instance; }
+
+void MDIForm1::buildMenuBar()
+{
+    auto *bar = new QMenuBar;
+    bar->setObjectName(QStringLiteral("MDIForm1MenuBar"));
+    using namespace MainCommands;
+    MenuBuilder(bar)
+        .menu(QStringLiteral("DbMnu"), QStringLiteral("&DataBase"), 4800)
+        .item(QStringLiteral("CrDbMnu"), QStringLiteral("Create Data&base"), 3100, &CreateDatabase)
+        .separator(QStringLiteral("Sep15"))
+        .item(QStringLiteral("CHsTbl"), QStringLiteral("C&hoose Table"), 2000, &ChooseTable)
+        .item(QStringLiteral("CrTbl"), QStringLiteral("C&reate Table"), 3200, &CreateTable)
+        .item(QStringLiteral("DlTbl"), QStringLiteral("&Delete Table"), 4900, &DeleteTable)
+        .separator(QStringLiteral("Sep12"))
+        .item(QStringLiteral("ARc"), QStringLiteral("&Add Record"), 4100, &AddRecord)
+        .item(QStringLiteral("CnRec"), QStringLiteral("&Change Record"), 4200, &ChangeRecord)
+        .item(QStringLiteral("QRc"), QStringLiteral("&Query"), 4600, &Query)
+        .item(QStringLiteral("BrMnu"), QStringLiteral("&Browse"), 4700, &BrowseFromMenu)
+        .item(QStringLiteral("DRc"), QStringLiteral("D&elete Record"), 3300, &DeleteRecord)
+        .separator(QStringLiteral("Sep13"))
+        .item(QStringLiteral("SetUp"), QStringLiteral("&SetUp"), 1000, &SetUp)
+        .separator(QStringLiteral("Sep19"))
+        .item(QStringLiteral("ExtMnu"), QStringLiteral("E&xit"), 0, &Exit)
+        .menu(QStringLiteral("RptMnu"), QStringLiteral("&Reports"), 4000, false)
+        .inert(QStringLiteral("CPMnu"), QStringLiteral("&Custom Page"), 4400)
+        .inert(QStringLiteral("LblMnu"), QStringLiteral("&Labels"), 4500)
+        .inert(QStringLiteral("TLRptMnu"), QStringLiteral("&Table List"), 4300)
+        .menu(QStringLiteral("PrtMnu"), QStringLiteral("&Printer"), 5000)
+        .item(QStringLiteral("PSMnu"), QStringLiteral("Printer &Setup"), 5000, &PrinterSetup)
+        .windowMenu(QStringLiteral("WnLst"))
+        .menu(QStringLiteral("HlpMnu"), QStringLiteral("&Help"))
+        .item(QStringLiteral("HlpCn"), QStringLiteral("&Contents"), 0, &HelpContents)
+        .item(QStringLiteral("HlpSr"), QStringLiteral("&Search"), 0, &HelpSearch)
+        .item(QStringLiteral("AbHlp"), QStringLiteral("&About"), 0, &About);
+    setFrameMenuBar(bar);
+}
+
+QWidget *MDIForm1::buildToolBar()
+{
+    auto *picture = new QWidget;
+    picture->setObjectName(QStringLiteral("Picture1"));
+    paint(picture, LightGrey, Red);
+    picture->setFixedHeight(twips::toPixelsY(BarHeight));
+
+    int left = 60;
+    for (const ToolButton &b : ToolButtons) {
+        const QByteArray name = "Command3D" + QByteArray::number(b.number);
+        auto *button = twips::make<SSCommand>(picture, name.constData(), left, 60, ButtonWidth,
+                                              ButtonHeight);
+        button->setPicture(ToolIcons::icon(b.icon));
+        button->setToolTip(QString::fromLatin1(b.hint));
+        button->setAccessibleName(QString::fromLatin1(b.hint));
+        button->setBackColor(LightGrey);
+        Command3D[size_t(b.number)] = button;
+        left += ButtonWidth + (b.number == 2 ? GroupGap : ButtonGap);
+
+        const QString hint = QString::fromLatin1(b.hint);
+        connect(button, &SSCommand::mouseDown, this, [this, hint] { Label1->setText(hint); });
+        // The first two clear the hint as soon as the mouse moves, the rest on release.
+        if (b.number <= 2)
+            connect(button, &SSCommand::mouseMove, this, [this] { Label1->clear(); });
+        else
+            connect(button, &SSCommand::mouseUp, this, [this] { Label1->clear(); });
+        connectCommand(button, &SSCommand::clicked, this, b.command);
+    }
+    Command3D[2]->setEnabled(false);
+
+    Label1 = twips::make<QLabel>(picture, "Label1", left + 240, 180, 3600, 300);
+    QFont hintFont(QStringLiteral("DejaVu Sans"));
+    hintFont.setPointSizeF(9.75);
+    Label1->setFont(hintFont);
+    paint(Label1, LightGrey, Red);
+    return picture;
+}
+
+QWidget *MDIForm1::buildStatusBar()
+{
+    auto *picture = new QWidget;
+    picture->setObjectName(QStringLiteral("Picture2"));
+    paint(picture, LightGrey, Red);
+    picture->setFixedHeight(twips::toPixelsY(450));
+    statusCaption(picture, "DirectoryCaption", QStringLiteral("Current Directory :"), 120, 1860);
+    Label2 = statusPanel(picture, "Panel3D1", "Label2", 2010, 5400);
+    statusCaption(picture, "DatabaseCaption", QStringLiteral("DataBase :"), 7560, 1080);
+    Label5 = statusPanel(picture, "Panel3D2", "Label5", 8670, 6600);
+    return picture;
+}
+
+void MDIForm1::start()
+{
+    RunStartUp();
+    showMaximized();
+}
+
+void MDIForm1::setDirectoryPanel(const QString &text) { Label2->setText(text); }
+QString MDIForm1::directoryPanel() const { return Label2->text(); }
+void MDIForm1::setDatabasePanel(const QString &text) { Label5->setText(text); }
+QString MDIForm1::databasePanel() const { return Label5->text(); }
+
+void MDIForm1::setWindowButtonsEnabled(bool enabled)
+{
+    Command3D[1]->setEnabled(enabled);
+    Command3D[2]->setEnabled(enabled);
+}
+
+void MDIForm1::closeEvent(QCloseEvent *event)
+{
+    // Closing the frame ends the program, whatever separate windows are open.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+namespace StatusPanels {
+void setDirectory(const QString &text)
+{
+    if (MDIForm1 *frame = MDIForm1::instance())
+        frame->setDirectoryPanel(text);
+}
+void setDatabase(const QString &text)
+{
+    if (MDIForm1 *frame = MDIForm1::instance())
+        frame->setDatabasePanel(text);
+}
+} // namespace StatusPanels

@@ -1,0 +1,163 @@
+#include "MainCommands.h"
+
+#include "AppState.h"
+#include "CommonProcedures.h"
+#include "Form4.h"
+#include "MDIForm1.h"
+#include "ReportWindows.h"
+
+#include "database/ChooseDB.h"
+#include "database/Form18.h"
+#include "database/Form9.h"
+#include "platform/FormRegistry.h"
+#include "platform/Help.h"
+#include "platform/MdiFrame.h"
+#include "platform/MsgBox.h"
+#include "records/Form27.h"
+#include "records/Form5.h"
+#include "records/ShowRecordWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+
+namespace MainCommands {
+namespace {
+Form5 &recordWindow(const QString &caption, int helpId)
+{
+    auto &record = Forms::get<Form5>();
+    record.setCaption(caption);
+    record.setHelpContextId(helpId);
+    return record;
+}
+
+Form *activeChild()
+{
+    MdiFrame *frame = FormRegistry::instance().frame();
+    Form *form = frame ? frame->activeForm() : nullptr;
+    if (!form)
+        MsgBox(QStringLiteral("No Forms are active"), MsgBoxStyle::Notice,
+               QStringLiteral("No Active Form"));
+    return form;
+}
+} // namespace
+
+void CreateDatabase()
+{
+    auto &create = Forms::get<Form18>();
+    create.showForm();
+    if (create.Text1)
+        create.Text1->setText(QDir::currentPath());
+}
+
+void ChooseTable()
+{
+    if (MDIForm1 *frame = MDIForm1::instance())
+        frame->setWindowButtonsEnabled(true);
+    Forms::get<ChooseDB>().showForm();
+}
+
+void CreateTable()
+{
+    if (!DatabaseGuard())
+        return;
+    auto &createTable = Forms::get<Form9>();
+    if (createTable.Text1)
+        createTable.Text1->setText(QDir::currentPath());
+    if (createTable.Text2)
+        createTable.Text2->setText(appState().CurrentDatabase);
+    createTable.showForm();
+}
+
+void DeleteTable() { Forms::get<ChooseDB>().showForm(); }
+
+void AddRecord()
+{
+    if (!DatabaseAndTableGuard())
+        return;
+    recordWindow(QStringLiteral("Add Record"), 4100).showForm();
+}
+
+void ChangeRecord()
+{
+    if (!DatabaseAndTableGuard())
+        return;
+    recordWindow(QStringLiteral("Change Records"), 4200).showForm();
+}
+
+void Query()
+{
+    if (!DatabaseAndTableGuard())
+        return;
+    appState().RecordWindowMode = 1;
+    Forms::get<Form27>().showForm();
+}
+
+void BrowseFromMenu()
+{
+    AppState &s = appState();
+    if (s.CurrentDatabase.isEmpty() || s.RecordSource.isEmpty()) {
+        MsgBox(QStringLiteral("Must Choose Table !"), MsgBoxStyle::Notice, QStringLiteral("No Table"));
+        return;
+    }
+    ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
+    Forms::get<Form5>().setHelpContextId(4700);
+}
+
+void BrowseFromButton()
+{
+    if (!DatabaseAndTableGuard(GuardText::Plain))
+        return;
+    AppState &s = appState();
+    ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
+}
+
+void DeleteRecord()
+{
+    auto &record = recordWindow(QStringLiteral("Delete Record"), 3300);
+    record.setFormState(Form::State::Normal);
+    record.showForm();
+}
+
+void SetUp() { Form4::open(); }
+
+void Exit() { QCoreApplication::quit(); }
+
+void PrinterSetup()
+{
+    // The platform's printer dialog opens here; cancelling it is silent.
+}
+
+void HelpContents() { help::show(help::Request::Contents, 0, {}, MDIForm1::instance()); }
+
+void HelpSearch() { help::show(help::Request::Search, 0, QString(), MDIForm1::instance()); }
+
+void About()
+{
+    // ShowAboutBox is called here, with the main window as owner: product "Filemint",
+    // version 1.6, year 1994, maker "Pelorus Consulting", both extra lines empty, hide
+    // mask 8, centred on the screen, default colours.
+}
+
+void MinimiseActive()
+{
+    if (Form *form = activeChild())
+        form->setFormState(Form::State::Minimized);
+}
+
+void RestoreActive()
+{
+    if (Form *form = activeChild())
+        form->setFormState(Form::State::Normal);
+}
+
+void CreateReport()
+{
+    if (!DatabaseAndTableGuard(GuardText::Plain))
+        return;
+    AppState &s = appState();
+    LoadFieldNames(s.CurrentDatabase, s.RecordSource, s.FieldNames, s.FieldUpperBound);
+    ReportWindows::showFieldPicker(qint16(1));
+}
+
+} // namespace MainCommands

@@ -1,0 +1,44 @@
+#include "StartUp.h"
+
+#include "AppState.h"
+#include "DataDirectoryFile.h"
+#include "Form2.h"
+#include "MDIForm1.h"
+
+#include "platform/FormRegistry.h"
+#include "platform/MsgBox.h"
+#include "platform/engine/EngineError.h"
+
+#include <QDir>
+#include <QTimer>
+
+void RunStartUp()
+{
+    AppState &s = appState();
+    if (!s.KeepStartupDirectory) {
+        auto &splash = Forms::get<Form2>();
+        splash.showForm();
+        splash.Timer1->start();
+
+        const std::optional<QString> remembered = DataDirectoryFile::read();
+        if (remembered)
+            s.DataDirectory = *remembered;
+        if (!remembered || !QDir::setCurrent(s.DataDirectory)) {
+            // "C:\" of the old system is the home folder here.
+            const QString fallback = QDir::homePath();
+            try {
+                DataDirectoryFile::write(fallback);
+                s.DataDirectory = fallback;
+                if (!remembered && !QDir::setCurrent(fallback))
+                    throw engine::EngineError(engine::ErrorCode::InvalidPath, fallback);
+            } catch (const engine::EngineError &) {
+                s.DataDirectory = fallback;
+                MsgBox(QStringLiteral("You must run SETUP before proceding !"),
+                       MsgBoxStyle::Notice, QStringLiteral("Path Error"));
+                s.KeepStartupDirectory = false;
+            }
+        }
+    }
+    s.KeepStartupDirectory = true;
+    StatusPanels::setDirectory(QDir::currentPath());
+}
