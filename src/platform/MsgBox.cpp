@@ -14,6 +14,18 @@ MsgBoxHandler &handler()
 int showRealBox(const QString &text, int style, const QString &title)
 {
     QMessageBox box(QApplication::activeWindow());
+    const auto answers = setUpMessageBox(box, text, style, title);
+    box.exec();
+    for (const auto &[button, answer] : answers)
+        if (box.clickedButton() == button)
+            return answer;
+    return answers.last().second;
+}
+} // namespace
+
+QList<QPair<QPushButton *, int>> setUpMessageBox(QMessageBox &box, const QString &text, int style,
+                                                 const QString &title)
+{
     box.setWindowTitle(title);
     box.setText(text);
     if (style & MsgBoxStyle::StopIcon)
@@ -39,13 +51,8 @@ int showRealBox(const QString &text, int style, const QString &title)
     const int defaultIndex = (style & MsgBoxStyle::DefaultButton2) && answers.size() > 1 ? 1 : 0;
     box.setDefaultButton(answers[defaultIndex].first);
     box.setEscapeButton(answers.last().first);
-    box.exec();
-    for (const auto &[button, answer] : answers)
-        if (box.clickedButton() == button)
-            return answer;
-    return answers.last().second;
+    return answers;
 }
-} // namespace
 
 int MsgBox(const QString &text, int style, const QString &title)
 {

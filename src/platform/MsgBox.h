@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 
@@ -21,6 +23,13 @@ enum : int { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 // Shows a modal message box and returns the answer. An empty title shows the
 // program's name, "Filemint".
 int MsgBox(const QString &text, int style = MsgBoxStyle::Notice, const QString &title = {});
+
+// Puts the buttons, icon and default of a style on a box and returns each button's
+// answer; the real box is this one, shown modally. Tests look at it without showing it.
+class QMessageBox;
+class QPushButton;
+QList<QPair<QPushButton *, int>> setUpMessageBox(QMessageBox &box, const QString &text, int style,
+                                                 const QString &title);
 
 // Replaces the real box, for tests; an empty handler restores it.
 using MsgBoxHandler = std::function<int(const QString &text, int style, const QString &title)>;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+// The common dialog in printer mode: the system's print dialog on the current
+// printer (CurrentPrinter). What the user chooses applies to later printing;
+// cancelling says nothing and leaves the printer exactly as it was.
+namespace PrinterDialog {
+
+// Returns true when the user accepted the dialog.
+bool show(QWidget *owner = nullptr);
+
+// Replaces the real dialog, for tests: the hook gets the current printer, may change
+// it, and returns whether the user "accepted". An empty hook restores the dialog.
+using Hook = std::function<bool(QPrinter &printer)>;
+void setHook(Hook hook);
+
+} // namespace PrinterDialog
