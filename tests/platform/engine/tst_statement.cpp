@@ -1,5 +1,8 @@
+#include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
+#include "platform/engine/Recordset.h"
 #include "platform/engine/sqlite/StatementTranslator.h"
+#include "support/TestEnvironment.h"
 
 #include <QLocale>
 #include <QTest>
@@ -142,6 +145,9 @@ private slots:
     void longChainsStayWithinSqliteLimits();
     void hugeOrHostileInputNeverCrashes();
     void recognisesStatements();
+    void recordSetsOpenStatements_data();
+    void recordSetsOpenStatements();
+    void recordSetsReportBadStatements();
 };
 
 void StatementTest::selects_data()
@@ -334,6 +340,95 @@ void StatementTest::recognisesStatements()
     QVERIFY(sqlite::looksLikeSelect("  select * from People"));
     QVERIFY(!sqlite::looksLikeSelect("People"));
     QVERIFY(!sqlite::looksLikeSelect("Selections"));
+}
+
+namespace {
+
+// The example table made and filled through the engine itself.
+Database engineFixture(const TestEnvironment &env)
+{
+    const QString path = env.path("People.Mdb");
+    Database::create(path, Database::GeneralCollatingOrder);
+    Database db = Database::open(path);
+    TableDef people;
+    people.name = "People";
+    people.fields = {{"ID", Long, 4, AutoIncrement | Updatable}, {"Name", Text, 30, Updatable},
+                     {"Price", Currency, 8, Updatable}, {"Born", Date, 8, Updatable}};
+    people.indexes = {{"Name", "Name"}};
+    db.createTable(people);
+    const QStringList rows[] = {{"Smith", "12.5", "1955-03-01"},  {"smythe", "9.99", "1962-07-15"},
+                                {"Crabtree", "100", "1960-01-01"}, {"O'Brien", "10", "1959-12-31"},
+                                {"*", "0.5", ""},                {QString::fromUtf8("Äbel"), "15.25", "1970-05-05"},
+                                {"50% off", "1", "1980-02-29"},   {"", "", ""}};
+    Recordset set = db.openRecordset("People");
+    for (const QStringList &row : rows) {
+        set.addNew();
+        set.setText("Name", row[0]);
+        set.setText("Price", row[1]);
+        set.setText("Born", row[2]);
+        set.update();
+    }
+    return db;
+}
+
+Ids selectedIds(const Database &db, const QString &statement)
+{
+    Recordset set = db.openRecordset(statement);
+    Ids ids;
+    for (set.moveFirst(); !set.eof(); set.moveNext())
+        ids << set.value("ID").toLongLong();
+    return ids;
+}
+
+} // namespace
+
+void StatementTest::recordSetsOpenStatements_data()
+{
+    QTest::addColumn<QString>("criteria");
+    QTest::addColumn<Ids>("expected");
+    QTest::newRow("begins with") << "Name LIKE 'Sm*'" << Ids{1, 2};
+    QTest::newRow("contains") << "Name LIKE '*ab*'" << Ids{3};
+    QTest::newRow("matches empty value") << "Name = '*'" << Ids{5};
+    QTest::newRow("matches Unicode case") << QString::fromUtf8("Name = 'ÄBEL'") << Ids{6};
+    QTest::newRow("not equal") << "Name NOT LIKE 'sm*'" << Ids{3, 4, 5, 6, 7};
+    QTest::newRow("apostrophe") << "Name = 'O''Brien'" << Ids{4};
+    QTest::newRow("precedence") << "Name LIKE 'c*' Or Name LIKE 's*' And Price > '10'" << Ids{1, 3};
+    QTest::newRow("currency") << "Price > '10'" << Ids{1, 3, 6};
+    QTest::newRow("date") << "Born < '1/1/1960'" << Ids{1, 4};
+    QTest::newRow("percent") << "Name LIKE '50%*'" << Ids{7};
+    QTest::newRow("number text form") << "Price LIKE '1*'" << Ids{1, 3, 4, 6, 7};
+}
+
+void StatementTest::recordSetsOpenStatements()
+{
+    QFETCH(QString, criteria);
+    QFETCH(Ids, expected);
+    TestEnvironment env;
+    const Database db = engineFixture(env);
+    QCOMPARE(selectedIds(db, where(criteria)), expected);
+}
+
+void StatementTest::recordSetsReportBadStatements()
+{
+    TestEnvironment env(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const Database db = engineFixture(env);
+    // The same date in the other locale's short form.
+    QCOMPARE(selectedIds(db, where("Born < '01/01/1960'")), (Ids{1, 4}));
+    const std::pair<QString, ErrorCode> bad[] = {
+        {where("Price > 'abc'"), ErrorCode::DataTypeMismatch},
+        {where("Born < '12/31/1960'"), ErrorCode::DataTypeMismatch}, // no 31st month
+        {where("Name LIKE 'x"), ErrorCode::SyntaxError},
+        {where("Surname = 'x'"), ErrorCode::UnknownFieldInStatement},
+        {"SELECT * FROM Nobody WHERE Name = 'x'", ErrorCode::UnknownTableInStatement},
+    };
+    for (const auto &[statement, code] : bad) {
+        try {
+            db.openRecordset(statement);
+            QFAIL(qPrintable("opened: " + statement));
+        } catch (const EngineError &error) {
+            QCOMPARE(error.code(), code);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(StatementTest)
