@@ -23,7 +23,8 @@ QToolButton *makeButton(QWidget *parent, const char *name, const QString &text, 
     button->setFocusPolicy(Qt::NoFocus); // the boxes keep the focus; keys move too
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     // The bar is often given a height below a tool button's own hint.
-    button->setMinimumSize(button->fontMetrics().horizontalAdvance(QStringLiteral(">|")) + 8, 8);
+    // Narrow enough to leave the caption room in a bar of about 1935 twips.
+    button->setMinimumSize(button->fontMetrics().horizontalAdvance(QStringLiteral(">|")) + 4, 8);
     button->setFixedWidth(button->minimumWidth());
     return button;
 }

@@ -27,7 +27,10 @@ class QToolButton;
 // empty set).
 //
 // The bar's buttons move like the old control: Next on the last record and Previous
-// on the first stay there; the programmatic moves do the same.
+// on the first stay there; the programmatic moves do the same. They are named
+// firstRecord, previousRecord, nextRecord and lastRecord (the label: caption), take
+// no focus, and are disabled while no record set is open. From a bound box the keys
+// Ctrl+Home, Ctrl+PgUp, Ctrl+PgDown and Ctrl+End do the same (BoundTextBox).
 class DataControl : public QWidget
 {
     Q_OBJECT
