@@ -204,6 +204,17 @@ void TstMenus::maximisedChildButtonsFollowTheBar()
     // Restoring takes the buttons off whatever bar shows them.
     a.setFormState(Form::State::Normal);
     QVERIFY(!shown()->cornerWidget(Qt::TopRightCorner) || !shown()->cornerWidget(Qt::TopRightCorner)->isVisible());
+
+    // Unloading a maximised child whose bar carries the buttons leaves a sound frame.
+    a.setFormState(Form::State::Maximized);
+    QPointer<TestChild> gone(&a);
+    a.unload();
+    QTRY_VERIFY(gone.isNull());
+    QCOMPARE(m_frame->activeForm(), &splash);
+    QCOMPARE(shown(), m_frame->frameMenuBar());
+    splash.setFormState(Form::State::Normal);
+    splash.setFormState(Form::State::Maximized);
+    QVERIFY(shown()->cornerWidget(Qt::TopRightCorner));
 }
 
 QTEST_MAIN(TstMenus)
