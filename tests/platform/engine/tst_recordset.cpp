@@ -1,0 +1,282 @@
+#include "platform/engine/Database.h"
+#include "platform/engine/EngineError.h"
+#include "platform/engine/FieldValues.h"
+#include "platform/engine/Recordset.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+using namespace engine;
+
+namespace {
+
+#define EXPECT_ENGINE_ERROR(expr, errcode)                                                       \
+    do {                                                                                         \
+        try {                                                                                    \
+            expr;                                                                                \
+            QFAIL("no error from " #expr);                                                       \
+        } catch (const EngineError &e) {                                                         \
+            QCOMPARE(e.code(), errcode);                                                         \
+        }                                                                                        \
+    } while (0)
+
+QStringList names(Recordset &rs)
+{
+    QStringList out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out << rs.text(QStringLiteral("Name"));
+    return out;
+}
+
+QString rawText(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    QString out;
+    if (sqlite3_step(st) == SQLITE_ROW)
+        out = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+} // namespace
+
+class TestRecordset : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+    QString path;
+    Database db;
+
+    void add(Recordset &rs, const QString &name, const QString &price = {})
+    {
+        rs.addNew();
+        rs.setText(QStringLiteral("Name"), name);
+        rs.setText(QStringLiteral("Price"), price);
+        rs.update();
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        path = env->path(QStringLiteral("BOOKS.Mdb"));
+        Database::create(path, QLatin1String(Database::GeneralCollatingOrder));
+        db = Database::open(path);
+        TableDef t;
+        t.name = QStringLiteral("Titles");
+        t.fields = {{QStringLiteral("ID"), Long, 4, AutoIncrement},
+                    {QStringLiteral("Name"), Text, 30, Updatable},
+                    {QStringLiteral("Price"), Currency, 8, Updatable},
+                    {QStringLiteral("Born"), Date, 8, Updatable}};
+        db.createTable(t);
+    }
+    void cleanup()
+    {
+        db = Database();
+        env.reset();
+    }
+
+    void navigation()
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("Titles"));
+        for (const char *n : {"Zed", "Amy", "Moe"})
+            add(rs, QLatin1String(n), QStringLiteral("1.5"));
+        // An index changes SQLite's scan order, never the set's.
+        db.createIndex(QStringLiteral("Titles"), {QStringLiteral("Name"), QStringLiteral("Name")});
+        Recordset set = db.openRecordset(QStringLiteral("Titles"));
+        QVERIFY(!set.bof() && !set.eof() && set.hasCurrent()); // opens on the first record
+        QCOMPARE(names(set), (QStringList{"Zed", "Amy", "Moe"}));
+        QVERIFY(set.eof() && !set.hasCurrent());
+        set.moveNext(); // stays past the end
+        QVERIFY(set.eof());
+        set.movePrevious();
+        QCOMPARE(set.text(QStringLiteral("name")), QStringLiteral("Moe"));
+        set.moveLast();
+        QCOMPARE(set.recordCount(), 3);
+        QCOMPARE(set.absolutePosition(), 2);
+        set.moveFirst();
+        set.movePrevious();
+        QVERIFY(set.bof() && !set.eof());
+        EXPECT_ENGINE_ERROR(set.value(QStringLiteral("Name")), ErrorCode::NoCurrentRecord);
+        set.moveNext();
+        QCOMPARE(set.value(QStringLiteral("ID")), QVariant(1));
+        QCOMPARE(set.value(QStringLiteral("Price")).value<CurrencyValue>().tenThousandths, 15000);
+        QVERIFY(set.isNull(QStringLiteral("Born")));
+        try {
+            set.value(QStringLiteral("Author"));
+            QFAIL("unknown field answered");
+        } catch (const EngineError &e) {
+            QCOMPARE(e.code(), ErrorCode::FieldNotFound);
+            QVERIFY(e.text().contains(QStringLiteral("Author")));
+        }
+    }
+
+    void emptySetHasNoCurrentRecord()
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("Titles"));
+        QVERIFY(rs.bof() && rs.eof() && !rs.hasCurrent());
+        rs.moveLast();
+        QCOMPARE(rs.recordCount(), 0);
+        EXPECT_ENGINE_ERROR(rs.value(QStringLiteral("Name")), ErrorCode::NoCurrentRecord);
+        EXPECT_ENGINE_ERROR(rs.edit(), ErrorCode::NoCurrentRecord);
+        EXPECT_ENGINE_ERROR(rs.deleteCurrent(), ErrorCode::NoCurrentRecord);
+        EXPECT_ENGINE_ERROR(rs.update(), ErrorCode::NoEditInProgress);
+        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("Name"), QStringLiteral("x")), ErrorCode::NoEditInProgress);
+        EXPECT_ENGINE_ERROR(Recordset().moveFirst(), ErrorCode::NoCurrentRecord);
+    }
+
+    void addAndEdit()
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("Titles"));
+        add(rs, QStringLiteral("Dune"), QStringLiteral("9.99"));
+        add(rs, QStringLiteral("Emma"));
+        // The new record is current after update, at the end of the set.
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Emma"));
+        QCOMPARE(rs.value(QStringLiteral("ID")), QVariant(2));
+        QCOMPARE(rs.absolutePosition(), 1);
+
+        // While adding, values are those of the new record; cancelling stores nothing.
+        rs.addNew();
+        QVERIFY(rs.isNull(QStringLiteral("Name")));
+        rs.setText(QStringLiteral("Name"), QStringLiteral("Never"));
+        QCOMPARE(rs.editMode(), Recordset::EditMode::AddNew);
+        rs.cancelUpdate();
+        QCOMPARE(db.openRecordset(QStringLiteral("Titles")).recordCount(), 2);
+        EXPECT_ENGINE_ERROR(rs.setValue(QStringLiteral("Name"), QStringLiteral("x")), ErrorCode::NoEditInProgress);
+
+        rs.moveFirst();
+        rs.edit();
+        rs.setText(QStringLiteral("Name"), QStringLiteral("Dune Messiah"));
+        EXPECT_ENGINE_ERROR(rs.setValue(QStringLiteral("ID"), 7), ErrorCode::NotUpdatable);
+        // A value that does not fit is refused at once and leaves the pending record as it was.
+        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("Price"), QStringLiteral("1.23456")), ErrorCode::TooManyDecimals);
+        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("Name"), QString(31, u'x')), ErrorCode::TextTooLong);
+        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("Born"), QStringLiteral("31/31/2020")), ErrorCode::DataTypeMismatch);
+        QCOMPARE(rs.text(QStringLiteral("Price")), QStringLiteral("9.99"));
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Dune Messiah"));
+        rs.setText(QStringLiteral("Born"), QStringLiteral("12/25/2020"));
+        rs.update();
+
+        Recordset other = db.openRecordset(QStringLiteral("titles"));
+        QCOMPARE(other.text(QStringLiteral("Name")), QStringLiteral("Dune Messiah"));
+        QCOMPARE(other.text(QStringLiteral("Price")), QStringLiteral("9.99"));
+        QCOMPARE(other.text(QStringLiteral("Born")), QStringLiteral("12/25/2020"));
+        QCOMPARE(rawText(path, "SELECT Born FROM Titles WHERE ID = 1"), QStringLiteral("2020-12-25"));
+        QCOMPARE(rawText(path, "SELECT typeof(Price) || ' ' || Price FROM Titles WHERE ID = 1"),
+                 QStringLiteral("real 9.99"));
+
+        // Cancelling an edit leaves the stored record alone.
+        other.edit();
+        other.setText(QStringLiteral("Name"), QStringLiteral("Changed"));
+        other.cancelUpdate();
+        QCOMPARE(other.text(QStringLiteral("Name")), QStringLiteral("Dune Messiah"));
+        QCOMPARE(db.openRecordset(QStringLiteral("Titles")).text(QStringLiteral("Name")), QStringLiteral("Dune Messiah"));
+    }
+
+    void deleteCurrent()
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("Titles"));
+        for (const char *n : {"A", "B", "C", "D"})
+            add(rs, QLatin1String(n));
+        rs.moveFirst();
+        rs.moveNext(); // B
+        rs.deleteCurrent();
+        QVERIFY(!rs.hasCurrent());
+        EXPECT_ENGINE_ERROR(rs.value(QStringLiteral("Name")), ErrorCode::NoCurrentRecord);
+        EXPECT_ENGINE_ERROR(rs.deleteCurrent(), ErrorCode::NoCurrentRecord);
+        EXPECT_ENGINE_ERROR(rs.edit(), ErrorCode::NoCurrentRecord);
+        rs.moveNext();
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("C"));
+        rs.deleteCurrent();
+        rs.movePrevious();
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("A"));
+        rs.moveLast();
+        rs.deleteCurrent();
+        rs.moveNext();
+        QVERIFY(rs.eof());
+        QCOMPARE(names(rs), QStringList{QStringLiteral("A")});
+        Recordset fresh = db.openRecordset(QStringLiteral("Titles"));
+        QCOMPARE(names(fresh), QStringList{QStringLiteral("A")});
+    }
+
+    void recordsDeletedElsewhereAreSkipped()
+    {
+        Recordset mine = db.openRecordset(QStringLiteral("Titles"));
+        for (const char *n : {"A", "B", "C", "D"})
+            add(mine, QLatin1String(n));
+        mine.moveFirst();
+        Recordset theirs = db.openRecordset(QStringLiteral("Titles"));
+        theirs.moveNext();
+        theirs.deleteCurrent(); // B
+        theirs.moveNext();
+        theirs.moveNext();
+        theirs.deleteCurrent(); // D
+        mine.moveNext();
+        QCOMPARE(mine.text(QStringLiteral("Name")), QStringLiteral("C"));
+        mine.moveNext();
+        QVERIFY(mine.eof());
+        mine.moveLast();
+        QCOMPARE(mine.text(QStringLiteral("Name")), QStringLiteral("C"));
+        // A record that goes while being looked at cannot be edited or deleted twice.
+        theirs.moveLast();
+        theirs.deleteCurrent(); // C
+        EXPECT_ENGINE_ERROR(mine.edit(), ErrorCode::RecordDeleted);
+        mine.moveFirst();
+        QCOMPARE(mine.text(QStringLiteral("Name")), QStringLiteral("A"));
+        theirs.moveFirst();
+        theirs.deleteCurrent();
+        EXPECT_ENGINE_ERROR(mine.deleteCurrent(), ErrorCode::RecordDeleted);
+        QVERIFY(!mine.hasCurrent());
+    }
+
+    void selectStatementSource()
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("Titles"));
+        for (const char *n : {"Bell", "Anna", "Bach", "Cole"})
+            add(rs, QLatin1String(n), QStringLiteral("5"));
+        db.createIndex(QStringLiteral("Titles"), {QStringLiteral("Name"), QStringLiteral("Name")});
+        Recordset look = db.openRecordset(QStringLiteral("SELECT * FROM Titles WHERE Name LIKE 'b*'"));
+        QCOMPARE(look.tableName(), QStringLiteral("Titles"));
+        QCOMPARE(look.fields().size(), 4);
+        look.moveLast();
+        QCOMPARE(look.recordCount(), 2);
+        QCOMPARE(names(look), (QStringList{"Bell", "Bach"})); // record order, not index order
+        look.moveFirst();
+        look.edit();
+        look.setText(QStringLiteral("Price"), QStringLiteral("6.25"));
+        look.update();
+        QCOMPARE(db.openRecordset(QStringLiteral("Titles")).text(QStringLiteral("Price")), QStringLiteral("6.25"));
+        EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("SELECT * FROM Nobody WHERE Name = 'x'")),
+                            ErrorCode::UnknownTableInStatement);
+    }
+
+    void readOnlyAccess()
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("Titles"));
+        add(rs, QStringLiteral("Kept"));
+        Database reader = Database::open(path, Database::Access::ReadOnly);
+        QVERIFY(reader.isReadOnly());
+        Recordset ro = reader.openRecordset(QStringLiteral("Titles"));
+        QVERIFY(!ro.updatable());
+        QVERIFY(!ro.fields()[1].isUpdatable());
+        QCOMPARE(ro.text(QStringLiteral("Name")), QStringLiteral("Kept"));
+        EXPECT_ENGINE_ERROR(ro.edit(), ErrorCode::ReadOnlyDatabase);
+        EXPECT_ENGINE_ERROR(ro.addNew(), ErrorCode::ReadOnlyDatabase);
+        EXPECT_ENGINE_ERROR(ro.deleteCurrent(), ErrorCode::ReadOnlyDatabase);
+        EXPECT_ENGINE_ERROR(reader.deleteTable(QStringLiteral("Titles")), ErrorCode::ReadOnlyDatabase);
+        QVERIFY(!db.isReadOnly()); // the other handle on the same file still writes
+        add(rs, QStringLiteral("More"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordset)
+#include "tst_recordset.moc"
