@@ -85,6 +85,13 @@ void TestGrid::fixedColumnShowsAsRowHeading()
     QCOMPARE(grid.model()->headerData(1, Qt::Vertical).toString(), QStringLiteral("two"));
     QCOMPARE(grid.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("A"));
     QCOMPARE(grid.verticalHeader()->width(), twips::toPixelsX(1200));
+
+    // Dropping the fixed column keeps the widths given before.
+    grid.setColWidth(2, 900);
+    grid.setFixedCols(0);
+    QCOMPARE(grid.columnWidth(0), twips::toPixelsX(1200));
+    QCOMPARE(grid.columnWidth(2), twips::toPixelsX(900));
+    QCOMPARE(grid.model()->index(1, 0).data().toString(), QStringLiteral("two"));
 }
 
 void TestGrid::currentCellFollowsUserAndProgram()
