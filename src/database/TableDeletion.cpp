@@ -1,0 +1,35 @@
+#include "TableDeletion.h"
+
+#include "platform/DataControl.h"
+#include "platform/MsgBox.h"
+#include "shell/AppState.h"
+#include "shell/CommonProcedures.h"
+
+void RunTableDeletion(DataControl &connection, const TableDeletionVariant &variant)
+{
+    if (variant.before)
+        variant.before();
+    const int style = MsgBoxStyle::YesNo + MsgBoxStyle::StopIcon + MsgBoxStyle::DefaultButton2;
+    const QString name = appState().CurrentTable;
+    if (!DatabaseGuard()) {
+        if (variant.afterDatabaseMessage)
+            variant.afterDatabaseMessage();
+        return;
+    }
+    if (!TableGuard()) {
+        if (variant.afterTableMessage)
+            variant.afterTableMessage();
+        return;
+    }
+    const QString title = QStringLiteral("Delete Table");
+    const QString first = QStringLiteral("This will totally destroy ") + name
+                          + (variant.extraDot ? QStringLiteral(".") : QString())
+                          + QStringLiteral(". Are you SURE ??");
+    if (MsgBox(first, style, title) != MsgBoxAnswer::Yes)
+        return;
+    if (MsgBox(QStringLiteral("REALLY, REALLY, SURE ??"), style, title) != MsgBoxAnswer::Yes)
+        return;
+    connection.release();
+    engine::Database::open(appState().CurrentDatabase).deleteTable(name);
+    MsgBox(QStringLiteral("Table is Deleted"), MsgBoxStyle::Notice, title);
+}
