@@ -7,6 +7,7 @@
 #include "platform/ControlColors.h"
 #include "platform/ErrorHandling.h"
 #include "platform/FormRegistry.h"
+#include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "shell/AppState.h"
 
@@ -81,6 +82,10 @@ Form27::Form27() : Form(Kind::Separate)
     Label9 = makeLabel(this, "Label9", "Operator :", 2880, 1200, 1095);
     List2 = makeList(this, "List2", 3000, 1440, 855, 615);
 
+    Picture1 = twips::make<PictureBox>(this, "Picture1", 120, 2640, 6615, 600);
+    Picture1->setFont(PictureBox::fixedPitchFont(9.75));
+    Picture1->setBackColor(Qt::white);
+    Picture1->hide();
     Label5 = makeLabel(this, "Label5", "Search field :", 120, 2400, 1935);
     Label6 = makeLabel(this, "Label6", "Type :", 2160, 2400, 1815);
     Label7 = makeLabel(this, "Label7", "Search for :", 4080, 2400, 1575);
@@ -177,6 +182,7 @@ void Form27::valueEntered()
     List3->clear();
     List3->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
     List3->show();
+    Picture1->show();
     setHeadingsVisible(true);
 }
 
@@ -192,7 +198,7 @@ void Form27::answerChosen(const QString &answer)
         List2->show();
         Label9->show();
     } else {
-        setHeadingsVisible(true);
+        Picture1->show();
         printCriterion(false);
         Command3->setEnabled(true);
     }
@@ -211,7 +217,9 @@ void Form27::connectorChosen(const QString &connector)
     ++m_n;
     growLists();
     if (m_n > 3) {
-        // grows by 200 twips from the fourth criterion on
+        // Counted in twips: read back from pixels, the height would shrink by rounding.
+        m_displayHeight += 200;
+        Picture1->setHeightTwips(m_displayHeight);
     }
 }
 
@@ -236,8 +244,9 @@ void Form27::reset()
     Text1->hide();
     for (QLabel *prompt : {Label1, Label2, Label4, Label9})
         prompt->hide();
+    Picture1->hide();
     setHeadingsVisible(false);
-    m_printed.clear();
+    Picture1->cls();
     Command2->setEnabled(true);
     Command3->setEnabled(false);
     if (Form5 *records = Forms::ifLoaded<Form5>())
@@ -277,11 +286,17 @@ void Form27::setHeadingsVisible(bool visible)
 
 void Form27::printCriterion(bool withConnector)
 {
-    QString line = m_fields.value(m_n).leftJustified(14) + m_comparisons.value(m_n).leftJustified(17)
-                   + m_values.value(m_n);
-    if (withConnector)
-        line = line.leftJustified(44) + m_connectors.value(m_n);
-    m_printed << line;
+    Picture1->tab(1);
+    Picture1->print(m_fields.value(m_n));
+    Picture1->tab(15);
+    Picture1->print(m_comparisons.value(m_n));
+    Picture1->tab(32);
+    Picture1->print(m_values.value(m_n));
+    if (withConnector) {
+        Picture1->tab(45);
+        Picture1->print(m_connectors.value(m_n));
+    }
+    Picture1->newLine();
 }
 
-QStringList Form27::displayLines() const { return m_printed; }
+QStringList Form27::displayLines() const { return Picture1->lines(); }

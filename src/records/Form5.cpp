@@ -13,6 +13,7 @@
 #include "shell/AppState.h"
 #include "shell/ChildCommands.h"
 #include "shell/ChildMenu.h"
+#include "shell/Form2.h"
 #include "shell/CommonProcedures.h"
 
 #include <QAction>
@@ -410,4 +411,6 @@ void Form5::bringPageToFront(int slot)
 
 void Form5::showSplash()
 {
+    // Its timer is left alone: the splash stays until the user closes it.
+    Forms::get<Form2>().showForm();
 }

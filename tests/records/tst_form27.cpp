@@ -1,0 +1,269 @@
+// The look-up window driven step by step, as the user clicks through it.
+#include "support_records.h"
+
+#include "platform/DataControl.h"
+#include "platform/FormRegistry.h"
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
+#include "platform/engine/Recordset.h"
+#include "records/Form27.h"
+#include "records/Form5.h"
+#include "shell/AppState.h"
+#include "support/ScriptedMsgBox.h"
+#include "support/TestEnvironment.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace recordsfixture;
+
+namespace {
+const QString People = QStringLiteral("PEOPLE.Mdb");
+
+Form27 &query() { return Forms::get<Form27>(); }
+
+void clickItem(QListWidget *list, const QString &text)
+{
+    QVERIFY2(list->isVisible(), qPrintable(list->objectName()));
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(text));
+    const QRect rect = list->visualItemRect(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+QStringList items(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// One criterion, from the field to the answer; connector empty answers "No".
+void criterion(const QString &field, const QString &comparison, const QString &value,
+               const QString &connector)
+{
+    Form27 &q = query();
+    clickItem(q.List1, field);
+    clickItem(q.List4, comparison);
+    QVERIFY(q.Text1->isVisible());
+    QTest::keyClicks(q.Text1, value);
+    QTest::mouseClick(q.Text1, Qt::LeftButton);
+    clickItem(q.List3, connector.isEmpty() ? QStringLiteral("No") : QStringLiteral("Yes"));
+    if (!connector.isEmpty())
+        clickItem(q.List2, connector);
+}
+
+void openQuery()
+{
+    appState().RecordWindowMode = 1;
+    query().showForm();
+    QTest::mouseClick(query().Command2, Qt::LeftButton);
+}
+
+bool idle()
+{
+    Form27 &q = query();
+    for (QWidget *w : std::initializer_list<QWidget *>{q.Label1, q.List1, q.List4, q.Label2, q.Text1,
+                                                      q.Label4, q.List3, q.Label9, q.List2,
+                                                      q.Picture1, q.Label5, q.Label6, q.Label7, q.Label8})
+        if (!w->isHidden())
+            return false;
+    return q.Command2->isEnabled() && !q.Command3->isEnabled() && q.Picture1->lines().isEmpty()
+           && q.List1->count() == 0 && q.criterionNumber() == 0;
+}
+} // namespace
+
+class TestForm27 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void stepsInOrder();
+    void displayColumnsAndGrowth();
+    void okShowsSelectionInRecordWindow();
+    void cancelChangesNothingAndStartsAtIdle();
+    void resetMidStepStartsFromFirstStep();
+    void refusedStatementReported();
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+};
+
+void TestForm27::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    createPeople(People);
+    chooseTable(People, QStringLiteral("People"));
+}
+
+void TestForm27::cleanup()
+{
+    FormRegistry::instance().unloadAll();
+    appState().reset();
+    m_env.reset();
+}
+
+void TestForm27::stepsInOrder()
+{
+    ScriptedMsgBox msg;
+    Form27 &q = query();
+    QCOMPARE(q.caption(), QStringLiteral("Query"));
+    QCOMPARE(q.helpContextId(), 3000);
+    appState().RecordWindowMode = 1;
+    q.showForm();
+    QVERIFY(idle());
+
+    QTest::mouseClick(q.Command2, Qt::LeftButton); // Define
+    QVERIFY(!q.Command2->isEnabled() && q.Label1->isVisible());
+    QCOMPARE(items(q.List1), (QStringList{"ID", "Name", "City", "Age", "Salary", "Born"}));
+
+    clickItem(q.List1, QStringLiteral("Name"));
+    QVERIFY(q.Label1->isHidden() && q.List1->isVisible());
+    QCOMPARE(items(q.List4), (QStringList{"Begins with", "Contains", "Matches", "Greater than",
+                                          "Less than", "Not equal"}));
+
+    clickItem(q.List4, QStringLiteral("Contains"));
+    QVERIFY(q.List4->isHidden() && q.List4->count() == 0);
+    QVERIFY(q.Label2->isVisible() && q.Text1->isVisible());
+    QCOMPARE(q.focusWidget(), q.Text1);
+
+    QTest::mouseClick(q.Text1, Qt::LeftButton); // empty: taken as "*"
+    QVERIFY(q.Text1->isHidden() && q.Label2->isHidden());
+    QVERIFY(q.Label4->isVisible() && q.Picture1->isVisible() && q.Label8->isVisible());
+    QCOMPARE(items(q.List3), (QStringList{"Yes", "No"}));
+
+    clickItem(q.List3, QStringLiteral("Yes"));
+    QVERIFY(q.List3->isHidden() && q.Label4->isHidden() && q.List3->count() == 0);
+    QVERIFY(q.Label9->isVisible());
+    QCOMPARE(items(q.List2), (QStringList{"And", "Or"}));
+    QVERIFY(!q.Command3->isEnabled());
+
+    clickItem(q.List2, QStringLiteral("Or"));
+    QVERIFY(q.List2->isHidden() && q.Label9->isHidden());
+    QCOMPARE(q.criterionNumber(), qint16(2));
+
+    criterion(QStringLiteral("City"), QStringLiteral("Matches"), QStringLiteral("Bath"), QString());
+    QVERIFY(q.Command3->isEnabled());
+    QTest::mouseClick(q.Command3, Qt::LeftButton);
+    QCOMPARE(appState().RecordSource,
+             QStringLiteral("SELECT * FROM People WHERE Name LIKE '***' Or City = 'Bath'"));
+    QVERIFY(!q.isFormVisible());
+    QVERIFY(idle());
+}
+
+void TestForm27::displayColumnsAndGrowth()
+{
+    ScriptedMsgBox msg;
+    openQuery();
+    Form27 &q = query();
+    QCOMPARE(q.Picture1->font().family(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(q.Picture1->font().pointSizeF(), 9.75);
+    const int height = q.Picture1->heightTwips();
+    criterion(QStringLiteral("Name"), QStringLiteral("Begins with"), QStringLiteral("Sm"), QStringLiteral("And"));
+    criterion(QStringLiteral("Age"), QStringLiteral("Greater than"), QString(), QStringLiteral("Or"));
+    criterion(QStringLiteral("City"), QStringLiteral("Not equal"), QStringLiteral("Lo"), QStringLiteral("And"));
+    const int pixel = 1440 / 96 + 1;
+    QVERIFY(qAbs(q.Picture1->heightTwips() - (height + 200)) <= pixel); // the fourth is next
+    criterion(QStringLiteral("Born"), QStringLiteral("Less than"), QStringLiteral("1/1/1980"), QStringLiteral("Or"));
+    QVERIFY(qAbs(q.Picture1->heightTwips() - (height + 400)) <= pixel);
+    criterion(QStringLiteral("Salary"), QStringLiteral("Matches"), QStringLiteral("400"), QString());
+    const QStringList expected = {
+        //        1             15               32           45
+        QStringLiteral("Name          Begins with      Sm           And"),
+        QStringLiteral("Age           Greater than     *            Or"),
+        QStringLiteral("City          Not equal        Lo           And"),
+        QStringLiteral("Born          Less than        1/1/1980     Or"),
+        QStringLiteral("Salary        Matches          400"),
+    };
+    QCOMPARE(q.displayLines(), expected);
+    for (QLabel *heading : {q.Label5, q.Label6, q.Label7, q.Label8})
+        QVERIFY(heading->isVisible());
+    QCOMPARE(q.Label5->text(), QStringLiteral("Search field :"));
+}
+
+void TestForm27::okShowsSelectionInRecordWindow()
+{
+    ScriptedMsgBox msg;
+    openQuery();
+    criterion(QStringLiteral("Name"), QStringLiteral("Begins with"), QStringLiteral("sm"), QString());
+    QTest::mouseClick(query().Command3, Qt::LeftButton);
+    QCOMPARE(appState().RecordSource, QStringLiteral("SELECT * FROM People WHERE Name LIKE 'sm*'"));
+    QCOMPARE(int(appState().RecordWindowMode), 0);
+    Form5 &w = Forms::get<Form5>();
+    QVERIFY(w.isFormVisible());
+    QCOMPARE(w.caption(), QStringLiteral("Browse Records"));
+    QCOMPARE(w.Data1->recordSource(), appState().RecordSource);
+    w.Data1->recordset().moveLast();
+    QCOMPARE(w.Data1->recordset().recordCount(), 2);
+}
+
+void TestForm27::cancelChangesNothingAndStartsAtIdle()
+{
+    ScriptedMsgBox msg;
+    openQuery();
+    criterion(QStringLiteral("Name"), QStringLiteral("Begins with"), QStringLiteral("sm"), QStringLiteral("And"));
+    criterion(QStringLiteral("City"), QStringLiteral("Matches"), QStringLiteral("Leeds"), QString());
+    QTest::mouseClick(query().Command1, Qt::LeftButton);
+    QCOMPARE(appState().RecordSource, QStringLiteral("People"));
+    QCOMPARE(int(appState().RecordWindowMode), 0);
+    QVERIFY(!FormRegistry::instance().isLoaded<Form5>());
+    QVERIFY(!query().isFormVisible());
+    query().showForm();
+    QVERIFY(idle());
+
+    // The double click on the background is a Cancel too.
+    QTest::mouseClick(query().Command2, Qt::LeftButton);
+    QTest::mouseDClick(&query(), Qt::LeftButton, {}, QPoint(3, 3));
+    QVERIFY(!query().isFormVisible());
+    QVERIFY(idle());
+}
+
+void TestForm27::resetMidStepStartsFromFirstStep()
+{
+    ScriptedMsgBox msg;
+    Form27 &q = query();
+    // Cancelled at each of the later steps: the next look-up starts at Define.
+    const auto stopAt = [&](int step) {
+        openQuery();
+        clickItem(q.List1, QStringLiteral("Name"));
+        if (step > 1)
+            clickItem(q.List4, QStringLiteral("Matches"));
+        if (step > 2)
+            QTest::mouseClick(q.Text1, Qt::LeftButton);
+        if (step > 3)
+            clickItem(q.List3, QStringLiteral("Yes"));
+        QTest::mouseClick(q.Command1, Qt::LeftButton);
+        q.showForm();
+        QVERIFY2(idle(), qPrintable(QString::number(step)));
+    };
+    for (int step = 1; step <= 4; ++step)
+        stopAt(step);
+}
+
+void TestForm27::refusedStatementReported()
+{
+    ScriptedMsgBox msg;
+    openQuery();
+    // A field name with a blank cannot be written unbracketed.
+    appState().FieldNames[1] = QStringLiteral("First Name");
+    query().List1->item(1)->setText(QStringLiteral("First Name"));
+    criterion(QStringLiteral("First Name"), QStringLiteral("Matches"), QStringLiteral("x"), QString());
+    QTest::mouseClick(query().Command3, Qt::LeftButton);
+    QCOMPARE(msg.unexpected().size(), 1);
+    QVERIFY(msg.unexpected().first().text.startsWith(QLatin1String("Error # ")));
+    msg.clear();
+    QCOMPARE(int(appState().RecordWindowMode), 0);
+    Form5 &w = Forms::get<Form5>();
+    QVERIFY(w.isFormVisible());
+    QCOMPARE(w.caption(), QStringLiteral("Browse Records"));
+    QVERIFY(idle());
+}
+
+QTEST_MAIN(TestForm27)
+#include "tst_form27.moc"

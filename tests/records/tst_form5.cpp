@@ -1,0 +1,502 @@
+// The record window driven by its object names, on real ".Mdb" files.
+#include "support_records.h"
+
+#include "platform/BoundTextBox.h"
+#include "platform/DataControl.h"
+#include "platform/FormRegistry.h"
+#include "platform/MsgBox.h"
+#include "platform/engine/Database.h"
+#include "platform/engine/Recordset.h"
+#include "records/Form5.h"
+#include "records/ShowRecordWindow.h"
+#include "shell/AppState.h"
+#include "shell/Form2.h"
+#include "support/ScriptedMsgBox.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace recordsfixture;
+
+namespace {
+const QString People = QStringLiteral("PEOPLE.Mdb");
+
+Form5 &window() { return Forms::get<Form5>(); }
+
+void trigger(const char *name)
+{
+    QAction *action = window().menuAction(QString::fromLatin1(name));
+    QVERIFY2(action, name);
+    QVERIFY2(action->isEnabled(), name);
+    action->trigger();
+}
+
+bool splashShown()
+{
+    Form2 *splash = Forms::ifLoaded<Form2>();
+    return splash && splash->isFormVisible();
+}
+
+BoundTextBox *box(int i) { return window().Text1[i]; }
+
+int visibleBoxes()
+{
+    int n = 0;
+    for (BoundTextBox *b : window().Text1)
+        n += b->isHidden() ? 0 : 1;
+    return n;
+}
+
+// Types into a box as the user does (so the box counts as edited).
+void type(int i, const QString &text)
+{
+    BoundTextBox *b = box(i);
+    b->setFocus();
+    b->selectAll();
+    QTest::keyClick(b, Qt::Key_Delete);
+    QTest::keyClicks(b, text);
+}
+
+// People plus a table of 20 fields whose field 17 (page 2) is an integer.
+void createFixture()
+{
+    createPeople(People);
+    engine::Database db = engine::Database::open(People);
+    QList<engine::FieldDef> fields;
+    for (int i = 1; i < 20; ++i)
+        fields << (i == 17 ? field(QStringLiteral("N17"), engine::Integer)
+                           : text(QStringLiteral("F%1").arg(i), 20));
+    db.createTable(table(QStringLiteral("Wide"), fields));
+    for (int n : {10, 15, 16, 31, 32, 40, 60})
+        db.createTable(wideTable(QStringLiteral("T%1").arg(n), n));
+}
+} // namespace
+
+class TestForm5 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void layoutPerFieldCount_data();
+    void layoutPerFieldCount();
+    void slotsPlacedOnTheirPages();
+    void captionAndHelpPerCommand_data();
+    void captionAndHelpPerCommand();
+    void browseWithoutTable();
+    void changeAndBrowseShowTheLookup();
+    void addRecordAfterLookupTakesWholeTable();
+    void fewerFieldsLayOutAgain();
+    void onlyTextLimitsTyping();
+    void saveChangeRejectedOnPage2();
+    void saveChangeStoresAndStartsNew();
+    void saveChangeWithNothingPending();
+    void deleteTwiceAndCancel();
+    void deleteNeverLaidOut();
+    void pageButtons();
+    void doubleClickShowsSplashCloseDoesNot();
+    void moveWritesEdit();
+    void refusedWriteKeepsRecordAndText_data();
+    void refusedWriteKeepsRecordAndText();
+    void refusedStatementLeavesWindowUsable();
+    void deleteTableBeforeOpen();
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+};
+
+void TestForm5::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    createFixture();
+}
+
+void TestForm5::cleanup()
+{
+    FormRegistry::instance().unloadAll();
+    appState().reset();
+    m_env.reset();
+}
+
+void TestForm5::layoutPerFieldCount_data()
+{
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("next1");
+    QTest::addColumn<bool>("next2");
+    QTest::newRow("10") << 10 << 10 << false << false;
+    QTest::newRow("15") << 15 << 15 << false << false;
+    QTest::newRow("16") << 16 << 16 << true << false;
+    QTest::newRow("31") << 31 << 31 << true << false;
+    QTest::newRow("32") << 32 << 32 << true << true;
+    QTest::newRow("40") << 40 << 40 << true << true;
+    QTest::newRow("60") << 60 << 48 << true << true;
+}
+
+void TestForm5::layoutPerFieldCount()
+{
+    QFETCH(int, fields);
+    QFETCH(int, shown);
+    QFETCH(bool, next1);
+    QFETCH(bool, next2);
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("T%1").arg(fields));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+
+    QCOMPARE(visibleBoxes(), shown);
+    for (int i = 0; i < Form5::Slots; ++i) {
+        const QString name = i == 0 ? QStringLiteral("ID") : QStringLiteral("F%1").arg(i);
+        QCOMPARE(window().Label3[i]->text(), i < shown ? name : QString());
+        QCOMPARE(box(i)->dataField(), i < shown ? name : QString());
+    }
+    QCOMPARE(!window().Command6->isHidden(), next1);
+    QCOMPARE(!window().Command8->isHidden(), next2);
+    QCOMPARE(box(shown - 1)->text(), QString()); // the table is empty
+}
+
+void TestForm5::slotsPlacedOnTheirPages()
+{
+    Form5 &w = window();
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("Label3(8)"))->parentWidget(), w.Picture1);
+    QCOMPARE(w.findChild<BoundTextBox *>(QStringLiteral("Text1(16)"))->parentWidget(), w.Picture2);
+    QCOMPARE(w.Text1[47]->parentWidget(), w.Picture3);
+    QCOMPARE(w.Picture2->parentWidget(), w.Picture1);
+    // field 8 at the top of page 1's right column, on the row of field 0
+    QCOMPARE(w.Label3[8]->y(), w.Label3[0]->y());
+    QVERIFY(w.Label3[8]->x() > w.Text1[0]->x());
+    QVERIFY(w.Label3[0]->alignment() & Qt::AlignRight);
+    QVERIFY(w.Label3[16]->alignment() & Qt::AlignLeft);
+    QVERIFY(w.Label3[40]->alignment() & Qt::AlignRight);
+    QVERIFY(w.Picture2->isHidden() && w.Picture3->isHidden() && !w.Picture1->isHidden());
+    QCOMPARE(w.Data1->caption(), QStringLiteral("Records"));
+}
+
+void TestForm5::captionAndHelpPerCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("help");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("add") << "Amnu2" << "Add Record" << 4100 << 0;
+    QTest::newRow("change") << "ChMnu2" << "Change Records" << 4200 << 9;
+    QTest::newRow("browse") << "BMnu2" << "Browse Records" << 4700 << 0;
+    QTest::newRow("delete") << "DMnu2" << "Delete Record" << 3300 << 0;
+    QTest::newRow("show, look-up") << "show1" << "Browse Records" << 4200 << 1;
+    QTest::newRow("show, change") << "show9" << "Change Record" << 4200 << 9;
+}
+
+void TestForm5::captionAndHelpPerCommand()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, caption);
+    QFETCH(int, help);
+    QFETCH(int, mode);
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("People"));
+    window().setCaption(QStringLiteral("x"));
+    window().showForm(); // its own menu is used while it is on screen
+    if (command.startsWith(QLatin1String("show"))) {
+        appState().RecordWindowMode = qint16(command.mid(4).toInt());
+        ShowRecordWindow(appState().FieldCount, appState().RecordWindowMode);
+    } else {
+        if (command == QLatin1String("DMnu2"))
+            msg.expect(QStringLiteral("Must Choose a Record "), QStringLiteral("Delete Record"), 1, 1);
+        trigger(command.toLatin1().constData());
+    }
+    QCOMPARE(window().caption(), caption);
+    QCOMPARE(window().helpContextId(), help);
+    QCOMPARE(int(appState().RecordWindowMode), mode);
+    QVERIFY(window().isFormVisible());
+}
+
+void TestForm5::browseWithoutTable()
+{
+    ScriptedMsgBox msg;
+    appState().CurrentDatabase = People;
+    window().setCaption(QStringLiteral("Before"));
+    msg.expect(QStringLiteral("Must Choose Table !"), QStringLiteral("No Table"), 1, 6);
+    trigger("BMnu2");
+    QCOMPARE(window().caption(), QStringLiteral("Before"));
+    QVERIFY(!window().isLaidOut());
+    QVERIFY(!window().Data1->isOpen());
+}
+
+void TestForm5::changeAndBrowseShowTheLookup()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("People"));
+    appState().RecordSource = QStringLiteral("SELECT * FROM People WHERE Name LIKE 'sm*'");
+    window().setCaption(QStringLiteral("x"));
+    for (const char *command : {"BMnu2", "ChMnu2"}) {
+        trigger(command);
+        QCOMPARE(box(1)->text(), QStringLiteral("Smith"));
+        window().Data1->moveNext();
+        QCOMPARE(box(1)->text(), QStringLiteral("smythe"));
+        window().Data1->moveNext(); // stays on the last record of the selection
+        QCOMPARE(box(1)->text(), QStringLiteral("smythe"));
+    }
+}
+
+void TestForm5::addRecordAfterLookupTakesWholeTable()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("People"));
+    appState().RecordSource = QStringLiteral("SELECT * FROM People WHERE Name LIKE 'sm*'");
+    trigger("Amnu2");
+    Form5 &w = window();
+    QCOMPARE(w.Data1->recordSource(), QStringLiteral("People"));
+    QVERIFY(w.Data1->isAddingNew());
+    QCOMPARE(w.focusWidget(), box(1));
+    QVERIFY(!w.addRecordAction()->isEnabled());
+    type(1, QStringLiteral("Newman"));
+    trigger("SCMnu2");
+    QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).last(),
+             QStringLiteral("Newman"));
+}
+
+void TestForm5::fewerFieldsLayOutAgain()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("T40"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    QCOMPARE(visibleBoxes(), 40);
+    // Another table with fewer fields; the window stays open in between.
+    chooseTable(People, QStringLiteral("People"));
+    trigger("Amnu2");
+    QCOMPARE(visibleBoxes(), 6);
+    for (int i = 6; i < 40; ++i) {
+        QVERIFY(box(i)->dataField().isEmpty());
+        QVERIFY(window().Label3[i]->text().isEmpty());
+    }
+    QVERIFY(window().Command6->isHidden() && window().Command8->isHidden());
+    QCOMPARE(window().Label3[1]->text(), QStringLiteral("Name"));
+}
+
+void TestForm5::onlyTextLimitsTyping()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("People"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    QCOMPARE(box(1)->typingLimit(), 30); // Name, text of 30
+    QCOMPARE(box(3)->typingLimit(), 0);  // Age
+    QCOMPARE(box(5)->typingLimit(), 0);  // Born
+    QVERIFY(box(0)->isReadOnly());       // the ID counter
+    QVERIFY(!box(1)->isReadOnly());
+    // What a user saved reads back in its type's own form.
+    QCOMPARE(box(4)->text(), QStringLiteral("1200.5"));
+    QCOMPARE(box(5)->text(), QStringLiteral("3/14/1990"));
+}
+
+void TestForm5::saveChangeRejectedOnPage2()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("Wide"));
+    trigger("Amnu2");
+    Form5 &w = window();
+    w.Command6->click();
+    type(17, QStringLiteral("abc"));
+    w.Command7->click(); // back to page 1 before saving
+    QVERIFY(w.Picture2->isHidden());
+    msg.expect(QStringLiteral("The Data in field  'N17' Is of the wrong type"),
+               QStringLiteral("Type MisMatch"), 1);
+    trigger("SCMnu2");
+    QVERIFY(!w.Picture2->isHidden());
+    QVERIFY(w.Picture3->isHidden());
+    QCOMPARE(w.focusWidget(), box(17));
+    QCOMPARE(box(17)->text(), QStringLiteral("abc"));
+    QVERIFY(column(People, QStringLiteral("Wide"), QStringLiteral("F1")).isEmpty());
+}
+
+void TestForm5::saveChangeStoresAndStartsNew()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("People"));
+    trigger("Amnu2");
+    Form5 &w = window();
+    type(1, QStringLiteral("Ng"));
+    type(4, QStringLiteral("12.5"));
+    type(5, QStringLiteral("1999-02-03"));
+    // Age stays empty: stored as 0
+    trigger("SCMnu2");
+    QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), 7);
+    const QString last = QStringLiteral("SELECT * FROM People WHERE Name = 'Ng'");
+    QCOMPARE(column(People, last, QStringLiteral("Age")), QStringList{"0"});
+    QCOMPARE(column(People, last, QStringLiteral("Salary")), QStringList{"12.5"});
+    QCOMPARE(column(People, last, QStringLiteral("Born")), QStringList{"2/3/1999"});
+    QVERIFY(w.Data1->isAddingNew());
+    QVERIFY(box(1)->text().isEmpty() && box(3)->text().isEmpty());
+    QCOMPARE(w.focusWidget(), box(1));
+    QVERIFY(!w.Picture1->isHidden() && w.Picture2->isHidden() && w.Picture3->isHidden());
+}
+
+void TestForm5::saveChangeWithNothingPending()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("People"));
+    trigger("Amnu2");
+    trigger("SCMnu2"); // a new record with nothing typed
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    trigger("SCMnu2"); // an existing record, unchanged
+    QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), 6);
+    // A window never bound stores nothing either.
+    FormRegistry::instance().unloadAll();
+    window().setCaption(QStringLiteral("x"));
+    trigger("SCMnu2");
+}
+
+void TestForm5::deleteTwiceAndCancel()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("People"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    const QString title = QStringLiteral("Delete Record");
+    msg.expect(QStringLiteral("ARE You SURE ?"), title, 2, 1);
+    trigger("DMnu2");
+    QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), 6);
+    msg.expect(QStringLiteral("ARE You SURE ?"), title, 1, 1);
+    trigger("DMnu2");
+    msg.expect(QStringLiteral("ARE You SURE ?"), title, 1, 1);
+    msg.expect(QStringLiteral("No Current Record"), QStringLiteral("No Record"), 1, 6);
+    trigger("DMnu2");
+    QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")),
+             (QStringList{"smythe", "O'Brien", "Jones", "Brown", "Asmith"}));
+    window().Data1->moveNext();
+    QCOMPARE(box(1)->text(), QStringLiteral("smythe"));
+}
+
+void TestForm5::deleteNeverLaidOut()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("People"));
+    window().setCaption(QStringLiteral("Add Record"));
+    msg.expect(QStringLiteral("Must Choose a Record "), QStringLiteral("Delete Record"), 2, 1);
+    trigger("DMnu2");
+    QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), 6);
+}
+
+void TestForm5::pageButtons()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("T40"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    Form5 &w = window();
+    QTest::mouseClick(w.Command6, Qt::LeftButton);
+    QVERIFY(!w.Picture2->isHidden() && w.Picture3->isHidden());
+    QTest::mouseClick(w.Command8, Qt::LeftButton);
+    QVERIFY(w.Picture2->isHidden() && !w.Picture3->isHidden());
+    QTest::mouseClick(w.Command9, Qt::LeftButton);
+    QVERIFY(!w.Picture2->isHidden() && w.Picture3->isHidden());
+    QTest::mouseClick(w.Command7, Qt::LeftButton);
+    QVERIFY(w.Picture2->isHidden() && w.Picture3->isHidden() && !w.Picture1->isHidden());
+}
+
+void TestForm5::doubleClickShowsSplashCloseDoesNot()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("T40"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    Form5 *w = &window();
+    w->Command6->click();
+    // The bare surface of a page, away from every slot.
+    QTest::mouseDClick(w->Picture2, Qt::LeftButton, {}, QPoint(w->Picture2->width() - 3, 3));
+    QVERIFY(!w->isFormVisible());
+    QCOMPARE(visibleBoxes(), 0);
+    QVERIFY(w->Command6->isHidden() && w->Picture2->isHidden());
+    QVERIFY(splashShown());
+
+    FormRegistry::instance().unloadAll();
+    trigger("CLMnu2");
+    QVERIFY(!FormRegistry::instance().isLoaded<Form5>());
+    QVERIFY(!splashShown());
+}
+
+void TestForm5::moveWritesEdit()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("People"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    type(1, QStringLiteral("Smithers"));
+    window().Data1->moveNext();
+    QCOMPARE(box(1)->text(), QStringLiteral("smythe"));
+    QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).first(),
+             QStringLiteral("Smithers"));
+}
+
+void TestForm5::refusedWriteKeepsRecordAndText_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("letters in a number") << 3 << "abc";
+    QTest::newRow("number too large for an integer") << 3 << "99999";
+    QTest::newRow("fraction in an integer") << 3 << "1.5";
+    QTest::newRow("no date") << 5 << "31/31/1990";
+    QTest::newRow("currency past four decimals") << 4 << "1.23456";
+}
+
+void TestForm5::refusedWriteKeepsRecordAndText()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, typed);
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("People"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    type(slot, typed);
+    // The bar's Next button, through the general error handling as the bar runs it.
+    auto *next = window().Data1->findChild<QToolButton *>(QStringLiteral("nextRecord"));
+    QVERIFY(next);
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(msg.unexpected().size(), 1);
+    QVERIFY(msg.unexpected().first().text.startsWith(QLatin1String("Error # ")));
+    msg.clear();
+    QCOMPARE(box(1)->text(), QStringLiteral("Smith"));
+    QCOMPARE(box(slot)->text(), typed);
+    QCOMPARE(window().Data1->recordset().absolutePosition(), 0);
+}
+
+void TestForm5::refusedStatementLeavesWindowUsable()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("People"));
+    appState().RecordSource = QStringLiteral("SELECT * FROM People WHERE First Name = 'x'");
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    QCOMPARE(msg.unexpected().size(), 1);
+    QVERIFY(msg.unexpected().first().text.startsWith(QLatin1String("Error # ")));
+    msg.clear();
+    QCOMPARE(window().caption(), QStringLiteral("Browse Records"));
+    appState().RecordSource = QStringLiteral("People");
+    trigger("BMnu2");
+    QCOMPARE(box(1)->text(), QStringLiteral("Smith"));
+}
+
+void TestForm5::deleteTableBeforeOpen()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("T10"));
+    window().setCaption(QStringLiteral("Add Record"));
+    const int style = MsgBoxStyle::YesNo | MsgBoxStyle::StopIcon | MsgBoxStyle::DefaultButton2;
+    msg.expect(QStringLiteral("This will totally destroy T10.. Are you SURE ??"),
+               QStringLiteral("Delete Table"), MsgBoxAnswer::Yes, style);
+    msg.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"),
+               MsgBoxAnswer::Yes, style);
+    msg.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1);
+    trigger("DelMnu2");
+    QVERIFY(!engine::Database::open(People).hasTable(QStringLiteral("T10")));
+}
+
+QTEST_MAIN(TestForm5)
+#include "tst_form5.moc"
