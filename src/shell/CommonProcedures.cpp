@@ -54,15 +54,6 @@ void LoadFieldNames(const QString &database, const QString &recordSource,
         names[size_t(i)] = fields[i].name;
 }
 
-namespace {
-bool isNumericType(qint16 type)
-{
-    // byte, integer, long integer, currency, single, double
-    return type >= 2 && type <= 7;
-}
-constexpr qint16 DateType = 8;
-} // namespace
-
 void ValidateFieldValues(const std::array<qint16, AppState::FieldSlots> &types,
                          const std::array<QString, AppState::FieldSlots> &names,
                          std::array<QVariant, AppState::FieldSlots> &values, qint16 &index,
@@ -72,14 +63,14 @@ void ValidateFieldValues(const std::array<qint16, AppState::FieldSlots> &types,
     for (index = 0; index < last; ++index) {
         QVariant &value = values[size_t(index)];
         bool rejected = false;
-        if (isNumericType(types[size_t(index)])) {
+        if (engine::values::isNumeric(types[size_t(index)])) {
             if (value.typeId() == QMetaType::QString && value.toString().isEmpty())
                 value = 0;
             else if (value.isNull())
                 value = 0;
             if (value.typeId() == QMetaType::QString)
                 rejected = !engine::values::isValidNumber(value.toString());
-        } else if (types[size_t(index)] == DateType) {
+        } else if (types[size_t(index)] == engine::Date) {
             const QString text = value.toString();
             rejected = !text.isEmpty() && !engine::values::isValidDate(text);
         }

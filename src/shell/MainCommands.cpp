@@ -13,6 +13,7 @@
 #include "platform/Help.h"
 #include "platform/MdiFrame.h"
 #include "platform/MsgBox.h"
+#include "platform/PrinterDialog.h"
 #include "records/Form27.h"
 #include "records/Form5.h"
 #include "records/ShowRecordWindow.h"
@@ -123,10 +124,7 @@ void SetUp() { Form4::open(); }
 
 void Exit() { QCoreApplication::quit(); }
 
-void PrinterSetup()
-{
-    // The platform's printer dialog opens here; cancelling it is silent.
-}
+void PrinterSetup() { PrinterDialog::show(MDIForm1::instance()); }
 
 void HelpContents() { help::show(help::Request::Contents, 0, {}, MDIForm1::instance()); }
 
