@@ -7,7 +7,9 @@
 #include "platform/engine/EngineError.h"
 #include "platform/engine/Recordset.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -217,6 +219,11 @@ private slots:
         QVERIFY(w.pages->isDataChanged());
         QCOMPARE(stored(File).first(), QStringLiteral("Ann|100|a"));
 
+        // Refreshing would lose the typed text: it is refused the same way.
+        QCOMPARE(thrownBy([&] { w.data->refresh(); }).code(), ErrorCode::DataTypeMismatch);
+        QVERIFY(w.data->isOpen());
+        QCOMPARE(w.pages->text(), QStringLiteral("abc"));
+
         // Corrected, the same move goes through and the record set is usable again.
         Window::retype(w.pages, QStringLiteral("150"));
         w.click("nextRecord");
@@ -238,10 +245,17 @@ private slots:
         QTest::keyClick(w.name, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w.name->text(), QStringLiteral("Axcd"));
 
-        // Any other way in (here a plain insert, as a context-menu paste does) is cut too.
+        // An input method's commit, and any other way in (a plain insert, as a
+        // context-menu paste does), are cut too.
+        w.name->setCursorPosition(1);
+        QTest::keyClick(w.name, Qt::Key_Delete);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("\u00e9\u00e8"));
+        QApplication::sendEvent(w.name, &commit);
+        QCOMPARE(w.name->text(), QStringLiteral("A\u00e9cd"));
         w.name->setCursorPosition(0);
         w.name->insert(QStringLiteral("123"));
-        QTRY_COMPARE(w.name->text(), QStringLiteral("Axcd"));
+        QTRY_COMPARE(w.name->text(), QStringLiteral("A\u00e9cd"));
 
         // A loaded value beyond the limit is shown whole and never cut.
         execSql(File, "UPDATE Titles SET Name = 'Bartholomew' WHERE ID = 2");
@@ -249,7 +263,7 @@ private slots:
         QCOMPARE(w.name->text(), QStringLiteral("Bartholomew"));
         QTest::keyClicks(w.name, QStringLiteral("s"));
         QCOMPARE(w.name->text(), QStringLiteral("Bartholomew"));
-        QCOMPARE(stored(File).first(), QStringLiteral("Axcd|100|a"));
+        QCOMPARE(stored(File).first(), QStringLiteral("A\u00e9cd|100|a"));
     }
 
     void newRecordIsStoredOnlyWhenTypedInto()
@@ -352,7 +366,9 @@ private slots:
         Window w;
         w.open();
         QVERIFY(openHandles(File) > 0);
-        w.data->release();
+        Window::retype(w.notes, QStringLiteral("kept"));
+        w.data->release(); // what was typed is written first
+        QCOMPARE(stored(File).first(), QStringLiteral("Ann|100|kept"));
         QVERIFY(!w.data->isOpen());
         QVERIFY(!w.data->hasDatabase());
         QVERIFY(w.data->databaseName().isEmpty() && w.data->recordSource().isEmpty());
@@ -364,7 +380,7 @@ private slots:
         other.data->setDatabaseName(QStringLiteral("OLD.Mdb"));
         other.data->setRecordSource(QStringLiteral("Titles"));
         other.data->refresh();
-        QCOMPARE(other.shown(), QStringLiteral("Ann|100|a"));
+        QCOMPARE(other.shown(), QStringLiteral("Ann|100|kept"));
     }
 
     void refreshOnMissingFileThrows()
