@@ -1,0 +1,154 @@
+// The directory set-up window: Change, the directory list, O.K. and Exit.
+#include "support_shell.h"
+
+#include "support/ScriptedMsgBox.h"
+#include "support/TestEnvironment.h"
+#include "database/ChooseDB.h"
+#include "platform/DirList.h"
+#include "platform/DriveList.h"
+#include "platform/FileList.h"
+#include "platform/FormRegistry.h"
+#include "shell/AppState.h"
+#include "shell/DataDirectoryFile.h"
+#include "shell/Form4.h"
+#include "shell/MDIForm1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+using namespace shelltest;
+
+class TestSetUpWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { nameApplication(); }
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        frame = std::make_unique<MDIForm1>();
+        // As start-up leaves it: the data directory remembered and current.
+        appState().DataDirectory = env->data();
+        appState().KeepStartupDirectory = true;
+        DataDirectoryFile::write(env->data());
+    }
+    void cleanup()
+    {
+        resetAll();
+        frame.reset();
+        env.reset();
+    }
+
+    void setUpOpensWithTheCurrentDirectoryOnly()
+    {
+        frame->findChild<QAction *>(QStringLiteral("SetUp"))->trigger();
+        Form4 *setup = Forms::ifLoaded<Form4>();
+        QVERIFY(setup && setup->isVisible());
+        QVERIFY(setup->isWindow()); // not a child of the frame
+        QCOMPARE(setup->caption(), QStringLiteral("Directory Set-Up"));
+        QCOMPARE(setup->Text1->text(), env->data());
+        QCOMPARE(setup->Command1->text(), QStringLiteral("O.K."));
+        QCOMPARE(setup->Command2->text(), QStringLiteral("Change"));
+        QCOMPARE(setup->Command3->text(), QStringLiteral("Exit"));
+        for (QWidget *w : {static_cast<QWidget *>(setup->Label5), static_cast<QWidget *>(setup->Label6),
+                           static_cast<QWidget *>(setup->Drive1), static_cast<QWidget *>(setup->Dir1)})
+            QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+    }
+
+    void changeThenExitKeepsTheNewDirectory()
+    {
+        ScriptedMsgBox boxes;
+        Form4::open();
+        Form4 &setup = *Forms::ifLoaded<Form4>();
+        QTest::mouseClick(setup.Command2, Qt::LeftButton);
+        QVERIFY(setup.Dir1->isVisible() && setup.Drive1->isVisible() && setup.Label5->isVisible());
+        // The list moved to the home folder: made current and written at once.
+        QCOMPARE(QDir::currentPath(), QDir::homePath());
+        QCOMPARE(setup.Text1->text(), QDir::homePath());
+        QCOMPARE(dataDirectoryFileBytes(), QDir::homePath().toUtf8() + "\r\n");
+        QVERIFY(!appState().KeepStartupDirectory);
+
+        QTest::mouseClick(setup.Command3, Qt::LeftButton);
+        QVERIFY(!setup.isVisible());
+        QVERIFY(setup.Dir1->isHidden());
+        QCOMPARE(QDir::currentPath(), QDir::homePath());
+        QCOMPARE(frame->Label2->text(), QDir::homePath());
+        ChooseDB *chooser = Forms::ifLoaded<ChooseDB>();
+        QVERIFY(chooser);
+        QCOMPARE(QDir(chooser->File1->path()), QDir(QDir::homePath()));
+    }
+
+    void changeOnTheSameFolderThenExitReturns()
+    {
+        ScriptedMsgBox boxes;
+        // The list already stands on the home folder when Change is pressed.
+        QDir::setCurrent(QDir::homePath());
+        Form4 &setup = Forms::get<Form4>();
+        QDir::setCurrent(env->data());
+        QFile::remove(DataDirectoryFile::path());
+        Form4::open();
+        QTest::mouseClick(setup.Command2, Qt::LeftButton);
+        QCOMPARE(QDir::currentPath(), QDir::homePath());
+        QVERIFY(!QFile::exists(DataDirectoryFile::path())); // nothing written
+        QVERIFY(appState().KeepStartupDirectory);
+
+        QTest::mouseClick(setup.Command3, Qt::LeftButton);
+        QCOMPARE(QDir::currentPath(), env->data());
+        QCOMPARE(frame->Label2->text(), env->data());
+    }
+
+    void okAfterChoosingADirectory()
+    {
+        ScriptedMsgBox boxes;
+        const QString shop = QDir(QDir::homePath()).filePath(QStringLiteral("Shop, Ltd"));
+        QVERIFY(QDir().mkpath(shop));
+        QFile(QDir(shop).filePath(QStringLiteral("SHOP.MDB"))).open(QIODevice::WriteOnly);
+        Form4::open();
+        Form4 &setup = *Forms::ifLoaded<Form4>();
+        QTest::mouseClick(setup.Command2, Qt::LeftButton);
+        // One click on the folder's entry opens it.
+        int row = -1;
+        for (int i = 0; i < setup.Dir1->count(); ++i)
+            if (setup.Dir1->entryPath(i) == shop)
+                row = i;
+        QVERIFY(row >= 0);
+        const QRect rect = setup.Dir1->visualItemRect(setup.Dir1->item(row));
+        QTest::mouseClick(setup.Dir1->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(setup.Dir1->path(), shop);
+        QCOMPARE(setup.Text1->text(), shop);
+
+        QTest::mouseClick(setup.Command1, Qt::LeftButton);
+        QCOMPARE(QDir::currentPath(), shop);
+        QCOMPARE(appState().DataDirectory, shop);
+        QVERIFY(!appState().KeepStartupDirectory);
+        QCOMPARE(dataDirectoryFileBytes(), shop.toUtf8() + "\r\n");
+        QCOMPARE(DataDirectoryFile::read().value_or(QString()), shop); // the comma survives
+        QVERIFY(!setup.isVisible());
+        QCOMPARE(frame->Label2->text(), shop);
+        QCOMPARE(Forms::ifLoaded<ChooseDB>()->File1->fileNames(), QStringList{"SHOP.MDB"});
+    }
+
+    void doubleClickOnTheBackgroundIsExit()
+    {
+        ScriptedMsgBox boxes;
+        Form4::open();
+        Form4 &setup = *Forms::ifLoaded<Form4>();
+        QTest::mouseClick(setup.Command2, Qt::LeftButton);
+        QTest::mouseDClick(&setup, Qt::LeftButton, {}, QPoint(setup.width() - 5, setup.height() - 5));
+        QVERIFY(!setup.isVisible());
+        QVERIFY(setup.Drive1->isHidden());
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<MDIForm1> frame;
+};
+
+QTEST_MAIN(TestSetUpWindow)
+#include "tst_setupwindow.moc"
