@@ -354,6 +354,14 @@ private slots:
         QVERIFY(stray->isReadOnly());
         w.data->moveNext(); // nowhere to go, and no error
 
+        // A look-up's statement as the record source: its records, and editable.
+        w.open(QStringLiteral("SELECT * FROM Titles WHERE Name LIKE 'B*' Or Pages > '250'"));
+        QCOMPARE(w.shown(), QStringLiteral("Bob|200|b"));
+        Window::retype(w.pages, QStringLiteral("201"));
+        w.data->moveNext();
+        QCOMPARE(w.shown(), QStringLiteral("Cy|300|c"));
+        QCOMPARE(stored(File).at(1), QStringLiteral("Bob|201|b"));
+
         w.open(QStringLiteral(""));
         QVERIFY(!w.data->isOpen());
         QVERIFY(w.data->hasDatabase());
