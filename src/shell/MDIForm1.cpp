@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -192,16 +193,19 @@ QWidget *MDIForm1::buildStatusBar()
     picture->setObjectName(QStringLiteral("Picture2"));
     paint(picture, LightGrey, Red);
     picture->setFixedHeight(twips::toPixelsY(450));
-    statusCaption(picture, "DirectoryCaption", QStringLiteral("Current Directory :"), 120, 1860);
-    Label2 = statusPanel(picture, "Panel3D1", "Label2", 2010, 5400);
-    statusCaption(picture, "DatabaseCaption", QStringLiteral("DataBase :"), 7560, 1080);
-    Label5 = statusPanel(picture, "Panel3D2", "Label5", 8670, 6600);
+    statusCaption(picture, "DirectoryCaption", QStringLiteral("Current Directory :"), 120, 2280);
+    Label2 = statusPanel(picture, "Panel3D1", "Label2", 2430, 5400);
+    statusCaption(picture, "DatabaseCaption", QStringLiteral("DataBase :"), 8010, 1320);
+    Label5 = statusPanel(picture, "Panel3D2", "Label5", 9360, 8400);
     return picture;
 }
 
 void MDIForm1::start()
 {
     RunStartUp();
+    // Without a window manager "maximised" is only a wish: fill the screen anyway.
+    if (QScreen *screen = this->screen())
+        setGeometry(screen->availableGeometry());
     showMaximized();
 }
 
