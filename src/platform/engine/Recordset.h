@@ -31,6 +31,8 @@ public:
     int fieldIndex(const QString &name) const;
     bool updatable() const;
 
+    // Moving past either end stops at BOF or EOF without an error; a pending edit or new
+    // record is dropped, so store it first.
     void moveFirst();
     void moveLast();
     void moveNext();
@@ -56,6 +58,8 @@ public:
     void setText(const QString &field, const QString &text);
     void update();       // store the edit or the new record; throws NoEditInProgress
     void cancelUpdate(); // drop the pending edit or new record
+    // Deletes the stored current record; afterwards there is no current record until a
+    // move, and moveNext goes to the record after it. Not while adding (NoCurrentRecord).
     void deleteCurrent();
     EditMode editMode() const;
 

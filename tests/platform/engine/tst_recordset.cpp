@@ -188,6 +188,10 @@ private slots:
         for (const char *n : {"A", "B", "C", "D"})
             add(rs, QLatin1String(n));
         rs.moveFirst();
+        rs.addNew(); // the unsaved new record is on show, not A
+        EXPECT_ENGINE_ERROR(rs.deleteCurrent(), ErrorCode::NoCurrentRecord);
+        rs.cancelUpdate();
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("A"));
         rs.moveNext(); // B
         rs.deleteCurrent();
         QVERIFY(!rs.hasCurrent());

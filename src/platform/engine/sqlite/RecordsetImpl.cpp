@@ -266,7 +266,9 @@ void Recordset::Impl::update()
 
 void Recordset::Impl::deleteCurrent()
 {
-    if (!m_onRecord)
+    // While a new record is being added the record on show is the unsaved one; deleting
+    // the stored record behind it would remove one the user does not see.
+    if (!m_onRecord || m_mode == EditMode::AddNew)
         throw EngineError(ErrorCode::NoCurrentRecord);
     checkWritable();
     cancel();
