@@ -1,6 +1,7 @@
 // Arbitrary bytes as a look-up statement against a fixed table. Whatever the input, the
 // translator either throws EngineError or gives SQL that SQLite prepares and runs; and
-// every value a pattern matches begins with the pattern's index prefix.
+// every value a pattern matches begins with the pattern's index prefix (and, where the
+// prefix alone decides, exactly those values match).
 #include "platform/engine/EngineError.h"
 #include "platform/engine/sqlite/Pattern.h"
 #include "platform/engine/sqlite/StatementTranslator.h"
@@ -101,9 +102,14 @@ void checkPrefix(const char *data, size_t size)
     const sqlite::Pattern pattern(data, int(nul - data));
     const char *value = nul + 1;
     const int length = int(size - size_t(nul - data) - 1);
+    const QByteArray prefix = pattern.literalPrefix().toLatin1();
+    const bool begins = prefix.size() <= length && qstrnicmp(prefix.constData(), value, size_t(prefix.size())) == 0;
+    if (pattern.prefixDecides() && begins != pattern.matches(value, length)) {
+        fprintf(stderr, "index prefix alone is not exact\n");
+        abort();
+    }
     if (!pattern.matches(value, length))
         return;
-    const QByteArray prefix = pattern.literalPrefix().toLatin1();
     if (prefix.size() > length || qstrnicmp(prefix.constData(), value, size_t(prefix.size())) != 0) {
         fprintf(stderr, "match outside the index prefix\n");
         abort();

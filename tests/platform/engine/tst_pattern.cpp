@@ -120,14 +120,16 @@ void PatternTest::prefix_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<bool>("whole");
-    QTest::newRow("begins with") << "Sm*" << "Sm" << false;
-    QTest::newRow("leading star") << "*ab*" << "" << false;
-    QTest::newRow("plain ASCII") << "abc" << "abc" << true;
-    QTest::newRow("stops at non-ASCII") << QString::fromUtf8("Mü*") << "M" << false;
-    QTest::newRow("stops at question") << "ab?" << "ab" << false;
-    QTest::newRow("bracketed literal continues") << "ab[*]d*" << "ab*d" << false;
-    QTest::newRow("SQLite characters kept") << "a%_\\b*" << "a%_\\b" << false;
-    QTest::newRow("stops at control character") << QString("a") + QChar(0) + "b" << "a" << false;
+    QTest::addColumn<bool>("decides");
+    QTest::newRow("begins with") << "Sm*" << "Sm" << false << true;
+    QTest::newRow("leading star") << "*ab*" << "" << false << false;
+    QTest::newRow("plain ASCII") << "abc" << "abc" << true << false;
+    QTest::newRow("stops at non-ASCII") << QString::fromUtf8("Mü*") << "M" << false << false;
+    QTest::newRow("stops at question") << "ab?" << "ab" << false << false;
+    QTest::newRow("more after the star") << "ab*c" << "ab" << false << false;
+    QTest::newRow("bracketed literal continues") << "ab[*]d*" << "ab*d" << false << true;
+    QTest::newRow("SQLite characters kept") << "a%_\\b*" << "a%_\\b" << false << true;
+    QTest::newRow("stops at control character") << QString("a") + QChar(0) + "b" << "a" << false << false;
 }
 
 void PatternTest::prefix()
@@ -135,9 +137,11 @@ void PatternTest::prefix()
     QFETCH(QString, pattern);
     QFETCH(QString, prefix);
     QFETCH(bool, whole);
+    QFETCH(bool, decides);
     const Pattern compiled(pattern);
     QCOMPARE(compiled.literalPrefix(), prefix);
     QCOMPARE(compiled.prefixIsWhole(), whole);
+    QCOMPARE(compiled.prefixDecides(), decides);
 }
 
 void PatternTest::longValuesAndStarsStayLinear()

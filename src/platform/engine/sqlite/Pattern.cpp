@@ -95,6 +95,7 @@ void Pattern::compile(const std::u32string &raw)
         m_tokens.push_back(token);
     }
     m_prefixIsWhole = m_tokens.size() == size_t(m_prefix.size());
+    m_prefixDecides = (m_tokens.size() == size_t(m_prefix.size()) + 1 && m_tokens.back().kind == Token::Star);
 
     // Literal runs between stars, for matching by substring search.
     std::string segment;

@@ -34,6 +34,11 @@ public:
     QString literalPrefix() const { return m_prefix; }
     // True when the pattern is nothing but literalPrefix() (no wildcard, all ASCII).
     bool prefixIsWhole() const { return m_prefixIsWhole; }
+    // True when the pattern is literalPrefix() followed by one "*": then a value matches
+    // exactly when it begins with the prefix ignoring ASCII case, since no character
+    // outside ASCII folds into ASCII. (Not for a whole-value pattern: SQLite's LIKE stops
+    // at a NUL inside a value, ours does not.)
+    bool prefixDecides() const { return m_prefixDecides; }
 
 private:
     struct Range
@@ -64,6 +69,7 @@ private:
     std::vector<std::string> m_segments;
     QString m_prefix;
     bool m_prefixIsWhole = false;
+    bool m_prefixDecides = false;
 };
 
 } // namespace engine::sqlite

@@ -241,6 +241,7 @@ Term translateCriterion(const FieldDef &field, Comparison comparison, const QStr
     // index on the field can serve, a superset of the exact test.
     QString prefix;
     bool whole = false;
+    bool prefixDecides = false; // the index condition alone is exact
     QString exact;
     switch (comparison) {
     case Comparison::Equal:
@@ -258,12 +259,21 @@ Term translateCriterion(const FieldDef &field, Comparison comparison, const QStr
         const Pattern pattern(value);
         prefix = pattern.literalPrefix();
         whole = pattern.prefixIsWhole();
+        prefixDecides = pattern.prefixDecides();
         exact = QStringLiteral("fm_like(?, %1)").arg(column);
         break;
     }
     case Comparison::NotLike:
         exact = QStringLiteral("NOT fm_like(?, %1)").arg(column);
         break;
+    }
+    // SQLite's LIKE folds ASCII only, so it is exact for a "begins with" made of ASCII
+    // alone (no other character folds into ASCII, TextFold.h); otherwise our
+    // function decides among the rows it lets through.
+    if (!prefix.isEmpty() && prefixDecides) {
+        term.sql = QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(column);
+        term.params << likeEscaped(prefix) + (whole ? QString() : QStringLiteral("%"));
+        return term;
     }
     if (!prefix.isEmpty()) {
         term.sql = QStringLiteral("(%1 LIKE ? ESCAPE '\\' AND %2)").arg(column, exact);

@@ -88,10 +88,18 @@ char32_t foldCodePoint(char32_t c)
 
 void foldUtf8(const char *text, int length, std::string &out)
 {
-    out.clear();
-    out.reserve(size_t(length));
     const auto *bytes = reinterpret_cast<const unsigned char *>(text);
+    // Most values are ASCII: fold those bytes in place, without growing the string.
+    out.resize(size_t(length));
+    char *write = out.data();
     int i = 0;
+    for (; i < length && bytes[i] < 0x80; ++i) {
+        const unsigned char b = bytes[i];
+        write[i] = char((b >= 'A' && b <= 'Z') ? b + 32 : b);
+    }
+    if (i == length)
+        return;
+    out.resize(size_t(i));
     while (i < length) {
         const unsigned char b = bytes[i];
         if (b < 0x80) {
