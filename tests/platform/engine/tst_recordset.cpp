@@ -76,7 +76,9 @@ private slots:
         t.fields = {{QStringLiteral("ID"), Long, 4, AutoIncrement},
                     {QStringLiteral("Name"), Text, 30, Updatable},
                     {QStringLiteral("Price"), Currency, 8, Updatable},
-                    {QStringLiteral("Born"), Date, 8, Updatable}};
+                    {QStringLiteral("Born"), Date, 8, Updatable},
+                    {QStringLiteral("Copies"), Integer, 2, Updatable},
+                    {QStringLiteral("Pages"), Long, 4, Updatable}};
         db.createTable(t);
     }
     void cleanup()
@@ -250,7 +252,7 @@ private slots:
         db.createIndex(QStringLiteral("Titles"), {QStringLiteral("Name"), QStringLiteral("Name")});
         Recordset look = db.openRecordset(QStringLiteral("SELECT * FROM Titles WHERE Name LIKE 'b*'"));
         QCOMPARE(look.tableName(), QStringLiteral("Titles"));
-        QCOMPARE(look.fields().size(), 4);
+        QCOMPARE(look.fields().size(), 6);
         look.moveLast();
         QCOMPARE(look.recordCount(), 2);
         QCOMPARE(names(look), (QStringList{"Bell", "Bach"})); // record order, not index order
@@ -261,6 +263,49 @@ private slots:
         QCOMPARE(db.openRecordset(QStringLiteral("Titles")).text(QStringLiteral("Price")), QStringLiteral("6.25"));
         EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("SELECT * FROM Nobody WHERE Name = 'x'")),
                             ErrorCode::UnknownTableInStatement);
+    }
+
+    void refusedValuesLeaveTheFileAlone_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<ErrorCode>("error");
+        QTest::newRow("integer out of range") << "Copies" << "40000" << ErrorCode::ValueOutOfRange;
+        QTest::newRow("long out of range") << "Pages" << "-2147483649" << ErrorCode::ValueOutOfRange;
+        QTest::newRow("fraction") << "Copies" << "2.5" << ErrorCode::FractionNotAllowed;
+        QTest::newRow("letters") << "Pages" << "ten" << ErrorCode::DataTypeMismatch;
+        QTest::newRow("too many decimals") << "Price" << "0.00001" << ErrorCode::TooManyDecimals;
+        QTest::newRow("bad date") << "Born" << "2/29/2023" << ErrorCode::DataTypeMismatch;
+        QTest::newRow("too long text") << "Name" << QString(31, u'n') << ErrorCode::TextTooLong;
+    }
+    void refusedValuesLeaveTheFileAlone()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(ErrorCode, error);
+        Recordset rs = db.openRecordset(QStringLiteral("Titles"));
+        add(rs, QStringLiteral("Stored"), QStringLiteral("3"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        for (bool adding : {false, true}) {
+            adding ? rs.addNew() : rs.edit();
+            rs.setText(QStringLiteral("Name"), QStringLiteral("Half"));
+            try {
+                rs.setText(field, text);
+                QFAIL("accepted");
+            } catch (const EngineError &e) {
+                QCOMPARE(e.code(), error);
+                QVERIFY2(e.text().contains(field), qPrintable(e.text()));
+            }
+            rs.cancelUpdate();
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        rs.moveLast();
+        QCOMPARE(rs.recordCount(), 1);
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Stored"));
     }
 
     void readOnlyAccess()
