@@ -4,6 +4,7 @@
 
 class DataControl;
 class FileList;
+class QLabel;
 class QListWidget;
 
 // The database chooser: pick a database file and one of its tables.
@@ -14,7 +15,22 @@ public:
     ChooseDB();
     void load() override;
 
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
     FileList *File1 = nullptr;
     QListWidget *List1 = nullptr;
     DataControl *Data1 = nullptr;
+
+    // The steps of a click in the file list and in the table list.
+    void pickFile();
+    void pickTable();
+    void deleteTable();
+    void closeWindow();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildMenu();
+    QMenu *m_reports = nullptr;
 };

@@ -1,11 +1,298 @@
 #include "Form10.h"
 
+#include "FieldLength.h"
+#include "TableDeletion.h"
+
+#include "platform/ControlColors.h"
+#include "platform/DataControl.h"
+#include "platform/ErrorHandling.h"
+#include "platform/Grid.h"
+#include "platform/MsgBox.h"
+#include "platform/Twips.h"
+#include "platform/engine/Database.h"
+#include "platform/engine/EngineError.h"
+#include "shell/AppState.h"
+#include "shell/ChildCommands.h"
+#include "shell/ChildMenu.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+const QColor LightYellow(255, 255, 128);
+const QColor Blue(0, 0, 255);
+const QColor Red(255, 0, 0);
+
+QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
+                  int width, const QColor &color)
+{
+    auto *label = twips::make<QLabel>(parent, name, left, top, width, 255);
+    label->setText(QString::fromLatin1(text));
+    label->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    controlcolors::setForeColor(label, color);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int left)
+{
+    auto *button = twips::make<QPushButton>(parent, name, left, 3360, 1455, 375);
+    button->setText(QString::fromLatin1(text));
+    button->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    return button;
+}
+
+// The one entry chosen in a list, or nothing: a list that only has a current row
+// (as after tabbing into it) has nothing chosen.
+QString chosen(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> items = list->selectedItems();
+    return items.isEmpty() ? QString() : items.first()->text();
+}
+
+qint16 typeCode(const QString &typeName)
+{
+    static const QHash<QString, qint16> codes = {
+        {QStringLiteral("Integer"), engine::Integer}, {QStringLiteral("Long"), engine::Long},
+        {QStringLiteral("Currency"), engine::Currency}, {QStringLiteral("Single"), engine::Single},
+        {QStringLiteral("Date"), engine::Date},       {QStringLiteral("Text"), engine::Text},
+    };
+    return codes.value(typeName, engine::Text);
+}
+} // namespace
+
 Form10::Form10() : Form(Kind::Child)
 {
     setObjectName(QStringLiteral("Form10"));
     setCaption(QStringLiteral("Define Table"));
     setHelpContextId(3200);
+    setAutoFillBackground(true);
+    controlcolors::setBackColor(this, LightYellow);
     resizeTwips(7125, 4035);
+    moveTwips(1515, 1770);
+
+    Label2 = makeLabel(this, "Label2", "Table Definition", 2640, 120, 1695, Red);
+    Label3 = makeLabel(this, "Label3", "Field Name", 240, 600, 1455, Blue);
+    Label4 = makeLabel(this, "Label4", "Field Type", 2040, 600, 1575, Blue);
+    Label5 = makeLabel(this, "Label5", "Field Length", 3840, 600, 1455, Blue);
+    Label6 = makeLabel(this, "Label6", "Indexed", 5640, 600, 1215, Blue);
+
+    const QFont boxFont(QStringLiteral("DejaVu Sans"), 9);
+    // The two lists are one row high: a smaller font keeps that row readable.
+    const QFont listFont(QStringLiteral("DejaVu Sans"), 7);
+    Text1 = twips::make<QLineEdit>(this, "Text1", 240, 840, 1455, 285);
+    List2 = twips::make<QListWidget>(this, "List2", 2040, 840, 1575, 225);
+    Text2 = twips::make<QLineEdit>(this, "Text2", 3840, 840, 1455, 285);
+    List1 = twips::make<QListWidget>(this, "List1", 5640, 840, 1215, 225);
+    Text1->setFont(boxFont);
+    Text2->setFont(boxFont);
+    for (QListWidget *list : {List2, List1}) {
+        list->setFont(listFont);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{Text1, List2, Text2, List1})
+        w->hide();
+
+    Grid1 = twips::make<Grid>(this, "Grid1", 1080, 1320, 4695, 1815);
+    Grid1->setRows(50);
+    Grid1->setCols(4);
+    Grid1->setFixedCols(0);
+    Grid1->setFont(boxFont);
+    Grid1->hide();
+
+    Text3 = twips::make<QLineEdit>(this, "Text3", 1560, 1920, 3735, 360);
+    Text3->setFont(boxFont);
+    controlcolors::setForeColor(Text3, Red);
+    Text3->hide();
+
+    Command1 = makeButton(this, "Command1", "Add Fields", 1320);
+    Command2 = makeButton(this, "Command2", "Save Fields", 2760);
+    Command3 = makeButton(this, "Command3", "Exit", 4200);
+    Data1 = new DataControl(this);
+    Data1->setObjectName(QStringLiteral("Data1"));
+    Data1->hide();
+
+    setTabOrder(Command1, Text1);
+    setTabOrder(Text1, List2);
+    setTabOrder(List2, Text2);
+    setTabOrder(Text2, List1);
+    setTabOrder(List1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Text3);
+    setTabOrder(Text3, Grid1);
+
+    List1->installEventFilter(this);
+    connectCommand(Command1, &QPushButton::clicked, this, [this] { addFields(); });
+    connectCommand(Command2, &QPushButton::clicked, this, [this] { saveFields(); });
+    connectCommand(Command3, &QPushButton::clicked, this, [this] { exitWindow(); });
+    connectCommand(this, &Form::backgroundDoubleClicked, this, [this] { exitWindow(); });
+
+    buildMenu();
 }
 
-void Form10::load() {}
+void Form10::buildMenu()
+{
+    using C = ChildMenu::Command;
+    ChildMenu menu(*this, 5);
+    menu.handle(C::ChooseTable, [this] { ChildCommands::ChooseTable(*this); })
+        .setState(C::CreateTable, ChildMenu::State::Greyed)
+        .setText(C::DeleteTable, QStringLiteral("&Delete Table"))
+        .setName(C::DeleteTable, QStringLiteral("DTblMnu5"))
+        .handle(C::DeleteTable, [this] { deleteTable(); })
+        .setText(C::Change, QStringLiteral("C&hange"))
+        .setText(C::Close, QStringLiteral("&Close"))
+        .setState(C::Close, ChildMenu::State::Inert)
+        .setState(C::PrinterSetup, ChildMenu::State::Inert)
+        .setMenuText(ChildMenu::Menu::Reports, QStringLiteral("&Reports"))
+        .clearMenu(ChildMenu::Menu::Reports)
+        .setMenuEnabled(ChildMenu::Menu::Reports, false);
+    menu.build();
+}
+
+void Form10::load()
+{
+    m_started = false;
+    m_fieldCount = 0;
+}
+
+bool Form10::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == List1 && event->type() == QEvent::FocusOut) {
+        // Leaving for another program or opening a menu is no leaving of the list.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !isUnloading())
+            runCommand([this] { acceptField(); });
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void Form10::addFields()
+{
+    if (m_started)
+        return;
+    for (QWidget *w : std::initializer_list<QWidget *>{Text1, List2, List1, Text2, Grid1})
+        w->show();
+    const int widths[4] = {1400, 1400, 700, 800};
+    const char *headings[4] = {"Field Name", "Field Type", "Lenth", "Indexed"};
+    for (int col = 0; col < 4; ++col) {
+        Grid1->setColWidth(col, widths[col]);
+        Grid1->setTextMatrix(0, col, QString::fromLatin1(headings[col]));
+        Grid1->setColAlignment(col, 2);
+    }
+    List2->addItems({QStringLiteral("Text"), QStringLiteral("Integer"), QStringLiteral("Currency"),
+                     QStringLiteral("Single"), QStringLiteral("Long"), QStringLiteral("Date")});
+    List1->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
+    Text1->setFocus();
+    m_started = true;
+    m_fieldCount = 0;
+}
+
+void Form10::refuse(const QString &text, const QString &title, QWidget *focus)
+{
+    MsgBox(text, MsgBoxStyle::Notice, title);
+    if (focus->isVisible())
+        focus->setFocus();
+}
+
+void Form10::acceptField()
+{
+    if (m_accepting)
+        return;
+    m_accepting = true;
+    const struct Reset { bool &flag; ~Reset() { flag = false; } } reset{m_accepting};
+
+    if (Text1->text().isEmpty())
+        return refuse(QStringLiteral("Must Name Field"), QStringLiteral("Unamed Field"), Text1);
+    if (chosen(List2).isEmpty())
+        return refuse(QStringLiteral("Must Choose DataType"), QStringLiteral("No Data Type"), List2);
+    if (Text2->text().isEmpty())
+        return refuse(QStringLiteral("Must Set Field Lenth"), QStringLiteral("No Lenth Set"), Text2);
+    if (m_fieldCount >= MaxFields)
+        return refuse(QStringLiteral("Maximum Number of Fields Reached"), QStringLiteral("Maxed Out !"),
+                      Command2);
+
+    // A length the engine cannot keep is refused here, where the user can still mend it.
+    const QString name = Text1->text();
+    const QString typeName = chosen(List2);
+    const std::optional<qint16> length = FieldLength(Text2->text());
+    if (!length)
+        return refuse(QStringLiteral("The Length of field '%1' must be from -32768 to 32767").arg(name),
+                      QStringLiteral("Field Length"), Text2);
+    if (typeName == QLatin1String("Text") && (*length < 1 || *length > 255))
+        return refuse(QStringLiteral("The Length of field '%1' must be from 1 to 255").arg(name),
+                      QStringLiteral("Field Length"), Text2);
+
+    const int n = ++m_fieldCount;
+    m_names[n] = name;
+    m_typeNames[n] = typeName;
+    m_lengths[n] = *length;
+    appState().FieldSizes[n] = *length;
+    const QString indexed = chosen(List1);
+    m_indexed[n] = indexed.isEmpty() ? QStringLiteral("No") : indexed;
+
+    Grid1->setTextMatrix(n, 0, m_names[n]);
+    Grid1->setTextMatrix(n, 1, m_typeNames[n]);
+    Grid1->setTextMatrix(n, 2, QString::number(m_lengths[n]));
+    Grid1->setTextMatrix(n, 3, m_indexed[n]);
+    Text1->clear();
+    Text2->clear();
+
+    if (n == MaxFields)
+        return refuse(QStringLiteral("Maximum Number of Fields Reached"), QStringLiteral("Maxed Out !"),
+                      Command2);
+    if (Text1->isVisible())
+        Text1->setFocus();
+}
+
+void Form10::saveFields()
+{
+    const AppState &s = appState();
+    engine::TableDef def;
+    def.name = s.CurrentTable;
+    def.attributes = 0;
+    def.fields << engine::FieldDef{QStringLiteral("ID"), engine::Long, 4, engine::AutoIncrement};
+    for (int i = 1; i <= m_fieldCount; ++i) {
+        def.fields << engine::FieldDef{m_names[i], typeCode(m_typeNames[i]), m_lengths[i], engine::Updatable};
+        if (m_indexed[i] == QLatin1String("Yes"))
+            def.indexes << engine::IndexDef{m_names[i], m_names[i]};
+    }
+    // One call: the table with all its fields and indexes, or nothing. A failure is
+    // reported and the grid stays, so the user sees what was asked.
+    try {
+        engine::Database::open(s.CurrentDatabase).createTable(def);
+    } catch (const engine::EngineError &error) {
+        reportError(error);
+        return;
+    }
+    Grid1->hide();
+    Text3->setText(QStringLiteral("   ") + s.CurrentDatabase + QStringLiteral("\\") + s.CurrentTable
+                   + QStringLiteral("  Has been created !"));
+    Text3->show();
+    Command3->setFocus();
+}
+
+void Form10::exitWindow()
+{
+    for (QLineEdit *box : {Text1, Text2, Text3}) {
+        box->hide();
+        box->clear();
+    }
+    for (QListWidget *list : {List1, List2}) {
+        list->clear();
+        list->hide();
+    }
+    for (int row = 1; row < Grid1->rows(); ++row)
+        for (int col = 0; col < Grid1->cols(); ++col)
+            Grid1->setTextMatrix(row, col, QString());
+    Grid1->hide();
+    unload();
+}
+
+void Form10::deleteTable()
+{
+    TableDeletionVariant variant;
+    variant.before = [this] { ChildCommands::minimise(*this); };
+    RunTableDeletion(*Data1, variant);
+}

@@ -2,11 +2,64 @@
 
 #include "platform/Form.h"
 
+#include <array>
+
+class DataControl;
+class Grid;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
 // The table definition editor.
 class Form10 : public Form
 {
     Q_OBJECT
 public:
+    static constexpr int MaxFields = 47;
+
     Form10();
     void load() override;
+
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLineEdit *Text1 = nullptr;  // field name
+    QListWidget *List2 = nullptr; // field types
+    QLineEdit *Text2 = nullptr;  // field length
+    QListWidget *List1 = nullptr; // indexed: Yes, No
+    Grid *Grid1 = nullptr;
+    QLineEdit *Text3 = nullptr; // confirmation
+    QPushButton *Command1 = nullptr; // Add Fields
+    QPushButton *Command2 = nullptr; // Save Fields
+    QPushButton *Command3 = nullptr; // Exit
+    DataControl *Data1 = nullptr;
+
+    void addFields();
+    // Run when the indexed list loses the focus.
+    void acceptField();
+    void saveFields();
+    void exitWindow();
+    void deleteTable();
+
+    bool isStarted() const { return m_started; }
+    int fieldCount() const { return m_fieldCount; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenu();
+    void refuse(const QString &text, const QString &title, QWidget *focus);
+
+    bool m_started = false;
+    bool m_accepting = false; // a message box or focus move of the acceptance must not start it again
+    int m_fieldCount = 0;
+    // Positions 1 to 47; position 0 is the table's own "ID".
+    std::array<QString, MaxFields + 1> m_names;
+    std::array<QString, MaxFields + 1> m_typeNames;
+    std::array<qint16, MaxFields + 1> m_lengths{};
+    std::array<QString, MaxFields + 1> m_indexed;
 };

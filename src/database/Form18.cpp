@@ -1,16 +1,224 @@
 #include "Form18.h"
 
-#include "platform/Twips.h"
+#include "Form9.h"
+#include "NewDatabasePath.h"
 
+#include "platform/ControlColors.h"
+#include "platform/DataControl.h"
+#include "platform/DirList.h"
+#include "platform/ErrorHandling.h"
+#include "platform/FormRegistry.h"
+#include "platform/MsgBox.h"
+#include "platform/SSCheck.h"
+#include "platform/SSCommand.h"
+#include "platform/Twips.h"
+#include "platform/engine/Database.h"
+#include "platform/engine/EngineError.h"
+#include "shell/AppState.h"
+#include "shell/ChildCommands.h"
+#include "shell/ChildMenu.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
+
+namespace {
+const QColor LightYellow(255, 255, 128);
+const QColor Blue(0, 0, 255);
+const QColor Red(255, 0, 0);
+
+QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
+                  int width, int height)
+{
+    auto *label = twips::make<QLabel>(parent, name, left, top, width, height);
+    label->setText(QString::fromLatin1(text));
+    label->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    controlcolors::setForeColor(label, Blue);
+    return label;
+}
+
+QLineEdit *makeBox(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *box = twips::make<QLineEdit>(parent, name, left, top, width, height);
+    box->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    controlcolors::setForeColor(box, Red);
+    controlcolors::setBackColor(box, LightYellow);
+    return box;
+}
+
+SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, int left, int top)
+{
+    auto *button = twips::make<SSCommand>(parent, name, left, top, 975, 375);
+    button->setCaption(QString::fromLatin1(caption));
+    button->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    return button;
+}
+
+SSCheck *makeCheck(QWidget *parent, const char *name, const char *caption, int left)
+{
+    auto *check = twips::make<SSCheck>(parent, name, left, 3120, 855, 255);
+    check->setCaption(QString::fromLatin1(caption));
+    check->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    check->setBackColor(LightYellow);
+    return check;
+}
+} // namespace
 
 Form18::Form18() : Form(Kind::Child)
 {
     setObjectName(QStringLiteral("Form18"));
     setCaption(QStringLiteral("Create DataBase"));
     setHelpContextId(3100);
+    setAutoFillBackground(true);
+    controlcolors::setBackColor(this, LightYellow);
     resizeTwips(6075, 3555);
-    Text1 = twips::make<QLineEdit>(this, "Text1", 3000, 120, 2175, 360);
+
+    Label1 = makeLabel(this, "Label1", "Current Data Directory :", 240, 240, 2535, 255);
+    Text1 = makeBox(this, "Text1", 3000, 120, 2175, 360);
+    Label4 = makeLabel(this, "Label4", "Name for New DataBase:", 240, 720, 2655, 255);
+    Label4->hide();
+    Text2 = makeBox(this, "Text2", 3000, 600, 2655, 375);
+    Text2->hide();
+    Command3D1 = makeButton(this, "Command3D1", "Create", 2520, 1320);
+    Command3D1->hide();
+    Label2 = makeLabel(this, "Label2", "Define Table ?", 2040, 1560, 2175, 255);
+    Label2->hide();
+    Dir1 = twips::make<DirList>(this, "Dir1", 2160, 1680, 1695, 930);
+    Dir1->setForeColor(Red);
+    Dir1->setBackColor(LightYellow);
+    Dir1->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    Dir1->hide();
+    Command3D2 = makeButton(this, "Command3D2", "Yes", 2400, 1800);
+    Command3D2->hide();
+    Label3 = makeLabel(this, "Label3", "Do you wish to change this ?", 1560, 2640, 3015, 255);
+    Check3D1 = makeCheck(this, "Check3D1", "Yes", 1800);
+    Check3D2 = makeCheck(this, "Check3D2", "No", 3240);
+    Data1 = new DataControl(this);
+    Data1->setObjectName(QStringLiteral("Data1"));
+    Data1->hide();
+
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, Command3D1);
+    setTabOrder(Command3D1, Dir1);
+    setTabOrder(Dir1, Command3D2);
+    setTabOrder(Command3D2, Check3D1);
+    setTabOrder(Check3D1, Check3D2);
+
+    connectCommand(Check3D1, &SSCheck::clicked, this, [this] { Dir1->show(); });
+    connectCommand(Check3D2, &SSCheck::clicked, this, [this] {
+        Label4->show();
+        Text2->show();
+        Text2->setFocus();
+    });
+    connectCommand(Dir1, &DirList::entryClicked, this, [this](const QString &path) { changeDirectory(path); });
+    connectCommand(Command3D1, &SSCommand::clicked, this, [this] { create(); });
+    connectCommand(Command3D2, &SSCommand::clicked, this, [this] { goOn(); });
+    Text2->installEventFilter(this);
+
+    buildMenu();
+}
+
+void Form18::buildMenu()
+{
+    using C = ChildMenu::Command;
+    ChildMenu menu(*this, 3);
+    menu.insertBefore(C::ChooseTable, C::CreateDatabase, QStringLiteral("&Create DataBase"))
+        .setState(C::CreateDatabase, ChildMenu::State::Greyed)
+        .setText(C::ChooseTable, QStringLiteral("C&hoose Table"))
+        .setState(C::ChooseTable, ChildMenu::State::Greyed)
+        .setText(C::DeleteTable, QStringLiteral("Delete &Table"))
+        .setState(C::DeleteTable, ChildMenu::State::Greyed)
+        .setText(C::Change, QStringLiteral("Cha&nge"))
+        .handle(C::Close, [this] { closeWindow(); })
+        .clearMenu(ChildMenu::Menu::Reports)
+        .setMenuEnabled(ChildMenu::Menu::Reports, false);
+    menu.build();
 }
 
 void Form18::load() { moveTwips(1500, 500); }
+
+bool Form18::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click or a double click in the name box processes the name typed there.
+    if (watched == Text2
+        && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick))
+        runCommand([this] { processName(); });
+    return Form::eventFilter(watched, event);
+}
+
+void Form18::changeDirectory(const QString &directory)
+{
+    Dir1->setPath(directory);
+    Text1->setText(Dir1->path());
+    Check3D1->setValue(0);
+    Check3D2->setValue(0);
+    QDir::setCurrent(Dir1->path());
+    Dir1->hide();
+}
+
+void Form18::processName()
+{
+    Dir1->hide();
+    // The box already shows the processed path: a second click, or the second half of a
+    // double click, must not take that path for a new name.
+    if (Command3D1->isVisible() && Text2->text() == m_newDatabasePath)
+        return;
+    QString name = Text2->text();
+    if (name.size() > 8) {
+        name = name.left(8);
+        appState().CurrentDatabase = name;
+    }
+    if (name.contains(u'.')) {
+        MsgBox(QStringLiteral("Cannot use '.' in file name"), MsgBoxStyle::Notice,
+               QStringLiteral("Invalid Name"));
+        Text2->clear();
+        Text2->setFocus();
+        return;
+    }
+    m_baseName = name;
+    m_newDatabasePath = NewDatabasePath(QDir::currentPath(), name);
+    Label4->setText(QStringLiteral("Create New DataBase - "));
+    Text2->setText(m_newDatabasePath);
+    Command3D1->show();
+}
+
+void Form18::create()
+{
+    try {
+        engine::Database::create(m_newDatabasePath,
+                                 QString::fromLatin1(engine::Database::GeneralCollatingOrder));
+        Label4->setText(QStringLiteral("DataBase Created !"));
+        Label2->show();
+        Command3D2->show();
+        appState().CurrentDatabase = m_baseName + QStringLiteral(".Mdb");
+    } catch (const engine::EngineError &error) {
+        reportError(error);
+        Text2->clear();
+        Command3D2->hide();
+        Label2->hide();
+        Text2->setFocus();
+    }
+    Command3D1->hide();
+    m_newDatabasePath.clear();
+}
+
+void Form18::goOn()
+{
+    Label2->hide();
+    Form9 &createTable = Forms::get<Form9>();
+    createTable.Text1->setText(QDir::currentPath());
+    createTable.Text2->setText(appState().CurrentDatabase);
+    ChildCommands::CreateTable(*this);
+    if (createTable.Text3->isVisible())
+        createTable.Text3->setFocus();
+    unload();
+}
+
+void Form18::closeWindow()
+{
+    Label4->hide();
+    Text2->hide();
+    Dir1->hide();
+    unload();
+}

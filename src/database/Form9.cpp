@@ -1,18 +1,238 @@
 #include "Form9.h"
 
-#include "platform/Twips.h"
+#include "Form10.h"
+#include "TableDeletion.h"
 
+#include "platform/ControlColors.h"
+#include "platform/DataControl.h"
+#include "platform/DirList.h"
+#include "platform/ErrorHandling.h"
+#include "platform/FileList.h"
+#include "platform/FormRegistry.h"
+#include "platform/MsgBox.h"
+#include "platform/SSCheck.h"
+#include "platform/Twips.h"
+#include "platform/engine/Database.h"
+#include "shell/AppState.h"
+#include "shell/ChildCommands.h"
+#include "shell/ChildMenu.h"
+#include "shell/MDIForm1.h"
+
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QColor LightYellow(255, 255, 128);
+const QColor Blue(0, 0, 255);
+const QColor Red(255, 0, 0);
+
+QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int top)
+{
+    auto *label = twips::make<QLabel>(parent, name, 720, top, 1935, 255);
+    label->setText(QString::fromLatin1(text));
+    label->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    controlcolors::setForeColor(label, Red);
+    return label;
+}
+
+QLineEdit *makeBox(QWidget *parent, const char *name, int top)
+{
+    auto *box = twips::make<QLineEdit>(parent, name, 2760, top, 2415, 285);
+    box->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    controlcolors::setForeColor(box, Blue);
+    return box;
+}
+
+SSCheck *makeCheck(QWidget *parent, const char *name, const char *caption, int left)
+{
+    auto *check = twips::make<SSCheck>(parent, name, left, 1680, 1825, 255);
+    check->setCaption(QString::fromLatin1(caption));
+    check->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    check->setForeColor(Blue);
+    check->setBackColor(LightYellow);
+    return check;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int left)
+{
+    auto *button = twips::make<QPushButton>(parent, name, left, 3360, 1455, 375);
+    button->setText(QString::fromLatin1(text));
+    button->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    return button;
+}
+
+void focusIfShown(QWidget *widget)
+{
+    if (widget->isVisible())
+        widget->setFocus();
+}
+} // namespace
 
 Form9::Form9() : Form(Kind::Child)
 {
     setObjectName(QStringLiteral("Form9"));
     setCaption(QStringLiteral("Create Table"));
     setHelpContextId(3200);
+    setAutoFillBackground(true);
+    controlcolors::setBackColor(this, LightYellow);
     resizeTwips(6060, 4455);
-    Text1 = twips::make<QLineEdit>(this, "Text1", 2760, 120, 2415, 285);
-    Text2 = twips::make<QLineEdit>(this, "Text2", 2760, 600, 2415, 285);
-    Text3 = twips::make<QLineEdit>(this, "Text3", 2760, 1080, 2415, 285);
+
+    Label3 = makeLabel(this, "Label3", "Current Directory :", 120);
+    Text1 = makeBox(this, "Text1", 120);
+    Label4 = makeLabel(this, "Label4", "Current DataBase :", 600);
+    Text2 = makeBox(this, "Text2", 600);
+    Label7 = makeLabel(this, "Label7", "New Table Name :", 1080);
+    Text3 = makeBox(this, "Text3", 1080);
+    Check3D1 = makeCheck(this, "Check3D1", "Change Directory", 600);
+    Check3D2 = makeCheck(this, "Check3D2", "Change DataBase", 3120);
+
+    File1 = twips::make<FileList>(this, "File1", 1920, 2040, 1815, 1200);
+    File1->setPattern(QStringLiteral("*.MDB"));
+    File1->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    File1->hide();
+    Dir1 = twips::make<DirList>(this, "Dir1", 1920, 2280, 1815, 930);
+    Dir1->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    Dir1->hide();
+
+    Command1 = makeButton(this, "Command1", "Create Table", 1440);
+    Command2 = makeButton(this, "Command2", "Exit", 2880);
+    Data1 = new DataControl(this);
+    Data1->setObjectName(QStringLiteral("Data1"));
+    Data1->hide();
+
+    // "Change DataBase" comes first in the tab order.
+    setTabOrder(Check3D2, Text1);
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, Text3);
+    setTabOrder(Text3, Check3D1);
+    setTabOrder(Check3D1, File1);
+    setTabOrder(File1, Dir1);
+    setTabOrder(Dir1, Command1);
+    setTabOrder(Command1, Command2);
+
+    connectCommand(Check3D1, &SSCheck::clicked, this, [this] {
+        Dir1->show();
+        File1->hide();
+    });
+    connectCommand(Check3D2, &SSCheck::clicked, this, [this] {
+        File1->setPath(Dir1->path());
+        File1->show();
+        Dir1->hide();
+    });
+    connectCommand(Dir1, &DirList::entryClicked, this, [this](const QString &path) { changeDirectory(path); });
+    connectCommand(File1, &FileList::fileClicked, this, [this] { pickFile(); });
+    connectCommand(File1, &FileList::fileDoubleClicked, this, [this] { pickFile(); });
+    connectCommand(File1, &FileList::clickedWithoutFile, this, [this] { noDatabaseFile(); });
+    connectCommand(Command1, &QPushButton::clicked, this, [this] { createTable(); });
+    connectCommand(Command2, &QPushButton::clicked, this, [this] { exitWindow(); });
+    connectCommand(this, &Form::backgroundDoubleClicked, this, [this] { exitWindow(); });
+
+    buildMenu();
+}
+
+void Form9::buildMenu()
+{
+    using C = ChildMenu::Command;
+    ChildMenu menu(*this, 4);
+    menu.insertBefore(C::ChooseTable, C::CreateDatabase, QStringLiteral("Crea&te DataBase"), true)
+        .setText(C::ChooseTable, QStringLiteral("C&hoose Table"))
+        .handle(C::ChooseTable, [] {})
+        .setText(C::CreateTable, QStringLiteral("&Create Table"))
+        .setState(C::CreateTable, ChildMenu::State::Greyed)
+        .setText(C::Change, QStringLiteral("Cha&nge "))
+        .handle(C::DeleteTable, [this] { deleteTable(); })
+        .handle(C::Close, [this] { unload(); })
+        .setMenuText(ChildMenu::Menu::Reports, QStringLiteral("&Reports"))
+        .removeSeparatorBefore(C::PrintReport)
+        .remove(C::PrintReport);
+    menu.build();
 }
 
 void Form9::load() { moveTwips(1500, 1770); }
+
+void Form9::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    if (!m_exited)
+        return;
+    m_exited = false;
+    for (QWidget *w : std::initializer_list<QWidget *>{Label3, Text1, Label4, Text2, Label7, Text3})
+        w->show();
+}
+
+void Form9::changeDirectory(const QString &directory)
+{
+    Check3D1->setValue(0);
+    Dir1->setPath(directory);
+    Text1->setText(Dir1->path());
+    File1->setPath(Dir1->path());
+    QDir::setCurrent(Dir1->path());
+    StatusPanels::setDirectory(QDir::currentPath());
+    Dir1->hide();
+}
+
+void Form9::pickFile()
+{
+    const QString file = File1->fileName();
+    if (file.isEmpty())
+        return;
+    Check3D2->setValue(0);
+    appState().CurrentDatabase = file;
+    Text2->setText(file);
+    File1->hide();
+    focusIfShown(Text3);
+}
+
+void Form9::noDatabaseFile()
+{
+    MsgBox(QStringLiteral("No DataBase Exists"), MsgBoxStyle::Notice, QStringLiteral("Non-Existant"));
+    File1->hide();
+    Label4->hide();
+    Text2->hide();
+}
+
+void Form9::createTable()
+{
+    AppState &s = appState();
+    const engine::Database database = engine::Database::open(s.CurrentDatabase);
+    const QString name = Text3->text();
+    if (name.isEmpty()) {
+        MsgBox(QStringLiteral("Must Name !"), MsgBoxStyle::Notice, QStringLiteral("Name Table"));
+        focusIfShown(Text3);
+        return;
+    }
+    s.CurrentTable = name;
+    StatusPanels::setDatabase(s.CurrentDatabase + QStringLiteral(" - ") + s.CurrentTable);
+
+    // Every table counts, the engine's own too, compared as the engine compares names.
+    for (const engine::TableDef &def : database.tableDefs()) {
+        if (QString::compare(def.name, name, Qt::CaseInsensitive) == 0) {
+            MsgBox(QStringLiteral("Must Choose Another Name !"), MsgBoxStyle::Notice,
+                   QStringLiteral("Duplicate Name"));
+            Text3->clear();
+            focusIfShown(Text3);
+            return;
+        }
+    }
+    Forms::get<Form10>().showForm();
+}
+
+void Form9::exitWindow()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{Label3, Text1, Label4, Text2, Label7, Text3,
+                                                        Dir1, File1})
+        w->hide();
+    Text3->clear();
+    m_exited = true;
+    ChildCommands::minimise(*this);
+}
+
+void Form9::deleteTable()
+{
+    TableDeletionVariant variant;
+    // The file list may be hidden: then the focus stays where it is.
+    variant.afterDatabaseMessage = [this] { focusIfShown(File1); };
+    RunTableDeletion(*Data1, variant);
+}

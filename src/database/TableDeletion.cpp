@@ -2,6 +2,7 @@
 
 #include "platform/DataControl.h"
 #include "platform/MsgBox.h"
+#include "platform/engine/Database.h"
 #include "shell/AppState.h"
 #include "shell/CommonProcedures.h"
 
@@ -29,7 +30,11 @@ void RunTableDeletion(DataControl &connection, const TableDeletionVariant &varia
         return;
     if (MsgBox(QStringLiteral("REALLY, REALLY, SURE ??"), style, title) != MsgBoxAnswer::Yes)
         return;
+    // Opened before the connection lets go: when CurrentDatabase cannot be opened (a
+    // window whose connection was never opened, a name that names no file), the error
+    // is reported and nothing changes.
+    engine::Database database = engine::Database::open(appState().CurrentDatabase);
     connection.release();
-    engine::Database::open(appState().CurrentDatabase).deleteTable(name);
+    database.deleteTable(name);
     MsgBox(QStringLiteral("Table is Deleted"), MsgBoxStyle::Notice, title);
 }
