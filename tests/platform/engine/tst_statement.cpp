@@ -8,6 +8,8 @@
 #include <QTest>
 #include <sqlite3.h>
 
+#include <stdexcept>
+
 using namespace engine;
 using engine::sqlite::translateSelect;
 
@@ -79,7 +81,7 @@ public:
             + t.whereSql.toUtf8() + ") ORDER BY rowid";
         sqlite3_stmt *stmt = nullptr;
         if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-            qWarning("prepare failed: %s: %s", sqlite3_errmsg(db), sql.constData());
+            throw std::runtime_error(std::string("prepare failed: ") + sqlite3_errmsg(db));
         for (int i = 0; stmt && i < t.params.size(); ++i) {
             const QVariant &p = t.params[i];
             if (p.isNull())
@@ -101,9 +103,10 @@ public:
         int rc = SQLITE_ERROR;
         while (stmt && (rc = sqlite3_step(stmt)) == SQLITE_ROW)
             out << sqlite3_column_int64(stmt, 0);
-        if (rc != SQLITE_DONE)
-            qWarning("step failed: %s", sqlite3_errmsg(db));
+        const std::string message = sqlite3_errmsg(db);
         sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error("step failed: " + message);
         return out;
     }
 
@@ -321,6 +324,7 @@ void StatementTest::hugeOrHostileInputNeverCrashes()
         QString(200000, u'('),
         where(QString(200000, u'[')),
         where("Name = '" + QString(1000000, u'x') + "'"),
+        where("[Home Town] LIKE '" + QString(60000, u'x') + "*'"), // no index: LIKE runs on every row
         where(QString("Name = 'a' And ").repeated(20000) + "Name = 'b'"),
         QString(100000, u'\''),
         QString("SELECT * FROM People WHERE Name LIKE '") + QChar(0) + "*'",

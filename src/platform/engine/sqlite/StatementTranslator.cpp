@@ -267,6 +267,13 @@ Term translateCriterion(const FieldDef &field, Comparison comparison, const QStr
         exact = QStringLiteral("NOT fm_like(?, %1)").arg(column);
         break;
     }
+    // SQLite refuses LIKE patterns past 50,000 bytes; a shorter prefix still narrows.
+    constexpr qsizetype MaxPrefix = 1000;
+    if (prefix.size() > MaxPrefix) {
+        prefix.truncate(MaxPrefix);
+        whole = false;
+        prefixDecides = false;
+    }
     // SQLite's LIKE folds ASCII only, so it is exact for a "begins with" made of ASCII
     // alone (no other character folds into ASCII, TextFold.h); otherwise our
     // function decides among the rows it lets through.
