@@ -8,6 +8,8 @@
 #include "platform/PrinterDialog.h"
 #include "platform/SSCommand.h"
 #include "platform/engine/Database.h"
+#include "database/ChooseDB.h"
+#include "database/Form18.h"
 #include "records/Form5.h"
 #include "shell/AppState.h"
 #include "shell/Form2.h"
@@ -262,6 +264,37 @@ private slots:
         trigger(QStringLiteral("CHsTbl"));
         QVERIFY(frame->Command3D[1]->isEnabled());
         QVERIFY(frame->Command3D[2]->isEnabled());
+    }
+
+    void chooseTableThenCloseDisablesTheWindowButtons()
+    {
+        ScriptedMsgBox boxes;
+        trigger(QStringLiteral("CHsTbl"));
+        ChooseDB *chooser = Forms::ifLoaded<ChooseDB>();
+        QVERIFY(chooser);
+        QCOMPARE(frame->activeForm(), chooser);
+        chooser->menuAction(QStringLiteral("CLMnu1"))->trigger();
+        QVERIFY(!frame->Command3D[1]->isEnabled());
+        QVERIFY(!frame->Command3D[2]->isEnabled());
+    }
+
+    void menuBarSwapsBetweenTwoChildren()
+    {
+        ScriptedMsgBox boxes;
+        frame->show();
+        trigger(QStringLiteral("CHsTbl"));
+        ChooseDB *chooser = Forms::ifLoaded<ChooseDB>();
+        QCOMPARE(frame->currentMenuBar(), chooser->formMenuBar());
+        trigger(QStringLiteral("CrDbMnu"));
+        Form18 *create = Forms::ifLoaded<Form18>();
+        QVERIFY(create);
+        QCOMPARE(create->Text1->text(), QDir::currentPath());
+        QCOMPARE(frame->currentMenuBar(), create->formMenuBar());
+        QVERIFY(chooser->formMenuBar() != create->formMenuBar());
+        frame->mdiArea()->setActiveSubWindow(chooser->subWindow());
+        QCOMPARE(frame->currentMenuBar(), chooser->formMenuBar());
+        // The frame's own items are not reachable while a child's bar shows.
+        QVERIFY(!frame->currentMenuBar()->findChild<QAction *>(QStringLiteral("CHsTbl")));
     }
 
     void setUpOpensTheSetUpWindow()
