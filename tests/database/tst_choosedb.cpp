@@ -1,0 +1,256 @@
+// The database chooser driven by object names on real ".Mdb" files.
+#include "support_database.h"
+
+#include "database/ChooseDB.h"
+#include "platform/FileList.h"
+#include "platform/FormRegistry.h"
+#include "platform/SSCommand.h"
+#include "platform/engine/Database.h"
+#include "shell/AppState.h"
+#include "shell/MDIForm1.h"
+#include "support/ScriptedMsgBox.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QtTest>
+
+using namespace databasetest;
+
+namespace {
+const QString Books = QStringLiteral("BOOKS.MDB");
+const int AskStyle = 4 + 16 + 256;
+
+ChooseDB &chooser() { return Forms::get<ChooseDB>(); }
+
+QStringList entries(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+void createBooks()
+{
+    createDatabase(Books, {table(QStringLiteral("Titles"),
+                                 {text(QStringLiteral("Title"), 40),
+                                  engine::FieldDef{QStringLiteral("Price"), engine::Currency, 8, engine::Updatable}}),
+                           table(QStringLiteral("Authors"), {text(QStringLiteral("Name"), 25)})});
+}
+} // namespace
+
+class TestChooseDB : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { nameApplication(); }
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        frame = std::make_unique<MDIForm1>();
+        frame->show();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+    }
+    void cleanup()
+    {
+        resetAll();
+        frame.reset();
+        env.reset();
+    }
+
+    void listsDatabaseFilesIgnoringCase()
+    {
+        createBooks();
+        createDatabase(QStringLiteral("small.mdb"));
+        createDatabase(QStringLiteral("NEWBOOKS.Mdb"));
+        QFile(QStringLiteral("notes.txt")).open(QIODevice::WriteOnly);
+        QCOMPARE(entries(chooser().File1),
+                 (QStringList{"BOOKS.MDB", "NEWBOOKS.Mdb", "small.mdb"}));
+    }
+
+    void pickingFileListsUserTablesOnly()
+    {
+        createBooks();
+        createDatabase(QStringLiteral("EMPTY.MDB"));
+        appState().CurrentTable = QStringLiteral("Old");
+        clickEntry(chooser().File1, Books);
+        QCOMPARE(appState().CurrentDatabase, Books);
+        QVERIFY(appState().CurrentTable.isEmpty());
+        QCOMPARE(entries(chooser().List1), userTables(Books));
+        QCOMPARE(chooser().List1->count(), 2);
+
+        // Only the engine's own tables: nothing to list.
+        clickEntry(chooser().File1, QStringLiteral("EMPTY.MDB"));
+        QCOMPARE(appState().CurrentDatabase, QStringLiteral("EMPTY.MDB"));
+        QCOMPARE(chooser().List1->count(), 0);
+    }
+
+    void pickingTableFillsStateAndStatusPanel_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("click") << false;
+        QTest::newRow("double click") << true;
+    }
+    void pickingTableFillsStateAndStatusPanel()
+    {
+        QFETCH(bool, doubleClick);
+        createBooks();
+        clickEntry(chooser().File1, Books);
+        if (doubleClick)
+            doubleClickEntry(chooser().List1, QStringLiteral("Titles"));
+        else
+            clickEntry(chooser().List1, QStringLiteral("Titles"));
+        const AppState &s = appState();
+        QCOMPARE(s.CurrentTable, QStringLiteral("Titles"));
+        QCOMPARE(s.RecordSource, QStringLiteral("Titles"));
+        QCOMPARE(s.FieldCount, qint16(3));
+        QCOMPARE(s.FieldNames[0], QStringLiteral("ID"));
+        QCOMPARE(s.FieldNames[1], QStringLiteral("Title"));
+        QCOMPARE(s.FieldNames[2], QStringLiteral("Price"));
+        QCOMPARE(s.FieldSizes[1], qint16(40));
+        QCOMPARE(s.FieldTypes[0], qint16(engine::Long));
+        QCOMPARE(s.FieldTypes[1], qint16(engine::Text));
+        QCOMPARE(s.FieldTypes[2], qint16(engine::Currency));
+        QCOMPARE(frame->databasePanel(), QStringLiteral("BOOKS.MDB - Titles"));
+        QCOMPARE(chooser().formState(), Form::State::Minimized);
+    }
+
+    void secondFileKeepsRecordSourceAndFields()
+    {
+        createBooks();
+        createDatabase(QStringLiteral("OTHER.MDB"), {table(QStringLiteral("Parts"))});
+        clickEntry(chooser().File1, Books);
+        clickEntry(chooser().List1, QStringLiteral("Titles"));
+        clickEntry(chooser().File1, QStringLiteral("OTHER.MDB"));
+        const AppState &s = appState();
+        QCOMPARE(s.CurrentDatabase, QStringLiteral("OTHER.MDB"));
+        QVERIFY(s.CurrentTable.isEmpty());
+        QCOMPARE(s.RecordSource, QStringLiteral("Titles"));
+        QCOMPARE(s.FieldCount, qint16(3));
+        QCOMPARE(s.FieldNames[1], QStringLiteral("Title"));
+        QCOMPARE(entries(chooser().List1), QStringList{"Parts"});
+    }
+
+    void sixtyFieldsGiveFortyEight()
+    {
+        createDatabase(Books, {wideTable(QStringLiteral("Wide"), 60)});
+        clickEntry(chooser().File1, Books);
+        clickEntry(chooser().List1, QStringLiteral("Wide"));
+        const AppState &s = appState();
+        QCOMPARE(s.FieldCount, qint16(48));
+        // Position 48 holds the 49th field, stored but not counted.
+        QCOMPARE(s.FieldNames[47], QStringLiteral("F47"));
+        QCOMPARE(s.FieldNames[48], QStringLiteral("F48"));
+        QCOMPARE(s.FieldSizes[48], qint16(48));
+        QCOMPARE(s.FieldTypes[48], qint16(engine::Text));
+    }
+
+    void damagedFileIsReported()
+    {
+        QFile junk(QStringLiteral("JUNK.MDB"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(4096, 'x'));
+        junk.close();
+        appState().CurrentDatabase = QStringLiteral("KEPT.MDB");
+        ScriptedMsgBox box;
+        clickEntry(chooser().File1, QStringLiteral("JUNK.MDB"));
+        QCOMPARE(box.unexpected().size(), 1);
+        QVERIFY(box.unexpected().first().text.startsWith(QStringLiteral("Error # ")));
+        box.clear();
+        QCOMPARE(appState().CurrentDatabase, QStringLiteral("KEPT.MDB"));
+        QCOMPARE(chooser().List1->count(), 0);
+    }
+
+    void menuDifferences()
+    {
+        ChooseDB &w = chooser();
+        QVERIFY(!w.menuAction(QStringLiteral("ChoMnu1"))->isEnabled());
+        QAction *print = w.menuAction(QStringLiteral("PRptMnu1"));
+        QVERIFY(print && print->isEnabled());
+        ScriptedMsgBox box; // inert: nothing may happen
+        print->trigger();
+        QVERIFY(!w.menuAction(QStringLiteral("CrDbMnu1")));
+    }
+
+    void closeUnloadsAndDisablesWindowButtons()
+    {
+        frame->setWindowButtonsEnabled(true);
+        chooser();
+        trigger(chooser(), QStringLiteral("CLMnu1"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::ifLoaded<ChooseDB>());
+        QVERIFY(!frame->Command3D[1]->isEnabled());
+        QVERIFY(!frame->Command3D[2]->isEnabled());
+        QVERIFY(frame->Command3D[3]->isEnabled());
+    }
+
+    void deletionGuardsMoveTheFocus()
+    {
+        createBooks();
+        ChooseDB &w = chooser();
+        w.List1->setFocus();
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("Must Choose DataBase !"), QStringLiteral("No DataBase"), 1, 6);
+            trigger(w, QStringLiteral("DelMnu1"));
+        }
+        QCOMPARE(QApplication::focusWidget(), w.File1);
+        clickEntry(w.File1, Books);
+        w.File1->setFocus();
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("Must Choose Table !"), QStringLiteral("No Table"), 1, 6);
+            trigger(w, QStringLiteral("DelMnu1"));
+        }
+        QCOMPARE(QApplication::focusWidget(), w.List1);
+    }
+
+    void deletionAnswers_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second"); // 0: not asked
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("no") << 7 << 0 << false;
+        QTest::newRow("yes, then no") << 6 << 7 << false;
+        QTest::newRow("yes, yes") << 6 << 6 << true;
+    }
+    void deletionAnswers()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(bool, deleted);
+        createBooks();
+        ChooseDB &w = chooser();
+        clickEntry(w.File1, Books);
+        clickEntry(w.List1, QStringLiteral("Titles"));
+        appState().RecordSource = QStringLiteral("Authors"); // the name comes from CurrentTable
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("This will totally destroy Titles. Are you SURE ??"),
+                       QStringLiteral("Delete Table"), first, AskStyle);
+            if (second)
+                box.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"),
+                           second, AskStyle);
+            if (deleted)
+                box.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1, 6);
+            trigger(w, QStringLiteral("DelMnu1"));
+        }
+        QCOMPARE(userTables(Books).contains(QStringLiteral("Titles")), !deleted);
+        QVERIFY(userTables(Books).contains(QStringLiteral("Authors")));
+        // Nothing else changes until the user picks again.
+        QCOMPARE(entries(w.List1), (QStringList{"Titles", "Authors"}));
+        QCOMPARE(appState().CurrentTable, QStringLiteral("Titles"));
+        QCOMPARE(frame->databasePanel(), QStringLiteral("BOOKS.MDB - Titles"));
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<MDIForm1> frame;
+};
+
+QTEST_MAIN(TestChooseDB)
+#include "tst_choosedb.moc"
