@@ -20,16 +20,27 @@ struct TranslatedStatement
     QList<QVariant> params;
 };
 
-// Whether a record source is a statement rather than a table name.
+// Whether a record source is a statement rather than a table name: it begins with the
+// word SELECT (any case). A table whose name begins "Select " is read as a statement.
 bool looksLikeSelect(const QString &source);
 
-// Parses "SELECT * FROM table WHERE criteria". Throws EngineError (SyntaxError naming what
+// Parses "SELECT * FROM table WHERE criteria" (or without WHERE: every record). Names are
+// as the look-up window writes them or [bracketed]; values are 'quoted' with doubled
+// apostrophes; comparisons =, >, <, LIKE, NOT LIKE; criteria joined by And / Or (And first),
+// at most 1000 of them. Values met with a number or date field are converted to it.
+// Throws EngineError (SyntaxError naming what
 // was not understood, UnknownTableInStatement, UnknownFieldInStatement, DataTypeMismatch).
 // tableLookup returns a table's definition or throws TableNotFound.
 TranslatedStatement translateSelect(const QString &text,
                                     const std::function<TableDef(const QString &)> &tableLookup);
 
-// Registers the case-folding comparison and pattern functions on a connection.
+// Registers the case-folding comparison and pattern functions on a connection. The
+// translated SQL uses them, so every connection that runs it needs them:
+//   fm_like(pattern, value)                 the engine's pattern (Pattern.h), ignoring case
+//   fm_like_text(pattern, value, type, size) the same against a number's or date's shown text
+//   fm_compare(a, b)                        -1, 0, 1 on the case-folded texts (TextFold.h)
+// They are query functions only; nothing in a file's schema depends on them, so other
+// SQLite tools read the files as they are.
 void registerFunctions(sqlite3 *db);
 
 } // namespace engine::sqlite
