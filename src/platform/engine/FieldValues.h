@@ -28,6 +28,11 @@ qint16 storageSize(qint16 type);
 // True when the type holds numbers (integer, long, currency, single, double, byte).
 bool isNumeric(qint16 type);
 
+// A field's own representation of a value: Text/Memo QString, Integer/Long/Byte int,
+// Boolean bool, Single/Double double (single rounded to float precision), Currency
+// CurrencyValue, Date QDateTime in UTC used as a plain calendar value (seconds kept),
+// binary types QByteArray; null is an invalid QVariant.
+
 // Converts typed text to the value stored in the field. Empty text gives a null
 // QVariant. Throws EngineError (DataTypeMismatch, ValueOutOfRange, FractionNotAllowed,
 // TooManyDecimals, TextTooLong) naming the field when the text does not fit.
