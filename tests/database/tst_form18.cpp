@@ -1,0 +1,218 @@
+// The create-database window and the path it builds.
+#include "support_database.h"
+
+#include "database/Form18.h"
+#include "database/Form9.h"
+#include "database/NewDatabasePath.h"
+#include "platform/DirList.h"
+#include "platform/FormRegistry.h"
+#include "platform/SSCheck.h"
+#include "platform/SSCommand.h"
+#include "platform/engine/Database.h"
+#include "shell/AppState.h"
+#include "shell/MDIForm1.h"
+#include "support/ScriptedMsgBox.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QtTest>
+
+using namespace databasetest;
+
+namespace {
+Form18 &window() { return Forms::get<Form18>(); }
+
+// Types the name and clicks into the box, as the user does.
+void enterName(const QString &name)
+{
+    Form18 &w = window();
+    w.Check3D2->click();
+    QVERIFY(w.Text2->isVisible());
+    QTest::keyClicks(w.Text2, name);
+    clickInto(w.Text2);
+}
+} // namespace
+
+class TestForm18 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { nameApplication(); }
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        frame = std::make_unique<MDIForm1>();
+        frame->show();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+    }
+    void cleanup()
+    {
+        resetAll();
+        frame.reset();
+        env.reset();
+    }
+
+    void pathHasOneSeparator_data()
+    {
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("folder") << "/home/ann/data" << "NEWBOOKS" << "/home/ann/data/NEWBOOKS.Mdb";
+        QTest::newRow("trailing separator") << "/home/ann/" << "NAME" << "/home/ann/NAME.Mdb";
+        QTest::newRow("root") << "/" << "NAME" << "/NAME.Mdb";
+        QTest::newRow("empty name") << "/home/ann" << "" << "/home/ann/.Mdb";
+    }
+    void pathHasOneSeparator()
+    {
+        QFETCH(QString, directory);
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        QCOMPARE(NewDatabasePath(directory, name), path);
+    }
+
+    void createsInTheCurrentDirectory_data()
+    {
+        QTest::addColumn<QString>("folder"); // below the test's root
+        QTest::newRow("home folder") << "home";
+        QTest::newRow("folder below home") << "home/data";
+    }
+    void createsInTheCurrentDirectory()
+    {
+        QFETCH(QString, folder);
+        const QString dir = env->path(folder);
+        QVERIFY(QDir::setCurrent(dir));
+        Form18 &w = window();
+        enterName(QStringLiteral("NEWBOOKS"));
+        const QString expected = dir + QStringLiteral("/NEWBOOKS.Mdb");
+        QCOMPARE(w.Text2->text(), expected);
+        QCOMPARE(w.Label4->text(), QStringLiteral("Create New DataBase - "));
+        QVERIFY(w.Command3D1->isVisible());
+        QCOMPARE(appState().CurrentDatabase, QString()); // not cut: not set yet
+
+        w.Command3D1->click();
+        QVERIFY(QFile::exists(expected));
+        QCOMPARE(engine::Database::open(expected).collatingOrder(),
+                 QString::fromLatin1(engine::Database::GeneralCollatingOrder));
+        QCOMPARE(w.Label4->text(), QStringLiteral("DataBase Created !"));
+        QVERIFY(w.Label2->isVisible());
+        QVERIFY(w.Command3D2->isVisible());
+        QVERIFY(!w.Command3D1->isVisible());
+        QVERIFY(w.newDatabasePath().isEmpty());
+        QCOMPARE(appState().CurrentDatabase, QStringLiteral("NEWBOOKS.Mdb"));
+    }
+
+    void longNameIsCut()
+    {
+        Form18 &w = window();
+        enterName(QStringLiteral("LIBRARYBOOKS"));
+        QCOMPARE(appState().CurrentDatabase, QStringLiteral("LIBRARYB"));
+        QCOMPARE(w.Text2->text(), env->data() + QStringLiteral("/LIBRARYB.Mdb"));
+        // A second click, or a double click, leaves the processed path alone.
+        clickInto(w.Text2);
+        QTest::mouseDClick(w.Text2, Qt::LeftButton, {}, w.Text2->rect().center());
+        QCOMPARE(w.Text2->text(), env->data() + QStringLiteral("/LIBRARYB.Mdb"));
+        w.Command3D1->click();
+        QCOMPARE(appState().CurrentDatabase, QStringLiteral("LIBRARYB.Mdb"));
+        QVERIFY(QFile::exists(QStringLiteral("LIBRARYB.Mdb")));
+    }
+
+    void dotIsRefused()
+    {
+        Form18 &w = window();
+        ScriptedMsgBox box;
+        box.expect(QStringLiteral("Cannot use '.' in file name"), QStringLiteral("Invalid Name"), 1, 6);
+        enterName(QStringLiteral("BOOKS.MDB"));
+        QVERIFY(w.Text2->text().isEmpty());
+        QVERIFY(!w.Command3D1->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w.Text2);
+    }
+
+    void existingFileGivesErrorMessage()
+    {
+        createDatabase(QStringLiteral("BOOKS.Mdb"), {table(QStringLiteral("Titles"))});
+        Form18 &w = window();
+        enterName(QStringLiteral("BOOKS"));
+        {
+            ScriptedMsgBox box;
+            w.Command3D1->click();
+            QCOMPARE(box.unexpected().size(), 1);
+            const ScriptedMsgBox::Box shown = box.unexpected().first();
+            box.clear();
+            QVERIFY2(QRegularExpression(QStringLiteral("^Error # \\d+\\n\".+\"$")).match(shown.text).hasMatch(),
+                     qPrintable(shown.text));
+            QVERIFY(shown.text.startsWith(QStringLiteral("Error # 1005\n")));
+            QCOMPARE(shown.title, QStringLiteral("Filemint")); // no title of its own
+        }
+        QVERIFY(w.Text2->text().isEmpty());
+        QVERIFY(!w.Command3D1->isVisible());
+        QVERIFY(!w.Command3D2->isVisible());
+        QVERIFY(!w.Label2->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w.Text2);
+        QCOMPARE(userTables(QStringLiteral("BOOKS.Mdb")), QStringList{"Titles"});
+        // The name must be processed again before Create shows.
+        QTest::keyClicks(w.Text2, QStringLiteral("BOOKS2"));
+        QVERIFY(!w.Command3D1->isVisible());
+    }
+
+    void directoryChange()
+    {
+        QVERIFY(QDir(env->data()).mkdir(QStringLiteral("Sub")));
+        Form18 &w = window();
+        QVERIFY(!w.Dir1->isVisible());
+        w.Check3D1->click();
+        QVERIFY(w.Dir1->isVisible());
+        const QString sub = env->data() + QStringLiteral("/Sub");
+        int row = -1;
+        for (int i = 0; i < w.Dir1->count(); ++i)
+            if (w.Dir1->entryPath(i) == sub)
+                row = i;
+        QVERIFY(row >= 0);
+        QTest::mouseClick(w.Dir1->viewport(), Qt::LeftButton, {}, w.Dir1->visualItemRect(w.Dir1->item(row)).center());
+        QCOMPARE(QDir::currentPath(), sub);
+        QCOMPARE(w.Text1->text(), sub);
+        QCOMPARE(w.Check3D1->value(), 0);
+        QVERIFY(!w.Dir1->isVisible());
+        enterName(QStringLiteral("INSUB"));
+        QCOMPARE(w.Text2->text(), sub + QStringLiteral("/INSUB.Mdb"));
+    }
+
+    void yesHandsOverToCreateTable()
+    {
+        Form18 &w = window();
+        enterName(QStringLiteral("NEWBOOKS"));
+        w.Command3D1->click();
+        w.Command3D2->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::ifLoaded<Form18>());
+        Form9 *next = Forms::ifLoaded<Form9>();
+        QVERIFY(next && next->isFormVisible());
+        QCOMPARE(next->Text1->text(), QDir::currentPath());
+        QCOMPARE(next->Text2->text(), QStringLiteral("NEWBOOKS.Mdb"));
+        QCOMPARE(QApplication::focusWidget(), next->Text3);
+    }
+
+    void menuAndClose()
+    {
+        Form18 &w = window();
+        for (const char *greyed : {"CrDbMnu3", "ChoMnu3", "DelMnu3"})
+            QVERIFY2(!w.menuAction(QString::fromLatin1(greyed))->isEnabled(), greyed);
+        QCOMPARE(w.menuAction(QStringLiteral("ChMnu3"))->text(), QStringLiteral("Cha&nge"));
+        QMenu *reports = w.menu(QStringLiteral("RptMnu3"));
+        QVERIFY(reports && !reports->menuAction()->isEnabled() && reports->actions().isEmpty());
+        trigger(w, QStringLiteral("CLMnu3"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::ifLoaded<Form18>());
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<MDIForm1> frame;
+};
+
+QTEST_MAIN(TestForm18)
+#include "tst_form18.moc"
