@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 const QColor LightGreen(192, 255, 192);
@@ -87,6 +88,12 @@ void Form4::open()
 {
     auto &setup = Forms::get<Form4>();
     setup.Text1->setText(QDir::currentPath());
+    if (!setup.isVisible()) {
+        // Over the middle of the main window, where the user is looking.
+        const QWidget *over = MDIForm1::instance();
+        const QRect area = over ? over->geometry() : setup.screen()->availableGeometry();
+        setup.move(area.center() - QPoint(setup.width() / 2, setup.height() / 2));
+    }
     setup.showForm();
 }
 

@@ -207,6 +207,8 @@ void MDIForm1::start()
     if (QScreen *screen = this->screen())
         setGeometry(screen->availableGeometry());
     showMaximized();
+    // Keyboard access from the first moment, also where no window manager gives focus.
+    activateWindow();
 }
 
 void MDIForm1::setDirectoryPanel(const QString &text) { Label2->setText(text); }

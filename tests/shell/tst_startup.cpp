@@ -4,6 +4,7 @@
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
 #include "platform/FormRegistry.h"
+#include "platform/Twips.h"
 #include "shell/AppState.h"
 #include "shell/DataDirectoryFile.h"
 #include "shell/Form2.h"
@@ -142,6 +143,7 @@ private slots:
         QVERIFY(splash->subWindow() && !splash->subWindow()->isHidden());
         QCOMPARE(splash->Label1->text(), QStringLiteral("Filemint !"));
         QCOMPARE(splash->Label2->text(), QStringLiteral("DataBase Management System"));
+        QCOMPARE(splash->subWindow()->pos(), QPoint(twips::toPixelsX(1500), twips::toPixelsY(500)));
         QCOMPARE(splash->Timer1->interval(), 10000);
         QVERIFY(splash->Timer1->isActive());
         // The frame stays usable while the splash shows.
