@@ -324,6 +324,7 @@ void StatementTest::hugeOrHostileInputNeverCrashes()
         QString(200000, u'('),
         where(QString(200000, u'[')),
         where("Name = '" + QString(1000000, u'x') + "'"),
+        where("[" + QString(100000, u'n') + "] = 'x'"),
         where("[Home Town] LIKE '" + QString(60000, u'x') + "*'"), // no index: LIKE runs on every row
         where(QString("Name = 'a' And ").repeated(20000) + "Name = 'b'"),
         QString(100000, u'\''),

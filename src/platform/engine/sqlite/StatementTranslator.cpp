@@ -343,7 +343,7 @@ TranslatedStatement translateSelect(const QString &text,
         table = tableLookup(tableName);
     } catch (const EngineError &error) {
         if (error.code() == ErrorCode::TableNotFound)
-            throw EngineError(ErrorCode::UnknownTableInStatement, tableName);
+            throw EngineError(ErrorCode::UnknownTableInStatement, shown(tableName));
         throw;
     }
 
@@ -364,7 +364,7 @@ TranslatedStatement translateSelect(const QString &text,
         const QString fieldName = nameOf(token, QStringLiteral("a field name"));
         const FieldDef *field = findField(table, fieldName);
         if (!field)
-            throw EngineError(ErrorCode::UnknownFieldInStatement, fieldName);
+            throw EngineError(ErrorCode::UnknownFieldInStatement, shown(fieldName));
 
         token = lexer.next();
         Comparison comparison;
