@@ -1,0 +1,300 @@
+// The create-table window: names, directory and database changes, Exit, table deletion.
+#include "support_database.h"
+
+#include "database/Form10.h"
+#include "database/Form18.h"
+#include "database/Form9.h"
+#include "platform/DirList.h"
+#include "platform/FileList.h"
+#include "platform/FormRegistry.h"
+#include "platform/SSCheck.h"
+#include "platform/engine/Database.h"
+#include "shell/AppState.h"
+#include "shell/MDIForm1.h"
+#include "shell/MainCommands.h"
+#include "support/ScriptedMsgBox.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace databasetest;
+
+namespace {
+const QString Books = QStringLiteral("BOOKS.MDB");
+
+Form9 &window() { return Forms::get<Form9>(); }
+
+// As the Create Table commands open the window.
+Form9 &openWindow()
+{
+    MainCommands::CreateTable();
+    return window();
+}
+
+void clickDirectory(DirList *dirs, const QString &path)
+{
+    for (int i = 0; i < dirs->count(); ++i)
+        if (dirs->entryPath(i) == path) {
+            QTest::mouseClick(dirs->viewport(), Qt::LeftButton, {}, dirs->visualItemRect(dirs->item(i)).center());
+            return;
+        }
+    QFAIL(qPrintable(path));
+}
+} // namespace
+
+class TestForm9 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { nameApplication(); }
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        frame = std::make_unique<MDIForm1>();
+        frame->show();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        createDatabase(Books, {table(QStringLiteral("Titles"), {text(QStringLiteral("Title"))}),
+                               table(QStringLiteral("Authors"))});
+        appState().CurrentDatabase = Books;
+    }
+    void cleanup()
+    {
+        resetAll();
+        frame.reset();
+        env.reset();
+    }
+
+    void opensWithDirectoryAndDatabase()
+    {
+        Form9 &w = openWindow();
+        QCOMPARE(w.Text1->text(), QDir::currentPath());
+        QCOMPARE(w.Text2->text(), Books);
+        QVERIFY(!w.File1->isVisible());
+        QVERIFY(!w.Dir1->isVisible());
+    }
+
+    void newNameHandsOver()
+    {
+        Form9 &w = openWindow();
+        appState().RecordSource = QStringLiteral("Titles");
+        QTest::keyClicks(w.Text3, QStringLiteral("Loans"));
+        w.Command1->click();
+        QCOMPARE(appState().CurrentTable, QStringLiteral("Loans"));
+        QCOMPARE(appState().RecordSource, QStringLiteral("Titles"));
+        QCOMPARE(frame->databasePanel(), QStringLiteral("BOOKS.MDB - Loans"));
+        Form10 *editor = Forms::ifLoaded<Form10>();
+        QVERIFY(editor && editor->isFormVisible());
+        QCOMPARE(w.Text3->text(), QStringLiteral("Loans"));
+    }
+
+    void takenNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("user table") << "Titles";
+        QTest::newRow("other case") << "AUTHORS";
+        QTest::newRow("engine's own table") << "filemint_meta";
+    }
+    void takenNamesAreRefused()
+    {
+        QFETCH(QString, name);
+        Form9 &w = openWindow();
+        QTest::keyClicks(w.Text3, name);
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("Must Choose Another Name !"), QStringLiteral("Duplicate Name"), 1, 6);
+            w.Command1->click();
+        }
+        QVERIFY(w.Text3->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), w.Text3);
+        QVERIFY(!Forms::ifLoaded<Form10>());
+        // The name stays in the state and the status panel, as set before the check.
+        QCOMPARE(appState().CurrentTable, name);
+        QCOMPARE(frame->databasePanel(), Books + QStringLiteral(" - ") + name);
+    }
+
+    void systemTablesAreAmongTheRefused()
+    {
+        // Every table the engine lists, its own included, is taken.
+        for (const engine::TableDef &def : engine::Database::open(Books).tableDefs()) {
+            Form9 &w = openWindow();
+            w.Text3->setText(def.name);
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("Must Choose Another Name !"), QStringLiteral("Duplicate Name"));
+            w.Command1->click();
+        }
+        QVERIFY(!Forms::ifLoaded<Form10>());
+    }
+
+    void emptyNameIsRefused()
+    {
+        Form9 &w = openWindow();
+        appState().CurrentTable = QStringLiteral("Titles");
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("Must Name !"), QStringLiteral("Name Table"), 1, 6);
+            w.Command1->click();
+        }
+        QCOMPARE(appState().CurrentTable, QStringLiteral("Titles"));
+        QCOMPARE(QApplication::focusWidget(), w.Text3);
+        QVERIFY(!Forms::ifLoaded<Form10>());
+    }
+
+    void missingDatabaseIsReported()
+    {
+        appState().CurrentDatabase = QStringLiteral("LIBRARYB"); // a cut name, no file
+        Form9 &w = openWindow();
+        w.Text3->setText(QStringLiteral("Loans"));
+        {
+            ScriptedMsgBox box;
+            w.Command1->click();
+            QCOMPARE(box.unexpected().size(), 1);
+            QVERIFY(box.unexpected().first().text.startsWith(QStringLiteral("Error # ")));
+            box.clear();
+        }
+        QVERIFY(!Forms::ifLoaded<Form10>());
+    }
+
+    void changeDirectoryThenDatabase()
+    {
+        const QString sub = env->data() + QStringLiteral("/Sub");
+        QVERIFY(QDir().mkpath(sub));
+        createDatabase(sub + QStringLiteral("/shop.mdb"));
+        Form9 &w = openWindow();
+        w.Check3D1->click();
+        QVERIFY(w.Dir1->isVisible());
+        QVERIFY(!w.File1->isVisible());
+        clickDirectory(w.Dir1, sub);
+        QCOMPARE(QDir::currentPath(), sub);
+        QCOMPARE(w.Text1->text(), sub);
+        QCOMPARE(frame->directoryPanel().contains(sub), true);
+        QCOMPARE(w.Check3D1->value(), 0);
+        QVERIFY(!w.Dir1->isVisible());
+
+        w.Check3D2->click();
+        QVERIFY(w.File1->isVisible());
+        QCOMPARE(w.File1->path(), sub);
+        clickEntry(w.File1, QStringLiteral("shop.mdb"));
+        QCOMPARE(appState().CurrentDatabase, QStringLiteral("shop.mdb"));
+        QCOMPARE(w.Text2->text(), QStringLiteral("shop.mdb"));
+        QVERIFY(!w.File1->isVisible());
+        QCOMPARE(w.Check3D2->value(), 0);
+        QCOMPARE(QApplication::focusWidget(), w.Text3);
+    }
+
+    void emptyFileListNotice()
+    {
+        const QString empty = env->data() + QStringLiteral("/Empty");
+        QVERIFY(QDir().mkpath(empty));
+        Form9 &w = openWindow();
+        w.Dir1->setPath(empty);
+        w.Check3D2->click();
+        QCOMPARE(w.File1->count(), 0);
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("No DataBase Exists"), QStringLiteral("Non-Existant"), 1, 6);
+            QTest::mouseClick(w.File1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        }
+        QVERIFY(!w.File1->isVisible());
+        QVERIFY(!w.Label4->isVisible());
+        QVERIFY(!w.Text2->isVisible());
+        QCOMPARE(appState().CurrentDatabase, Books);
+    }
+
+    void exitResetsAndMinimises()
+    {
+        Form9 &w = openWindow();
+        w.Text3->setText(QStringLiteral("Loans"));
+        w.Check3D1->click();
+        w.Command2->click();
+        QVERIFY(w.Text3->text().isEmpty());
+        for (QWidget *c : std::initializer_list<QWidget *>{w.Label3, w.Text1, w.Label4, w.Text2, w.Label7,
+                                                           w.Text3, w.Dir1, w.File1})
+            QVERIFY2(c->isHidden(), qPrintable(c->objectName()));
+        QCOMPARE(w.formState(), Form::State::Minimized);
+        QVERIFY(Forms::ifLoaded<Form9>());
+        // Shown again by a Create Table command, the window can be used again.
+        w.setFormState(Form::State::Normal);
+        openWindow();
+        QVERIFY(w.Text3->isVisible());
+    }
+
+    void menuDifferences()
+    {
+        Form9 &w = openWindow();
+        QMenu *db = w.menu(QStringLiteral("DbMnu4"));
+        QVERIFY(db);
+        QCOMPARE(db->actions().at(0)->objectName(), QStringLiteral("CrDbMnu4"));
+        QCOMPARE(db->actions().at(0)->text(), QStringLiteral("Crea&te DataBase"));
+        QVERIFY(db->actions().at(1)->isSeparator());
+        QVERIFY(!w.menuAction(QStringLiteral("CreTblMnu4"))->isEnabled());
+        QCOMPARE(w.menuAction(QStringLiteral("CreTblMnu4"))->text(), QStringLiteral("&Create Table"));
+        QCOMPARE(w.menuAction(QStringLiteral("ChMnu4"))->text(), QStringLiteral("Cha&nge "));
+        QCOMPARE(w.menu(QStringLiteral("RptMnu4"))->title(), QStringLiteral("&Reports"));
+        QVERIFY(!w.menuAction(QStringLiteral("PRptMnu4")));
+        {
+            ScriptedMsgBox box; // Choose Table is inert here
+            trigger(w, QStringLiteral("ChoMnu4"));
+        }
+        trigger(w, QStringLiteral("CrDbMnu4"));
+        QCOMPARE(w.formState(), Form::State::Minimized);
+        Form18 *create = Forms::ifLoaded<Form18>();
+        QVERIFY(create && create->isFormVisible());
+        QCOMPARE(create->Text1->text(), QDir::currentPath());
+    }
+
+    void deleteTableOpensTheCurrentDatabase()
+    {
+        Form9 &w = openWindow();
+        appState().CurrentTable = QStringLiteral("Authors");
+        appState().RecordSource = QStringLiteral("Authors");
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("This will totally destroy Authors. Are you SURE ??"),
+                       QStringLiteral("Delete Table"), 6, 276);
+            box.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6, 276);
+            box.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1, 6);
+            trigger(w, QStringLiteral("DelMnu4"));
+        }
+        QCOMPARE(userTables(Books), QStringList{"Titles"});
+    }
+
+    void deleteTableOnMissingDatabaseDeletesNothing()
+    {
+        Form9 &w = openWindow();
+        appState().CurrentDatabase = QStringLiteral("GONE.MDB");
+        appState().CurrentTable = QStringLiteral("Titles");
+        appState().RecordSource = QStringLiteral("Titles");
+        ScriptedMsgBox box;
+        box.expect(QStringLiteral("This will totally destroy Titles. Are you SURE ??"), QStringLiteral("Delete Table"), 6);
+        box.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6);
+        trigger(w, QStringLiteral("DelMnu4"));
+        QCOMPARE(box.unexpected().size(), 1);
+        QVERIFY(box.unexpected().first().text.startsWith(QStringLiteral("Error # ")));
+        box.clear();
+        QCOMPARE(userTables(Books), (QStringList{"Titles", "Authors"}));
+    }
+
+    void deleteGuardWithHiddenFileList()
+    {
+        Form9 &w = openWindow();
+        appState().CurrentDatabase.clear();
+        w.Text3->setFocus();
+        ScriptedMsgBox box;
+        box.expect(QStringLiteral("Must Choose DataBase !"), QStringLiteral("No DataBase"), 1, 6);
+        trigger(w, QStringLiteral("DelMnu4"));
+        QCOMPARE(QApplication::focusWidget(), w.Text3); // the hidden list is not focused
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<MDIForm1> frame;
+};
+
+QTEST_MAIN(TestForm9)
+#include "tst_form9.moc"
