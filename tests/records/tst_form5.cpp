@@ -71,6 +71,10 @@ void createFixture()
         fields << (i == 17 ? field(QStringLiteral("N17"), engine::Integer)
                            : text(QStringLiteral("F%1").arg(i), 20));
     db.createTable(table(QStringLiteral("Wide"), fields));
+    db.createTable(table(QStringLiteral("Measures"),
+                         {text(QStringLiteral("Label"), 10), field(QStringLiteral("Weight"), engine::Single),
+                          field(QStringLiteral("Price"), engine::Currency),
+                          field(QStringLiteral("Day"), engine::Date)}));
     for (int n : {10, 15, 16, 31, 32, 40, 60})
         db.createTable(wideTable(QStringLiteral("T%1").arg(n), n));
 }
@@ -95,6 +99,8 @@ private slots:
     void onlyTextLimitsTyping();
     void saveChangeRejectedOnPage2();
     void saveChangeStoresAndStartsNew();
+    void savedValuesReadBackInTheirForm();
+    void saveChangeRefusedByTheEngine();
     void saveChangeWithNothingPending();
     void deleteTwiceAndCancel();
     void deleteNeverLaidOut();
@@ -335,6 +341,43 @@ void TestForm5::saveChangeStoresAndStartsNew()
     QVERIFY(box(1)->text().isEmpty() && box(3)->text().isEmpty());
     QCOMPARE(w.focusWidget(), box(1));
     QVERIFY(!w.Picture1->isHidden() && w.Picture2->isHidden() && w.Picture3->isHidden());
+}
+
+void TestForm5::savedValuesReadBackInTheirForm()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("Measures"));
+    trigger("Amnu2");
+    type(1, QStringLiteral("a"));
+    type(2, QStringLiteral("3.14159"));
+    type(3, QStringLiteral("19.9900"));
+    type(4, QStringLiteral("2024-02-29"));
+    trigger("SCMnu2");
+    trigger("BMnu2");
+    QCOMPARE(box(1)->text(), QStringLiteral("a"));
+    QCOMPARE(box(2)->text(), QStringLiteral("3.14159"));
+    QCOMPARE(box(3)->text(), QStringLiteral("19.99"));
+    QCOMPARE(box(4)->text(), QStringLiteral("2/29/2024"));
+}
+
+void TestForm5::saveChangeRefusedByTheEngine()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("People"));
+    trigger("Amnu2");
+    type(1, QStringLiteral("Big"));
+    type(3, QStringLiteral("99999")); // a number, but too large for an integer field
+    trigger("SCMnu2");
+    QCOMPARE(msg.unexpected().size(), 1);
+    QVERIFY(msg.unexpected().first().text.startsWith(QLatin1String("Error # ")));
+    msg.clear();
+    QVERIFY(window().Data1->isAddingNew());
+    QCOMPARE(box(1)->text(), QStringLiteral("Big"));
+    QCOMPARE(box(3)->text(), QStringLiteral("99999"));
+    QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), 6);
+    type(3, QStringLiteral("99"));
+    trigger("SCMnu2");
+    QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Age")).last(), QStringLiteral("99"));
 }
 
 void TestForm5::saveChangeWithNothingPending()
