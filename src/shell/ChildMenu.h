@@ -15,6 +15,8 @@ class QMenuBar;
 // disabled), inert items (present, enabled, doing nothing), missing items, extra items
 // and its own handlers. Items are named after the template's base name and the window's
 // digit (ChoMnu2, CreTblMnu2 on the record window), so tests find them by name.
+// Delete Table, Join Tables, Save Change, Close and Print Report have no common command:
+// without a handler of the window they are inert.
 class ChildMenu
 {
 public:
