@@ -1,0 +1,386 @@
+// The table definition editor: accepting fields, the limit, saving, Exit.
+#include "support_database.h"
+
+#include "database/ChooseDB.h"
+#include "database/FieldLength.h"
+#include "database/Form10.h"
+#include "platform/FormRegistry.h"
+#include "platform/Grid.h"
+#include "platform/MsgBox.h"
+#include "platform/engine/Database.h"
+#include "shell/AppState.h"
+#include "shell/MDIForm1.h"
+#include "support/ScriptedMsgBox.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace databasetest;
+
+namespace {
+const QString Books = QStringLiteral("BOOKS.MDB");
+const QString Loans = QStringLiteral("Loans");
+
+Form10 &window() { return Forms::get<Form10>(); }
+
+void choose(QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    list->setCurrentItem(found.first());
+}
+
+// Fills the entry row as the user does and leaves the indexed list with Tab.
+// An empty type or indexed text leaves that list as it is.
+void enterField(const QString &name, const QString &type, const QString &length,
+                const QString &indexed = QString())
+{
+    Form10 &w = window();
+    w.Text1->setFocus();
+    QTest::keyClicks(w.Text1, name);
+    if (!type.isEmpty())
+        choose(w.List2, type);
+    w.Text2->setFocus();
+    QTest::keyClicks(w.Text2, length);
+    w.List1->setFocus();
+    if (!indexed.isEmpty())
+        choose(w.List1, indexed);
+    QCOMPARE(QApplication::focusWidget(), w.List1);
+    QTest::keyClick(w.List1, Qt::Key_Tab);
+}
+
+QStringList gridRow(int row)
+{
+    QStringList cells;
+    for (int col = 0; col < 4; ++col)
+        cells << window().Grid1->textMatrix(row, col);
+    return cells;
+}
+} // namespace
+
+class TestForm10 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { nameApplication(); }
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        frame = std::make_unique<MDIForm1>();
+        frame->show();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        createDatabase(Books, {table(QStringLiteral("Titles"))});
+        appState().CurrentDatabase = Books;
+        appState().CurrentTable = Loans;
+        window().showForm();
+    }
+    void cleanup()
+    {
+        setMsgBoxHandler({});
+        resetAll();
+        frame.reset();
+        env.reset();
+    }
+
+    void fieldLengthReading_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("length"); // -99999: refused
+        QTest::newRow("digits") << "25" << 25;
+        QTest::newRow("blanks first") << "  8" << 8;
+        QTest::newRow("leading number") << "12abc" << 12;
+        QTest::newRow("no number") << "abc" << 0;
+        QTest::newRow("negative") << "-5" << -5;
+        QTest::newRow("half to even") << "2.5" << 2;
+        QTest::newRow("fraction up") << "3.6" << 4;
+        QTest::newRow("exponent") << "1e3" << 1000;
+        QTest::newRow("largest") << "32767" << 32767;
+        QTest::newRow("smallest") << "-32768" << -32768;
+        QTest::newRow("too large") << "32768" << -99999;
+        QTest::newRow("far too large") << "1e400" << -99999;
+    }
+    void fieldLengthReading()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, length);
+        const std::optional<qint16> read = FieldLength(typed);
+        if (length == -99999)
+            QVERIFY(!read);
+        else
+            QCOMPARE(read, std::optional<qint16>(qint16(length)));
+    }
+
+    void addFieldsPreparesOnce()
+    {
+        Form10 &w = window();
+        QVERIFY(!w.Text1->isVisible());
+        QVERIFY(!w.Grid1->isVisible());
+        w.Command1->click();
+        for (QWidget *c : std::initializer_list<QWidget *>{w.Text1, w.List2, w.Text2, w.List1, w.Grid1})
+            QVERIFY2(c->isVisible(), qPrintable(c->objectName()));
+        QCOMPARE(QApplication::focusWidget(), w.Text1);
+        QCOMPARE(gridRow(0), (QStringList{"Field Name", "Field Type", "Lenth", "Indexed"}));
+        const int widths[4] = {1400, 1400, 700, 800};
+        for (int col = 0; col < 4; ++col) {
+            QCOMPARE(w.Grid1->colWidth(col), widths[col]);
+            QCOMPARE(w.Grid1->colAlignment(col), 2);
+        }
+        QCOMPARE(w.Grid1->rows(), 50);
+        QCOMPARE(w.Grid1->fixedCols(), 0);
+        QCOMPARE(w.List2->count(), 6);
+        QCOMPARE(w.List2->item(0)->text(), QStringLiteral("Text"));
+        QCOMPARE(w.List2->item(5)->text(), QStringLiteral("Date"));
+        QCOMPARE(w.List1->count(), 2);
+
+        enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("25"), QStringLiteral("Yes"));
+        w.Command1->click();
+        QCOMPARE(w.List2->count(), 6);
+        QCOMPARE(w.List1->count(), 2);
+        QCOMPARE(w.fieldCount(), 1);
+    }
+
+    void acceptingAField()
+    {
+        Form10 &w = window();
+        w.Command1->click();
+        enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("25"), QStringLiteral("Yes"));
+        QCOMPARE(gridRow(1), (QStringList{"Name", "Text", "25", "Yes"}));
+        QCOMPARE(appState().FieldSizes[1], qint16(25));
+        QVERIFY(w.Text1->text().isEmpty());
+        QVERIFY(w.Text2->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), w.Text1);
+        // The lists keep their choices; nothing chosen in the indexed list stores "No".
+        QCOMPARE(w.List2->currentItem()->text(), QStringLiteral("Text"));
+        w.List1->clearSelection();
+        enterField(QStringLiteral("Born"), QStringLiteral("Date"), QStringLiteral("8"));
+        QCOMPARE(gridRow(2), (QStringList{"Born", "Date", "8", "No"}));
+        QCOMPARE(w.fieldCount(), 2);
+    }
+
+    void fieldChecks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("no name") << "" << "Text" << "10" << "Must Name Field" << "Unamed Field" << "Text1";
+        QTest::newRow("no type") << "Name" << "" << "10" << "Must Choose DataType" << "No Data Type" << "List2";
+        QTest::newRow("no length") << "Name" << "Text" << "" << "Must Set Field Lenth" << "No Lenth Set" << "Text2";
+        QTest::newRow("text too long") << "Name" << "Text" << "300"
+                                       << "The Length of field 'Name' must be from 1 to 255" << "Field Length" << "Text2";
+        QTest::newRow("text of no length") << "Name" << "Text" << "x"
+                                           << "The Length of field 'Name' must be from 1 to 255" << "Field Length" << "Text2";
+        QTest::newRow("beyond 16 bits") << "Age" << "Integer" << "40000"
+                                        << "The Length of field 'Age' must be from -32768 to 32767" << "Field Length" << "Text2";
+    }
+    void fieldChecks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, type);
+        QFETCH(QString, length);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+        Form10 &w = window();
+        w.Command1->click();
+        {
+            ScriptedMsgBox box;
+            box.expect(text, title, 1, 6);
+            enterField(name, type, length, QStringLiteral("No"));
+        }
+        QCOMPARE(w.fieldCount(), 0);
+        QVERIFY(w.Grid1->textMatrix(1, 0).isEmpty());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        // The entered values stay for the user to mend.
+        QCOMPARE(w.Text1->text(), name);
+        QCOMPARE(w.Text2->text(), length);
+    }
+
+    void messageBoxFocusMovesDoNotAcceptAgain()
+    {
+        // A real box takes the focus and gives it back: that must not run the checks again.
+        Form10 &w = window();
+        w.Command1->click();
+        int boxes = 0;
+        setMsgBoxHandler([&](const QString &, int, const QString &) {
+            ++boxes;
+            w.List1->setFocus();
+            w.Command2->setFocus();
+            w.List1->setFocus();
+            return 1;
+        });
+        enterField(QString(), QStringLiteral("Text"), QStringLiteral("10"));
+        QCOMPARE(boxes, 1);
+        QCOMPARE(w.fieldCount(), 0);
+    }
+
+    void fortySevenFieldsAtMost()
+    {
+        Form10 &w = window();
+        w.Command1->click();
+        for (int i = 1; i < 47; ++i)
+            enterField(QStringLiteral("F%1").arg(i), QStringLiteral("Integer"), QStringLiteral("2"), QStringLiteral("No"));
+        QCOMPARE(w.fieldCount(), 46);
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("Maximum Number of Fields Reached"), QStringLiteral("Maxed Out !"), 1, 6);
+            enterField(QStringLiteral("F47"), QStringLiteral("Integer"), QStringLiteral("2"));
+        }
+        QCOMPARE(w.fieldCount(), 47);
+        QCOMPARE(gridRow(47), (QStringList{"F47", "Integer", "2", "No"}));
+        QVERIFY(w.Text1->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), w.Command2);
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("Maximum Number of Fields Reached"), QStringLiteral("Maxed Out !"), 1, 6);
+            enterField(QStringLiteral("F48"), QStringLiteral("Integer"), QStringLiteral("2"));
+        }
+        QCOMPARE(w.fieldCount(), 47);
+        QVERIFY(w.Grid1->textMatrix(48, 0).isEmpty());
+        QCOMPARE(QApplication::focusWidget(), w.Command2);
+
+        w.Command2->click();
+        QCOMPARE(engine::Database::open(Books).fieldDefs(Loans).size(), 48);
+    }
+
+    void savesTheThreeFieldExample()
+    {
+        Form10 &w = window();
+        w.Command1->click();
+        enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("30"), QStringLiteral("Yes"));
+        enterField(QStringLiteral("Price"), QStringLiteral("Currency"), QStringLiteral("8"), QStringLiteral("No"));
+        enterField(QStringLiteral("Born"), QStringLiteral("Date"), QStringLiteral("8"), QStringLiteral("No"));
+        w.Command2->click();
+
+        const engine::TableDef def = engine::Database::open(Books).tableDef(Loans);
+        QCOMPARE(def.fields.size(), 4);
+        const struct { const char *name; qint16 type; qint16 size; } expected[] = {
+            {"ID", engine::Long, 4}, {"Name", engine::Text, 30}, {"Price", engine::Currency, 8}, {"Born", engine::Date, 8}};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(def.fields[i].name, QString::fromLatin1(expected[i].name));
+            QCOMPARE(def.fields[i].type, expected[i].type);
+            QCOMPARE(def.fields[i].size, expected[i].size);
+            QCOMPARE(def.fields[i].isAutoIncrement(), i == 0);
+            if (i > 0)
+                QVERIFY(def.fields[i].isUpdatable());
+        }
+        QCOMPARE(def.indexes.size(), 1);
+        QCOMPARE(def.indexes[0].name, QStringLiteral("Name"));
+        QCOMPARE(def.indexes[0].field, QStringLiteral("Name"));
+
+        QVERIFY(!w.Grid1->isVisible());
+        QVERIFY(w.Text3->isVisible());
+        QCOMPARE(w.Text3->text(), QStringLiteral("   BOOKS.MDB\\Loans  Has been created !"));
+        QCOMPARE(QApplication::focusWidget(), w.Command3);
+    }
+
+    void saveWithoutFieldsGivesIdAlone()
+    {
+        window().Command2->click();
+        const QList<engine::FieldDef> fields = engine::Database::open(Books).fieldDefs(Loans);
+        QCOMPARE(fields.size(), 1);
+        QCOMPARE(fields[0].name, QStringLiteral("ID"));
+    }
+
+    void failedSaveIsReportedAndKeepsTheGrid()
+    {
+        Form10 &w = window();
+        w.Command1->click();
+        enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("30"), QStringLiteral("Yes"));
+        enterField(QStringLiteral("name"), QStringLiteral("Integer"), QStringLiteral("2"), QStringLiteral("No"));
+        {
+            ScriptedMsgBox box;
+            w.Command2->click();
+            QCOMPARE(box.unexpected().size(), 1);
+            QVERIFY(box.unexpected().first().text.startsWith(QStringLiteral("Error # ")));
+            box.clear();
+        }
+        QVERIFY(!engine::Database::open(Books).hasTable(Loans));
+        QVERIFY(w.Grid1->isVisible());
+        QVERIFY(!w.Text3->isVisible());
+        QVERIFY(w.Text3->text().isEmpty());
+        QCOMPARE(gridRow(2), (QStringList{"name", "Integer", "2", "No"}));
+
+        // Saving over an existing table is reported the same way.
+        appState().CurrentTable = QStringLiteral("Titles");
+        ScriptedMsgBox box;
+        w.Command2->click();
+        QCOMPARE(box.unexpected().size(), 1);
+        box.clear();
+        QCOMPARE(engine::Database::open(Books).fieldDefs(QStringLiteral("Titles")).size(), 1);
+    }
+
+    void exitClearsAndUnloads()
+    {
+        Form10 &w = window();
+        w.Command1->click();
+        enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("30"), QStringLiteral("Yes"));
+        w.Text1->setText(QStringLiteral("half typed"));
+        w.Command3->click(); // the registry forgets the window at once: use w from here on
+        QVERIFY(w.Grid1->textMatrix(1, 0).isEmpty());
+        QVERIFY(w.Grid1->textMatrix(1, 3).isEmpty());
+        QCOMPARE(w.Grid1->textMatrix(0, 2), QStringLiteral("Lenth"));
+        QVERIFY(w.Grid1->isHidden());
+        QVERIFY(w.Text1->text().isEmpty());
+        QCOMPARE(w.List1->count(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::ifLoaded<Form10>());
+        // A fresh window starts again.
+        QVERIFY(!window().isStarted());
+        QCOMPARE(window().fieldCount(), 0);
+    }
+
+    void menuDifferences()
+    {
+        Form10 &w = window();
+        QVERIFY(!w.menuAction(QStringLiteral("CreTblMnu5"))->isEnabled());
+        QCOMPARE(w.menuAction(QStringLiteral("DTblMnu5"))->text(), QStringLiteral("&Delete Table"));
+        QCOMPARE(w.menuAction(QStringLiteral("ChMnu5"))->text(), QStringLiteral("C&hange"));
+        QCOMPARE(w.menuAction(QStringLiteral("CLMnu5"))->text(), QStringLiteral("&Close"));
+        QMenu *reports = w.menu(QStringLiteral("RptMnu5"));
+        QVERIFY(reports && !reports->menuAction()->isEnabled() && reports->actions().isEmpty());
+        QCOMPARE(reports->title(), QStringLiteral("&Reports"));
+        {
+            ScriptedMsgBox box; // inert: no dialog, the window stays
+            trigger(w, QStringLiteral("CLMnu5"));
+            trigger(w, QStringLiteral("PSMnu5"));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(Forms::ifLoaded<Form10>());
+        trigger(w, QStringLiteral("ChoMnu5"));
+        QCOMPARE(w.formState(), Form::State::Minimized);
+        QVERIFY(Forms::ifLoaded<ChooseDB>() && Forms::ifLoaded<ChooseDB>()->isFormVisible());
+    }
+
+    void deleteTableMinimisesFirst()
+    {
+        Form10 &w = window();
+        appState().CurrentTable = QStringLiteral("Titles");
+        appState().RecordSource = QStringLiteral("Titles");
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("This will totally destroy Titles. Are you SURE ??"),
+                       QStringLiteral("Delete Table"), 6, 276);
+            box.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6, 276);
+            box.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1, 6);
+            trigger(w, QStringLiteral("DTblMnu5"));
+        }
+        QCOMPARE(w.formState(), Form::State::Minimized);
+        QVERIFY(userTables(Books).isEmpty());
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<MDIForm1> frame;
+};
+
+QTEST_MAIN(TestForm10)
+#include "tst_form10.moc"
