@@ -7,6 +7,7 @@
 #include "platform/ControlColors.h"
 #include "platform/ErrorHandling.h"
 #include "platform/FormRegistry.h"
+#include "platform/MdiFrame.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "shell/AppState.h"
@@ -35,6 +36,7 @@ QListWidget *makeList(QWidget *parent, const char *name, int left, int top, int 
 {
     auto *list = twips::make<QListWidget>(parent, name, left, top, width, height);
     list->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the lists are small
     list->hide();
     return list;
 }
@@ -116,7 +118,12 @@ Form27::Form27() : Form(Kind::Separate)
     connect(this, &Form::backgroundDoubleClicked, this, [this] { runCommand([this] { reset(); }); });
 }
 
-void Form27::load() {}
+void Form27::load()
+{
+    // Over the middle of the main window, where the Query command was chosen.
+    if (const QWidget *frame = FormRegistry::instance().frame())
+        move(frame->geometry().center() - QPoint(width() / 2, height() / 2));
+}
 
 bool Form27::eventFilter(QObject *watched, QEvent *event)
 {

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -182,6 +183,16 @@ bool Form5::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return Form::eventFilter(watched, event);
+}
+
+void Form5::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    // The window's size counts its title bar, which would hide the navigation bar at
+    // the foot of the client area: grow the frame until the bar shows whole.
+    const int needed = twips::toPixelsY(3960 + 270 + 45);
+    if (QMdiSubWindow *frame = subWindow(); frame && height() < needed)
+        frame->resize(frame->width(), frame->height() + needed - height());
 }
 
 QAction *Form5::addRecordAction() const { return m_addRecord; }
