@@ -4,7 +4,9 @@
 #include "platform/BoundTextBox.h"
 #include "platform/DataControl.h"
 #include "platform/FormRegistry.h"
+#include "platform/MdiFrame.h"
 #include "platform/MsgBox.h"
+#include "platform/Twips.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/Recordset.h"
 #include "records/Form5.h"
@@ -15,6 +17,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QAction>
+#include <QMdiSubWindow>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -90,6 +93,7 @@ private slots:
     void layoutPerFieldCount_data();
     void layoutPerFieldCount();
     void slotsPlacedOnTheirPages();
+    void insideTheFrameAtItsPlaceWithTheBarShowing();
     void captionAndHelpPerCommand_data();
     void captionAndHelpPerCommand();
     void browseWithoutTable();
@@ -181,6 +185,24 @@ void TestForm5::slotsPlacedOnTheirPages()
     QVERIFY(w.Label3[40]->alignment() & Qt::AlignRight);
     QVERIFY(w.Picture2->isHidden() && w.Picture3->isHidden() && !w.Picture1->isHidden());
     QCOMPARE(w.Data1->caption(), QStringLiteral("Records"));
+}
+
+void TestForm5::insideTheFrameAtItsPlaceWithTheBarShowing()
+{
+    ScriptedMsgBox msg;
+    auto frame = std::make_unique<MdiFrame>();
+    frame->resize(1000, 700);
+    FormRegistry::instance().setFrame(frame.get());
+    frame->show();
+    chooseTable(People, QStringLiteral("People"));
+    trigger("Amnu2");
+    Form5 &w = window();
+    QVERIFY(w.subWindow());
+    QCOMPARE(w.subWindow()->pos(), QPoint(twips::toPixelsX(500), twips::toPixelsY(200)));
+    QVERIFY(w.Data1->isVisible());
+    QVERIFY(w.Data1->geometry().bottom() < w.height());
+    FormRegistry::instance().unloadAll();
+    FormRegistry::instance().setFrame(nullptr);
 }
 
 void TestForm5::captionAndHelpPerCommand_data()
