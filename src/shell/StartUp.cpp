@@ -26,15 +26,18 @@ void RunStartUp()
         if (!remembered || !QDir::setCurrent(s.DataDirectory)) {
             // "C:\" of the old system is the home folder here.
             const QString fallback = QDir::homePath();
+            bool failed = false;
             try {
                 DataDirectoryFile::write(fallback);
-                s.DataDirectory = fallback;
-                if (!remembered && !QDir::setCurrent(fallback))
-                    throw engine::EngineError(engine::ErrorCode::InvalidPath, fallback);
             } catch (const engine::EngineError &) {
-                s.DataDirectory = fallback;
-                MsgBox(QStringLiteral("You must run SETUP before proceding !"),
-                       MsgBoxStyle::Notice, QStringLiteral("Path Error"));
+                failed = true;
+            }
+            s.DataDirectory = fallback;
+            if (!remembered && !QDir::setCurrent(fallback))
+                failed = true;
+            if (failed) {
+                MsgBox(QStringLiteral("You must run SETUP before proceding !"), MsgBoxStyle::Notice,
+                       QStringLiteral("Path Error"));
                 s.KeepStartupDirectory = false;
             }
         }

@@ -63,6 +63,21 @@ private slots:
         QCOMPARE(frame->Label2->text(), env->data());
     }
 
+    void unwritableFileAsksForSetUp()
+    {
+        // The configuration folder cannot be made: a plain file stands in its way.
+        QDir(env->config()).removeRecursively();
+        QFile blocker(env->config());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("You must run SETUP before proceding !"), QStringLiteral("Path Error"), 1, 6);
+        RunStartUp();
+        QCOMPARE(QDir::currentPath(), QDir::homePath());
+        QCOMPARE(appState().DataDirectory, QDir::homePath());
+        QVERIFY(appState().KeepStartupDirectory);
+    }
+
     void rememberedDirectoryBecomesCurrent_data()
     {
         QTest::addColumn<QString>("folder");
