@@ -128,14 +128,14 @@ void DataControl::release()
 engine::Database &DataControl::database()
 {
     if (!m_database)
-        throw EngineError(ErrorCode::InternalError, tr("The data connection has no database open."));
+        throw EngineError(ErrorCode::NotOpen, tr("The data connection has no database open."));
     return *m_database;
 }
 
 engine::Recordset &DataControl::recordset()
 {
     if (!m_recordset)
-        throw EngineError(ErrorCode::InternalError, tr("The data connection has no records open."));
+        throw EngineError(ErrorCode::NotOpen, tr("The data connection has no records open."));
     return *m_recordset;
 }
 

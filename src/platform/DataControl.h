@@ -61,7 +61,7 @@ public:
     bool isOpen() const { return m_recordset.has_value(); }
     bool hasDatabase() const { return m_database.has_value(); }
     // The open database (also when the record source is empty) and record set; each
-    // throws EngineError (InternalError) when there is none.
+    // throws EngineError (NotOpen) when there is none.
     engine::Database &database();
     engine::Recordset &recordset();
 

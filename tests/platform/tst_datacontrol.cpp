@@ -366,7 +366,9 @@ private slots:
         QVERIFY(!w.data->isOpen());
         QVERIFY(w.data->hasDatabase());
         QVERIFY(w.data->database().hasTable(QStringLiteral("Titles")));
-        QCOMPARE(thrownBy([&] { w.data->recordset(); }).code(), ErrorCode::InternalError);
+        QCOMPARE(thrownBy([&] { w.data->recordset(); }).code(), ErrorCode::NotOpen);
+        w.data->release();
+        QCOMPARE(thrownBy([&] { w.data->database(); }).code(), ErrorCode::NotOpen);
     }
 
     void releaseClosesTheFile()

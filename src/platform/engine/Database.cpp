@@ -14,7 +14,7 @@ namespace {
 Database::Connection &live(const std::shared_ptr<Database::Connection> &c)
 {
     if (!c)
-        throw EngineError(ErrorCode::InvalidPath, QStringLiteral("(no database is open)"));
+        throw EngineError(ErrorCode::NotOpen);
     return *c;
 }
 

@@ -16,6 +16,7 @@ QString errorText(ErrorCode code)
     case ErrorCode::DiskFull: return QStringLiteral("The disk is full.");
     case ErrorCode::IoFailure: return QStringLiteral("The database file cannot be read or written.");
     case ErrorCode::InvalidPath: return QStringLiteral("The path is not valid.");
+    case ErrorCode::NotOpen: return QStringLiteral("No database is open.");
     case ErrorCode::TableNotFound: return QStringLiteral("The table does not exist.");
     case ErrorCode::TableExists: return QStringLiteral("A table of that name already exists.");
     case ErrorCode::InvalidName: return QStringLiteral("The name is not valid.");

@@ -21,6 +21,7 @@ enum class ErrorCode : int {
     DiskFull = 1009,
     IoFailure = 1010,
     InvalidPath = 1011,
+    NotOpen = 1012,
 
     // Definitions
     TableNotFound = 2001,

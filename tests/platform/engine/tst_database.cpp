@@ -307,6 +307,10 @@ private slots:
         EXPECT_ENGINE_ERROR(Database::create(QString(), QStringLiteral("x")), ErrorCode::InvalidPath);
         // A fresh database has no user tables.
         QVERIFY(userTables(Database::open(dbPath)).isEmpty());
+        // A handle that names no file says so rather than blaming a path.
+        const Database none;
+        EXPECT_ENGINE_ERROR(none.tableDefs(), ErrorCode::NotOpen);
+        EXPECT_ENGINE_ERROR(none.openRecordset(QStringLiteral("Titles")), ErrorCode::NotOpen);
     }
 
     void foreignTablesOpen()
