@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 
 namespace {
 const QColor LightGreen(192, 255, 192);
@@ -108,6 +109,11 @@ void Form4::showLists(bool visible)
 void Form4::change()
 {
     makeCurrent(QDir::homePath());
+    {
+        // Only show the drive the home folder is on; choosing it would move the list.
+        const QSignalBlocker quiet(Drive1);
+        Drive1->setDrive(QDir::currentPath());
+    }
     Dir1->setPath(QDir::currentPath());
     Text1->setText(QDir::currentPath());
     showLists(true);

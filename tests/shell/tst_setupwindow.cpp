@@ -7,6 +7,7 @@
 #include "platform/DirList.h"
 #include "platform/DriveList.h"
 #include "platform/FileList.h"
+#include "platform/FileSystemSource.h"
 #include "platform/FormRegistry.h"
 #include "shell/AppState.h"
 #include "shell/DataDirectoryFile.h"
@@ -19,10 +20,27 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
 using namespace shelltest;
+
+namespace {
+// The machine's folders, with a second "drive" whose root is a temporary folder.
+class TwoDrives : public FileSystemSource
+{
+public:
+    explicit TwoDrives(QString second) : m_second(std::move(second)) {}
+    QStringList drives() const override { return {QDir::homePath(), m_second}; }
+    QStringList subfolders(const QString &path) const override { return live()->subfolders(path); }
+    QStringList files(const QString &path) const override { return live()->files(path); }
+    bool isFolder(const QString &path) const override { return live()->isFolder(path); }
+
+private:
+    QString m_second;
+};
+} // namespace
 
 class TestSetUpWindow : public QObject
 {
@@ -132,6 +150,36 @@ private slots:
         QVERIFY(!setup.isVisible());
         QCOMPARE(frame->Label2->text(), shop);
         QCOMPARE(Forms::ifLoaded<ChooseDB>()->File1->fileNames(), QStringList{"SHOP.MDB"});
+    }
+
+    void anotherDriveThenOk()
+    {
+        const QString second = env->path(QStringLiteral("second"));
+        QVERIFY(QDir().mkpath(second + QStringLiteral("/books")));
+        QFile(second + QStringLiteral("/books/BOOKS.MDB")).open(QIODevice::WriteOnly);
+        TwoDrives drives(second);
+        FileSystemSource::setCurrent(&drives);
+        auto restore = qScopeGuard([] { FileSystemSource::setCurrent(nullptr); });
+        ScriptedMsgBox boxes;
+        Form4::open();
+        Form4 &setup = *Forms::ifLoaded<Form4>();
+        QTest::mouseClick(setup.Command2, Qt::LeftButton);
+        QCOMPARE(setup.Drive1->drive(), QDir::homePath());
+
+        setup.Drive1->setCurrentIndex(1);
+        QCOMPARE(setup.Dir1->path(), second);
+        QCOMPARE(QDir::currentPath(), second);
+        QCOMPARE(dataDirectoryFileBytes(), second.toUtf8() + "\r\n");
+        QVERIFY(setup.Dir1->setPath(second + QStringLiteral("/books")));
+        QTest::mouseClick(setup.Command1, Qt::LeftButton);
+        QCOMPARE(dataDirectoryFileBytes(), second.toUtf8() + "/books\r\n");
+        QCOMPARE(Forms::ifLoaded<ChooseDB>()->File1->fileNames(), QStringList{"BOOKS.MDB"});
+
+        // Change again: back to the home folder, and the drive list says so.
+        Form4::open();
+        QTest::mouseClick(setup.Command2, Qt::LeftButton);
+        QCOMPARE(setup.Drive1->drive(), QDir::homePath());
+        QCOMPARE(setup.Dir1->path(), QDir::homePath());
     }
 
     void doubleClickOnTheBackgroundIsExit()
