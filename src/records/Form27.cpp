@@ -159,6 +159,9 @@ void Form27::fieldChosen(const QString &field)
     if (m_n < 1)
         return;
     m_fields[m_n] = field;
+    // A later click while the criterion goes on only replaces its field name.
+    if (!m_comparisons[m_n].isEmpty())
+        return;
     Label1->hide();
     List4->clear();
     List4->addItems(Comparisons);

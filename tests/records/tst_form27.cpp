@@ -132,6 +132,9 @@ void TestForm27::stepsInOrder()
     QVERIFY(q.List4->isHidden() && q.List4->count() == 0);
     QVERIFY(q.Label2->isVisible() && q.Text1->isVisible());
     QCOMPARE(q.focusWidget(), q.Text1);
+    // A second field click replaces the field name and leaves the step where it is.
+    clickItem(q.List1, QStringLiteral("Age"));
+    QVERIFY(q.List4->isHidden() && q.Text1->isVisible());
 
     QTest::mouseClick(q.Text1, Qt::LeftButton); // empty: taken as "*"
     QVERIFY(q.Text1->isHidden() && q.Label2->isHidden());
@@ -152,7 +155,7 @@ void TestForm27::stepsInOrder()
     QVERIFY(q.Command3->isEnabled());
     QTest::mouseClick(q.Command3, Qt::LeftButton);
     QCOMPARE(appState().RecordSource,
-             QStringLiteral("SELECT * FROM People WHERE Name LIKE '***' Or City = 'Bath'"));
+             QStringLiteral("SELECT * FROM People WHERE Age LIKE '***' Or City = 'Bath'"));
     QVERIFY(!q.isFormVisible());
     QVERIFY(idle());
 }
