@@ -350,6 +350,37 @@ private slots:
         QCOMPARE(db.openRecordset(QStringLiteral("people")).value(QStringLiteral("AGE")), QVariant(42));
     }
 
+    void oddObjectsOfOtherToolsSpoilNothingElse()
+    {
+        const QString path = env->path(QStringLiteral("other.db"));
+        rawExec(path, "CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT, c INT GENERATED ALWAYS AS (a * 2), "
+                      "\"we\"\"ird name\" VARCHAR(5), [\xc3\xbcn\xc3\xaf] DATE, amount CURRENCY);"
+                      "INSERT INTO t (b, amount) VALUES ('x', 100000000000000000);"
+                      "CREATE TABLE w (k TEXT PRIMARY KEY, v) WITHOUT ROWID;"
+                      "CREATE VIEW v AS SELECT * FROM t;"
+                      // A virtual table whose module this program lacks.
+                      "PRAGMA writable_schema = ON;"
+                      "INSERT INTO sqlite_master VALUES ('table', 'vt', 'vt', 0, 'CREATE VIRTUAL TABLE vt USING nosuchmodule(a)');");
+        Database db = Database::open(path);
+        QCOMPARE(userTables(db), (QStringList{"t", "w"}));
+        EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("v")), ErrorCode::TableNotFound);
+        EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("w")), ErrorCode::NotUpdatable);
+
+        const TableDef t = db.tableDef(QStringLiteral("t"));
+        QStringList names;
+        for (const FieldDef &f : t.fields)
+            names << f.name;
+        QCOMPARE(names, (QStringList{"a", "b", "we\"ird name", QString::fromUtf8("\xc3\xbcn\xc3\xaf"), "amount"}));
+        Recordset rs = db.openRecordset(QStringLiteral("t"));
+        // Beyond what currency holds: shown as stored, never as a wrapped-around amount.
+        QCOMPARE(rs.text(QStringLiteral("amount")), QStringLiteral("100000000000000000"));
+        rs.addNew();
+        rs.setText(QStringLiteral("we\"ird name"), QStringLiteral("q'\""));
+        rs.setText(QString::fromUtf8("\xc3\xbcN\xc3\xaf"), QStringLiteral("2024-02-29")); // ASCII case folds, as in SQLite
+        rs.update();
+        QCOMPARE(rs.text(QStringLiteral("WE\"IRD NAME")), QStringLiteral("q'\""));
+    }
+
     void deletedTableUnderAnOpenRecordset()
     {
         Database db = Database::open(dbPath);

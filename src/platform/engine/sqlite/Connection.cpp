@@ -345,9 +345,17 @@ QList<TableDef> Database::Connection::tableDefs()
         st.reset();
     }
     QList<TableDef> defs;
-    for (const QString &name : names)
-        if (auto def = findTable(name))
-            defs.append(*def);
+    for (const QString &name : names) {
+        try {
+            if (auto def = findTable(name))
+                defs.append(*def);
+        } catch (const EngineError &e) {
+            // A table SQLite cannot describe (a virtual table of a module this program
+            // lacks) must not hide every other table of the file; it stays out of the list.
+            if (e.code() != ErrorCode::InternalError)
+                throw;
+        }
+    }
     return defs;
 }
 

@@ -9,6 +9,10 @@ namespace engine::sqlite {
 
 namespace {
 
+// Whole amounts beyond this would overflow ten-thousandths; a foreign file's larger
+// values are shown as stored.
+constexpr qint64 CurrencyWholeLimit = 100000000000000LL; // 10^14
+
 bool isOwnForm(const FieldDef &field, const QVariant &v)
 {
     switch (field.type) {
@@ -78,11 +82,14 @@ QVariant fromStorage(const FieldDef &field, const QVariant &stored)
             return QVariant(stored.toDouble());
         break;
     case Currency:
-        if (integral)
-            return QVariant::fromValue(CurrencyValue{stored.toLongLong() * 10000});
+        if (integral) {
+            const qint64 v = stored.toLongLong();
+            if (v > -CurrencyWholeLimit && v < CurrencyWholeLimit)
+                return QVariant::fromValue(CurrencyValue{v * 10000});
+        }
         if (real) {
             const double d = stored.toDouble();
-            if (std::isfinite(d) && std::abs(d) < 1e14)
+            if (std::isfinite(d) && std::abs(d) < double(CurrencyWholeLimit))
                 return QVariant::fromValue(CurrencyValue{qint64(std::llround(d * 10000.0))});
         }
         break;
