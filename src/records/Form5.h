@@ -26,10 +26,13 @@ public:
     // Laid out when entry box 0 is visible.
     bool isLaidOut() const;
     // Lays the slots out for FieldCount fields of FieldNames (hiding and unbinding the
-    // rest) and shows the Next Page buttons the field count asks for.
+    // rest) and shows the Next Page buttons the field count asks for. Only text fields
+    // limit typing, to their size; a value loaded from the record is never cut.
     void layoutSlots();
     // Add Record after the caption is set: bind to CurrentTable, lay out, start a new
-    // record, cursor into box 1, disable this window's own Add Record item.
+    // record, cursor into box 1, disable this window's own Add Record item. The slots
+    // are laid out again whenever they were laid out for other fields, so no box stays
+    // bound to a field the table lacks.
     void beginAddRecord();
     QAction *addRecordAction() const;
 
@@ -38,6 +41,9 @@ public:
     void browse();
     void change();
     void deleteRecord();
+    // Checks the typed values, then stores the record and starts a new one. An empty
+    // numeric box is stored as the 0 the check puts in its place; with nothing typed
+    // (or a window never bound) nothing is stored and nothing is reported.
     void saveChange();
     void closeWindow();
     void chooseTable();
