@@ -387,7 +387,8 @@ QVariant coerce(const FieldDef &field, const QVariant &value)
         }
         if (isIntegral(value)) {
             const qint64 v = value.toLongLong();
-            if (v >= CurrencyLimit / 10000 || v <= -CurrencyLimit / 10000)
+            if ((value.typeId() == QMetaType::ULongLong && value.toULongLong() > quint64(LLONG_MAX))
+                || v >= CurrencyLimit / 10000 || v <= -CurrencyLimit / 10000)
                 fail(ErrorCode::ValueOutOfRange, field);
             return QVariant::fromValue(CurrencyValue{v * 10000});
         }

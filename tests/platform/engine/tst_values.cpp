@@ -124,6 +124,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EngineError, values::coerce(field(Integer), 40000));
         QVERIFY_THROWS_EXCEPTION(EngineError, values::coerce(field(Long), 2.5));
         QVERIFY_THROWS_EXCEPTION(EngineError, values::coerce(field(Currency), 0.00001));
+        // An unsigned amount past the signed range must not wrap around to a small one.
+        QVERIFY_THROWS_EXCEPTION(EngineError, values::coerce(field(Currency), QVariant::fromValue(~0ULL)));
         QVERIFY_THROWS_EXCEPTION(EngineError, values::coerce(field(Text, 3), QStringLiteral("four")));
     }
 
