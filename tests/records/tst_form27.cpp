@@ -87,6 +87,7 @@ private slots:
     void stepsInOrder();
     void displayColumnsAndGrowth();
     void okShowsSelectionInRecordWindow();
+    void okFromReportsLeavesRecordWindowAlone();
     void cancelChangesNothingAndStartsAtIdle();
     void resetMidStepStartsFromFirstStep();
     void refusedStatementReported();
@@ -204,6 +205,19 @@ void TestForm27::okShowsSelectionInRecordWindow()
     QCOMPARE(w.Data1->recordSource(), appState().RecordSource);
     w.Data1->recordset().moveLast();
     QCOMPARE(w.Data1->recordset().recordCount(), 2);
+}
+
+void TestForm27::okFromReportsLeavesRecordWindowAlone()
+{
+    ScriptedMsgBox msg;
+    appState().RecordWindowMode = 3;
+    query().showForm();
+    QTest::mouseClick(query().Command2, Qt::LeftButton);
+    criterion(QStringLiteral("Age"), QStringLiteral("Greater than"), QStringLiteral("40"), QString());
+    QTest::mouseClick(query().Command3, Qt::LeftButton);
+    QCOMPARE(appState().RecordSource, QStringLiteral("SELECT * FROM People WHERE Age > '40'"));
+    QCOMPARE(int(appState().RecordWindowMode), 0);
+    QVERIFY(!FormRegistry::instance().isLoaded<Form5>());
 }
 
 void TestForm27::cancelChangesNothingAndStartsAtIdle()
