@@ -200,10 +200,16 @@ void DataControl::writePending()
     } catch (const EngineError &error) {
         if (set.editMode() != engine::Recordset::EditMode::None)
             set.cancelUpdate();
-        // The record went away under the edit: say so once, then let the user move on.
-        if (!m_addingNew && (error.code() == ErrorCode::RecordDeleted || error.code() == ErrorCode::NoCurrentRecord))
+        // The record, or its whole table, went away under the edit: say so once, then
+        // let the user move on (otherwise no move, refresh or release could ever succeed).
+        const bool tableGone = error.code() == ErrorCode::TableNotFound;
+        if (tableGone
+            || (!m_addingNew && (error.code() == ErrorCode::RecordDeleted || error.code() == ErrorCode::NoCurrentRecord))) {
+            if (tableGone)
+                m_addingNew = false;
             for (BoundTextBox *box : changed)
                 box->showValue(box->text());
+        }
         throw;
     } catch (...) {
         if (set.editMode() != engine::Recordset::EditMode::None)

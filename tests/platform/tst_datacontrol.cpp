@@ -341,6 +341,30 @@ private slots:
         QVERIFY(w.name->isReadOnly());
     }
 
+    void typedTextForADeletedTableDoesNotHoldTheConnection()
+    {
+        execSql(File, "CREATE TABLE Other (ID INTEGER PRIMARY KEY, Name VARCHAR(10)); INSERT INTO Other (Name) VALUES ('o')");
+        Window w;
+        w.open();
+        Window::retype(w.notes, QStringLiteral("lost"));
+        Database::open(File).deleteTable(QStringLiteral("Titles")); // another window's table deletion
+        w.data->setRecordSource(QStringLiteral("Other"));
+        // The loss is reported once; then the connection opens the next source.
+        QCOMPARE(thrownBy([&] { w.data->refresh(); }).code(), ErrorCode::TableNotFound);
+        QCOMPARE(w.notes->text(), QStringLiteral("lost"));
+        w.data->refresh();
+        QCOMPARE(w.name->text(), QStringLiteral("o"));
+
+        // The same for a new record typed into.
+        w.data->addNew();
+        Window::retype(w.name, QStringLiteral("new"));
+        Database::open(File).deleteTable(QStringLiteral("Other"));
+        QCOMPARE(thrownBy([&] { w.data->release(); }).code(), ErrorCode::TableNotFound);
+        QVERIFY(!w.data->isAddingNew());
+        w.data->release();
+        QVERIFY(!w.data->hasDatabase());
+    }
+
     void emptyAndPartialSources()
     {
         Window w;
