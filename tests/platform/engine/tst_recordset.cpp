@@ -2,6 +2,7 @@
 #include "platform/engine/EngineError.h"
 #include "platform/engine/FieldValues.h"
 #include "platform/engine/Recordset.h"
+#include "platform/engine/sqlite/Connection.h"
 
 #include "support/TestEnvironment.h"
 
@@ -45,6 +46,37 @@ QString rawText(const QString &path, const char *sql)
     sqlite3_close(db);
     return out;
 }
+
+// Makes the statement that runs after the next write fail, as a lock taken by another
+// program between the write and the read-back would.
+struct FailReadAfterWrite
+{
+    sqlite3 *db;
+    bool armed = false, fired = false;
+
+    explicit FailReadAfterWrite(const Database &database) : db(database.connection()->handle())
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, [](unsigned, void *self, void *stmt, void *) {
+            auto *me = static_cast<FailReadAfterWrite *>(self);
+            if (!me->fired && !sqlite3_stmt_readonly(static_cast<sqlite3_stmt *>(stmt)))
+                me->armed = true;
+            return 0;
+        }, this);
+        sqlite3_progress_handler(db, 1, [](void *self) {
+            auto *me = static_cast<FailReadAfterWrite *>(self);
+            if (!me->armed)
+                return 0;
+            me->armed = false;
+            me->fired = true;
+            return 1;
+        }, this);
+    }
+    ~FailReadAfterWrite()
+    {
+        sqlite3_trace_v2(db, 0, nullptr, nullptr);
+        sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    }
+};
 
 } // namespace
 
@@ -306,6 +338,29 @@ private slots:
         rs.moveLast();
         QCOMPARE(rs.recordCount(), 1);
         QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Stored"));
+    }
+
+    void storedWriteIsNeverReportedAsFailed()
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("Titles"));
+        {
+            FailReadAfterWrite failing(db);
+            rs.addNew();
+            rs.setText(QStringLiteral("Name"), QStringLiteral("Once"));
+            rs.update(); // stored: a caller told otherwise would store it again
+            QVERIFY(failing.fired);
+        }
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Once"));
+        QCOMPARE(rawText(path, "SELECT count(*) FROM Titles"), QStringLiteral("1"));
+        {
+            FailReadAfterWrite failing(db);
+            rs.edit();
+            rs.setText(QStringLiteral("Name"), QStringLiteral("Changed"));
+            rs.update();
+            QVERIFY(failing.fired);
+        }
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Changed"));
+        QCOMPARE(rawText(path, "SELECT Name FROM Titles"), QStringLiteral("Changed"));
     }
 
     void readOnlyAccess()

@@ -234,8 +234,9 @@ void Recordset::Impl::update()
                 m_afterDelete = true;
                 throw EngineError(ErrorCode::RecordDeleted);
             }
+            const QVector<QVariant> written = m_buffer;
             cancel();
-            fetch(id);
+            readBack(id, written);
             return;
         }
         QString sql;
@@ -252,16 +253,34 @@ void Recordset::Impl::update()
         st.bindAll(params);
         st.run();
         const qint64 id = sqlite3_last_insert_rowid(db);
+        const QVector<QVariant> written = m_buffer;
         cancel();
         m_ids.append(id);
         m_pos = int(m_ids.size()) - 1;
         m_afterDelete = false;
-        m_onRecord = fetch(id);
+        readBack(id, written);
     } catch (const EngineError &e) {
         if (e.code() == ErrorCode::RecordDeleted)
             throw;
         rethrowMissing(e); // the pending values stay, so the caller can correct them
     }
+}
+
+void Recordset::Impl::readBack(qint64 id, const QVector<QVariant> &written)
+{
+    // The write is committed: a failing read now must not report it as failed, or the
+    // caller would store the record a second time.
+    try {
+        if (fetch(id)) {
+            m_onRecord = true;
+            return;
+        }
+    } catch (const EngineError &) {
+        m_values = written; // what was stored, as far as this set knows it
+        m_onRecord = true;
+        return;
+    }
+    m_onRecord = false; // removed again at once (a trigger of another tool)
 }
 
 void Recordset::Impl::deleteCurrent()

@@ -40,6 +40,7 @@ public:
     int fieldIndex(const QString &name) const;
     int requireField(const QString &name) const; // throws FieldNotFound
     bool fetch(qint64 id);                       // false when the record is gone
+    void readBack(qint64 id, const QVector<QVariant> &written); // after a committed write
     void moveTo(int start, int direction);
     void cancel();
     void checkWritable() const;
