@@ -381,6 +381,27 @@ private slots:
         QCOMPARE(rs.text(QStringLiteral("WE\"IRD NAME")), QStringLiteral("q'\""));
     }
 
+    void walFileInUseByAnotherToolStillOpens()
+    {
+        Database::setBusyTimeout(100);
+        const QString path = env->path(QStringLiteral("wal.db"));
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "PRAGMA journal_mode=WAL; CREATE TABLE t (a VARCHAR(5)); INSERT INTO t VALUES ('w');",
+                              nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_stmt *reading = nullptr;
+        sqlite3_prepare_v2(other, "SELECT * FROM t", -1, &reading, nullptr);
+        QCOMPARE(sqlite3_step(reading), SQLITE_ROW);
+        {
+            // Its journal mode cannot change while the other tool reads; the file opens as it is.
+            Database db = Database::open(path);
+            QCOMPARE(db.openRecordset(QStringLiteral("t")).text(QStringLiteral("a")), QStringLiteral("w"));
+        }
+        sqlite3_finalize(reading);
+        sqlite3_close(other);
+        Database::setBusyTimeout(3000);
+    }
+
     void deletedTableUnderAnOpenRecordset()
     {
         Database db = Database::open(dbPath);

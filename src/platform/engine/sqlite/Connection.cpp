@@ -137,7 +137,13 @@ std::shared_ptr<Database::Connection> Database::Connection::open(const QString &
             SqliteStatement mode(db, QStringLiteral("PRAGMA journal_mode"));
             if (mode.step() && mode.column(0).toString().compare(u"delete", Qt::CaseInsensitive) != 0) {
                 mode.reset();
-                SqliteStatement(db, QStringLiteral("PRAGMA journal_mode=DELETE")).run();
+                try {
+                    SqliteStatement(db, QStringLiteral("PRAGMA journal_mode=DELETE")).run();
+                } catch (const EngineError &e) {
+                    // Another tool has the file open in its own mode: use it as it is.
+                    if (e.code() != ErrorCode::DatabaseInUse)
+                        throw;
+                }
             }
         }
         exec(db, "PRAGMA synchronous=FULL");
