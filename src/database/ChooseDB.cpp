@@ -1,5 +1,6 @@
 #include "ChooseDB.h"
 
+#include "GrowToShowControls.h"
 #include "TableDeletion.h"
 
 #include "platform/ControlColors.h"
@@ -94,6 +95,7 @@ void ChooseDB::load()
 void ChooseDB::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
+    GrowToShowControls(*this);
     // A database made since the list was read should show; the picked entry stays.
     const QString picked = File1->fileName();
     File1->refresh();

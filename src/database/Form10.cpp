@@ -1,6 +1,7 @@
 #include "Form10.h"
 
 #include "FieldLength.h"
+#include "GrowToShowControls.h"
 #include "TableDeletion.h"
 
 #include "platform/ControlColors.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 const QColor LightYellow(255, 255, 128);
@@ -124,6 +126,7 @@ Form10::Form10() : Form(Kind::Child)
     setTabOrder(Text3, Grid1);
 
     List1->installEventFilter(this);
+    List2->installEventFilter(this);
     connectCommand(Command1, &QPushButton::clicked, this, [this] { addFields(); });
     connectCommand(Command2, &QPushButton::clicked, this, [this] { saveFields(); });
     connectCommand(Command3, &QPushButton::clicked, this, [this] { exitWindow(); });
@@ -151,6 +154,12 @@ void Form10::buildMenu()
     menu.build();
 }
 
+void Form10::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    GrowToShowControls(*this);
+}
+
 void Form10::load()
 {
     m_started = false;
@@ -159,6 +168,15 @@ void Form10::load()
 
 bool Form10::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == List1 || watched == List2) && event->type() == QEvent::FocusIn) {
+        // Coming into a list makes its first entry current without choosing it, so the
+        // first arrow key would skip it: with no current entry, Down chooses the first.
+        auto *list = static_cast<QListWidget *>(watched);
+        QTimer::singleShot(0, list, [list] {
+            if (list->selectedItems().isEmpty())
+                list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        });
+    }
     if (watched == List1 && event->type() == QEvent::FocusOut) {
         // Leaving for another program or opening a menu is no leaving of the list.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();

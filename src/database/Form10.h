@@ -48,6 +48,7 @@ public:
     int fieldCount() const { return m_fieldCount; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "Form18.h"
 
 #include "Form9.h"
+#include "GrowToShowControls.h"
 #include "NewDatabasePath.h"
 
 #include "platform/ControlColors.h"
@@ -134,6 +135,12 @@ void Form18::buildMenu()
         .clearMenu(ChildMenu::Menu::Reports)
         .setMenuEnabled(ChildMenu::Menu::Reports, false);
     menu.build();
+}
+
+void Form18::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    GrowToShowControls(*this);
 }
 
 void Form18::load() { moveTwips(1500, 500); }

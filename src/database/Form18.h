@@ -40,6 +40,7 @@ public:
     QString newDatabasePath() const { return m_newDatabasePath; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

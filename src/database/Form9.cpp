@@ -1,6 +1,7 @@
 #include "Form9.h"
 
 #include "Form10.h"
+#include "GrowToShowControls.h"
 #include "TableDeletion.h"
 
 #include "platform/ControlColors.h"
@@ -49,7 +50,8 @@ SSCheck *makeCheck(QWidget *parent, const char *name, const char *caption, int l
 {
     auto *check = twips::make<SSCheck>(parent, name, left, 1680, 1825, 255);
     check->setCaption(QString::fromLatin1(caption));
-    check->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    // Regular 8 points: the bold caption would not fit the box's width.
+    check->setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
     check->setForeColor(Blue);
     check->setBackColor(LightYellow);
     return check;
@@ -155,6 +157,7 @@ void Form9::load() { moveTwips(1500, 1770); }
 void Form9::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
+    GrowToShowControls(*this);
     if (!m_exited)
         return;
     m_exited = false;
