@@ -287,6 +287,7 @@ void Form10::saveFields()
     Grid1->hide();
     Text3->setText(QStringLiteral("   ") + s.CurrentDatabase + QStringLiteral("\\") + s.CurrentTable
                    + QStringLiteral("  Has been created !"));
+    Text3->setCursorPosition(0);
     Text3->show();
     Command3->setFocus();
 }
