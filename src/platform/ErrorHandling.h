@@ -19,16 +19,24 @@ void reportError(const engine::EngineError &error);
 //   connectCommand(button, &QAbstractButton::clicked, this, [this] { save(); });
 //   connectCommand(list, &QListWidget::currentRowChanged, this, [this](int row) { pick(row); });
 // The command may take the signal's arguments or none. The connection ends with context.
+namespace detail {
+// A template of its own, so that the branch not taken stays uninstantiated.
+template<class Command, class... Args>
+void runCommandWith(const Command &command, Args &&...args)
+{
+    if constexpr (std::is_invocable_v<const Command &, Args...>)
+        runCommand([&] { command(std::forward<Args>(args)...); });
+    else
+        runCommand([&] { command(); });
+}
+} // namespace detail
+
 template<class Sender, class Signal, class Command>
 QMetaObject::Connection connectCommand(Sender *sender, Signal signal, const QObject *context,
                                        Command command)
 {
-    return QObject::connect(sender, signal, context, [command = std::move(command)](auto &&...args) {
-        runCommand([&] {
-            if constexpr (std::is_invocable_v<const Command &, decltype(args)...>)
-                command(args...);
-            else
-                command();
-        });
-    });
+    return QObject::connect(sender, signal, context,
+                            [command = std::move(command)](auto &&...args) -> void {
+                                detail::runCommandWith(command, std::forward<decltype(args)>(args)...);
+                            });
 }
