@@ -380,12 +380,23 @@ void Form5::clearSlotsAndPages()
 
 void Form5::closeWindow()
 {
+    Data1->updateRecord();
     clearSlotsAndPages();
     unload();
 }
 
+void Form5::closeRequested()
+{
+    runCommand([this] {
+        Data1->updateRecord();
+        unload();
+    });
+}
+
 void Form5::backgroundDoubleClick()
 {
+    // Emptying the slots unbinds the boxes: what was typed is written first.
+    Data1->updateRecord();
     clearSlotsAndPages();
     hideForm();
     showSplash();

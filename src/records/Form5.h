@@ -45,6 +45,8 @@ public:
     // numeric box is stored as the 0 the check puts in its place; with nothing typed
     // (or a window never bound) nothing is stored and nothing is reported.
     void saveChange();
+    // Close writes what was typed first: a refused write (thrown to the general error
+    // handling) keeps the window open with the text, so nothing is lost silently.
     void closeWindow();
     void chooseTable();
     void deleteTable();
@@ -59,6 +61,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void closeRequested() override;
 
 private:
     void buildMenu();

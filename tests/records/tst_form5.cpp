@@ -110,6 +110,8 @@ private slots:
     void deleteNeverLaidOut();
     void pageButtons();
     void doubleClickShowsSplashCloseDoesNot();
+    void closingWritesTyping_data();
+    void closingWritesTyping();
     void moveWritesEdit();
     void refusedWriteKeepsRecordAndText_data();
     void refusedWriteKeepsRecordAndText();
@@ -485,6 +487,59 @@ void TestForm5::doubleClickShowsSplashCloseDoesNot()
     trigger("CLMnu2");
     QVERIFY(!FormRegistry::instance().isLoaded<Form5>());
     QVERIFY(!splashShown());
+}
+
+void TestForm5::closingWritesTyping_data()
+{
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<bool>("closeButton");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("Close, new record") << true << false << "7" << true;
+    QTest::newRow("Close, changed record") << false << false << "7" << true;
+    QTest::newRow("close button, new record") << true << true << "7" << true;
+    QTest::newRow("close button, changed record") << false << true << "7" << true;
+    QTest::newRow("Close, refused write") << true << false << "99999" << false;
+    QTest::newRow("close button, refused write") << false << true << "99999" << false;
+}
+
+void TestForm5::closingWritesTyping()
+{
+    QFETCH(bool, adding);
+    QFETCH(bool, closeButton);
+    QFETCH(QString, age);
+    QFETCH(bool, stored);
+    ScriptedMsgBox msg;
+    auto frame = std::make_unique<MdiFrame>();
+    FormRegistry::instance().setFrame(frame.get());
+    frame->show();
+    chooseTable(People, QStringLiteral("People"));
+    window().setCaption(QStringLiteral("x"));
+    trigger(adding ? "Amnu2" : "BMnu2");
+    type(1, QStringLiteral("Typed"));
+    type(3, age);
+    if (closeButton)
+        window().subWindow()->close();
+    else
+        trigger("CLMnu2");
+    const QString typed = QStringLiteral("SELECT * FROM People WHERE Name = 'Typed'");
+    if (stored) {
+        QCOMPARE(msg.unexpected().size(), 0);
+        QVERIFY(!FormRegistry::instance().isLoaded<Form5>());
+        QCOMPARE(column(People, typed, QStringLiteral("Age")), QStringList{age});
+        QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), adding ? 7 : 6);
+    } else {
+        QCOMPARE(msg.unexpected().size(), 1);
+        QVERIFY(msg.unexpected().first().text.startsWith(QLatin1String("Error # ")));
+        msg.clear();
+        QVERIFY(FormRegistry::instance().isLoaded<Form5>());
+        QVERIFY(window().isFormVisible() && window().subWindow()->isVisible());
+        QCOMPARE(box(1)->text(), QStringLiteral("Typed"));
+        QCOMPARE(box(3)->text(), age);
+        QVERIFY(column(People, typed, QStringLiteral("Age")).isEmpty());
+    }
+    FormRegistry::instance().unloadAll();
+    FormRegistry::instance().setFrame(nullptr);
 }
 
 void TestForm5::moveWritesEdit()
