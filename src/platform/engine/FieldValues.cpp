@@ -484,9 +484,19 @@ bool isValidDate(const QString &text)
     return dt.isValid() && dt.date().year() >= 100 && dt.date().year() <= 9999;
 }
 
+namespace {
+// The C locale (no LANG) has no numeric short date: dates then take the en_US form.
+QLocale dateLocale()
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                           : locale;
+}
+} // namespace
+
 QString shortDateFormat()
 {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    QString format = dateLocale().dateFormat(QLocale::ShortFormat);
     static const QRegularExpression years(QStringLiteral("y+"));
     format.replace(years, QStringLiteral("yyyy"));
     return format;
@@ -517,7 +527,7 @@ QDateTime parseDate(const QString &input)
     static const QRegularExpression fourDigitYear(QStringLiteral("(^|\\D)\\d{4}($|\\D)"));
     if (!fourDigitYear.match(datePart).hasMatch())
         return {};
-    const QDate date = QLocale().toDate(datePart, format);
+    const QDate date = dateLocale().toDate(datePart, format);
     return withTime(date, timePart);
 }
 
@@ -525,7 +535,7 @@ QString formatDate(const QDateTime &value)
 {
     if (!value.isValid())
         return {};
-    QString text = QLocale().toString(value.date(), shortDateFormat());
+    QString text = dateLocale().toString(value.date(), shortDateFormat());
     const QTime t = value.time();
     if (t.hour() || t.minute() || t.second())
         text += u' ' + t.toString(QStringLiteral("HH:mm:ss"));

@@ -152,6 +152,10 @@ private slots:
                                << "03/04/2021" << QDate(2021, 3, 4) << "3/4/2021";
         QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "dd/MM/yyyy"
                                << "3/4/2021" << QDate(2021, 4, 3) << "03/04/2021";
+        QTest::newRow("C locale") << QLocale::c() << "M/d/yyyy"
+                                  << "5/6/2001" << QDate(2001, 5, 6) << "5/6/2001";
+        QTest::newRow("C locale iso") << QLocale::c() << "M/d/yyyy"
+                                      << "2001-05-06" << QDate(2001, 5, 6) << "5/6/2001";
         QTest::newRow("en_GB iso") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "dd/MM/yyyy"
                                    << "2021-04-03" << QDate(2021, 4, 3) << "03/04/2021";
     }
