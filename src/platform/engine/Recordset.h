@@ -42,6 +42,11 @@ public:
     bool hasCurrent() const;      // false at BOF, at EOF, and on a deleted record
     int recordCount() const;      // after moveLast: the number of records in the set
     int absolutePosition() const; // 0-based; -1 without a current record
+    // Makes the record at a 0-based position current, like a move: a pending edit or new
+    // record is dropped, and a record deleted elsewhere is skipped forward (possibly to
+    // EOF). A position outside 0..recordCount()-1 throws NoCurrentRecord and changes
+    // nothing, the pending edit included.
+    void setAbsolutePosition(int position);
 
     // Values of the current record (or of the record being edited or added).
     // Unknown field names throw FieldNotFound naming the field; no current record

@@ -154,6 +154,50 @@ private slots:
         }
     }
 
+    void setAbsolutePosition()
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("Titles"));
+        for (const char *n : {"A", "B", "C", "D", "E"})
+            add(rs, QLatin1String(n));
+        Recordset set = db.openRecordset(QStringLiteral("Titles"));
+        set.setAbsolutePosition(3);
+        QCOMPARE(set.text(QStringLiteral("Name")), QStringLiteral("D"));
+        QCOMPARE(set.absolutePosition(), 3);
+        set.moveNext();
+        QCOMPARE(set.text(QStringLiteral("Name")), QStringLiteral("E"));
+        set.setAbsolutePosition(0);
+        QVERIFY(set.hasCurrent() && !set.bof());
+        QCOMPARE(set.text(QStringLiteral("Name")), QStringLiteral("A"));
+
+        // Out of range: refused, and the current record and its pending edit stay.
+        set.setAbsolutePosition(1);
+        set.edit();
+        set.setText(QStringLiteral("Name"), QStringLiteral("Bee"));
+        for (int bad : {-1, 5, 1000})
+            EXPECT_ENGINE_ERROR(set.setAbsolutePosition(bad), ErrorCode::NoCurrentRecord);
+        QCOMPARE(set.editMode(), Recordset::EditMode::Edit);
+        QCOMPARE(set.text(QStringLiteral("Name")), QStringLiteral("Bee"));
+        // A move drops the pending edit, as every move does.
+        set.setAbsolutePosition(1);
+        QCOMPARE(set.editMode(), Recordset::EditMode::None);
+        QCOMPARE(set.text(QStringLiteral("Name")), QStringLiteral("B"));
+
+        // A record deleted elsewhere is skipped forward; past the last one, EOF.
+        rs.setAbsolutePosition(2);
+        rs.deleteCurrent(); // C
+        set.setAbsolutePosition(2);
+        QCOMPARE(set.text(QStringLiteral("Name")), QStringLiteral("D"));
+        QCOMPARE(set.absolutePosition(), 2);
+        rs.moveLast();
+        rs.deleteCurrent(); // E
+        set.setAbsolutePosition(3);
+        QVERIFY(set.eof() && !set.hasCurrent());
+        EXPECT_ENGINE_ERROR(set.setAbsolutePosition(3), ErrorCode::NoCurrentRecord);
+
+        EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("Titles")).setAbsolutePosition(5), ErrorCode::NoCurrentRecord);
+        EXPECT_ENGINE_ERROR(Recordset().setAbsolutePosition(0), ErrorCode::NoCurrentRecord);
+    }
+
     void emptySetHasNoCurrentRecord()
     {
         Recordset rs = db.openRecordset(QStringLiteral("Titles"));

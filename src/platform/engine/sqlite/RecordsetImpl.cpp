@@ -139,6 +139,14 @@ void Recordset::Impl::moveTo(int start, int direction)
     m_pos = direction > 0 ? int(m_ids.size()) : -1;
 }
 
+void Recordset::Impl::moveToPosition(int position)
+{
+    if (position < 0 || position >= m_ids.size())
+        throw EngineError(ErrorCode::NoCurrentRecord,
+                          QStringLiteral("(position %1; the set has %2 records)").arg(position).arg(m_ids.size()));
+    moveTo(position, +1);
+}
+
 void Recordset::Impl::cancel()
 {
     m_mode = EditMode::None;
@@ -308,5 +316,13 @@ void Recordset::Impl::deleteCurrent()
 }
 
 // ---------------------------------------------------------------------------------
+
+// Beside the other moves' implementation rather than in Recordset.cpp, which only forwards.
+void Recordset::setAbsolutePosition(int position)
+{
+    if (!m_impl)
+        throw EngineError(ErrorCode::NoCurrentRecord, QStringLiteral("(no record set is open)"));
+    m_impl->moveToPosition(position);
+}
 
 } // namespace engine

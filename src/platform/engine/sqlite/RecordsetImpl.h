@@ -42,6 +42,7 @@ public:
     bool fetch(qint64 id);                       // false when the record is gone
     void readBack(qint64 id, const QVector<QVariant> &written); // after a committed write
     void moveTo(int start, int direction);
+    void moveToPosition(int position); // throws NoCurrentRecord out of range
     void cancel();
     void checkWritable() const;
     const QVariant &currentValue(int index) const;
