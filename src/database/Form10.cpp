@@ -162,6 +162,7 @@ void Form10::showEvent(QShowEvent *event)
 
 void Form10::load()
 {
+    Command1->setFocus(); // Add Fields comes first
     m_started = false;
     m_fieldCount = 0;
 }

@@ -152,7 +152,11 @@ void Form9::buildMenu()
     menu.build();
 }
 
-void Form9::load() { moveTwips(1500, 1770); }
+void Form9::load()
+{
+    moveTwips(1500, 1770);
+    Check3D2->setFocus(); // "Change DataBase" comes first
+}
 
 void Form9::showEvent(QShowEvent *event)
 {

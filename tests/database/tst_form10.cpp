@@ -119,6 +119,7 @@ private slots:
     void addFieldsPreparesOnce()
     {
         Form10 &w = window();
+        QCOMPARE(QApplication::focusWidget(), w.Command1);
         QVERIFY(!w.Text1->isVisible());
         QVERIFY(!w.Grid1->isVisible());
         w.Command1->click();
@@ -137,6 +138,22 @@ private slots:
         QCOMPARE(w.List2->item(0)->text(), QStringLiteral("Text"));
         QCOMPARE(w.List2->item(5)->text(), QStringLiteral("Date"));
         QCOMPARE(w.List1->count(), 2);
+        QStringList order;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"List2", "Text2", "List1"}));
+        {
+            ScriptedMsgBox box; // leaving the indexed list with no name
+            box.expect(QStringLiteral("Must Name Field"), QStringLiteral("Unamed Field"));
+            QTest::keyClick(w.List1, Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), w.Text1);
+        w.Command2->setFocus();
+        QTest::keyClick(w.Command2, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.Command3);
+        w.Text1->setFocus();
 
         enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("25"), QStringLiteral("Yes"));
         w.Command1->click();

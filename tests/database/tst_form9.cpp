@@ -75,6 +75,7 @@ private slots:
         Form9 &w = openWindow();
         QCOMPARE(w.Text1->text(), QDir::currentPath());
         QCOMPARE(w.Text2->text(), Books);
+        QCOMPARE(QApplication::focusWidget(), w.Check3D2);
         QVERIFY(!w.File1->isVisible());
         QVERIFY(!w.Dir1->isVisible());
     }
