@@ -4,6 +4,7 @@
 #include "platform/BoundTextBox.h"
 #include "platform/DataControl.h"
 #include "platform/FormRegistry.h"
+#include "platform/Help.h"
 #include "platform/MdiFrame.h"
 #include "platform/MsgBox.h"
 #include "platform/Twips.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -90,6 +92,7 @@ private slots:
     void init();
     void cleanup();
 
+    void menuAsDeclared();
     void layoutPerFieldCount_data();
     void layoutPerFieldCount();
     void slotsPlacedOnTheirPages();
@@ -133,6 +136,37 @@ void TestForm5::cleanup()
     FormRegistry::instance().unloadAll();
     appState().reset();
     m_env.reset();
+}
+
+void TestForm5::menuAsDeclared()
+{
+    const auto describe = [](QMenu *menu) {
+        QStringList out;
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator()) {
+                out << QStringLiteral("-");
+                continue;
+            }
+            QString line = a->objectName() + '=' + a->text();
+            if (const int id = help::contextId(a))
+                line += '/' + QString::number(id);
+            out << line;
+        }
+        return out;
+    };
+    Form5 &w = window();
+    QCOMPARE(describe(w.menu(QStringLiteral("DbMnu2"))),
+             (QStringList{"ChoMnu2=&Choose Table/2000", "CreTblMnu2=C&reate Table/3200",
+                          "DelMnu2=D&elete Table/4900", "-", "JTbl2=&Join Tables", "-",
+                          "Amnu2=&Add Record/4100", "ChMnu2=&Change/4200", "QMnu2=&Query/4600",
+                          "DMnu2=&Delete/3300", "BMnu2=&Browse/4700", "SCMnu2=&Save Change", "-",
+                          "Set2=&SetUp/1000", "-", "CLMnu2=C&lose"}));
+    QCOMPARE(describe(w.menu(QStringLiteral("RptMnu2"))),
+             (QStringList{"CPgMnu2=&Custom Page/4400", "LbRpt2=&Labels/4500", "TMnu2=&Table List/4300"}));
+    QCOMPARE(describe(w.menu(QStringLiteral("PrtMnu2"))), QStringList{"PSMnu2=Printer &Setup/5000"});
+    QCOMPARE(describe(w.menu(QStringLiteral("HlpMnu2"))),
+             (QStringList{"CHlpMnu2=&Contents", "SMnu2=&Search", "AHlpMnu2=&About"}));
+    QCOMPARE(w.menuAction(QStringLiteral("RptMnu2"))->text(), QStringLiteral("R&eports"));
 }
 
 void TestForm5::layoutPerFieldCount_data()
