@@ -4,6 +4,19 @@
 #include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
 #include "platform/engine/Recordset.h"
+#include "platform/BoundTextBox.h"
+#include "platform/DataControl.h"
+#include "platform/FormRegistry.h"
+#include "platform/MsgBox.h"
+#include "records/Form5.h"
+#include "records/ShowRecordWindow.h"
+#include "shell/AppState.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QToolButton>
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -39,21 +52,30 @@ double bestMs(const std::function<void()> &work, int rounds = Rounds)
 }
 
 // Ours and raw alternate round by round, so that a busy machine slows both alike.
-void measure(const char *name, const std::function<void()> &ours, const std::function<void()> &raw);
+// prepare runs untimed before each of our rounds.
+void measure(const char *name, const std::function<void()> &ours, const std::function<void()> &raw,
+             const std::function<void()> &prepare = {}, double target = 1.3);
+
+[[noreturn]] void fail(const char *what)
+{
+    std::fprintf(stderr, "wrong result: %s\n", what);
+    std::exit(3);
+}
 
 struct Figure
 {
     const char *name;
     double ours;
     double raw;
+    double target;
 };
 
 std::vector<Figure> figures;
 
-void report(const char *name, double ours, double raw)
+void report(const char *name, double ours, double raw, double target)
 {
-    figures.push_back({name, ours, raw});
-    std::printf("%s: %.2f x (ours %.1f ms, raw %.1f ms)\n", name, ours / raw, ours, raw);
+    figures.push_back({name, ours, raw, target});
+    std::printf("%s: %.2f x (ours %.1f ms, raw %.1f ms; target %.1f)\n", name, ours / raw, ours, raw, target);
     std::fflush(stdout);
 }
 
@@ -133,24 +155,46 @@ size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
-void measure(const char *name, const std::function<void()> &ours, const std::function<void()> &raw)
+void measure(const char *name, const std::function<void()> &ours, const std::function<void()> &raw,
+             const std::function<void()> &prepare, double target)
 {
     double bestOurs = 1e300;
     double bestRaw = 1e300;
     for (int r = 0; r < Rounds; ++r) {
+        if (prepare)
+            prepare();
         bestOurs = std::min(bestOurs, bestMs(ours, 1));
         bestRaw = std::min(bestRaw, bestMs(raw, 1));
     }
-    report(name, bestOurs, bestRaw);
+    report(name, bestOurs, bestRaw, target);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // The record window is measured too: off screen unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    // The offscreen platform cannot raise a window, and says so at every show: drop that.
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (!message.contains(QLatin1String("does not support raise()")))
+                previous(type, context, message);
+        });
+    QApplication app(argc, argv);
+    // A message box would wait for a click that never comes: print it and stop.
+    setMsgBoxHandler([](const QString &text, int, const QString &title) -> int {
+        std::fprintf(stderr, "message box \"%s\" (%s)\n", qPrintable(text), qPrintable(title));
+        std::exit(4);
+    });
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QTemporaryDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/benchXXXXXX" : QString());
     const QString path = dir.filePath("Bench.Mdb");
+    QDir::setCurrent(dir.path());
     std::printf("building %d records in %s ...\n", Records, qPrintable(path));
     std::fflush(stdout);
     fill(path);
@@ -167,23 +211,28 @@ int main(int argc, char **argv)
                     [&] { rawIds(raw, "SELECT rowid FROM People ORDER BY rowid"); });
         }
 
-        // Record reads. The record set has no call that jumps to a position, so it reads
-        // Reads consecutive records with every field; raw SQLite fetches the same ids one
-        // prepared statement step each (both autocommit: one implicit transaction a read).
+        // Random record reads: the record set moves to positions drawn with a fixed seed
+        // and reads every field; raw SQLite fetches the records of the same ids with one
+        // prepared statement (both autocommit: one implicit transaction a read).
         {
             Recordset set = db.openRecordset("People");
+            const std::vector<qint64> all = rawIds(raw, "SELECT rowid FROM People ORDER BY rowid");
+            std::vector<int> positions(Reads);
+            QRandomGenerator random(7);
+            for (int &p : positions)
+                p = int(random.bounded(quint32(all.size())));
             const QStringList fields = {"ID", "Name", "Price", "Born"};
             const auto ours = [&] {
-                set.moveFirst();
-                for (int i = 0; i < Reads && !set.eof(); ++i, set.moveNext())
+                for (int p : positions) {
+                    set.setAbsolutePosition(p);
                     for (const QString &f : fields)
                         (void)set.value(f);
+                }
             };
-            std::vector<qint64> ids = rawIds(raw, "SELECT rowid FROM People ORDER BY rowid LIMIT 10001");
             sqlite3_stmt *fetch = prepare(raw, "SELECT ID, Name, Price, Born FROM People WHERE rowid = ?");
             const auto rawWork = [&] {
-                for (int i = 0; i <= Reads && i < int(ids.size()); ++i) {
-                    sqlite3_bind_int64(fetch, 1, ids[size_t(i)]);
+                for (int p : positions) {
+                    sqlite3_bind_int64(fetch, 1, all[size_t(p)]);
                     if (sqlite3_step(fetch) == SQLITE_ROW) {
                         for (int c = 0; c < 4; ++c)
                             (void)sqlite3_column_value(fetch, c);
@@ -193,7 +242,10 @@ int main(int argc, char **argv)
                     sqlite3_reset(fetch);
                 }
             };
-            measure("10000 record reads vs prepared fetches by id", ours, rawWork);
+            set.setAbsolutePosition(positions.back());
+            if (set.value("ID").toLongLong() != all[size_t(positions.back())])
+                fail("a position reached another record than the raw fetch by its id");
+            measure("10000 random record reads vs prepared fetches by id", ours, rawWork);
             sqlite3_finalize(fetch);
         }
 
@@ -232,10 +284,87 @@ int main(int argc, char **argv)
                 [&] { Recordset set = db.openRecordset("SELECT * FROM People WHERE Name LIKE '*ab*'"); },
                 [&] { rawIds(raw, "SELECT rowid FROM People WHERE Name LIKE '%ab%' ORDER BY rowid"); });
 
-        // Figures of the record window's data connection belong here, each as a ratio
-        // through report(): binding the connection to "People" until the first record
-        // shows (against opening the keyset and fetching one record raw), and one
-        // navigation move (against one prepared fetch by id).
+        // The record window on the same table, set up as the chooser leaves the state
+        // after a click on "People".
+        {
+            AppState &state = appState();
+            state.CurrentDatabase = QFileInfo(path).fileName(); // bare name, current directory
+            state.CurrentTable = state.RecordSource = "People";
+            const QList<FieldDef> defs = db.fieldDefs("People");
+            state.FieldCount = qint16(defs.size());
+            for (int i = 0; i < defs.size(); ++i) {
+                state.FieldNames[size_t(i)] = defs[i].name;
+                state.FieldSizes[size_t(i)] = defs[i].size;
+                state.FieldTypes[size_t(i)] = defs[i].type;
+            }
+            Form5 &window = Forms::get<Form5>();
+            const int shown = state.FieldCount;
+            // The texts a box must show for the record at a position.
+            Recordset expected = db.openRecordset("People");
+            const auto boxesShow = [&](int position) {
+                expected.setAbsolutePosition(position);
+                for (int i = 0; i < shown; ++i)
+                    if (window.Text1[size_t(i)]->text() != expected.text(state.FieldNames[size_t(i)]))
+                        return false;
+                return true;
+            };
+
+            // Binding: ShowRecordWindow lays the window out, shows it and refreshes its data
+            // connection, which opens the file and the keyset and shows the first record.
+            // Raw: reading all ids, and the first record.
+            sqlite3_stmt *first = prepare(raw, "SELECT ID, Name, Price, Born FROM People WHERE rowid = ?");
+            const auto fetchText = [&](sqlite3_stmt *fetch, qint64 id) {
+                sqlite3_bind_int64(fetch, 1, id);
+                if (sqlite3_step(fetch) == SQLITE_ROW)
+                    for (int c = 0; c < 4; ++c)
+                        (void)sqlite3_column_text(fetch, c);
+                sqlite3_reset(fetch);
+            };
+            measure(
+                "record window bound until the first record shows vs reading all ids",
+                [&] {
+                    ShowRecordWindow(state.FieldCount, state.RecordWindowMode);
+                    if (!boxesShow(0))
+                        fail("the record window does not show the first record");
+                },
+                [&] {
+                    const std::vector<qint64> ids = rawIds(raw, "SELECT rowid FROM People ORDER BY rowid");
+                    fetchText(first, ids.front());
+                },
+                [&] { window.Data1->release(); }, 1.5);
+
+            // One move: the bar's Next button, until the boxes show the next record, against
+            // one prepared fetch of that record's fields as text. Averaged over Moves clicks
+            // from the first record; each round starts there again, untimed.
+            constexpr int Moves = 5000;
+            auto *next = window.Data1->findChild<QToolButton *>("nextRecord");
+            if (!next || !next->isEnabled())
+                fail("the navigation bar has no enabled Next button");
+            const std::vector<qint64> ids = rawIds(raw, "SELECT rowid FROM People ORDER BY rowid LIMIT 5001");
+            bool moved = false;
+            measure(
+                "navigation-bar Next (5000 moves) vs as many prepared fetches by id",
+                [&] {
+                    for (int i = 0; i < Moves; ++i)
+                        next->click();
+                    moved = true;
+                },
+                [&] {
+                    for (int i = 1; i <= Moves; ++i)
+                        fetchText(first, ids[size_t(i)]);
+                },
+                [&] {
+                    if (moved && !boxesShow(Moves))
+                        fail("Next did not show the record after the moves");
+                    window.Data1->moveFirst();
+                },
+                2.0);
+            if (!boxesShow(Moves))
+                fail("Next did not show the record after the moves");
+            sqlite3_finalize(first);
+            window.Data1->release();
+            FormRegistry::instance().unloadAll();
+        }
 
         // Memory of a table record set: heap in use before and after opening it.
         {
@@ -255,6 +384,9 @@ int main(int argc, char **argv)
     const auto worst = std::max_element(figures.begin(), figures.end(), [](const Figure &a, const Figure &b) {
         return a.ours / a.raw < b.ours / b.raw;
     });
-    std::printf("worst ratio: %.2f x (%s; target 1.3)\n", worst->ours / worst->raw, worst->name);
+    const auto missed = std::count_if(figures.begin(), figures.end(),
+                                      [](const Figure &f) { return f.ours / f.raw > f.target; });
+    std::printf("worst ratio: %.2f x (%s; target %.1f); %d of %d figures over their target\n",
+                worst->ours / worst->raw, worst->name, worst->target, int(missed), int(figures.size()));
     return 0;
 }

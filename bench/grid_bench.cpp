@@ -33,6 +33,8 @@ QString cellText(int row, int col) { return QStringLiteral("record %1 field %2")
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QElapsedTimer timer;
 
