@@ -526,21 +526,22 @@ void TestForm5::doubleClickShowsSplashCloseDoesNot()
 void TestForm5::closingWritesTyping_data()
 {
     QTest::addColumn<bool>("adding");
-    QTest::addColumn<bool>("closeButton");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("age");
     QTest::addColumn<bool>("stored");
-    QTest::newRow("Close, new record") << true << false << "7" << true;
-    QTest::newRow("Close, changed record") << false << false << "7" << true;
-    QTest::newRow("close button, new record") << true << true << "7" << true;
-    QTest::newRow("close button, changed record") << false << true << "7" << true;
-    QTest::newRow("Close, refused write") << true << false << "99999" << false;
-    QTest::newRow("close button, refused write") << false << true << "99999" << false;
+    QTest::newRow("Close, new record") << true << "Close" << "7" << true;
+    QTest::newRow("Close, changed record") << false << "Close" << "7" << true;
+    QTest::newRow("close button, new record") << true << "button" << "7" << true;
+    QTest::newRow("close button, changed record") << false << "button" << "7" << true;
+    QTest::newRow("background double click") << false << "double click" << "7" << true;
+    QTest::newRow("Close, refused write") << true << "Close" << "99999" << false;
+    QTest::newRow("close button, refused write") << false << "button" << "99999" << false;
 }
 
 void TestForm5::closingWritesTyping()
 {
     QFETCH(bool, adding);
-    QFETCH(bool, closeButton);
+    QFETCH(QString, how);
     QFETCH(QString, age);
     QFETCH(bool, stored);
     ScriptedMsgBox msg;
@@ -552,14 +553,17 @@ void TestForm5::closingWritesTyping()
     trigger(adding ? "Amnu2" : "BMnu2");
     type(1, QStringLiteral("Typed"));
     type(3, age);
-    if (closeButton)
+    if (how == QLatin1String("button"))
         window().subWindow()->close();
-    else
+    else if (how == QLatin1String("Close"))
         trigger("CLMnu2");
+    else
+        QTest::mouseDClick(window().Picture1, Qt::LeftButton, {}, QPoint(window().Picture1->width() - 3, 3));
     const QString typed = QStringLiteral("SELECT * FROM People WHERE Name = 'Typed'");
     if (stored) {
         QCOMPARE(msg.unexpected().size(), 0);
-        QVERIFY(!FormRegistry::instance().isLoaded<Form5>());
+        QVERIFY(how == QLatin1String("double click") ? !window().isFormVisible()
+                                                     : !FormRegistry::instance().isLoaded<Form5>());
         QCOMPARE(column(People, typed, QStringLiteral("Age")), QStringList{age});
         QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), adding ? 7 : 6);
     } else {
