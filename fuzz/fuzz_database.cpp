@@ -133,6 +133,12 @@ void fuzzFile(const uint8_t *data, size_t size)
                     for (const FieldDef &field : set.fields())
                         if (set.hasCurrent())
                             (void)set.text(field.name);
+                // A jump back into the middle, past records that may be unreadable.
+                if (set.recordCount() > 0) {
+                    set.setAbsolutePosition(set.recordCount() / 2);
+                    if (set.hasCurrent())
+                        (void)set.text(set.fields().value(0).name);
+                }
             } catch (const EngineError &) {
             }
         }
