@@ -1,6 +1,4 @@
 // The database chooser driven by object names on real ".Mdb" files.
-#include "support_database.h"
-
 #include "database/ChooseDB.h"
 #include "platform/FileList.h"
 #include "platform/FormRegistry.h"
@@ -8,8 +6,10 @@
 #include "platform/engine/Database.h"
 #include "shell/AppState.h"
 #include "shell/MDIForm1.h"
+#include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
-#include "support/TestEnvironment.h"
+#include "support/UserActions.h"
 
 #include <QAction>
 #include <QFile>
@@ -17,7 +17,7 @@
 #include <QMenu>
 #include <QtTest>
 
-using namespace databasetest;
+using namespace fixtures;
 
 namespace {
 const QString Books = QStringLiteral("BOOKS.MDB");
@@ -49,17 +49,12 @@ private slots:
     void initTestCase() { nameApplication(); }
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        frame = std::make_unique<MDIForm1>();
-        frame->show();
-        frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        gui.emplace();
+        QVERIFY(gui->ready());
     }
     void cleanup()
     {
-        resetAll();
-        frame.reset();
-        env.reset();
+        gui.reset();
     }
 
     void listsDatabaseFilesIgnoringCase()
@@ -115,7 +110,7 @@ private slots:
         QCOMPARE(s.FieldTypes[0], qint16(engine::Long));
         QCOMPARE(s.FieldTypes[1], qint16(engine::Text));
         QCOMPARE(s.FieldTypes[2], qint16(engine::Currency));
-        QCOMPARE(frame->databasePanel(), QStringLiteral("BOOKS.MDB - Titles"));
+        QCOMPARE(frame().databasePanel(), QStringLiteral("BOOKS.MDB - Titles"));
         QCOMPARE(chooser().formState(), Form::State::Minimized);
     }
 
@@ -178,14 +173,14 @@ private slots:
 
     void closeUnloadsAndDisablesWindowButtons()
     {
-        frame->setWindowButtonsEnabled(true);
+        frame().setWindowButtonsEnabled(true);
         chooser();
         trigger(chooser(), QStringLiteral("CLMnu1"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Forms::ifLoaded<ChooseDB>());
-        QVERIFY(!frame->Command3D[1]->isEnabled());
-        QVERIFY(!frame->Command3D[2]->isEnabled());
-        QVERIFY(frame->Command3D[3]->isEnabled());
+        QVERIFY(!frame().Command3D[1]->isEnabled());
+        QVERIFY(!frame().Command3D[2]->isEnabled());
+        QVERIFY(frame().Command3D[3]->isEnabled());
     }
 
     void deletionGuardsMoveTheFocus()
@@ -244,12 +239,12 @@ private slots:
         // Nothing else changes until the user picks again.
         QCOMPARE(entries(w.List1), (QStringList{"Titles", "Authors"}));
         QCOMPARE(appState().CurrentTable, QStringLiteral("Titles"));
-        QCOMPARE(frame->databasePanel(), QStringLiteral("BOOKS.MDB - Titles"));
+        QCOMPARE(frame().databasePanel(), QStringLiteral("BOOKS.MDB - Titles"));
     }
 
 private:
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<MDIForm1> frame;
+    MDIForm1 &frame() { return gui->frame(); }
+    std::optional<GuiTestFrame> gui;
 };
 
 QTEST_MAIN(TestChooseDB)

@@ -1,6 +1,4 @@
 // The table definition editor: accepting fields, the limit, saving, Exit.
-#include "support_database.h"
-
 #include "database/ChooseDB.h"
 #include "database/FieldLength.h"
 #include "database/Form10.h"
@@ -10,8 +8,10 @@
 #include "platform/engine/Database.h"
 #include "shell/AppState.h"
 #include "shell/MDIForm1.h"
+#include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
-#include "support/TestEnvironment.h"
+#include "support/UserActions.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-using namespace databasetest;
+using namespace fixtures;
 
 namespace {
 const QString Books = QStringLiteral("BOOKS.MDB");
@@ -70,11 +70,8 @@ private slots:
     void initTestCase() { nameApplication(); }
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        frame = std::make_unique<MDIForm1>();
-        frame->show();
-        frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        gui.emplace();
+        QVERIFY(gui->ready());
         createDatabase(Books, {table(QStringLiteral("Titles"))});
         appState().CurrentDatabase = Books;
         appState().CurrentTable = Loans;
@@ -83,9 +80,7 @@ private slots:
     void cleanup()
     {
         setMsgBoxHandler({});
-        resetAll();
-        frame.reset();
-        env.reset();
+        gui.reset();
     }
 
     void fieldLengthReading_data()
@@ -395,8 +390,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<MDIForm1> frame;
+    std::optional<GuiTestFrame> gui;
 };
 
 QTEST_MAIN(TestForm10)

@@ -1,6 +1,4 @@
 // The create-database window and the path it builds.
-#include "support_database.h"
-
 #include "database/Form18.h"
 #include "database/Form9.h"
 #include "database/NewDatabasePath.h"
@@ -11,8 +9,10 @@
 #include "platform/engine/Database.h"
 #include "shell/AppState.h"
 #include "shell/MDIForm1.h"
+#include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
-#include "support/TestEnvironment.h"
+#include "support/UserActions.h"
 
 #include <QAction>
 #include <QFile>
@@ -21,7 +21,7 @@
 #include <QMenu>
 #include <QtTest>
 
-using namespace databasetest;
+using namespace fixtures;
 
 namespace {
 Form18 &window() { return Forms::get<Form18>(); }
@@ -44,17 +44,12 @@ private slots:
     void initTestCase() { nameApplication(); }
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        frame = std::make_unique<MDIForm1>();
-        frame->show();
-        frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        gui.emplace();
+        QVERIFY(gui->ready());
     }
     void cleanup()
     {
-        resetAll();
-        frame.reset();
-        env.reset();
+        gui.reset();
     }
 
     void pathHasOneSeparator_data()
@@ -84,7 +79,7 @@ private slots:
     void createsInTheCurrentDirectory()
     {
         QFETCH(QString, folder);
-        const QString dir = env->path(folder);
+        const QString dir = gui->env().path(folder);
         QVERIFY(QDir::setCurrent(dir));
         Form18 &w = window();
         enterName(QStringLiteral("NEWBOOKS"));
@@ -111,11 +106,11 @@ private slots:
         Form18 &w = window();
         enterName(QStringLiteral("LIBRARYBOOKS"));
         QCOMPARE(appState().CurrentDatabase, QStringLiteral("LIBRARYB"));
-        QCOMPARE(w.Text2->text(), env->data() + QStringLiteral("/LIBRARYB.Mdb"));
+        QCOMPARE(w.Text2->text(), gui->env().data() + QStringLiteral("/LIBRARYB.Mdb"));
         // A second click, or a double click, leaves the processed path alone.
         clickInto(w.Text2);
         QTest::mouseDClick(w.Text2, Qt::LeftButton, {}, w.Text2->rect().center());
-        QCOMPARE(w.Text2->text(), env->data() + QStringLiteral("/LIBRARYB.Mdb"));
+        QCOMPARE(w.Text2->text(), gui->env().data() + QStringLiteral("/LIBRARYB.Mdb"));
         w.Command3D1->click();
         QCOMPARE(appState().CurrentDatabase, QStringLiteral("LIBRARYB.Mdb"));
         QVERIFY(QFile::exists(QStringLiteral("LIBRARYB.Mdb")));
@@ -161,12 +156,12 @@ private slots:
 
     void directoryChange()
     {
-        QVERIFY(QDir(env->data()).mkdir(QStringLiteral("Sub")));
+        QVERIFY(QDir(gui->env().data()).mkdir(QStringLiteral("Sub")));
         Form18 &w = window();
         QVERIFY(!w.Dir1->isVisible());
         w.Check3D1->click();
         QVERIFY(w.Dir1->isVisible());
-        const QString sub = env->data() + QStringLiteral("/Sub");
+        const QString sub = gui->env().data() + QStringLiteral("/Sub");
         int row = -1;
         for (int i = 0; i < w.Dir1->count(); ++i)
             if (w.Dir1->entryPath(i) == sub)
@@ -210,8 +205,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<MDIForm1> frame;
+    std::optional<GuiTestFrame> gui;
 };
 
 QTEST_MAIN(TestForm18)

@@ -1,6 +1,4 @@
 // The create-table window: names, directory and database changes, Exit, table deletion.
-#include "support_database.h"
-
 #include "database/Form10.h"
 #include "database/Form18.h"
 #include "database/Form9.h"
@@ -12,8 +10,10 @@
 #include "shell/AppState.h"
 #include "shell/MDIForm1.h"
 #include "shell/MainCommands.h"
+#include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
-#include "support/TestEnvironment.h"
+#include "support/UserActions.h"
 
 #include <QAction>
 #include <QLabel>
@@ -22,7 +22,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-using namespace databasetest;
+using namespace fixtures;
 
 namespace {
 const QString Books = QStringLiteral("BOOKS.MDB");
@@ -54,20 +54,15 @@ private slots:
     void initTestCase() { nameApplication(); }
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        frame = std::make_unique<MDIForm1>();
-        frame->show();
-        frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        gui.emplace();
+        QVERIFY(gui->ready());
         createDatabase(Books, {table(QStringLiteral("Titles"), {text(QStringLiteral("Title"))}),
                                table(QStringLiteral("Authors"))});
         appState().CurrentDatabase = Books;
     }
     void cleanup()
     {
-        resetAll();
-        frame.reset();
-        env.reset();
+        gui.reset();
     }
 
     void opensWithDirectoryAndDatabase()
@@ -88,7 +83,7 @@ private slots:
         w.Command1->click();
         QCOMPARE(appState().CurrentTable, QStringLiteral("Loans"));
         QCOMPARE(appState().RecordSource, QStringLiteral("Titles"));
-        QCOMPARE(frame->databasePanel(), QStringLiteral("BOOKS.MDB - Loans"));
+        QCOMPARE(frame().databasePanel(), QStringLiteral("BOOKS.MDB - Loans"));
         Form10 *editor = Forms::ifLoaded<Form10>();
         QVERIFY(editor && editor->isFormVisible());
         QCOMPARE(w.Text3->text(), QStringLiteral("Loans"));
@@ -116,7 +111,7 @@ private slots:
         QVERIFY(!Forms::ifLoaded<Form10>());
         // The name stays in the state and the status panel, as set before the check.
         QCOMPARE(appState().CurrentTable, name);
-        QCOMPARE(frame->databasePanel(), Books + QStringLiteral(" - ") + name);
+        QCOMPARE(frame().databasePanel(), Books + QStringLiteral(" - ") + name);
     }
 
     void systemTablesAreAmongTheRefused()
@@ -163,7 +158,7 @@ private slots:
 
     void changeDirectoryThenDatabase()
     {
-        const QString sub = env->data() + QStringLiteral("/Sub");
+        const QString sub = gui->env().data() + QStringLiteral("/Sub");
         QVERIFY(QDir().mkpath(sub));
         createDatabase(sub + QStringLiteral("/shop.mdb"));
         Form9 &w = openWindow();
@@ -173,7 +168,7 @@ private slots:
         clickDirectory(w.Dir1, sub);
         QCOMPARE(QDir::currentPath(), sub);
         QCOMPARE(w.Text1->text(), sub);
-        QCOMPARE(frame->directoryPanel().contains(sub), true);
+        QCOMPARE(frame().directoryPanel().contains(sub), true);
         QCOMPARE(w.Check3D1->value(), 0);
         QVERIFY(!w.Dir1->isVisible());
 
@@ -190,7 +185,7 @@ private slots:
 
     void emptyFileListNotice()
     {
-        const QString empty = env->data() + QStringLiteral("/Empty");
+        const QString empty = gui->env().data() + QStringLiteral("/Empty");
         QVERIFY(QDir().mkpath(empty));
         Form9 &w = openWindow();
         w.Dir1->setPath(empty);
@@ -293,8 +288,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<MDIForm1> frame;
+    MDIForm1 &frame() { return gui->frame(); }
+    std::optional<GuiTestFrame> gui;
 };
 
 QTEST_MAIN(TestForm9)

@@ -9,6 +9,7 @@
 #include "records/Form27.h"
 #include "records/Form5.h"
 #include "shell/AppState.h"
+#include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
 
@@ -18,7 +19,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-using namespace recordsfixture;
+using namespace fixtures;
 
 namespace {
 const QString People = QStringLiteral("PEOPLE.Mdb");
@@ -105,8 +106,7 @@ void TestForm27::init()
 
 void TestForm27::cleanup()
 {
-    FormRegistry::instance().unloadAll();
-    appState().reset();
+    resetAll();
     m_env.reset();
 }
 

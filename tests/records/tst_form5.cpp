@@ -14,8 +14,10 @@
 #include "records/ShowRecordWindow.h"
 #include "shell/AppState.h"
 #include "shell/Form2.h"
+#include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
+#include "support/UserActions.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
@@ -25,20 +27,14 @@
 #include <QToolButton>
 #include <QtTest>
 
-using namespace recordsfixture;
+using namespace fixtures;
 
 namespace {
 const QString People = QStringLiteral("PEOPLE.Mdb");
 
 Form5 &window() { return Forms::get<Form5>(); }
 
-void trigger(const char *name)
-{
-    QAction *action = window().menuAction(QString::fromLatin1(name));
-    QVERIFY2(action, name);
-    QVERIFY2(action->isEnabled(), name);
-    action->trigger();
-}
+void trigger(const char *name) { fixtures::trigger(window(), QString::fromLatin1(name)); }
 
 bool splashShown()
 {
@@ -81,7 +77,7 @@ void createFixture()
                           field(QStringLiteral("Price"), engine::Currency),
                           field(QStringLiteral("Day"), engine::Date)}));
     for (int n : {10, 15, 16, 31, 32, 40, 60})
-        db.createTable(wideTable(QStringLiteral("T%1").arg(n), n));
+        db.createTable(wideTable(QStringLiteral("T%1").arg(n), n, 20));
 }
 } // namespace
 
@@ -133,38 +129,23 @@ void TestForm5::init()
 
 void TestForm5::cleanup()
 {
-    FormRegistry::instance().unloadAll();
-    appState().reset();
+    resetAll();
     m_env.reset();
 }
 
 void TestForm5::menuAsDeclared()
 {
-    const auto describe = [](QMenu *menu) {
-        QStringList out;
-        for (QAction *a : menu->actions()) {
-            if (a->isSeparator()) {
-                out << QStringLiteral("-");
-                continue;
-            }
-            QString line = a->objectName() + '=' + a->text();
-            if (const int id = help::contextId(a))
-                line += '/' + QString::number(id);
-            out << line;
-        }
-        return out;
-    };
     Form5 &w = window();
-    QCOMPARE(describe(w.menu(QStringLiteral("DbMnu2"))),
+    QCOMPARE(describeMenu(w.menu(QStringLiteral("DbMnu2"))),
              (QStringList{"ChoMnu2=&Choose Table/2000", "CreTblMnu2=C&reate Table/3200",
                           "DelMnu2=D&elete Table/4900", "-", "JTbl2=&Join Tables", "-",
                           "Amnu2=&Add Record/4100", "ChMnu2=&Change/4200", "QMnu2=&Query/4600",
                           "DMnu2=&Delete/3300", "BMnu2=&Browse/4700", "SCMnu2=&Save Change", "-",
                           "Set2=&SetUp/1000", "-", "CLMnu2=C&lose"}));
-    QCOMPARE(describe(w.menu(QStringLiteral("RptMnu2"))),
+    QCOMPARE(describeMenu(w.menu(QStringLiteral("RptMnu2"))),
              (QStringList{"CPgMnu2=&Custom Page/4400", "LbRpt2=&Labels/4500", "TMnu2=&Table List/4300"}));
-    QCOMPARE(describe(w.menu(QStringLiteral("PrtMnu2"))), QStringList{"PSMnu2=Printer &Setup/5000"});
-    QCOMPARE(describe(w.menu(QStringLiteral("HlpMnu2"))),
+    QCOMPARE(describeMenu(w.menu(QStringLiteral("PrtMnu2"))), QStringList{"PSMnu2=Printer &Setup/5000"});
+    QCOMPARE(describeMenu(w.menu(QStringLiteral("HlpMnu2"))),
              (QStringList{"CHlpMnu2=&Contents", "SMnu2=&Search", "AHlpMnu2=&About"}));
     QCOMPARE(w.menuAction(QStringLiteral("RptMnu2"))->text(), QStringLiteral("R&eports"));
 }

@@ -2,11 +2,12 @@
 #include "support_records.h"
 
 #include "records/BuildLookupSql.h"
+#include "support/Fixtures.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
 
-using namespace recordsfixture;
+using namespace fixtures;
 
 namespace {
 struct Criterion

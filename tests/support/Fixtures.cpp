@@ -1,0 +1,117 @@
+#include "Fixtures.h"
+
+#include "platform/FormRegistry.h"
+#include "platform/engine/Database.h"
+#include "platform/engine/FieldValues.h"
+#include "platform/engine/Recordset.h"
+#include "shell/AppState.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace fixtures {
+
+engine::FieldDef text(const QString &name, qint16 size)
+{
+    return engine::FieldDef{name, engine::Text, size, engine::Updatable};
+}
+
+engine::FieldDef field(const QString &name, qint16 type)
+{
+    return engine::FieldDef{name, type, engine::values::storageSize(type), engine::Updatable};
+}
+
+engine::TableDef table(const QString &name, const QList<engine::FieldDef> &fields)
+{
+    engine::TableDef def;
+    def.name = name;
+    def.fields << engine::FieldDef{QStringLiteral("ID"), engine::Long, 4, engine::AutoIncrement};
+    def.fields << fields;
+    return def;
+}
+
+static engine::TableDef wide(const QString &name, int count, qint16 size)
+{
+    QList<engine::FieldDef> fields;
+    for (int i = 1; i < count; ++i)
+        fields << text(QStringLiteral("F%1").arg(i), size > 0 ? size : qint16(i));
+    return table(name, fields);
+}
+
+engine::TableDef wideTable(const QString &name, int count) { return wide(name, count, 0); }
+
+engine::TableDef wideTable(const QString &name, int count, qint16 size)
+{
+    return wide(name, count, size);
+}
+
+void createDatabase(const QString &file, const QList<engine::TableDef> &tables)
+{
+    engine::Database::create(file, QString::fromLatin1(engine::Database::GeneralCollatingOrder));
+    engine::Database db = engine::Database::open(file);
+    for (const engine::TableDef &def : tables)
+        db.createTable(def);
+}
+
+void addRecord(const QString &file, const QString &table, const QList<QPair<QString, QString>> &values)
+{
+    engine::Database db = engine::Database::open(file);
+    engine::Recordset rs = db.openRecordset(table);
+    rs.addNew();
+    for (const auto &[name, value] : values)
+        rs.setText(name, value);
+    rs.update();
+}
+
+QStringList userTables(const QString &file)
+{
+    QStringList names;
+    for (const engine::TableDef &def : engine::Database::open(file).tableDefs())
+        if (!def.isSystem())
+            names << def.name;
+    return names;
+}
+
+QStringList column(const QString &file, const QString &source, const QString &field)
+{
+    engine::Database db = engine::Database::open(file);
+    engine::Recordset rs = db.openRecordset(source);
+    QStringList out;
+    if (rs.bof() && rs.eof())
+        return out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out << rs.text(field);
+    return out;
+}
+
+void chooseTable(const QString &file, const QString &tableName)
+{
+    AppState &s = appState();
+    s.CurrentDatabase = file;
+    s.CurrentTable = tableName;
+    s.RecordSource = tableName;
+    const QList<engine::FieldDef> defs = engine::Database::open(file).fieldDefs(tableName);
+    s.FieldCount = qint16(qMin<qsizetype>(defs.size(), 48));
+    for (int i = 0; i < s.FieldCount; ++i) {
+        s.FieldNames[i] = defs[i].name;
+        s.FieldSizes[i] = defs[i].size;
+        s.FieldTypes[i] = defs[i].type;
+    }
+}
+
+void nameApplication() { QCoreApplication::setApplicationName(QStringLiteral("Filemint")); }
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void resetAll()
+{
+    FormRegistry::instance().unloadAll();
+    settle();
+    appState().reset();
+}
+
+} // namespace fixtures

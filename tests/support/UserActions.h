@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Form;
+class QListWidget;
+class QMenu;
+class QWidget;
+
+// Steps a user takes, for the window tests. Each fails the running test when what it
+// needs is missing.
+namespace fixtures {
+
+// Clicks the entry with this text as the user does.
+void clickEntry(QListWidget *list, const QString &text);
+void doubleClickEntry(QListWidget *list, const QString &text);
+// Triggers a window's own menu item; it must be there and not greyed.
+void trigger(Form &form, const QString &objectName);
+// A click into a widget (a text box) at its centre.
+void clickInto(QWidget *widget);
+
+// A menu's items as "objectName=text/helpId" ("-" for a separator), greyed items marked
+// " greyed" when asked.
+QStringList describeMenu(QMenu *menu, bool markGreyed = false);
+
+} // namespace fixtures
