@@ -1,25 +1,10 @@
 #include "support_shell.h"
 
-#include "platform/FormRegistry.h"
-#include "shell/AppState.h"
 #include "shell/DataDirectoryFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-
-namespace shelltest {
-
-void nameApplication() { QCoreApplication::setApplicationName(QStringLiteral("Filemint")); }
-
-void resetAll()
-{
-    FormRegistry::instance().unloadAll();
-    settle();
-    appState().reset();
-}
 
 QByteArray dataDirectoryFileBytes()
 {
@@ -35,11 +20,3 @@ void writeDataDirectoryFileBytes(const QByteArray &bytes)
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
 }
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-} // namespace shelltest

@@ -1,8 +1,8 @@
 // The child windows' menu template and the common commands behind it.
-#include "support_shell.h"
-
+#include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
-#include "support/TestEnvironment.h"
+#include "support/UserActions.h"
 #include "database/ChooseDB.h"
 #include "database/Form9.h"
 #include "platform/DataControl.h"
@@ -26,7 +26,7 @@
 #include <QtTest>
 #include <memory>
 
-using namespace shelltest;
+using namespace fixtures;
 using C = ChildMenu::Command;
 
 // A child window carrying the template as it is, or with the differences a test asks for.
@@ -53,50 +53,13 @@ public:
 };
 
 namespace {
-QStringList describe(QMenu *menu)
-{
-    QStringList out;
-    for (QAction *a : menu->actions()) {
-        if (a->isSeparator()) {
-            out << QStringLiteral("-");
-            continue;
-        }
-        QString line = a->objectName() + '=' + a->text();
-        if (const int id = help::contextId(a))
-            line += '/' + QString::number(id);
-        if (!a->isEnabled())
-            line += QStringLiteral(" greyed");
-        out << line;
-    }
-    return out;
-}
-
 void makeShop(int records)
 {
-    engine::Database::create(QStringLiteral("SHOP.MDB"),
-                             QString::fromLatin1(engine::Database::GeneralCollatingOrder));
-    engine::Database db = engine::Database::open(QStringLiteral("SHOP.MDB"));
-    engine::TableDef table;
-    table.name = QStringLiteral("Customers");
-    table.fields = {{QStringLiteral("ID"), engine::Long, 4, engine::AutoIncrement},
-                    {QStringLiteral("Name"), engine::Text, 30, engine::Updatable}};
-    db.createTable(table);
-    engine::Recordset rs = db.openRecordset(QStringLiteral("Customers"));
-    for (int i = 0; i < records; ++i) {
-        rs.addNew();
-        rs.setText(QStringLiteral("Name"), QStringLiteral("Customer %1").arg(i));
-        rs.update();
-    }
-    AppState &s = appState();
-    s.CurrentDatabase = QStringLiteral("SHOP.MDB");
-    s.CurrentTable = s.RecordSource = QStringLiteral("Customers");
-    s.FieldCount = 2;
-    s.FieldNames[0] = QStringLiteral("ID");
-    s.FieldNames[1] = QStringLiteral("Name");
-    s.FieldSizes[0] = 4;
-    s.FieldSizes[1] = 30;
-    s.FieldTypes[0] = engine::Long;
-    s.FieldTypes[1] = engine::Text;
+    const QString shop = QStringLiteral("SHOP.MDB");
+    createDatabase(shop, {table(QStringLiteral("Customers"), {text(QStringLiteral("Name"), 30)})});
+    for (int i = 0; i < records; ++i)
+        addRecord(shop, QStringLiteral("Customers"), {{"Name", QStringLiteral("Customer %1").arg(i)}});
+    chooseTable(shop, QStringLiteral("Customers"));
 }
 
 int recordCount()
@@ -116,15 +79,11 @@ private slots:
     void initTestCase() { nameApplication(); }
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        frame = std::make_unique<MDIForm1>();
-        frame->show();
+        gui.emplace(GuiTestFrame::Shown);
     }
     void cleanup()
     {
-        resetAll();
-        frame.reset();
-        env.reset();
+        gui.reset();
     }
 
     void templateAsDeclared()
@@ -136,16 +95,16 @@ private slots:
             menus << a->objectName() + '=' + a->text();
         QCOMPARE(menus, (QStringList{"DbMnu1=&DataBase", "RptMnu1=R&eports", "PrtMnu1=&Printer",
                                      "WnMnu1=&Window", "HlpMnu1=&Help"}));
-        QCOMPARE(describe(child.menu(QStringLiteral("DbMnu1"))),
+        QCOMPARE(describeMenu(child.menu(QStringLiteral("DbMnu1")), true),
                  (QStringList{"ChoMnu1=&Choose Table/2000", "CreTblMnu1=C&reate Table/3200",
                               "DelMnu1=D&elete Table/4900", "-", "Amnu1=&Add Record/4100",
                               "ChMnu1=&Change/4200", "QMnu1=&Query/4600", "DMnu1=&Delete/3300",
                               "BMnu1=&Browse/4700", "-", "Set1=&SetUp/1000", "-", "CLMnu1=C&lose"}));
-        QCOMPARE(describe(child.menu(QStringLiteral("RptMnu1"))),
+        QCOMPARE(describeMenu(child.menu(QStringLiteral("RptMnu1")), true),
                  (QStringList{"CPgMnu1=&Custom Page/4400", "LbRpt1=&Labels/4500",
                               "TMnu1=&Table List/4300", "-", "PRptMnu1=&Print Report"}));
-        QCOMPARE(describe(child.menu(QStringLiteral("PrtMnu1"))), QStringList{"PSMnu1=Printer &Setup/5000"});
-        QCOMPARE(describe(child.menu(QStringLiteral("HlpMnu1"))),
+        QCOMPARE(describeMenu(child.menu(QStringLiteral("PrtMnu1")), true), QStringList{"PSMnu1=Printer &Setup/5000"});
+        QCOMPARE(describeMenu(child.menu(QStringLiteral("HlpMnu1")), true),
                  (QStringList{"CHlpMnu1=&Contents", "SMnu1=&Search", "AHlpMnu1=&About"}));
         QCOMPARE(help::contextId(child.menuAction(QStringLiteral("DbMnu1"))), 4800);
         QCOMPARE(help::contextId(child.menuAction(QStringLiteral("RptMnu1"))), 4000);
@@ -170,11 +129,11 @@ private slots:
                 .setMenuEnabled(ChildMenu::Menu::Printer, false);
         });
         std::unique_ptr<TemplateChild> owner(form);
-        QCOMPARE(describe(form->menu(QStringLiteral("DbMnu3"))).mid(0, 4),
+        QCOMPARE(describeMenu(form->menu(QStringLiteral("DbMnu3")), true).mid(0, 4),
                  (QStringList{"CrDbMnu3=Crea&te DataBase/3100", "-", "ChoMnu3=C&hoose Table/2000",
                               "CreTblMnu3=&Create Table/3200 greyed"}));
-        QVERIFY(describe(form->menu(QStringLiteral("DbMnu3"))).contains(QStringLiteral("ChMnu3=Cha&nge /4200")));
-        QCOMPARE(describe(form->menu(QStringLiteral("RptMnu3"))),
+        QVERIFY(describeMenu(form->menu(QStringLiteral("DbMnu3")), true).contains(QStringLiteral("ChMnu3=Cha&nge /4200")));
+        QCOMPARE(describeMenu(form->menu(QStringLiteral("RptMnu3")), true),
                  (QStringList{"CPgMnu3=&Custom Page/4400", "LbRpt3=&Labels/4500", "TMnu3=&Table List/4300"}));
         QCOMPARE(form->menuAction(QStringLiteral("RptMnu3"))->text(), QStringLiteral("&Reports"));
         QVERIFY(!form->menuAction(QStringLiteral("PrtMnu3"))->isEnabled());
@@ -195,13 +154,13 @@ private slots:
         auto &second = Forms::get<SecondChild>();
         first.showForm();
         second.showForm();
-        QCOMPARE(frame->currentMenuBar(), second.formMenuBar());
-        frame->mdiArea()->setActiveSubWindow(first.subWindow());
-        QCOMPARE(frame->currentMenuBar(), first.formMenuBar());
+        QCOMPARE(frame().currentMenuBar(), second.formMenuBar());
+        frame().mdiArea()->setActiveSubWindow(first.subWindow());
+        QCOMPARE(frame().currentMenuBar(), first.formMenuBar());
         first.unload();
         second.unload();
         settle();
-        QCOMPARE(frame->currentMenuBar(), frame->frameMenuBar());
+        QCOMPARE(frame().currentMenuBar(), frame().frameMenuBar());
     }
 
     void guardsOfTheCommonCommands_data()
@@ -338,8 +297,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<MDIForm1> frame;
+    MDIForm1 &frame() { return gui->frame(); }
+    std::optional<GuiTestFrame> gui;
 };
 
 QTEST_MAIN(TestChildMenu)

@@ -1,6 +1,5 @@
 // The guards, LoadFieldNames and ValidateFieldValues.
-#include "support_shell.h"
-
+#include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
 #include "platform/engine/Database.h"
@@ -10,7 +9,7 @@
 
 #include <QtTest>
 
-using namespace shelltest;
+using namespace fixtures;
 
 namespace {
 using Types = std::array<qint16, AppState::FieldSlots>;
@@ -19,15 +18,9 @@ using Values = std::array<QVariant, AppState::FieldSlots>;
 
 QString makeShop(const QString &path)
 {
-    engine::Database::create(path, QString::fromLatin1(engine::Database::GeneralCollatingOrder));
-    engine::Database db = engine::Database::open(path);
-    engine::TableDef customers;
-    customers.name = QStringLiteral("Customers");
-    customers.fields = {{QStringLiteral("ID"), engine::Long, 4, engine::AutoIncrement},
-                        {QStringLiteral("Name"), engine::Text, 30, engine::Updatable},
-                        {QStringLiteral("Price"), engine::Currency, 8, engine::Updatable},
-                        {QStringLiteral("Joined"), engine::Date, 8, engine::Updatable}};
-    db.createTable(customers);
+    createDatabase(path, {table(QStringLiteral("Customers"),
+                                {text(QStringLiteral("Name"), 30), field(QStringLiteral("Price"), engine::Currency),
+                                 field(QStringLiteral("Joined"), engine::Date)})});
     return path;
 }
 } // namespace

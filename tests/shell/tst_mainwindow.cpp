@@ -1,8 +1,7 @@
 // The main window: its menu bar, tool bar, status bar and commands.
-#include "support_shell.h"
-
+#include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
-#include "support/TestEnvironment.h"
 #include "platform/FormRegistry.h"
 #include "platform/Help.h"
 #include "platform/PrinterDialog.h"
@@ -27,7 +26,7 @@
 #include <QtTest>
 #include <memory>
 
-using namespace shelltest;
+using namespace fixtures;
 
 namespace {
 struct HelpCall
@@ -49,8 +48,7 @@ private slots:
     }
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        frame = std::make_unique<MDIForm1>();
+        gui.emplace(GuiTestFrame::Hidden);
         helpCalls.clear();
         help::setViewerHook([this](help::Request r, int id, const QString &text) {
             helpCalls.append({r, id, text});
@@ -59,16 +57,14 @@ private slots:
     void cleanup()
     {
         help::setViewerHook({});
-        resetAll();
-        frame.reset();
-        env.reset();
+        gui.reset();
     }
 
     void menuBarAsDeclared()
     {
-        QMenuBar *bar = frame->frameMenuBar();
+        QMenuBar *bar = frame().frameMenuBar();
         QVERIFY(bar);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Filemint !"));
+        QCOMPARE(frame().windowTitle(), QStringLiteral("Filemint !"));
         QStringList menus;
         for (QAction *a : bar->actions())
             menus << a->objectName() + '=' + a->text() + '/' + QString::number(help::contextId(a))
@@ -99,8 +95,8 @@ private slots:
 
     void toolBarInOrderWithIcons()
     {
-        frame->show();
-        QList<SSCommand *> buttons = frame->findChild<QWidget *>(QStringLiteral("Picture1"))
+        frame().show();
+        QList<SSCommand *> buttons = frame().findChild<QWidget *>(QStringLiteral("Picture1"))
                                          ->findChildren<SSCommand *>();
         std::sort(buttons.begin(), buttons.end(),
                   [](SSCommand *a, SSCommand *b) { return a->x() < b->x(); });
@@ -118,32 +114,32 @@ private slots:
         // The gap sits after the first two.
         const int step = buttons[2]->x() - buttons[1]->x();
         QVERIFY(step > buttons[1]->x() - buttons[0]->x());
-        QCOMPARE(frame->Label1->text(), QString());
-        QCOMPARE(frame->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QVERIFY(frame->Label1->x() > buttons.last()->x());
+        QCOMPARE(frame().Label1->text(), QString());
+        QCOMPARE(frame().Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(frame().Label1->x() > buttons.last()->x());
     }
 
     void hintsFollowTheMouse()
     {
         ScriptedMsgBox boxes;
         boxes.expect(QStringLiteral("Must Choose DataBase"), QStringLiteral("No DataBase"));
-        frame->show();
-        SSCommand *report = frame->Command3D[5];
+        frame().show();
+        SSCommand *report = frame().Command3D[5];
         QTest::mousePress(report, Qt::LeftButton);
-        QCOMPARE(frame->Label1->text(), QStringLiteral("Create Report"));
+        QCOMPARE(frame().Label1->text(), QStringLiteral("Create Report"));
         QTest::mouseRelease(report, Qt::LeftButton); // runs Create Report: the guard speaks
-        QCOMPARE(frame->Label1->text(), QString());
+        QCOMPARE(frame().Label1->text(), QString());
 
-        SSCommand *minimise = frame->Command3D[1];
+        SSCommand *minimise = frame().Command3D[1];
         boxes.expect(QStringLiteral("No Forms are active"), QStringLiteral("No Active Form"));
         QTest::mousePress(minimise, Qt::LeftButton);
-        QCOMPARE(frame->Label1->text(), QStringLiteral("Minimize Active Form"));
+        QCOMPARE(frame().Label1->text(), QStringLiteral("Minimize Active Form"));
         QTest::mouseRelease(minimise, Qt::LeftButton);
-        QCOMPARE(frame->Label1->text(), QStringLiteral("Minimize Active Form"));
+        QCOMPARE(frame().Label1->text(), QStringLiteral("Minimize Active Form"));
         QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), minimise->mapToGlobal(QPointF(3, 3)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(minimise, &move);
-        QCOMPARE(frame->Label1->text(), QString());
+        QCOMPARE(frame().Label1->text(), QString());
     }
 
     void guardsOfTheCommands_data()
@@ -189,7 +185,7 @@ private slots:
         QCOMPARE(record->caption(), QStringLiteral("Delete Record"));
         QCOMPARE(record->helpContextId(), 3300);
         QCOMPARE(record->formState(), Form::State::Normal);
-        QCOMPARE(frame->activeForm(), record);
+        QCOMPARE(frame().activeForm(), record);
     }
 
     void addAndChangeRecordSetCaptionAndHelp_data()
@@ -219,20 +215,15 @@ private slots:
 
     void createReportReadsTheFieldNamesEachTime()
     {
-        engine::Database::create(QStringLiteral("SHOP.MDB"),
-                                 QString::fromLatin1(engine::Database::GeneralCollatingOrder));
-        engine::TableDef table;
-        table.name = QStringLiteral("Customers");
-        table.fields = {{QStringLiteral("ID"), engine::Long, 4, engine::AutoIncrement},
-                        {QStringLiteral("Name"), engine::Text, 30, engine::Updatable}};
-        engine::Database::open(QStringLiteral("SHOP.MDB")).createTable(table);
+        createDatabase(QStringLiteral("SHOP.MDB"),
+                       {table(QStringLiteral("Customers"), {text(QStringLiteral("Name"), 30)})});
         AppState &s = appState();
         s.CurrentDatabase = QStringLiteral("SHOP.MDB");
         s.CurrentTable = s.RecordSource = QStringLiteral("Customers");
         ScriptedMsgBox boxes;
         for (int round = 0; round < 2; ++round) {
             s.FieldNames[1].clear();
-            frame->Command3D[5]->click();
+            frame().Command3D[5]->click();
             QCOMPARE(s.FieldUpperBound, qint16(1));
             QCOMPARE(s.FieldNames[0], QStringLiteral("ID"));
             QCOMPARE(s.FieldNames[1], QStringLiteral("Name"));
@@ -245,16 +236,16 @@ private slots:
             ScriptedMsgBox boxes;
             boxes.expect(QStringLiteral("No Forms are active"), QStringLiteral("No Active Form"), 1, 6);
             boxes.expect(QStringLiteral("No Forms are active"), QStringLiteral("No Active Form"), 1, 6);
-            frame->Command3D[1]->click();
-            frame->setWindowButtonsEnabled(true);
-            frame->Command3D[2]->click();
+            frame().Command3D[1]->click();
+            frame().setWindowButtonsEnabled(true);
+            frame().Command3D[2]->click();
         }
         ScriptedMsgBox boxes;
         Form2 &child = Forms::get<Form2>();
         child.showForm();
-        frame->Command3D[1]->click();
+        frame().Command3D[1]->click();
         QCOMPARE(child.formState(), Form::State::Minimized);
-        frame->Command3D[2]->click();
+        frame().Command3D[2]->click();
         QCOMPARE(child.formState(), Form::State::Normal);
     }
 
@@ -262,8 +253,8 @@ private slots:
     {
         ScriptedMsgBox boxes;
         trigger(QStringLiteral("CHsTbl"));
-        QVERIFY(frame->Command3D[1]->isEnabled());
-        QVERIFY(frame->Command3D[2]->isEnabled());
+        QVERIFY(frame().Command3D[1]->isEnabled());
+        QVERIFY(frame().Command3D[2]->isEnabled());
     }
 
     void chooseTableThenCloseDisablesTheWindowButtons()
@@ -272,29 +263,29 @@ private slots:
         trigger(QStringLiteral("CHsTbl"));
         ChooseDB *chooser = Forms::ifLoaded<ChooseDB>();
         QVERIFY(chooser);
-        QCOMPARE(frame->activeForm(), chooser);
+        QCOMPARE(frame().activeForm(), chooser);
         chooser->menuAction(QStringLiteral("CLMnu1"))->trigger();
-        QVERIFY(!frame->Command3D[1]->isEnabled());
-        QVERIFY(!frame->Command3D[2]->isEnabled());
+        QVERIFY(!frame().Command3D[1]->isEnabled());
+        QVERIFY(!frame().Command3D[2]->isEnabled());
     }
 
     void menuBarSwapsBetweenTwoChildren()
     {
         ScriptedMsgBox boxes;
-        frame->show();
+        frame().show();
         trigger(QStringLiteral("CHsTbl"));
         ChooseDB *chooser = Forms::ifLoaded<ChooseDB>();
-        QCOMPARE(frame->currentMenuBar(), chooser->formMenuBar());
+        QCOMPARE(frame().currentMenuBar(), chooser->formMenuBar());
         trigger(QStringLiteral("CrDbMnu"));
         Form18 *create = Forms::ifLoaded<Form18>();
         QVERIFY(create);
         QCOMPARE(create->Text1->text(), QDir::currentPath());
-        QCOMPARE(frame->currentMenuBar(), create->formMenuBar());
+        QCOMPARE(frame().currentMenuBar(), create->formMenuBar());
         QVERIFY(chooser->formMenuBar() != create->formMenuBar());
-        frame->mdiArea()->setActiveSubWindow(chooser->subWindow());
-        QCOMPARE(frame->currentMenuBar(), chooser->formMenuBar());
+        frame().mdiArea()->setActiveSubWindow(chooser->subWindow());
+        QCOMPARE(frame().currentMenuBar(), chooser->formMenuBar());
         // The frame's own items are not reachable while a child's bar shows.
-        QVERIFY(!frame->currentMenuBar()->findChild<QAction *>(QStringLiteral("CHsTbl")));
+        QVERIFY(!frame().currentMenuBar()->findChild<QAction *>(QStringLiteral("CHsTbl")));
     }
 
     void setUpOpensTheSetUpWindow()
@@ -330,11 +321,11 @@ private slots:
 
     void f1OnAHighlightedItemOpensItsTopic()
     {
-        frame->show();
-        QMenu *db = frame->frameMenuBar()->findChild<QMenu *>(QStringLiteral("DbMnu"));
+        frame().show();
+        QMenu *db = frame().frameMenuBar()->findChild<QMenu *>(QStringLiteral("DbMnu"));
         db->popup(QPoint(0, 0));
         QVERIFY(QTest::qWaitForWindowExposed(db));
-        db->setActiveAction(frame->findChild<QAction *>(QStringLiteral("QRc")));
+        db->setActiveAction(frame().findChild<QAction *>(QStringLiteral("QRc")));
         QTest::keyClick(db, Qt::Key_F1);
         QCOMPARE(helpCalls.size(), 1);
         QCOMPARE(helpCalls[0].request, help::Request::Topic);
@@ -344,7 +335,7 @@ private slots:
     void windowMenuListsTheOpenChildren()
     {
         Forms::get<Form2>().showForm();
-        QMenu *list = frame->frameMenuBar()->findChild<QMenu *>(QStringLiteral("WnLst"));
+        QMenu *list = frame().frameMenuBar()->findChild<QMenu *>(QStringLiteral("WnLst"));
         QMetaObject::invokeMethod(list, "aboutToShow");
         QStringList texts;
         for (QAction *a : list->actions())
@@ -356,31 +347,31 @@ private slots:
     {
         StatusPanels::setDirectory(QStringLiteral("/data"));
         StatusPanels::setDatabase(QStringLiteral("SHOP.MDB - Customers"));
-        QCOMPARE(frame->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("/data"));
-        QCOMPARE(frame->findChild<QLabel *>(QStringLiteral("Label5"))->text(),
+        QCOMPARE(frame().findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("/data"));
+        QCOMPARE(frame().findChild<QLabel *>(QStringLiteral("Label5"))->text(),
                  QStringLiteral("SHOP.MDB - Customers"));
-        QVERIFY(frame->findChild<QWidget *>(QStringLiteral("Panel3D1")));
-        QVERIFY(frame->findChild<QWidget *>(QStringLiteral("Panel3D2")));
-        frame.reset();
+        QVERIFY(frame().findChild<QWidget *>(QStringLiteral("Panel3D1")));
+        QVERIFY(frame().findChild<QWidget *>(QStringLiteral("Panel3D2")));
+        gui->destroyFrame();
         StatusPanels::setDirectory(QStringLiteral("/elsewhere")); // no frame: nothing happens
-        frame = std::make_unique<MDIForm1>();
+        gui->recreateFrame();
     }
 
 private:
     void trigger(const QString &name)
     {
-        if (auto *button = frame->findChild<SSCommand *>(name)) {
+        if (auto *button = frame().findChild<SSCommand *>(name)) {
             QVERIFY2(button->isEnabled(), qPrintable(name));
             button->click();
         } else {
-            auto *action = frame->findChild<QAction *>(name);
+            auto *action = frame().findChild<QAction *>(name);
             QVERIFY2(action, qPrintable(name));
             action->trigger();
         }
     }
 
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<MDIForm1> frame;
+    MDIForm1 &frame() { return gui->frame(); }
+    std::optional<GuiTestFrame> gui;
     QList<HelpCall> helpCalls;
 };
 

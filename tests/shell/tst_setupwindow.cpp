@@ -1,8 +1,9 @@
 // The directory set-up window: Change, the directory list, O.K. and Exit.
 #include "support_shell.h"
 
+#include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
-#include "support/TestEnvironment.h"
 #include "database/ChooseDB.h"
 #include "platform/DirList.h"
 #include "platform/DriveList.h"
@@ -24,7 +25,7 @@
 #include <QtTest>
 #include <memory>
 
-using namespace shelltest;
+using namespace fixtures;
 
 namespace {
 // The machine's folders, with a second "drive" whose root is a temporary folder.
@@ -49,28 +50,25 @@ private slots:
     void initTestCase() { nameApplication(); }
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        frame = std::make_unique<MDIForm1>();
+        gui.emplace(GuiTestFrame::Hidden);
         // As start-up leaves it: the data directory remembered and current.
-        appState().DataDirectory = env->data();
+        appState().DataDirectory = gui->env().data();
         appState().KeepStartupDirectory = true;
-        DataDirectoryFile::write(env->data());
+        DataDirectoryFile::write(gui->env().data());
     }
     void cleanup()
     {
-        resetAll();
-        frame.reset();
-        env.reset();
+        gui.reset();
     }
 
     void setUpOpensWithTheCurrentDirectoryOnly()
     {
-        frame->findChild<QAction *>(QStringLiteral("SetUp"))->trigger();
+        frame().findChild<QAction *>(QStringLiteral("SetUp"))->trigger();
         Form4 *setup = Forms::ifLoaded<Form4>();
         QVERIFY(setup && setup->isVisible());
         QVERIFY(setup->isWindow()); // not a child of the frame
         QCOMPARE(setup->caption(), QStringLiteral("Directory Set-Up"));
-        QCOMPARE(setup->Text1->text(), env->data());
+        QCOMPARE(setup->Text1->text(), gui->env().data());
         QCOMPARE(setup->Command1->text(), QStringLiteral("O.K."));
         QCOMPARE(setup->Command2->text(), QStringLiteral("Change"));
         QCOMPARE(setup->Command3->text(), QStringLiteral("Exit"));
@@ -96,7 +94,7 @@ private slots:
         QVERIFY(!setup.isVisible());
         QVERIFY(setup.Dir1->isHidden());
         QCOMPARE(QDir::currentPath(), QDir::homePath());
-        QCOMPARE(frame->Label2->text(), QDir::homePath());
+        QCOMPARE(frame().Label2->text(), QDir::homePath());
         ChooseDB *chooser = Forms::ifLoaded<ChooseDB>();
         QVERIFY(chooser);
         QCOMPARE(QDir(chooser->File1->path()), QDir(QDir::homePath()));
@@ -108,7 +106,7 @@ private slots:
         // The list already stands on the home folder when Change is pressed.
         QDir::setCurrent(QDir::homePath());
         Form4 &setup = Forms::get<Form4>();
-        QDir::setCurrent(env->data());
+        QDir::setCurrent(gui->env().data());
         QFile::remove(DataDirectoryFile::path());
         Form4::open();
         QTest::mouseClick(setup.Command2, Qt::LeftButton);
@@ -117,8 +115,8 @@ private slots:
         QVERIFY(appState().KeepStartupDirectory);
 
         QTest::mouseClick(setup.Command3, Qt::LeftButton);
-        QCOMPARE(QDir::currentPath(), env->data());
-        QCOMPARE(frame->Label2->text(), env->data());
+        QCOMPARE(QDir::currentPath(), gui->env().data());
+        QCOMPARE(frame().Label2->text(), gui->env().data());
     }
 
     void okAfterChoosingADirectory()
@@ -148,13 +146,13 @@ private slots:
         QCOMPARE(dataDirectoryFileBytes(), shop.toUtf8() + "\r\n");
         QCOMPARE(DataDirectoryFile::read().value_or(QString()), shop); // the comma survives
         QVERIFY(!setup.isVisible());
-        QCOMPARE(frame->Label2->text(), shop);
+        QCOMPARE(frame().Label2->text(), shop);
         QCOMPARE(Forms::ifLoaded<ChooseDB>()->File1->fileNames(), QStringList{"SHOP.MDB"});
     }
 
     void anotherDriveThenOk()
     {
-        const QString second = env->path(QStringLiteral("second"));
+        const QString second = gui->env().path(QStringLiteral("second"));
         QVERIFY(QDir().mkpath(second + QStringLiteral("/books")));
         QFile(second + QStringLiteral("/books/BOOKS.MDB")).open(QIODevice::WriteOnly);
         TwoDrives drives(second);
@@ -194,8 +192,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<MDIForm1> frame;
+    MDIForm1 &frame() { return gui->frame(); }
+    std::optional<GuiTestFrame> gui;
 };
 
 QTEST_MAIN(TestSetUpWindow)

@@ -1,8 +1,9 @@
 // Start-up, the splash window and the data-directory file.
 #include "support_shell.h"
 
+#include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
-#include "support/TestEnvironment.h"
 #include "platform/FormRegistry.h"
 #include "platform/Twips.h"
 #include "shell/AppState.h"
@@ -19,7 +20,7 @@
 #include <QtTest>
 #include <memory>
 
-using namespace shelltest;
+using namespace fixtures;
 
 class TestStartUp : public QObject
 {
@@ -28,14 +29,11 @@ private slots:
     void initTestCase() { nameApplication(); }
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        frame = std::make_unique<MDIForm1>();
+        gui.emplace(GuiTestFrame::Hidden);
     }
     void cleanup()
     {
-        resetAll();
-        frame.reset();
-        env.reset();
+        gui.reset();
     }
 
     void firstRunWritesHomeAndMakesItCurrent()
@@ -47,27 +45,27 @@ private slots:
         QCOMPARE(QDir::currentPath(), QDir::homePath());
         QCOMPARE(appState().DataDirectory, QDir::homePath());
         QVERIFY(appState().KeepStartupDirectory);
-        QCOMPARE(frame->Label2->text(), QDir::homePath());
+        QCOMPARE(frame().Label2->text(), QDir::homePath());
     }
 
     void deletedDataDirectoryIsRepairedSilently()
     {
         ScriptedMsgBox boxes; // no "Path Error" box
-        const QString gone = env->path(QStringLiteral("gone"));
+        const QString gone = gui->env().path(QStringLiteral("gone"));
         writeDataDirectoryFileBytes(gone.toUtf8() + "\r\n");
         RunStartUp();
         QCOMPARE(dataDirectoryFileBytes(), QDir::homePath().toUtf8() + "\r\n");
         QCOMPARE(appState().DataDirectory, QDir::homePath());
         // Only the directory change failed: the start directory stays current.
-        QCOMPARE(QDir::currentPath(), env->data());
-        QCOMPARE(frame->Label2->text(), env->data());
+        QCOMPARE(QDir::currentPath(), gui->env().data());
+        QCOMPARE(frame().Label2->text(), gui->env().data());
     }
 
     void unwritableFileAsksForSetUp()
     {
         // The configuration folder cannot be made: a plain file stands in its way.
-        QDir(env->config()).removeRecursively();
-        QFile blocker(env->config());
+        QDir(gui->env().config()).removeRecursively();
+        QFile blocker(gui->env().config());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         ScriptedMsgBox boxes;
@@ -91,7 +89,7 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(bool, quoted);
         ScriptedMsgBox boxes;
-        const QString dir = QDir(env->home()).filePath(folder);
+        const QString dir = QDir(gui->env().home()).filePath(folder);
         QVERIFY(QDir().mkpath(dir));
         if (quoted)
             writeDataDirectoryFileBytes("  \"" + dir.toUtf8() + "\"\r\n");
@@ -100,7 +98,7 @@ private slots:
         RunStartUp();
         QCOMPARE(appState().DataDirectory, dir);
         QCOMPARE(QDir::currentPath(), dir);
-        QCOMPARE(frame->Label2->text(), dir);
+        QCOMPARE(frame().Label2->text(), dir);
     }
 
     void readingTakesTheWholeFirstLine_data()
@@ -139,10 +137,10 @@ private slots:
         QDir().mkpath(DataDirectoryFile::folder());
         QFile file(QDir(DataDirectoryFile::folder()).filePath(QStringLiteral("DIR.DTA")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(env->home().toUtf8() + "\r\n");
+        file.write(gui->env().home().toUtf8() + "\r\n");
         file.close();
-        QCOMPARE(DataDirectoryFile::read().value_or(QString()), env->home());
-        DataDirectoryFile::write(env->data());
+        QCOMPARE(DataDirectoryFile::read().value_or(QString()), gui->env().home());
+        DataDirectoryFile::write(gui->env().data());
         // The existing file is rewritten, no second one appears.
         QCOMPARE(QDir(DataDirectoryFile::folder()).entryList(QDir::Files).size(), 1);
     }
@@ -162,12 +160,12 @@ private slots:
         QCOMPARE(splash->Timer1->interval(), 10000);
         QVERIFY(splash->Timer1->isActive());
         // The frame stays usable while the splash shows.
-        QVERIFY(frame->isEnabled());
+        QVERIFY(frame().isEnabled());
 
         QVERIFY(QMetaObject::invokeMethod(splash->Timer1, "timeout"));
         QVERIFY(!Forms::ifLoaded<Form2>());
         settle();
-        QVERIFY(frame->mdiArea()->subWindowList().isEmpty());
+        QVERIFY(frame().mdiArea()->subWindowList().isEmpty());
     }
 
     void splashTimerIsDisabledWhenCreated()
@@ -184,12 +182,12 @@ private slots:
         RunStartUp();
         QVERIFY(!Forms::ifLoaded<Form2>());
         QVERIFY(!QFile::exists(DataDirectoryFile::path()));
-        QCOMPARE(frame->Label2->text(), env->data());
+        QCOMPARE(frame().Label2->text(), gui->env().data());
     }
 
 private:
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<MDIForm1> frame;
+    MDIForm1 &frame() { return gui->frame(); }
+    std::optional<GuiTestFrame> gui;
 };
 
 QTEST_MAIN(TestStartUp)
