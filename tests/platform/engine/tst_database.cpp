@@ -3,6 +3,7 @@
 #include "platform/engine/FieldValues.h"
 #include "platform/engine/Recordset.h"
 
+#include "support/ExpectEngineError.h"
 #include "support/TestEnvironment.h"
 
 #include <QCryptographicHash>
@@ -57,16 +58,6 @@ void rawExec(const QString &path, const char *sql)
     QVERIFY2(rc == SQLITE_OK, err);
     sqlite3_close(db);
 }
-
-#define EXPECT_ENGINE_ERROR(expr, errcode)                                                       \
-    do {                                                                                         \
-        try {                                                                                    \
-            expr;                                                                                \
-            QFAIL("no error from " #expr);                                                       \
-        } catch (const EngineError &e) {                                                         \
-            QCOMPARE(e.code(), errcode);                                                         \
-        }                                                                                        \
-    } while (0)
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "platform/engine/Recordset.h"
 #include "platform/engine/sqlite/Connection.h"
 
+#include "support/ExpectEngineError.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -14,16 +15,6 @@
 using namespace engine;
 
 namespace {
-
-#define EXPECT_ENGINE_ERROR(expr, errcode)                                                       \
-    do {                                                                                         \
-        try {                                                                                    \
-            expr;                                                                                \
-            QFAIL("no error from " #expr);                                                       \
-        } catch (const EngineError &e) {                                                         \
-            QCOMPARE(e.code(), errcode);                                                         \
-        }                                                                                        \
-    } while (0)
 
 QStringList names(Recordset &rs)
 {
