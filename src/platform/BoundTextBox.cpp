@@ -50,7 +50,16 @@ void BoundTextBox::setDataField(const QString &field)
 
 void BoundTextBox::showValue(const QString &text)
 {
-    setText(text);
+    // Most boxes of a record window show the same text from record to record (empty
+    // unbound slots above all); laying that text out again is most of a move's cost.
+    // Skipped only where setText would leave nothing different: no typing to forget,
+    // no undo history to clear.
+    if (text == this->text() && !m_changed && !isUndoAvailable() && !isRedoAvailable()) {
+        deselect();
+        setModified(false);
+    } else {
+        setText(text);
+    }
     setCursorPosition(0); // a long value shows from its start
     m_changed = false;
 }
