@@ -46,7 +46,6 @@ class TestChooseDB : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { nameApplication(); }
     void init()
     {
         gui.emplace();

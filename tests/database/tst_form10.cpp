@@ -67,7 +67,6 @@ class TestForm10 : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { nameApplication(); }
     void init()
     {
         gui.emplace();

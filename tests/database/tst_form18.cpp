@@ -41,7 +41,6 @@ class TestForm18 : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { nameApplication(); }
     void init()
     {
         gui.emplace();

@@ -51,7 +51,6 @@ class TestForm9 : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { nameApplication(); }
     void init()
     {
         gui.emplace();

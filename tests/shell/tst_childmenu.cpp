@@ -76,7 +76,6 @@ class TestChildMenu : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { nameApplication(); }
     void init()
     {
         gui.emplace(GuiTestFrame::Shown);

@@ -41,11 +41,7 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        nameApplication();
-        help::installF1Handler();
-    }
+    void initTestCase() { help::installF1Handler(); }
     void init()
     {
         gui.emplace(GuiTestFrame::Hidden);

@@ -47,7 +47,6 @@ class TestSetUpWindow : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { nameApplication(); }
     void init()
     {
         gui.emplace(GuiTestFrame::Hidden);

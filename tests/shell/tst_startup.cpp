@@ -26,7 +26,6 @@ class TestStartUp : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { nameApplication(); }
     void init()
     {
         gui.emplace(GuiTestFrame::Hidden);

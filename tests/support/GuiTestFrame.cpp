@@ -6,9 +6,10 @@
 #include <QTest>
 
 GuiTestFrame::GuiTestFrame(Display display)
-    : m_env(std::make_unique<TestEnvironment>())
-    , m_frame(std::make_unique<MDIForm1>())
 {
+    fixtures::nameApplication(); // before anything reads the configuration folder
+    m_env = std::make_unique<TestEnvironment>();
+    m_frame = std::make_unique<MDIForm1>();
     if (display == Hidden)
         return;
     m_frame->show();
