@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace engine::values {
 
@@ -238,17 +239,26 @@ QString shortest(T v)
 
 QString currencyText(qint64 tenThousandths)
 {
+    // Built in a buffer: every shown currency value passes through here.
     const bool negative = tenThousandths < 0;
-    const quint64 mag = negative ? quint64(-tenThousandths) : quint64(tenThousandths);
-    QString text = QString::number(mag / 10000);
-    quint64 frac = mag % 10000;
-    if (frac) {
-        QString f = QStringLiteral("%1").arg(frac, 4, 10, QLatin1Char('0'));
-        while (f.endsWith(u'0'))
-            f.chop(1);
-        text += u'.' + f;
+    const quint64 mag = negative ? 0 - quint64(tenThousandths) : quint64(tenThousandths);
+    char buf[32];
+    char *p = buf;
+    if (negative)
+        *p++ = '-';
+    p = std::to_chars(p, buf + sizeof buf, mag / 10000).ptr;
+    if (quint64 frac = mag % 10000) {
+        char digits[4];
+        for (int i = 3; i >= 0; --i, frac /= 10)
+            digits[i] = char('0' + frac % 10);
+        int used = 4;
+        while (digits[used - 1] == '0')
+            --used;
+        *p++ = '.';
+        for (int i = 0; i < used; ++i)
+            *p++ = digits[i];
     }
-    return negative ? u'-' + text : text;
+    return QString::fromLatin1(buf, int(p - buf));
 }
 
 bool parseBoolean(const QString &s, bool &out)
@@ -485,22 +495,34 @@ bool isValidDate(const QString &text)
 }
 
 namespace {
-// The C locale (no LANG) has no numeric short date: dates then take the en_US form.
-QLocale dateLocale()
+struct DateForm
 {
-    const QLocale locale;
-    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                           : locale;
+    QLocale key;    // the default locale it was made for
+    QLocale locale; // the one dates are written in
+    QString format;
+};
+
+// The C locale (no LANG) has no numeric short date: dates then take the en_US form.
+// Worked out once per default locale: every shown date needs it.
+const DateForm &dateForm()
+{
+    thread_local std::optional<DateForm> cached;
+    const QLocale current;
+    if (!cached || !(cached->key == current)) {
+        const QLocale locale = current.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                                 : current;
+        QString format = locale.dateFormat(QLocale::ShortFormat);
+        static const QRegularExpression years(QStringLiteral("y+"));
+        format.replace(years, QStringLiteral("yyyy"));
+        cached = DateForm{current, locale, format};
+    }
+    return *cached;
 }
+
+QLocale dateLocale() { return dateForm().locale; }
 } // namespace
 
-QString shortDateFormat()
-{
-    QString format = dateLocale().dateFormat(QLocale::ShortFormat);
-    static const QRegularExpression years(QStringLiteral("y+"));
-    format.replace(years, QStringLiteral("yyyy"));
-    return format;
-}
+QString shortDateFormat() { return dateForm().format; }
 
 QDateTime parseDate(const QString &input)
 {
@@ -535,7 +557,8 @@ QString formatDate(const QDateTime &value)
 {
     if (!value.isValid())
         return {};
-    QString text = dateLocale().toString(value.date(), shortDateFormat());
+    const DateForm &form = dateForm();
+    QString text = form.locale.toString(value.date(), form.format);
     const QTime t = value.time();
     if (t.hour() || t.minute() || t.second())
         text += u' ' + t.toString(QStringLiteral("HH:mm:ss"));
