@@ -5,6 +5,7 @@
 #include "platform/engine/EngineError.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
 #include <QLabel>
 #include <QToolButton>
 
@@ -87,6 +88,7 @@ void DataControl::close()
     m_recordset.reset(); // before the database: the set holds the file's connection too
     m_database.reset();
     m_fields.clear();
+    bindFields();
     m_addingNew = false;
 }
 
@@ -101,6 +103,7 @@ void DataControl::refresh()
             if (!m_recordSource.isEmpty()) {
                 m_recordset = m_database->openRecordset(m_recordSource);
                 m_fields = m_recordset->fields();
+                bindFields();
                 moveIfAny(*m_recordset, &engine::Recordset::moveFirst);
             }
         } else if (!m_recordSource.isEmpty()) {
@@ -164,8 +167,8 @@ bool DataControl::hasPendingChanges() const
 {
     if (m_addingNew)
         return true;
-    for (const auto &box : m_boxes)
-        if (box && box->isDataChanged() && boundField(box))
+    for (const Binding &b : m_boxes)
+        if (b.box && b.box->isDataChanged() && b.field >= 0)
             return true;
     return false;
 }
@@ -178,9 +181,9 @@ void DataControl::writePending()
     }
     engine::Recordset &set = *m_recordset;
     QList<BoundTextBox *> changed;
-    for (const auto &box : m_boxes)
-        if (box && box->isDataChanged() && boundField(box))
-            changed.append(box);
+    for (const Binding &b : m_boxes)
+        if (b.box && b.box->isDataChanged() && b.field >= 0)
+            changed.append(b.box);
 
     if (m_addingNew && changed.isEmpty()) {
         m_addingNew = false; // nobody typed into it: nothing to store
@@ -255,10 +258,10 @@ void DataControl::deleteCurrent()
         throw EngineError(ErrorCode::NoCurrentRecord);
     m_recordset->deleteCurrent();
     // The deleted values stay in view, but nothing typed there has a record to go to.
-    for (const auto &box : m_boxes)
-        if (box) {
-            box->showValue(box->text());
-            box->setReadOnly(!canWrite(box));
+    for (const Binding &b : m_boxes)
+        if (b.box) {
+            b.box->showValue(b.box->text());
+            b.box->setReadOnly(!(writable() && canWrite(fieldOf(b))));
         }
 }
 
@@ -266,31 +269,35 @@ void DataControl::attach(BoundTextBox *box)
 {
     if (!box)
         return;
-    if (!m_boxes.contains(box))
-        m_boxes.append(box);
+    auto it = std::find_if(m_boxes.begin(), m_boxes.end(), [box](const Binding &b) { return b.box == box; });
+    if (it == m_boxes.end())
+        it = m_boxes.insert(m_boxes.end(), Binding{box, -1});
+    it->field = findField(box);
     if (box->isDataChanged()) // bound again to the same field: keep what was typed
-        box->setReadOnly(!canWrite(box));
+        box->setReadOnly(!(writable() && canWrite(fieldOf(*it))));
     else
-        showIn(box);
+        showIn(*it, writable());
 }
 
 void DataControl::detach(BoundTextBox *box)
 {
-    m_boxes.removeAll(box);
-    m_boxes.removeAll(nullptr);
+    m_boxes.removeIf([box](const Binding &b) { return !b.box || b.box == box; });
 }
 
 void DataControl::showCurrentRecord()
 {
-    m_boxes.removeAll(nullptr);
-    for (const auto &box : std::as_const(m_boxes))
-        showIn(box);
+    m_boxes.removeIf([](const Binding &b) { return !b.box; });
+    const bool canWriteNow = writable();
+    for (const Binding &b : std::as_const(m_boxes))
+        showIn(b, canWriteNow);
 }
 
-void DataControl::showIn(BoundTextBox *box)
+void DataControl::showIn(const Binding &binding, bool writable)
 {
+    if (!binding.box)
+        return;
     QString text;
-    const engine::FieldDef *field = boundField(box);
+    const engine::FieldDef *field = fieldOf(binding);
     if (field && !m_addingNew && m_recordset->hasCurrent()) {
         try {
             text = m_recordset->text(field->name);
@@ -298,25 +305,45 @@ void DataControl::showIn(BoundTextBox *box)
             // A record that vanished under us shows as empty; the next move reports it.
         }
     }
-    box->showValue(text);
-    box->setReadOnly(!canWrite(box));
+    binding.box->showValue(text);
+    binding.box->setReadOnly(!(writable && canWrite(field)));
+}
+
+int DataControl::findField(const BoundTextBox *box) const
+{
+    if (!m_recordset)
+        return -1;
+    const QString name = box->dataField();
+    if (name.isEmpty())
+        return -1;
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void DataControl::bindFields()
+{
+    for (Binding &b : m_boxes)
+        b.field = b.box ? findField(b.box) : -1;
 }
 
 const engine::FieldDef *DataControl::boundField(const BoundTextBox *box) const
 {
-    if (!m_recordset || box->dataField().isEmpty())
-        return nullptr;
-    for (const engine::FieldDef &field : m_fields)
-        if (field.name.compare(box->dataField(), Qt::CaseInsensitive) == 0)
-            return &field;
+    for (const Binding &b : m_boxes)
+        if (b.box == box)
+            return fieldOf(b);
     return nullptr;
 }
 
-bool DataControl::canWrite(const BoundTextBox *box) const
+bool DataControl::writable() const
 {
-    const engine::FieldDef *field = boundField(box);
-    return field && !m_readOnly && m_recordset->updatable() && field->isUpdatable() && !field->isAutoIncrement()
-           && (m_addingNew || m_recordset->hasCurrent());
+    return m_recordset && !m_readOnly && m_recordset->updatable() && (m_addingNew || m_recordset->hasCurrent());
+}
+
+bool DataControl::canWrite(const engine::FieldDef *field)
+{
+    return field && field->isUpdatable() && !field->isAutoIncrement();
 }
 
 void DataControl::updateButtons()

@@ -105,13 +105,28 @@ private:
     void navigate(void (engine::Recordset::*move)(), bool fallBack);
     void writePending();
     void close();
-    void showIn(BoundTextBox *box);
+    // A bound box and the index of its field in m_fields (-1: none), worked out when
+    // the box is attached and when a set opens, not on every move.
+    struct Binding
+    {
+        QPointer<BoundTextBox> box;
+        int field = -1;
+    };
+    void showIn(const Binding &binding, bool writable);
+    int findField(const BoundTextBox *box) const;
+    void bindFields();
     // The field a box writes to, or nullptr when the open set lacks it.
     const engine::FieldDef *boundField(const BoundTextBox *box) const;
-    bool canWrite(const BoundTextBox *box) const;
+    const engine::FieldDef *fieldOf(const Binding &binding) const
+    {
+        return binding.field >= 0 ? &m_fields[binding.field] : nullptr;
+    }
+    // Whether any box could write now; a box also needs a field it can write.
+    bool writable() const;
+    static bool canWrite(const engine::FieldDef *field);
     void updateButtons();
 
-    QList<QPointer<BoundTextBox>> m_boxes;
+    QList<Binding> m_boxes;
     QString m_databaseName;
     QString m_recordSource;
     bool m_readOnly = false;
