@@ -427,6 +427,41 @@ private slots:
         QCOMPARE(w.shown(), QStringLiteral("||"));
         QVERIFY(!QFile::exists(QStringLiteral("MISSING.Mdb")));
     }
+
+    // A box that shows the same text on the next record (or after a write) must still
+    // come out as a fresh showing: no selection, cursor at the start, nothing to undo.
+    void reshowingTheSameTextStartsAfresh()
+    {
+        ScriptedMsgBox boxes;
+        execSql(File, "UPDATE Titles SET Notes = 'same'");
+        Window w;
+        w.open();
+        w.notes->selectAll();
+        w.click("nextRecord");
+        QCOMPARE(w.shown(), QStringLiteral("Bob|200|same"));
+        QVERIFY(!w.notes->hasSelectedText());
+        QCOMPARE(w.notes->cursorPosition(), 0);
+
+        // Typed and undone: the same text, but changed; moving writes it and forgets it.
+        w.notes->end(false);
+        QTest::keyClicks(w.notes, "x");
+        QTest::keyClick(w.notes, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.notes->text(), QStringLiteral("same"));
+        w.click("previousRecord");
+        QCOMPARE(w.shown(), QStringLiteral("Ann|100|same"));
+        QVERIFY(!w.notes->isRedoAvailable());
+        QVERIFY(!w.notes->isDataChanged());
+
+        // After a write the box shows what was stored; Ctrl+Z has nothing to take back.
+        Window::retype(w.name, QStringLiteral("Annie"));
+        w.data->updateRecord();
+        QCOMPARE(w.name->text(), QStringLiteral("Annie"));
+        QVERIFY(!w.name->isUndoAvailable());
+        QTest::keyClick(w.name, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.name->text(), QStringLiteral("Annie"));
+        QVERIFY(!w.name->isDataChanged());
+        QCOMPARE(stored(File).first(), QStringLiteral("Annie|100|same"));
+    }
 };
 
 QTEST_MAIN(TestDataControl)
