@@ -9,6 +9,7 @@
 #include "platform/FileList.h"
 #include "platform/Twips.h"
 #include "platform/engine/Database.h"
+#include "platform/WindowParts.h"
 #include "shell/AppState.h"
 #include "shell/ChildCommands.h"
 #include "shell/ChildMenu.h"
@@ -19,17 +20,15 @@
 #include <QMenu>
 
 namespace {
-const QColor LightYellow(255, 255, 128);
-const QColor Blue(0, 0, 255);
-const QColor DarkRed(192, 0, 0);
-const QColor White(255, 255, 255);
+using parts::LightYellow;
+using parts::Blue;
+using parts::DarkRed;
+using parts::White;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
                   int width, int height)
 {
-    auto *label = twips::make<QLabel>(parent, name, left, top, width, height);
-    label->setText(QString::fromLatin1(text));
-    label->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    auto *label = parts::label(parent, name, QString::fromLatin1(text), left, top, width, height);
     controlcolors::setForeColor(label, Blue);
     return label;
 }
@@ -51,12 +50,12 @@ ChooseDB::ChooseDB() : Form(Kind::Child)
     File1->setPattern(QStringLiteral("*.MDB"));
     File1->setBackColor(White);
     File1->setForeColor(DarkRed);
-    File1->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    File1->setFont(parts::windowFont(9));
 
     List1 = twips::make<QListWidget>(this, "List1", 2760, 600, 1935, 1230);
     controlcolors::setBackColor(List1, White);
     controlcolors::setForeColor(List1, DarkRed);
-    List1->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    List1->setFont(parts::windowFont(9));
 
     Data1 = new DataControl(this);
     Data1->setObjectName(QStringLiteral("Data1"));

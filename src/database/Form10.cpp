@@ -12,6 +12,7 @@
 #include "platform/Twips.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
+#include "platform/WindowParts.h"
 #include "shell/AppState.h"
 #include "shell/ChildCommands.h"
 #include "shell/ChildMenu.h"
@@ -24,26 +25,21 @@
 #include <QTimer>
 
 namespace {
-const QColor LightYellow(255, 255, 128);
-const QColor Blue(0, 0, 255);
-const QColor Red(255, 0, 0);
+using parts::LightYellow;
+using parts::Blue;
+using parts::Red;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
                   int width, const QColor &color)
 {
-    auto *label = twips::make<QLabel>(parent, name, left, top, width, 255);
-    label->setText(QString::fromLatin1(text));
-    label->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    auto *label = parts::label(parent, name, QString::fromLatin1(text), left, top, width, 255);
     controlcolors::setForeColor(label, color);
     return label;
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int left)
 {
-    auto *button = twips::make<QPushButton>(parent, name, left, 3360, 1455, 375);
-    button->setText(QString::fromLatin1(text));
-    button->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    return button;
+    return parts::button(parent, name, QString::fromLatin1(text), left, 3360, 1455, 375);
 }
 
 // The one entry chosen in a list, or nothing: a list that only has a current row
@@ -81,9 +77,9 @@ Form10::Form10() : Form(Kind::Child)
     Label5 = makeLabel(this, "Label5", "Field Length", 3840, 600, 1455, Blue);
     Label6 = makeLabel(this, "Label6", "Indexed", 5640, 600, 1215, Blue);
 
-    const QFont boxFont(QStringLiteral("DejaVu Sans"), 9);
+    const QFont boxFont = parts::windowFont(9);
     // The two lists are one row high: a smaller font keeps that row readable.
-    const QFont listFont(QStringLiteral("DejaVu Sans"), 7);
+    const QFont listFont = parts::windowFont(7);
     Text1 = twips::make<QLineEdit>(this, "Text1", 240, 840, 1455, 285);
     List2 = twips::make<QListWidget>(this, "List2", 2040, 840, 1575, 225);
     Text2 = twips::make<QLineEdit>(this, "Text2", 3840, 840, 1455, 285);

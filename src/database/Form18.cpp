@@ -15,6 +15,7 @@
 #include "platform/Twips.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
+#include "platform/WindowParts.h"
 #include "shell/AppState.h"
 #include "shell/ChildCommands.h"
 #include "shell/ChildMenu.h"
@@ -25,16 +26,14 @@
 #include <QLineEdit>
 
 namespace {
-const QColor LightYellow(255, 255, 128);
-const QColor Blue(0, 0, 255);
-const QColor Red(255, 0, 0);
+using parts::LightYellow;
+using parts::Blue;
+using parts::Red;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
                   int width, int height)
 {
-    auto *label = twips::make<QLabel>(parent, name, left, top, width, height);
-    label->setText(QString::fromLatin1(text));
-    label->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    auto *label = parts::label(parent, name, QString::fromLatin1(text), left, top, width, height);
     controlcolors::setForeColor(label, Blue);
     return label;
 }
@@ -42,7 +41,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int left,
 QLineEdit *makeBox(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
     auto *box = twips::make<QLineEdit>(parent, name, left, top, width, height);
-    box->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    box->setFont(parts::windowFont(9));
     controlcolors::setForeColor(box, Red);
     controlcolors::setBackColor(box, LightYellow);
     return box;
@@ -52,7 +51,7 @@ SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, in
 {
     auto *button = twips::make<SSCommand>(parent, name, left, top, 975, 375);
     button->setCaption(QString::fromLatin1(caption));
-    button->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    button->setFont(parts::windowFont(9, true));
     return button;
 }
 
@@ -60,7 +59,7 @@ SSCheck *makeCheck(QWidget *parent, const char *name, const char *caption, int l
 {
     auto *check = twips::make<SSCheck>(parent, name, left, 3120, 855, 255);
     check->setCaption(QString::fromLatin1(caption));
-    check->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    check->setFont(parts::windowFont(9, true));
     check->setBackColor(LightYellow);
     return check;
 }
@@ -88,7 +87,7 @@ Form18::Form18() : Form(Kind::Child)
     Dir1 = twips::make<DirList>(this, "Dir1", 2160, 1680, 1695, 930);
     Dir1->setForeColor(Red);
     Dir1->setBackColor(LightYellow);
-    Dir1->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    Dir1->setFont(parts::windowFont(9));
     Dir1->hide();
     Command3D2 = makeButton(this, "Command3D2", "Yes", 2400, 1800);
     Command3D2->hide();

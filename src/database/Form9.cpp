@@ -14,6 +14,7 @@
 #include "platform/SSCheck.h"
 #include "platform/Twips.h"
 #include "platform/engine/Database.h"
+#include "platform/WindowParts.h"
 #include "shell/AppState.h"
 #include "shell/ChildCommands.h"
 #include "shell/ChildMenu.h"
@@ -25,15 +26,13 @@
 #include <QPushButton>
 
 namespace {
-const QColor LightYellow(255, 255, 128);
-const QColor Blue(0, 0, 255);
-const QColor Red(255, 0, 0);
+using parts::LightYellow;
+using parts::Blue;
+using parts::Red;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int top)
 {
-    auto *label = twips::make<QLabel>(parent, name, 720, top, 1935, 255);
-    label->setText(QString::fromLatin1(text));
-    label->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    auto *label = parts::label(parent, name, QString::fromLatin1(text), 720, top, 1935, 255);
     controlcolors::setForeColor(label, Red);
     return label;
 }
@@ -41,7 +40,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int top)
 QLineEdit *makeBox(QWidget *parent, const char *name, int top)
 {
     auto *box = twips::make<QLineEdit>(parent, name, 2760, top, 2415, 285);
-    box->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    box->setFont(parts::windowFont(9));
     controlcolors::setForeColor(box, Blue);
     return box;
 }
@@ -51,7 +50,7 @@ SSCheck *makeCheck(QWidget *parent, const char *name, const char *caption, int l
     auto *check = twips::make<SSCheck>(parent, name, left, 1680, 1825, 255);
     check->setCaption(QString::fromLatin1(caption));
     // Regular 8 points: the bold caption would not fit the box's width.
-    check->setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    check->setFont(parts::windowFont(8));
     check->setForeColor(Blue);
     check->setBackColor(LightYellow);
     return check;
@@ -59,10 +58,7 @@ SSCheck *makeCheck(QWidget *parent, const char *name, const char *caption, int l
 
 QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int left)
 {
-    auto *button = twips::make<QPushButton>(parent, name, left, 3360, 1455, 375);
-    button->setText(QString::fromLatin1(text));
-    button->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    return button;
+    return parts::button(parent, name, QString::fromLatin1(text), left, 3360, 1455, 375);
 }
 
 void focusIfShown(QWidget *widget)
@@ -92,10 +88,10 @@ Form9::Form9() : Form(Kind::Child)
 
     File1 = twips::make<FileList>(this, "File1", 1920, 2040, 1815, 1200);
     File1->setPattern(QStringLiteral("*.MDB"));
-    File1->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    File1->setFont(parts::windowFont(9));
     File1->hide();
     Dir1 = twips::make<DirList>(this, "Dir1", 1920, 2280, 1815, 930);
-    Dir1->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    Dir1->setFont(parts::windowFont(9));
     Dir1->hide();
 
     Command1 = makeButton(this, "Command1", "Create Table", 1440);

@@ -10,6 +10,7 @@
 #include "platform/MdiFrame.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "platform/WindowParts.h"
 #include "shell/AppState.h"
 
 #include <QEvent>
@@ -20,14 +21,12 @@
 #include <QPushButton>
 
 namespace {
-const QColor LightYellow(255, 255, 128);
+using parts::LightYellow;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
                   int width, int height = 255)
 {
-    auto *label = twips::make<QLabel>(parent, name, left, top, width, height);
-    label->setText(QString::fromLatin1(text));
-    label->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    auto *label = parts::label(parent, name, QString::fromLatin1(text), left, top, width, height);
     label->hide();
     return label;
 }
@@ -35,7 +34,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int left,
 QListWidget *makeList(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
     auto *list = twips::make<QListWidget>(parent, name, left, top, width, height);
-    list->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    list->setFont(parts::windowFont(9));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the lists are small
     list->hide();
     return list;
@@ -43,10 +42,7 @@ QListWidget *makeList(QWidget *parent, const char *name, int left, int top, int 
 
 QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int left)
 {
-    auto *button = twips::make<QPushButton>(parent, name, left, 4200, 1335, 375);
-    button->setText(QString::fromLatin1(text));
-    button->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    return button;
+    return parts::button(parent, name, QString::fromLatin1(text), left, 4200, 1335, 375);
 }
 
 const QStringList Comparisons = {
@@ -65,7 +61,7 @@ Form27::Form27() : Form(Kind::Separate)
     resizeTwips(6960, 4770);
 
     Label3 = makeLabel(this, "Label3", "Look Up Criteria", 2280, 120, 2400, 375);
-    Label3->setFont(QFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold));
+    Label3->setFont(parts::windowFont(12, true));
     Label3->show();
     Command2 = makeButton(this, "Command2", "Define", 1560);
     Command3 = makeButton(this, "Command3", "O.K.", 2880);
@@ -77,7 +73,7 @@ Form27::Form27() : Form(Kind::Separate)
     List4 = makeList(this, "List4", 2760, 1680, 1455, 615);
     Label2 = makeLabel(this, "Label2", "Search For :", 4680, 840, 1335);
     Text1 = twips::make<QLineEdit>(this, "Text1", 4680, 1200, 1335, 285);
-    Text1->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    Text1->setFont(parts::windowFont(9));
     Text1->hide();
     Label4 = makeLabel(this, "Label4", "Add more criteria ?", 2640, 720, 1935);
     List3 = makeList(this, "List3", 3120, 960, 615, 615);

@@ -10,6 +10,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Twips.h"
 #include "platform/engine/EngineError.h"
+#include "platform/WindowParts.h"
 #include "shell/AppState.h"
 #include "shell/ChildCommands.h"
 #include "shell/ChildMenu.h"
@@ -24,9 +25,9 @@
 #include <QPushButton>
 
 namespace {
-const QColor LightYellow(255, 255, 128);
-const QColor Yellow(255, 255, 0);
-const QColor DarkBlue(0, 0, 192);
+using parts::LightYellow;
+using parts::Yellow;
+using parts::DarkBlue;
 
 QWidget *makePage(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
@@ -38,19 +39,13 @@ QWidget *makePage(QWidget *parent, const char *name, int left, int top, int widt
 
 QLabel *makeTitle(QWidget *page, const char *name, const char *text, int left)
 {
-    auto *title = twips::make<QLabel>(page, name, left, 120, 1455, 255);
-    title->setText(QString::fromLatin1(text));
-    title->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
-    return title;
+    return parts::label(page, name, QString::fromLatin1(text), left, 120, 1455, 255);
 }
 
 QPushButton *makeButton(QWidget *page, const char *name, const char *text, int left, int top,
                         int width, int height)
 {
-    auto *button = twips::make<QPushButton>(page, name, left, top, width, height);
-    button->setText(QString::fromLatin1(text));
-    button->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    return button;
+    return parts::button(page, name, QString::fromLatin1(text), left, top, width, height);
 }
 } // namespace
 
@@ -91,11 +86,11 @@ Form5::Form5() : Form(Kind::Child)
         const QByteArray boxName = QStringLiteral("Text1(%1)").arg(i).toLatin1();
         QLabel *label = twips::make<QLabel>(c.page, labelName.constData(), c.labelLeft, top, 1455, 255);
         label->setAlignment(c.align | Qt::AlignVCenter);
-        label->setFont(QFont(QStringLiteral("DejaVu Sans"), 8, QFont::Bold));
+        label->setFont(parts::windowFont(8, true));
         controlcolors::setForeColor(label, DarkBlue);
         controlcolors::setBackColor(label, Yellow);
         BoundTextBox *box = twips::make<BoundTextBox>(c.page, boxName.constData(), c.boxLeft, top, 2055, 285);
-        box->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        box->setFont(parts::windowFont(9));
         box->setDataSource(Data1);
         box->hide();
         Label3[i] = label;

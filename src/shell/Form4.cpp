@@ -12,6 +12,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/Twips.h"
 #include "platform/engine/EngineError.h"
+#include "platform/WindowParts.h"
 
 #include <QDir>
 #include <QLabel>
@@ -21,14 +22,12 @@
 #include <QSignalBlocker>
 
 namespace {
-const QColor LightGreen(192, 255, 192);
+using parts::LightGreen;
 
 QLabel *greenLabel(QWidget *parent, const char *name, const QString &text, int left, int top,
                    int width)
 {
-    auto *label = twips::make<QLabel>(parent, name, left, top, width, 300);
-    label->setText(text);
-    label->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    auto *label = parts::label(parent, name, text, left, top, width, 300);
     label->setAutoFillBackground(true);
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, LightGreen);

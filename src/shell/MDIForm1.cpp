@@ -10,6 +10,7 @@
 #include "platform/SSPanel.h"
 #include "platform/ToolIcons.h"
 #include "platform/Twips.h"
+#include "platform/WindowParts.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -23,8 +24,8 @@
 namespace {
 MDIForm1 *g_instance = nullptr;
 
-const QColor LightGrey(192, 192, 192);
-const QColor Red(255, 0, 0);
+using parts::LightGrey;
+using parts::Red;
 
 // Tool buttons from left to right: the control's number, its hint and icon.
 struct ToolButton
@@ -62,9 +63,7 @@ void paint(QWidget *widget, const QColor &background, const QColor &foreground)
 
 QLabel *statusCaption(QWidget *parent, const char *name, const QString &text, int left, int width)
 {
-    auto *label = twips::make<QLabel>(parent, name, left, 90, width, 300);
-    label->setText(text);
-    label->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    auto *label = parts::label(parent, name, text, left, 90, width, 300);
     paint(label, LightGrey, Red);
     return label;
 }
@@ -78,7 +77,7 @@ QLabel *statusPanel(QWidget *parent, const char *panelName, const char *labelNam
     panel->setAlignment(0);
     QLabel *label = panel->label();
     label->setObjectName(QString::fromLatin1(labelName));
-    label->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    label->setFont(parts::windowFont(9, true));
     return label;
 }
 } // namespace
