@@ -59,6 +59,8 @@ ChooseDB::ChooseDB() : Form(Kind::Child)
 
     Data1 = new DataControl(this);
     Data1->setObjectName(QStringLiteral("Data1"));
+    // The chooser only reads through its connection; the deletion opens the file itself.
+    Data1->setReadOnly(true);
     Data1->hide();
 
     setTabOrder(File1, List1);

@@ -166,9 +166,9 @@ void Form18::changeDirectory(const QString &directory)
 void Form18::processName()
 {
     Dir1->hide();
-    // The box already shows the processed path: a second click, or the second half of a
-    // double click, must not take that path for a new name.
-    if (Command3D1->isVisible() && Text2->text() == m_newDatabasePath)
+    // The box already shows a processed path (before or after Create): a second click, or
+    // the second half of a double click, must not take that path for a new name.
+    if (!m_shownPath.isEmpty() && Text2->text() == m_shownPath)
         return;
     QString name = Text2->text();
     if (name.size() > 8) {
@@ -185,6 +185,7 @@ void Form18::processName()
     m_baseName = name;
     m_newDatabasePath = NewDatabasePath(QDir::currentPath(), name);
     Label4->setText(QStringLiteral("Create New DataBase - "));
+    m_shownPath = m_newDatabasePath;
     Text2->setText(m_newDatabasePath);
     Command3D1->show();
 }

@@ -47,4 +47,5 @@ private:
     void buildMenu();
     QString m_baseName;
     QString m_newDatabasePath;
+    QString m_shownPath; // the processed path last put into the name box
 };

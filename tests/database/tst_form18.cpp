@@ -113,6 +113,10 @@ private slots:
         w.Command3D1->click();
         QCOMPARE(appState().CurrentDatabase, QStringLiteral("LIBRARYB.Mdb"));
         QVERIFY(QFile::exists(QStringLiteral("LIBRARYB.Mdb")));
+        // Nor does a click after Create: the created database stays the current one.
+        clickInto(w.Text2);
+        QCOMPARE(appState().CurrentDatabase, QStringLiteral("LIBRARYB.Mdb"));
+        QCOMPARE(w.Text2->text(), gui->env().data() + QStringLiteral("/LIBRARYB.Mdb"));
     }
 
     void dotIsRefused()
