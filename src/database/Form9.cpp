@@ -61,6 +61,14 @@ QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int
     return parts::button(parent, name, QString::fromLatin1(text), left, 3360, 1455, 375);
 }
 
+// The window stays loaded while other windows change the current directory; a file
+// picked here is named relative to the current directory, so the lists must show it.
+void followCurrentDirectory(DirList &dirs)
+{
+    if (dirs.path() != QDir::currentPath())
+        dirs.setPath(QDir::currentPath());
+}
+
 void focusIfShown(QWidget *widget)
 {
     if (widget->isVisible())
@@ -111,10 +119,12 @@ Form9::Form9() : Form(Kind::Child)
     setTabOrder(Command1, Command2);
 
     connectCommand(Check3D1, &SSCheck::clicked, this, [this] {
+        followCurrentDirectory(*Dir1);
         Dir1->show();
         File1->hide();
     });
     connectCommand(Check3D2, &SSCheck::clicked, this, [this] {
+        followCurrentDirectory(*Dir1);
         File1->setPath(Dir1->path());
         File1->show();
         Dir1->hide();

@@ -182,12 +182,27 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.Text3);
     }
 
+    void directoryChangedElsewhereIsListed()
+    {
+        const QString sub = gui->env().data() + QStringLiteral("/Sub");
+        QVERIFY(QDir().mkpath(sub));
+        createDatabase(sub + QStringLiteral("/shop.mdb"));
+        openWindow();
+        QVERIFY(QDir::setCurrent(sub)); // as the create-database window does
+        Form9 &w = openWindow();
+        w.Check3D2->click();
+        QCOMPARE(w.File1->path(), sub);
+        QCOMPARE(w.File1->fileNames(), QStringList{"shop.mdb"});
+        w.Check3D1->click();
+        QCOMPARE(w.Dir1->path(), sub);
+    }
+
     void emptyFileListNotice()
     {
         const QString empty = gui->env().data() + QStringLiteral("/Empty");
         QVERIFY(QDir().mkpath(empty));
         Form9 &w = openWindow();
-        w.Dir1->setPath(empty);
+        QVERIFY(QDir::setCurrent(empty));
         w.Check3D2->click();
         QCOMPARE(w.File1->count(), 0);
         {
