@@ -6,7 +6,6 @@
 #include "ReportWindows.h"
 
 #include "database/ChooseDB.h"
-#include "database/Form9.h"
 #include "platform/DataControl.h"
 #include "platform/FormRegistry.h"
 #include "platform/MsgBox.h"
@@ -15,8 +14,6 @@
 #include "records/Form5.h"
 #include "records/ShowRecordWindow.h"
 
-#include <QDir>
-#include <QLineEdit>
 
 namespace ChildCommands {
 namespace {
@@ -53,12 +50,7 @@ void CreateTable(Form &self)
     if (!DatabaseGuard())
         return;
     minimise(self);
-    auto &createTable = Forms::get<Form9>();
-    if (createTable.Text1)
-        createTable.Text1->setText(QDir::currentPath());
-    if (createTable.Text2)
-        createTable.Text2->setText(appState().CurrentDatabase);
-    createTable.showForm();
+    MainCommands::ShowCreateTableWindow();
 }
 
 void ChooseTable(Form &self)

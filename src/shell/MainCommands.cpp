@@ -58,16 +58,19 @@ void ChooseTable()
     Forms::get<ChooseDB>().showForm();
 }
 
+void ShowCreateTableWindow()
+{
+    auto &createTable = Forms::get<Form9>();
+    createTable.Text1->setText(QDir::currentPath());
+    createTable.Text2->setText(appState().CurrentDatabase);
+    createTable.showForm();
+}
+
 void CreateTable()
 {
     if (!DatabaseGuard())
         return;
-    auto &createTable = Forms::get<Form9>();
-    if (createTable.Text1)
-        createTable.Text1->setText(QDir::currentPath());
-    if (createTable.Text2)
-        createTable.Text2->setText(appState().CurrentDatabase);
-    createTable.showForm();
+    ShowCreateTableWindow();
 }
 
 void DeleteTable() { Forms::get<ChooseDB>().showForm(); }

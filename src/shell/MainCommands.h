@@ -7,6 +7,8 @@ namespace MainCommands {
 void CreateDatabase();
 void ChooseTable();
 void CreateTable();
+// Fills the create-table window's directory and database boxes and shows it (no guard).
+void ShowCreateTableWindow();
 void DeleteTable();
 void AddRecord();
 void ChangeRecord();
