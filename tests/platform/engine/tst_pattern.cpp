@@ -109,7 +109,7 @@ void PatternTest::invalidUtf8ValueIsMatchedNotRejected()
     const char bytes[] = "ab\xC3(\xFF" "cd";
     const int length = int(sizeof bytes) - 1;
     QVERIFY(Pattern(QStringLiteral("ab*cd")).matches(bytes, length));
-    QVERIFY(Pattern(QStringLiteral("ab??(?cd")).matches(bytes, length) == false);
+    QVERIFY(Pattern(QStringLiteral("ab?" "?(?cd")).matches(bytes, length) == false);
     QVERIFY(Pattern(QStringLiteral("ab?(?cd")).matches(bytes, length));
     // A truncated sequence at the very end must not read past the value.
     QVERIFY(!Pattern(QStringLiteral("x")).matches("\xE2\x82", 2));
