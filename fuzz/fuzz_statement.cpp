@@ -4,6 +4,7 @@
 // prefix alone decides, exactly those values match).
 #include "platform/engine/EngineError.h"
 #include "platform/engine/sqlite/Pattern.h"
+#include "platform/engine/sqlite/SqliteStatement.h"
 #include "platform/engine/sqlite/StatementTranslator.h"
 
 #include <QLocale>
@@ -62,35 +63,19 @@ void runStatement(const QString &text)
     } catch (const EngineError &) {
         return;
     }
-    sqlite3 *db = database();
-    const QByteArray sql = "SELECT rowid FROM \"" + t.table.toUtf8() + "\" WHERE (" + t.whereSql.toUtf8()
-        + ") ORDER BY rowid";
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
-        fprintf(stderr, "translated SQL does not prepare: %s\n%s\n", sqlite3_errmsg(db), sql.constData());
+    const QString sql = "SELECT rowid FROM \"" + t.table + "\" WHERE (" + t.whereSql + ") ORDER BY rowid";
+    try {
+        sqlite::SqliteStatement stmt(database(), sql);
+        if (stmt.parameterCount() != t.params.size())
+            abort();
+        stmt.bindAll(t.params);
+        while (stmt.step()) {
+        }
+    } catch (const EngineError &error) {
+        // The translator refused nothing, so SQLite must take what it produced.
+        fprintf(stderr, "translated SQL fails: %s\n%s\n", qPrintable(error.text()), qPrintable(sql));
         abort();
     }
-    if (sqlite3_bind_parameter_count(stmt) != t.params.size())
-        abort();
-    for (int i = 0; i < t.params.size(); ++i) {
-        const QVariant &p = t.params[i];
-        if (p.isNull())
-            sqlite3_bind_null(stmt, i + 1);
-        else if (p.typeId() == QMetaType::QString)
-            sqlite3_bind_text(stmt, i + 1, p.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
-        else if (p.typeId() == QMetaType::Double)
-            sqlite3_bind_double(stmt, i + 1, p.toDouble());
-        else
-            sqlite3_bind_int64(stmt, i + 1, p.toLongLong());
-    }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    }
-    if (rc != SQLITE_DONE) {
-        fprintf(stderr, "translated SQL fails: %s\n%s\n", sqlite3_errmsg(db), sql.constData());
-        abort();
-    }
-    sqlite3_finalize(stmt);
 }
 
 // pattern NUL value: a match implies the value starts with the prefix, ignoring ASCII case.

@@ -1,6 +1,7 @@
 #include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
 #include "platform/engine/Recordset.h"
+#include "platform/engine/sqlite/SqliteStatement.h"
 #include "platform/engine/sqlite/StatementTranslator.h"
 #include "support/TestEnvironment.h"
 
@@ -75,48 +76,35 @@ public:
     }
 
     // The keyset query as the engine builds it; prefix "EXPLAIN QUERY PLAN " to see the plan.
-    sqlite3_stmt *prepare(const sqlite::TranslatedStatement &t, const QByteArray &prefix = {}) const
+    // A translation may refuse a statement (EngineError); SQL it produced that SQLite then
+    // refuses is a fault of the translator, so it fails the test instead of being caught.
+    template<class Read>
+    void run(const QString &statement, const QString &prefix, Read read) const
     {
-        const QByteArray sql = prefix + "SELECT rowid FROM \"" + t.table.toUtf8() + "\" WHERE ("
-            + t.whereSql.toUtf8() + ") ORDER BY rowid";
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string("prepare failed: ") + sqlite3_errmsg(db));
-        for (int i = 0; stmt && i < t.params.size(); ++i) {
-            const QVariant &p = t.params[i];
-            if (p.isNull())
-                sqlite3_bind_null(stmt, i + 1);
-            else if (p.typeId() == QMetaType::QString)
-                sqlite3_bind_text(stmt, i + 1, p.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
-            else if (p.typeId() == QMetaType::Double)
-                sqlite3_bind_double(stmt, i + 1, p.toDouble());
-            else
-                sqlite3_bind_int64(stmt, i + 1, p.toLongLong());
+        const sqlite::TranslatedStatement t = translate(statement);
+        try {
+            sqlite::SqliteStatement stmt(db, prefix + "SELECT rowid FROM \"" + t.table + "\" WHERE ("
+                                                 + t.whereSql + ") ORDER BY rowid");
+            stmt.bindAll(t.params);
+            while (stmt.step())
+                read(stmt);
+        } catch (const EngineError &error) {
+            throw std::runtime_error("translated SQL failed: " + error.text().toStdString());
         }
-        return stmt;
     }
 
     Ids ids(const QString &statement) const
     {
-        sqlite3_stmt *stmt = prepare(translate(statement));
         Ids out;
-        int rc = SQLITE_ERROR;
-        while (stmt && (rc = sqlite3_step(stmt)) == SQLITE_ROW)
-            out << sqlite3_column_int64(stmt, 0);
-        const std::string message = sqlite3_errmsg(db);
-        sqlite3_finalize(stmt);
-        if (rc != SQLITE_DONE)
-            throw std::runtime_error("step failed: " + message);
+        run(statement, {}, [&](const sqlite::SqliteStatement &row) { out << row.columnInt(0); });
         return out;
     }
 
     QString plan(const QString &statement) const
     {
-        sqlite3_stmt *stmt = prepare(translate(statement), "EXPLAIN QUERY PLAN ");
         QString out;
-        while (stmt && sqlite3_step(stmt) == SQLITE_ROW)
-            out += QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 3))) + u'\n';
-        sqlite3_finalize(stmt);
+        run(statement, QStringLiteral("EXPLAIN QUERY PLAN "),
+            [&](const sqlite::SqliteStatement &row) { out += row.column(3).toString() + u'\n'; });
         return out;
     }
 

@@ -155,6 +155,11 @@ int SqliteStatement::columnCount() const
     return sqlite3_column_count(m_stmt);
 }
 
+int SqliteStatement::parameterCount() const
+{
+    return sqlite3_bind_parameter_count(m_stmt);
+}
+
 void SqliteStatement::reset()
 {
     if (m_stmt) {

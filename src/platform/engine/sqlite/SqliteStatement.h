@@ -35,6 +35,7 @@ public:
     QVariant column(int index) const;
     qint64 columnInt(int index) const;
     int columnCount() const;
+    int parameterCount() const;
     void reset(); // also clears the bindings
 
 private:
