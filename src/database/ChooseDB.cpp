@@ -13,9 +13,12 @@
 #include "shell/AppState.h"
 #include "shell/ChildCommands.h"
 #include "shell/ChildMenu.h"
+#include "shell/CurrentPlace.h"
 #include "shell/MDIForm1.h"
 
 #include <QLabel>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 
@@ -24,14 +27,6 @@ using parts::LightYellow;
 using parts::Blue;
 using parts::DarkRed;
 using parts::White;
-
-QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
-                  int width, int height)
-{
-    auto *label = parts::label(parent, name, QString::fromLatin1(text), left, top, width, height);
-    controlcolors::setForeColor(label, Blue);
-    return label;
-}
 } // namespace
 
 ChooseDB::ChooseDB() : Form(Kind::Child)
@@ -43,8 +38,8 @@ ChooseDB::ChooseDB() : Form(Kind::Child)
     controlcolors::setBackColor(this, LightYellow);
     resizeTwips(5055, 2280);
 
-    Label2 = makeLabel(this, "Label2", "DataBases", 600, 240, 1335, 255);
-    Label3 = makeLabel(this, "Label3", "Tables", 3240, 240, 855, 255);
+    Label2 = parts::label(this, "Label2", QStringLiteral("DataBases"), 600, 240, 1335, 255, Blue);
+    Label3 = parts::label(this, "Label3", QStringLiteral("Tables"), 3240, 240, 855, 255, Blue);
 
     File1 = twips::make<FileList>(this, "File1", 360, 600, 1935, 1230);
     File1->setPattern(QStringLiteral("*.MDB"));
@@ -73,6 +68,20 @@ ChooseDB::ChooseDB() : Form(Kind::Child)
     connectCommand(List1, &QListWidget::itemActivated, this, [this] { pickTable(); });
 
     buildMenu();
+
+    CurrentPlace &place = CurrentPlace::instance();
+    // The file list always shows the folder a picked name is opened from.
+    connect(&place, &CurrentPlace::directoryChanged, this, [this](const QString &path) { File1->setPath(path); });
+    connect(&place, &CurrentPlace::databaseCreated, this, [this] { refreshFiles(); });
+    connect(&place, &CurrentPlace::tableCreated, this, [this](const QString &path) {
+        if (path == m_listedDatabase)
+            runCommand([this] { listTables(); });
+    });
+    // Another window made another file current: these tables are no longer its tables.
+    connect(&place, &CurrentPlace::databaseChanged, this, [this](const QString &path) {
+        if (path != m_listedDatabase)
+            forgetFile();
+    });
 }
 
 void ChooseDB::buildMenu()
@@ -97,6 +106,11 @@ void ChooseDB::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
     GrowToShowControls(*this);
+    refreshFiles();
+}
+
+void ChooseDB::refreshFiles()
+{
     // A database made since the list was read should show; the picked entry stays.
     const QString picked = File1->fileName();
     File1->refresh();
@@ -112,46 +126,58 @@ void ChooseDB::pickFile()
     const QString file = File1->fileName();
     if (file.isEmpty())
         return;
-    AppState &s = appState();
     List1->clear();
-    s.CurrentTable.clear();
-
-    Data1->setDatabaseName(file);
+    m_listedDatabase.clear();
+    // The file is the one the list shows, in the list's own folder.
+    const QString path = QFileInfo(QDir(File1->path()).filePath(file)).absoluteFilePath();
+    Data1->setDatabaseName(path);
     Data1->setRecordSource(QString());
     Data1->refresh();
-    s.CurrentDatabase = Data1->databaseName();
+    m_listedDatabase = path;
+    CurrentPlace::setDatabase(path);
+    listTables();
+}
 
-    for (const engine::TableDef &def : Data1->database().tableDefs())
+void ChooseDB::listTables()
+{
+    const QString selected = List1->currentItem() ? List1->currentItem()->text() : QString();
+    List1->clear();
+    const engine::Database database = engine::Database::open(m_listedDatabase, engine::Database::Access::ReadOnly);
+    for (const engine::TableDef &def : database.tableDefs())
         if ((def.attributes & engine::SystemObjectMask) == 0)
             List1->addItem(def.name);
+    if (!selected.isEmpty()) {
+        const QList<QListWidgetItem *> same = List1->findItems(selected, Qt::MatchExactly);
+        if (!same.isEmpty())
+            List1->setCurrentItem(same.first());
+    }
+}
+
+void ChooseDB::forgetFile()
+{
+    List1->clear();
+    m_listedDatabase.clear();
+    File1->setCurrentRow(-1);
+    File1->clearSelection();
 }
 
 void ChooseDB::pickTable()
 {
     QListWidgetItem *item = List1->currentItem();
-    if (!item)
+    if (!item || m_listedDatabase.isEmpty())
         return;
     const QString table = item->text();
-    AppState &s = appState();
-    s.CurrentTable = table;
-    s.RecordSource = table;
-
+    // The tables listed are those of the file picked here, even when the connection let
+    // go of it for a deletion since.
+    if (appState().CurrentDatabase != m_listedDatabase)
+        CurrentPlace::setDatabase(m_listedDatabase);
+    Data1->setDatabaseName(m_listedDatabase);
     Data1->setRecordSource(table);
     Data1->refresh();
-
-    const QList<engine::FieldDef> fields = Data1->database().fieldDefs(table);
-    constexpr int LastSlot = AppState::FieldSlots - 1; // 48
-    int i = 0;
-    for (; i < fields.size() && i <= LastSlot; ++i) {
-        s.FieldNames[i] = fields[i].name;
-        s.FieldSizes[i] = fields[i].size;
-        s.FieldTypes[i] = fields[i].type;
-    }
-    s.FieldCount = qint16(qMin<qsizetype>(fields.size(), LastSlot));
+    CurrentPlace::setTable(table, Data1->database().fieldDefs(table));
 
     if (m_reports)
         m_reports->setEnabled(true);
-    StatusPanels::setDatabase(s.CurrentDatabase + QStringLiteral(" - ") + s.CurrentTable);
     ChildCommands::minimise(*this);
 }
 

@@ -32,5 +32,10 @@ protected:
 
 private:
     void buildMenu();
+    void refreshFiles();
+    void listTables();
+    // Another file became current elsewhere: no file picked here any more.
+    void forgetFile();
     QMenu *m_reports = nullptr;
+    QString m_listedDatabase; // the absolute path of the file whose tables List1 shows
 };

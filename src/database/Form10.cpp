@@ -16,7 +16,9 @@
 #include "shell/AppState.h"
 #include "shell/ChildCommands.h"
 #include "shell/ChildMenu.h"
+#include "shell/CurrentPlace.h"
 
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,14 +30,6 @@ namespace {
 using parts::LightYellow;
 using parts::Blue;
 using parts::Red;
-
-QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
-                  int width, const QColor &color)
-{
-    auto *label = parts::label(parent, name, QString::fromLatin1(text), left, top, width, 255);
-    controlcolors::setForeColor(label, color);
-    return label;
-}
 
 QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int left)
 {
@@ -71,11 +65,11 @@ Form10::Form10() : Form(Kind::Child)
     resizeTwips(7125, 4035);
     moveTwips(1515, 1770);
 
-    Label2 = makeLabel(this, "Label2", "Table Definition", 2640, 120, 1695, Red);
-    Label3 = makeLabel(this, "Label3", "Field Name", 240, 600, 1455, Blue);
-    Label4 = makeLabel(this, "Label4", "Field Type", 2040, 600, 1575, Blue);
-    Label5 = makeLabel(this, "Label5", "Field Length", 3840, 600, 1455, Blue);
-    Label6 = makeLabel(this, "Label6", "Indexed", 5640, 600, 1215, Blue);
+    Label2 = parts::label(this, "Label2", QStringLiteral("Table Definition"), 2640, 120, 1695, 255, Red);
+    Label3 = parts::label(this, "Label3", QStringLiteral("Field Name"), 240, 600, 1455, 255, Blue);
+    Label4 = parts::label(this, "Label4", QStringLiteral("Field Type"), 2040, 600, 1575, 255, Blue);
+    Label5 = parts::label(this, "Label5", QStringLiteral("Field Length"), 3840, 600, 1455, 255, Blue);
+    Label6 = parts::label(this, "Label6", QStringLiteral("Indexed"), 5640, 600, 1215, 255, Blue);
 
     const QFont boxFont = parts::windowFont(9);
     // The two lists are one row high: a smaller font keeps that row readable.
@@ -243,7 +237,7 @@ void Form10::acceptField()
     m_names[n] = name;
     m_typeNames[n] = typeName;
     m_lengths[n] = *length;
-    appState().FieldSizes[n] = *length;
+    m_saved = false;
     const QString indexed = chosen(List1);
     m_indexed[n] = indexed.isEmpty() ? QStringLiteral("No") : indexed;
 
@@ -261,11 +255,25 @@ void Form10::acceptField()
         Text1->setFocus();
 }
 
+void Form10::setNewTable(const QString &database, const QString &table)
+{
+    m_database = database;
+    m_table = table;
+}
+
+QString Form10::targetDatabase() const
+{
+    return m_database.isEmpty() ? appState().CurrentDatabase : m_database;
+}
+
+QString Form10::targetTable() const { return m_table.isEmpty() ? appState().CurrentTable : m_table; }
+
 void Form10::saveFields()
 {
-    const AppState &s = appState();
+    const QString database = targetDatabase();
+    const QString table = targetTable();
     engine::TableDef def;
-    def.name = s.CurrentTable;
+    def.name = table;
     def.attributes = 0;
     def.fields << engine::FieldDef{QStringLiteral("ID"), engine::Long, 4, engine::AutoIncrement};
     for (int i = 1; i <= m_fieldCount; ++i) {
@@ -276,21 +284,51 @@ void Form10::saveFields()
     // One call: the table with all its fields and indexes, or nothing. A failure is
     // reported and the grid stays, so the user sees what was asked.
     try {
-        engine::Database::open(s.CurrentDatabase).createTable(def);
+        engine::Database::open(database).createTable(def);
     } catch (const engine::EngineError &error) {
         reportError(error);
         return;
     }
+    m_saved = true;
+    // The new table is the current one at once: it can be browsed and given records.
+    if (appState().CurrentDatabase != QFileInfo(database).absoluteFilePath())
+        CurrentPlace::setDatabase(database);
+    CurrentPlace::setTable(table);
+    CurrentPlace::announceNewTable(database);
     Grid1->hide();
-    Text3->setText(QStringLiteral("   ") + s.CurrentDatabase + QStringLiteral("\\") + s.CurrentTable
+    Text3->setText(QStringLiteral("   ") + QFileInfo(database).fileName() + QStringLiteral("\\") + table
                    + QStringLiteral("  Has been created !"));
     Text3->setCursorPosition(0);
     Text3->show();
     Command3->setFocus();
 }
 
+bool Form10::hasUnsavedFields() const
+{
+    return (m_fieldCount > 0 && !m_saved) || !Text1->text().isEmpty();
+}
+
+bool Form10::mayDiscard()
+{
+    if (!hasUnsavedFields())
+        return true;
+    return MsgBox(QStringLiteral("The fields are not saved. Close and lose them ?"),
+                  MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, QStringLiteral("Define Table"))
+           == MsgBoxAnswer::Yes;
+}
+
+void Form10::closeRequested()
+{
+    runCommand([this] {
+        if (mayDiscard())
+            unload();
+    });
+}
+
 void Form10::exitWindow()
 {
+    if (!mayDiscard())
+        return;
     for (QLineEdit *box : {Text1, Text2, Text3}) {
         box->hide();
         box->clear();

@@ -37,10 +37,15 @@ public:
     QPushButton *Command3 = nullptr; // Exit
     DataControl *Data1 = nullptr;
 
+    // The database and name of the table to define, as the create-table window checked
+    // them; without them the current database and table.
+    void setNewTable(const QString &database, const QString &table);
+
     void addFields();
     // Run when the indexed list loses the focus.
     void acceptField();
     void saveFields();
+    // Asks before fields that were typed but not saved are thrown away.
     void exitWindow();
     void deleteTable();
 
@@ -50,11 +55,19 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeRequested() override;
 
 private:
+    QString targetDatabase() const;
+    QString targetTable() const;
+    bool hasUnsavedFields() const;
+    bool mayDiscard();
     void buildMenu();
     void refuse(const QString &text, const QString &title, QWidget *focus);
 
+    QString m_database;
+    QString m_table;
+    bool m_saved = false;
     bool m_started = false;
     bool m_accepting = false; // a message box or focus move of the acceptance must not start it again
     int m_fieldCount = 0;

@@ -19,9 +19,11 @@
 #include "shell/AppState.h"
 #include "shell/ChildCommands.h"
 #include "shell/ChildMenu.h"
+#include "shell/CurrentPlace.h"
 
 #include <QDir>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -29,23 +31,6 @@ namespace {
 using parts::LightYellow;
 using parts::Blue;
 using parts::Red;
-
-QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
-                  int width, int height)
-{
-    auto *label = parts::label(parent, name, QString::fromLatin1(text), left, top, width, height);
-    controlcolors::setForeColor(label, Blue);
-    return label;
-}
-
-QLineEdit *makeBox(QWidget *parent, const char *name, int left, int top, int width, int height)
-{
-    auto *box = twips::make<QLineEdit>(parent, name, left, top, width, height);
-    box->setFont(parts::windowFont(9));
-    controlcolors::setForeColor(box, Red);
-    controlcolors::setBackColor(box, LightYellow);
-    return box;
-}
 
 SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, int left, int top)
 {
@@ -57,11 +42,8 @@ SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, in
 
 SSCheck *makeCheck(QWidget *parent, const char *name, const char *caption, int left)
 {
-    auto *check = twips::make<SSCheck>(parent, name, left, 3120, 855, 255);
-    check->setCaption(QString::fromLatin1(caption));
-    check->setFont(parts::windowFont(9, true));
-    check->setBackColor(LightYellow);
-    return check;
+    return parts::check(parent, name, QString::fromLatin1(caption), left, 3120, 855, 255,
+                        parts::windowFont(9, true), QColor(), LightYellow);
 }
 } // namespace
 
@@ -74,15 +56,15 @@ Form18::Form18() : Form(Kind::Child)
     controlcolors::setBackColor(this, LightYellow);
     resizeTwips(6075, 3555);
 
-    Label1 = makeLabel(this, "Label1", "Current Data Directory :", 240, 240, 2535, 255);
-    Text1 = makeBox(this, "Text1", 3000, 120, 2175, 360);
-    Label4 = makeLabel(this, "Label4", "Name for New DataBase:", 240, 720, 2655, 255);
+    Label1 = parts::label(this, "Label1", QStringLiteral("Current Data Directory :"), 240, 240, 2535, 255, Blue);
+    Text1 = parts::textBox(this, "Text1", 3000, 120, 2175, 360, Red, LightYellow);
+    Label4 = parts::label(this, "Label4", QStringLiteral("Name for New DataBase:"), 240, 720, 2655, 255, Blue);
     Label4->hide();
-    Text2 = makeBox(this, "Text2", 3000, 600, 2655, 375);
+    Text2 = parts::textBox(this, "Text2", 3000, 600, 2655, 375, Red, LightYellow);
     Text2->hide();
     Command3D1 = makeButton(this, "Command3D1", "Create", 2520, 1320);
     Command3D1->hide();
-    Label2 = makeLabel(this, "Label2", "Define Table ?", 2040, 1560, 2175, 255);
+    Label2 = parts::label(this, "Label2", QStringLiteral("Define Table ?"), 2040, 1560, 2175, 255, Blue);
     Label2->hide();
     Dir1 = twips::make<DirList>(this, "Dir1", 2160, 1680, 1695, 930);
     Dir1->setForeColor(Red);
@@ -91,7 +73,7 @@ Form18::Form18() : Form(Kind::Child)
     Dir1->hide();
     Command3D2 = makeButton(this, "Command3D2", "Yes", 2400, 1800);
     Command3D2->hide();
-    Label3 = makeLabel(this, "Label3", "Do you wish to change this ?", 1560, 2640, 3015, 255);
+    Label3 = parts::label(this, "Label3", QStringLiteral("Do you wish to change this ?"), 1560, 2640, 3015, 255, Blue);
     Check3D1 = makeCheck(this, "Check3D1", "Yes", 1800);
     Check3D2 = makeCheck(this, "Check3D2", "No", 3240);
     Data1 = new DataControl(this);
@@ -117,6 +99,11 @@ Form18::Form18() : Form(Kind::Child)
     Text2->installEventFilter(this);
 
     buildMenu();
+
+    connect(&CurrentPlace::instance(), &CurrentPlace::directoryChanged, this, [this](const QString &path) {
+        Text1->setText(path);
+        Dir1->setPath(path);
+    });
 }
 
 void Form18::buildMenu()
@@ -146,9 +133,10 @@ void Form18::load() { moveTwips(1500, 500); }
 
 bool Form18::eventFilter(QObject *watched, QEvent *event)
 {
-    // A click or a double click in the name box processes the name typed there.
+    // A left click or double click in the name box processes the name typed there.
     if (watched == Text2
-        && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick))
+        && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
         runCommand([this] { processName(); });
     return Form::eventFilter(watched, event);
 }
@@ -159,7 +147,7 @@ void Form18::changeDirectory(const QString &directory)
     Text1->setText(Dir1->path());
     Check3D1->setValue(0);
     Check3D2->setValue(0);
-    QDir::setCurrent(Dir1->path());
+    CurrentPlace::setDirectory(Dir1->path());
     Dir1->hide();
 }
 
@@ -171,20 +159,28 @@ void Form18::processName()
     if (!m_shownPath.isEmpty() && Text2->text() == m_shownPath)
         return;
     QString name = Text2->text();
-    if (name.size() > 8) {
+    // The cut name names no file yet: the current database stays what it is until
+    // Create has made the file.
+    const bool cut = name.size() > 8;
+    if (cut)
         name = name.left(8);
-        appState().CurrentDatabase = name;
-    }
-    if (name.contains(u'.')) {
-        MsgBox(QStringLiteral("Cannot use '.' in file name"), MsgBoxStyle::Notice,
-               QStringLiteral("Invalid Name"));
+    const auto refuse = [this](const QString &text) {
+        MsgBox(text, MsgBoxStyle::Notice, QStringLiteral("Invalid Name"));
         Text2->clear();
         Text2->setFocus();
-        return;
-    }
+    };
+    if (name.contains(u'.'))
+        return refuse(QStringLiteral("Cannot use '.' in file name"));
+    // A separator would put the file into another folder than the one shown.
+    for (const QChar separator : {QChar(u'/'), QChar(u'\\')})
+        if (name.contains(separator))
+            return refuse(QStringLiteral("Cannot use '%1' in file name").arg(separator));
+    if (name.trimmed().isEmpty())
+        return refuse(QStringLiteral("Must Enter a Name"));
     m_baseName = name;
     m_newDatabasePath = NewDatabasePath(QDir::currentPath(), name);
-    Label4->setText(QStringLiteral("Create New DataBase - "));
+    Label4->setText(cut ? QStringLiteral("Create New DataBase (cut to 8) - ")
+                        : QStringLiteral("Create New DataBase - "));
     m_shownPath = m_newDatabasePath;
     Text2->setText(m_newDatabasePath);
     Command3D1->show();
@@ -198,7 +194,8 @@ void Form18::create()
         Label4->setText(QStringLiteral("DataBase Created !"));
         Label2->show();
         Command3D2->show();
-        appState().CurrentDatabase = m_baseName + QStringLiteral(".Mdb");
+        CurrentPlace::setDatabase(m_newDatabasePath);
+        CurrentPlace::announceNewDatabase(m_newDatabasePath);
     } catch (const engine::EngineError &error) {
         reportError(error);
         Text2->clear();
@@ -214,8 +211,6 @@ void Form18::goOn()
 {
     Label2->hide();
     Form9 &createTable = Forms::get<Form9>();
-    createTable.Text1->setText(QDir::currentPath());
-    createTable.Text2->setText(appState().CurrentDatabase);
     ChildCommands::CreateTable(*this);
     if (createTable.Text3->isVisible())
         createTable.Text3->setFocus();

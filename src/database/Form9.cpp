@@ -18,6 +18,7 @@
 #include "shell/AppState.h"
 #include "shell/ChildCommands.h"
 #include "shell/ChildMenu.h"
+#include "shell/CurrentPlace.h"
 #include "shell/MDIForm1.h"
 
 #include <QDir>
@@ -32,48 +33,26 @@ using parts::Red;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int top)
 {
-    auto *label = parts::label(parent, name, QString::fromLatin1(text), 720, top, 1935, 255);
-    controlcolors::setForeColor(label, Red);
-    return label;
+    return parts::label(parent, name, QString::fromLatin1(text), 720, top, 1935, 255, Red);
 }
 
 QLineEdit *makeBox(QWidget *parent, const char *name, int top)
 {
-    auto *box = twips::make<QLineEdit>(parent, name, 2760, top, 2415, 285);
-    box->setFont(parts::windowFont(9));
-    controlcolors::setForeColor(box, Blue);
-    return box;
+    return parts::textBox(parent, name, 2760, top, 2415, 285, Blue);
 }
 
 SSCheck *makeCheck(QWidget *parent, const char *name, const char *caption, int left)
 {
-    auto *check = twips::make<SSCheck>(parent, name, left, 1680, 1825, 255);
-    check->setCaption(QString::fromLatin1(caption));
     // Regular 8 points: the bold caption would not fit the box's width.
-    check->setFont(parts::windowFont(8));
-    check->setForeColor(Blue);
-    check->setBackColor(LightYellow);
-    return check;
+    return parts::check(parent, name, QString::fromLatin1(caption), left, 1680, 1825, 255,
+                        parts::windowFont(8), Blue, LightYellow);
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int left)
 {
     return parts::button(parent, name, QString::fromLatin1(text), left, 3360, 1455, 375);
 }
-
-// The window stays loaded while other windows change the current directory; a file
-// picked here is named relative to the current directory, so the lists must show it.
-void followCurrentDirectory(DirList &dirs)
-{
-    if (dirs.path() != QDir::currentPath())
-        dirs.setPath(QDir::currentPath());
-}
-
-void focusIfShown(QWidget *widget)
-{
-    if (widget->isVisible())
-        widget->setFocus();
-}
+using parts::focusIfShown;
 } // namespace
 
 Form9::Form9() : Form(Kind::Child)
@@ -119,12 +98,10 @@ Form9::Form9() : Form(Kind::Child)
     setTabOrder(Command1, Command2);
 
     connectCommand(Check3D1, &SSCheck::clicked, this, [this] {
-        followCurrentDirectory(*Dir1);
         Dir1->show();
         File1->hide();
     });
     connectCommand(Check3D2, &SSCheck::clicked, this, [this] {
-        followCurrentDirectory(*Dir1);
         File1->setPath(Dir1->path());
         File1->show();
         Dir1->hide();
@@ -138,6 +115,14 @@ Form9::Form9() : Form(Kind::Child)
     connectCommand(this, &Form::backgroundDoubleClicked, this, [this] { exitWindow(); });
 
     buildMenu();
+
+    // The window stays loaded while other windows move the directory: its lists and
+    // its directory box follow.
+    connect(&CurrentPlace::instance(), &CurrentPlace::directoryChanged, this, [this](const QString &path) {
+        Text1->setText(path);
+        Dir1->setPath(path);
+        File1->setPath(path);
+    });
 }
 
 void Form9::buildMenu()
@@ -181,8 +166,7 @@ void Form9::changeDirectory(const QString &directory)
     Dir1->setPath(directory);
     Text1->setText(Dir1->path());
     File1->setPath(Dir1->path());
-    QDir::setCurrent(Dir1->path());
-    StatusPanels::setDirectory(QDir::currentPath());
+    CurrentPlace::setDirectory(Dir1->path());
     Dir1->hide();
 }
 
@@ -192,7 +176,7 @@ void Form9::pickFile()
     if (file.isEmpty())
         return;
     Check3D2->setValue(0);
-    appState().CurrentDatabase = file;
+    CurrentPlace::setDatabase(QDir(File1->path()).filePath(file));
     Text2->setText(file);
     File1->hide();
     focusIfShown(Text3);
@@ -216,20 +200,19 @@ void Form9::createTable()
         focusIfShown(Text3);
         return;
     }
-    s.CurrentTable = name;
-    StatusPanels::setDatabase(s.CurrentDatabase + QStringLiteral(" - ") + s.CurrentTable);
-
     // Every table counts, the engine's own too, compared as the engine compares names.
-    for (const engine::TableDef &def : database.tableDefs()) {
-        if (QString::compare(def.name, name, Qt::CaseInsensitive) == 0) {
-            MsgBox(QStringLiteral("Must Choose Another Name !"), MsgBoxStyle::Notice,
-                   QStringLiteral("Duplicate Name"));
-            Text3->clear();
-            focusIfShown(Text3);
-            return;
-        }
+    if (database.hasTable(name)) {
+        MsgBox(QStringLiteral("Must Choose Another Name !"), MsgBoxStyle::Notice,
+               QStringLiteral("Duplicate Name"));
+        Text3->clear();
+        focusIfShown(Text3);
+        return;
     }
-    Forms::get<Form10>().showForm();
+    // The new name becomes the current table only once the table is saved: until then
+    // the commands and the status bar go on with the table that exists.
+    Form10 &editor = Forms::get<Form10>();
+    editor.setNewTable(s.CurrentDatabase, name);
+    editor.showForm();
 }
 
 void Form9::exitWindow()

@@ -17,7 +17,10 @@ void RunTableDeletion(DataControl &connection, const TableDeletionVariant &varia
             variant.afterDatabaseMessage();
         return;
     }
-    if (!TableGuard()) {
+    // The table to delete is CurrentTable: RecordSource may name a look-up or the table
+    // of another file.
+    if (name.isEmpty()) {
+        MsgBox(QStringLiteral("Must Choose Table !"), MsgBoxStyle::Notice, QStringLiteral("No Table"));
         if (variant.afterTableMessage)
             variant.afterTableMessage();
         return;

@@ -1,21 +1,30 @@
 #include "ErrorHandling.h"
 
+#include "CommandError.h"
 #include "MsgBox.h"
 #include "platform/engine/EngineError.h"
 
 #include <QString>
 
-void reportError(const engine::EngineError &error)
+namespace {
+void reportNumbered(int number, const QString &text)
 {
-    MsgBox(QStringLiteral("Error # %1\n\"%2\"").arg(error.number()).arg(error.text()),
+    MsgBox(QStringLiteral("Error # %1\n\"%2\"").arg(number).arg(text),
            MsgBoxStyle::Notice | MsgBoxStyle::StopIcon);
 }
+} // namespace
+
+void reportError(const engine::EngineError &error) { reportNumbered(error.number(), error.text()); }
+
+void reportError(const CommandError &error) { reportNumbered(error.number(), error.text()); }
 
 void runCommand(const std::function<void()> &command)
 {
     try {
         command();
     } catch (const engine::EngineError &error) {
+        reportError(error);
+    } catch (const CommandError &error) {
         reportError(error);
     } catch (const std::exception &error) {
         reportError(engine::EngineError(engine::ErrorCode::InternalError,

@@ -4,6 +4,7 @@
 #include <functional>
 #include <type_traits>
 
+class CommandError;
 namespace engine { class EngineError; }
 
 // The general error handling: every command (menu item, button, list click, focus
@@ -14,6 +15,7 @@ void runCommand(const std::function<void()> &command);
 
 // Shows "Error # ", the number, a line feed and the text in double quotes.
 void reportError(const engine::EngineError &error);
+void reportError(const CommandError &error);
 
 // Connects a signal to a command guarded by runCommand, in one line:
 //   connectCommand(button, &QAbstractButton::clicked, this, [this] { save(); });

@@ -4,8 +4,10 @@
 #include <QFont>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
+class SSCheck;
 
 // The colours, fonts and plain controls the windows are built from, so a window's
 // constructor names only what is its own: name, text, place and colour.
@@ -27,6 +29,20 @@ QFont windowFont(int points = 9, bool bold = false);
 // A caption label in the windows' bold type, placed in twips.
 QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top,
               int width, int height = 255);
+// The same in a text colour of its own.
+QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top,
+              int width, int height, const QColor &foreColor);
+// A text box in the windows' type and the given text colour (and background, when valid).
+QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int width, int height,
+                   const QColor &foreColor, const QColor &backColor = QColor());
+// A 3-D check box with its caption, type and colours.
+SSCheck *check(QWidget *parent, const char *name, const QString &caption, int left, int top,
+               int width, int height, const QFont &font, const QColor &foreColor,
+               const QColor &backColor);
+// Moves the focus to a control only while it is on screen: commands move the focus
+// into controls that an earlier command may have hidden.
+void focusIfShown(QWidget *widget);
+
 // A plain command button in the windows' type, placed in twips.
 QPushButton *button(QWidget *parent, const char *name, const QString &text, int left, int top,
                     int width, int height = 375);

@@ -13,6 +13,7 @@
 #include "platform/WindowParts.h"
 #include "shell/AppState.h"
 #include "shell/ChildCommands.h"
+#include "shell/RecordCommands.h"
 #include "shell/ChildMenu.h"
 #include "shell/Form2.h"
 #include "shell/CommonProcedures.h"
@@ -256,30 +257,11 @@ void Form5::beginAddRecord()
         m_addRecord->setEnabled(false);
 }
 
-void Form5::addRecord()
-{
-    if (!DatabaseAndTableGuard(GuardText::WithBang))
-        return;
-    setCaption(QStringLiteral("Add Record"));
-    setHelpContextId(4100);
-    setFormState(State::Normal);
-    showForm();
-    beginAddRecord();
-}
-
-bool Form5::browseGuard()
-{
-    const AppState &s = appState();
-    if (s.CurrentDatabase.isEmpty() || s.RecordSource.isEmpty()) {
-        MsgBox(QStringLiteral("Must Choose Table !"), MsgBoxStyle::Notice, QStringLiteral("No Table"));
-        return false;
-    }
-    return true;
-}
+void Form5::addRecord() { RecordCommands::AddRecord(nullptr); }
 
 void Form5::browse()
 {
-    if (!browseGuard())
+    if (!BrowseGuard())
         return;
     setCaption(QStringLiteral("Browse Records"));
     setHelpContextId(4700);
@@ -292,7 +274,7 @@ void Form5::change()
     setCaption(QStringLiteral("Change Records"));
     setHelpContextId(4200);
     appState().RecordWindowMode = 9;
-    if (!browseGuard())
+    if (!BrowseGuard())
         return;
     layoutSlots();
     bindData(appState().RecordSource);

@@ -70,7 +70,6 @@ private:
     void clearSlot(int i);
     void clearSlotsAndPages();
     void bindData(const QString &source);
-    bool browseGuard();
     void bringPageToFront(int slot);
     void backgroundDoubleClick();
     void showSplash();

@@ -18,6 +18,9 @@ void ShowRecordWindow(qint16 &fieldCount, qint16 &mode)
     window.setFormState(Form::State::Normal);
     window.showForm();
     window.setCaption(mode == 9 ? QStringLiteral("Change Record") : QStringLiteral("Browse Records"));
+    // F1 opens the topic of what the window now shows; callers with a purpose of their
+    // own set theirs afterwards.
+    window.setHelpContextId(mode == 9 ? 4200 : 4700);
     // Opened last, so a statement the engine refuses is reported on a window already
     // laid out, captioned and usable.
     window.Data1->refresh();

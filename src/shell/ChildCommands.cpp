@@ -3,16 +3,12 @@
 #include "AppState.h"
 #include "CommonProcedures.h"
 #include "MainCommands.h"
+#include "RecordCommands.h"
 #include "ReportWindows.h"
 
 #include "database/ChooseDB.h"
-#include "platform/DataControl.h"
 #include "platform/FormRegistry.h"
-#include "platform/MsgBox.h"
-#include "platform/engine/EngineError.h"
 #include "records/Form27.h"
-#include "records/Form5.h"
-#include "records/ShowRecordWindow.h"
 
 
 namespace ChildCommands {
@@ -24,22 +20,6 @@ bool loadFieldNamesForReport()
     AppState &s = appState();
     LoadFieldNames(s.CurrentDatabase, s.RecordSource, s.FieldNames, s.FieldUpperBound);
     return !s.CurrentDatabase.isEmpty() && !s.RecordSource.isEmpty();
-}
-
-void noCurrentRecord()
-{
-    MsgBox(QStringLiteral("No Current Record"), MsgBoxStyle::Notice, QStringLiteral("No Record"));
-}
-
-// Runs one step of Delete: an error shows "No Current Record" and the command goes on.
-template<class Step>
-void deleteStep(Step step)
-{
-    try {
-        step();
-    } catch (const engine::EngineError &) {
-        noCurrentRecord();
-    }
 }
 } // namespace
 
@@ -59,35 +39,9 @@ void ChooseTable(Form &self)
     Forms::get<ChooseDB>().showForm();
 }
 
-void AddRecord(Form &self)
-{
-    if (!DatabaseAndTableGuard())
-        return;
-    auto &record = Forms::get<Form5>();
-    record.setCaption(QStringLiteral("Add Record"));
-    record.setHelpContextId(4100);
-    record.setFormState(Form::State::Normal);
-    minimise(self);
-    record.showForm();
-    record.beginAddRecord();
-}
+void AddRecord(Form &self) { RecordCommands::AddRecord(&self); }
 
-void Change(Form &self)
-{
-    if (!DatabaseAndTableGuard())
-        return;
-    AppState &s = appState();
-    auto &record = Forms::get<Form5>();
-    record.Data1->setDatabaseName(s.CurrentDatabase);
-    record.Data1->setRecordSource(s.RecordSource);
-    record.Data1->refresh();
-    s.RecordWindowMode = 9;
-    record.setHelpContextId(4200);
-    minimise(self);
-    ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
-    record.setCaption(QStringLiteral("Change Record"));
-    s.RecordWindowMode = 0;
-}
+void Change(Form &self) { RecordCommands::ChangeRecords(&self, QStringLiteral("Change Record")); }
 
 void Query(Form &)
 {
@@ -97,39 +51,9 @@ void Query(Form &)
     Forms::get<Form27>().showForm();
 }
 
-void Delete(Form &)
-{
-    AppState &s = appState();
-    auto &record = Forms::get<Form5>();
-    deleteStep([&] {
-        record.setFormState(Form::State::Normal);
-        ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
-    });
-    record.setCaption(QStringLiteral("Delete Record"));
-    record.setHelpContextId(3300);
-    if (!record.isLaidOut()) {
-        MsgBox(QStringLiteral("Must Choose a Record "), MsgBoxStyle::OkCancel,
-               QStringLiteral("Delete Record"));
-        return;
-    }
-    if (MsgBox(QStringLiteral("ARE You SURE ?"), MsgBoxStyle::OkCancel,
-               QStringLiteral("Delete Record"))
-        != MsgBoxAnswer::Ok)
-        return;
-    deleteStep([&] { record.Data1->deleteCurrent(); });
-}
+void Delete(Form &) { RecordCommands::Delete(); }
 
-void Browse(Form &self)
-{
-    AppState &s = appState();
-    if (s.CurrentDatabase.isEmpty() || s.RecordSource.isEmpty()) {
-        MsgBox(QStringLiteral("Must Choose Table !"), MsgBoxStyle::Notice, QStringLiteral("No Table"));
-        return;
-    }
-    minimise(self);
-    ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
-    Forms::get<Form5>().setHelpContextId(4700);
-}
+void Browse(Form &self) { RecordCommands::Browse(&self); }
 
 void SetUp() { MainCommands::SetUp(); }
 

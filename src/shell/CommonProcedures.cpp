@@ -31,6 +31,15 @@ bool DatabaseAndTableGuard(GuardText text)
     return DatabaseGuard(text) && TableGuard(text);
 }
 
+bool BrowseGuard()
+{
+    const AppState &s = appState();
+    if (!s.CurrentDatabase.isEmpty() && !s.RecordSource.isEmpty())
+        return true;
+    MsgBox(QStringLiteral("Must Choose Table !"), MsgBoxStyle::Notice, QStringLiteral("No Table"));
+    return false;
+}
+
 void LoadFieldNames(const QString &database, const QString &recordSource,
                     std::array<QString, AppState::FieldSlots> &names, qint16 &upperBound)
 {

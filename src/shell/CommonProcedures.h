@@ -13,6 +13,9 @@ bool DatabaseGuard(GuardText text = GuardText::WithBang);
 bool TableGuard(GuardText text = GuardText::WithBang);
 // Both guards in order.
 bool DatabaseAndTableGuard(GuardText text = GuardText::WithBang);
+// The Browse and Change commands' one message, "Must Choose Table !", for a missing
+// database as well as a missing table.
+bool BrowseGuard();
 
 // Reads the field names of CurrentTable into names; upperBound = count - 1.
 void LoadFieldNames(const QString &database, const QString &recordSource,

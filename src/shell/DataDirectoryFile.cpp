@@ -1,6 +1,6 @@
 #include "DataDirectoryFile.h"
 
-#include "platform/engine/EngineError.h"
+#include "ShellError.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,12 +54,12 @@ void DataDirectoryFile::write(const QString &directory)
 {
     const QString target = path();
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        throw engine::EngineError(engine::ErrorCode::CannotCreateFile, target);
+        throw ShellError(ShellError::DataDirectoryNotWritten, target);
     // Written whole or not at all: a half-written file would lose the directory.
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
-        throw engine::EngineError(engine::ErrorCode::CannotCreateFile, target);
+        throw ShellError(ShellError::DataDirectoryNotWritten, target);
     file.write(directory.toUtf8() + "\r\n");
     if (!file.commit())
-        throw engine::EngineError(engine::ErrorCode::CannotCreateFile, target);
+        throw ShellError(ShellError::DataDirectoryNotWritten, target);
 }

@@ -20,7 +20,7 @@ public:
     // The remembered directory, or nothing when the file is missing, unreadable or empty.
     static std::optional<QString> read();
     // Creates or overwrites the file with one line: the path, then CR LF. Creates the
-    // folder when needed. Throws engine::EngineError when the file cannot be written.
+    // folder when needed. Throws ShellError when the file cannot be written.
     static void write(const QString &directory);
 
     // The parsing rule on its own, for the line as it stands in the file.

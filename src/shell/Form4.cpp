@@ -1,7 +1,9 @@
 #include "Form4.h"
 
 #include "AppState.h"
+#include "CurrentPlace.h"
 #include "DataDirectoryFile.h"
+#include "ShellError.h"
 #include "MDIForm1.h"
 
 #include "database/ChooseDB.h"
@@ -11,7 +13,6 @@
 #include "platform/FileList.h"
 #include "platform/FormRegistry.h"
 #include "platform/Twips.h"
-#include "platform/engine/EngineError.h"
 #include "platform/WindowParts.h"
 
 #include <QDir>
@@ -33,12 +34,6 @@ QLabel *greenLabel(QWidget *parent, const char *name, const QString &text, int l
     pal.setColor(QPalette::Window, LightGreen);
     label->setPalette(pal);
     return label;
-}
-
-void makeCurrent(const QString &path)
-{
-    if (!QDir::setCurrent(path))
-        throw engine::EngineError(engine::ErrorCode::InvalidPath, path);
 }
 } // namespace
 
@@ -82,6 +77,11 @@ Form4::Form4() : Form(Kind::Separate)
                    [this](const QString &path) { Text1->setText(path); });
     connectCommand(Dir1, &DirList::pathChanged, this,
                    [this](const QString &path) { directoryChanged(path); });
+    // While the lists are hidden the window shows where the program works now.
+    connect(&CurrentPlace::instance(), &CurrentPlace::directoryChanged, this, [this](const QString &path) {
+        if (Dir1->isHidden())
+            Text1->setText(path);
+    });
 }
 
 void Form4::open()
@@ -105,37 +105,36 @@ void Form4::showLists(bool visible)
     Dir1->setVisible(visible);
 }
 
+// The lists only choose: nothing is made current or remembered until O.K., so Exit
+// leaves the data directory and the current directory as they were.
 void Form4::change()
 {
-    makeCurrent(QDir::homePath());
+    const QString home = QDir::homePath();
     {
         // Only show the drive the home folder is on; choosing it would move the list.
         const QSignalBlocker quiet(Drive1);
-        Drive1->setDrive(QDir::currentPath());
+        Drive1->setDrive(home);
     }
-    Dir1->setPath(QDir::currentPath());
-    Text1->setText(QDir::currentPath());
+    if (!Dir1->setPath(home))
+        throw ShellError(ShellError::FolderNotFound, home);
+    Text1->setText(Dir1->path());
     showLists(true);
 }
 
 void Form4::driveChanged(const QString &root)
 {
-    makeCurrent(root);
     if (!Dir1->setPath(root))
-        throw engine::EngineError(engine::ErrorCode::InvalidPath, root);
+        throw ShellError(ShellError::FolderNotFound, root);
 }
 
-void Form4::directoryChanged(const QString &path)
-{
-    Text1->setText(path);
-    makeCurrent(path);
-    appState().KeepStartupDirectory = false;
-    DataDirectoryFile::write(path);
-}
+void Form4::directoryChanged(const QString &path) { Text1->setText(path); }
 
 void Form4::ok()
 {
-    makeCurrent(Dir1->path());
+    // Without Change the directory shown is the current one, wherever another window
+    // has moved it since.
+    const QString chosen = !Dir1->isHidden() ? Dir1->path() : QDir::currentPath();
+    CurrentPlace::setDirectory(chosen);
     AppState &s = appState();
     s.DataDirectory = QDir::currentPath();
     DataDirectoryFile::write(s.DataDirectory);
@@ -146,11 +145,10 @@ void Form4::ok()
 void Form4::exit()
 {
     showLists(false);
-    AppState &s = appState();
-    if (s.KeepStartupDirectory)
-        makeCurrent(s.DataDirectory);
     const QString current = QDir::currentPath();
+    Text1->setText(current);
     StatusPanels::setDirectory(current);
+    // Loads the chooser, whose file list follows the current directory from then on.
     auto &chooser = Forms::get<ChooseDB>();
     if (chooser.File1)
         chooser.File1->setPath(current);

@@ -9,8 +9,8 @@ class QLineEdit;
 class QPushButton;
 
 // The directory set-up window: shows the current directory; Change reveals the drive
-// and directory lists, and every path the directory list moves to is made current
-// and written to Dir.Dta at once.
+// and directory lists to choose another. O.K. makes the chosen folder current and
+// remembers it in Dir.Dta; Exit changes nothing.
 class Form4 : public Form
 {
     Q_OBJECT

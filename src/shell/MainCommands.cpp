@@ -2,6 +2,8 @@
 
 #include "AppState.h"
 #include "CommonProcedures.h"
+#include "CurrentPlace.h"
+#include "RecordCommands.h"
 #include "Form4.h"
 #include "MDIForm1.h"
 #include "ReportWindows.h"
@@ -24,14 +26,6 @@
 
 namespace MainCommands {
 namespace {
-Form5 &recordWindow(const QString &caption, int helpId)
-{
-    auto &record = Forms::get<Form5>();
-    record.setCaption(caption);
-    record.setHelpContextId(helpId);
-    return record;
-}
-
 Form *activeChild()
 {
     MdiFrame *frame = FormRegistry::instance().frame();
@@ -62,7 +56,8 @@ void ShowCreateTableWindow()
 {
     auto &createTable = Forms::get<Form9>();
     createTable.Text1->setText(QDir::currentPath());
-    createTable.Text2->setText(appState().CurrentDatabase);
+    createTable.Text2->setText(CurrentPlace::databaseName());
+    createTable.Text2->setToolTip(appState().CurrentDatabase);
     createTable.showForm();
 }
 
@@ -75,19 +70,9 @@ void CreateTable()
 
 void DeleteTable() { Forms::get<ChooseDB>().showForm(); }
 
-void AddRecord()
-{
-    if (!DatabaseAndTableGuard())
-        return;
-    recordWindow(QStringLiteral("Add Record"), 4100).showForm();
-}
+void AddRecord() { RecordCommands::AddRecord(nullptr); }
 
-void ChangeRecord()
-{
-    if (!DatabaseAndTableGuard())
-        return;
-    recordWindow(QStringLiteral("Change Records"), 4200).showForm();
-}
+void ChangeRecord() { RecordCommands::ChangeRecords(nullptr, QStringLiteral("Change Records")); }
 
 void Query()
 {
@@ -97,16 +82,7 @@ void Query()
     Forms::get<Form27>().showForm();
 }
 
-void BrowseFromMenu()
-{
-    AppState &s = appState();
-    if (s.CurrentDatabase.isEmpty() || s.RecordSource.isEmpty()) {
-        MsgBox(QStringLiteral("Must Choose Table !"), MsgBoxStyle::Notice, QStringLiteral("No Table"));
-        return;
-    }
-    ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
-    Forms::get<Form5>().setHelpContextId(4700);
-}
+void BrowseFromMenu() { RecordCommands::Browse(nullptr); }
 
 void BrowseFromButton()
 {
@@ -114,11 +90,15 @@ void BrowseFromButton()
         return;
     AppState &s = appState();
     ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
+    // F1 must open the topic of what the window now shows, not of its last purpose.
+    Forms::get<Form5>().setHelpContextId(4700);
 }
 
 void DeleteRecord()
 {
-    auto &record = recordWindow(QStringLiteral("Delete Record"), 3300);
+    auto &record = Forms::get<Form5>();
+    record.setCaption(QStringLiteral("Delete Record"));
+    record.setHelpContextId(3300);
     record.setFormState(Form::State::Normal);
     record.showForm();
 }

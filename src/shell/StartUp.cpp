@@ -7,10 +7,23 @@
 
 #include "platform/FormRegistry.h"
 #include "platform/MsgBox.h"
-#include "platform/engine/EngineError.h"
+#include "CurrentPlace.h"
+#include "ShellError.h"
 
 #include <QDir>
 #include <QTimer>
+
+namespace {
+bool tryDirectory(const QString &path)
+{
+    try {
+        CurrentPlace::setDirectory(path);
+        return true;
+    } catch (const ShellError &) {
+        return false;
+    }
+}
+} // namespace
 
 void RunStartUp()
 {
@@ -23,17 +36,17 @@ void RunStartUp()
         const std::optional<QString> remembered = DataDirectoryFile::read();
         if (remembered)
             s.DataDirectory = *remembered;
-        if (!remembered || !QDir::setCurrent(s.DataDirectory)) {
+        if (!remembered || !tryDirectory(s.DataDirectory)) {
             // "C:\" of the old system is the home folder here.
             const QString fallback = QDir::homePath();
             bool failed = false;
             try {
                 DataDirectoryFile::write(fallback);
-            } catch (const engine::EngineError &) {
+            } catch (const ShellError &) {
                 failed = true;
             }
             s.DataDirectory = fallback;
-            if (!remembered && !QDir::setCurrent(fallback))
+            if (!remembered && !tryDirectory(fallback))
                 failed = true;
             if (failed) {
                 MsgBox(QStringLiteral("You must run SETUP before proceding !"), MsgBoxStyle::Notice,
@@ -43,5 +56,6 @@ void RunStartUp()
         }
     }
     s.KeepStartupDirectory = true;
-    StatusPanels::setDirectory(QDir::currentPath());
+    // Through the owner of the directory, so the status bar and every list follow.
+    CurrentPlace::setDirectory(QDir::currentPath());
 }

@@ -12,6 +12,7 @@
 #include "support/UserActions.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
@@ -72,14 +73,17 @@ private slots:
         createDatabase(QStringLiteral("EMPTY.MDB"));
         appState().CurrentTable = QStringLiteral("Old");
         clickEntry(chooser().File1, Books);
-        QCOMPARE(appState().CurrentDatabase, Books);
+        // The file is remembered by its whole path: it stays the same file wherever the
+        // directory moves later.
+        QCOMPARE(appState().CurrentDatabase, QDir::current().absoluteFilePath(Books));
+        QCOMPARE(frame().databasePanel(), QStringLiteral("BOOKS.MDB - "));
         QVERIFY(appState().CurrentTable.isEmpty());
         QCOMPARE(entries(chooser().List1), userTables(Books));
         QCOMPARE(chooser().List1->count(), 2);
 
         // Only the engine's own tables: nothing to list.
         clickEntry(chooser().File1, QStringLiteral("EMPTY.MDB"));
-        QCOMPARE(appState().CurrentDatabase, QStringLiteral("EMPTY.MDB"));
+        QCOMPARE(appState().CurrentDatabase, QDir::current().absoluteFilePath(QStringLiteral("EMPTY.MDB")));
         QCOMPARE(chooser().List1->count(), 0);
     }
 
@@ -113,7 +117,9 @@ private slots:
         QCOMPARE(chooser().formState(), Form::State::Minimized);
     }
 
-    void secondFileKeepsRecordSourceAndFields()
+    // A table belongs to its file: after a second file no command goes on with the first
+    // file's table, and Delete Table asks for a table instead of deleting one without a name.
+    void secondFileLeavesNoTableChosen()
     {
         createBooks();
         createDatabase(QStringLiteral("OTHER.MDB"), {table(QStringLiteral("Parts"))});
@@ -121,12 +127,33 @@ private slots:
         clickEntry(chooser().List1, QStringLiteral("Titles"));
         clickEntry(chooser().File1, QStringLiteral("OTHER.MDB"));
         const AppState &s = appState();
-        QCOMPARE(s.CurrentDatabase, QStringLiteral("OTHER.MDB"));
+        QCOMPARE(s.CurrentDatabase, QDir::current().absoluteFilePath(QStringLiteral("OTHER.MDB")));
         QVERIFY(s.CurrentTable.isEmpty());
-        QCOMPARE(s.RecordSource, QStringLiteral("Titles"));
-        QCOMPARE(s.FieldCount, qint16(3));
-        QCOMPARE(s.FieldNames[1], QStringLiteral("Title"));
+        QVERIFY(s.RecordSource.isEmpty());
+        QCOMPARE(s.FieldNames[1], QStringLiteral("Title")); // the arrays stay as they were
         QCOMPARE(entries(chooser().List1), QStringList{"Parts"});
+        QCOMPARE(frame().databasePanel(), QStringLiteral("OTHER.MDB - "));
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("Must Choose Table !"), QStringLiteral("No Table"), 1, 6);
+            trigger(chooser(), QStringLiteral("DelMnu1"));
+        }
+        QCOMPARE(userTables(QStringLiteral("OTHER.MDB")), QStringList{"Parts"});
+        clickEntry(chooser().List1, QStringLiteral("Parts"));
+        QCOMPARE(s.RecordSource, QStringLiteral("Parts"));
+        QCOMPARE(frame().databasePanel(), QStringLiteral("OTHER.MDB - Parts"));
+    }
+
+    // The table check of the deletion looks at the table chosen, not at what the record
+    // window reads (a look-up's statement, say).
+    void deletionNeedsAChosenTable()
+    {
+        createBooks();
+        clickEntry(chooser().File1, Books);
+        appState().RecordSource = QStringLiteral("SELECT * FROM Titles WHERE Title LIKE 'a*'");
+        ScriptedMsgBox box;
+        box.expect(QStringLiteral("Must Choose Table !"), QStringLiteral("No Table"), 1, 6);
+        trigger(chooser(), QStringLiteral("DelMnu1"));
     }
 
     void sixtyFieldsGiveFortyEight()
@@ -149,13 +176,13 @@ private slots:
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write(QByteArray(4096, 'x'));
         junk.close();
-        appState().CurrentDatabase = QStringLiteral("KEPT.MDB");
+        appState().CurrentDatabase = QStringLiteral("/kept/KEPT.MDB");
         ScriptedMsgBox box;
         clickEntry(chooser().File1, QStringLiteral("JUNK.MDB"));
         QCOMPARE(box.unexpected().size(), 1);
         QVERIFY(box.unexpected().first().text.startsWith(QStringLiteral("Error # ")));
         box.clear();
-        QCOMPARE(appState().CurrentDatabase, QStringLiteral("KEPT.MDB"));
+        QCOMPARE(appState().CurrentDatabase, QStringLiteral("/kept/KEPT.MDB"));
         QCOMPARE(chooser().List1->count(), 0);
     }
 
@@ -239,6 +266,10 @@ private slots:
         QCOMPARE(entries(w.List1), (QStringList{"Titles", "Authors"}));
         QCOMPARE(appState().CurrentTable, QStringLiteral("Titles"));
         QCOMPARE(frame().databasePanel(), QStringLiteral("BOOKS.MDB - Titles"));
+        // The connection let go of the file for the deletion; the next pick opens it again.
+        clickEntry(w.List1, QStringLiteral("Authors"));
+        QCOMPARE(appState().RecordSource, QStringLiteral("Authors"));
+        QCOMPARE(appState().FieldNames[1], QStringLiteral("Name"));
     }
 
 private:

@@ -159,10 +159,12 @@ private slots:
     void acceptingAField()
     {
         Form10 &w = window();
+        appState().FieldSizes[1] = 40; // the chosen table's Title
         w.Command1->click();
         enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("25"), QStringLiteral("Yes"));
         QCOMPARE(gridRow(1), (QStringList{"Name", "Text", "25", "Yes"}));
-        QCOMPARE(appState().FieldSizes[1], qint16(25));
+        // The editor keeps its own lengths: the chosen table's typing limits stay.
+        QCOMPARE(appState().FieldSizes[1], qint16(40));
         QVERIFY(w.Text1->text().isEmpty());
         QVERIFY(w.Text2->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), w.Text1);
@@ -335,7 +337,20 @@ private slots:
         w.Command1->click();
         enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("30"), QStringLiteral("Yes"));
         w.Text1->setText(QStringLiteral("half typed"));
-        w.Command3->click(); // the registry forgets the window at once: use w from here on
+        const QString ask = QStringLiteral("The fields are not saved. Close and lose them ?");
+        {
+            ScriptedMsgBox box;
+            box.expect(ask, QStringLiteral("Define Table"), 7, 4 + 256);
+            w.Command3->click();
+        }
+        QCOMPARE(gridRow(1), (QStringList{"Name", "Text", "30", "Yes"}));
+        QCOMPARE(w.Text1->text(), QStringLiteral("half typed"));
+        QVERIFY(Forms::ifLoaded<Form10>());
+        {
+            ScriptedMsgBox box;
+            box.expect(ask, QStringLiteral("Define Table"), 6, 4 + 256);
+            w.Command3->click(); // the registry forgets the window at once: use w from here on
+        }
         QVERIFY(w.Grid1->textMatrix(1, 0).isEmpty());
         QVERIFY(w.Grid1->textMatrix(1, 3).isEmpty());
         QCOMPARE(w.Grid1->textMatrix(0, 2), QStringLiteral("Lenth"));
@@ -347,6 +362,28 @@ private slots:
         // A fresh window starts again.
         QVERIFY(!window().isStarted());
         QCOMPARE(window().fieldCount(), 0);
+    }
+
+    // The close button asks the same; a saved definition closes without a question.
+    void closeButtonAsksForUnsavedFields()
+    {
+        Form10 &w = window();
+        w.Command1->click();
+        enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("30"), QStringLiteral("No"));
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("The fields are not saved. Close and lose them ?"),
+                       QStringLiteral("Define Table"), 7);
+            w.close();
+        }
+        QVERIFY(Forms::ifLoaded<Form10>());
+        w.Command2->click();
+        {
+            ScriptedMsgBox box; // nothing to lose: no question
+            w.close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::ifLoaded<Form10>());
     }
 
     void menuDifferences()

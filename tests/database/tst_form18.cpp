@@ -97,37 +97,70 @@ private slots:
         QVERIFY(w.Command3D2->isVisible());
         QVERIFY(!w.Command3D1->isVisible());
         QVERIFY(w.newDatabasePath().isEmpty());
-        QCOMPARE(appState().CurrentDatabase, QStringLiteral("NEWBOOKS.Mdb"));
+        QCOMPARE(appState().CurrentDatabase, expected);
     }
 
     void longNameIsCut()
     {
         Form18 &w = window();
         enterName(QStringLiteral("LIBRARYBOOKS"));
-        QCOMPARE(appState().CurrentDatabase, QStringLiteral("LIBRARYB"));
+        // The cut name names no file yet: the current database stays until Create, and
+        // the label says the name was cut.
+        QVERIFY(appState().CurrentDatabase.isEmpty());
+        QCOMPARE(w.Label4->text(), QStringLiteral("Create New DataBase (cut to 8) - "));
         QCOMPARE(w.Text2->text(), gui->env().data() + QStringLiteral("/LIBRARYB.Mdb"));
         // A second click, or a double click, leaves the processed path alone.
         clickInto(w.Text2);
         QTest::mouseDClick(w.Text2, Qt::LeftButton, {}, w.Text2->rect().center());
         QCOMPARE(w.Text2->text(), gui->env().data() + QStringLiteral("/LIBRARYB.Mdb"));
         w.Command3D1->click();
-        QCOMPARE(appState().CurrentDatabase, QStringLiteral("LIBRARYB.Mdb"));
+        QCOMPARE(appState().CurrentDatabase, gui->env().data() + QStringLiteral("/LIBRARYB.Mdb"));
         QVERIFY(QFile::exists(QStringLiteral("LIBRARYB.Mdb")));
         // Nor does a click after Create: the created database stays the current one.
         clickInto(w.Text2);
-        QCOMPARE(appState().CurrentDatabase, QStringLiteral("LIBRARYB.Mdb"));
+        QCOMPARE(appState().CurrentDatabase, gui->env().data() + QStringLiteral("/LIBRARYB.Mdb"));
         QCOMPARE(w.Text2->text(), gui->env().data() + QStringLiteral("/LIBRARYB.Mdb"));
     }
 
-    void dotIsRefused()
+    void refusedNames_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("dot") << "BOOKS.MDB" << "Cannot use '.' in file name";
+        QTest::newRow("hidden file") << ".books" << "Cannot use '.' in file name";
+        QTest::newRow("slash") << "a/books" << "Cannot use '/' in file name";
+        QTest::newRow("backslash") << "a\\books" << "Cannot use '\\' in file name";
+        QTest::newRow("empty") << "" << "Must Enter a Name";
+        QTest::newRow("blanks") << "   " << "Must Enter a Name";
+    }
+    void refusedNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
         Form18 &w = window();
-        ScriptedMsgBox box;
-        box.expect(QStringLiteral("Cannot use '.' in file name"), QStringLiteral("Invalid Name"), 1, 6);
-        enterName(QStringLiteral("BOOKS.MDB"));
+        {
+            ScriptedMsgBox box;
+            box.expect(message, QStringLiteral("Invalid Name"), 1, 6);
+            enterName(name);
+        }
         QVERIFY(w.Text2->text().isEmpty());
         QVERIFY(!w.Command3D1->isVisible());
+        QVERIFY(w.newDatabasePath().isEmpty());
         QCOMPARE(QApplication::focusWidget(), w.Text2);
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void onlyALeftClickProcessesTheName()
+    {
+        Form18 &w = window();
+        w.Check3D2->click();
+        QTest::keyClicks(w.Text2, QStringLiteral("NEWBOOKS"));
+        QTest::mouseClick(w.Text2, Qt::RightButton, {}, w.Text2->rect().center());
+        QTest::mouseClick(w.Text2, Qt::MiddleButton, {}, w.Text2->rect().center());
+        QCOMPARE(w.Text2->text(), QStringLiteral("NEWBOOKS"));
+        QVERIFY(w.newDatabasePath().isEmpty());
+        clickInto(w.Text2);
+        QCOMPARE(w.newDatabasePath(), gui->env().data() + QStringLiteral("/NEWBOOKS.Mdb"));
     }
 
     void existingFileGivesErrorMessage()

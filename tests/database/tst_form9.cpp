@@ -8,6 +8,7 @@
 #include "platform/SSCheck.h"
 #include "platform/engine/Database.h"
 #include "shell/AppState.h"
+#include "shell/CurrentPlace.h"
 #include "shell/MDIForm1.h"
 #include "shell/MainCommands.h"
 #include "support/Fixtures.h"
@@ -57,7 +58,7 @@ private slots:
         QVERIFY(gui->ready());
         createDatabase(Books, {table(QStringLiteral("Titles"), {text(QStringLiteral("Title"))}),
                                table(QStringLiteral("Authors"))});
-        appState().CurrentDatabase = Books;
+        CurrentPlace::setDatabase(Books);
     }
     void cleanup()
     {
@@ -76,13 +77,14 @@ private slots:
 
     void newNameHandsOver()
     {
+        chooseTable(Books, QStringLiteral("Titles"));
         Form9 &w = openWindow();
-        appState().RecordSource = QStringLiteral("Titles");
         QTest::keyClicks(w.Text3, QStringLiteral("Loans"));
         w.Command1->click();
-        QCOMPARE(appState().CurrentTable, QStringLiteral("Loans"));
+        // Not saved yet: the commands and the status bar go on with the table that exists.
+        QCOMPARE(appState().CurrentTable, QStringLiteral("Titles"));
         QCOMPARE(appState().RecordSource, QStringLiteral("Titles"));
-        QCOMPARE(frame().databasePanel(), QStringLiteral("BOOKS.MDB - Loans"));
+        QCOMPARE(frame().databasePanel(), QStringLiteral("BOOKS.MDB - Titles"));
         Form10 *editor = Forms::ifLoaded<Form10>();
         QVERIFY(editor && editor->isFormVisible());
         QCOMPARE(w.Text3->text(), QStringLiteral("Loans"));
@@ -108,9 +110,27 @@ private slots:
         QVERIFY(w.Text3->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), w.Text3);
         QVERIFY(!Forms::ifLoaded<Form10>());
-        // The name stays in the state and the status panel, as set before the check.
-        QCOMPARE(appState().CurrentTable, name);
-        QCOMPARE(frame().databasePanel(), Books + QStringLiteral(" - ") + name);
+        // A refused name never becomes the current table, nor shows in the status bar.
+        QVERIFY(appState().CurrentTable.isEmpty());
+        QCOMPARE(frame().databasePanel(), Books + QStringLiteral(" - "));
+    }
+
+    // Names compare as the engine compares them: it folds ASCII letters only, so a name
+    // that differs in a letter beyond ASCII is a table of its own.
+    void onlyTheEnginesEqualNamesAreTaken()
+    {
+        engine::Database::open(Books).createTable(table(QStringLiteral("Ärger")));
+        Form9 &w = openWindow();
+        w.Text3->setText(QStringLiteral("ärger"));
+        {
+            ScriptedMsgBox box;
+            w.Command1->click();
+        }
+        Form10 *editor = Forms::ifLoaded<Form10>();
+        QVERIFY(editor && editor->isFormVisible());
+        editor->saveFields();
+        QVERIFY(userTables(Books).contains(QStringLiteral("ärger")));
+        QVERIFY(userTables(Books).contains(QStringLiteral("Ärger")));
     }
 
     void systemTablesAreAmongTheRefused()
@@ -175,7 +195,8 @@ private slots:
         QVERIFY(w.File1->isVisible());
         QCOMPARE(w.File1->path(), sub);
         clickEntry(w.File1, QStringLiteral("shop.mdb"));
-        QCOMPARE(appState().CurrentDatabase, QStringLiteral("shop.mdb"));
+        QCOMPARE(appState().CurrentDatabase, sub + QStringLiteral("/shop.mdb"));
+        QCOMPARE(frame().databasePanel(), QStringLiteral("shop.mdb - "));
         QCOMPARE(w.Text2->text(), QStringLiteral("shop.mdb"));
         QVERIFY(!w.File1->isVisible());
         QCOMPARE(w.Check3D2->value(), 0);
@@ -187,9 +208,9 @@ private slots:
         const QString sub = gui->env().data() + QStringLiteral("/Sub");
         QVERIFY(QDir().mkpath(sub));
         createDatabase(sub + QStringLiteral("/shop.mdb"));
-        openWindow();
-        QVERIFY(QDir::setCurrent(sub)); // as the create-database window does
         Form9 &w = openWindow();
+        CurrentPlace::setDirectory(sub); // as the create-database window does
+        QCOMPARE(w.Text1->text(), sub);
         w.Check3D2->click();
         QCOMPARE(w.File1->path(), sub);
         QCOMPARE(w.File1->fileNames(), QStringList{"shop.mdb"});
@@ -202,7 +223,7 @@ private slots:
         const QString empty = gui->env().data() + QStringLiteral("/Empty");
         QVERIFY(QDir().mkpath(empty));
         Form9 &w = openWindow();
-        QVERIFY(QDir::setCurrent(empty));
+        CurrentPlace::setDirectory(empty);
         w.Check3D2->click();
         QCOMPARE(w.File1->count(), 0);
         {
@@ -213,7 +234,7 @@ private slots:
         QVERIFY(!w.File1->isVisible());
         QVERIFY(!w.Label4->isVisible());
         QVERIFY(!w.Text2->isVisible());
-        QCOMPARE(appState().CurrentDatabase, Books);
+        QCOMPARE(appState().CurrentDatabase, gui->env().data() + QStringLiteral("/") + Books);
     }
 
     void exitResetsAndMinimises()
@@ -261,8 +282,7 @@ private slots:
     void deleteTableOpensTheCurrentDatabase()
     {
         Form9 &w = openWindow();
-        appState().CurrentTable = QStringLiteral("Authors");
-        appState().RecordSource = QStringLiteral("Authors");
+        chooseTable(Books, QStringLiteral("Authors"));
         {
             ScriptedMsgBox box;
             box.expect(QStringLiteral("This will totally destroy Authors. Are you SURE ??"),

@@ -232,7 +232,7 @@ void TestForm5::captionAndHelpPerCommand_data()
     QTest::newRow("change") << "ChMnu2" << "Change Records" << 4200 << 9;
     QTest::newRow("browse") << "BMnu2" << "Browse Records" << 4700 << 0;
     QTest::newRow("delete") << "DMnu2" << "Delete Record" << 3300 << 0;
-    QTest::newRow("show, look-up") << "show1" << "Browse Records" << 4200 << 1;
+    QTest::newRow("show, look-up") << "show1" << "Browse Records" << 4700 << 1;
     QTest::newRow("show, change") << "show9" << "Change Record" << 4200 << 9;
 }
 

@@ -9,6 +9,8 @@
 #include "platform/engine/Database.h"
 #include "database/ChooseDB.h"
 #include "database/Form18.h"
+#include "platform/BoundTextBox.h"
+#include "platform/DataControl.h"
 #include "records/Form5.h"
 #include "shell/AppState.h"
 #include "shell/Form2.h"
@@ -189,24 +191,79 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("helpId");
-        QTest::newRow("Add Record") << "ARc" << "Add Record" << 4100;
-        QTest::newRow("Add Record button") << "Command3D7" << "Add Record" << 4100;
-        QTest::newRow("Change Record") << "CnRec" << "Change Records" << 4200;
-        QTest::newRow("Change Record button") << "Command3D10" << "Change Records" << 4200;
+        QTest::addColumn<bool>("adding");
+        QTest::newRow("Add Record") << "ARc" << "Add Record" << 4100 << true;
+        QTest::newRow("Add Record button") << "Command3D7" << "Add Record" << 4100 << true;
+        QTest::newRow("Change Record") << "CnRec" << "Change Records" << 4200 << false;
+        QTest::newRow("Change Record button") << "Command3D10" << "Change Records" << 4200 << false;
     }
+    // The main window's record commands lay the window out for the current table, as the
+    // child menus' copies do: Add Record starts a new record, so typing never overwrites
+    // the record on screen; Change shows the records.
     void addAndChangeRecordSetCaptionAndHelp()
     {
         QFETCH(QString, control);
         QFETCH(QString, caption);
         QFETCH(int, helpId);
-        appState().CurrentDatabase = QStringLiteral("SHOP.MDB");
-        appState().RecordSource = QStringLiteral("Customers");
+        QFETCH(bool, adding);
+        createDatabase(QStringLiteral("SHOP.MDB"),
+                       {table(QStringLiteral("Fruit"), {text(QStringLiteral("Name"), 20)})});
+        addRecord(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"), {{QStringLiteral("Name"), QStringLiteral("Apple")}});
+        chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
         ScriptedMsgBox boxes;
-        trigger(control);
+        trigger(QStringLiteral("BrMnu"));
         Form5 *record = Forms::ifLoaded<Form5>();
-        QVERIFY(record);
+        QVERIFY(record && record->isLaidOut());
+        QCOMPARE(record->Text1[1]->text(), QStringLiteral("Apple"));
+
+        trigger(control);
         QCOMPARE(record->caption(), caption);
         QCOMPARE(record->helpContextId(), helpId);
+        QVERIFY(record->isLaidOut());
+        QCOMPARE(record->Label3[1]->text(), QStringLiteral("Name"));
+        QCOMPARE(record->Text1[1]->text(), adding ? QString() : QStringLiteral("Apple"));
+        if (adding) {
+            QTest::keyClicks(record->Text1[1], QStringLiteral("Mango"));
+            record->saveChange();
+            QCOMPARE(column(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"), QStringLiteral("Name")),
+                     (QStringList{"Apple", "Mango"}));
+        }
+    }
+
+    // With no record window open, Add Record opens one laid out for the table.
+    void addRecordOpensALaidOutWindow()
+    {
+        createDatabase(QStringLiteral("SHOP.MDB"),
+                       {table(QStringLiteral("Fruit"), {text(QStringLiteral("Name"), 20)})});
+        chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
+        ScriptedMsgBox boxes;
+        trigger(QStringLiteral("Command3D7"));
+        Form5 *record = Forms::ifLoaded<Form5>();
+        QVERIFY(record && record->isLaidOut());
+        QCOMPARE(record->Label3[0]->text(), QStringLiteral("ID"));
+        QCOMPARE(record->Label3[1]->text(), QStringLiteral("Name"));
+        QTest::keyClicks(record->Text1[1], QStringLiteral("Kiwi"));
+        record->saveChange();
+        QCOMPARE(column(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"), QStringLiteral("Name")),
+                 QStringList{"Kiwi"});
+    }
+
+    // F1 opens the topic of what the record window shows now, whichever command showed it.
+    void recordWindowHelpFollowsItsPurpose()
+    {
+        createDatabase(QStringLiteral("SHOP.MDB"),
+                       {table(QStringLiteral("Fruit"), {text(QStringLiteral("Name"), 20)})});
+        chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
+        ScriptedMsgBox boxes;
+        trigger(QStringLiteral("ARc"));
+        QCOMPARE(Forms::get<Form5>().helpContextId(), 4100);
+        trigger(QStringLiteral("Command3D6")); // Browse button
+        QCOMPARE(Forms::get<Form5>().caption(), QStringLiteral("Browse Records"));
+        QCOMPARE(Forms::get<Form5>().helpContextId(), 4700);
+        trigger(QStringLiteral("Command3D10"));
+        QCOMPARE(Forms::get<Form5>().helpContextId(), 4200);
+        trigger(QStringLiteral("BrMnu"));
+        QCOMPARE(Forms::get<Form5>().helpContextId(), 4700);
     }
 
     void createReportReadsTheFieldNamesEachTime()

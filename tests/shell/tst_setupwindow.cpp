@@ -12,6 +12,7 @@
 #include "platform/FormRegistry.h"
 #include "shell/AppState.h"
 #include "shell/DataDirectoryFile.h"
+#include "shell/CurrentPlace.h"
 #include "shell/Form4.h"
 #include "shell/MDIForm1.h"
 
@@ -76,46 +77,52 @@ private slots:
             QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
     }
 
-    void changeThenExitKeepsTheNewDirectory()
+    // Exit is the window's cancel: what Change showed is never made current or remembered.
+    void changeThenExitChangesNothing()
     {
         ScriptedMsgBox boxes;
+        const QByteArray remembered = dataDirectoryFileBytes();
         Form4::open();
         Form4 &setup = *Forms::ifLoaded<Form4>();
         QTest::mouseClick(setup.Command2, Qt::LeftButton);
         QVERIFY(setup.Dir1->isVisible() && setup.Drive1->isVisible() && setup.Label5->isVisible());
-        // The list moved to the home folder: made current and written at once.
-        QCOMPARE(QDir::currentPath(), QDir::homePath());
         QCOMPARE(setup.Text1->text(), QDir::homePath());
-        QCOMPARE(dataDirectoryFileBytes(), QDir::homePath().toUtf8() + "\r\n");
-        QVERIFY(!appState().KeepStartupDirectory);
+        QCOMPARE(QDir::currentPath(), gui->env().data());
+        QCOMPARE(dataDirectoryFileBytes(), remembered);
 
         QTest::mouseClick(setup.Command3, Qt::LeftButton);
         QVERIFY(!setup.isVisible());
         QVERIFY(setup.Dir1->isHidden());
-        QCOMPARE(QDir::currentPath(), QDir::homePath());
-        QCOMPARE(frame().Label2->text(), QDir::homePath());
+        QCOMPARE(QDir::currentPath(), gui->env().data());
+        QCOMPARE(dataDirectoryFileBytes(), remembered);
+        QCOMPARE(frame().Label2->text(), gui->env().data());
         ChooseDB *chooser = Forms::ifLoaded<ChooseDB>();
         QVERIFY(chooser);
-        QCOMPARE(QDir(chooser->File1->path()), QDir(QDir::homePath()));
+        QCOMPARE(QDir(chooser->File1->path()), QDir(gui->env().data()));
+        // The next start still finds the data directory.
+        QCOMPARE(DataDirectoryFile::read().value_or(QString()), gui->env().data());
     }
 
-    void changeOnTheSameFolderThenExitReturns()
+    // Another window moves the directory while set-up is open: O.K. without Change takes
+    // the directory now shown, which is the current one.
+    void okWithoutChangeTakesTheDirectoryShown()
     {
         ScriptedMsgBox boxes;
-        // The list already stands on the home folder when Change is pressed.
-        QDir::setCurrent(QDir::homePath());
-        Form4 &setup = Forms::get<Form4>();
-        QDir::setCurrent(gui->env().data());
-        QFile::remove(DataDirectoryFile::path());
+        const QString elsewhere = gui->env().path(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
         Form4::open();
+        Form4 &setup = *Forms::ifLoaded<Form4>();
+        // Set-up shown and dismissed once: its list stood on the data directory.
         QTest::mouseClick(setup.Command2, Qt::LeftButton);
-        QCOMPARE(QDir::currentPath(), QDir::homePath());
-        QVERIFY(!QFile::exists(DataDirectoryFile::path())); // nothing written
-        QVERIFY(appState().KeepStartupDirectory);
-
         QTest::mouseClick(setup.Command3, Qt::LeftButton);
-        QCOMPARE(QDir::currentPath(), gui->env().data());
-        QCOMPARE(frame().Label2->text(), gui->env().data());
+        Form4::open();
+        CurrentPlace::setDirectory(elsewhere);
+        QCOMPARE(setup.Text1->text(), elsewhere);
+        QTest::mouseClick(setup.Command1, Qt::LeftButton);
+        QCOMPARE(QDir::currentPath(), elsewhere);
+        QCOMPARE(appState().DataDirectory, elsewhere);
+        QCOMPARE(dataDirectoryFileBytes(), elsewhere.toUtf8() + "\r\n");
+        QCOMPARE(frame().Label2->text(), elsewhere);
     }
 
     void okAfterChoosingADirectory()
@@ -163,12 +170,15 @@ private slots:
         QTest::mouseClick(setup.Command2, Qt::LeftButton);
         QCOMPARE(setup.Drive1->drive(), QDir::homePath());
 
+        const QByteArray remembered = dataDirectoryFileBytes();
         setup.Drive1->setCurrentIndex(1);
         QCOMPARE(setup.Dir1->path(), second);
-        QCOMPARE(QDir::currentPath(), second);
-        QCOMPARE(dataDirectoryFileBytes(), second.toUtf8() + "\r\n");
+        // Choosing is not yet O.K.: nothing made current, nothing written.
+        QCOMPARE(QDir::currentPath(), gui->env().data());
+        QCOMPARE(dataDirectoryFileBytes(), remembered);
         QVERIFY(setup.Dir1->setPath(second + QStringLiteral("/books")));
         QTest::mouseClick(setup.Command1, Qt::LeftButton);
+        QCOMPARE(QDir::currentPath(), second + QStringLiteral("/books"));
         QCOMPARE(dataDirectoryFileBytes(), second.toUtf8() + "/books\r\n");
         QCOMPARE(Forms::ifLoaded<ChooseDB>()->File1->fileNames(), QStringList{"BOOKS.MDB"});
 

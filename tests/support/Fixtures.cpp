@@ -5,6 +5,7 @@
 #include "platform/engine/FieldValues.h"
 #include "platform/engine/Recordset.h"
 #include "shell/AppState.h"
+#include "shell/CurrentPlace.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -86,17 +87,8 @@ QStringList column(const QString &file, const QString &source, const QString &fi
 
 void chooseTable(const QString &file, const QString &tableName)
 {
-    AppState &s = appState();
-    s.CurrentDatabase = file;
-    s.CurrentTable = tableName;
-    s.RecordSource = tableName;
-    const QList<engine::FieldDef> defs = engine::Database::open(file).fieldDefs(tableName);
-    s.FieldCount = qint16(qMin<qsizetype>(defs.size(), 48));
-    for (int i = 0; i < s.FieldCount; ++i) {
-        s.FieldNames[i] = defs[i].name;
-        s.FieldSizes[i] = defs[i].size;
-        s.FieldTypes[i] = defs[i].type;
-    }
+    CurrentPlace::setDatabase(file);
+    CurrentPlace::setTable(tableName);
 }
 
 void nameApplication() { QCoreApplication::setApplicationName(QStringLiteral("Filemint")); }
