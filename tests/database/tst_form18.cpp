@@ -198,13 +198,9 @@ private slots:
         w.Check3D1->click();
         QVERIFY(w.Dir1->isVisible());
         const QString sub = gui->env().data() + QStringLiteral("/Sub");
-        int row = -1;
-        for (int i = 0; i < w.Dir1->count(); ++i)
-            if (w.Dir1->entryPath(i) == sub)
-                row = i;
-        QVERIFY(row >= 0);
-        QTest::mouseClick(w.Dir1->viewport(), Qt::LeftButton, {}, w.Dir1->visualItemRect(w.Dir1->item(row)).center());
+        clickDirectory(w.Dir1, sub);
         QCOMPARE(QDir::currentPath(), sub);
+        QCOMPARE(gui->frame().directoryPanel(), sub); // every directory change shows
         QCOMPARE(w.Text1->text(), sub);
         QCOMPARE(w.Check3D1->value(), 0);
         QVERIFY(!w.Dir1->isVisible());

@@ -37,15 +37,6 @@ Form9 &openWindow()
     return window();
 }
 
-void clickDirectory(DirList *dirs, const QString &path)
-{
-    for (int i = 0; i < dirs->count(); ++i)
-        if (dirs->entryPath(i) == path) {
-            QTest::mouseClick(dirs->viewport(), Qt::LeftButton, {}, dirs->visualItemRect(dirs->item(i)).center());
-            return;
-        }
-    QFAIL(qPrintable(path));
-}
 } // namespace
 
 class TestForm9 : public QObject

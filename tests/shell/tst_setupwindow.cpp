@@ -4,6 +4,7 @@
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
+#include "support/UserActions.h"
 #include "database/ChooseDB.h"
 #include "platform/DirList.h"
 #include "platform/DriveList.h"
@@ -135,13 +136,7 @@ private slots:
         Form4 &setup = *Forms::ifLoaded<Form4>();
         QTest::mouseClick(setup.Command2, Qt::LeftButton);
         // One click on the folder's entry opens it.
-        int row = -1;
-        for (int i = 0; i < setup.Dir1->count(); ++i)
-            if (setup.Dir1->entryPath(i) == shop)
-                row = i;
-        QVERIFY(row >= 0);
-        const QRect rect = setup.Dir1->visualItemRect(setup.Dir1->item(row));
-        QTest::mouseClick(setup.Dir1->viewport(), Qt::LeftButton, {}, rect.center());
+        clickDirectory(setup.Dir1, shop);
         QCOMPARE(setup.Dir1->path(), shop);
         QCOMPARE(setup.Text1->text(), shop);
 

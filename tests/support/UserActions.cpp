@@ -1,5 +1,6 @@
 #include "UserActions.h"
 
+#include "platform/DirList.h"
 #include "platform/Form.h"
 #include "platform/Help.h"
 
@@ -32,6 +33,17 @@ void doubleClickEntry(QListWidget *list, const QString &text)
     const QPoint at = list->visualItemRect(item).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+void clickDirectory(DirList *dirs, const QString &path)
+{
+    for (int i = 0; i < dirs->count(); ++i)
+        if (dirs->entryPath(i) == path) {
+            dirs->scrollToItem(dirs->item(i));
+            QTest::mouseClick(dirs->viewport(), Qt::LeftButton, {}, dirs->visualItemRect(dirs->item(i)).center());
+            return;
+        }
+    QFAIL(qPrintable(path));
 }
 
 void trigger(Form &form, const QString &objectName)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class DirList;
 class Form;
 class QListWidget;
 class QMenu;
@@ -15,6 +16,8 @@ namespace fixtures {
 // Clicks the entry with this text as the user does.
 void clickEntry(QListWidget *list, const QString &text);
 void doubleClickEntry(QListWidget *list, const QString &text);
+// Clicks the directory list's entry for this folder (one click opens it).
+void clickDirectory(DirList *dirs, const QString &path);
 // Triggers a window's own menu item; it must be there and not greyed.
 void trigger(Form &form, const QString &objectName);
 // A click into a widget (a text box) at its centre.

@@ -1,0 +1,242 @@
+// The current directory, database and table as the windows share them: paths that cross
+// from one window to another, driven as a user would, on real ".Mdb" files.
+#include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
+#include "support/ScriptedMsgBox.h"
+#include "support/UserActions.h"
+#include "database/ChooseDB.h"
+#include "database/Form10.h"
+#include "database/Form18.h"
+#include "database/Form9.h"
+#include "platform/BoundTextBox.h"
+#include "platform/DataControl.h"
+#include "platform/DirList.h"
+#include "platform/FileList.h"
+#include "platform/FormRegistry.h"
+#include "platform/SSCheck.h"
+#include "platform/SSCommand.h"
+#include "platform/engine/Database.h"
+#include "records/Form5.h"
+#include "shell/AppState.h"
+#include "shell/CurrentPlace.h"
+#include "shell/Form4.h"
+#include "shell/MDIForm1.h"
+#include "shell/MainCommands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace fixtures;
+
+namespace {
+const QString Shop = QStringLiteral("SHOP.MDB");
+const int AskStyle = 4 + 16 + 256;
+
+ChooseDB &chooser() { return Forms::get<ChooseDB>(); }
+
+QStringList entries(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+void choose(QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    list->setCurrentItem(found.first());
+}
+} // namespace
+
+class TestCurrentPlace : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        gui.emplace();
+        QVERIFY(gui->ready());
+        sub = gui->env().data() + QStringLiteral("/Sub");
+        QVERIFY(QDir().mkpath(sub));
+        // Two files of the same name in two folders, with different tables.
+        createDatabase(Shop, {table(QStringLiteral("Customers"), {text(QStringLiteral("Name"), 20)})});
+        addRecord(Shop, QStringLiteral("Customers"), {{QStringLiteral("Name"), QStringLiteral("Ann")}});
+        createDatabase(sub + QStringLiteral("/") + Shop, {table(QStringLiteral("Parts"), {text(QStringLiteral("Part"), 10)})});
+    }
+    void cleanup() { gui.reset(); }
+
+    // Set-up's Exit pointed the chooser's list at a folder; another window moves the
+    // directory; the chooser then lists, and opens, the new folder's files.
+    void chooserListsTheFolderItOpensFrom()
+    {
+        ScriptedMsgBox boxes;
+        Form4::open();
+        Form4 &setup = *Forms::ifLoaded<Form4>();
+        QTest::mouseClick(setup.Command3, Qt::LeftButton);
+        QCOMPARE(QDir(chooser().File1->path()), QDir(gui->env().data()));
+
+        MainCommands::ShowCreateTableWindow();
+        Form9 &createTable = Forms::get<Form9>();
+        createTable.Check3D1->click();
+        clickDirectory(createTable.Dir1, sub);
+        QCOMPARE(QDir::currentPath(), sub);
+
+        chooser().showForm();
+        QCOMPARE(QDir(chooser().File1->path()), QDir(sub));
+        clickEntry(chooser().File1, Shop);
+        QCOMPARE(appState().CurrentDatabase, sub + QStringLiteral("/") + Shop);
+        QCOMPARE(entries(chooser().List1), QStringList{"Parts"});
+        QCOMPARE(frame().directoryPanel(), sub);
+        QCOMPARE(frame().databasePanel(), Shop + QStringLiteral(" - "));
+    }
+
+    // The chosen file stays the one the user picked wherever the directory moves.
+    void browseOpensTheChosenFileAfterTheDirectoryMoved()
+    {
+        ScriptedMsgBox boxes;
+        clickEntry(chooser().File1, Shop);
+        clickEntry(chooser().List1, QStringLiteral("Customers"));
+        MainCommands::CreateDatabase();
+        Form18 &create = Forms::get<Form18>();
+        create.Check3D1->click();
+        clickDirectory(create.Dir1, sub);
+        QCOMPARE(QDir::currentPath(), sub);
+        QCOMPARE(frame().directoryPanel(), sub);
+        QCOMPARE(frame().databasePanel(), QStringLiteral("SHOP.MDB - Customers"));
+
+        MainCommands::BrowseFromMenu();
+        Form5 &record = Forms::get<Form5>();
+        QCOMPARE(record.Data1->database().filePath(), gui->env().data() + QStringLiteral("/") + Shop);
+        QCOMPARE(record.Label3[1]->text(), QStringLiteral("Name"));
+        QCOMPARE(record.Text1[1]->text(), QStringLiteral("Ann"));
+    }
+
+    // A file picked in the create-table window is the current database from then on: the
+    // status bar names it, and Delete Table works on it, never on the file chosen before.
+    void deleteTableAfterAFilePickedInCreateTable()
+    {
+        ScriptedMsgBox boxes;
+        createDatabase(QStringLiteral("OTHER.MDB"), {table(QStringLiteral("Customers"))});
+        clickEntry(chooser().File1, Shop);
+        clickEntry(chooser().List1, QStringLiteral("Customers"));
+        MainCommands::CreateTable();
+        Form9 &createTable = Forms::get<Form9>();
+        createTable.Check3D2->click();
+        clickEntry(createTable.File1, QStringLiteral("OTHER.MDB"));
+        QCOMPARE(frame().databasePanel(), QStringLiteral("OTHER.MDB - "));
+        boxes.expect(QStringLiteral("Must Choose Table !"), QStringLiteral("No Table"), 1, 6);
+        trigger(createTable, QStringLiteral("DelMnu4"));
+        QCOMPARE(userTables(Shop), QStringList{"Customers"});
+        QCOMPARE(userTables(QStringLiteral("OTHER.MDB")), QStringList{"Customers"});
+
+        // Chosen in that file, the table is asked about and deleted there alone.
+        chooser().showForm();
+        QVERIFY(entries(chooser().List1).isEmpty()); // its list showed the other file's tables
+        clickEntry(chooser().File1, QStringLiteral("OTHER.MDB"));
+        clickEntry(chooser().List1, QStringLiteral("Customers"));
+        QCOMPARE(appState().CurrentDatabase, gui->env().data() + QStringLiteral("/OTHER.MDB"));
+        boxes.expect(QStringLiteral("This will totally destroy Customers. Are you SURE ??"),
+                     QStringLiteral("Delete Table"), 6, AskStyle);
+        boxes.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6, AskStyle);
+        boxes.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1, 6);
+        trigger(createTable, QStringLiteral("DelMnu4"));
+        QCOMPARE(userTables(Shop), QStringList{"Customers"});
+        QVERIFY(userTables(QStringLiteral("OTHER.MDB")).isEmpty());
+    }
+
+    // Created in this run, a database and a table are listed at once by a chooser that is
+    // already open, and the new table takes records straight away.
+    void newDatabaseAndTableAreListedAndUsableAtOnce()
+    {
+        ScriptedMsgBox boxes;
+        chooser().showForm();
+        MainCommands::CreateDatabase();
+        Form18 &create = Forms::get<Form18>();
+        create.Check3D2->click();
+        QTest::keyClicks(create.Text2, QStringLiteral("NEWSHOP"));
+        clickInto(create.Text2);
+        create.Command3D1->click();
+        QVERIFY(entries(chooser().File1).contains(QStringLiteral("NEWSHOP.Mdb")));
+        QCOMPARE(frame().databasePanel(), QStringLiteral("NEWSHOP.Mdb - "));
+        clickEntry(chooser().File1, QStringLiteral("NEWSHOP.Mdb"));
+        QVERIFY(entries(chooser().List1).isEmpty());
+
+        create.Command3D2->click(); // Yes: on to the create-table window
+        Form9 &createTable = Forms::get<Form9>();
+        QCOMPARE(createTable.Text2->text(), QStringLiteral("NEWSHOP.Mdb"));
+        QTest::keyClicks(createTable.Text3, QStringLiteral("Stock"));
+        createTable.Command1->click();
+        Form10 &editor = Forms::get<Form10>();
+        editor.Command1->click();
+        editor.Text1->setText(QStringLiteral("Item"));
+        choose(editor.List2, QStringLiteral("Text"));
+        editor.Text2->setText(QStringLiteral("12"));
+        editor.acceptField();
+        editor.Command2->click();
+        QCOMPARE(frame().databasePanel(), QStringLiteral("NEWSHOP.Mdb - Stock"));
+        QCOMPARE(editor.Text3->text(), QStringLiteral("   NEWSHOP.Mdb\\Stock  Has been created !"));
+        const AppState &s = appState();
+        QCOMPARE(s.CurrentTable, QStringLiteral("Stock"));
+        QCOMPARE(s.RecordSource, QStringLiteral("Stock"));
+        QCOMPARE(s.FieldCount, qint16(2));
+        QCOMPARE(s.FieldNames[1], QStringLiteral("Item"));
+        QCOMPARE(s.FieldSizes[1], qint16(12));
+        QCOMPARE(entries(chooser().List1), QStringList{"Stock"});
+
+        // From the editor's own menu, the new table's slots, and a record stored in it.
+        trigger(editor, QStringLiteral("Amnu5"));
+        Form5 &record = Forms::get<Form5>();
+        QCOMPARE(record.Label3[1]->text(), QStringLiteral("Item"));
+        QTest::keyClicks(record.Text1[1], QStringLiteral("Bolts"));
+        record.saveChange();
+        QCOMPARE(column(QStringLiteral("NEWSHOP.Mdb"), QStringLiteral("Stock"), QStringLiteral("Item")),
+                 QStringList{"Bolts"});
+    }
+
+    // A table defined but not saved leaves the chosen table's state alone: its typing
+    // limits, its name in the status bar, and what Add Record lays out.
+    void definingATableLeavesTheChosenTableAlone()
+    {
+        ScriptedMsgBox boxes;
+        createDatabase(QStringLiteral("BOOKS.MDB"),
+                       {table(QStringLiteral("Titles"), {text(QStringLiteral("Title"), 40)})});
+        chooseTable(QStringLiteral("BOOKS.MDB"), QStringLiteral("Titles"));
+        MainCommands::CreateTable();
+        Form9 &createTable = Forms::get<Form9>();
+        QTest::keyClicks(createTable.Text3, QStringLiteral("Codes"));
+        createTable.Command1->click();
+        Form10 &editor = Forms::get<Form10>();
+        editor.Command1->click();
+        editor.Text1->setText(QStringLiteral("Code"));
+        choose(editor.List2, QStringLiteral("Text"));
+        editor.Text2->setText(QStringLiteral("3"));
+        editor.acceptField();
+        QCOMPARE(frame().databasePanel(), QStringLiteral("BOOKS.MDB - Titles"));
+        boxes.expect(QStringLiteral("The fields are not saved. Close and lose them ?"),
+                     QStringLiteral("Define Table"), 6);
+        editor.Command3->click();
+        settle();
+
+        trigger(createTable, QStringLiteral("Amnu4"));
+        Form5 &record = Forms::get<Form5>();
+        QCOMPARE(record.Label3[1]->text(), QStringLiteral("Title"));
+        QTest::keyClicks(record.Text1[1], QStringLiteral("Foundation"));
+        QCOMPARE(record.Text1[1]->text(), QStringLiteral("Foundation"));
+        QVERIFY(!engine::Database::open(QStringLiteral("BOOKS.MDB")).hasTable(QStringLiteral("Codes")));
+    }
+
+private:
+    MDIForm1 &frame() { return gui->frame(); }
+    std::optional<GuiTestFrame> gui;
+    QString sub;
+};
+
+QTEST_MAIN(TestCurrentPlace)
+#include "tst_currentplace.moc"
