@@ -26,14 +26,6 @@ const int AskStyle = 4 + 16 + 256;
 
 ChooseDB &chooser() { return Forms::get<ChooseDB>(); }
 
-QStringList entries(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
 void createBooks()
 {
     createDatabase(Books, {table(QStringLiteral("Titles"),

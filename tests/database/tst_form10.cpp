@@ -28,13 +28,6 @@ const QString Loans = QStringLiteral("Loans");
 
 Form10 &window() { return Forms::get<Form10>(); }
 
-void choose(QListWidget *list, const QString &text)
-{
-    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty(), qPrintable(text));
-    list->setCurrentItem(found.first());
-}
-
 // Fills the entry row as the user does and leaves the indexed list with Tab.
 // An empty type or indexed text leaves that list as it is.
 void enterField(const QString &name, const QString &type, const QString &length,

@@ -39,20 +39,6 @@ const int AskStyle = 4 + 16 + 256;
 
 ChooseDB &chooser() { return Forms::get<ChooseDB>(); }
 
-QStringList entries(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
-void choose(QListWidget *list, const QString &text)
-{
-    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty(), qPrintable(text));
-    list->setCurrentItem(found.first());
-}
 } // namespace
 
 class TestCurrentPlace : public QObject

@@ -35,6 +35,21 @@ void doubleClickEntry(QListWidget *list, const QString &text)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
+QStringList entries(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+void choose(QListWidget *list, const QString &text)
+{
+    QListWidgetItem *item = entry(list, text);
+    QVERIFY2(item, qPrintable(text));
+    list->setCurrentItem(item);
+}
+
 void clickDirectory(DirList *dirs, const QString &path)
 {
     for (int i = 0; i < dirs->count(); ++i)

@@ -16,6 +16,10 @@ namespace fixtures {
 // Clicks the entry with this text as the user does.
 void clickEntry(QListWidget *list, const QString &text);
 void doubleClickEntry(QListWidget *list, const QString &text);
+// The texts of a list's entries, in order.
+QStringList entries(const QListWidget *list);
+// Makes the entry with this text the chosen one, as arrow keys would.
+void choose(QListWidget *list, const QString &text);
 // Clicks the directory list's entry for this folder (one click opens it).
 void clickDirectory(DirList *dirs, const QString &path);
 // Triggers a window's own menu item; it must be there and not greyed.
