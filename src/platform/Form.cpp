@@ -2,6 +2,7 @@
 
 #include "FormRegistry.h"
 #include "MdiFrame.h"
+#include "ProgramIcon.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -26,6 +27,7 @@ Form::Form(Kind kind, QWidget *parent) : QWidget(parent), m_kind(kind)
         setWindowFlag(Qt::Window);
     else if (kind == Kind::Modal)
         setWindowFlag(Qt::Dialog);
+    setWindowIcon(ProgramIcon::icon());
 }
 
 Form::~Form()
