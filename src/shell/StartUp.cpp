@@ -4,12 +4,20 @@
 #include "DataDirectoryFile.h"
 #include "Form2.h"
 #include "MDIForm1.h"
+#include "MainCommands.h"
+
+#include "database/ChooseDB.h"
+#include "platform/DataControl.h"
+#include "platform/FileList.h"
 
 #include "platform/FormRegistry.h"
 #include "platform/MsgBox.h"
+#include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QTimer>
 
 void RunStartUp()
@@ -44,4 +52,51 @@ void RunStartUp()
     }
     s.KeepStartupDirectory = true;
     StatusPanels::setDirectory(QDir::currentPath());
+}
+
+bool openDatabaseFromCommandLine(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString title = QStringLiteral("Open DataBase");
+    if (!file.exists()) {
+        MsgBox(QStringLiteral("The file \"%1\" does not exist.").arg(path), MsgBoxStyle::Notice,
+               title);
+        return false;
+    }
+    bool isDatabase = file.isFile();
+    if (isDatabase) {
+        try {
+            engine::Database::open(file.absoluteFilePath(), engine::Database::Access::ReadOnly)
+                .tableDefs();
+        } catch (const engine::EngineError &) {
+            isDatabase = false;
+        }
+    }
+    if (!isDatabase || !QDir::setCurrent(file.absolutePath())) {
+        MsgBox(QStringLiteral("\"%1\" is not a database that Filemint can open.").arg(path),
+               MsgBoxStyle::Notice, title);
+        return false;
+    }
+    StatusPanels::setDirectory(QDir::currentPath());
+
+    MainCommands::ChooseTable();
+    auto &chooser = Forms::get<ChooseDB>();
+    const int row = chooser.File1->fileNames().indexOf(file.fileName());
+    if (row >= 0) {
+        chooser.File1->setCurrentRow(row);
+        chooser.pickFile();
+    } else {
+        // A database under another extension is not in the chooser's list: list its tables.
+        AppState &s = appState();
+        s.CurrentTable.clear();
+        chooser.List1->clear();
+        chooser.Data1->setDatabaseName(file.absoluteFilePath());
+        chooser.Data1->setRecordSource(QString());
+        chooser.Data1->refresh();
+        for (const engine::TableDef &def : chooser.Data1->database().tableDefs())
+            if ((def.attributes & engine::SystemObjectMask) == 0)
+                chooser.List1->addItem(def.name);
+    }
+    appState().CurrentDatabase = file.absoluteFilePath();
+    return true;
 }
