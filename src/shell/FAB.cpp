@@ -29,7 +29,9 @@ FAB::FAB() : Form(Kind::Modal)
     setObjectName(QStringLiteral("FAB"));
     setAutoFillBackground(true);
     controlcolors::setBackColor(this, parts::LightGrey);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed box: a title and a close button, nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     const auto place = [this](QWidget *w, const QRect &r) {
         twips::place(w, r.x(), r.y(), r.width(), r.height());
