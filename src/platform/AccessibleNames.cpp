@@ -114,6 +114,13 @@ QString derivedName(const QWidget *control)
     return cleanCaption(control->toolTip());
 }
 
+void refresh(QWidget *window)
+{
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (w->property(DerivedProperty).isValid())
+            Follower::update(w);
+}
+
 void follow(QWidget *control)
 {
     if (!isControl(control) || control->property(DerivedProperty).isValid())

@@ -12,6 +12,9 @@ class QWidget;
 namespace accessiblenames {
 
 void follow(QWidget *control);
+// Works the names of the followed controls in a window out again, for a window that is
+// shown again after its captions changed while it stayed on screen.
+void refresh(QWidget *window);
 
 // The name the rule above gives the control now (empty when nothing names it).
 QString derivedName(const QWidget *control);

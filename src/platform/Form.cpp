@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "AccessibleNames.h"
 #include "FormRegistry.h"
 #include "MdiFrame.h"
 #include "ProgramIcon.h"
@@ -58,6 +59,8 @@ void Form::showForm()
 {
     if (m_unloading)
         return;
+    // Captions changed while the window stayed on screen get no show event of their own.
+    accessiblenames::refresh(this);
     if (m_kind == Kind::Modal) {
         runModal();
         return;

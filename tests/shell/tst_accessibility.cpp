@@ -1,13 +1,20 @@
 // Accessible names and the program's icon, for one window of each kind.
+#include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
 #include "platform/AccessibleNames.h"
 #include "platform/FileList.h"
+#include "platform/BoundTextBox.h"
+#include "platform/DataControl.h"
 #include "platform/FormRegistry.h"
+#include "platform/HelpViewer.h"
 #include "platform/SSCommand.h"
 #include "platform/Twips.h"
 #include "platform/sysinfo/FakeSystemInfo.h"
 #include "database/ChooseDB.h"
+#include "records/Form5.h"
+#include "records/ShowRecordWindow.h"
+#include "shell/AppState.h"
 #include "shell/FAB.h"
 #include "shell/Form4.h"
 #include "shell/MDIForm1.h"
@@ -77,6 +84,22 @@ private slots:
         QVERIFY(!chooser.subWindow()->windowIcon().isNull());
     }
 
+    void recordWindowNamesEachBoxByItsField()
+    {
+        fixtures::createDatabase("BOOKS.MDB", {fixtures::table("Titles", {fixtures::text("Title")}),
+                                               fixtures::table("Authors", {fixtures::text("Name")})});
+        fixtures::chooseTable("BOOKS.MDB", "Titles");
+        AppState &s = appState();
+        ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
+        auto &record = Forms::get<Form5>();
+        expectAllNamed(&record);
+        QCOMPARE(accessibleName(record.Text1[1]), QStringLiteral("Title"));
+        // Laid out again for another table, the same box takes the new caption.
+        fixtures::chooseTable("BOOKS.MDB", "Authors");
+        ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
+        QCOMPARE(accessibleName(record.Text1[1]), QStringLiteral("Name"));
+    }
+
     void separateWindow()
     {
         Form4::open();
@@ -101,6 +124,15 @@ private slots:
         });
         MainCommands::About();
         QVERIFY(seen);
+    }
+
+    void helpViewer()
+    {
+        HelpViewer &viewer = HelpViewer::instance();
+        viewer.show();
+        expectAllNamed(&viewer);
+        QVERIFY(!viewer.windowIcon().isNull());
+        viewer.hide();
     }
 
     void nameFollowsItsCaption()
