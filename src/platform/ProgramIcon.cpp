@@ -1,7 +1,10 @@
 #include "ProgramIcon.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE needs; the resources sit in a static library.
-static void initIconResource() { Q_INIT_RESOURCE(icons); }
+static void initIconResource()
+{
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace ProgramIcon {
 

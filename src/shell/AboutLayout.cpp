@@ -50,8 +50,8 @@ void AboutLayout::removeRow(int row)
     m_height -= h;
 }
 
-QPoint AboutLayout::position(QSize box, bool centre, const QRect &screen, QPoint ownerTopLeft,
-                             QPoint offset, int inset)
+QPoint AboutLayout::position(
+    QSize box, bool centre, const QRect &screen, QPoint ownerTopLeft, QPoint offset, int inset)
 {
     if (centre)
         return QPoint(screen.left() + (screen.width() - box.width()) / 2,

@@ -16,10 +16,10 @@ public:
     static constexpr int SeparatorHeight = 120;
     static constexpr int Width = 5880;
 
-    static constexpr QRect IconPicture{240, 240, 480, 480};
-    static constexpr QRect CommandOK{4560, 240, 1080, 375};
-    static constexpr QRect NameLabel{960, 240, 3480, 255};
-    static constexpr QRect CoprLabel{960, 540, 3480, 255};
+    static constexpr QRect IconPicture {240, 240, 480, 480};
+    static constexpr QRect CommandOK {4560, 240, 1080, 375};
+    static constexpr QRect NameLabel {960, 240, 3480, 255};
+    static constexpr QRect CoprLabel {960, 540, 3480, 255};
 
     AboutLayout();
 
@@ -39,12 +39,12 @@ public:
     // Top left corner of the box, in pixels: centred on the screen, or near the owner's
     // top left corner moved by `offset`, kept `inset` inside the screen's right and
     // bottom edges.
-    static QPoint position(QSize box, bool centre, const QRect &screen, QPoint ownerTopLeft,
-                           QPoint offset, int inset);
+    static QPoint position(
+        QSize box, bool centre, const QRect &screen, QPoint ownerTopLeft, QPoint offset, int inset);
 
 private:
-    std::array<int, Rows> m_top{};
-    std::array<bool, Rows> m_removed{};
+    std::array<int, Rows> m_top {};
+    std::array<bool, Rows> m_removed {};
     int m_shapeBottom = 0;
     int m_height = 0;
 };

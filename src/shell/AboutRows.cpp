@@ -5,9 +5,21 @@
 #include <QLocale>
 
 const std::array<const char *, AboutRows::Count> AboutRows::DefaultTexts = {
-    "Extra 1",     "Extra 2", "",       "User Name",          "Company Name",
-    "",            "Win Version", "Dos Version", "Win Mode", "Memory:",
-    "Memory",      "Math Co-processor:", "Math Coproc", "System Resources:", "FSRs",
+    "Extra 1",
+    "Extra 2",
+    "",
+    "User Name",
+    "Company Name",
+    "",
+    "Win Version",
+    "Dos Version",
+    "Win Mode",
+    "Memory:",
+    "Memory",
+    "Math Co-processor:",
+    "Math Coproc",
+    "System Resources:",
+    "FSRs",
 };
 
 QString EscapeAmpersands(const QString &text)
@@ -49,7 +61,6 @@ AboutRows AboutRows::fromSystem(qint16 hideMask, const SystemInfo &info)
     // Before 3.10 the system has no registered user or company and no resource figure.
     if (word && winMajor * 100 + winMinor < 310)
         mask |= AboutHide::User | AboutHide::Company | AboutHide::Resources;
-    r.mask = mask;
 
     if (mask & (AboutHide::User | AboutHide::Company))
         r.remove(2);
@@ -72,7 +83,8 @@ AboutRows AboutRows::fromSystem(qint16 hideMask, const SystemInfo &info)
     if (r.hidden[3] || r.hidden[4])
         r.remove(2);
 
-    const auto twoDigits = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    const auto twoDigits
+        = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     if (mask & AboutHide::WindowsVersion) {
         r.remove(6);
     } else if (word) {
@@ -114,12 +126,14 @@ AboutRows AboutRows::fromSystem(qint16 hideMask, const SystemInfo &info)
     if (flags)
         coprocessor = (*flags & SystemInfo::Coprocessor) != 0;
     pair(11, AboutHide::Coprocessor,
-         coprocessor ? std::optional(*coprocessor ? QStringLiteral("Present") : QStringLiteral("Absent"))
-                     : std::nullopt);
+         coprocessor
+             ? std::optional(*coprocessor ? QStringLiteral("Present") : QStringLiteral("Absent"))
+             : std::nullopt);
 
     const std::optional<int> resources = info.freeSystemResources();
     pair(13, AboutHide::Resources,
-         resources ? std::optional(QString::number(*resources) + QStringLiteral("% Free")) : std::nullopt);
+         resources ? std::optional(QString::number(*resources) + QStringLiteral("% Free"))
+                   : std::nullopt);
     return r;
 }
 

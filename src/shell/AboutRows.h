@@ -10,14 +10,14 @@ class SystemInfo;
 // Bits of the About box's hide mask, and the rows each removes.
 namespace AboutHide {
 enum : qint16 {
-    User = 1,           // row 3 (with separator row 2)
-    Company = 2,        // row 4 (with separator row 2)
+    User = 1, // row 3 (with separator row 2)
+    Company = 2, // row 4 (with separator row 2)
     WindowsVersion = 4, // row 6
-    DosVersion = 8,     // row 7
-    Mode = 16,          // row 8
-    Memory = 32,        // rows 9 and 10
-    Coprocessor = 64,   // rows 11 and 12
-    Resources = 128,    // rows 13 and 14
+    DosVersion = 8, // row 7
+    Mode = 16, // row 8
+    Memory = 32, // rows 9 and 10
+    Coprocessor = 64, // rows 11 and 12
+    Resources = 128, // rows 13 and 14
 };
 }
 
@@ -34,9 +34,8 @@ struct AboutRows
     static const std::array<const char *, Count> DefaultTexts;
 
     std::array<QString, Count> texts;
-    std::array<bool, Count> hidden{};
+    std::array<bool, Count> hidden {};
     QList<int> removed;
-    qint16 mask = 0; // the caller's mask with the bits the system added
 
     static AboutRows fromSystem(qint16 hideMask, const SystemInfo &info);
 

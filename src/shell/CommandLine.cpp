@@ -17,9 +17,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     // Qt's own options (-platform offscreen, -style fusion ...) are for the application
     // object made later: known here, so their values are not taken for a database.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "geometry", "style",
-                             "stylesheet", "session", "display", "name", "title", "qmljsdebugger"}) {
+    for (const char *name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+          "qwindowicon", "qwindowtitle", "geometry", "style", "stylesheet", "session", "display",
+          "name", "title", "qmljsdebugger"}) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -37,8 +38,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QString program = arguments.isEmpty() ? QStringLiteral("filemint")
                                                 : QFileInfo(arguments.first()).fileName();
     // Without an application object the parser cannot name the program itself.
-    const QString helpText =
-        parser.helpText().replace(QStringLiteral("<executable_name>"), program);
+    const QString helpText
+        = parser.helpText().replace(QStringLiteral("<executable_name>"), program);
     if (!parser.parse(arguments)) {
         result.action = Action::Fail;
         result.output = parser.errorText() + QLatin1Char('\n') + helpText;
@@ -51,13 +52,15 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
     if (parser.isSet(version)) {
         result.action = Action::ShowVersion;
-        result.output = Product::Name + QLatin1Char(' ') + Product::versionText() + QLatin1Char('\n');
+        result.output
+            = Product::Name + QLatin1Char(' ') + Product::versionText() + QLatin1Char('\n');
         return result;
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         result.action = Action::Fail;
-        result.output = QStringLiteral("Only one database file can be opened at a time.\n") + helpText;
+        result.output
+            = QStringLiteral("Only one database file can be opened at a time.\n") + helpText;
         return result;
     }
     if (!files.isEmpty() && !files.first().isEmpty())
@@ -69,10 +72,15 @@ int CommandLine::finish() const
 {
     const QByteArray text = output.toLocal8Bit();
     switch (action) {
-    case Action::Run: return -1;
+    case Action::Run:
+        return -1;
     case Action::ShowHelp:
-    case Action::ShowVersion: std::fputs(text.constData(), stdout); return 0;
-    case Action::Fail: std::fputs(text.constData(), stderr); return 1;
+    case Action::ShowVersion:
+        std::fputs(text.constData(), stdout);
+        return 0;
+    case Action::Fail:
+        std::fputs(text.constData(), stderr);
+        return 1;
     }
     return 1;
 }

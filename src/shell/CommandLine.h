@@ -16,7 +16,7 @@ public:
 
     Action action = Action::Run;
     QString databasePath; // absolute; empty when none was given
-    QString output;       // the help or version text, or the error with a hint
+    QString output; // the help or version text, or the error with a hint
 
     // Prints the output where it belongs and gives the exit code; -1 means start.
     int finish() const;

@@ -24,7 +24,8 @@ QString labelText(const QLabel *label, const QString &text)
 }
 } // namespace
 
-FAB::FAB() : Form(Kind::Modal)
+FAB::FAB()
+    : Form(Kind::Modal)
 {
     setObjectName(QStringLiteral("FAB"));
     setAutoFillBackground(true);
@@ -119,21 +120,32 @@ void FAB::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
-    case Qt::Key_Enter: CommandOK->click(); return;
-    default: Form::keyPressEvent(event);
+    case Qt::Key_Enter:
+        CommandOK->click();
+        return;
+    default:
+        Form::keyPressEvent(event);
     }
 }
 
-void ShowAboutBox(QWidget *owner, const QString &productName, double version, int year,
-                  const QString &maker, const QString &extra1, const QString &extra2,
-                  qint16 hideMask, bool centre, const QColor &textColour, const QColor &backColour)
+void ShowAboutBox(QWidget *owner,
+                  const QString &productName,
+                  double version,
+                  int year,
+                  const QString &maker,
+                  const QString &extra1,
+                  const QString &extra2,
+                  qint16 hideMask,
+                  bool centre,
+                  const QColor &textColour,
+                  const QColor &backColour)
 {
     FAB::AboutHideMask = hideMask;
     if (FAB *stale = Forms::ifLoaded<FAB>())
         stale->unload(); // its rows were worked out for another mask
     FAB &box = Forms::get<FAB>();
 
-    QList<QWidget *> texts{&box, box.NameLabel, box.CoprLabel, box.Shape1};
+    QList<QWidget *> texts {&box, box.NameLabel, box.CoprLabel, box.Shape1};
     for (QLabel *label : box.OptLabel)
         texts.append(label);
     if (textColour.isValid())
@@ -162,12 +174,13 @@ void ShowAboutBox(QWidget *owner, const QString &productName, double version, in
         if (extras.hidden[size_t(row)])
             box.RemoveAboutLine(row);
         else
-            box.OptLabel[size_t(row)]->setText(labelText(box.OptLabel[size_t(row)],
-                                                         extras.texts[size_t(row)]));
+            box.OptLabel[size_t(row)]->setText(
+                labelText(box.OptLabel[size_t(row)], extras.texts[size_t(row)]));
     }
 
     // Placed last, at its final size: the rows removed above made it shorter.
-    const QScreen *screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen
+        = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const int metric = box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const QPoint ownerCorner = owner ? owner->window()->frameGeometry().topLeft() : area.topLeft();

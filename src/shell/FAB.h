@@ -33,7 +33,7 @@ public:
     QLabel *NameLabel = nullptr;
     QLabel *CoprLabel = nullptr;
     QFrame *Shape1 = nullptr;
-    std::array<QLabel *, AboutLayout::Rows> OptLabel{};
+    std::array<QLabel *, AboutLayout::Rows> OptLabel {};
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -45,7 +45,14 @@ private:
 
 // Shows the About box modally. version is shown with two decimals; an empty extra text
 // removes its row; an invalid colour keeps the box's own.
-void ShowAboutBox(QWidget *owner, const QString &productName, double version, int year,
-                  const QString &maker, const QString &extra1, const QString &extra2,
-                  qint16 hideMask, bool centre, const QColor &textColour = {},
+void ShowAboutBox(QWidget *owner,
+                  const QString &productName,
+                  double version,
+                  int year,
+                  const QString &maker,
+                  const QString &extra1,
+                  const QString &extra2,
+                  qint16 hideMask,
+                  bool centre,
+                  const QColor &textColour = {},
                   const QColor &backColour = {});

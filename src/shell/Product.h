@@ -10,5 +10,8 @@ constexpr int Year = 1994;
 inline const QString Maker = QStringLiteral("Pelorus Consulting");
 
 // The version as the About box shows it: 1.60.
-inline QString versionText() { return QString::number(Version, 'f', 2); }
+inline QString versionText()
+{
+    return QString::number(Version, 'f', 2);
+}
 } // namespace Product

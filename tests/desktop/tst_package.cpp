@@ -57,11 +57,12 @@ private slots:
     {
         QVERIFY(m_work.isValid());
         // From this build tree's own CPack set-up, into a folder of the test's.
-        const Run cpack = run(QStringLiteral("cpack"),
-                              {"--config", Binary + "/CPackConfig.cmake", "-G", "DEB", "-B",
-                               m_work.filePath("out")});
+        const Run cpack = run(
+            QStringLiteral("cpack"),
+            {"--config", Binary + "/CPackConfig.cmake", "-G", "DEB", "-B", m_work.filePath("out")});
         QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
-        const QStringList debs = QDir(m_work.filePath("out")).entryList({"filemint_*.deb"}, QDir::Files);
+        const QStringList debs
+            = QDir(m_work.filePath("out")).entryList({"filemint_*.deb"}, QDir::Files);
         QCOMPARE(debs.size(), 1);
         m_deb = m_work.filePath("out/" + debs.first());
         m_root = m_work.filePath("root");
@@ -73,16 +74,18 @@ private slots:
     {
         const Run desktop = run(QStringLiteral("desktop-file-validate"),
                                 {Source + "/desktop/" + AppId + ".desktop"});
-        QVERIFY2(desktop.exitCode == 0 && desktop.output.trimmed().isEmpty(), qPrintable(desktop.output));
-        const Run metainfo = run(QStringLiteral("appstreamcli"),
-                                 {"validate", "--no-net", Source + "/desktop/" + AppId + ".metainfo.xml"});
+        QVERIFY2(desktop.exitCode == 0 && desktop.output.trimmed().isEmpty(),
+                 qPrintable(desktop.output));
+        const Run metainfo
+            = run(QStringLiteral("appstreamcli"),
+                  {"validate", "--no-net", Source + "/desktop/" + AppId + ".metainfo.xml"});
         QVERIFY2(metainfo.exitCode == 0, qPrintable(metainfo.output));
     }
 
     void entryOpensFilesAsAnOfficeDatabaseProgram()
     {
-        const QMap<QString, QString> entry =
-            desktopEntry(m_root + "/usr/share/applications/" + AppId + ".desktop");
+        const QMap<QString, QString> entry
+            = desktopEntry(m_root + "/usr/share/applications/" + AppId + ".desktop");
         QCOMPARE(entry.value("Type"), QStringLiteral("Application"));
         QCOMPARE(entry.value("Name"), QStringLiteral("Filemint"));
         QVERIFY(!entry.value("Comment").isEmpty());
@@ -94,15 +97,16 @@ private slots:
 
     void filesAreWhereTheEntryNamesThem()
     {
-        const QMap<QString, QString> entry =
-            desktopEntry(m_root + "/usr/share/applications/" + AppId + ".desktop");
+        const QMap<QString, QString> entry
+            = desktopEntry(m_root + "/usr/share/applications/" + AppId + ".desktop");
         const QFileInfo program(m_root + "/usr/bin/" + entry.value("Exec").section(' ', 0, 0));
         QVERIFY2(program.isFile() && program.isExecutable(), qPrintable(program.filePath()));
 
         const QString icons = m_root + "/usr/share/icons/hicolor/";
         QVERIFY(QFile::exists(icons + "scalable/apps/" + entry.value("Icon") + ".svg"));
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-            const QString png = icons + QStringLiteral("%1x%1/apps/").arg(size) + entry.value("Icon") + ".png";
+            const QString png
+                = icons + QStringLiteral("%1x%1/apps/").arg(size) + entry.value("Icon") + ".png";
             QCOMPARE(QImage(png).size(), QSize(size, size));
         }
 
@@ -125,7 +129,8 @@ private slots:
         // Found by the library scan, and the window-system plugins and fonts it is not.
         for (const char *package : {"libqt6widgets6", "libqt6printsupport6", "libsqlite3-0",
                                     "qt6-qpa-plugins", "fonts-dejavu-core"})
-            QVERIFY2(depends.output.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(package))),
+            QVERIFY2(depends.output.contains(
+                         QRegularExpression(QStringLiteral("\\b%1\\b").arg(package))),
                      qPrintable(depends.output));
     }
 

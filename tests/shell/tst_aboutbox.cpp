@@ -1,14 +1,14 @@
 // The About box: its rows by hide mask and system, the gaps it closes, its window.
-#include "support/GuiTestFrame.h"
-#include "support/ScriptedMsgBox.h"
+#include "database/ChooseDB.h"
 #include "platform/FormRegistry.h"
 #include "platform/Twips.h"
 #include "platform/sysinfo/FakeSystemInfo.h"
-#include "database/ChooseDB.h"
 #include "shell/AboutRows.h"
 #include "shell/FAB.h"
 #include "shell/MDIForm1.h"
 #include "shell/Product.h"
+#include "support/GuiTestFrame.h"
+#include "support/ScriptedMsgBox.h"
 
 #include <QAction>
 #include <QLabel>
@@ -26,7 +26,8 @@ QString shown(const AboutRows &rows)
     QStringList out;
     for (int i = 0; i < AboutRows::Count; ++i)
         if (!rows.hidden[size_t(i)])
-            out << QString::number(i) + '=' + (rows.texts[size_t(i)].isEmpty() ? "-" : rows.texts[size_t(i)]);
+            out << QString::number(i) + '='
+                    + (rows.texts[size_t(i)].isEmpty() ? "-" : rows.texts[size_t(i)]);
     return out.join(QStringLiteral("; "));
 }
 
@@ -38,7 +39,8 @@ FakeSystemInfo windows(int major, int minor, quint32 flags)
     return f;
 }
 
-constexpr quint32 Enhanced = SystemInfo::ProtectedMode | SystemInfo::EnhancedMode | SystemInfo::Coprocessor;
+constexpr quint32 Enhanced
+    = SystemInfo::ProtectedMode | SystemInfo::EnhancedMode | SystemInfo::Coprocessor;
 const QString Common = QStringLiteral("9=Memory:; 10=8,192 KB Free; 11=Math Co-processor:");
 } // namespace
 
@@ -60,8 +62,8 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         const QString enhancedRows = "2=-; 3=Ann Smith; 4=Smith Books; 5=-; 6=Windows 3.10; "
-                                     "8=386 Enhanced Mode; " + Common
-            + "; 12=Present; 13=System Resources:; 14=63% Free";
+                                     "8=386 Enhanced Mode; "
+            + Common + "; 12=Present; 13=System Resources:; 14=63% Free";
         QTest::newRow("mask 8 on 3.10 enhanced") << windows(3, 10, Enhanced) << 8 << enhancedRows;
         QTest::newRow("nothing hidden shows DOS")
             << windows(3, 10, Enhanced) << 0
@@ -75,15 +77,15 @@ private slots:
         QTest::newRow("company alone hidden takes the separator")
             << windows(3, 10, Enhanced) << (8 | 2)
             << "3=Ann Smith; 5=-; 6=Windows 3.10; 8=386 Enhanced Mode; " + Common
-                   + "; 12=Present; 13=System Resources:; 14=63% Free";
+                + "; 12=Present; 13=System Resources:; 14=63% Free";
 
         FakeSystemInfo memory = windows(3, 10, Enhanced);
         memory.memory = 65536ull * 1024;
         QTest::newRow("65536 KB") << memory << (8 | 1 | 2 | 4 | 16 | 64 | 128)
                                   << "5=-; 9=Memory:; 10=65,536 KB Free";
         memory.memory = 1023;
-        QTest::newRow("under 1 KB") << memory << (8 | 1 | 2 | 4 | 16 | 64 | 128)
-                                    << "5=-; 9=Memory:; 10=0 KB Free";
+        QTest::newRow("under 1 KB")
+            << memory << (8 | 1 | 2 | 4 | 16 | 64 | 128) << "5=-; 9=Memory:; 10=0 KB Free";
 
         FakeSystemInfo names = windows(3, 10, Enhanced);
         names.strings[SystemInfo::CompanyNameString] = "Smith & Sons";
@@ -135,8 +137,10 @@ private slots:
         QVERIFY(rows.texts[12] == "Present" || rows.texts[12] == "Absent" || rows.hidden[12]);
         // No row left showing its default text as if it were a value.
         for (int i = 0; i < AboutRows::Count; ++i)
-            if (!rows.hidden[size_t(i)] && !QList<int>{2, 5, 9, 11, 13}.contains(i)) // lines, captions
-                QVERIFY2(rows.texts[size_t(i)] != AboutRows::DefaultTexts[size_t(i)], qPrintable(rows.texts[size_t(i)]));
+            if (!rows.hidden[size_t(i)]
+                && !QList<int> {2, 5, 9, 11, 13}.contains(i)) // lines, captions
+                QVERIFY2(rows.texts[size_t(i)] != AboutRows::DefaultTexts[size_t(i)],
+                         qPrintable(rows.texts[size_t(i)]));
         QVERIFY(!shown(rows).contains("Windows"));
     }
 
@@ -144,11 +148,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("none") << "Smith Books" << "Smith Books";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("one") << "Smith & Sons" << "Smith && Sons";
-        QTest::newRow("at both ends") << "&x&" << "&&x&&";
-        QTest::newRow("two together") << "&&" << "&&&&";
+        QTest::newRow("none") << "Smith Books"
+                              << "Smith Books";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("one") << "Smith & Sons"
+                             << "Smith && Sons";
+        QTest::newRow("at both ends") << "&x&"
+                                      << "&&x&&";
+        QTest::newRow("two together") << "&&"
+                                      << "&&&&";
     }
     void escapeAmpersands()
     {
@@ -167,11 +176,15 @@ private slots:
         QCOMPARE(layout.height(), designed - AboutLayout::SeparatorHeight);
         layout.removeRow(7);
         layout.removeRow(7); // once only
-        QCOMPARE(layout.height(), designed - AboutLayout::SeparatorHeight - AboutLayout::LineHeight);
-        QCOMPARE(layout.label(8).top(), row8 - AboutLayout::SeparatorHeight - AboutLayout::LineHeight);
-        QCOMPARE(layout.label(6).top(), AboutLayout().label(6).top() - AboutLayout::SeparatorHeight);
-        QCOMPARE(layout.shape().bottom(), AboutLayout().shape().bottom() - AboutLayout::SeparatorHeight
-                                               - AboutLayout::LineHeight);
+        QCOMPARE(layout.height(),
+                 designed - AboutLayout::SeparatorHeight - AboutLayout::LineHeight);
+        QCOMPARE(layout.label(8).top(),
+                 row8 - AboutLayout::SeparatorHeight - AboutLayout::LineHeight);
+        QCOMPARE(layout.label(6).top(),
+                 AboutLayout().label(6).top() - AboutLayout::SeparatorHeight);
+        QCOMPARE(layout.shape().bottom(),
+                 AboutLayout().shape().bottom() - AboutLayout::SeparatorHeight
+                     - AboutLayout::LineHeight);
     }
 
     void placement_data()
@@ -220,14 +233,16 @@ private slots:
             QVERIFY(box->CoprLabel->text().contains("Pelorus Consulting"));
             QVERIFY(!box->IconPicture->pixmap().isNull());
             for (int hidden : {0, 1, 7})
-                QVERIFY2(box->OptLabel[size_t(hidden)]->isHidden(), qPrintable(QString::number(hidden)));
+                QVERIFY2(box->OptLabel[size_t(hidden)]->isHidden(),
+                         qPrintable(QString::number(hidden)));
             QCOMPARE(box->OptLabel[6]->text(), QStringLiteral("Windows 3.10"));
             // No access keys on these labels: "&" is drawn as it is, not doubled.
             QCOMPARE(box->OptLabel[4]->text(), QStringLiteral("Smith & Sons"));
             QVERIFY(!box->OptLabel[4]->buddy());
 
             // Three lines shorter than designed, the gaps closed, and centred at that size.
-            QCOMPARE(box->height(), twips::toPixelsY(AboutLayout().height() - 3 * AboutLayout::LineHeight));
+            QCOMPARE(box->height(),
+                     twips::toPixelsY(AboutLayout().height() - 3 * AboutLayout::LineHeight));
             QCOMPARE(box->OptLabel[8]->y(),
                      twips::toPixelsY(AboutLayout().label(8).top() - 3 * AboutLayout::LineHeight));
             QCOMPARE(box->OptLabel[2]->y(), twips::toPixelsY(AboutLayout().label(0).top()));

@@ -1,17 +1,14 @@
 // Accessible names and the program's icon, for one window of each kind.
-#include "support/Fixtures.h"
-#include "support/GuiTestFrame.h"
-#include "support/ScriptedMsgBox.h"
+#include "database/ChooseDB.h"
 #include "platform/AccessibleNames.h"
-#include "platform/FileList.h"
 #include "platform/BoundTextBox.h"
 #include "platform/DataControl.h"
+#include "platform/FileList.h"
 #include "platform/FormRegistry.h"
 #include "platform/HelpViewer.h"
 #include "platform/SSCommand.h"
 #include "platform/Twips.h"
 #include "platform/sysinfo/FakeSystemInfo.h"
-#include "database/ChooseDB.h"
 #include "records/Form5.h"
 #include "records/ShowRecordWindow.h"
 #include "shell/AppState.h"
@@ -19,6 +16,9 @@
 #include "shell/Form4.h"
 #include "shell/MDIForm1.h"
 #include "shell/MainCommands.h"
+#include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
+#include "support/ScriptedMsgBox.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -70,7 +70,8 @@ private slots:
     void mainWindow()
     {
         expectAllNamed(&gui->frame());
-        QCOMPARE(accessibleName(gui->frame().Command3D[3]), QStringLiteral("Create a new DataBase"));
+        QCOMPARE(accessibleName(gui->frame().Command3D[3]),
+                 QStringLiteral("Create a new DataBase"));
         QVERIFY(!gui->frame().windowIcon().isNull());
     }
 
@@ -86,8 +87,9 @@ private slots:
 
     void recordWindowNamesEachBoxByItsField()
     {
-        fixtures::createDatabase("BOOKS.MDB", {fixtures::table("Titles", {fixtures::text("Title")}),
-                                               fixtures::table("Authors", {fixtures::text("Name")})});
+        fixtures::createDatabase("BOOKS.MDB",
+                                 {fixtures::table("Titles", {fixtures::text("Title")}),
+                                  fixtures::table("Authors", {fixtures::text("Name")})});
         fixtures::chooseTable("BOOKS.MDB", "Titles");
         AppState &s = appState();
         ShowRecordWindow(s.FieldCount, s.RecordWindowMode);

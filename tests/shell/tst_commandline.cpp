@@ -1,16 +1,16 @@
 // The command line: --help, --version and a database file opened at start.
-#include "support/Fixtures.h"
-#include "support/GuiTestFrame.h"
-#include "support/ScriptedMsgBox.h"
-#include "support/UserActions.h"
+#include "database/ChooseDB.h"
 #include "platform/FileList.h"
 #include "platform/FormRegistry.h"
 #include "platform/SSCommand.h"
-#include "database/ChooseDB.h"
 #include "shell/AppState.h"
 #include "shell/CommandLine.h"
 #include "shell/MDIForm1.h"
 #include "shell/StartUp.h"
+#include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
+#include "support/ScriptedMsgBox.h"
+#include "support/UserActions.h"
 
 #include <QDir>
 #include <QLabel>
@@ -31,22 +31,26 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("action");
         QTest::addColumn<QString>("database"); // relative to the current directory
-        QTest::addColumn<QString>("output");   // a part of it
+        QTest::addColumn<QString>("output"); // a part of it
         using A = CommandLine::Action;
-        QTest::newRow("nothing") << QStringList{} << int(A::Run) << "" << "";
-        QTest::newRow("version") << QStringList{"--version"} << int(A::ShowVersion) << ""
+        QTest::newRow("nothing") << QStringList {} << int(A::Run) << ""
+                                 << "";
+        QTest::newRow("version") << QStringList {"--version"} << int(A::ShowVersion) << ""
                                  << "Filemint 1.60\n";
-        QTest::newRow("help") << QStringList{"--help"} << int(A::ShowHelp) << ""
+        QTest::newRow("help") << QStringList {"--help"} << int(A::ShowHelp) << ""
                               << "[options] [database]";
-        QTest::newRow("short help") << QStringList{"-h"} << int(A::ShowHelp) << "" << "--version";
-        QTest::newRow("relative file") << QStringList{"shop/BOOKS.MDB"} << int(A::Run)
-                                       << "shop/BOOKS.MDB" << "";
+        QTest::newRow("short help") << QStringList {"-h"} << int(A::ShowHelp) << ""
+                                    << "--version";
+        QTest::newRow("relative file")
+            << QStringList {"shop/BOOKS.MDB"} << int(A::Run) << "shop/BOOKS.MDB"
+            << "";
         QTest::newRow("Qt's own options stay Qt's")
-            << QStringList{"-platform", "offscreen", "-style", "fusion", "BOOKS.MDB"} << int(A::Run)
-            << "BOOKS.MDB" << "";
-        QTest::newRow("two files") << QStringList{"a.Mdb", "b.Mdb"} << int(A::Fail) << ""
+            << QStringList {"-platform", "offscreen", "-style", "fusion", "BOOKS.MDB"}
+            << int(A::Run) << "BOOKS.MDB"
+            << "";
+        QTest::newRow("two files") << QStringList {"a.Mdb", "b.Mdb"} << int(A::Fail) << ""
                                    << "Only one database file";
-        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << int(A::Fail) << ""
+        QTest::newRow("unknown option") << QStringList {"--frobnicate"} << int(A::Fail) << ""
                                         << "Unknown option 'frobnicate'";
     }
     void parse()
@@ -55,7 +59,7 @@ private slots:
         QFETCH(int, action);
         QFETCH(QString, database);
         QFETCH(QString, output);
-        const CommandLine line = CommandLine::parse(QStringList{"/usr/bin/filemint"} + arguments);
+        const CommandLine line = CommandLine::parse(QStringList {"/usr/bin/filemint"} + arguments);
         QCOMPARE(int(line.action), action);
         QCOMPARE(line.databasePath,
                  database.isEmpty() ? QString() : QDir::current().absoluteFilePath(database));
@@ -90,7 +94,7 @@ private slots:
         for (int i = 0; i < chooser->List1->count(); ++i)
             tables << chooser->List1->item(i)->text();
         tables.sort();
-        QCOMPARE(tables, (QStringList{"Authors", "Titles"}));
+        QCOMPARE(tables, (QStringList {"Authors", "Titles"}));
         if (name.endsWith(".Mdb"))
             QCOMPARE(chooser->File1->fileName(), name);
         // The tables can be picked as after a click on the file.

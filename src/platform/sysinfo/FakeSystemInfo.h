@@ -15,8 +15,8 @@ public:
 
     std::optional<quint32> version = makeVersionWord(3, 10, 6, 20);
     std::optional<quint32> flags = ProtectedMode | EnhancedMode | Coprocessor;
-    QHash<int, QString> strings{{UserNameString, QStringLiteral("Ann Smith")},
-                                {CompanyNameString, QStringLiteral("Smith Books")}};
+    QHash<int, QString> strings {{UserNameString, QStringLiteral("Ann Smith")},
+                                 {CompanyNameString, QStringLiteral("Smith Books")}};
     std::optional<quint64> memory = 8ull * 1024 * 1024;
     std::optional<int> resources = 63;
     std::optional<QString> ownVersion;

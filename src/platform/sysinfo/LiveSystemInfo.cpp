@@ -34,7 +34,7 @@ std::optional<QString> LiveSystemInfo::userModuleString(int id, int capacity) co
         return std::nullopt;
     QString gecos, login;
     std::vector<char> buffer(16384);
-    passwd entry{};
+    passwd entry {};
     passwd *found = nullptr;
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found) {
         gecos = QString::fromLocal8Bit(found->pw_gecos ? found->pw_gecos : "");

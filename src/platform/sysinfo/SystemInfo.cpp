@@ -14,4 +14,7 @@ const SystemInfo &SystemInfo::current()
     return g_current ? *g_current : live;
 }
 
-void SystemInfo::setCurrent(const SystemInfo *info) { g_current = info; }
+void SystemInfo::setCurrent(const SystemInfo *info)
+{
+    g_current = info;
+}

@@ -17,10 +17,14 @@ private slots:
         QTest::addColumn<QString>("login");
         QTest::addColumn<std::optional<QString>>("expected");
         QTest::newRow("full name with room and phone")
-            << "Ann Smith,Room 4,555-1234," << "ann" << std::optional<QString>("Ann Smith");
-        QTest::newRow("no full name: the login") << "" << "ann" << std::optional<QString>("ann");
-        QTest::newRow("blank full name: the login") << " ,," << "ann" << std::optional<QString>("ann");
-        QTest::newRow("nothing") << "" << "" << std::optional<QString>();
+            << "Ann Smith,Room 4,555-1234,"
+            << "ann" << std::optional<QString>("Ann Smith");
+        QTest::newRow("no full name: the login") << ""
+                                                 << "ann" << std::optional<QString>("ann");
+        QTest::newRow("blank full name: the login") << " ,,"
+                                                    << "ann" << std::optional<QString>("ann");
+        QTest::newRow("nothing") << ""
+                                 << "" << std::optional<QString>();
     }
     void userName()
     {
@@ -38,8 +42,8 @@ private slots:
             << QByteArray("MemTotal:       16000000 kB\nMemFree:          100000 kB\n"
                           "MemAvailable:    8000000 kB\nBuffers:           1000 kB\n")
             << std::optional<quint64>(8000000ull * 1024);
-        QTest::newRow("old kernel without it") << QByteArray("MemTotal: 1000 kB\nMemFree: 10 kB\n")
-                                               << std::optional<quint64>();
+        QTest::newRow("old kernel without it")
+            << QByteArray("MemTotal: 1000 kB\nMemFree: 10 kB\n") << std::optional<quint64>();
         QTest::newRow("unreadable") << QByteArray() << std::optional<quint64>();
     }
     void availableMemory()
@@ -54,11 +58,14 @@ private slots:
         QTest::addColumn<QByteArray>("cpuinfo");
         QTest::addColumn<std::optional<bool>>("expected");
         QTest::newRow("x86 with fpu")
-            << QByteArray("processor\t: 0\nflags\t\t: fpu vme de pse tsc msr\n") << std::optional(true);
+            << QByteArray("processor\t: 0\nflags\t\t: fpu vme de pse tsc msr\n")
+            << std::optional(true);
         QTest::newRow("x86 without")
             << QByteArray("processor\t: 0\nflags\t\t: vme de pse\n") << std::optional(false);
-        QTest::newRow("arm64") << QByteArray("Features\t: fp asimd evtstrm aes\n") << std::optional(true);
-        QTest::newRow("arm32 vfp") << QByteArray("Features\t: half thumb vfpv3 neon\n") << std::optional(true);
+        QTest::newRow("arm64") << QByteArray("Features\t: fp asimd evtstrm aes\n")
+                               << std::optional(true);
+        QTest::newRow("arm32 vfp")
+            << QByteArray("Features\t: half thumb vfpv3 neon\n") << std::optional(true);
         QTest::newRow("says nothing") << QByteArray("processor : 0\n") << std::optional<bool>();
     }
     void floatingPoint()
@@ -80,8 +87,10 @@ private slots:
         QCOMPARE(*version, QSysInfo::prettyProductName());
         // Every machine this runs on has memory free and a login name.
         QVERIFY(live.freeMemory().value_or(0) > 0);
-        QVERIFY(!live.userModuleString(SystemInfo::UserNameString, 31).value_or(QString()).isEmpty());
-        QVERIFY(live.userModuleString(SystemInfo::UserNameString, 4).value_or(QString()).size() <= 3);
+        QVERIFY(
+            !live.userModuleString(SystemInfo::UserNameString, 31).value_or(QString()).isEmpty());
+        QVERIFY(live.userModuleString(SystemInfo::UserNameString, 4).value_or(QString()).size()
+                <= 3);
     }
 };
 
