@@ -126,10 +126,14 @@ void ChooseDB::pickFile()
     const QString file = File1->fileName();
     if (file.isEmpty())
         return;
+    // The file is the one the list shows, in the list's own folder.
+    openFile(QFileInfo(QDir(File1->path()).filePath(file)).absoluteFilePath());
+}
+
+void ChooseDB::openFile(const QString &path)
+{
     List1->clear();
     m_listedDatabase.clear();
-    // The file is the one the list shows, in the list's own folder.
-    const QString path = QFileInfo(QDir(File1->path()).filePath(file)).absoluteFilePath();
     Data1->setDatabaseName(path);
     Data1->setRecordSource(QString());
     Data1->refresh();

@@ -23,6 +23,8 @@ public:
 
     // The steps of a click in the file list and in the table list.
     void pickFile();
+    // Makes a database file (an absolute path) current and lists its tables.
+    void openFile(const QString &path);
     void pickTable();
     void deleteTable();
     void closeWindow();

@@ -1,7 +1,9 @@
 #include "Form.h"
 
+#include "AccessibleNames.h"
 #include "FormRegistry.h"
 #include "MdiFrame.h"
+#include "ProgramIcon.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -26,6 +28,7 @@ Form::Form(Kind kind, QWidget *parent) : QWidget(parent), m_kind(kind)
         setWindowFlag(Qt::Window);
     else if (kind == Kind::Modal)
         setWindowFlag(Qt::Dialog);
+    setWindowIcon(ProgramIcon::icon());
 }
 
 Form::~Form()
@@ -56,6 +59,8 @@ void Form::showForm()
 {
     if (m_unloading)
         return;
+    // Captions changed while the window stayed on screen get no show event of their own.
+    accessiblenames::refresh(this);
     if (m_kind == Kind::Modal) {
         runModal();
         return;

@@ -1,6 +1,7 @@
 #include "HelpViewer.h"
 
 #include "HelpTopics.h"
+#include "ProgramIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,10 @@ HelpViewer::HelpViewer(const HelpTopics &topics, QWidget *parent)
     m_search->setPlaceholderText(QStringLiteral("Type a word and press Enter"));
     m_list->setObjectName(QStringLiteral("topicList"));
     m_text->setObjectName(QStringLiteral("topicText"));
+    // No caption beside these two for a screen reader to name them by.
+    m_list->setAccessibleName(QStringLiteral("Help topics"));
+    m_text->setAccessibleName(QStringLiteral("Topic text"));
+    setWindowIcon(ProgramIcon::icon());
 
     auto *contents = new QPushButton(QStringLiteral("&Contents"), this);
     contents->setObjectName(QStringLiteral("contentsButton"));

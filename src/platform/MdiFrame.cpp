@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "FormRegistry.h"
+#include "ProgramIcon.h"
 
 #include <QAction>
 #include <QLayout>
@@ -17,6 +18,7 @@ const char *const WindowListEntry = "filemintWindowListEntry";
 MdiFrame::MdiFrame(QWidget *parent) : QMainWindow(parent), m_area(new QMdiArea(this))
 {
     m_area->setObjectName(QStringLiteral("mdiArea"));
+    setWindowIcon(ProgramIcon::icon());
     setCentralWidget(m_area);
     connect(m_area, &QMdiArea::subWindowActivated, this, &MdiFrame::updateMenuBar);
 }

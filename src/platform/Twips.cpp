@@ -1,5 +1,7 @@
 #include "Twips.h"
 
+#include "AccessibleNames.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -30,6 +32,7 @@ QRect toPixels(int left, int top, int width, int height)
 void place(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(toPixels(left, top, width, height));
+    accessiblenames::follow(widget);
 }
 
 } // namespace twips

@@ -1,11 +1,14 @@
 #include "MainCommands.h"
 
+#include "AboutRows.h"
 #include "AppState.h"
 #include "CommonProcedures.h"
 #include "CurrentPlace.h"
+#include "FAB.h"
 #include "RecordCommands.h"
 #include "Form4.h"
 #include "MDIForm1.h"
+#include "Product.h"
 #include "ReportWindows.h"
 
 #include "database/ChooseDB.h"
@@ -115,9 +118,8 @@ void HelpSearch() { help::show(help::Request::Search, 0, QString(), MDIForm1::in
 
 void About()
 {
-    // ShowAboutBox is called here, with the main window as owner: product "Filemint",
-    // version 1.6, year 1994, maker "Pelorus Consulting", both extra lines empty, hide
-    // mask 8, centred on the screen, default colours.
+    ShowAboutBox(MDIForm1::instance(), Product::Name, Product::Version, Product::Year,
+                 Product::Maker, QString(), QString(), AboutHide::DosVersion, true);
 }
 
 void MinimiseActive()

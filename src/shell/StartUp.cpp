@@ -4,13 +4,22 @@
 #include "DataDirectoryFile.h"
 #include "Form2.h"
 #include "MDIForm1.h"
+#include "MainCommands.h"
+
+#include "database/ChooseDB.h"
+#include "platform/DataControl.h"
+#include "platform/FileList.h"
 
 #include "platform/FormRegistry.h"
 #include "platform/MsgBox.h"
+#include "platform/engine/Database.h"
+#include "platform/engine/EngineError.h"
 #include "CurrentPlace.h"
 #include "ShellError.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QTimer>
 
 namespace {
@@ -58,4 +67,46 @@ void RunStartUp()
     s.KeepStartupDirectory = true;
     // Through the owner of the directory, so the status bar and every list follow.
     CurrentPlace::setDirectory(QDir::currentPath());
+}
+
+bool openDatabaseFromCommandLine(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString title = QStringLiteral("Open DataBase");
+    if (!file.exists()) {
+        MsgBox(QStringLiteral("The file \"%1\" does not exist.").arg(path), MsgBoxStyle::Notice,
+               title);
+        return false;
+    }
+    bool isDatabase = file.isFile();
+    if (isDatabase) {
+        try {
+            engine::Database::open(file.absoluteFilePath(), engine::Database::Access::ReadOnly)
+                .tableDefs();
+        } catch (const engine::EngineError &) {
+            isDatabase = false;
+        }
+    }
+    bool madeCurrent = false;
+    if (isDatabase) {
+        try {
+            CurrentPlace::setDirectory(file.absolutePath());
+            madeCurrent = true;
+        } catch (const ShellError &) {
+        }
+    }
+    if (!madeCurrent) {
+        MsgBox(QStringLiteral("\"%1\" is not a database that Filemint can open.").arg(path),
+               MsgBoxStyle::Notice, title);
+        return false;
+    }
+
+    MainCommands::ChooseTable();
+    auto &chooser = Forms::get<ChooseDB>();
+    const int row = chooser.File1->fileNames().indexOf(file.fileName());
+    if (row >= 0)
+        chooser.File1->setCurrentRow(row);
+    // A database under another extension is not in the list; its tables show all the same.
+    chooser.openFile(file.absoluteFilePath());
+    return true;
 }

@@ -368,7 +368,11 @@ private slots:
         QCOMPARE(helpCalls[2].request, help::Request::Search);
         QCOMPARE(helpCalls[2].search, QString());
 
-        trigger(QStringLiteral("AbHlp")); // no About box yet: nothing happens
+        QStringList modal; // the About box has its own tests; here only that it opens
+        Form::setModalHook([&](Form &f) { modal << f.objectName(); });
+        trigger(QStringLiteral("AbHlp"));
+        Form::setModalHook({});
+        QCOMPARE(modal, QStringList{QStringLiteral("FAB")});
         QCOMPARE(boxes.shown().size(), 0);
     }
 

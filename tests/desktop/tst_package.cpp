@@ -1,0 +1,143 @@
+// The desktop files and the Debian package: what the desktop entry names is where it says.
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString AppId = QStringLiteral("org.filemint.Filemint");
+const QString Source = QStringLiteral(FILEMINT_SOURCE_DIR);
+const QString Binary = QStringLiteral(FILEMINT_BINARY_DIR);
+
+struct Run
+{
+    int exitCode = -1;
+    QString output; // standard output and error together
+};
+
+Run run(const QString &program, const QStringList &arguments, int timeoutMs = 120000)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, arguments);
+    if (!p.waitForStarted() || !p.waitForFinished(timeoutMs))
+        return {-1, program + QStringLiteral(" did not run: ") + p.errorString()};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAll())};
+}
+
+// The [Desktop Entry] group's keys; plain parsing, as the format is line based.
+QMap<QString, QString> desktopEntry(const QString &path)
+{
+    QMap<QString, QString> keys;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return keys;
+    bool inGroup = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith('['))
+            inGroup = line == QStringLiteral("[Desktop Entry]");
+        else if (inGroup && !line.startsWith('#') && line.contains('='))
+            keys.insert(line.section('=', 0, 0).trimmed(), line.section('=', 1).trimmed());
+    }
+    return keys;
+}
+} // namespace
+
+class TestPackage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_work.isValid());
+        // From this build tree's own CPack set-up, into a folder of the test's.
+        const Run cpack = run(
+            QStringLiteral("cpack"),
+            {"--config", Binary + "/CPackConfig.cmake", "-G", "DEB", "-B", m_work.filePath("out")});
+        QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
+        const QStringList debs
+            = QDir(m_work.filePath("out")).entryList({"filemint_*.deb"}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        m_deb = m_work.filePath("out/" + debs.first());
+        m_root = m_work.filePath("root");
+        const Run unpack = run(QStringLiteral("dpkg-deb"), {"-x", m_deb, m_root});
+        QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.output));
+    }
+
+    void sourcesValidate()
+    {
+        const Run desktop = run(QStringLiteral("desktop-file-validate"),
+                                {Source + "/desktop/" + AppId + ".desktop"});
+        QVERIFY2(desktop.exitCode == 0 && desktop.output.trimmed().isEmpty(),
+                 qPrintable(desktop.output));
+        const Run metainfo
+            = run(QStringLiteral("appstreamcli"),
+                  {"validate", "--no-net", Source + "/desktop/" + AppId + ".metainfo.xml"});
+        QVERIFY2(metainfo.exitCode == 0, qPrintable(metainfo.output));
+    }
+
+    void entryOpensFilesAsAnOfficeDatabaseProgram()
+    {
+        const QMap<QString, QString> entry
+            = desktopEntry(m_root + "/usr/share/applications/" + AppId + ".desktop");
+        QCOMPARE(entry.value("Type"), QStringLiteral("Application"));
+        QCOMPARE(entry.value("Name"), QStringLiteral("Filemint"));
+        QVERIFY(!entry.value("Comment").isEmpty());
+        QCOMPARE(entry.value("Exec"), QStringLiteral("filemint %f"));
+        const QStringList categories = entry.value("Categories").split(';', Qt::SkipEmptyParts);
+        QVERIFY(categories.contains("Office") && categories.contains("Database"));
+        QCOMPARE(entry.value("Icon"), AppId);
+    }
+
+    void filesAreWhereTheEntryNamesThem()
+    {
+        const QMap<QString, QString> entry
+            = desktopEntry(m_root + "/usr/share/applications/" + AppId + ".desktop");
+        const QFileInfo program(m_root + "/usr/bin/" + entry.value("Exec").section(' ', 0, 0));
+        QVERIFY2(program.isFile() && program.isExecutable(), qPrintable(program.filePath()));
+
+        const QString icons = m_root + "/usr/share/icons/hicolor/";
+        QVERIFY(QFile::exists(icons + "scalable/apps/" + entry.value("Icon") + ".svg"));
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QString png
+                = icons + QStringLiteral("%1x%1/apps/").arg(size) + entry.value("Icon") + ".png";
+            QCOMPARE(QImage(png).size(), QSize(size, size));
+        }
+
+        QFile metainfo(m_root + "/usr/share/metainfo/" + AppId + ".metainfo.xml");
+        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(metainfo.readAll());
+        QVERIFY(xml.contains("<launchable type=\"desktop-id\">" + AppId + ".desktop</launchable>"));
+        QVERIFY(xml.contains("<binary>" + program.fileName() + "</binary>"));
+
+        // It runs from where it was put, without a display.
+        const Run version = run(program.filePath(), {"--version"}, 30000);
+        QCOMPARE(version.output, QStringLiteral("Filemint 1.60\n"));
+        QCOMPARE(version.exitCode, 0);
+    }
+
+    void declaresWhatItNeedsToStart()
+    {
+        const Run depends = run(QStringLiteral("dpkg-deb"), {"-f", m_deb, "Depends"});
+        QCOMPARE(depends.exitCode, 0);
+        // Found by the library scan, and the window-system plugins and fonts it is not.
+        for (const char *package : {"libqt6widgets6", "libqt6printsupport6", "libsqlite3-0",
+                                    "qt6-qpa-plugins", "fonts-dejavu-core"})
+            QVERIFY2(depends.output.contains(
+                         QRegularExpression(QStringLiteral("\\b%1\\b").arg(package))),
+                     qPrintable(depends.output));
+    }
+
+private:
+    QTemporaryDir m_work;
+    QString m_deb, m_root;
+};
+
+QTEST_GUILESS_MAIN(TestPackage)
+#include "tst_package.moc"
