@@ -9,10 +9,14 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <climits>
+#include <limits>
 
 BoundTextBox::BoundTextBox(QWidget *parent)
     : QLineEdit(parent)
 {
+    // QLineEdit's own maximum (32,767 by default) cuts even a text set from the record,
+    // which a write would then store cut: the typing limit below works on input only.
+    setMaxLength(std::numeric_limits<int>::max());
     // textEdited arrives before textChanged, so m_shown still holds the text the user
     // started from when userEdited runs.
     connect(this, &QLineEdit::textEdited, this, &BoundTextBox::userEdited);
@@ -60,6 +64,7 @@ void BoundTextBox::showValue(const QString &text)
         setText(text);
     setCursorPosition(0); // a long value shows from its start; also drops a selection
     m_changed = false;
+    m_loaded = text;
 }
 
 int BoundTextBox::room() const
@@ -127,6 +132,10 @@ void BoundTextBox::keyPressEvent(QKeyEvent *event)
         });
         return;
     }
+    if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier) && undoOnEscape()) {
+        event->accept();
+        return;
+    }
     if (m_limit > 0 && !isReadOnly()) {
         if (event == QKeySequence::Paste) {
             event->accept();
@@ -146,6 +155,19 @@ void BoundTextBox::keyPressEvent(QKeyEvent *event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+bool BoundTextBox::undoOnEscape()
+{
+    if (m_changed) {
+        showValue(m_loaded);
+        return true;
+    }
+    if (m_source && m_source->hasPendingChanges()) {
+        m_source->undoTyping();
+        return true;
+    }
+    return false;
 }
 
 void BoundTextBox::inputMethodEvent(QInputMethodEvent *event)

@@ -11,6 +11,9 @@ class DataControl;
 // loaded from the record is shown whole, and the user may shorten it. A box bound to
 // no field, or to one the record source lacks, shows nothing and writes nothing.
 //
+// Escape takes back what was typed into the box; pressed again (or in a box not typed
+// into), everything typed into the record (DataControl::undoTyping).
+//
 // While the box has focus, Ctrl+Home, Ctrl+PgUp, Ctrl+PgDown and Ctrl+End move its
 // data connection to the first, previous, next and last record, as the bar does.
 class BoundTextBox : public QLineEdit
@@ -47,10 +50,13 @@ private:
     // beyond the limit is taken out again.
     void userEdited(const QString &text);
     bool navigationKey(const QKeyEvent *event) const;
+    // False when there was nothing to take back, so the key goes on to the window.
+    bool undoOnEscape();
 
     QPointer<DataControl> m_source;
     QString m_field;
     QString m_shown; // the text before the latest user edit
+    QString m_loaded; // the record's value, as last shown
     int m_limit = 0;
     bool m_changed = false;
     bool m_trimming = false;

@@ -27,6 +27,9 @@
 
 namespace {
 using parts::LightYellow;
+
+const QString CloseQuestion =
+    QStringLiteral("What was typed into the record could not be stored. Discard it and close the window?");
 using parts::Yellow;
 using parts::DarkBlue;
 
@@ -106,18 +109,18 @@ Form5::Form5() : Form(Kind::Child)
     Command9 = makeButton(Picture3, "Command9", "Previous Page", 3120, 3480, 1575, 375);
     Data1->raise();
 
-    connect(Command6, &QPushButton::clicked, this, [this] { runCommand([this] { Picture2->show(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { runCommand([this] { showPage(Picture2); }); });
     connect(Command7, &QPushButton::clicked, this, [this] { runCommand([this] { Picture2->hide(); }); });
     connect(Command8, &QPushButton::clicked, this, [this] {
         runCommand([this] {
             Picture2->hide();
-            Picture3->show();
+            showPage(Picture3);
         });
     });
     connect(Command9, &QPushButton::clicked, this, [this] {
         runCommand([this] {
             Picture3->hide();
-            Picture2->show();
+            showPage(Picture2);
         });
     });
     connect(this, &Form::backgroundDoubleClicked, this, [this] { runCommand([this] { backgroundDoubleClick(); }); });
@@ -294,7 +297,12 @@ void Form5::deleteRecord()
         return;
     try {
         Data1->deleteCurrent();
-    } catch (const engine::EngineError &) {
+    } catch (const engine::EngineError &error) {
+        // Only the lack of a record is this command's own message; a lock or a read-only
+        // file goes to the general error handling with its own text.
+        if (error.code() != engine::ErrorCode::NoCurrentRecord && error.code() != engine::ErrorCode::RecordDeleted
+            && error.code() != engine::ErrorCode::NotOpen)
+            throw;
         MsgBox(QStringLiteral("No Current Record"), MsgBoxStyle::Notice, QStringLiteral("No Record"));
     }
 }
@@ -317,15 +325,22 @@ void Form5::saveChange()
     }
     if (!Data1->isOpen())
         return; // never bound: nothing to store
-    // Nothing typed and nothing new: there is nothing to store.
+    // Nothing typed, or a new record left all empty: there is nothing to store.
+    const bool adding = Data1->isAddingNew();
     bool typed = false;
-    for (int i = 0; i < count; ++i)
+    bool anyText = false;
+    for (int i = 0; i < count; ++i) {
         typed = typed || Text1[i]->isDataChanged();
-    if (typed) {
-        // An empty number is stored as the 0 the check put in its place.
+        anyText = anyText || !Text1[i]->text().isEmpty();
+    }
+    if (typed && (anyText || !adding)) {
+        // The 0 the check put in place of an empty number is stored where the user
+        // emptied the box, and in a new record; a value never touched (a NULL above
+        // all) is left as it is.
         for (int i = 0; i < count; ++i) {
             BoundTextBox *box = Text1[i];
-            if (box->text().isEmpty() && !box->isReadOnly() && values[i].toString() != QString()) {
+            if (box->text().isEmpty() && !box->isReadOnly() && values[i].toString() != QString()
+                && (adding || box->isDataChanged())) {
                 box->selectAll();
                 box->insert(values[i].toString());
             }
@@ -355,9 +370,35 @@ void Form5::clearSlotsAndPages()
     Picture2->hide();
 }
 
+bool Form5::storeTyping(const QString &question)
+{
+    try {
+        Data1->updateRecord();
+        return true;
+    } catch (const engine::EngineError &error) {
+        // A write that keeps failing (a full disk, a read-only folder) must not keep
+        // the window open for good: after the report the user may let the typing go.
+        reportError(error);
+        if (MsgBox(question, MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2, QStringLiteral("Filemint"))
+            != MsgBoxAnswer::Yes)
+            return false;
+        Data1->cancelEdits();
+        return true;
+    }
+}
+
+bool Form5::storeBeforeExit()
+{
+    Form5 *window = Forms::ifLoaded<Form5>();
+    return !window
+           || window->storeTyping(QStringLiteral("What was typed into the record could not be stored. "
+                                                 "Discard it and exit?"));
+}
+
 void Form5::closeWindow()
 {
-    Data1->updateRecord();
+    if (!storeTyping(CloseQuestion))
+        return;
     clearSlotsAndPages();
     unload();
 }
@@ -365,8 +406,8 @@ void Form5::closeWindow()
 void Form5::closeRequested()
 {
     runCommand([this] {
-        Data1->updateRecord();
-        unload();
+        if (storeTyping(CloseQuestion))
+            unload();
     });
 }
 
@@ -394,17 +435,26 @@ void Form5::deleteTable()
     RunTableDeletion(*Data1, variant);
 }
 
+void Form5::showPage(QWidget *page)
+{
+    // Page 2 lies inside page 1, under the page 1 controls made after it: shown, a page
+    // must also come above them. The navigation bar stays on top of every page.
+    page->show();
+    page->raise();
+    Data1->raise();
+}
+
 void Form5::bringPageToFront(int slot)
 {
     if (slot < 16) {
         Picture2->hide();
         Picture3->hide();
-        Picture1->show();
+        showPage(Picture1);
     } else if (slot < 32) {
         Picture3->hide();
-        Picture2->show();
+        showPage(Picture2);
     } else {
-        Picture3->show();
+        showPage(Picture3);
     }
 }
 
