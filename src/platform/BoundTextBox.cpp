@@ -2,6 +2,7 @@
 
 #include "DataControl.h"
 #include "ErrorHandling.h"
+#include "ZoomBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -132,6 +133,11 @@ void BoundTextBox::keyPressEvent(QKeyEvent *event)
         });
         return;
     }
+    if (event->key() == Qt::Key_F2 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        event->accept();
+        ZoomBox::open(this);
+        return;
+    }
     if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier) && undoOnEscape()) {
         event->accept();
         return;
@@ -155,6 +161,21 @@ void BoundTextBox::keyPressEvent(QKeyEvent *event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void BoundTextBox::setLongText(bool longText)
+{
+    m_longText = longText;
+    setToolTip(longText ? tr("Shift+F2 or a double click shows the whole text") : QString());
+}
+
+void BoundTextBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (m_longText) {
+        ZoomBox::open(this);
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
 }
 
 bool BoundTextBox::undoOnEscape()

@@ -220,6 +220,7 @@ void Form5::layoutSlots()
             Text1[i]->setDataField(s.FieldNames[i]);
             // Only text fields have a size in characters; the others' sizes are bytes.
             Text1[i]->setTypingLimit(s.FieldTypes[i] == engine::Text ? s.FieldSizes[i] : 0);
+            Text1[i]->setLongText(s.FieldTypes[i] == engine::Memo);
             Text1[i]->show();
         } else {
             clearSlot(i);
@@ -233,6 +234,7 @@ void Form5::clearSlot(int i)
     Label3[i]->clear();
     Text1[i]->setDataField(QString());
     Text1[i]->setTypingLimit(0);
+    Text1[i]->setLongText(false);
     Text1[i]->hide();
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/BoundTextBox.h"
 #include "platform/DataControl.h"
+#include "platform/ZoomBox.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
 #include "platform/engine/Recordset.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -316,6 +318,43 @@ private slots:
         w.data->moveNext();
         QCOMPARE(storedStory().size(), 40005);
         QVERIFY(storedStory().endsWith(QLatin1String("xEN")));
+    }
+
+    // The zoom shows a long text whole, with its line breaks, and puts an edit back as
+    // typing; it closes when the record moves, so it never writes into another record.
+    void zoomEditsLongText()
+    {
+        execSql(File, "ALTER TABLE Titles ADD COLUMN Story TEXT; "
+                      "UPDATE Titles SET Story = 'one' || char(10) || printf('%.*c', 40000, 'x') WHERE ID = 1");
+        Window w;
+        BoundTextBox *story = w.box("Story");
+        story->setLongText(true);
+        w.open();
+        w.host.show();
+        QTest::mouseDClick(story, Qt::LeftButton);
+        auto *zoom = w.host.findChild<ZoomBox *>();
+        QVERIFY(zoom && zoom->isVisible());
+        QCOMPARE(zoom->editor()->toPlainText(), story->text());
+        zoom->editor()->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(zoom->editor(), QStringLiteral("line "));
+        QTest::keyClick(zoom->editor(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(!w.host.findChild<ZoomBox *>());
+        QVERIFY(story->isDataChanged());
+        w.data->moveNext();
+        const QString stored =
+            Database::open(File).openRecordset(QStringLiteral("Titles")).text(QStringLiteral("Story"));
+        QCOMPARE(stored.size(), 40009);
+        QVERIFY(stored.startsWith(QLatin1String("line one\nxxx")));
+
+        // Cancelled, or overtaken by a move: the box stays as it was.
+        QTest::keyClick(story, Qt::Key_F2, Qt::ShiftModifier);
+        zoom = w.host.findChild<ZoomBox *>();
+        QVERIFY(zoom);
+        zoom->editor()->setPlainText(QStringLiteral("other"));
+        w.data->movePrevious();
+        QTRY_VERIFY(!w.host.findChild<ZoomBox *>());
+        QCOMPARE(story->text().size(), 40009);
+        QVERIFY(!story->isDataChanged());
     }
 
     void typingLimitStopsTypingOnly()

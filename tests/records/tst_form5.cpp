@@ -110,7 +110,8 @@ void createFixture()
     db.createTable(table(QStringLiteral("Measures"),
                          {text(QStringLiteral("Label"), 10), field(QStringLiteral("Weight"), engine::Single),
                           field(QStringLiteral("Price"), engine::Currency),
-                          field(QStringLiteral("Day"), engine::Date)}));
+                          field(QStringLiteral("Day"), engine::Date),
+                          field(QStringLiteral("Note"), engine::Memo)}));
     for (int n : {10, 15, 16, 17, 31, 32, 40, 60})
         db.createTable(wideTable(QStringLiteral("T%1").arg(n), n, 20));
 }
@@ -157,6 +158,7 @@ private slots:
     void counterAndDeletedRecordTakeNoTyping();
     void deleteRefusedByALock();
     void refusedMoveLosesNoEdit();
+    void memoKeptWholeInALongTextBox();
     void exitStoresTypingFirst_data();
     void exitStoresTypingFirst();
 
@@ -850,6 +852,29 @@ void TestForm5::refusedMoveLosesNoEdit()
     trigger("SCMnu2");
     QCOMPARE(msg.unexpected().size(), 0);
     QCOMPARE(storedValue(shown, "City"), QStringLiteral("Fixed"));
+}
+
+void TestForm5::memoKeptWholeInALongTextBox()
+{
+    ScriptedMsgBox msg;
+    addRecord(People, QStringLiteral("Measures"), {{"Label", "m"}, {"Note", QString(40003, u'n')}});
+    chooseTable(People, QStringLiteral("Measures"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    QCOMPARE(box(5)->text().size(), 40003);
+    QVERIFY(box(5)->isLongText());
+    QVERIFY(!box(1)->isLongText());
+    box(5)->setFocus();
+    box(5)->end(false);
+    QTest::keyClicks(box(5), QStringLiteral("!"));
+    trigger("SCMnu2");
+    const QStringList stored = column(People, QStringLiteral("Measures"), QStringLiteral("Note"));
+    QCOMPARE(stored.first().size(), 40004);
+    QVERIFY(stored.first().endsWith(QLatin1String("n!")));
+    // Laid out for another table, the slot is an ordinary box again.
+    chooseTable(People, QStringLiteral("People"));
+    trigger("BMnu2");
+    QVERIFY(!box(5)->isLongText());
 }
 
 void TestForm5::exitStoresTypingFirst_data()
