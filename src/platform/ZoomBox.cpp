@@ -44,9 +44,8 @@ ZoomBox::ZoomBox(BoundTextBox *box)
     if (box)
         m_editor->setFont(box->font());
 
-    auto *buttons = new QDialogButtonBox(readOnly ? QDialogButtonBox::Close
-                                                  : QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
-                                         this);
+    auto *buttons = new QDialogButtonBox(
+        readOnly ? QDialogButtonBox::Close : QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("zoomButtons"));
     if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
         ok->setText(QStringLiteral("O.K."));
