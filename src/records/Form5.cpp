@@ -256,6 +256,8 @@ void Form5::beginAddRecord()
         layoutSlots();
     bindData(s.CurrentTable);
     Data1->addNew();
+    // A new record starts at its first fields: the cursor must not land under page 2.
+    bringPageToFront(0);
     if (!Text1[1]->isHidden())
         Text1[1]->setFocus();
     if (m_addRecord)
@@ -416,7 +418,8 @@ void Form5::closeRequested()
 void Form5::backgroundDoubleClick()
 {
     // Emptying the slots unbinds the boxes: what was typed is written first.
-    Data1->updateRecord();
+    if (!storeTyping(CloseQuestion))
+        return;
     clearSlotsAndPages();
     hideForm();
     showSplash();

@@ -565,6 +565,7 @@ void TestForm5::closingWritesTyping_data()
     QTest::newRow("close button, refused write, kept") << false << "button" << "99999" << false << 7;
     QTest::newRow("Close, refused write, discarded") << true << "Close" << "99999" << false << 6;
     QTest::newRow("close button, refused write, discarded") << false << "button" << "99999" << false << 6;
+    QTest::newRow("background double click, refused write, kept") << false << "double click" << "99999" << false << 7;
 }
 
 void TestForm5::closingWritesTyping()
@@ -723,6 +724,11 @@ void TestForm5::laterPagesWhollyInFront()
     QCOMPARE(topmostAt(box(1)), box(1));
     QCOMPARE(topmostAt(title1), title1);
     QCOMPARE(column(People, QStringLiteral("T17"), QStringLiteral("F16")), QStringList{"p2"});
+    // Add Record while page 2 shows: the cursor goes to field 1 on page 1, in front.
+    w.Command6->click();
+    w.beginAddRecord(); // as the other windows' Add Record does
+    QCOMPARE(w.focusWidget(), box(1));
+    QCOMPARE(topmostAt(box(1)), box(1));
 
     // Page 3 over pages 1 and 2, the navigation bar still on top.
     chooseTable(People, QStringLiteral("T40"));
