@@ -195,7 +195,8 @@ void DataControl::writePending()
             changed.append(b.box);
 
     // A new record nobody typed into, or whose boxes were all emptied again, is not stored.
-    if (m_addingNew && std::all_of(changed.cbegin(), changed.cend(), [](const BoundTextBox *box) { return box->text().isEmpty(); })) {
+    const auto empty = [](const BoundTextBox *box) { return box->text().isEmpty(); };
+    if (m_addingNew && std::all_of(changed.cbegin(), changed.cend(), empty)) {
         m_addingNew = false;
         for (BoundTextBox *box : changed)
             box->showValue(QString());

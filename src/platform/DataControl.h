@@ -22,10 +22,10 @@ class QToolButton;
 // Writing: only boxes the user edited are written. An existing record is changed by
 // edit(), setText for each edited box, update(); a new record (addNew) is stored only
 // when a box holds typed text, and dropped otherwise. A move the engine refuses shows
-// whatever record is current afterwards (or none, with the boxes read-only). Boxes are read-only where nothing
+// whatever record is current afterwards (or none). Boxes are read-only where nothing
 // could be written: an auto-increment or non-updatable field, a read-only connection,
-// and while there is no current record and no new record (after a deletion, on an
-// empty set).
+// and while there is no current record and no new record (after a deletion or a refused
+// move, on an empty set); they are empty then.
 //
 // The bar's buttons move like the old control: Next on the last record and Previous
 // on the first stay there; the programmatic moves do the same. They are named

@@ -283,7 +283,8 @@ void Form27::handOn()
             records.showForm();
             ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
             // An empty window alone would look like a fault; the boxes show no record.
-            if (records.Data1->isOpen() && records.Data1->recordset().bof() && records.Data1->recordset().eof())
+            DataControl &data = *records.Data1;
+            if (data.isOpen() && data.recordset().bof() && data.recordset().eof())
                 MsgBox(QStringLiteral("No records match the look-up criteria."), MsgBoxStyle::Notice,
                        QStringLiteral("Query"));
         } else if (s.RecordWindowMode == 3) {

@@ -304,8 +304,8 @@ void Form5::deleteRecord()
     } catch (const engine::EngineError &error) {
         // Only the lack of a record is this command's own message; a lock or a read-only
         // file goes to the general error handling with its own text.
-        if (error.code() != engine::ErrorCode::NoCurrentRecord && error.code() != engine::ErrorCode::RecordDeleted
-            && error.code() != engine::ErrorCode::NotOpen)
+        const engine::ErrorCode code = error.code();
+        if (code != engine::ErrorCode::NoCurrentRecord && code != engine::ErrorCode::RecordDeleted)
             throw;
         MsgBox(QStringLiteral("No Current Record"), MsgBoxStyle::Notice, QStringLiteral("No Record"));
     }
