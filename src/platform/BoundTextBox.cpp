@@ -2,6 +2,7 @@
 
 #include "DataControl.h"
 #include "ErrorHandling.h"
+#include "ZoomBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,10 +10,14 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <climits>
+#include <limits>
 
 BoundTextBox::BoundTextBox(QWidget *parent)
     : QLineEdit(parent)
 {
+    // QLineEdit's own maximum (32,767 by default) cuts even a text set from the record,
+    // which a write would then store cut: the typing limit below works on input only.
+    setMaxLength(std::numeric_limits<int>::max());
     // textEdited arrives before textChanged, so m_shown still holds the text the user
     // started from when userEdited runs.
     connect(this, &QLineEdit::textEdited, this, &BoundTextBox::userEdited);
@@ -60,6 +65,7 @@ void BoundTextBox::showValue(const QString &text)
         setText(text);
     setCursorPosition(0); // a long value shows from its start; also drops a selection
     m_changed = false;
+    m_loaded = text;
 }
 
 int BoundTextBox::room() const
@@ -127,6 +133,15 @@ void BoundTextBox::keyPressEvent(QKeyEvent *event)
         });
         return;
     }
+    if (event->key() == Qt::Key_F2 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        event->accept();
+        ZoomBox::open(this);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier) && undoOnEscape()) {
+        event->accept();
+        return;
+    }
     if (m_limit > 0 && !isReadOnly()) {
         if (event == QKeySequence::Paste) {
             event->accept();
@@ -146,6 +161,34 @@ void BoundTextBox::keyPressEvent(QKeyEvent *event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void BoundTextBox::setLongText(bool longText)
+{
+    m_longText = longText;
+    setToolTip(longText ? tr("Shift+F2 or a double click shows the whole text") : QString());
+}
+
+void BoundTextBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (m_longText) {
+        ZoomBox::open(this);
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
+bool BoundTextBox::undoOnEscape()
+{
+    if (m_changed) {
+        showValue(m_loaded);
+        return true;
+    }
+    if (m_source && m_source->hasPendingChanges()) {
+        m_source->undoTyping();
+        return true;
+    }
+    return false;
 }
 
 void BoundTextBox::inputMethodEvent(QInputMethodEvent *event)

@@ -11,6 +11,10 @@ class DataControl;
 // loaded from the record is shown whole, and the user may shorten it. A box bound to
 // no field, or to one the record source lacks, shows nothing and writes nothing.
 //
+// Shift+F2 opens a larger view of the whole text (ZoomBox), for long values above all.
+// Escape takes back what was typed into the box; pressed again (or in a box not typed
+// into), everything typed into the record (DataControl::undoTyping).
+//
 // While the box has focus, Ctrl+Home, Ctrl+PgUp, Ctrl+PgDown and Ctrl+End move its
 // data connection to the first, previous, next and last record, as the bar does.
 class BoundTextBox : public QLineEdit
@@ -29,6 +33,11 @@ public:
     int typingLimit() const { return m_limit; } // 0: no limit
     void setTypingLimit(int limit) { m_limit = limit < 0 ? 0 : limit; }
 
+    // A box for long text (memo fields): a double click opens the zoom (ZoomBox), as
+    // Shift+F2 does in every box.
+    bool isLongText() const { return m_longText; }
+    void setLongText(bool longText);
+
     bool isDataChanged() const { return m_changed; }
     // Shows a value from the record set without marking the box changed.
     void showValue(const QString &text);
@@ -37,6 +46,7 @@ protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     // Inserts pasted text at the cursor, cut to what the typing limit leaves room for.
     void insertFromMimeData(const QString &text);
 
@@ -47,11 +57,15 @@ private:
     // beyond the limit is taken out again.
     void userEdited(const QString &text);
     bool navigationKey(const QKeyEvent *event) const;
+    // False when there was nothing to take back, so the key goes on to the window.
+    bool undoOnEscape();
 
     QPointer<DataControl> m_source;
     QString m_field;
     QString m_shown; // the text before the latest user edit
+    QString m_loaded; // the record's value, as last shown
     int m_limit = 0;
     bool m_changed = false;
     bool m_trimming = false;
+    bool m_longText = false;
 };

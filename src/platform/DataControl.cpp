@@ -153,12 +153,21 @@ void DataControl::navigate(void (engine::Recordset::*move)(), bool fallBack)
         return;
     writePending();
     engine::Recordset &set = *m_recordset;
-    moveIfAny(set, move);
-    // Past either end the bar stays on the last or first record, as the old control did.
-    if (fallBack && set.eof())
-        moveIfAny(set, &engine::Recordset::moveLast);
-    else if (fallBack && set.bof())
-        moveIfAny(set, &engine::Recordset::moveFirst);
+    try {
+        moveIfAny(set, move);
+        // Past either end the bar stays on the last or first record, as the old control did.
+        if (fallBack && set.eof())
+            moveIfAny(set, &engine::Recordset::moveLast);
+        else if (fallBack && set.bof())
+            moveIfAny(set, &engine::Recordset::moveFirst);
+    } catch (...) {
+        // A refused move (a lock held by another program) may leave the set elsewhere
+        // or nowhere: the boxes must show that, or an edit typed next would have no
+        // record to go to.
+        showCurrentRecord();
+        emit repositioned();
+        throw;
+    }
     showCurrentRecord();
     emit repositioned();
 }
@@ -185,8 +194,12 @@ void DataControl::writePending()
         if (b.box && b.box->isDataChanged() && b.field >= 0)
             changed.append(b.box);
 
-    if (m_addingNew && changed.isEmpty()) {
-        m_addingNew = false; // nobody typed into it: nothing to store
+    // A new record nobody typed into, or whose boxes were all emptied again, is not stored.
+    const auto empty = [](const BoundTextBox *box) { return box->text().isEmpty(); };
+    if (m_addingNew && std::all_of(changed.cbegin(), changed.cend(), empty)) {
+        m_addingNew = false;
+        for (BoundTextBox *box : changed)
+            box->showValue(QString());
         return;
     }
     if (changed.isEmpty())
@@ -242,6 +255,13 @@ void DataControl::cancelEdits()
     showCurrentRecord();
 }
 
+void DataControl::undoTyping()
+{
+    if (m_recordset && m_recordset->editMode() != engine::Recordset::EditMode::None)
+        m_recordset->cancelUpdate();
+    showCurrentRecord();
+}
+
 void DataControl::addNew()
 {
     if (!m_recordset || m_readOnly || !m_recordset->updatable())
@@ -257,12 +277,9 @@ void DataControl::deleteCurrent()
     if (!m_recordset || m_addingNew || !m_recordset->hasCurrent())
         throw EngineError(ErrorCode::NoCurrentRecord);
     m_recordset->deleteCurrent();
-    // The deleted values stay in view, but nothing typed there has a record to go to.
-    for (const Binding &b : m_boxes)
-        if (b.box) {
-            b.box->showValue(b.box->text());
-            b.box->setReadOnly(!(writable() && canWrite(fieldOf(b))));
-        }
+    // Nothing is current now: the boxes empty, and nothing can be typed until a move.
+    showCurrentRecord();
+    emit repositioned();
 }
 
 void DataControl::attach(BoundTextBox *box)

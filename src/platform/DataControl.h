@@ -21,10 +21,11 @@ class QToolButton;
 //
 // Writing: only boxes the user edited are written. An existing record is changed by
 // edit(), setText for each edited box, update(); a new record (addNew) is stored only
-// when a box was typed into, and dropped otherwise. Boxes are read-only where nothing
+// when a box holds typed text, and dropped otherwise. A move the engine refuses shows
+// whatever record is current afterwards (or none). Boxes are read-only where nothing
 // could be written: an auto-increment or non-updatable field, a read-only connection,
-// and while there is no current record and no new record (after a deletion, on an
-// empty set).
+// and while there is no current record and no new record (after a deletion or a refused
+// move, on an empty set); they are empty then.
 //
 // The bar's buttons move like the old control: Next on the last record and Previous
 // on the first stay there; the programmatic moves do the same. They are named
@@ -79,12 +80,15 @@ public:
     void updateRecord();
     // Drops the pending new record and typed changes; shows the record again.
     void cancelEdits();
+    // Takes back everything typed into the record: the boxes show it as stored again. A
+    // new record stays pending, empty, so it is stored only if typed into afresh.
+    void undoTyping();
     // Writes pending edits, then starts a new, empty record: the boxes empty, nothing
     // stored until written. Throws NotUpdatable on a closed or read-only set.
     void addNew();
     // Deletes the current record; throws NoCurrentRecord when there is none (also
-    // while a new record is pending, which is kept). The boxes keep showing the
-    // deleted values, read-only, until the next move.
+    // while a new record is pending, which is kept). The boxes then show no record,
+    // read-only, until the next move.
     void deleteCurrent();
     bool isAddingNew() const { return m_addingNew; }
     // True when a box was edited or a new record is pending.

@@ -1,5 +1,7 @@
 #include "BuildLookupSql.h"
 
+#include <algorithm>
+
 namespace {
 QString quoted(const QString &value)
 {
@@ -9,13 +11,23 @@ QString quoted(const QString &value)
 }
 
 QString at(const QStringList &list, int i) { return i < list.size() ? list.at(i) : QString(); }
+
+// A name of letters, digits and underscores reads as one word; any other (a blank, an
+// operator, an apostrophe) would end the name early, so it goes into brackets.
+QString name(const QString &text)
+{
+    const bool plain = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.isLetterOrNumber() || c == u'_';
+    });
+    return plain ? text : QLatin1Char('[') + text + QLatin1Char(']');
+}
 } // namespace
 
 void BuildLookupSql(const QStringList &fields, const QStringList &comparisons,
                     const QStringList &values, const QStringList &connectors,
                     QString &statement, const QString &table, qint16 &index, qint16 count)
 {
-    QString sql = QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ");
+    QString sql = QStringLiteral("SELECT * FROM ") + name(table) + QStringLiteral(" WHERE ");
     for (index = 1; index <= count; ++index) {
         const QString comparison = at(comparisons, index);
         const QString value = at(values, index);
@@ -31,8 +43,9 @@ void BuildLookupSql(const QStringList &fields, const QStringList &comparisons,
             op = QStringLiteral(" < ");
             written = value;
         } else if (comparison == QLatin1String("Not equal")) {
-            op = QStringLiteral(" NOT LIKE ");
-            written = value + QLatin1Char('*');
+            // Not a prefix pattern: "Not equal Smith" must keep Smithson.
+            op = QStringLiteral(" <> ");
+            written = value;
         } else if (comparison == QLatin1String("Contains")) {
             op = QStringLiteral(" LIKE ");
             written = QLatin1Char('*') + value + QLatin1Char('*');
@@ -41,7 +54,7 @@ void BuildLookupSql(const QStringList &fields, const QStringList &comparisons,
             op = QStringLiteral(" LIKE ");
             written = value + QLatin1Char('*');
         }
-        sql += at(fields, index) + op + quoted(written);
+        sql += name(at(fields, index)) + op + quoted(written);
         const QString connector = at(connectors, index);
         if (!connector.isEmpty())
             sql += QLatin1Char(' ') + connector + QLatin1Char(' ');

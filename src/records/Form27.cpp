@@ -5,9 +5,11 @@
 #include "ShowRecordWindow.h"
 
 #include "platform/ControlColors.h"
+#include "platform/DataControl.h"
 #include "platform/ErrorHandling.h"
 #include "platform/FormRegistry.h"
 #include "platform/MdiFrame.h"
+#include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "platform/WindowParts.h"
@@ -19,6 +21,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 using parts::LightYellow;
@@ -253,6 +256,9 @@ void Form27::reset()
     Picture1->hide();
     setHeadingsVisible(false);
     Picture1->cls();
+    // Grown for a long look-up, the display would soon cover the buttons.
+    m_displayHeight = 600;
+    Picture1->setHeightTwips(m_displayHeight);
     Command2->setEnabled(true);
     Command3->setEnabled(false);
     if (Form5 *records = Forms::ifLoaded<Form5>())
@@ -273,8 +279,14 @@ void Form27::handOn()
     AppState &s = appState();
     try {
         if (s.RecordWindowMode == 1) {
-            Forms::get<Form5>().showForm();
+            Form5 &records = Forms::get<Form5>();
+            records.showForm();
             ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
+            // An empty window alone would look like a fault; the boxes show no record.
+            DataControl &data = *records.Data1;
+            if (data.isOpen() && data.recordset().bof() && data.recordset().eof())
+                MsgBox(QStringLiteral("No records match the look-up criteria."), MsgBoxStyle::Notice,
+                       QStringLiteral("Query"));
         } else if (s.RecordWindowMode == 3) {
             // The Reports window's data connection takes the selection here.
         }

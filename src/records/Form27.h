@@ -55,5 +55,5 @@ private:
     // Indexed from 1, one entry per criterion.
     QStringList m_fields, m_comparisons, m_values, m_connectors;
     bool m_confirmed = false;
-    int m_displayHeight = 600; // twips; not set back by the reset
+    int m_displayHeight = 600; // twips; the reset sets it back
 };

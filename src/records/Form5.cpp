@@ -27,6 +27,9 @@
 
 namespace {
 using parts::LightYellow;
+
+const QString CloseQuestion =
+    QStringLiteral("What was typed into the record could not be stored. Discard it and close the window?");
 using parts::Yellow;
 using parts::DarkBlue;
 
@@ -106,18 +109,18 @@ Form5::Form5() : Form(Kind::Child)
     Command9 = makeButton(Picture3, "Command9", "Previous Page", 3120, 3480, 1575, 375);
     Data1->raise();
 
-    connect(Command6, &QPushButton::clicked, this, [this] { runCommand([this] { Picture2->show(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { runCommand([this] { showPage(Picture2); }); });
     connect(Command7, &QPushButton::clicked, this, [this] { runCommand([this] { Picture2->hide(); }); });
     connect(Command8, &QPushButton::clicked, this, [this] {
         runCommand([this] {
             Picture2->hide();
-            Picture3->show();
+            showPage(Picture3);
         });
     });
     connect(Command9, &QPushButton::clicked, this, [this] {
         runCommand([this] {
             Picture3->hide();
-            Picture2->show();
+            showPage(Picture2);
         });
     });
     connect(this, &Form::backgroundDoubleClicked, this, [this] { runCommand([this] { backgroundDoubleClick(); }); });
@@ -217,6 +220,7 @@ void Form5::layoutSlots()
             Text1[i]->setDataField(s.FieldNames[i]);
             // Only text fields have a size in characters; the others' sizes are bytes.
             Text1[i]->setTypingLimit(s.FieldTypes[i] == engine::Text ? s.FieldSizes[i] : 0);
+            Text1[i]->setLongText(s.FieldTypes[i] == engine::Memo);
             Text1[i]->show();
         } else {
             clearSlot(i);
@@ -230,6 +234,7 @@ void Form5::clearSlot(int i)
     Label3[i]->clear();
     Text1[i]->setDataField(QString());
     Text1[i]->setTypingLimit(0);
+    Text1[i]->setLongText(false);
     Text1[i]->hide();
 }
 
@@ -251,6 +256,8 @@ void Form5::beginAddRecord()
         layoutSlots();
     bindData(s.CurrentTable);
     Data1->addNew();
+    // A new record starts at its first fields: the cursor must not land under page 2.
+    bringPageToFront(0);
     if (!Text1[1]->isHidden())
         Text1[1]->setFocus();
     if (m_addRecord)
@@ -294,7 +301,12 @@ void Form5::deleteRecord()
         return;
     try {
         Data1->deleteCurrent();
-    } catch (const engine::EngineError &) {
+    } catch (const engine::EngineError &error) {
+        // Only the lack of a record is this command's own message; a lock or a read-only
+        // file goes to the general error handling with its own text.
+        const engine::ErrorCode code = error.code();
+        if (code != engine::ErrorCode::NoCurrentRecord && code != engine::ErrorCode::RecordDeleted)
+            throw;
         MsgBox(QStringLiteral("No Current Record"), MsgBoxStyle::Notice, QStringLiteral("No Record"));
     }
 }
@@ -317,15 +329,22 @@ void Form5::saveChange()
     }
     if (!Data1->isOpen())
         return; // never bound: nothing to store
-    // Nothing typed and nothing new: there is nothing to store.
+    // Nothing typed, or a new record left all empty: there is nothing to store.
+    const bool adding = Data1->isAddingNew();
     bool typed = false;
-    for (int i = 0; i < count; ++i)
+    bool anyText = false;
+    for (int i = 0; i < count; ++i) {
         typed = typed || Text1[i]->isDataChanged();
-    if (typed) {
-        // An empty number is stored as the 0 the check put in its place.
+        anyText = anyText || !Text1[i]->text().isEmpty();
+    }
+    if (typed && (anyText || !adding)) {
+        // The 0 the check put in place of an empty number is stored where the user
+        // emptied the box, and in a new record; a value never touched (a NULL above
+        // all) is left as it is.
         for (int i = 0; i < count; ++i) {
             BoundTextBox *box = Text1[i];
-            if (box->text().isEmpty() && !box->isReadOnly() && values[i].toString() != QString()) {
+            if (box->text().isEmpty() && !box->isReadOnly() && values[i].toString() != QString()
+                && (adding || box->isDataChanged())) {
                 box->selectAll();
                 box->insert(values[i].toString());
             }
@@ -355,9 +374,35 @@ void Form5::clearSlotsAndPages()
     Picture2->hide();
 }
 
+bool Form5::storeTyping(const QString &question)
+{
+    try {
+        Data1->updateRecord();
+        return true;
+    } catch (const engine::EngineError &error) {
+        // A write that keeps failing (a full disk, a read-only folder) must not keep
+        // the window open for good: after the report the user may let the typing go.
+        reportError(error);
+        if (MsgBox(question, MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2, QStringLiteral("Filemint"))
+            != MsgBoxAnswer::Yes)
+            return false;
+        Data1->cancelEdits();
+        return true;
+    }
+}
+
+bool Form5::storeBeforeExit()
+{
+    Form5 *window = Forms::ifLoaded<Form5>();
+    return !window
+           || window->storeTyping(QStringLiteral("What was typed into the record could not be stored. "
+                                                 "Discard it and exit?"));
+}
+
 void Form5::closeWindow()
 {
-    Data1->updateRecord();
+    if (!storeTyping(CloseQuestion))
+        return;
     clearSlotsAndPages();
     unload();
 }
@@ -365,15 +410,16 @@ void Form5::closeWindow()
 void Form5::closeRequested()
 {
     runCommand([this] {
-        Data1->updateRecord();
-        unload();
+        if (storeTyping(CloseQuestion))
+            unload();
     });
 }
 
 void Form5::backgroundDoubleClick()
 {
     // Emptying the slots unbinds the boxes: what was typed is written first.
-    Data1->updateRecord();
+    if (!storeTyping(CloseQuestion))
+        return;
     clearSlotsAndPages();
     hideForm();
     showSplash();
@@ -394,17 +440,26 @@ void Form5::deleteTable()
     RunTableDeletion(*Data1, variant);
 }
 
+void Form5::showPage(QWidget *page)
+{
+    // Page 2 lies inside page 1, under the page 1 controls made after it: shown, a page
+    // must also come above them. The navigation bar stays on top of every page.
+    page->show();
+    page->raise();
+    Data1->raise();
+}
+
 void Form5::bringPageToFront(int slot)
 {
     if (slot < 16) {
         Picture2->hide();
         Picture3->hide();
-        Picture1->show();
+        showPage(Picture1);
     } else if (slot < 32) {
         Picture3->hide();
-        Picture2->show();
+        showPage(Picture2);
     } else {
-        Picture3->show();
+        showPage(Picture3);
     }
 }
 

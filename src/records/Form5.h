@@ -40,14 +40,20 @@ public:
     void addRecord();
     void browse();
     void change();
+    // "No Current Record" only when there is none; any other refusal (a lock, a
+    // read-only file) goes to the general error handling.
     void deleteRecord();
     // Checks the typed values, then stores the record and starts a new one. An empty
     // numeric box is stored as the 0 the check puts in its place; with nothing typed
     // (or a window never bound) nothing is stored and nothing is reported.
     void saveChange();
-    // Close writes what was typed first: a refused write (thrown to the general error
-    // handling) keeps the window open with the text, so nothing is lost silently.
+    // Close (and the close button) writes what was typed first. A refused write is
+    // reported; then the user chooses between keeping the window open with the text and
+    // letting the text go, so nothing is lost silently and nothing traps the window.
     void closeWindow();
+    // Exit and the main window's close: the same for the record window, if loaded.
+    // False when the user keeps the typing, so the program must not end.
+    static bool storeBeforeExit();
     void chooseTable();
     void deleteTable();
 
@@ -70,6 +76,10 @@ private:
     void clearSlot(int i);
     void clearSlotsAndPages();
     void bindData(const QString &source);
+    void showPage(QWidget *page);
+    // Writes what was typed; on failure reports it and asks the question (Yes drops the
+    // typing). True when nothing typed is left unstored.
+    bool storeTyping(const QString &question);
     void bringPageToFront(int slot);
     void backgroundDoubleClick();
     void showSplash();

@@ -11,6 +11,7 @@
 #include "platform/ToolIcons.h"
 #include "platform/Twips.h"
 #include "platform/WindowParts.h"
+#include "records/Form5.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -224,6 +225,10 @@ void MDIForm1::setWindowButtonsEnabled(bool enabled)
 void MDIForm1::closeEvent(QCloseEvent *event)
 {
     // Closing the frame ends the program, whatever separate windows are open.
+    if (!Form5::storeBeforeExit()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
 }

@@ -108,7 +108,11 @@ void DeleteRecord()
 
 void SetUp() { Form4::open(); }
 
-void Exit() { QCoreApplication::quit(); }
+void Exit()
+{
+    if (Form5::storeBeforeExit())
+        QCoreApplication::quit();
+}
 
 void PrinterSetup() { PrinterDialog::show(MDIForm1::instance()); }
 

@@ -3,6 +3,7 @@
 
 #include "platform/BoundTextBox.h"
 #include "platform/DataControl.h"
+#include "platform/ZoomBox.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
 #include "platform/engine/Recordset.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -231,6 +233,130 @@ private slots:
         QCOMPARE(stored(File).first(), QStringLiteral("Ann|150|a"));
     }
 
+    // Another program holds the file: the move fails, and the boxes must then show the
+    // record that is current (or none), so a later edit is stored or reported, never lost.
+    void failedMoveLeavesNoStaleRecord()
+    {
+        ScriptedMsgBox boxes;
+        Database::setBusyTimeout(100);
+        Window w;
+        w.open();
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(File).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const EngineError error = thrownBy([&] { w.data->moveNext(); });
+        const bool current = w.data->recordset().hasCurrent();
+        const QString shown = w.shown();
+        const bool editable = !w.name->isReadOnly();
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        Database::setBusyTimeout(3000);
+        QCOMPARE(error.code(), ErrorCode::DatabaseInUse);
+        QCOMPARE(editable, current);
+        if (current)
+            QCOMPARE(w.name->text(), w.data->recordset().text(QStringLiteral("Name")));
+        else
+            QCOMPARE(shown, QStringLiteral("||"));
+
+        // Once the lock is gone, a correction goes where the boxes said it would.
+        if (!current)
+            w.click("firstRecord");
+        const int at = w.data->recordset().absolutePosition();
+        Window::retype(w.name, QStringLiteral("Fix"));
+        w.click("nextRecord");
+        QCOMPARE(boxes.shown().size(), 0);
+        QCOMPARE(stored(File).at(at).section(u'|', 0, 0), QStringLiteral("Fix"));
+    }
+
+    // Escape takes back the box's typing, then the whole record's; a new record goes
+    // back to empty and is not stored.
+    void escapeTakesBackTyping()
+    {
+        Window w;
+        w.open();
+        Window::retype(w.name, QStringLiteral("Zed"));
+        Window::retype(w.pages, QStringLiteral("9"));
+        QTest::keyClick(w.pages, Qt::Key_Escape);
+        QCOMPARE(w.shown(), QStringLiteral("Zed|100|a"));
+        QTest::keyClick(w.pages, Qt::Key_Escape);
+        QCOMPARE(w.shown(), QStringLiteral("Ann|100|a"));
+        QVERIFY(!w.data->hasPendingChanges());
+        Window::retype(w.notes, QStringLiteral("n"));
+        w.data->moveNext(); // the typing after the undo is written as usual
+        QCOMPARE(stored(File).first(), QStringLiteral("Ann|100|n"));
+
+        w.data->addNew();
+        QTest::keyClicks(w.name, QStringLiteral("Dee"));
+        QTest::keyClicks(w.pages, QStringLiteral("5"));
+        QTest::keyClick(w.name, Qt::Key_Escape);
+        QCOMPARE(w.shown(), QStringLiteral("|5|"));
+        QTest::keyClick(w.name, Qt::Key_Escape);
+        QCOMPARE(w.shown(), QStringLiteral("||"));
+        w.data->moveFirst();
+        QCOMPARE(stored(File).size(), 3);
+    }
+
+    // Values of any length are shown and kept whole (the old box cut them at 32,767).
+    void longValuesKeptWhole()
+    {
+        execSql(File, "ALTER TABLE Titles ADD COLUMN Story TEXT; "
+                      "UPDATE Titles SET Story = printf('%.*c', 40003, 'x') || 'END' WHERE ID = 1");
+        Window w;
+        BoundTextBox *story = w.box("Story");
+        w.open();
+        QCOMPARE(story->text().size(), 40006);
+        const auto storedStory = [] {
+            return Database::open(File).openRecordset(QStringLiteral("Titles")).text(QStringLiteral("Story"));
+        };
+        Window::retype(w.pages, QStringLiteral("7"));
+        w.data->moveNext();
+        QCOMPARE(storedStory().size(), 40006);
+        // Typed into, the long value is written whole with the change.
+        w.data->moveFirst();
+        story->end(false);
+        QTest::keyClick(story, Qt::Key_Backspace);
+        w.data->moveNext();
+        QCOMPARE(storedStory().size(), 40005);
+        QVERIFY(storedStory().endsWith(QLatin1String("xEN")));
+    }
+
+    // The zoom shows a long text whole, with its line breaks, and puts an edit back as
+    // typing; it closes when the record moves, so it never writes into another record.
+    void zoomEditsLongText()
+    {
+        execSql(File, "ALTER TABLE Titles ADD COLUMN Story TEXT; "
+                      "UPDATE Titles SET Story = 'one' || char(10) || printf('%.*c', 40000, 'x') WHERE ID = 1");
+        Window w;
+        BoundTextBox *story = w.box("Story");
+        story->setLongText(true);
+        w.open();
+        w.host.show();
+        QTest::mouseDClick(story, Qt::LeftButton);
+        auto *zoom = w.host.findChild<ZoomBox *>();
+        QVERIFY(zoom && zoom->isVisible());
+        QCOMPARE(zoom->editor()->toPlainText(), story->text());
+        zoom->editor()->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(zoom->editor(), QStringLiteral("line "));
+        QTest::keyClick(zoom->editor(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(!w.host.findChild<ZoomBox *>());
+        QVERIFY(story->isDataChanged());
+        w.data->moveNext();
+        const QString stored =
+            Database::open(File).openRecordset(QStringLiteral("Titles")).text(QStringLiteral("Story"));
+        QCOMPARE(stored.size(), 40009);
+        QVERIFY(stored.startsWith(QLatin1String("line one\nxxx")));
+
+        // Cancelled, or overtaken by a move: the box stays as it was.
+        QTest::keyClick(story, Qt::Key_F2, Qt::ShiftModifier);
+        zoom = w.host.findChild<ZoomBox *>();
+        QVERIFY(zoom);
+        zoom->editor()->setPlainText(QStringLiteral("other"));
+        w.data->movePrevious();
+        QTRY_VERIFY(!w.host.findChild<ZoomBox *>());
+        QCOMPARE(story->text().size(), 40009);
+        QVERIFY(!story->isDataChanged());
+    }
+
     void typingLimitStopsTypingOnly()
     {
         Window w;
@@ -287,6 +413,14 @@ private slots:
         QCOMPARE(w.shown(), QStringLiteral("Dee||")); // the new record, at the end
         QCOMPARE(w.id->text(), QStringLiteral("4"));
 
+        // Typed into and emptied again: as empty as never typed into.
+        w.data->addNew();
+        QTest::keyClicks(w.notes, QStringLiteral("z"));
+        QTest::keyClick(w.notes, Qt::Key_Backspace);
+        QVERIFY(w.notes->isDataChanged());
+        w.data->moveFirst();
+        QCOMPARE(stored(File).size(), 4);
+
         // Save Change: store, then a new empty record.
         w.data->addNew();
         QTest::keyClicks(w.pages, QStringLiteral("12"));
@@ -319,7 +453,7 @@ private slots:
         w.open();
         w.data->moveNext();
         w.data->deleteCurrent();
-        QCOMPARE(w.shown(), QStringLiteral("Bob|200|b")); // not moved
+        QCOMPARE(w.shown(), QStringLiteral("||")); // not moved, and nothing current
         QVERIFY(w.name->isReadOnly());
         QCOMPARE(thrownBy([&] { w.data->deleteCurrent(); }).code(), ErrorCode::NoCurrentRecord);
         w.data->moveNext();

@@ -1,7 +1,9 @@
 // The look-up window driven step by step, as the user clicks through it.
 #include "support_records.h"
 
+#include "platform/BoundTextBox.h"
 #include "platform/DataControl.h"
+#include "platform/MsgBox.h"
 #include "platform/FormRegistry.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -12,6 +14,7 @@
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
+#include "support/UserActions.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +95,9 @@ private slots:
     void cancelChangesNothingAndStartsAtIdle();
     void resetMidStepStartsFromFirstStep();
     void refusedStatementReported();
+    void bracketedNamesLookUp();
+    void displayHeightBackAtReset();
+    void emptySelectionSaysSoAndShowsNoRecord();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -280,6 +286,62 @@ void TestForm27::refusedStatementReported()
     QVERIFY(w.isFormVisible());
     QCOMPARE(w.caption(), QStringLiteral("Browse Records"));
     QVERIFY(idle());
+}
+
+void TestForm27::bracketedNamesLookUp()
+{
+    ScriptedMsgBox msg;
+    const QString file = QStringLiteral("STAFF.Mdb");
+    createDatabase(file, {table(QStringLiteral("Staff"), {text(QStringLiteral("First Name"))})});
+    addRecord(file, QStringLiteral("Staff"), {{"First Name", "Ann"}});
+    addRecord(file, QStringLiteral("Staff"), {{"First Name", "Bo"}});
+    chooseTable(file, QStringLiteral("Staff"));
+    openQuery();
+    criterion(QStringLiteral("First Name"), QStringLiteral("Begins with"), QStringLiteral("b"), QString());
+    QTest::mouseClick(query().Command3, Qt::LeftButton);
+    QCOMPARE(msg.unexpected().size(), 0);
+    Form5 &w = Forms::get<Form5>();
+    QCOMPARE(w.Text1[1]->text(), QStringLiteral("Bo"));
+    // Browse goes on working on the look-up's records.
+    fixtures::trigger(w, QStringLiteral("BMnu2"));
+    QCOMPARE(msg.unexpected().size(), 0);
+    QCOMPARE(w.Text1[1]->text(), QStringLiteral("Bo"));
+}
+
+void TestForm27::displayHeightBackAtReset()
+{
+    ScriptedMsgBox msg;
+    Form27 &q = query();
+    const int pixel = 1440 / 96 + 1;
+    for (int run = 0; run < 3; ++run) {
+        openQuery();
+        QVERIFY(qAbs(q.Picture1->heightTwips() - 600) <= pixel);
+        for (const char *connector : {"And", "And", "And", "And"})
+            criterion(QStringLiteral("Name"), QStringLiteral("Contains"), QStringLiteral("x"), QLatin1String(connector));
+        criterion(QStringLiteral("Name"), QStringLiteral("Contains"), QStringLiteral("x"), QString());
+        QVERIFY(q.Picture1->geometry().bottom() < q.Command3->geometry().top());
+        QTest::mouseClick(q.Command1, Qt::LeftButton);
+    }
+}
+
+void TestForm27::emptySelectionSaysSoAndShowsNoRecord()
+{
+    ScriptedMsgBox msg;
+    Form5 &w = Forms::get<Form5>();
+    w.setCaption(QStringLiteral("x"));
+    fixtures::trigger(w, QStringLiteral("BMnu2"));
+    QCOMPARE(w.Text1[1]->text(), QStringLiteral("Smith"));
+    openQuery();
+    criterion(QStringLiteral("Name"), QStringLiteral("Matches"), QStringLiteral("Nobody"), QString());
+    msg.expect(QStringLiteral("No records match the look-up criteria."), QStringLiteral("Query"), 1,
+               MsgBoxStyle::Notice);
+    QTest::mouseClick(query().Command3, Qt::LeftButton);
+    QCOMPARE(msg.pending(), 0);
+    QCOMPARE(w.caption(), QStringLiteral("Browse Records"));
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(w.Text1[i]->text(), QString());
+        QVERIFY(w.Text1[i]->isReadOnly());
+    }
 }
 
 QTEST_MAIN(TestForm27)

@@ -14,6 +14,8 @@
 #include "records/ShowRecordWindow.h"
 #include "shell/AppState.h"
 #include "shell/Form2.h"
+#include "shell/MDIForm1.h"
+#include "shell/MainCommands.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+#include <sqlite3.h>
 
 using namespace fixtures;
 
@@ -62,6 +65,38 @@ void type(int i, const QString &text)
     QTest::keyClicks(b, text);
 }
 
+// The widget a click at the centre of w would reach in the record window.
+QWidget *topmostAt(const QWidget *w)
+{
+    return window().childAt(w->mapTo(&window(), w->rect().center()));
+}
+
+// The People record whose Name is name, read afresh; a null value reads as empty.
+QString storedValue(const QString &name, const char *field)
+{
+    const QStringList values = column(People, QStringLiteral("SELECT * FROM People WHERE Name = '%1'").arg(name),
+                                      QLatin1String(field));
+    return values.size() == 1 ? values.first() : QStringLiteral("<%1 records>").arg(values.size());
+}
+
+// Another program holding a lock on the file while it lives.
+struct OtherProgramsLock
+{
+    sqlite3 *db = nullptr;
+    explicit OtherProgramsLock(const char *begin = "BEGIN EXCLUSIVE")
+    {
+        engine::Database::setBusyTimeout(100);
+        sqlite3_open(QFile::encodeName(People).constData(), &db);
+        sqlite3_exec(db, begin, nullptr, nullptr, nullptr);
+    }
+    ~OtherProgramsLock()
+    {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        engine::Database::setBusyTimeout(3000);
+    }
+};
+
 // People plus a table of 20 fields whose field 17 (page 2) is an integer.
 void createFixture()
 {
@@ -75,8 +110,9 @@ void createFixture()
     db.createTable(table(QStringLiteral("Measures"),
                          {text(QStringLiteral("Label"), 10), field(QStringLiteral("Weight"), engine::Single),
                           field(QStringLiteral("Price"), engine::Currency),
-                          field(QStringLiteral("Day"), engine::Date)}));
-    for (int n : {10, 15, 16, 31, 32, 40, 60})
+                          field(QStringLiteral("Day"), engine::Date),
+                          field(QStringLiteral("Note"), engine::Memo)}));
+    for (int n : {10, 15, 16, 17, 31, 32, 40, 60})
         db.createTable(wideTable(QStringLiteral("T%1").arg(n), n, 20));
 }
 } // namespace
@@ -116,6 +152,15 @@ private slots:
     void refusedWriteKeepsRecordAndText();
     void refusedStatementLeavesWindowUsable();
     void deleteTableBeforeOpen();
+    void laterPagesWhollyInFront();
+    void saveChangeLeavesUntouchedNumbersAlone();
+    void newRecordCanBeAbandoned();
+    void counterAndDeletedRecordTakeNoTyping();
+    void deleteRefusedByALock();
+    void refusedMoveLosesNoEdit();
+    void memoKeptWholeInALongTextBox();
+    void exitStoresTypingFirst_data();
+    void exitStoresTypingFirst();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -510,13 +555,17 @@ void TestForm5::closingWritesTyping_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("age");
     QTest::addColumn<bool>("stored");
-    QTest::newRow("Close, new record") << true << "Close" << "7" << true;
-    QTest::newRow("Close, changed record") << false << "Close" << "7" << true;
-    QTest::newRow("close button, new record") << true << "button" << "7" << true;
-    QTest::newRow("close button, changed record") << false << "button" << "7" << true;
-    QTest::newRow("background double click") << false << "double click" << "7" << true;
-    QTest::newRow("Close, refused write") << true << "Close" << "99999" << false;
-    QTest::newRow("close button, refused write") << false << "button" << "99999" << false;
+    QTest::addColumn<int>("discard"); // the answer to the question after a refused write
+    QTest::newRow("Close, new record") << true << "Close" << "7" << true << 0;
+    QTest::newRow("Close, changed record") << false << "Close" << "7" << true << 0;
+    QTest::newRow("close button, new record") << true << "button" << "7" << true << 0;
+    QTest::newRow("close button, changed record") << false << "button" << "7" << true << 0;
+    QTest::newRow("background double click") << false << "double click" << "7" << true << 0;
+    QTest::newRow("Close, refused write, kept") << true << "Close" << "99999" << false << 7;
+    QTest::newRow("close button, refused write, kept") << false << "button" << "99999" << false << 7;
+    QTest::newRow("Close, refused write, discarded") << true << "Close" << "99999" << false << 6;
+    QTest::newRow("close button, refused write, discarded") << false << "button" << "99999" << false << 6;
+    QTest::newRow("background double click, refused write, kept") << false << "double click" << "99999" << false << 7;
 }
 
 void TestForm5::closingWritesTyping()
@@ -525,7 +574,12 @@ void TestForm5::closingWritesTyping()
     QFETCH(QString, how);
     QFETCH(QString, age);
     QFETCH(bool, stored);
+    QFETCH(int, discard);
     ScriptedMsgBox msg;
+    if (discard)
+        msg.expect(QStringLiteral("What was typed into the record could not be stored. Discard it and close the window?"),
+                   QStringLiteral("Filemint"), discard,
+                   MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2);
     auto frame = std::make_unique<MdiFrame>();
     FormRegistry::instance().setFrame(frame.get());
     frame->show();
@@ -548,9 +602,18 @@ void TestForm5::closingWritesTyping()
         QCOMPARE(column(People, typed, QStringLiteral("Age")), QStringList{age});
         QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), adding ? 7 : 6);
     } else {
+        // Reported once, then the question; Yes lets the typing go and the window close.
         QCOMPARE(msg.unexpected().size(), 1);
         QVERIFY(msg.unexpected().first().text.startsWith(QLatin1String("Error # ")));
+        QCOMPARE(msg.pending(), 0);
         msg.clear();
+        QVERIFY(column(People, typed, QStringLiteral("Age")).isEmpty());
+        if (discard == MsgBoxAnswer::Yes) {
+            QVERIFY(!FormRegistry::instance().isLoaded<Form5>());
+            QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), 6);
+            FormRegistry::instance().setFrame(nullptr);
+            return;
+        }
         QVERIFY(FormRegistry::instance().isLoaded<Form5>());
         QVERIFY(window().isFormVisible() && window().subWindow()->isVisible());
         QCOMPARE(box(1)->text(), QStringLiteral("Typed"));
@@ -635,6 +698,234 @@ void TestForm5::deleteTableBeforeOpen()
     msg.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1);
     trigger("DelMnu2");
     QVERIFY(!engine::Database::open(People).hasTable(QStringLiteral("T10")));
+}
+
+// Page 2 lies inside page 1: shown, it must cover page 1's title and slots, so the
+// titles do not overlap and fields past the 16th can be reached.
+void TestForm5::laterPagesWhollyInFront()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("T17"));
+    trigger("Amnu2");
+    Form5 &w = window();
+    auto *title1 = w.findChild<QLabel *>(QStringLiteral("Label4"));
+    auto *title2 = w.findChild<QLabel *>(QStringLiteral("Label5"));
+    QCOMPARE(topmostAt(box(1)), box(1));
+    QTest::mouseClick(w.Command6, Qt::LeftButton);
+    QCOMPARE(topmostAt(title2), title2);
+    QVERIFY(!w.Picture1->isAncestorOf(topmostAt(title1)) || w.Picture2->isAncestorOf(topmostAt(title1)));
+    QCOMPARE(topmostAt(box(16)), box(16));
+    QVERIFY(w.Picture2->isAncestorOf(topmostAt(box(1))) || topmostAt(box(1)) == w.Picture2);
+    QCOMPARE(topmostAt(w.Command7), w.Command7);
+    QVERIFY(w.Data1->isAncestorOf(topmostAt(w.Data1)) || topmostAt(w.Data1) == w.Data1);
+    // Typed on page 2 and saved: back on page 1, which is wholly in front again.
+    type(16, QStringLiteral("p2"));
+    trigger("SCMnu2");
+    QCOMPARE(topmostAt(box(1)), box(1));
+    QCOMPARE(topmostAt(title1), title1);
+    QCOMPARE(column(People, QStringLiteral("T17"), QStringLiteral("F16")), QStringList{"p2"});
+    // Add Record while page 2 shows: the cursor goes to field 1 on page 1, in front.
+    w.Command6->click();
+    w.beginAddRecord(); // as the other windows' Add Record does
+    QCOMPARE(w.focusWidget(), box(1));
+    QCOMPARE(topmostAt(box(1)), box(1));
+
+    // Page 3 over pages 1 and 2, the navigation bar still on top.
+    chooseTable(People, QStringLiteral("T40"));
+    w.setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    w.Command6->click();
+    w.Command8->click();
+    QCOMPARE(topmostAt(box(32)), box(32));
+    QCOMPARE(topmostAt(w.Command9), w.Command9);
+    QVERIFY(w.Data1->isAncestorOf(topmostAt(w.Data1)) || topmostAt(w.Data1) == w.Data1);
+    w.Command9->click();
+    QCOMPARE(topmostAt(box(24)), box(24));
+}
+
+void TestForm5::saveChangeLeavesUntouchedNumbersAlone()
+{
+    ScriptedMsgBox msg;
+    addRecord(People, QStringLiteral("People"), {{"Name", "Nully"}}); // Age, Salary, Born NULL
+    chooseTable(People, QStringLiteral("People"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    window().Data1->moveLast();
+    QCOMPARE(box(1)->text(), QStringLiteral("Nully"));
+    type(2, QStringLiteral("Hull"));
+    trigger("SCMnu2");
+    QCOMPARE(storedValue(QStringLiteral("Nully"), "City"), QStringLiteral("Hull"));
+    QCOMPARE(storedValue(QStringLiteral("Nully"), "Age"), QString());
+    QCOMPARE(storedValue(QStringLiteral("Nully"), "Salary"), QString());
+
+    // A box the user empties does become 0.
+    trigger("BMnu2");
+    type(3, QString());
+    trigger("SCMnu2");
+    QCOMPARE(storedValue(QStringLiteral("Smith"), "Age"), QStringLiteral("0"));
+    QCOMPARE(storedValue(QStringLiteral("Smith"), "Salary"), QStringLiteral("1200.5"));
+}
+
+void TestForm5::newRecordCanBeAbandoned()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("People"));
+    trigger("Amnu2");
+    type(1, QStringLiteral("Gone"));
+    type(3, QStringLiteral("5"));
+    QTest::keyClick(box(3), Qt::Key_Escape); // this box's typing
+    QCOMPARE(box(3)->text(), QString());
+    QCOMPARE(box(1)->text(), QStringLiteral("Gone"));
+    QTest::keyClick(box(3), Qt::Key_Escape); // the whole record's
+    QCOMPARE(box(1)->text(), QString());
+    trigger("SCMnu2");
+    QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), 6);
+
+    // Every box emptied again: neither Save Change nor Close stores an empty record.
+    type(1, QStringLiteral("x"));
+    type(1, QString());
+    trigger("SCMnu2");
+    type(4, QStringLiteral("3"));
+    type(4, QString());
+    trigger("CLMnu2");
+    QVERIFY(!FormRegistry::instance().isLoaded<Form5>());
+    QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), 6);
+}
+
+void TestForm5::counterAndDeletedRecordTakeNoTyping()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("People"));
+    trigger("Amnu2");
+    QVERIFY(box(0)->isReadOnly());
+    QTest::keyClicks(box(0), QStringLiteral("42"));
+    QCOMPARE(box(0)->text(), QString());
+
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    QVERIFY(box(0)->isReadOnly());
+    msg.expect(QStringLiteral("ARE You SURE ?"), QStringLiteral("Delete Record"), 1, 1);
+    trigger("DMnu2");
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(box(i)->text(), QString());
+        QVERIFY(box(i)->isReadOnly());
+    }
+    window().Data1->moveNext();
+    QCOMPARE(box(1)->text(), QStringLiteral("smythe"));
+}
+
+void TestForm5::deleteRefusedByALock()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("People"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    msg.expect(QStringLiteral("ARE You SURE ?"), QStringLiteral("Delete Record"), 1, 1);
+    {
+        OtherProgramsLock lock("BEGIN IMMEDIATE");
+        trigger("DMnu2");
+    }
+    QCOMPARE(msg.unexpected().size(), 1);
+    QVERIFY2(msg.unexpected().first().text.startsWith(QLatin1String("Error # 1008")),
+             qPrintable(msg.unexpected().first().text));
+    msg.clear();
+    QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), 6);
+    QCOMPARE(box(1)->text(), QStringLiteral("Smith"));
+}
+
+// After a move another program's lock refused, the next edit is stored, not dropped.
+void TestForm5::refusedMoveLosesNoEdit()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("People"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    auto *next = window().Data1->findChild<QToolButton *>(QStringLiteral("nextRecord"));
+    {
+        OtherProgramsLock lock;
+        QTest::mouseClick(next, Qt::LeftButton);
+    }
+    QCOMPARE(msg.unexpected().size(), 1);
+    QVERIFY(msg.unexpected().first().text.startsWith(QLatin1String("Error # 1008")));
+    msg.clear();
+    if (box(1)->isReadOnly()) { // nothing current: nothing to type into until a move
+        QCOMPARE(box(1)->text(), QString());
+        QTest::mouseClick(next, Qt::LeftButton);
+    }
+    const QString shown = box(1)->text();
+    type(2, QStringLiteral("Fixed"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    trigger("SCMnu2");
+    QCOMPARE(msg.unexpected().size(), 0);
+    QCOMPARE(storedValue(shown, "City"), QStringLiteral("Fixed"));
+}
+
+void TestForm5::memoKeptWholeInALongTextBox()
+{
+    ScriptedMsgBox msg;
+    addRecord(People, QStringLiteral("Measures"), {{"Label", "m"}, {"Note", QString(40003, u'n')}});
+    chooseTable(People, QStringLiteral("Measures"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    QCOMPARE(box(5)->text().size(), 40003);
+    QVERIFY(box(5)->isLongText());
+    QVERIFY(!box(1)->isLongText());
+    box(5)->setFocus();
+    box(5)->end(false);
+    QTest::keyClicks(box(5), QStringLiteral("!"));
+    trigger("SCMnu2");
+    const QStringList stored = column(People, QStringLiteral("Measures"), QStringLiteral("Note"));
+    QCOMPARE(stored.first().size(), 40004);
+    QVERIFY(stored.first().endsWith(QLatin1String("n!")));
+    // Laid out for another table, the slot is an ordinary box again.
+    chooseTable(People, QStringLiteral("People"));
+    trigger("BMnu2");
+    QVERIFY(!box(5)->isLongText());
+}
+
+void TestForm5::exitStoresTypingFirst_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<int>("answer"); // to the question after a refused write; 0: none
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("Exit") << "Exit" << "7" << 0 << true;
+    QTest::newRow("main window closed") << "frame" << "7" << 0 << true;
+    QTest::newRow("Exit, refused, kept") << "Exit" << "99999" << 7 << false;
+    QTest::newRow("main window closed, refused, kept") << "frame" << "99999" << 7 << false;
+    QTest::newRow("main window closed, refused, discarded") << "frame" << "99999" << 6 << true;
+}
+
+void TestForm5::exitStoresTypingFirst()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, age);
+    QFETCH(int, answer);
+    QFETCH(bool, ends);
+    ScriptedMsgBox msg;
+    if (answer)
+        msg.expect(QStringLiteral("What was typed into the record could not be stored. Discard it and exit?"),
+                   QStringLiteral("Filemint"), answer, MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2);
+    auto frame = std::make_unique<MDIForm1>();
+    chooseTable(People, QStringLiteral("People"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    type(1, QStringLiteral("Typed"));
+    type(3, age);
+    bool closed = true;
+    if (how == QLatin1String("Exit"))
+        MainCommands::Exit();
+    else
+        closed = frame->close();
+    QCOMPARE(msg.unexpected().size(), answer ? 1 : 0);
+    QCOMPARE(msg.pending(), 0);
+    msg.clear();
+    QCOMPARE(storedValue(QStringLiteral("Typed"), "Age"), answer ? QStringLiteral("<0 records>") : age);
+    if (how == QLatin1String("frame"))
+        QCOMPARE(closed, ends);
+    if (!ends)
+        QCOMPARE(box(3)->text(), age);
+    FormRegistry::instance().unloadAll();
 }
 
 QTEST_MAIN(TestForm5)
