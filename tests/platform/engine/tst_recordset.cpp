@@ -8,6 +8,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -429,6 +430,31 @@ private slots:
             rs.update();
             QVERIFY2(contents().contains(now + QStringLiteral("8")), qPrintable(contents()));
         }
+    }
+
+    // The same with the sqlite3 shell as the other program, in a process of its own.
+    void shellReusesAnIdUnderAnOpenSet()
+    {
+        const QString file = env->path(QStringLiteral("notes.db"));
+        auto shell = [&](const char *sql) {
+            QProcess p;
+            p.start(QStringLiteral("sqlite3"), {file, QString::fromUtf8(sql)});
+            return p.waitForFinished(10000) && p.exitCode() == 0;
+        };
+        QVERIFY(shell("CREATE TABLE notes (title TEXT, body); INSERT INTO notes VALUES ('one', 'a'), ('two', 'b')"));
+        Database notes = Database::open(file);
+        Recordset rs = notes.openRecordset(QStringLiteral("notes"));
+        rs.moveLast();
+        QVERIFY(shell("DELETE FROM notes WHERE title = 'two'; INSERT INTO notes VALUES ('three', 'c')"));
+        EXPECT_ENGINE_ERROR(rs.deleteCurrent(), ErrorCode::RecordChanged);
+        EXPECT_ENGINE_ERROR(rs.edit(), ErrorCode::RecordChanged);
+        QCOMPARE(rawText(file, "SELECT group_concat(title || body) FROM notes"), QStringLiteral("onea,threec"));
+        rs.moveLast();
+        QCOMPARE(rs.text(QStringLiteral("title")), QStringLiteral("three"));
+        rs.edit();
+        rs.setText(QStringLiteral("body"), QStringLiteral("C"));
+        rs.update();
+        QCOMPARE(rawText(file, "SELECT group_concat(title || body) FROM notes"), QStringLiteral("onea,threeC"));
     }
 
     void moveRefusedByALockKeepsTheRecord()
