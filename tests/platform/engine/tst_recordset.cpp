@@ -535,6 +535,28 @@ private slots:
         QCOMPARE(fresh.fieldIndex(QStringLiteral("Note")), -1);
     }
 
+    // Other tools' triggers may write texts in double quotes: writes still run them.
+    void triggerWithDoubleQuotedTextStillRuns()
+    {
+        const QString file = env->path(QStringLiteral("shell.db"));
+        OtherProgram other(file);
+        QVERIFY(other.exec("CREATE TABLE t (Name TEXT); CREATE TABLE log (what TEXT);"
+                           "CREATE TRIGGER added AFTER INSERT ON t BEGIN INSERT INTO log VALUES (\"added\"); END;"
+                           "CREATE TRIGGER gone AFTER DELETE ON t BEGIN INSERT INTO log VALUES (\"gone\"); END;"
+                           "CREATE TRIGGER changed AFTER UPDATE ON t BEGIN INSERT INTO log VALUES (\"changed\"); END;"));
+        Database shell = Database::open(file);
+        Recordset rs = shell.openRecordset(QStringLiteral("t"));
+        rs.addNew();
+        rs.setText(QStringLiteral("Name"), QStringLiteral("a"));
+        rs.update();
+        rs.edit();
+        rs.setText(QStringLiteral("Name"), QStringLiteral("b"));
+        rs.update();
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("b"));
+        rs.deleteCurrent();
+        QCOMPARE(rawText(file, "SELECT group_concat(what) FROM log"), QStringLiteral("added,changed,gone"));
+    }
+
     void selectStatementSource()
     {
         Recordset rs = db.openRecordset(QStringLiteral("Titles"));

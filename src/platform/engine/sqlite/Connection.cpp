@@ -308,6 +308,23 @@ SqliteStatement &Database::Connection::statement(const QString &sql)
     return **it;
 }
 
+void Database::Connection::runWrite(const QString &sql,
+                                    const std::function<void(SqliteStatement &)> &bind)
+{
+    struct QuotedStrings
+    {
+        sqlite3 *db;
+        explicit QuotedStrings(sqlite3 *d) : db(d)
+        {
+            sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
+        }
+        ~QuotedStrings() { sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr); }
+    } allowed(m_db);
+    auto &st = statement(sql);
+    bind(st);
+    st.run();
+}
+
 void Database::Connection::transaction(const std::function<void()> &work)
 {
     checkWritable();

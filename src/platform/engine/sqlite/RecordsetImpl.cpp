@@ -407,13 +407,14 @@ void Recordset::Impl::update()
             for (const QString &n : names)
                 sets.append(n + QStringLiteral(" = ?"));
             // One statement that writes only while the record is still the one read.
-            auto &st = m_connection->statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3%4")
-                                                   .arg(table, sets.join(QStringLiteral(", ")),
-                                                        keyCondition(), sameRecordCondition()));
-            st.bindAll(params);
-            st.bind(int(params.size()) + 1, id);
-            st.bindAll(identityValues(), int(params.size()) + 2);
-            st.run();
+            m_connection->runWrite(QStringLiteral("UPDATE %1 SET %2 WHERE %3%4")
+                                       .arg(table, sets.join(QStringLiteral(", ")), keyCondition(),
+                                            sameRecordCondition()),
+                                   [&](SqliteStatement &st) {
+                                       st.bindAll(params);
+                                       st.bind(int(params.size()) + 1, id);
+                                       st.bindAll(identityValues(), int(params.size()) + 2);
+                                   });
             if (sqlite3_changes(db) == 0) {
                 if (recordExists(id))
                     throw EngineError(ErrorCode::RecordChanged); // the pending values stay
@@ -438,9 +439,7 @@ void Recordset::Impl::update()
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
-        auto &st = m_connection->statement(sql);
-        st.bindAll(params);
-        st.run();
+        m_connection->runWrite(sql, [&](SqliteStatement &st) { st.bindAll(params); });
         const qint64 id = sqlite3_last_insert_rowid(db);
         const QVector<QVariant> written = m_buffer;
         cancel();
@@ -486,13 +485,13 @@ void Recordset::Impl::deleteCurrent()
         = QStringLiteral("DELETE FROM %1 WHERE %2").arg(schema::quote(m_table), keyCondition());
     if (m_storedKnown)
         sql += sameRecordCondition();
-    auto &st = m_connection->statement(sql);
     bool deletedHere = false;
     try {
-        st.bind(1, id);
-        if (m_storedKnown)
-            st.bindAll(identityValues(), 2);
-        st.run();
+        m_connection->runWrite(sql, [&](SqliteStatement &st) {
+            st.bind(1, id);
+            if (m_storedKnown)
+                st.bindAll(identityValues(), 2);
+        });
         deletedHere = sqlite3_changes(m_connection->handle()) > 0;
         if (!deletedHere && recordExists(id))
             throw EngineError(ErrorCode::RecordChanged); // another record now, or changed: kept
