@@ -375,6 +375,55 @@ int main(int argc, char **argv)
             std::printf("record set memory: %.1f bytes per record (target 16)\n",
                         double(after - before) / Records);
         }
+
+        // Passing records that another program deleted: one Next over a block of 50,000,
+        // against as many fetches by id that find nothing. Last, as it deletes records:
+        // each round deletes its own block, after the record set was opened.
+        {
+            constexpr int Gone = 50000;
+            sqlite3 *other = nullptr;
+            check(
+                sqlite3_open_v2(path.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+                other);
+            std::vector<qint64> all;
+            Recordset set;
+            int round = 0;
+            qint64 expected = 0;
+            std::vector<qint64> block;
+            sqlite3_stmt *fetch
+                = prepare(raw, "SELECT ID, Name, Price, Born FROM People WHERE rowid = ?");
+            measure(
+                "Next over 50000 records deleted elsewhere vs as many fetches by id",
+                [&] {
+                    set.moveNext();
+                    if (set.value("ID").toLongLong() != expected)
+                        fail("Next did not reach the record after the deleted ones");
+                },
+                [&] {
+                    for (qint64 id : block) {
+                        sqlite3_bind_int64(fetch, 1, id);
+                        (void)sqlite3_step(fetch);
+                        sqlite3_reset(fetch);
+                    }
+                },
+                [&] {
+                    const size_t start = 100000 + size_t(round++) * 10;
+                    all = rawIds(raw, "SELECT rowid FROM People ORDER BY rowid");
+                    set = db.openRecordset("People");
+                    set.setAbsolutePosition(int(start) - 1);
+                    block.assign(all.begin() + qsizetype(start),
+                                 all.begin() + qsizetype(start + Gone));
+                    expected = all[start + Gone];
+                    const QByteArray sql
+                        = QStringLiteral("DELETE FROM People WHERE rowid >= %1 AND rowid <= %2")
+                              .arg(block.front())
+                              .arg(block.back())
+                              .toUtf8();
+                    check(sqlite3_exec(other, sql.constData(), nullptr, nullptr, nullptr), other);
+                });
+            sqlite3_finalize(fetch);
+            sqlite3_close(other);
+        }
         sqlite3_close(raw);
     } catch (const EngineError &error) {
         std::fprintf(stderr, "engine error %d: %s\n", error.number(), qPrintable(error.text()));

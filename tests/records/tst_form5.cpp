@@ -381,7 +381,7 @@ void TestForm5::onlyTextLimitsTyping()
     QVERIFY(box(0)->isReadOnly());       // the ID counter
     QVERIFY(!box(1)->isReadOnly());
     // What a user saved reads back in its type's own form.
-    QCOMPARE(box(4)->text(), QStringLiteral("1200.5"));
+    QCOMPARE(box(4)->text(), QStringLiteral("1200.50"));
     QCOMPARE(box(5)->text(), QStringLiteral("3/14/1990"));
 }
 
@@ -419,7 +419,7 @@ void TestForm5::saveChangeStoresAndStartsNew()
     QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), 7);
     const QString last = QStringLiteral("SELECT * FROM People WHERE Name = 'Ng'");
     QCOMPARE(column(People, last, QStringLiteral("Age")), QStringList{"0"});
-    QCOMPARE(column(People, last, QStringLiteral("Salary")), QStringList{"12.5"});
+    QCOMPARE(column(People, last, QStringLiteral("Salary")), QStringList{"12.50"});
     QCOMPARE(column(People, last, QStringLiteral("Born")), QStringList{"2/3/1999"});
     QVERIFY(w.Data1->isAddingNew());
     QVERIFY(box(1)->text().isEmpty() && box(3)->text().isEmpty());

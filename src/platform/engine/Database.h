@@ -61,7 +61,8 @@ public:
     void createIndex(const QString &table, const IndexDef &index);
     void deleteTable(const QString &name);
 
-    // source: a table name, or a SELECT statement of the look-up window's form.
+    // source: a table name, or a SELECT statement of the look-up window's form. A source
+    // that names an existing table is that table, even "Select Customers".
     Recordset openRecordset(const QString &source) const;
 
     class Connection; // the backend's shared connection

@@ -17,6 +17,11 @@ QString errorText(ErrorCode code)
     case ErrorCode::IoFailure: return QStringLiteral("The database file cannot be read or written.");
     case ErrorCode::InvalidPath: return QStringLiteral("The path is not valid.");
     case ErrorCode::NotOpen: return QStringLiteral("No database is open.");
+    case ErrorCode::SymbolicLinkLoop:
+        return QStringLiteral("The path leads round a loop of symbolic links.");
+    case ErrorCode::ReadOnlyFolder:
+        return QStringLiteral(
+            "The folder that holds the database is read-only, so the database cannot be changed.");
     case ErrorCode::TableNotFound: return QStringLiteral("The table does not exist.");
     case ErrorCode::TableExists: return QStringLiteral("A table of that name already exists.");
     case ErrorCode::InvalidName: return QStringLiteral("The name is not valid.");
@@ -27,6 +32,9 @@ QString errorText(ErrorCode code)
     case ErrorCode::DuplicateIndexName: return QStringLiteral("An index of that name already exists.");
     case ErrorCode::IndexFieldNotFound: return QStringLiteral("The index names a field the table lacks.");
     case ErrorCode::NoFields: return QStringLiteral("The table has no fields.");
+    case ErrorCode::TableChanged:
+        return QStringLiteral(
+            "The table has been changed by another program; choose the table again.");
     case ErrorCode::NoCurrentRecord: return QStringLiteral("No current record.");
     case ErrorCode::NotUpdatable: return QStringLiteral("The records cannot be changed.");
     case ErrorCode::NoEditInProgress: return QStringLiteral("No record is being changed or added.");
@@ -37,6 +45,9 @@ QString errorText(ErrorCode code)
     case ErrorCode::FractionNotAllowed: return QStringLiteral("The field holds whole numbers only.");
     case ErrorCode::TooManyDecimals: return QStringLiteral("The field holds at most four decimal places.");
     case ErrorCode::ConstraintFailed: return QStringLiteral("The record breaks a rule of the table.");
+    case ErrorCode::RecordChanged:
+        return QStringLiteral("The record has been changed by another program; nothing was "
+                              "written. Move to the record again to see it.");
     case ErrorCode::SyntaxError: return QStringLiteral("Syntax error in the statement.");
     case ErrorCode::UnknownTableInStatement: return QStringLiteral("The statement names a table that does not exist.");
     case ErrorCode::UnknownFieldInStatement: return QStringLiteral("The statement names a field that does not exist.");
@@ -45,9 +56,28 @@ QString errorText(ErrorCode code)
     return QStringLiteral("Unknown database error.");
 }
 
+namespace {
+
+// Keeps both ends: a path's file name and a check's reason are at the end.
+QString shortened(const QString &detail)
+{
+    constexpr qsizetype Head = 100, Tail = 60;
+    if (detail.size() <= Head + Tail + 3)
+        return detail;
+    qsizetype head = Head, tail = detail.size() - Tail;
+    if (detail[head - 1].isHighSurrogate())
+        --head;
+    if (detail[tail].isLowSurrogate())
+        ++tail;
+    return detail.left(head) + QStringLiteral("...") + detail.mid(tail);
+}
+
+} // namespace
+
 EngineError::EngineError(ErrorCode code, const QString &detail)
     : m_code(code)
-    , m_text(detail.isEmpty() ? errorText(code) : errorText(code) + QLatin1Char(' ') + detail)
+    , m_text(detail.isEmpty() ? errorText(code)
+                              : errorText(code) + QLatin1Char(' ') + shortened(detail))
     , m_utf8(m_text.toUtf8())
 {
 }

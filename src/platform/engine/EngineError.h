@@ -22,6 +22,8 @@ enum class ErrorCode : int {
     IoFailure = 1010,
     InvalidPath = 1011,
     NotOpen = 1012,
+    SymbolicLinkLoop = 1013,
+    ReadOnlyFolder = 1014,
 
     // Definitions
     TableNotFound = 2001,
@@ -34,6 +36,7 @@ enum class ErrorCode : int {
     DuplicateIndexName = 2008,
     IndexFieldNotFound = 2009,
     NoFields = 2010,
+    TableChanged = 2011,
 
     // Records
     NoCurrentRecord = 3001,
@@ -46,6 +49,7 @@ enum class ErrorCode : int {
     FractionNotAllowed = 3008,
     TooManyDecimals = 3009,
     ConstraintFailed = 3010,
+    RecordChanged = 3011,
 
     // Statements
     SyntaxError = 4001,
@@ -63,7 +67,8 @@ class EngineError : public std::exception
 {
 public:
     // detail names what the error concerns (a file, table, field or value) and is
-    // appended to the catalogue text.
+    // appended to the catalogue text; a very long one is shortened in the middle, so a
+    // message box stays readable whatever name the user typed.
     explicit EngineError(ErrorCode code, const QString &detail = {});
 
     ErrorCode code() const { return m_code; }

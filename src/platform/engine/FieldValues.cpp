@@ -96,7 +96,7 @@ bool parseDecimal(const QString &input, Decimal &out)
 }
 
 // digits x 10^(exponent + shift) as an integer; false when it is no whole number
-// (fraction set) or does not fit below limit (overflow set).
+// (fraction set) or its magnitude is not below limit.
 bool decimalToInteger(const Decimal &d, int shift, qint64 limit, qint64 &value, bool &fraction)
 {
     fraction = false;
@@ -108,16 +108,23 @@ bool decimalToInteger(const Decimal &d, int shift, qint64 limit, qint64 &value, 
         fraction = true;
         return false;
     }
-    if (d.digits.size() + exp > 18)
+    if (d.digits.size() + exp > 19)
         return false;
-    qint64 v = 0;
+    // 19 digits fit in 128 bits with room to spare, so the range test below is exact.
+    __extension__ typedef __int128 Wide;
+    Wide v = 0;
     for (QChar c : d.digits)
         v = v * 10 + (c.unicode() - u'0');
     for (int k = 0; k < exp; ++k)
         v *= 10;
-    if (v >= limit)
+    if (d.negative)
+        v = -v;
+    const bool full = limit == std::numeric_limits<qint64>::max();
+    const Wide low = full ? Wide(std::numeric_limits<qint64>::min()) : -Wide(limit) + 1;
+    const Wide high = full ? Wide(limit) : Wide(limit) - 1;
+    if (v < low || v > high)
         return false;
-    value = d.negative ? -v : v;
+    value = qint64(v);
     return true;
 }
 
@@ -139,12 +146,20 @@ struct IntRange
     qint64 min, max;
 };
 
-IntRange intRange(qint16 type)
+bool isWideLong(const FieldDef &field)
 {
-    switch (type) {
+    return field.type == Long && field.size == 8;
+}
+
+IntRange intRange(const FieldDef &field)
+{
+    switch (field.type) {
     case Byte: return {0, 255};
     case Integer: return {-32768, 32767};
-    case Long: return {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
+    case Long:
+        if (isWideLong(field))
+            return {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
+        return {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
     case Boolean: return {-1, 1};
     default: return {0, 0};
     }
@@ -152,9 +167,11 @@ IntRange intRange(qint16 type)
 
 QVariant checkedInteger(const FieldDef &field, qint64 v)
 {
-    const IntRange r = intRange(field.type);
+    const IntRange r = intRange(field);
     if (v < r.min || v > r.max)
         fail(ErrorCode::ValueOutOfRange, field);
+    if (isWideLong(field))
+        return QVariant(v);
     return QVariant(int(v));
 }
 
@@ -183,7 +200,7 @@ QVariant realFromDouble(const FieldDef &field, double v)
     if (field.type == Single) {
         if (std::abs(v) > double(std::numeric_limits<float>::max()))
             fail(ErrorCode::ValueOutOfRange, field);
-        return QVariant(double(float(v)));
+        return QVariant(singleValue(v));
     }
     return QVariant(v);
 }
@@ -247,17 +264,17 @@ QString currencyText(qint64 tenThousandths)
     if (negative)
         *p++ = '-';
     p = std::to_chars(p, buf + sizeof buf, mag / 10000).ptr;
-    if (quint64 frac = mag % 10000) {
-        char digits[4];
-        for (int i = 3; i >= 0; --i, frac /= 10)
-            digits[i] = char('0' + frac % 10);
-        int used = 4;
-        while (digits[used - 1] == '0')
-            --used;
-        *p++ = '.';
-        for (int i = 0; i < used; ++i)
-            *p++ = digits[i];
-    }
+    // Two decimals at least, as amounts are written ("1.10"), up to the four kept.
+    quint64 frac = mag % 10000;
+    char digits[4];
+    for (int i = 3; i >= 0; --i, frac /= 10)
+        digits[i] = char('0' + frac % 10);
+    int used = 4;
+    while (used > 2 && digits[used - 1] == '0')
+        --used;
+    *p++ = '.';
+    for (int i = 0; i < used; ++i)
+        *p++ = digits[i];
     return QString::fromLatin1(buf, int(p - buf));
 }
 
@@ -288,6 +305,28 @@ QDateTime withTime(const QDate &date, const QString &timeText)
 }
 
 } // namespace
+
+qsizetype characterCount(const QString &text)
+{
+    qsizetype n = text.size();
+    for (QChar c : text)
+        if (c.isLowSurrogate())
+            --n;
+    return n;
+}
+
+double singleValue(double v)
+{
+    if (!std::isfinite(v))
+        return v;
+    // The shortest decimal that reads back as the same float, so other tools show 0.2
+    // where the user typed 0.2, not the float's 0.200000002980232.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, float(v));
+    double out = 0;
+    std::from_chars(buf, res.ptr, out);
+    return out;
+}
 
 qint16 storageSize(qint16 type)
 {
@@ -357,7 +396,7 @@ QVariant coerce(const FieldDef &field, const QVariant &value)
         if (!value.canConvert<QString>() || value.typeId() == QMetaType::QByteArray)
             fail(ErrorCode::DataTypeMismatch, field);
         const QString s = value.toString();
-        if (field.type == Text && field.size > 0 && s.size() > field.size)
+        if (field.type == Text && field.size > 0 && characterCount(s) > field.size)
             fail(ErrorCode::TextTooLong, field);
         return QVariant(s);
     }
@@ -379,7 +418,7 @@ QVariant coerce(const FieldDef &field, const QVariant &value)
             return QVariant(value.toBool() ? 1 : 0);
         if (isReal(value)) {
             const double v = value.toDouble();
-            if (!std::isfinite(v) || std::abs(v) > 1e18)
+            if (!std::isfinite(v) || std::abs(v) >= 9223372036854775808.0)
                 fail(ErrorCode::ValueOutOfRange, field);
             if (v != std::floor(v))
                 fail(ErrorCode::FractionNotAllowed, field);
@@ -472,7 +511,7 @@ QString toText(const FieldDef &field, const QVariant &value)
         if (value.typeId() == QMetaType::QDate)
             return formatDate(QDateTime(value.toDate(), QTime(0, 0), Qt::UTC));
         break;
-    case Binary: case LongBinary:
+    case Binary: case LongBinary: case Text: case Memo:
         if (value.typeId() == QMetaType::QByteArray)
             return QStringLiteral("(binary data)");
         break;
@@ -524,32 +563,78 @@ QLocale dateLocale() { return dateForm().locale; }
 
 QString shortDateFormat() { return dateForm().format; }
 
+namespace {
+
+// Digits of any script as ASCII, and no bidirectional marks: what a locale writes into
+// a date besides the digits and its separators must not stop the date being read back.
+QString plainDateText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    const QList<uint> codePoints = text.toUcs4();
+    for (const uint c : codePoints) {
+        const auto category = QChar::category(char32_t(c));
+        if (category == QChar::Other_Format)
+            continue;
+        if (category == QChar::Number_DecimalDigit && QChar::digitValue(char32_t(c)) >= 0)
+            out += QChar(u'0' + QChar::digitValue(char32_t(c)));
+        else
+            out += QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+    }
+    return out;
+}
+
+bool hasFourDigitYear(const QString &text)
+{
+    static const QRegularExpression fourDigits(QStringLiteral("(^|[^0-9])[0-9]{4}($|[^0-9])"));
+    return fourDigits.match(text).hasMatch();
+}
+
+QDate readDate(const QString &text, const QString &format)
+{
+    // The locale first (month names), then the plain C form: Qt reads a locale's own
+    // short form only with the digits that locale writes.
+    QDate date = dateLocale().toDate(text, format);
+    if (!date.isValid())
+        date = QLocale::c().toDate(text, format);
+    return date;
+}
+
+} // namespace
+
 QDateTime parseDate(const QString &input)
 {
-    const QString text = input.trimmed();
+    const QString text = plainDateText(input).trimmed();
     if (text.isEmpty())
         return {};
     // ISO 8601, as stored: date, optionally a time after a blank or a T.
-    static const QRegularExpression iso(
-        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})(?:[ T](\\d{1,2}:\\d{2}(?::\\d{2})?))?$"));
+    static const QRegularExpression iso(QStringLiteral(
+        "^([0-9]{4}-[0-9]{2}-[0-9]{2})(?:[ T]([0-9]{1,2}:[0-9]{2}(?::[0-9]{2})?))?$"));
     if (const auto m = iso.match(text); m.hasMatch())
         return withTime(QDate::fromString(m.captured(1), Qt::ISODate), m.captured(2));
 
-    // The locale's short form with a four-digit year; single-digit days and months are
-    // taken too, so "1/2/2024" and "01/02/2024" both fit.
-    QString format = shortDateFormat();
-    format.replace(QStringLiteral("dd"), QStringLiteral("d"));
-    format.replace(QStringLiteral("MM"), QStringLiteral("M"));
+    // The time of day, when there is one, is written after the date and a blank.
     QString datePart = text, timePart;
-    if (const int blank = text.indexOf(u' '); blank > 0 && !format.contains(u' ')) {
-        datePart = text.left(blank);
-        timePart = text.mid(blank + 1).trimmed();
+    static const QRegularExpression time(
+        QStringLiteral("\\s+([0-9]{1,2}:[0-9]{2}(?::[0-9]{2})?)$"));
+    if (const auto m = time.match(text); m.hasMatch()) {
+        datePart = text.left(m.capturedStart()).trimmed();
+        timePart = m.captured(1);
     }
     // A four-digit year is required: "1/2/24" would otherwise mean the year 24.
-    static const QRegularExpression fourDigitYear(QStringLiteral("(^|\\D)\\d{4}($|\\D)"));
-    if (!fourDigitYear.match(datePart).hasMatch())
+    if (!hasFourDigitYear(datePart))
         return {};
-    const QDate date = dateLocale().toDate(datePart, format);
+    // The locale's short form with a four-digit year; single-digit days and months are
+    // taken too, so "1/2/2024" and "01/02/2024" both fit.
+    const QString format = plainDateText(shortDateFormat());
+    QDate date = readDate(datePart, format);
+    if (!date.isValid() && !format.contains(QLatin1String("MMM"))
+        && !format.contains(QLatin1String("ddd"))) {
+        QString loose = format;
+        loose.replace(QStringLiteral("dd"), QStringLiteral("d"));
+        loose.replace(QStringLiteral("MM"), QStringLiteral("M"));
+        date = readDate(datePart, loose);
+    }
     return withTime(date, timePart);
 }
 

@@ -28,8 +28,9 @@ qint16 storageSize(qint16 type);
 // True when the type holds numbers (integer, long, currency, single, double, byte).
 bool isNumeric(qint16 type);
 
-// A field's own representation of a value: Text/Memo QString, Integer/Long/Byte int,
-// Boolean bool, Single/Double double (single rounded to float precision), Currency
+// A field's own representation of a value: Text/Memo QString, Integer/Long/Byte int
+// (a Long of size 8, a 64-bit integer column of another tool, qint64), Boolean bool,
+// Single/Double double (a single as the shortest decimal of its float value), Currency
 // CurrencyValue, Date QDateTime in UTC used as a plain calendar value (seconds kept),
 // binary types QByteArray; null is an invalid QVariant.
 
@@ -43,9 +44,15 @@ QVariant fromText(const FieldDef &field, const QString &text);
 QVariant coerce(const FieldDef &field, const QVariant &value);
 
 // The text form a window shows: dates in the locale's short-date form with a
-// four-digit year, numbers in the C locale without grouping, currency with up to
+// four-digit year, numbers in the C locale without grouping, currency with two to
 // four decimals, null as empty text.
 QString toText(const FieldDef &field, const QVariant &value);
+
+// Characters (code points) in a text, as a Text field's size counts them.
+qsizetype characterCount(const QString &text);
+
+// The double a Single keeps for v: the shortest decimal that reads back as float(v).
+double singleValue(double v);
 
 // Whether text would be taken by a number or a date field (empty text aside).
 bool isValidNumber(const QString &text);

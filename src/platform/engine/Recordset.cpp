@@ -32,7 +32,8 @@ int Recordset::fieldIndex(const QString &name) const { return m_impl ? m_impl->f
 
 bool Recordset::updatable() const
 {
-    return m_impl && !m_impl->m_readOnlyAccess && !m_impl->m_connection->isReadOnly();
+    return m_impl && m_impl->m_hasRowid && !m_impl->m_readOnlyAccess
+        && !m_impl->m_connection->isReadOnly();
 }
 
 void Recordset::moveFirst() { open(m_impl).moveTo(0, +1); }

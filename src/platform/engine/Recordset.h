@@ -32,7 +32,7 @@ public:
     bool updatable() const;
 
     // Moving past either end stops at BOF or EOF without an error; a pending edit or new
-    // record is dropped, so store it first.
+    // record is dropped, so store it first. A move that fails (a lock) changes nothing.
     void moveFirst();
     void moveLast();
     void moveNext();
@@ -55,7 +55,11 @@ public:
     bool isNull(const QString &field) const;
     QString text(const QString &field) const; // the value's text form (FieldValues.h)
 
-    void edit();   // start changing the current record
+    // Start changing the current record. Where the record id is not a field of the table
+    // (no INTEGER PRIMARY KEY), edit, update and deleteCurrent write only while the record
+    // under the id is still the one this set read, and otherwise throw RecordChanged
+    // without writing; moving to the record again reads what is there now.
+    void edit();
     void addNew(); // start a new record; nothing is stored until update()
     // Both check the value against the field at once and throw without changing
     // anything when it does not fit.

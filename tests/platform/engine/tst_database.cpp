@@ -308,20 +308,26 @@ private slots:
     {
         const QString path = env->path(QStringLiteral("other.db"));
         rawExec(path, "CREATE TABLE people (pid INTEGER PRIMARY KEY, name TEXT, nick VARCHAR(12), "
-                      "age INT, score REAL, weight FLOAT, amount NUMERIC(10,2), pic BLOB, anything);"
+                      "age INT, score REAL, weight FLOAT, amount NUMERIC(10,2), pic BLOB, anything, "
+                      "big BIGINT, member BOOL, paid BOOLEAN, note BLOB);"
                       "CREATE INDEX people_nick ON people(nick);"
-                      "INSERT INTO people (name, nick, age, score, weight, amount, pic, anything) "
-                      "VALUES ('Ann', 'annie', 41, 2.5, 61.5, 12.25, x'0102', 'free');");
+                      "INSERT INTO people (name, nick, age, score, weight, amount, pic, anything, big, member, paid, note) "
+                      "VALUES ('Ann', 'annie', 41, 2.5, 61.5, 12.25, x'0102', 'free', 6000000000, 1, 0, "
+                      "CAST('caf\xc3\xa9 au lait' AS BLOB));");
         Database db = Database::open(path);
         QCOMPARE(userTables(db), QStringList{QStringLiteral("people")});
         QCOMPARE(db.collatingOrder(), QString());
         const TableDef t = db.tableDef(QStringLiteral("People"));
         struct Expected { qint16 type, size; qint32 attributes; };
+        // Integers of other tools are SQLite's 64-bit ones; untyped and BLOB columns are
+        // memos, since other tools keep text in them as often as bytes.
         const Expected expected[] = {{Long, 4, AutoIncrement}, {Memo, 0, Updatable}, {Text, 12, Updatable},
-                                     {Long, 4, Updatable}, {Single, 4, Updatable}, {Double, 8, Updatable},
-                                     {Double, 8, Updatable}, {LongBinary, 0, 0}, {LongBinary, 0, 0}};
-        QCOMPARE(t.fields.size(), 9);
-        for (int i = 0; i < 9; ++i) {
+                                     {Long, 8, Updatable}, {Single, 4, Updatable}, {Double, 8, Updatable},
+                                     {Double, 8, Updatable}, {Memo, 0, Updatable}, {Memo, 0, Updatable},
+                                     {Long, 8, Updatable}, {Boolean, 1, Updatable}, {Boolean, 1, Updatable},
+                                     {Memo, 0, Updatable}};
+        QCOMPARE(t.fields.size(), 13);
+        for (int i = 0; i < 13; ++i) {
             QCOMPARE(t.fields[i].type, expected[i].type);
             QCOMPARE(t.fields[i].size, expected[i].size);
             QCOMPARE(t.fields[i].attributes, expected[i].attributes);
@@ -332,13 +338,31 @@ private slots:
         Recordset rs = db.openRecordset(QStringLiteral("people"));
         QCOMPARE(rs.text(QStringLiteral("name")), QStringLiteral("Ann"));
         QCOMPARE(rs.text(QStringLiteral("anything")), QStringLiteral("free"));
-        QCOMPARE(rs.value(QStringLiteral("age")), QVariant(41));
+        QCOMPARE(rs.text(QStringLiteral("pic")), QStringLiteral("(binary data)"));
+        QCOMPARE(rs.text(QStringLiteral("note")), QString::fromUtf8("caf\xc3\xa9 au lait"));
+        QCOMPARE(rs.text(QStringLiteral("big")), QStringLiteral("6000000000"));
+        QCOMPARE(rs.text(QStringLiteral("member")), QStringLiteral("True"));
+        QCOMPARE(rs.value(QStringLiteral("age")), QVariant(qint64(41)));
         rs.edit();
         rs.setText(QStringLiteral("age"), QStringLiteral("42"));
+        rs.setText(QStringLiteral("big"), QStringLiteral("6000000001"));
+        rs.setText(QStringLiteral("anything"), QStringLiteral("bound"));
+        rs.setText(QStringLiteral("paid"), QStringLiteral("Yes"));
         EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("nick"), QStringLiteral("much too long nick")), ErrorCode::TextTooLong);
-        EXPECT_ENGINE_ERROR(rs.setValue(QStringLiteral("pic"), QByteArray("x")), ErrorCode::NotUpdatable);
+        // Bytes that are no text are kept as they are, never overwritten through a box.
+        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("pic"), QStringLiteral("x")), ErrorCode::NotUpdatable);
         rs.update();
-        QCOMPARE(db.openRecordset(QStringLiteral("people")).value(QStringLiteral("AGE")), QVariant(42));
+        Recordset again = db.openRecordset(QStringLiteral("people"));
+        QCOMPARE(again.value(QStringLiteral("AGE")), QVariant(qint64(42)));
+        QCOMPARE(again.value(QStringLiteral("big")), QVariant(qint64(6000000001LL)));
+        QCOMPARE(again.value(QStringLiteral("paid")), QVariant(true));
+        QCOMPARE(again.value(QStringLiteral("pic")), QVariant(QByteArray("\x01\x02")));
+
+        // Text in untyped and BLOB columns is found like any other text.
+        for (const char *lookup : {"SELECT * FROM people WHERE anything = 'BOUND'",
+                                   "SELECT * FROM people WHERE note LIKE 'CAF\xc3\x89*'",
+                                   "SELECT * FROM people WHERE big > '5999999999'"})
+            QVERIFY2(db.openRecordset(QString::fromUtf8(lookup)).recordCount() == 1, lookup);
     }
 
     void oddObjectsOfOtherToolsSpoilNothingElse()
@@ -355,7 +379,25 @@ private slots:
         Database db = Database::open(path);
         QCOMPARE(userTables(db), (QStringList{"t", "w"}));
         EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("v")), ErrorCode::TableNotFound);
-        EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("w")), ErrorCode::NotUpdatable);
+        // A table without rowid is browsed in key order, and says why it cannot be changed.
+        {
+            rawExec(path, "INSERT INTO w VALUES ('b', 2), ('a', 1), ('c', x'00ff');");
+            Recordset w = db.openRecordset(QStringLiteral("w"));
+            QVERIFY(!w.updatable());
+            QStringList keys;
+            for (; !w.eof(); w.moveNext())
+                keys << w.text(QStringLiteral("k")) + w.text(QStringLiteral("v"));
+            QCOMPARE(keys, (QStringList{"a1", "b2", "c(binary data)"}));
+            w.moveFirst();
+            try {
+                w.edit();
+                QFAIL("a table without rowid was edited");
+            } catch (const EngineError &e) {
+                QCOMPARE(e.code(), ErrorCode::NotUpdatable);
+                QVERIFY2(e.text().contains(QLatin1String("WITHOUT ROWID")), qPrintable(e.text()));
+            }
+            QCOMPARE(db.openRecordset(QStringLiteral("SELECT * FROM w WHERE k > 'a'")).recordCount(), 2);
+        }
 
         const TableDef t = db.tableDef(QStringLiteral("t"));
         QStringList names;
@@ -391,6 +433,65 @@ private slots:
         sqlite3_finalize(reading);
         sqlite3_close(other);
         Database::setBusyTimeout(3000);
+    }
+
+    // Looking at a file changes nothing in it: a WAL file of another tool stays one.
+    void walFileIsLeftInItsMode()
+    {
+        const QString path = env->path(QStringLiteral("wal.db"));
+        rawExec(path, "PRAGMA journal_mode=WAL; CREATE TABLE t (a VARCHAR(5)); INSERT INTO t VALUES ('w');");
+        const QByteArray before = hashOf(path);
+        {
+            Database db = Database::open(path);
+            QCOMPARE(userTables(db), QStringList{QStringLiteral("t")});
+            Recordset rs = db.openRecordset(QStringLiteral("t"));
+            QCOMPARE(rs.text(QStringLiteral("a")), QStringLiteral("w"));
+            rs.moveNext();
+        }
+        QCOMPARE(hashOf(path), before);
+        sqlite3 *raw = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(raw, "PRAGMA journal_mode", -1, &st, nullptr);
+        QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))), QByteArray("wal"));
+        sqlite3_finalize(st);
+        sqlite3_close(raw);
+        // Our own new files keep the rollback journal.
+        QFile own(dbPath);
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        QCOMPARE(int(own.read(20).at(18)), 1); // file format write version: 1 legacy, 2 WAL
+    }
+
+    void messagesNameWhatFailed()
+    {
+        // A loop of symbolic links is no missing file.
+        const QString loop = env->path(QStringLiteral("loop.Mdb"));
+        QVERIFY(QFile::link(env->path(QStringLiteral("round.Mdb")), loop));
+        QVERIFY(QFile::link(loop, env->path(QStringLiteral("round.Mdb"))));
+        EXPECT_ENGINE_ERROR(Database::open(loop), ErrorCode::SymbolicLinkLoop);
+        EXPECT_ENGINE_ERROR(Database::create(loop + QStringLiteral("/new.Mdb"), QStringLiteral("x")),
+                            ErrorCode::SymbolicLinkLoop);
+        EXPECT_ENGINE_ERROR(Database::create(loop, QStringLiteral("x")), ErrorCode::FileExists);
+
+        // A very long name is shortened in the message, both of its ends kept.
+        Database db = Database::open(dbPath);
+        TableDef t = exampleTable(QString(100000, u'x') + QStringLiteral("END"));
+        try {
+            db.createTable(t);
+            QFAIL("a 100,003-character name was taken");
+        } catch (const EngineError &e) {
+            QCOMPARE(e.code(), ErrorCode::InvalidName);
+            QVERIFY2(e.text().size() < 300, qPrintable(QString::number(e.text().size())));
+            QVERIFY(e.text().contains(QLatin1String("longer than 64 characters")));
+        }
+        const QString deep = env->path(QString(5000, u'd') + QStringLiteral("/BOOKS.Mdb"));
+        try {
+            Database::open(deep);
+            QFAIL("opened a file that is not there");
+        } catch (const EngineError &e) {
+            QVERIFY2(e.text().size() < 300 && e.text().endsWith(QLatin1String("BOOKS.Mdb")), qPrintable(e.text()));
+        }
     }
 
     void deletedTableUnderAnOpenRecordset()

@@ -6,6 +6,8 @@
 #include "platform/engine/Recordset.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace engine;
@@ -61,6 +64,7 @@ int runReadOnlyCheck(const QString &path)
             std::printf("%s ok\n", what);
         } catch (const EngineError &e) {
             std::printf("%s %d\n", what, e.number());
+            std::printf("%s-text %s\n", what, qPrintable(e.text()));
         }
     };
     try {
@@ -79,6 +83,53 @@ int runReadOnlyCheck(const QString &path)
             t.fields = {{QStringLiteral("N"), Long, 4, Updatable}};
             db.createTable(t);
         });
+    } catch (const EngineError &e) {
+        std::printf("open %d\n", e.number());
+    }
+    return 0;
+}
+
+// Runs a check as a user whom file modes stop (root is not), from a copy of this binary
+// in dir that such a user can run; returns its "key value" lines.
+QByteArray runUnprivileged(const QString &dir, const QString &mode, const QString &path)
+{
+    const QString self = QDir(dir).filePath(QStringLiteral("checker"));
+    if (!QFile::exists(self)) {
+        QFile::copy(QCoreApplication::applicationFilePath(), self);
+        QFile::setPermissions(self, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    }
+    QStringList command{self, mode, path};
+    if (::geteuid() == 0)
+        command = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                              QStringLiteral("--clear-groups")} + command;
+    QProcess child;
+    child.start(::geteuid() == 0 ? QStringLiteral("setpriv") : self, ::geteuid() == 0 ? command : command.mid(1));
+    if (!child.waitForFinished(30000) || child.exitCode() != 0)
+        qWarning("checker: %s", child.readAllStandardError().constData());
+    return child.readAllStandardOutput();
+}
+
+// Child: what a writable file in a read-only folder allows.
+int runFolderCheck(const QString &path)
+{
+    try {
+        Database db = Database::open(path);
+        std::printf("readonly %d\n", db.isReadOnly() ? 1 : 0);
+        Recordset rs = db.openRecordset(QStringLiteral("Log"));
+        try {
+            rs.addNew();
+            rs.setText(QStringLiteral("Note"), QStringLiteral("new"));
+            rs.update();
+            std::printf("add ok\n");
+        } catch (const EngineError &e) {
+            std::printf("add %d\nadd-text %s\n", e.number(), qPrintable(e.text()));
+        }
+        try {
+            Database::create(QFileInfo(path).absolutePath() + QStringLiteral("/OTHER.Mdb"), QStringLiteral("x"));
+            std::printf("create ok\n");
+        } catch (const EngineError &e) {
+            std::printf("create %d\n", e.number());
+        }
     } catch (const EngineError &e) {
         std::printf("open %d\n", e.number());
     }
@@ -179,27 +230,83 @@ private slots:
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         const QByteArray before = hashOf(path);
 
-        // File modes do not stop root: then the check runs as an unprivileged user, from a
-        // copy of this binary that user can run. Anyone else is stopped by the modes.
-        const QString self = dir.filePath(QStringLiteral("checker"));
-        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), self));
-        QFile::setPermissions(self, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
-        QStringList command{self, QStringLiteral("--readonly-check"), path};
-        if (::geteuid() == 0)
-            command = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                  QStringLiteral("--clear-groups")} + command;
-        QProcess child;
-        child.start(::geteuid() == 0 ? QStringLiteral("setpriv") : self,
-                    ::geteuid() == 0 ? command : command.mid(1));
-        QVERIFY(child.waitForFinished(30000));
-        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
-        const QByteArray output = child.readAllStandardOutput();
-        const auto result = parseLines(output);
+        const auto result = parseLines(runUnprivileged(dir.path(), QStringLiteral("--readonly-check"), path));
         QCOMPARE(result.value(QStringLiteral("readonly")), QStringLiteral("1"));
         QCOMPARE(result.value(QStringLiteral("first")), QStringLiteral("kept"));
         QCOMPARE(result.value(QStringLiteral("edit")), QString::number(int(ErrorCode::ReadOnlyDatabase)));
         QCOMPARE(result.value(QStringLiteral("create")), QString::number(int(ErrorCode::ReadOnlyDatabase)));
+        // The message names the file that cannot be written.
+        QVERIFY2(result.value(QStringLiteral("edit-text")).contains(QLatin1String("FIXED.Mdb")),
+                 qPrintable(result.value(QStringLiteral("edit-text"))));
         QCOMPARE(hashOf(path), before);
+    }
+
+    // A writable file in a read-only folder: SQLite cannot make its journal there, and
+    // the message says it is the folder, naming it.
+    void readOnlyFolderIsNamed()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("shelf"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString path = folder + QStringLiteral("/SHELF.Mdb");
+        makeDatabase(path);
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        const auto result = parseLines(runUnprivileged(dir.path(), QStringLiteral("--folder-check"), path));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(result.value(QStringLiteral("readonly")), QStringLiteral("0"));
+        QCOMPARE(result.value(QStringLiteral("add")), QString::number(int(ErrorCode::ReadOnlyFolder)));
+        QVERIFY2(result.value(QStringLiteral("add-text")).contains(folder), qPrintable(result.value(QStringLiteral("add-text"))));
+        QCOMPARE(result.value(QStringLiteral("create")), QString::number(int(ErrorCode::ReadOnlyFolder)));
+    }
+
+    // Killed at any moment, making a database leaves either nothing under its name or a
+    // whole empty database, never a file that neither opens nor lets itself be made again.
+    void createKilledHalfWayLeavesNoBrokenFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("NEW.Mdb"));
+        QElapsedTimer timer;
+        timer.start();
+        Database::create(path, QLatin1String(Database::GeneralCollatingOrder));
+        const qint64 takes = std::max<qint64>(timer.nsecsElapsed() / 1000, 200); // microseconds
+        QVERIFY(QFile::remove(path));
+        int cutShort = 0;
+        for (int i = 0; i < 60; ++i) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                try {
+                    Database::create(path, QLatin1String(Database::GeneralCollatingOrder));
+                } catch (...) {
+                    ::_exit(1);
+                }
+                ::_exit(0);
+            }
+            QVERIFY(pid > 0);
+            ::usleep(useconds_t(takes * i / 50));
+            ::kill(pid, SIGKILL);
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            if (WIFSIGNALED(status))
+                ++cutShort;
+            if (QFile::exists(path)) {
+                try {
+                    const Database db = Database::open(path);
+                    QCOMPARE(db.collatingOrder(), QLatin1String(Database::GeneralCollatingOrder));
+                } catch (const EngineError &e) {
+                    QFAIL(qPrintable(QStringLiteral("killed after %1 us: %2").arg(takes * i / 50).arg(e.text())));
+                }
+            } else {
+                Database::create(path, QLatin1String(Database::GeneralCollatingOrder));
+            }
+            QVERIFY(QFile::remove(path));
+            QFile::remove(path + QStringLiteral("-journal"));
+        }
+        QVERIFY(cutShort > 0);
+        // What a stopped run leaves is hidden from the "*.MDB" list.
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.mdb")}, QDir::Files | QDir::Hidden), QStringList());
     }
 };
 
@@ -210,6 +317,8 @@ int main(int argc, char **argv)
         return runWriter(QString::fromLocal8Bit(argv[2]));
     if (argc == 3 && qstrcmp(argv[1], "--readonly-check") == 0)
         return runReadOnlyCheck(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], "--folder-check") == 0)
+        return runFolderCheck(QString::fromLocal8Bit(argv[2]));
     TestDurability test;
     return QTest::qExec(&test, argc, argv);
 }

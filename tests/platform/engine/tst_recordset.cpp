@@ -8,6 +8,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -66,6 +67,27 @@ struct FailReadAfterWrite
     {
         sqlite3_trace_v2(db, 0, nullptr, nullptr);
         sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    }
+};
+
+// Another program with the same file open, as the sqlite3 shell would have it.
+struct OtherProgram
+{
+    sqlite3 *db = nullptr;
+    explicit OtherProgram(const QString &path)
+    {
+        sqlite3_open(QFile::encodeName(path).constData(), &db);
+        sqlite3_busy_timeout(db, 2000);
+    }
+    ~OtherProgram() { sqlite3_close(db); }
+    bool exec(const char *sql)
+    {
+        char *error = nullptr;
+        const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+        if (rc != SQLITE_OK)
+            qWarning("other program: %s", error);
+        sqlite3_free(error);
+        return rc == SQLITE_OK;
     }
 };
 
@@ -309,6 +331,230 @@ private slots:
         theirs.deleteCurrent();
         EXPECT_ENGINE_ERROR(mine.deleteCurrent(), ErrorCode::RecordDeleted);
         QVERIFY(!mine.hasCurrent());
+    }
+
+    void blockDeletedElsewhereIsPassedBothWays()
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("Titles"));
+        for (int i = 1; i <= 300; ++i)
+            add(rs, QString::number(i));
+        rs.setAbsolutePosition(9);
+        OtherProgram other(path);
+        QVERIFY(other.exec("DELETE FROM Titles WHERE ID BETWEEN 11 AND 290"));
+        rs.moveNext();
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("291"));
+        QCOMPARE(rs.absolutePosition(), 10);
+        rs.movePrevious();
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("10"));
+        QVERIFY(other.exec("DELETE FROM Titles WHERE ID < 10 OR ID > 295"));
+        rs.movePrevious();
+        QVERIFY(rs.bof());
+        rs.moveLast();
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("295"));
+        QCOMPARE(rs.recordCount(), 6);
+        rs.moveFirst();
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("10"));
+    }
+
+    // Tables without INTEGER PRIMARY KEY: another program may give a deleted record's id
+    // to a new one, and VACUUM renumbers them all. Writing by id alone would then change
+    // or delete a record the user never saw.
+    void recordNoLongerTheOneReadIsNotWritten_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("id reused") << "CREATE TABLE stock (item TEXT, qty INT)" << 2
+                                   << "DELETE FROM stock WHERE item = 'c'; INSERT INTO stock VALUES ('d', 4)"
+                                   << "a1 b2 d4";
+        QTest::newRow("renumbered by VACUUM") << "CREATE TABLE stock (item TEXT, qty INT)" << 1
+                                              << "DELETE FROM stock WHERE item = 'a'; VACUUM" << "b2 c3";
+        // VACUUM keeps these ids; a tool that rebuilds the table need not.
+        QTest::newRow("text key renumbered") << "CREATE TABLE stock (item TEXT PRIMARY KEY, qty INT)" << 1
+                                             << "DELETE FROM stock WHERE item = 'a'; UPDATE stock SET rowid = rowid - 1"
+                                             << "b2 c3";
+        QTest::newRow("changed by hand") << "CREATE TABLE stock (item TEXT, qty INT)" << 0
+                                         << "UPDATE stock SET item = 'A' WHERE item = 'a'" << "A1 b2 c3";
+    }
+    void recordNoLongerTheOneReadIsNotWritten()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, position);
+        QFETCH(QString, change);
+        QFETCH(QString, after);
+        const QString file = env->path(QStringLiteral("shell.db"));
+        auto contents = [&] {
+            return rawText(file, "SELECT group_concat(item || qty, ' ') FROM (SELECT * FROM stock ORDER BY item)");
+        };
+        enum Step { EditAfter, UpdateAfter, DeleteAfter, Unchanged };
+        for (Step step : {EditAfter, UpdateAfter, DeleteAfter, Unchanged}) {
+            QFile::remove(file);
+            OtherProgram other(file);
+            QVERIFY(other.exec(table.toUtf8() + "; INSERT INTO stock VALUES ('a', 1), ('b', 2), ('c', 3)"));
+            Database shell = Database::open(file);
+            Recordset rs = shell.openRecordset(QStringLiteral("stock"));
+            rs.setAbsolutePosition(position);
+            if (step == UpdateAfter) {
+                rs.edit();
+                rs.setText(QStringLiteral("qty"), QStringLiteral("9"));
+            }
+            if (step != Unchanged)
+                QVERIFY(other.exec(change.toUtf8()));
+            switch (step) {
+            case EditAfter:
+                EXPECT_ENGINE_ERROR(rs.edit(), ErrorCode::RecordChanged);
+                break;
+            case UpdateAfter:
+                EXPECT_ENGINE_ERROR(rs.update(), ErrorCode::RecordChanged);
+                QCOMPARE(rs.editMode(), Recordset::EditMode::Edit); // the typed values stay
+                rs.cancelUpdate();
+                break;
+            case DeleteAfter:
+                EXPECT_ENGINE_ERROR(rs.deleteCurrent(), ErrorCode::RecordChanged);
+                QVERIFY(rs.hasCurrent());
+                break;
+            case Unchanged:
+                rs.edit();
+                rs.setText(QStringLiteral("qty"), QStringLiteral("7"));
+                rs.update();
+                QCOMPARE(contents().split(u' ').at(position).right(1), QStringLiteral("7"));
+                continue;
+            }
+            QCOMPARE(contents(), after);
+            // Moving to it again shows the record now there, which can then be changed.
+            rs.setAbsolutePosition(rs.absolutePosition());
+            const QString now = rs.text(QStringLiteral("item"));
+            rs.edit();
+            rs.setText(QStringLiteral("qty"), QStringLiteral("8"));
+            rs.update();
+            QVERIFY2(contents().contains(now + QStringLiteral("8")), qPrintable(contents()));
+        }
+    }
+
+    // The same with the sqlite3 shell as the other program, in a process of its own.
+    void shellReusesAnIdUnderAnOpenSet()
+    {
+        const QString file = env->path(QStringLiteral("notes.db"));
+        auto shell = [&](const char *sql) {
+            QProcess p;
+            p.start(QStringLiteral("sqlite3"), {file, QString::fromUtf8(sql)});
+            return p.waitForFinished(10000) && p.exitCode() == 0;
+        };
+        QVERIFY(shell("CREATE TABLE notes (title TEXT, body); INSERT INTO notes VALUES ('one', 'a'), ('two', 'b')"));
+        Database notes = Database::open(file);
+        Recordset rs = notes.openRecordset(QStringLiteral("notes"));
+        rs.moveLast();
+        QVERIFY(shell("DELETE FROM notes WHERE title = 'two'; INSERT INTO notes VALUES ('three', 'c')"));
+        EXPECT_ENGINE_ERROR(rs.deleteCurrent(), ErrorCode::RecordChanged);
+        EXPECT_ENGINE_ERROR(rs.edit(), ErrorCode::RecordChanged);
+        QCOMPARE(rawText(file, "SELECT group_concat(title || body) FROM notes"), QStringLiteral("onea,threec"));
+        rs.moveLast();
+        QCOMPARE(rs.text(QStringLiteral("title")), QStringLiteral("three"));
+        rs.edit();
+        rs.setText(QStringLiteral("body"), QStringLiteral("C"));
+        rs.update();
+        QCOMPARE(rawText(file, "SELECT group_concat(title || body) FROM notes"), QStringLiteral("onea,threeC"));
+    }
+
+    void moveRefusedByALockKeepsTheRecord()
+    {
+        db = Database();
+        Database::setBusyTimeout(100); // for the connection opened next
+        db = Database::open(path);
+        {
+            Recordset rs = db.openRecordset(QStringLiteral("Titles"));
+            add(rs, QStringLiteral("A"));
+            add(rs, QStringLiteral("B"));
+            rs.moveFirst();
+            OtherProgram other(path);
+            QVERIFY(other.exec("BEGIN EXCLUSIVE"));
+            EXPECT_ENGINE_ERROR(rs.moveNext(), ErrorCode::DatabaseInUse);
+            QVERIFY(rs.hasCurrent());
+            QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("A"));
+            // The record is still there: its deletion is refused by the lock, not for want of one.
+            EXPECT_ENGINE_ERROR(rs.deleteCurrent(), ErrorCode::DatabaseInUse);
+            EXPECT_ENGINE_ERROR(rs.moveLast(), ErrorCode::DatabaseInUse);
+            QCOMPARE(rs.absolutePosition(), 0);
+            QVERIFY(other.exec("ROLLBACK"));
+            rs.deleteCurrent();
+            rs.moveNext();
+            QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("B"));
+            QCOMPARE(rawText(path, "SELECT group_concat(Name) FROM Titles"), QStringLiteral("B"));
+        }
+        Database::setBusyTimeout(3000);
+    }
+
+    void tableNamedLikeAStatement()
+    {
+        TableDef t;
+        t.name = QStringLiteral("Select Customers");
+        t.fields = {{QStringLiteral("ID"), Long, 4, AutoIncrement}, {QStringLiteral("Name"), Text, 30, Updatable}};
+        db.createTable(t);
+        Recordset rs = db.openRecordset(QStringLiteral("Select Customers"));
+        QCOMPARE(rs.tableName(), QStringLiteral("Select Customers"));
+        rs.addNew();
+        rs.setText(QStringLiteral("Name"), QStringLiteral("Ann"));
+        rs.update();
+        QCOMPARE(db.openRecordset(QStringLiteral("SELECT * FROM [Select Customers] WHERE Name = 'ann'")).recordCount(), 1);
+        // A statement is still a statement.
+        QCOMPARE(db.openRecordset(QStringLiteral("SELECT * FROM Titles")).tableName(), QStringLiteral("Titles"));
+    }
+
+    void columnChangedByAnotherTool_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("renamed") << "ALTER TABLE t RENAME COLUMN Note TO Remark";
+        QTest::newRow("dropped") << "ALTER TABLE t DROP COLUMN Note";
+    }
+    void columnChangedByAnotherTool()
+    {
+        QFETCH(QString, change);
+        const QString file = env->path(QStringLiteral("shell.db"));
+        OtherProgram other(file);
+        QVERIFY(other.exec("CREATE TABLE t (Name TEXT, Note TEXT); INSERT INTO t VALUES ('a', 'x'), ('b', 'y')"));
+        Database shell = Database::open(file);
+        Recordset rs = shell.openRecordset(QStringLiteral("t"));
+        QVERIFY(other.exec(change.toUtf8()));
+        // Never the column's name shown as every record's value: the change is reported.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                rs.moveNext();
+                QFAIL(qPrintable(QStringLiteral("moved on, showing Note = ") + rs.text(QStringLiteral("Note"))));
+            } catch (const EngineError &e) {
+                QCOMPARE(e.code(), ErrorCode::TableChanged);
+                QVERIFY2(e.text().contains(QLatin1String("changed by another program")) && e.text().contains(u't'),
+                         qPrintable(e.text()));
+            }
+        }
+        EXPECT_ENGINE_ERROR(shell.openRecordset(QStringLiteral("SELECT * FROM t WHERE Note = 'x'")),
+                            ErrorCode::UnknownFieldInStatement);
+        Recordset fresh = shell.openRecordset(QStringLiteral("t"));
+        fresh.moveNext();
+        QCOMPARE(fresh.text(QStringLiteral("Name")), QStringLiteral("b"));
+        QCOMPARE(fresh.fieldIndex(QStringLiteral("Note")), -1);
+    }
+
+    // Other tools' triggers may write texts in double quotes: writes still run them.
+    void triggerWithDoubleQuotedTextStillRuns()
+    {
+        const QString file = env->path(QStringLiteral("shell.db"));
+        OtherProgram other(file);
+        QVERIFY(other.exec("CREATE TABLE t (Name TEXT); CREATE TABLE log (what TEXT);"
+                           "CREATE TRIGGER added AFTER INSERT ON t BEGIN INSERT INTO log VALUES (\"added\"); END;"
+                           "CREATE TRIGGER gone AFTER DELETE ON t BEGIN INSERT INTO log VALUES (\"gone\"); END;"
+                           "CREATE TRIGGER changed AFTER UPDATE ON t BEGIN INSERT INTO log VALUES (\"changed\"); END;"));
+        Database shell = Database::open(file);
+        Recordset rs = shell.openRecordset(QStringLiteral("t"));
+        rs.addNew();
+        rs.setText(QStringLiteral("Name"), QStringLiteral("a"));
+        rs.update();
+        rs.edit();
+        rs.setText(QStringLiteral("Name"), QStringLiteral("b"));
+        rs.update();
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("b"));
+        rs.deleteCurrent();
+        QCOMPARE(rawText(file, "SELECT group_concat(what) FROM log"), QStringLiteral("added,changed,gone"));
     }
 
     void selectStatementSource()

@@ -157,8 +157,13 @@ void StatementTest::selects_data()
     QTest::newRow("not equal") << "Name NOT LIKE 'sm*'" << Ids{3, 4, 5, 6, 7, 8, 9, 11, 12, 13};
     QTest::newRow("apostrophe doubled") << "Name = 'O''Brien'" << Ids{4};
     // Text order is code point order of the folded text.
-    QTest::newRow("greater than text") << "Name > 'sm'" << Ids{1, 2, 6, 12, 13, 14};
+    // Greater and less in the collating order, ignoring case: Äbel sorts with the A's, not
+    // after z as its code point would; the long s is an s.
+    QTest::newRow("greater than text") << "Name > 'sm'" << Ids{1, 2, 13, 14};
     QTest::newRow("less than text") << "Name < 'abc'" << Ids{5, 7, 8, 9, 11};
+    QTest::newRow("less than text, accented") << "Name < 'b'" << Ids{5, 6, 7, 8, 9, 11, 12};
+    QTest::newRow("greater than text, accented") << "Name > 'r'" << Ids{1, 2, 13, 14};
+    QTest::newRow("greater than, equal ignoring case") << "Name > 'SMITH'" << Ids{2, 13};
     QTest::newRow("percent is literal") << "Name LIKE '50%*'" << Ids{7};
     QTest::newRow("underscore is literal") << "Name LIKE 'a_*'" << Ids{9};
     QTest::newRow("backslash is literal") << "Name LIKE 'smart\\*'" << Ids{14};

@@ -6,10 +6,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -63,6 +65,10 @@ void configure(sqlite3 *db)
     sqlite3_busy_timeout(db, g_busyTimeout);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // A name in double quotes is a name, never a text: a column that another tool
+    // renamed or dropped must fail the statement, not read back as its own name.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite::registerFunctions(db);
 }
 
@@ -93,6 +99,14 @@ std::shared_ptr<Database::Connection> Database::Connection::open(const QString &
 {
     if (path.trimmed().isEmpty())
         throw EngineError(ErrorCode::InvalidPath, QStringLiteral("(no file name)"));
+    if (struct stat st; ::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        switch (errno) {
+        case ELOOP: throw EngineError(ErrorCode::SymbolicLinkLoop, path);
+        case ENAMETOOLONG: throw EngineError(ErrorCode::InvalidPath, path);
+        case EACCES: throw EngineError(ErrorCode::IoFailure, path);
+        default: throw EngineError(ErrorCode::FileNotFound, path);
+        }
+    }
     const QFileInfo info(path);
     if (!info.exists())
         throw EngineError(ErrorCode::FileNotFound, path);
@@ -133,19 +147,8 @@ std::shared_ptr<Database::Connection> Database::Connection::open(const QString &
         SqliteStatement check(db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
         check.step();
         check.reset();
-        if (!connection->isReadOnly()) {
-            SqliteStatement mode(db, QStringLiteral("PRAGMA journal_mode"));
-            if (mode.step() && mode.column(0).toString().compare(u"delete", Qt::CaseInsensitive) != 0) {
-                mode.reset();
-                try {
-                    SqliteStatement(db, QStringLiteral("PRAGMA journal_mode=DELETE")).run();
-                } catch (const EngineError &e) {
-                    // Another tool has the file open in its own mode: use it as it is.
-                    if (e.code() != ErrorCode::DatabaseInUse)
-                        throw;
-                }
-            }
-        }
+        // The journal mode is the file's own: a WAL file of another tool stays one, since
+        // switching it would rewrite the file just by looking at it.
         exec(db, "PRAGMA synchronous=FULL");
         if (connection->hasObject(QLatin1String(schema::MetaTable))) {
             SqliteStatement order(db, QStringLiteral("SELECT value FROM filemint_meta WHERE key = 'collating_order'"));
@@ -162,27 +165,94 @@ std::shared_ptr<Database::Connection> Database::Connection::open(const QString &
     return connection;
 }
 
+namespace {
+
+[[noreturn]] void refuseCreate(int error, const QString &path)
+{
+    switch (error) {
+    case EEXIST: throw EngineError(ErrorCode::FileExists, path);
+    case ELOOP: throw EngineError(ErrorCode::SymbolicLinkLoop, path);
+    case ENOENT: case ENOTDIR: case ENAMETOOLONG: case EISDIR:
+        throw EngineError(ErrorCode::InvalidPath, path);
+    case ENOSPC: case EDQUOT: throw EngineError(ErrorCode::DiskFull, path);
+    case EACCES: case EROFS: case EPERM:
+        throw EngineError(ErrorCode::ReadOnlyFolder,
+                          QStringLiteral("(folder %1)").arg(QFileInfo(path).absolutePath()));
+    default: throw EngineError(ErrorCode::CannotCreateFile, path);
+    }
+}
+
+// A hidden name beside the new file, made exclusively; the pattern "*.MDB" never lists it.
+QString makeTemporaryFile(const QString &folder, const QString &shownPath)
+{
+    for (int attempt = 0;; ++attempt) {
+        const QString name = folder
+            + QStringLiteral("/.filemint-new-%1")
+                  .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+        const int fd = ::open(QFile::encodeName(name).constData(),
+                              O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return name;
+        }
+        if (errno != EEXIST || attempt > 100)
+            refuseCreate(errno, shownPath);
+    }
+}
+
+void syncFolder(const QString &folder)
+{
+    const int fd
+        = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Puts the finished file in place; an existing file of that name is never replaced,
+// even one made while this file was being built.
+int moveIntoPlace(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+    // A file system without that rename: a hard link fails on an existing name too.
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return 0;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP)
+        return errno;
+    struct stat st;
+    if (::lstat(to.constData(), &st) == 0)
+        return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
+} // namespace
+
 void Database::Connection::create(const QString &path, const QString &collatingOrder)
 {
     if (path.trimmed().isEmpty())
         throw EngineError(ErrorCode::InvalidPath, QStringLiteral("(no file name)"));
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const QByteArray encoded = QFile::encodeName(absolute);
-    // Made exclusively: an existing file is never opened, let alone overwritten.
-    const int fd = ::open(encoded.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        switch (errno) {
-        case EEXIST: throw EngineError(ErrorCode::FileExists, path);
-        case ENOENT: case ENOTDIR: case ENAMETOOLONG: case EISDIR:
-            throw EngineError(ErrorCode::InvalidPath, path);
-        case ENOSPC: case EDQUOT: throw EngineError(ErrorCode::DiskFull, path);
-        default: throw EngineError(ErrorCode::CannotCreateFile, path);
-        }
-    }
-    ::close(fd);
+    if (struct stat st; ::lstat(encoded.constData(), &st) == 0)
+        throw EngineError(ErrorCode::FileExists, path);
+    else if (errno != ENOENT)
+        refuseCreate(errno, path);
+    const QString folder = QFileInfo(absolute).absolutePath();
+    if (struct stat st; ::stat(QFile::encodeName(folder).constData(), &st) != 0)
+        refuseCreate(errno, path);
 
+    // Built under a temporary name and renamed into place, so that a run stopped half-way
+    // never leaves a file of the user's name that neither opens nor lets itself be made.
+    const QString temporary = makeTemporaryFile(folder, path);
+    const QByteArray temporaryEncoded = QFile::encodeName(temporary);
     sqlite3 *db = nullptr;
-    int rc = sqlite3_open_v2(encoded.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(temporaryEncoded.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     try {
         if (rc != SQLITE_OK)
             sqlite::raise(db, rc, path);
@@ -198,14 +268,23 @@ void Database::Connection::create(const QString &path, const QString &collatingO
             insert.bind(1, collatingOrder);
             insert.run();
         }
-        exec(db, "COMMIT");
-        sqlite3_close(db);
+        exec(db, "COMMIT"); // synchronous=FULL (the default): the file is on disk
+        rc = sqlite3_close(db);
+        db = nullptr;
+        if (rc != SQLITE_OK)
+            throw EngineError(ErrorCode::CannotCreateFile, path);
+        if (const int error = moveIntoPlace(temporaryEncoded, encoded))
+            refuseCreate(error, path);
+        syncFolder(folder);
     } catch (const EngineError &e) {
-        sqlite3_close(db);
-        QFile::remove(absolute);
-        QFile::remove(absolute + QStringLiteral("-journal"));
-        throw EngineError(e.code() == ErrorCode::InternalError ? ErrorCode::CannotCreateFile : e.code(),
-                          path);
+        if (db)
+            sqlite3_close(db);
+        QFile::remove(temporary);
+        QFile::remove(temporary + QStringLiteral("-journal"));
+        const ErrorCode code = e.code();
+        if (code == ErrorCode::InternalError)
+            throw EngineError(ErrorCode::CannotCreateFile, path);
+        throw;
     }
 }
 
@@ -217,7 +296,8 @@ bool Database::Connection::isReadOnly() const
 void Database::Connection::checkWritable() const
 {
     if (isReadOnly())
-        throw EngineError(ErrorCode::ReadOnlyDatabase, QFileInfo(m_path).fileName());
+        throw EngineError(ErrorCode::ReadOnlyDatabase,
+                          QStringLiteral("(file %1)").arg(QFileInfo(m_path).fileName()));
 }
 
 SqliteStatement &Database::Connection::statement(const QString &sql)
@@ -226,6 +306,23 @@ SqliteStatement &Database::Connection::statement(const QString &sql)
     if (it == m_statements.end())
         it = m_statements.insert(sql, std::make_shared<SqliteStatement>(m_db, sql));
     return **it;
+}
+
+void Database::Connection::runWrite(const QString &sql,
+                                    const std::function<void(SqliteStatement &)> &bind)
+{
+    struct QuotedStrings
+    {
+        sqlite3 *db;
+        explicit QuotedStrings(sqlite3 *d) : db(d)
+        {
+            sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
+        }
+        ~QuotedStrings() { sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr); }
+    } allowed(m_db);
+    auto &st = statement(sql);
+    bind(st);
+    st.run();
 }
 
 void Database::Connection::transaction(const std::function<void()> &work)
@@ -296,10 +393,11 @@ std::optional<TableDef> Database::Connection::findTable(const QString &name)
         }
         st.reset();
     }
+    const bool ownFile = hasObject(QLatin1String(schema::MetaTable));
     for (const Column &c : columns) {
         const bool alias = !withoutRowid && pkCount == 1 && c.pk == 1
                            && c.type.compare(u"INTEGER", Qt::CaseInsensitive) == 0;
-        def.fields.append(schema::fieldFromColumn(c.name, c.type, alias));
+        def.fields.append(schema::fieldFromColumn(c.name, c.type, alias, ownFile));
     }
 
     const bool haveIndexNames = hasObject(QLatin1String(schema::IndexTable));

@@ -48,6 +48,11 @@ public:
     void transaction(const std::function<void()> &work);
     // A statement kept prepared for the life of the connection; reset it after use.
     sqlite::SqliteStatement &statement(const QString &sql);
+    // Runs a kept record write (bind sets its values). Reads never take a double-quoted
+    // name for a text; a write may, since it compiles the table's triggers, and other
+    // tools' triggers use that form. The write's own names are only ever columns, which
+    // fail when missing whatever the setting.
+    void runWrite(const QString &sql, const std::function<void(sqlite::SqliteStatement &)> &bind);
 
 private:
     Connection(sqlite3 *db, QString path);

@@ -7,12 +7,30 @@
 
 #include "platform/engine/FieldValues.h"
 
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 namespace engine {
 
 using sqlite::SqliteStatement;
 namespace schema = sqlite::schema;
+
+namespace {
+
+bool sameStored(const QVariant &a, const QVariant &b)
+{
+    if (!a.isValid() || !b.isValid())
+        return a.isValid() == b.isValid();
+    return a.typeId() == b.typeId() && a == b;
+}
+
+QString readOnlyDetail(const Database::Connection &connection)
+{
+    return QStringLiteral("(file %1)").arg(QFileInfo(connection.filePath()).fileName());
+}
+
+} // namespace
 
 Recordset::Impl::Impl(std::shared_ptr<Database::Connection> connection, QString source,
                       bool readOnlyAccess)
@@ -21,9 +39,24 @@ Recordset::Impl::Impl(std::shared_ptr<Database::Connection> connection, QString 
     QString where;
     QList<QVariant> params;
     TableDef def;
-    if (sqlite::looksLikeSelect(m_source)) {
+    // A source that names a table is that table, even one called "Select ...".
+    if (auto named = m_connection->findTable(m_source)) {
+        def = *named;
+    } else if (sqlite::looksLikeSelect(m_source)) {
         const auto translated = sqlite::translateSelect(
-            m_source, [this](const QString &name) { return m_connection->tableDef(name); });
+            m_source, [this](const QString &name) { return m_connection->tableDef(name); },
+            [this](const QString &table, const QString &field) {
+                // SQLite's affinity rules: TEXT affinity is a type with CHAR, CLOB or TEXT and no
+                // INT.
+                auto &st = m_connection->statement(
+                    QStringLiteral("SELECT upper(type) FROM pragma_table_info(?) WHERE name = ?"));
+                st.bindAll({table, field});
+                const QString type = st.step() ? st.column(0).toString() : QString();
+                st.reset();
+                return !type.contains(QLatin1String("INT"))
+                    && (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB"))
+                        || type.contains(QLatin1String("TEXT")));
+            });
         def = m_connection->tableDef(translated.table);
         where = translated.whereSql;
         params = translated.params;
@@ -33,57 +66,134 @@ Recordset::Impl::Impl(std::shared_ptr<Database::Connection> connection, QString 
     m_table = def.name;
     m_fields = def.fields;
 
-    m_rowid.clear();
-    for (const char *alias : {"rowid", "_rowid_", "oid"}) {
-        bool shadowed = false;
+    {
+        auto &st = m_connection->statement(QStringLiteral("SELECT wr FROM pragma_table_list(?)"));
+        st.bind(1, m_table);
+        m_hasRowid = !(st.step() && st.columnInt(0) != 0);
+        st.reset();
+    }
+    if (m_hasRowid) {
+        for (const char *alias : {"rowid", "_rowid_", "oid"}) {
+            bool shadowed = false;
+            for (const FieldDef &f : m_fields)
+                shadowed = shadowed || schema::sameName(f.name, QLatin1String(alias));
+            if (!shadowed) {
+                m_rowid = QLatin1String(alias);
+                break;
+            }
+        }
+        if (m_rowid.isEmpty())
+            throw EngineError(
+                ErrorCode::NotUpdatable,
+                QStringLiteral("Table \"%1\" has no record ids the engine can use.").arg(m_table));
+    }
+    {
+        QStringList primaryKey;
+        auto &st = m_connection->statement(
+            QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"));
+        st.bind(1, m_table);
+        while (st.step())
+            primaryKey.append(st.column(0).toString());
+        st.reset();
+        for (const QString &name : primaryKey)
+            m_keyColumns.append(schema::quote(name));
+        bool idIsField = false;
         for (const FieldDef &f : m_fields)
-            shadowed = shadowed || schema::sameName(f.name, QLatin1String(alias));
-        if (!shadowed) {
-            m_rowid = QLatin1String(alias);
-            break;
+            idIsField = idIsField || f.isAutoIncrement();
+        if (m_hasRowid && !idIsField) {
+            for (const QString &name : primaryKey)
+                m_identity.append(fieldIndex(name));
+            if (m_identity.isEmpty())
+                for (int i = 0; i < m_fields.size(); ++i)
+                    m_identity.append(i);
         }
     }
-    if (m_rowid.isEmpty())
-        throw EngineError(ErrorCode::NotUpdatable,
-                          QStringLiteral("Table \"%1\" has no record ids the engine can use.").arg(m_table));
 
     const QString table = schema::quote(m_table);
-    QString keysetSql = QStringLiteral("SELECT %1 FROM %2").arg(m_rowid, table);
+    const QString key = m_hasRowid ? m_rowid : m_keyColumns.join(QStringLiteral(", "));
+    QString keysetSql = QStringLiteral("SELECT %1 FROM %2").arg(key, table);
     if (!where.trimmed().isEmpty())
         keysetSql += QStringLiteral(" WHERE (%1)").arg(where);
-    keysetSql += QStringLiteral(" ORDER BY %1").arg(m_rowid);
-    try {
-        SqliteStatement keyset(m_connection->handle(), keysetSql);
-        keyset.bindAll(params);
+    keysetSql += QStringLiteral(" ORDER BY %1").arg(key);
+    SqliteStatement keyset(m_connection->handle(), keysetSql);
+    keyset.bindAll(params);
+    if (m_hasRowid) {
         while (keyset.step())
             m_ids.append(keyset.columnInt(0));
-        keyset.reset();
-    } catch (const EngineError &e) {
-        if (e.code() == ErrorCode::InternalError) // a table without rowid
-            throw EngineError(ErrorCode::NotUpdatable,
-                              QStringLiteral("Table \"%1\" has no record ids the engine can use.").arg(m_table));
-        throw;
+    } else {
+        while (keyset.step()) {
+            QList<QVariant> values;
+            for (int i = 0; i < m_keyColumns.size(); ++i)
+                values.append(keyset.column(i));
+            m_ids.append(m_keys.size());
+            m_keys.append(values);
+        }
     }
+    keyset.reset();
     m_ids.squeeze();
 
     QStringList columns;
     for (const FieldDef &f : m_fields)
         columns.append(schema::quote(f.name));
     m_fetch = SqliteStatement(m_connection->handle(),
-                              QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                  .arg(columns.join(QStringLiteral(", ")), table, m_rowid));
+                              QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                  .arg(columns.join(QStringLiteral(", ")), table, keyCondition()));
     m_values.resize(m_fields.size());
-    if (m_readOnlyAccess || m_connection->isReadOnly())
+    if (m_readOnlyAccess || m_connection->isReadOnly() || !m_hasRowid)
         for (FieldDef &f : m_fields)
             f.attributes &= ~Updatable;
     moveTo(0, +1);
 }
 
+QString Recordset::Impl::keyCondition() const
+{
+    if (m_hasRowid)
+        return m_rowid + QStringLiteral(" = ?");
+    QStringList parts;
+    for (const QString &column : m_keyColumns)
+        parts.append(column + QStringLiteral(" = ?"));
+    return parts.join(QStringLiteral(" AND "));
+}
+
+void Recordset::Impl::bindKey(SqliteStatement &st, int first, qint64 id) const
+{
+    if (m_hasRowid)
+        st.bind(first, id);
+    else
+        st.bindAll(m_keys[id], first);
+}
+
+QString Recordset::Impl::sameRecordCondition() const
+{
+    // BINARY: a text that another program changed only in case is a change too.
+    QString out;
+    for (int i : m_identity)
+        out += QStringLiteral(" AND ") + schema::quote(m_fields[i].name)
+            + QStringLiteral(" IS ? COLLATE BINARY");
+    return out;
+}
+
+QList<QVariant> Recordset::Impl::identityValues() const
+{
+    QList<QVariant> out;
+    for (int i : m_identity)
+        out.append(m_stored[i]);
+    return out;
+}
+
 void Recordset::Impl::rethrowMissing(const EngineError &e) const
 {
-    // A table dropped by another window: say so plainly.
-    if (e.code() == ErrorCode::InternalError && !m_connection->findTable(m_table))
-        throw EngineError(ErrorCode::TableNotFound, m_table);
+    if (e.code() == ErrorCode::InternalError) {
+        // A table dropped by another window, or changed by another tool: say so plainly.
+        const auto now = m_connection->findTable(m_table);
+        if (!now)
+            throw EngineError(ErrorCode::TableNotFound, m_table);
+        bool same = now->fields.size() == m_fields.size();
+        for (int i = 0; same && i < m_fields.size(); ++i)
+            same = now->fields[i].name == m_fields[i].name;
+        if (!same)
+            throw EngineError(ErrorCode::TableChanged, QStringLiteral("(table %1)").arg(m_table));
+    }
     throw e;
 }
 
@@ -103,14 +213,16 @@ int Recordset::Impl::requireField(const QString &name) const
     return i;
 }
 
-bool Recordset::Impl::fetch(qint64 id)
+bool Recordset::Impl::fetchRow(qint64 id, QVector<QVariant> &raw)
 {
     try {
-        m_fetch.bind(1, id);
+        bindKey(m_fetch, 1, id);
         const bool found = m_fetch.step();
-        if (found)
+        if (found) {
+            raw.resize(m_fields.size());
             for (int i = 0; i < m_fields.size(); ++i)
-                m_values[i] = sqlite::fromStorage(m_fields[i], m_fetch.column(i));
+                raw[i] = m_fetch.column(i);
+        }
         m_fetch.reset();
         return found;
     } catch (const EngineError &e) {
@@ -119,23 +231,70 @@ bool Recordset::Impl::fetch(qint64 id)
     }
 }
 
+void Recordset::Impl::accept(QVector<QVariant> &raw)
+{
+    for (int i = 0; i < m_fields.size(); ++i)
+        m_values[i] = sqlite::fromStorage(m_fields[i], raw[i]);
+    m_stored.swap(raw); // the old buffer serves the next read
+    m_storedKnown = true;
+}
+
+bool Recordset::Impl::fetch(qint64 id)
+{
+    if (!fetchRow(id, m_scratch))
+        return false;
+    accept(m_scratch);
+    return true;
+}
+
+bool Recordset::Impl::recordExists(qint64 id)
+{
+    QVector<QVariant> raw;
+    return fetchRow(id, raw);
+}
+
+bool Recordset::Impl::holdsBinary(int index) const
+{
+    return m_onRecord && m_storedKnown && index < m_values.size()
+        && m_values[index].typeId() == QMetaType::QByteArray
+        && (m_fields[index].type == Text || m_fields[index].type == Memo);
+}
+
 void Recordset::Impl::moveTo(int start, int direction)
 {
+    // Nothing changes until the move succeeds: a move refused by a lock leaves the
+    // current record (and a pending edit) as they were.
+    const int n = int(m_ids.size());
+    int p = start;
+    QVector<QVariant> &raw = m_scratch;
+    bool found = false;
+    while (p >= 0 && p < n) {
+        if (fetchRow(m_ids[p], raw)) {
+            found = true;
+            break;
+        }
+        p += direction; // deleted elsewhere since the set was made
+    }
     cancel();
     m_afterDelete = false;
-    m_onRecord = false;
-    int p = start;
-    while (p >= 0 && p < m_ids.size()) {
-        if (fetch(m_ids[p])) {
-            m_pos = p;
-            m_onRecord = true;
-            return;
-        }
-        // Deleted elsewhere since the set was made: drop it and keep going.
-        m_ids.remove(p);
-        if (direction < 0)
-            --p;
+    // The records passed over are gone: drop them in one step, so passing many stays linear.
+    if (direction > 0) {
+        const int from = qBound(0, start, n), to = qBound(0, p, n);
+        if (to > from)
+            m_ids.remove(from, to - from);
+        p = from;
+    } else {
+        const int from = qBound(-1, p, n - 1) + 1, to = qBound(-1, start, n - 1) + 1;
+        if (to > from)
+            m_ids.remove(from, to - from);
     }
+    if (found) {
+        accept(raw);
+        m_pos = p;
+        m_onRecord = true;
+        return;
+    }
+    m_onRecord = false;
     m_pos = direction > 0 ? int(m_ids.size()) : -1;
 }
 
@@ -156,8 +315,14 @@ void Recordset::Impl::cancel()
 
 void Recordset::Impl::checkWritable() const
 {
+    if (!m_hasRowid)
+        throw EngineError(
+            ErrorCode::NotUpdatable,
+            QStringLiteral("Table \"%1\" is stored without record ids (WITHOUT ROWID): its records "
+                           "can be browsed here but not changed.")
+                .arg(m_table));
     if (m_readOnlyAccess || m_connection->isReadOnly())
-        throw EngineError(ErrorCode::ReadOnlyDatabase, m_table);
+        throw EngineError(ErrorCode::ReadOnlyDatabase, readOnlyDetail(*m_connection));
 }
 
 const QVariant &Recordset::Impl::currentValue(int index) const
@@ -175,12 +340,20 @@ void Recordset::Impl::edit()
         throw EngineError(ErrorCode::NoCurrentRecord);
     checkWritable();
     cancel();
-    if (!fetch(m_ids[m_pos])) {
+    QVector<QVariant> raw;
+    if (!fetchRow(m_ids[m_pos], raw)) {
         m_ids.remove(m_pos);
         m_onRecord = false;
         m_afterDelete = true;
         throw EngineError(ErrorCode::RecordDeleted);
     }
+    // The edit starts from what the caller was shown; a record that is no longer that
+    // one (its id reused, renumbered, or the record changed) is not written over.
+    if (m_storedKnown)
+        for (int i : m_identity)
+            if (!sameStored(raw[i], m_stored[i]))
+                throw EngineError(ErrorCode::RecordChanged);
+    accept(raw);
     m_buffer = m_values;
     m_dirty = QVector<bool>(m_fields.size(), false);
     m_mode = EditMode::Edit;
@@ -202,6 +375,9 @@ void Recordset::Impl::setValue(int index, const QVariant &value)
     const FieldDef &field = m_fields[index];
     if (!field.isUpdatable())
         throw EngineError(ErrorCode::NotUpdatable, QStringLiteral("Field: %1").arg(field.name));
+    if (m_mode == EditMode::Edit && holdsBinary(index))
+        throw EngineError(ErrorCode::NotUpdatable,
+                          QStringLiteral("Field: %1 (it holds binary data)").arg(field.name));
     m_buffer[index] = values::coerce(field, value); // throws before anything changes
     m_dirty[index] = true;
 }
@@ -230,12 +406,18 @@ void Recordset::Impl::update()
             QStringList sets;
             for (const QString &n : names)
                 sets.append(n + QStringLiteral(" = ?"));
-            auto &st = m_connection->statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                                   .arg(table, sets.join(QStringLiteral(", ")), m_rowid));
-            st.bindAll(params);
-            st.bind(int(params.size()) + 1, id);
-            st.run();
+            // One statement that writes only while the record is still the one read.
+            m_connection->runWrite(QStringLiteral("UPDATE %1 SET %2 WHERE %3%4")
+                                       .arg(table, sets.join(QStringLiteral(", ")), keyCondition(),
+                                            sameRecordCondition()),
+                                   [&](SqliteStatement &st) {
+                                       st.bindAll(params);
+                                       st.bind(int(params.size()) + 1, id);
+                                       st.bindAll(identityValues(), int(params.size()) + 2);
+                                   });
             if (sqlite3_changes(db) == 0) {
+                if (recordExists(id))
+                    throw EngineError(ErrorCode::RecordChanged); // the pending values stay
                 cancel();
                 m_ids.remove(m_pos);
                 m_onRecord = false;
@@ -257,9 +439,7 @@ void Recordset::Impl::update()
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
-        auto &st = m_connection->statement(sql);
-        st.bindAll(params);
-        st.run();
+        m_connection->runWrite(sql, [&](SqliteStatement &st) { st.bindAll(params); });
         const qint64 id = sqlite3_last_insert_rowid(db);
         const QVector<QVariant> written = m_buffer;
         cancel();
@@ -268,7 +448,7 @@ void Recordset::Impl::update()
         m_afterDelete = false;
         readBack(id, written);
     } catch (const EngineError &e) {
-        if (e.code() == ErrorCode::RecordDeleted)
+        if (e.code() == ErrorCode::RecordDeleted || e.code() == ErrorCode::RecordChanged)
             throw;
         rethrowMissing(e); // the pending values stay, so the caller can correct them
     }
@@ -285,6 +465,7 @@ void Recordset::Impl::readBack(qint64 id, const QVector<QVariant> &written)
         }
     } catch (const EngineError &) {
         m_values = written; // what was stored, as far as this set knows it
+        m_storedKnown = false; // the next edit reads the record afresh
         m_onRecord = true;
         return;
     }
@@ -299,15 +480,26 @@ void Recordset::Impl::deleteCurrent()
         throw EngineError(ErrorCode::NoCurrentRecord);
     checkWritable();
     cancel();
-    auto &st = m_connection->statement(
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(schema::quote(m_table), m_rowid));
-    st.bind(1, m_ids[m_pos]);
+    const qint64 id = m_ids[m_pos];
+    QString sql
+        = QStringLiteral("DELETE FROM %1 WHERE %2").arg(schema::quote(m_table), keyCondition());
+    if (m_storedKnown)
+        sql += sameRecordCondition();
+    bool deletedHere = false;
     try {
-        st.run();
+        m_connection->runWrite(sql, [&](SqliteStatement &st) {
+            st.bind(1, id);
+            if (m_storedKnown)
+                st.bindAll(identityValues(), 2);
+        });
+        deletedHere = sqlite3_changes(m_connection->handle()) > 0;
+        if (!deletedHere && recordExists(id))
+            throw EngineError(ErrorCode::RecordChanged); // another record now, or changed: kept
     } catch (const EngineError &e) {
+        if (e.code() == ErrorCode::RecordChanged)
+            throw;
         rethrowMissing(e);
     }
-    const bool deletedHere = sqlite3_changes(m_connection->handle()) > 0;
     m_ids.remove(m_pos);
     m_onRecord = false;
     m_afterDelete = true;

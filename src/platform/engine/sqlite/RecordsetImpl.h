@@ -10,7 +10,8 @@
 namespace engine {
 
 // A keyset of record ids (8 bytes a record) in rowid order over one table, with the
-// current record's values fetched when it becomes current.
+// current record's values fetched when it becomes current. A table without rowid is
+// keyed by its primary key instead (m_ids then index m_keys) and is only browsed.
 class Recordset::Impl
 {
 public:
@@ -24,12 +25,24 @@ public:
     QString m_rowid; // the name that reaches the record id in this table
     bool m_readOnlyAccess = false;
     bool m_hasRowid = true;
+    QStringList m_keyColumns; // quoted primary key columns of a table without rowid
+    QVector<QList<QVariant>> m_keys; // their values, for such a table
 
     QVector<qint64> m_ids;
     int m_pos = -1;            // -1: before the first; m_ids.size(): after the last
     bool m_onRecord = false;   // m_pos names a record whose values are in m_values
     bool m_afterDelete = false; // the record at m_pos was deleted through this set
     QVector<QVariant> m_values;
+    // The current record as stored when it was read, so a write can check that the
+    // record under its id is still that one (ids of tables without INTEGER PRIMARY KEY
+    // are reused and renumbered by other programs).
+    QVector<QVariant> m_stored;
+    bool m_storedKnown = false;
+    QVector<QVariant> m_scratch; // a read's buffer, kept so a move allocates nothing
+    // The fields that tell one record from another where the id alone does not: the
+    // primary key, or every field of a table without one. Empty when the id is a field
+    // of the table itself (INTEGER PRIMARY KEY), which no other program renumbers.
+    QList<int> m_identity;
 
     EditMode m_mode = EditMode::None;
     QVector<QVariant> m_buffer;
@@ -39,7 +52,9 @@ public:
 
     int fieldIndex(const QString &name) const;
     int requireField(const QString &name) const; // throws FieldNotFound
-    bool fetch(qint64 id);                       // false when the record is gone
+    bool fetchRow(qint64 id, QVector<QVariant> &raw); // false when the record is gone
+    void accept(QVector<QVariant> &raw); // makes raw the current values (takes it)
+    bool fetch(qint64 id); // fetchRow, then accept
     void readBack(qint64 id, const QVector<QVariant> &written); // after a committed write
     void moveTo(int start, int direction);
     void moveToPosition(int position); // throws NoCurrentRecord out of range
@@ -52,6 +67,12 @@ public:
     void edit();
     void addNew();
     [[noreturn]] void rethrowMissing(const EngineError &e) const;
+    QString keyCondition() const; // WHERE text selecting one record by its id
+    void bindKey(sqlite::SqliteStatement &st, int first, qint64 id) const;
+    QString sameRecordCondition() const; // " AND " each identity field IS its stored value
+    QList<QVariant> identityValues() const;
+    bool recordExists(qint64 id);
+    bool holdsBinary(int index) const;
 };
 
 } // namespace engine

@@ -89,7 +89,8 @@ QString columnSql(const FieldDef &field)
     }
 }
 
-FieldDef fieldFromColumn(const QString &name, const QString &declaredType, bool rowidAlias)
+FieldDef
+fieldFromColumn(const QString &name, const QString &declaredType, bool rowidAlias, bool ownFile)
 {
     FieldDef f;
     f.name = name;
@@ -110,13 +111,22 @@ FieldDef fieldFromColumn(const QString &name, const QString &declaredType, bool 
     const QString base = t.section(u'(', 0, 0).trimmed();
     if (base == u"SMALLINT") { set(Integer); return f; }
     if (base == u"TINYINT") { set(Byte); return f; }
-    if (base == u"BOOLEAN") { set(Boolean); return f; }
+    if (base == u"BOOLEAN" || base == u"BOOL") {
+        set(Boolean);
+        return f;
+    }
     if (base == u"REAL") { set(Single); return f; }
     if (base == u"CURRENCY") { set(Currency); return f; }
     if (base == u"DATETIME" || base == u"DATE" || base == u"TIMESTAMP") { set(Date); return f; }
 
-    // SQLite's affinity rules for everything else.
-    if (t.contains(QLatin1String("INT"))) { set(Long); return f; }
+    // SQLite's affinity rules for everything else. Integers keep all 64 bits unless the
+    // column is our own 32-bit Long.
+    if (t.contains(QLatin1String("INT"))) {
+        set(Long);
+        if (!ownFile || base != u"INTEGER")
+            f.size = 8;
+        return f;
+    }
     if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB"))
         || t.contains(QLatin1String("TEXT"))) {
         const auto m = lengthRe.match(t);
@@ -129,9 +139,11 @@ FieldDef fieldFromColumn(const QString &name, const QString &declaredType, bool 
         }
         return f;
     }
+    // Other tools keep text in untyped and BLOB columns as often as bytes: such a column
+    // is a memo, so its text can be looked up and edited; a value that is really binary
+    // is shown as such and not edited (Recordset).
     if (t.isEmpty() || t.contains(QLatin1String("BLOB"))) {
-        set(LongBinary);
-        f.attributes = 0; // the engine does not edit untyped or binary columns
+        set(Memo);
         return f;
     }
     set(Double); // REAL-like and NUMERIC affinity

@@ -25,7 +25,11 @@ bool isSystemTable(const QString &name);
 // Throws InvalidFieldType / InvalidFieldSize.
 QString columnSql(const FieldDef &field);
 // The field a column of any SQLite file stands for. rowidAlias: the column is the
-// table's INTEGER PRIMARY KEY.
-FieldDef fieldFromColumn(const QString &name, const QString &declaredType, bool rowidAlias);
+// table's INTEGER PRIMARY KEY. ownFile: the file is one of ours, where INTEGER is the
+// 32-bit Long; elsewhere every integer column holds SQLite's 64 bits.
+FieldDef fieldFromColumn(const QString &name,
+                         const QString &declaredType,
+                         bool rowidAlias,
+                         bool ownFile = true);
 
 } // namespace engine::sqlite::schema

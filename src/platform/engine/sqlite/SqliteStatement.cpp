@@ -1,11 +1,16 @@
 #include "SqliteStatement.h"
 
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 namespace engine::sqlite {
 
 ErrorCode errorCodeFor(int rc)
 {
+    // The journal is made beside the file: a writable file in a read-only folder.
+    if (rc == SQLITE_READONLY_DIRECTORY)
+        return ErrorCode::ReadOnlyFolder;
     switch (rc & 0xff) {
     case SQLITE_BUSY: case SQLITE_LOCKED: return ErrorCode::DatabaseInUse;
     case SQLITE_READONLY: return ErrorCode::ReadOnlyDatabase;
@@ -26,6 +31,22 @@ void raise(sqlite3 *db, int rc, const QString &detail)
 {
     const ErrorCode code = errorCodeFor(rc);
     QString text = detail;
+    // A failure of the file itself says which file (or folder) it is.
+    const char *file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    if (text.isEmpty() && file && *file) {
+        const QFileInfo info(QString::fromUtf8(file));
+        switch (code) {
+        case ErrorCode::ReadOnlyFolder:
+            text = QStringLiteral("(folder %1)").arg(info.absolutePath());
+            break;
+        case ErrorCode::ReadOnlyDatabase: case ErrorCode::DiskFull: case ErrorCode::IoFailure:
+        case ErrorCode::DatabaseInUse: case ErrorCode::DatabaseDamaged:
+            text = QStringLiteral("(file %1)").arg(info.fileName());
+            break;
+        default:
+            break;
+        }
+    }
     // Only unforeseen errors carry SQLite's own words, for the support note.
     if (code == ErrorCode::InternalError && db) {
         const QString msg = QString::fromUtf8(sqlite3_errmsg(db));

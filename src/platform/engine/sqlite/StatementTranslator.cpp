@@ -6,11 +6,13 @@
 #include "platform/engine/EngineError.h"
 #include "platform/engine/FieldValues.h"
 
+#include <QCollator>
 #include <QLocale>
 #include <sqlite3.h>
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -219,7 +221,10 @@ QVariant typedLiteral(const FieldDef &field, const QString &value)
                       QStringLiteral("The field %1 cannot be compared with '%2'.").arg(field.name, shown(value)));
 }
 
-Term translateCriterion(const FieldDef &field, Comparison comparison, const QString &value)
+Term translateCriterion(const FieldDef &field,
+                        Comparison comparison,
+                        const QString &value,
+                        bool textAffinity)
 {
     const QString column = quoted(field.name);
     Term term;
@@ -249,11 +254,12 @@ Term translateCriterion(const FieldDef &field, Comparison comparison, const QStr
         whole = prefix.size() == value.size();
         exact = QStringLiteral("fm_compare(%1, ?) = 0").arg(column);
         break;
+    // Order is the collating order's (Ärger before rot), not the code points'.
     case Comparison::Greater:
-        exact = QStringLiteral("fm_compare(%1, ?) > 0").arg(column);
+        exact = QStringLiteral("fm_collate(%1, ?) > 0").arg(column);
         break;
     case Comparison::Less:
-        exact = QStringLiteral("fm_compare(%1, ?) < 0").arg(column);
+        exact = QStringLiteral("fm_collate(%1, ?) < 0").arg(column);
         break;
     case Comparison::Like: {
         const Pattern pattern(value);
@@ -269,6 +275,10 @@ Term translateCriterion(const FieldDef &field, Comparison comparison, const QStr
     }
     // SQLite refuses LIKE patterns past 50,000 bytes; a shorter prefix still narrows.
     constexpr qsizetype MaxPrefix = 1000;
+    if (!textAffinity) {
+        prefix.clear();
+        prefixDecides = false;
+    }
     if (prefix.size() > MaxPrefix) {
         prefix.truncate(MaxPrefix);
         whole = false;
@@ -327,7 +337,8 @@ bool looksLikeSelect(const QString &source)
 }
 
 TranslatedStatement translateSelect(const QString &text,
-                                    const std::function<TableDef(const QString &)> &tableLookup)
+                                    const std::function<TableDef(const QString &)> &tableLookup,
+                                    const TextColumnTest &textColumn)
 {
     Lexer lexer(text);
     expectKeyword(lexer.next(), "SELECT");
@@ -389,7 +400,9 @@ TranslatedStatement translateSelect(const QString &text,
             unexpected(token, QStringLiteral("a value in apostrophes"));
         if (++criteria > MaxCriteria)
             syntaxError(token.position, QStringLiteral("the statement has more than %1 criteria.").arg(MaxCriteria));
-        groups.back().push_back(translateCriterion(*field, comparison, token.text));
+        const bool textAffinity
+            = !isTextType(field->type) || !textColumn || textColumn(table.name, field->name);
+        groups.back().push_back(translateCriterion(*field, comparison, token.text, textAffinity));
 
         token = lexer.next();
         if (token.kind == Token::End)
@@ -547,6 +560,34 @@ void compareFunction(sqlite3_context *context, int, sqlite3_value **argv)
     }
 }
 
+// fm_collate(a, b): the general collating order, then fm_compare's order for texts the
+// collation holds equal, so that =, > and < stay one consistent order.
+void collateFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return sqlite3_result_null(context);
+    try {
+        thread_local std::optional<QCollator> collator;
+        if (!collator) {
+            collator.emplace(QLocale(QLocale::English, QLocale::UnitedKingdom));
+            collator->setCaseSensitivity(Qt::CaseInsensitive);
+            collator->setNumericMode(false);
+        }
+        int leftLength = 0, rightLength = 0;
+        const char *left = valueText(argv[0], leftLength);
+        const char *right = valueText(argv[1], rightLength);
+        const int order = collator->compare(QString::fromUtf8(left, leftLength),
+                                            QString::fromUtf8(right, rightLength));
+        if (order != 0)
+            return sqlite3_result_int(context, order < 0 ? -1 : 1);
+        compareFunction(context, argc, argv);
+    } catch (const std::bad_alloc &) {
+        sqlite3_result_error_nomem(context);
+    } catch (...) {
+        sqlite3_result_error(context, "comparison failed", -1);
+    }
+}
+
 } // namespace
 
 void registerFunctions(sqlite3 *db)
@@ -554,6 +595,8 @@ void registerFunctions(sqlite3 *db)
     constexpr int Flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     sqlite3_create_function_v2(db, "fm_like", 2, Flags, nullptr, &likeFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "fm_compare", 2, Flags, nullptr, &compareFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "fm_collate", 2, Flags, nullptr, &collateFunction, nullptr,
+                               nullptr, nullptr);
     // Not deterministic: the text form of a date follows the locale.
     sqlite3_create_function_v2(db, "fm_like_text", 4, SQLITE_UTF8 | SQLITE_INNOCUOUS, nullptr,
                                &likeTextFunction, nullptr, nullptr, nullptr);

@@ -30,15 +30,24 @@ bool looksLikeSelect(const QString &source);
 // at most 1000 of them. Values met with a number or date field are converted to it.
 // Throws EngineError (SyntaxError naming what
 // was not understood, UnknownTableInStatement, UnknownFieldInStatement, DataTypeMismatch).
-// tableLookup returns a table's definition or throws TableNotFound.
+// tableLookup returns a table's definition or throws TableNotFound. textColumn tells
+// whether a Text or Memo field's column has SQLite's TEXT affinity; one that has not
+// (untyped, BLOB) may hold text as bytes, which SQLite's LIKE never matches, so its
+// criteria are decided by our functions alone. Without it every such column is taken
+// to have TEXT affinity.
+using TextColumnTest = std::function<bool(const QString &table, const QString &field)>;
 TranslatedStatement translateSelect(const QString &text,
-                                    const std::function<TableDef(const QString &)> &tableLookup);
+                                    const std::function<TableDef(const QString &)> &tableLookup,
+                                    const TextColumnTest &textColumn = {});
 
 // Registers the case-folding comparison and pattern functions on a connection. The
 // translated SQL uses them, so every connection that runs it needs them:
 //   fm_like(pattern, value)                 the engine's pattern (Pattern.h), ignoring case
 //   fm_like_text(pattern, value, type, size) the same against a number's or date's shown text
 //   fm_compare(a, b)                        -1, 0, 1 on the case-folded texts (TextFold.h)
+//   fm_collate(a, b)                        -1, 0, 1 in the general collating order: the
+//                                           Unicode collation of English, ignoring case,
+//                                           ties broken as fm_compare does
 // They are query functions only; nothing in a file's schema depends on them, so other
 // SQLite tools read the files as they are.
 void registerFunctions(sqlite3 *db);

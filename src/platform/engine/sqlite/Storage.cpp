@@ -3,6 +3,7 @@
 #include "platform/engine/FieldValues.h"
 
 #include <QDateTime>
+#include <QStringDecoder>
 #include <cmath>
 
 namespace engine::sqlite {
@@ -18,7 +19,8 @@ bool isOwnForm(const FieldDef &field, const QVariant &v)
     switch (field.type) {
     case Text: case Memo: return v.typeId() == QMetaType::QString;
     case Boolean: return v.typeId() == QMetaType::Bool;
-    case Byte: case Integer: case Long: return v.typeId() == QMetaType::Int;
+    case Byte: case Integer: case Long:
+        return v.typeId() == QMetaType::Int || (field.size == 8 && v.typeId() == QMetaType::LongLong);
     case Single: case Double: return v.typeId() == QMetaType::Double;
     case Currency: return v.typeId() == qMetaTypeId<CurrencyValue>();
     case Date: return v.typeId() == QMetaType::QDateTime;
@@ -39,7 +41,8 @@ QVariant toStorage(const FieldDef &field, const QVariant &value)
     switch (field.type) {
     case Boolean: return QVariant(qint64(v.toBool() ? 1 : 0));
     case Byte: case Integer: case Long: return QVariant(v.toLongLong());
-    case Single: case Double: return QVariant(v.toDouble());
+    case Single: return QVariant(values::singleValue(v.toDouble()));
+    case Double: return QVariant(v.toDouble());
     case Currency: return QVariant(double(v.value<CurrencyValue>().tenThousandths) / 10000.0);
     case Date: {
         const QDateTime dt = v.toDateTime();
@@ -61,8 +64,18 @@ QVariant fromStorage(const FieldDef &field, const QVariant &stored)
     const bool real = t == QMetaType::Double;
     switch (field.type) {
     case Text: case Memo:
-        if (t == QMetaType::QByteArray)
-            return QVariant(QString::fromUtf8(stored.toByteArray()));
+        if (t == QMetaType::QByteArray) {
+            // Text another tool kept as bytes reads as text; anything else stays bytes.
+            const QByteArray bytes = stored.toByteArray();
+            for (const char c : bytes)
+                if (uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                    return stored; // control bytes: binary data, not text
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            QString text = decoder(bytes);
+            if (decoder.hasError())
+                return stored;
+            return QVariant(text);
+        }
         if (real)
             return QVariant(values::toText(FieldDef{{}, Double, 8, 0}, stored));
         return QVariant(stored.toString());
@@ -73,6 +86,8 @@ QVariant fromStorage(const FieldDef &field, const QVariant &stored)
     case Byte: case Integer: case Long:
         if (integral) {
             const qint64 v = stored.toLongLong();
+            if (field.type == Long && field.size == 8)
+                return QVariant(v);
             if (v >= INT_MIN && v <= INT_MAX)
                 return QVariant(int(v));
         }
