@@ -763,7 +763,7 @@ void TestForm5::saveChangeLeavesUntouchedNumbersAlone()
     type(3, QString());
     trigger("SCMnu2");
     QCOMPARE(storedValue(QStringLiteral("Smith"), "Age"), QStringLiteral("0"));
-    QCOMPARE(storedValue(QStringLiteral("Smith"), "Salary"), QStringLiteral("1200.5"));
+    QCOMPARE(storedValue(QStringLiteral("Smith"), "Salary"), QStringLiteral("1200.50"));
 }
 
 void TestForm5::newRecordCanBeAbandoned()

@@ -128,8 +128,6 @@ void TestLookup::statementAndRecords()
     } catch (const engine::EngineError &error) {
         selected = QStringList{QStringLiteral("refused: ") + error.text()};
     }
-    if (statement.contains(QLatin1String(" <> ")))
-        QEXPECT_FAIL("", "the engine's statement reader does not take <> yet", Continue);
     QCOMPARE(selected, names);
 }
 

@@ -244,7 +244,7 @@ void StatementTest::errors_data()
     QTest::addColumn<int>("code");
     const int syntax = int(ErrorCode::SyntaxError);
     QTest::newRow("missing closing quote") << where("Name = 'Smith") << syntax;
-    QTest::newRow("unknown operator") << where("Name <> 'x'") << syntax;
+    QTest::newRow("unknown operator") << where("Name != 'x'") << syntax;
     QTest::newRow("greater or equal") << where("Name >= 'x'") << syntax;
     QTest::newRow("trailing junk") << where("Name = 'x' junk") << syntax;
     QTest::newRow("second statement") << where("Name = 'x'; DROP TABLE People") << syntax;
@@ -283,8 +283,8 @@ void StatementTest::errors()
 void StatementTest::syntaxErrorSaysWhereAndWhat()
 {
     Fixture f;
-    const QString text[] = {where("Name <> 'x'"), where("Nmae = 'x'"), where("Price > 'abc'")};
-    const QString expected[][2] = {{"position 33", "\"<>\""}, {"Nmae", "Nmae"}, {"Price", "'abc'"}};
+    const QString text[] = {where("Name != 'x'"), where("Nmae = 'x'"), where("Price > 'abc'")};
+    const QString expected[][2] = {{"position 33", "\"!=\""}, {"Nmae", "Nmae"}, {"Price", "'abc'"}};
     for (int i = 0; i < 3; ++i) {
         try {
             f.translate(text[i]);

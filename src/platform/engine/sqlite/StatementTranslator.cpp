@@ -195,7 +195,7 @@ bool isTextType(qint16 type)
     return type == Text || type == Memo;
 }
 
-enum class Comparison { Equal, Greater, Less, Like, NotLike };
+enum class Comparison { Equal, NotEqual, Greater, Less, Like, NotLike };
 
 struct Term
 {
@@ -236,7 +236,10 @@ Term translateCriterion(const FieldDef &field,
             term.params << value;
             return term;
         }
-        const char *op = comparison == Comparison::Equal ? "=" : comparison == Comparison::Greater ? ">" : "<";
+        const char *op = comparison == Comparison::Equal      ? "="
+                         : comparison == Comparison::NotEqual ? "<>"
+                         : comparison == Comparison::Greater  ? ">"
+                                                              : "<";
         term.sql = QStringLiteral("%1 %2 ?").arg(column, QLatin1String(op));
         term.params << typedLiteral(field, value);
         return term;
@@ -253,6 +256,9 @@ Term translateCriterion(const FieldDef &field,
         prefix = asciiPrefix(value);
         whole = prefix.size() == value.size();
         exact = QStringLiteral("fm_compare(%1, ?) = 0").arg(column);
+        break;
+    case Comparison::NotEqual:
+        exact = QStringLiteral("fm_compare(%1, ?) <> 0").arg(column);
         break;
     // Order is the collating order's (Ärger before rot), not the code points'.
     case Comparison::Greater:
@@ -381,6 +387,8 @@ TranslatedStatement translateSelect(const QString &text,
         Comparison comparison;
         if (token.kind == Token::Operator && token.text == u"=")
             comparison = Comparison::Equal;
+        else if (token.kind == Token::Operator && token.text == u"<>")
+            comparison = Comparison::NotEqual;
         else if (token.kind == Token::Operator && token.text == u">")
             comparison = Comparison::Greater;
         else if (token.kind == Token::Operator && token.text == u"<")
@@ -392,7 +400,7 @@ TranslatedStatement translateSelect(const QString &text,
             expectKeyword(token, "LIKE");
             comparison = Comparison::NotLike;
         } else {
-            unexpected(token, QStringLiteral("a comparison (=, >, <, LIKE or NOT LIKE)"));
+            unexpected(token, QStringLiteral("a comparison (=, <>, >, <, LIKE or NOT LIKE)"));
         }
 
         token = lexer.next();
