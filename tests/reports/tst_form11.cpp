@@ -67,8 +67,12 @@ private slots:
         QCOMPARE(items(r.List1), all);
         QCOMPARE(appState().ReportType, qint16(1));
         QCOMPARE(r.Label4->text(), QStringLiteral("Print Order"));
+        appState().ReportType = 2;
+        r.followReportType();
         reportsFromCreateReport(m_frame->frame());
         QCOMPARE(items(r.List1), all); // not listed twice
+        QCOMPARE(appState().ReportType, qint16(1)); // but the type is set again
+        QCOMPARE(r.Label4->text(), QStringLiteral("Print Order"));
         r.Command3D2->click();         // Choose Fields: the list is shown, nothing more
         QCOMPARE(items(r.List1), all);
     }

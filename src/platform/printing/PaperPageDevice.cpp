@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryFile>
 
+#include <cmath>
 #include <cstdio>
 
 using engine::EngineError;
@@ -76,8 +77,17 @@ void PaperPageDevice::open()
         abandon();
         throw EngineError(ErrorCode::CannotCreateFile, m_target.name);
     }
-    m_painter->setFont(cellFont());
+    // The device rounds the font to whole pixels; spacing makes up the difference so
+    // a character advances exactly one cell.
+    const qreal cell = CellPoints * m_printer->resolution() / 72.0;
+    QFont font = cellFont();
+    const qreal advance = QFontMetricsF(font, m_printer.get()).horizontalAdvance(QStringLiteral("M"));
+    if (std::abs(cell - advance) > 1e-6)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, cell - advance);
+    m_painter->setFont(font);
     m_painter->setPen(Qt::black);
+    const qreal spaced = QFontMetricsF(font, m_printer.get()).horizontalAdvance(QString(100, u'M'));
+    m_exactCells = std::abs(spaced - 100 * cell) < cell / 4;
 }
 
 void PaperPageDevice::printPage(const Page &page)
@@ -94,8 +104,16 @@ void PaperPageDevice::printPage(const Page &page)
     for (qsizetype line = 0; line < page.lines.size(); ++line) {
         const QString &text = page.lines[line];
         const qreal baseline = line * LinePoints * unit + ascent;
-        // Each run of characters at its own cell, so columns are exact whatever the
-        // font's rounding on the device.
+        // Whole lines in one call when the font advances exactly one cell; otherwise
+        // each run of characters at its own cell, so columns stay exact on any device.
+        if (m_exactCells) {
+            qsizetype first = 0;
+            while (first < text.size() && text[first] == u' ')
+                ++first;
+            if (first < text.size())
+                p.drawText(QPointF(first * CellPoints * unit, baseline), text.mid(first));
+            continue;
+        }
         qsizetype at = 0;
         while (at < text.size()) {
             while (at < text.size() && text[at] == u' ')

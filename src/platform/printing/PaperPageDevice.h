@@ -50,4 +50,5 @@ private:
     QString m_spool; // the temporary PDF file
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
+    bool m_exactCells = false;
 };
