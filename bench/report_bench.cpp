@@ -9,9 +9,11 @@
 #include "platform/Grid.h"
 #include "platform/SSCommand.h"
 #include "platform/engine/Database.h"
+#include "platform/engine/Recordset.h"
 #include "platform/printing/PaperPageDevice.h"
 #include "platform/printing/PrintDestination.h"
 #include "platform/printing/PrintProgress.h"
+#include "platform/printing/TextPageDevice.h"
 #include "reports/Form13.h"
 #include "platform/FormRegistry.h"
 #include "shell/AppState.h"
@@ -200,17 +202,47 @@ int main(int argc, char **argv)
         report("table list 100000 records to PDF", ours, raw, 1.5, worst, over);
     }
     {
-        // Heap above the start while the records print: about one page, whatever the count.
-        size_t peak = 0;
+        // Where the time goes: the same print with pages recorded instead of drawn.
+        PrintDestination::setDeviceHook([] { return std::make_unique<TextPageDevice>(QSize(87, 64)); });
+        qint64 composed = LLONG_MAX;
+        for (int r = 0; r < Rounds; ++r)
+            best([&] { window.Command3D3->click(); }, composed);
+        PrintDestination::setDeviceHook({});
+        std::printf("(of which reading and composing, pages not drawn: %lld ms)\n",
+                    static_cast<long long>(composed));
+        {
+            Database db = Database::open(path);
+            QElapsedTimer t;
+            t.start();
+            Recordset rs = db.openRecordset(QStringLiteral("Hundred"));
+            qint64 n = 0;
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                n += rs.text(QStringLiteral("Name")).size() + rs.text(QStringLiteral("Maker")).size()
+                     + rs.text(QStringLiteral("Stock")).size();
+            if (n == 0)
+                return 1;
+            std::printf("(of which the engine's reads alone, first to last record: %lld ms)\n",
+                        static_cast<long long>(t.elapsed()));
+        }
+    }
+    {
+        // Heap while the records print: above the start (the record set's keyset, the
+        // PDF writer) and how much it still grows after the first thousand records.
+        size_t peak = 0, atThousand = 0;
         const size_t before = heapInUse();
-        PrintProgress::setHook([&](int, int) {
-            peak = std::max(peak, heapInUse());
+        PrintProgress::setHook([&](int done, int) {
+            const size_t now = heapInUse();
+            peak = std::max(peak, now);
+            if (done == 1000)
+                atThousand = now;
             return true;
         });
         window.Command3D3->click();
         PrintProgress::setHook({});
-        std::printf("printer memory during 100000 records: %.1f KB above the start\n",
-                    peak > before ? double(peak - before) / 1024.0 : 0.0);
+        std::printf("printer memory during 100000 records: %.1f KB above the start, "
+                    "%.1f KB more after record 1000\n",
+                    peak > before ? double(peak - before) / 1024.0 : 0.0,
+                    peak > atThousand ? double(peak - atThousand) / 1024.0 : 0.0);
     }
     {
         s.CurrentTable = s.RecordSource = QStringLiteral("Million");

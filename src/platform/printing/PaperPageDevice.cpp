@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QTransform>
 #include <QTemporaryFile>
 
 #include <cmath>
@@ -77,17 +78,19 @@ void PaperPageDevice::open()
         abandon();
         throw EngineError(ErrorCode::CannotCreateFile, m_target.name);
     }
-    // The device rounds the font to whole pixels; spacing makes up the difference so
-    // a character advances exactly one cell.
+    // The device rounds the font to whole pixels; a horizontal scale of the text makes
+    // up the difference, so a character advances exactly one cell. (Letter spacing
+    // would do it too, at the price of a position for every glyph in the file.)
     const qreal cell = CellPoints * m_printer->resolution() / 72.0;
-    QFont font = cellFont();
-    const qreal advance = QFontMetricsF(font, m_printer.get()).horizontalAdvance(QStringLiteral("M"));
-    if (std::abs(cell - advance) > 1e-6)
-        font.setLetterSpacing(QFont::AbsoluteSpacing, cell - advance);
+    const QFont font = cellFont();
+    const QFontMetricsF metrics(font, m_printer.get());
+    const qreal advance = metrics.horizontalAdvance(QStringLiteral("M"));
+    m_scaleX = advance > 0 ? cell / advance : 1.0;
     m_painter->setFont(font);
     m_painter->setPen(Qt::black);
-    const qreal spaced = QFontMetricsF(font, m_printer.get()).horizontalAdvance(QString(100, u'M'));
-    m_exactCells = std::abs(spaced - 100 * cell) < cell / 4;
+    m_painter->setTransform(QTransform::fromScale(m_scaleX, 1.0));
+    const qreal hundred = metrics.horizontalAdvance(QString(100, u'M')) * m_scaleX;
+    m_exactCells = std::abs(hundred - 100 * cell) < cell / 4;
 }
 
 void PaperPageDevice::printPage(const Page &page)
@@ -111,7 +114,7 @@ void PaperPageDevice::printPage(const Page &page)
             while (first < text.size() && text[first] == u' ')
                 ++first;
             if (first < text.size())
-                p.drawText(QPointF(first * CellPoints * unit, baseline), text.mid(first));
+                p.drawText(QPointF(first * CellPoints * unit / m_scaleX, baseline), text.mid(first));
             continue;
         }
         qsizetype at = 0;
@@ -122,12 +125,12 @@ void PaperPageDevice::printPage(const Page &page)
             while (end < text.size() && text[end] != u' ')
                 ++end;
             if (end > at)
-                p.drawText(QPointF(at * CellPoints * unit, baseline), text.mid(at, end - at));
+                p.drawText(QPointF(at * CellPoints * unit / m_scaleX, baseline), text.mid(at, end - at));
             at = end;
         }
     }
     for (const PlacedText &placed : page.placed)
-        p.drawText(QPointF(placed.xTwips / 20.0 * unit, placed.yTwips / 20.0 * unit + ascent),
+        p.drawText(QPointF(placed.xTwips / 20.0 * unit / m_scaleX, placed.yTwips / 20.0 * unit + ascent),
                    placed.text);
 }
 

@@ -51,4 +51,5 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
     bool m_exactCells = false;
+    qreal m_scaleX = 1.0; // of text, to make a character exactly one cell wide
 };
