@@ -46,7 +46,8 @@ SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, in
 {
     auto *button = twips::make<SSCommand>(parent, name, left, top, 1335, 375);
     button->setCaption(QString::fromLatin1(caption));
-    button->setFont(parts::windowFont(9, true));
+    // 8 points: "Choose Fields" in bold 9 is wider than the button.
+    button->setFont(parts::windowFont(8, true));
     return button;
 }
 } // namespace
@@ -65,6 +66,9 @@ Form11::Form11() : Form(Kind::Separate)
     Label2 = makeLabel(this, "Label2", "Table List Report", 1800, 720, 2295, 255, parts::Red);
     Label3 = makeLabel(this, "Label3", "Field Names", 600, 1200, 1095, 255, parts::Blue);
     Label4 = makeLabel(this, "Label4", "", 3120, 1200, 1695, 255, parts::Blue);
+    // Regular type: "Field Names" in bold is wider than its label.
+    Label3->setFont(parts::windowFont(9));
+    Label4->setFont(parts::windowFont(9));
     List1 = makeList(this, "List1", 600);
     List2 = makeList(this, "List2", 3120);
     Command3D2 = makeButton(this, "Command3D2", "Choose Fields", 1320, 3480);

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 // The PDF's text with one character per 6-point cell, as the page's grid has it.
 QStringList pdfText(const QString &file, const QStringList &extra = {})
@@ -141,6 +143,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("list.pdf"));
+        const mode_t oldMask = ::umask(022);
         PaperPageDevice device(pdfTarget(file));
         QCOMPARE(device.cells(), QSize(87, 64)); // A4 less half an inch all round
         CellPrinter printer(device);
@@ -155,8 +158,10 @@ private slots:
             printer.newLine();
         }
         printer.endDoc();
+        ::umask(oldMask);
         QVERIFY(QFileInfo::exists(file));
         QCOMPARE(filesIn(dir.path()), QStringList{"list.pdf"}); // no spool file left
+        QVERIFY(QFileInfo(file).permissions().testFlag(QFileDevice::ReadOther)); // not private
 
         const QStringList page1 = pdfText(file, {"-f", "1", "-l", "1"});
         QVERIFY2(page1.size() >= 64, qPrintable(page1.join(u'\n')));

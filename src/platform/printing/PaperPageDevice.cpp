@@ -12,6 +12,8 @@
 #include <QTransform>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdio>
 
@@ -160,6 +162,10 @@ void PaperPageDevice::finish()
         throw EngineError(ErrorCode::CannotCreateFile, m_target.name);
     }
     m_spool.clear();
+    // The spool file was private; the report gets the modes of any new file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(QFile::encodeName(QFileInfo(m_target.name).absoluteFilePath()).constData(), 0666 & ~mask);
 }
 
 void PaperPageDevice::submitToQueue(const QString &file)
