@@ -14,6 +14,8 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -163,6 +165,14 @@ private slots:
         QCOMPARE(filesIn(dir.path()), QStringList{"list.pdf"}); // no spool file left
         QVERIFY(QFileInfo(file).permissions().testFlag(QFileDevice::ReadOther)); // not private
 
+        // Vector text in the embedded font, so the list is searchable.
+        QProcess fonts;
+        fonts.start(QStringLiteral("pdffonts"), {file});
+        QVERIFY(fonts.waitForFinished(30000));
+        const QString fontList = QString::fromUtf8(fonts.readAllStandardOutput());
+        QVERIFY2(fontList.contains(QRegularExpression(QStringLiteral("DejaVuSansMono\\s.*\\syes\\s"))),
+                 qPrintable(fontList));
+
         const QStringList page1 = pdfText(file, {"-f", "1", "-l", "1"});
         QVERIFY2(page1.size() >= 64, qPrintable(page1.join(u'\n')));
         // The margin is 36 points, six cells: every line starts with them.
@@ -171,6 +181,59 @@ private slots:
         const QStringList page2 = pdfText(file, {"-f", "2", "-l", "2"});
         QCOMPARE(page2[0].trimmed().left(11), QStringLiteral("O'Brien   1")); // record 65 opens page 2
         QVERIFY(page2[0].contains(QLatin1String("1064")));
+    }
+
+    void aCupsQueueReceivesTheSamePages()
+    {
+        // A stand-in for CUPS's lp that keeps what it was given.
+        QTemporaryDir bin;
+        const QString kept = bin.filePath(QStringLiteral("received.pdf"));
+        const QString args = bin.filePath(QStringLiteral("args"));
+        QFile lp(bin.filePath(QStringLiteral("lp")));
+        QVERIFY(lp.open(QIODevice::WriteOnly));
+        lp.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\nfor f; do :; done\n"
+                                "[ \"$2\" = broken ] && { echo 'lp: no such queue' >&2; exit 1; }\n"
+                                "cp \"$f\" '%2'\n")
+                     .arg(args, kept)
+                     .toUtf8());
+        lp.close();
+        lp.setPermissions(lp.permissions() | QFileDevice::ExeOwner);
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + oldPath);
+        const auto restorePath = qScopeGuard([&] { qputenv("PATH", oldPath); });
+
+        PaperPageDevice::Target queue = pdfTarget(QStringLiteral("office"));
+        queue.kind = PaperPageDevice::Target::Kind::CupsQueue;
+        queue.copies = 2;
+        {
+            PaperPageDevice device(queue);
+            CellPrinter printer(device);
+            printer.tab(2);
+            printer.print(QStringLiteral("Smith"));
+            printer.newLine();
+            printer.endDoc();
+        }
+        QCOMPARE(pdfText(kept).value(0), QStringLiteral("       Smith"));
+        QFile given(args);
+        QVERIFY(given.open(QIODevice::ReadOnly));
+        QVERIFY(given.readAll().startsWith("-d office -n 2 -t Filemint --"));
+        QCOMPARE(QDir::temp().entryList({QStringLiteral(".filemint-print-*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
+
+        // The queue refuses: an error, and no spool file stays behind.
+        queue.name = QStringLiteral("broken");
+        PaperPageDevice device(queue);
+        CellPrinter printer(device);
+        printer.print(QStringLiteral("x"));
+        bool thrown = false;
+        try {
+            printer.endDoc();
+        } catch (const engine::EngineError &e) {
+            thrown = e.text().contains(QLatin1String("no such queue"));
+        }
+        QVERIFY(thrown);
+        QCOMPARE(QDir::temp().entryList({QStringLiteral(".filemint-print-*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 
     void failureHalfWayLeavesNoFileAndKeepsTheOldOne()
