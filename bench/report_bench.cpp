@@ -6,6 +6,7 @@
 //            is painted, against reading the ids of the record set
 //   memory:  heap in use during the 100,000-record print, above what it was before
 // Each side runs several rounds, alternating; the best round counts.
+#include "platform/FormRegistry.h"
 #include "platform/Grid.h"
 #include "platform/SSCommand.h"
 #include "platform/engine/Database.h"
@@ -15,7 +16,6 @@
 #include "platform/printing/PrintProgress.h"
 #include "platform/printing/TextPageDevice.h"
 #include "reports/Form13.h"
-#include "platform/FormRegistry.h"
 #include "shell/AppState.h"
 
 #include <QApplication>
@@ -56,15 +56,18 @@ void fill(const QString &path, const char *table, int count)
         Database db = Database::open(path);
         TableDef def;
         def.name = QString::fromLatin1(table);
-        def.fields = {{"ID", Long, 4, AutoIncrement | Updatable}, {"Name", Text, 30, Updatable},
-                      {"Maker", Text, 20, Updatable}, {"Stock", Long, 4, Updatable}};
+        def.fields = {{"ID", Long, 4, AutoIncrement | Updatable},
+                      {"Name", Text, 30, Updatable},
+                      {"Maker", Text, 20, Updatable},
+                      {"Stock", Long, 4, Updatable}};
         db.createTable(def);
     }
     sqlite3 *db = nullptr;
     check(sqlite3_open(path.toUtf8().constData(), &db), db);
     check(sqlite3_exec(db, "PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr), db);
     sqlite3_stmt *insert = nullptr;
-    const QByteArray sql = QByteArray("INSERT INTO ") + table + " (Name, Maker, Stock) VALUES (?, ?, ?)";
+    const QByteArray sql
+        = QByteArray("INSERT INTO ") + table + " (Name, Maker, Stock) VALUES (?, ?, ?)";
     check(sqlite3_prepare_v2(db, sql.constData(), -1, &insert, nullptr), db);
     for (int i = 0; i < count; ++i) {
         char name[32];
@@ -95,7 +98,11 @@ qint64 best(const std::function<void()> &work, qint64 &bestSoFar)
     return bestSoFar;
 }
 
-QPageLayout a4() { return {QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36), QPageLayout::Point}; }
+QPageLayout a4()
+{
+    return {QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
+            QPageLayout::Point};
+}
 
 // The same lines, composed by hand: Name at column 2, Maker at 32, Stock at 52.
 void rawPrint(const QString &dbPath, const QString &pdf)
@@ -103,7 +110,9 @@ void rawPrint(const QString &dbPath, const QString &pdf)
     sqlite3 *db = nullptr;
     check(sqlite3_open_v2(dbPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), db);
     sqlite3_stmt *read = nullptr;
-    check(sqlite3_prepare_v2(db, "SELECT Name, Maker, Stock FROM Hundred ORDER BY ID", -1, &read, nullptr), db);
+    check(sqlite3_prepare_v2(db, "SELECT Name, Maker, Stock FROM Hundred ORDER BY ID", -1, &read,
+                             nullptr),
+          db);
     QPdfWriter writer(pdf);
     writer.setPageLayout(a4());
     writer.setResolution(1200);
@@ -118,8 +127,10 @@ void rawPrint(const QString &dbPath, const QString &pdf)
             writer.newPage();
             line = 0;
         }
-        QString text = QString(1, u' ') + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(read, 0)));
-        text = text.leftJustified(31, u' ') + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(read, 1)));
+        QString text = QString(1, u' ')
+            + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(read, 0)));
+        text = text.leftJustified(31, u' ')
+            + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(read, 1)));
         text = text.leftJustified(51, u' ') + QString::number(sqlite3_column_int(read, 2));
         p.drawText(QPointF(0, line * 12 * unit + ascent), text);
         ++line;
@@ -159,7 +170,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir(argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).filePath("report-bench-XXXXXX") : QString());
+    QTemporaryDir dir(argc > 1
+                          ? QDir(QString::fromLocal8Bit(argv[1])).filePath("report-bench-XXXXXX")
+                          : QString());
     const QString path = dir.filePath(QStringLiteral("BENCH.Mdb"));
     Database::create(path, QString::fromLatin1(Database::GeneralCollatingOrder));
     fill(path, "Hundred", PrintRecords);
@@ -203,7 +216,8 @@ int main(int argc, char **argv)
     }
     {
         // Where the time goes: the same print with pages recorded instead of drawn.
-        PrintDestination::setDeviceHook([] { return std::make_unique<TextPageDevice>(QSize(87, 64)); });
+        PrintDestination::setDeviceHook(
+            [] { return std::make_unique<TextPageDevice>(QSize(87, 64)); });
         qint64 composed = LLONG_MAX;
         for (int r = 0; r < Rounds; ++r)
             best([&] { window.Command3D3->click(); }, composed);
@@ -217,8 +231,9 @@ int main(int argc, char **argv)
             Recordset rs = db.openRecordset(QStringLiteral("Hundred"));
             qint64 n = 0;
             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-                n += rs.text(QStringLiteral("Name")).size() + rs.text(QStringLiteral("Maker")).size()
-                     + rs.text(QStringLiteral("Stock")).size();
+                n += rs.text(QStringLiteral("Name")).size()
+                    + rs.text(QStringLiteral("Maker")).size()
+                    + rs.text(QStringLiteral("Stock")).size();
             if (n == 0)
                 return 1;
             std::printf("(of which the engine's reads alone, first to last record: %lld ms)\n",
@@ -250,10 +265,12 @@ int main(int argc, char **argv)
         qint64 ours = LLONG_MAX, raw = LLONG_MAX;
         size_t ids = 0;
         for (int r = 0; r < Rounds; ++r) {
-            best([&] {
-                window.Command3D1->click();
-                window.Grid1->viewport()->repaint();
-            }, ours);
+            best(
+                [&] {
+                    window.Command3D1->click();
+                    window.Grid1->viewport()->repaint();
+                },
+                ours);
             best([&] { ids = readIds(path).size(); }, raw);
         }
         if (window.Grid1->rows() != PreviewRecords + 1 || ids != size_t(PreviewRecords)

@@ -8,8 +8,8 @@
 #include "platform/DataControl.h"
 #include "platform/ErrorHandling.h"
 #include "platform/FormRegistry.h"
-#include "platform/MdiFrame.h"
 #include "platform/Help.h"
+#include "platform/MdiFrame.h"
 #include "platform/MsgBox.h"
 #include "platform/SSCommand.h"
 #include "platform/Twips.h"
@@ -23,10 +23,16 @@
 #include <QListWidget>
 
 namespace {
-const QColor Cyan{0, 255, 255};
+const QColor Cyan {0, 255, 255};
 
-QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
-                  int width, int height, const QColor &color)
+QLabel *makeLabel(QWidget *parent,
+                  const char *name,
+                  const char *text,
+                  int left,
+                  int top,
+                  int width,
+                  int height,
+                  const QColor &color)
 {
     auto *label = parts::label(parent, name, QString::fromLatin1(text), left, top, width, height);
     controlcolors::setForeColor(label, color);
@@ -52,7 +58,8 @@ SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, in
 }
 } // namespace
 
-Form11::Form11() : Form(Kind::Separate)
+Form11::Form11()
+    : Form(Kind::Separate)
 {
     setObjectName(QStringLiteral("Form11"));
     setCaption(QStringLiteral("Reports"));
@@ -116,7 +123,7 @@ bool Form11::eventFilter(QObject *watched, QEvent *event)
 
 void Form11::fillFieldList()
 {
-    if (List1->isVisible())
+    if (!List1->isHidden())
         return;
     AppState &s = appState();
     List1->show();
@@ -144,7 +151,7 @@ void Form11::followReportType()
 
 void Form11::chooseFields()
 {
-    if (List1->isVisible())
+    if (!List1->isHidden())
         return;
     AppState &s = appState();
     const engine::Database db = engine::Database::open(s.CurrentDatabase);
@@ -186,7 +193,8 @@ void Form11::runReport()
 {
     AppState &s = appState();
     if (List2->count() == 0) {
-        MsgBox(QStringLiteral("Must Choose Fields"), MsgBoxStyle::Notice, QStringLiteral("No Fields"));
+        MsgBox(QStringLiteral("Must Choose Fields"), MsgBoxStyle::Notice,
+               QStringLiteral("No Fields"));
         return;
     }
     // Checked before the lists are emptied, so the picks survive the notice.
@@ -220,7 +228,10 @@ void Form11::runQuery()
     setEnabled(false);
 }
 
-void Form11::helpRequested() { help::show(help::Request::Topic, helpContextId(), {}, this); }
+void Form11::helpRequested()
+{
+    help::show(help::Request::Topic, helpContextId(), {}, this);
+}
 
 void Form11::exitWindow()
 {

@@ -23,8 +23,14 @@ using parts::Blue;
 using parts::LightYellow;
 using parts::Red;
 
-QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
-                  int width, int height, const QColor &color)
+QLabel *makeLabel(QWidget *parent,
+                  const char *name,
+                  const char *text,
+                  int left,
+                  int top,
+                  int width,
+                  int height,
+                  const QColor &color)
 {
     auto *label = parts::label(parent, name, QString::fromLatin1(text), left, top, width, height);
     controlcolors::setForeColor(label, color);
@@ -57,7 +63,8 @@ QLineEdit *makeBox(QWidget *parent, const char *name, int left, int top, int wid
 }
 } // namespace
 
-Form12::Form12() : Form(Kind::Child)
+Form12::Form12()
+    : Form(Kind::Child)
 {
     setObjectName(QStringLiteral("Form12"));
     setCaption(QStringLiteral("Report Set-Up"));
@@ -107,7 +114,10 @@ void Form12::buildMenu()
     menu.build();
 }
 
-void Form12::load() { moveTwips(1875, 2640); }
+void Form12::load()
+{
+    moveTwips(1875, 2640);
+}
 
 void Form12::chooseType(qint16 type)
 {
@@ -131,8 +141,14 @@ void follow(SSCheck *check, QLabel *label, QLineEdit *box)
 }
 } // namespace
 
-void Form12::dateClicked() { follow(Check3D1, Label4, Text2); }
-void Form12::titleClicked() { follow(Check3D2, Label5, Text3); }
+void Form12::dateClicked()
+{
+    follow(Check3D1, Label4, Text2);
+}
+void Form12::titleClicked()
+{
+    follow(Check3D2, Label5, Text3);
+}
 
 void Form12::clearOptions()
 {

@@ -6,8 +6,8 @@
 #include "platform/ControlColors.h"
 #include "platform/ErrorHandling.h"
 #include "platform/FormRegistry.h"
-#include "platform/MdiFrame.h"
 #include "platform/Grid.h"
+#include "platform/MdiFrame.h"
 #include "platform/MsgBox.h"
 #include "platform/PrinterDialog.h"
 #include "platform/SSCommand.h"
@@ -18,7 +18,7 @@
 #include <QLabel>
 
 namespace {
-const QColor Cyan{0, 255, 255};
+const QColor Cyan {0, 255, 255};
 
 SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, int left, int width)
 {
@@ -29,7 +29,8 @@ SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, in
 }
 } // namespace
 
-Form13::Form13() : Form(Kind::Separate)
+Form13::Form13()
+    : Form(Kind::Separate)
 {
     setObjectName(QStringLiteral("Form13"));
     setCaption(QStringLiteral("Report Printing"));
@@ -131,9 +132,15 @@ QString Form13::cellText(int row, int col)
     return m_cachedTexts.value(col);
 }
 
-void Form13::print() { TableListReport::print(m_fields, this); }
+void Form13::print()
+{
+    TableListReport::print(m_fields, this);
+}
 
-void Form13::printerSetUp() { PrinterDialog::show(this); }
+void Form13::printerSetUp()
+{
+    PrinterDialog::show(this);
+}
 
 void Form13::exitWindow()
 {

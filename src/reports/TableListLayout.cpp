@@ -12,23 +12,35 @@ using namespace engine;
 int TableListLayout::valueWidth(const FieldDef &field)
 {
     switch (field.type) {
-    case Text: return field.size;
-    case Memo: return MemoWidth;
-    case Boolean: return 5;  // "False"
-    case Byte: return 3;     // 255
-    case Integer: return 6;  // -32768
-    case Long: return 11;    // -2147483648
-    case Currency: return 17; // -99999999999.9999
-    case Single: return 15;  // -1.17549435e-38
-    case Double: return 24;  // -2.2250738585072014e-308
+    case Text:
+        return field.size;
+    case Memo:
+        return MemoWidth;
+    case Boolean:
+        return 5; // "False"
+    case Byte:
+        return 3; // 255
+    case Integer:
+        return 6; // -32768
+    case Long:
+        return 11; // -2147483648
+    case Currency:
+        return 17; // -99999999999.9999
+    case Single:
+        return 15; // -1.17549435e-38
+    case Double:
+        return 24; // -2.2250738585072014e-308
     case Date: {
         // The locale's longest date with a time of day: the engine writes a time only
         // when there is one, but a column cannot wait to see the data.
         const QDateTime longest(QDate(2000, 12, 28), QTime(23, 59, 59), Qt::UTC);
         return int(values::formatDate(longest).size());
     }
-    case Binary: case LongBinary: return 13; // "(binary data)"
-    default: return std::max<int>(field.size, 1);
+    case Binary:
+    case LongBinary:
+        return 13; // "(binary data)"
+    default:
+        return std::max<int>(field.size, 1);
     }
 }
 

@@ -23,8 +23,8 @@ struct TableListLayout
     {
         QString field;
         engine::FieldDef def;
-        int width = 0;        // cells
-        int printColumn = 0;  // from 1 at the left margin
+        int width = 0; // cells
+        int printColumn = 0; // from 1 at the left margin
         int previewTwips = 0; // (width + 2) x 90
     };
 
@@ -35,7 +35,7 @@ struct TableListLayout
     static TableListLayout make(const QStringList &fields, const QList<engine::FieldDef> &defs);
 
     QList<Column> columns;
-    int lineWidth = 0;  // the last print column a full-width record reaches
+    int lineWidth = 0; // the last print column a full-width record reaches
     int totalTwips = 0; // T: the columns' widths, capped with the grid
     int gridWidth = 0;
     int gridLeft = 0;

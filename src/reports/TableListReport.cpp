@@ -23,7 +23,8 @@ QString printable(QString text)
 QStringList memoPieces(const QString &text, int width)
 {
     QStringList pieces;
-    const QStringList paragraphs = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+    const QStringList paragraphs
+        = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
     for (const QString &paragraph : paragraphs) {
         const QString line = printable(paragraph);
         if (line.isEmpty()) {
@@ -39,7 +40,9 @@ QStringList memoPieces(const QString &text, int width)
 }
 } // namespace
 
-void printRecord(CellPrinter &printer, const engine::Recordset &records, const TableListLayout &layout)
+void printRecord(CellPrinter &printer,
+                 const engine::Recordset &records,
+                 const TableListLayout &layout)
 {
     QList<QStringList> continuation(layout.columns.size());
     bool more = false;
@@ -71,7 +74,9 @@ void printRecord(CellPrinter &printer, const engine::Recordset &records, const T
     }
 }
 
-bool printRecords(CellPrinter &printer, engine::Recordset &records, const TableListLayout &layout,
+bool printRecords(CellPrinter &printer,
+                  engine::Recordset &records,
+                  const TableListLayout &layout,
                   PrintProgress &progress)
 {
     int done = 0;
@@ -99,18 +104,17 @@ bool print(const QStringList &fields, QWidget *owner)
         return false;
     }
 
-    const std::unique_ptr<PageDevice> device =
-        PrintDestination::openDevice(QStringLiteral("Filemint Table List"), owner);
+    const std::unique_ptr<PageDevice> device
+        = PrintDestination::openDevice(QStringLiteral("Filemint Table List"), owner);
     if (!device)
         return false;
     const int columns = device->cells().width();
     if (layout.lineWidth > columns) {
-        const QString text =
-            QStringLiteral("The list is %1 columns wide; the page holds %2.\n"
-                           "What passes the last column goes on the next line.\n"
-                           "Landscape in Printer SetUp gives more columns.")
-                .arg(layout.lineWidth)
-                .arg(columns);
+        const QString text = QStringLiteral("The list is %1 columns wide; the page holds %2.\n"
+                                            "What passes the last column goes on the next line.\n"
+                                            "Landscape in Printer SetUp gives more columns.")
+                                 .arg(layout.lineWidth)
+                                 .arg(columns);
         if (MsgBox(text, MsgBoxStyle::OkCancel, QStringLiteral("Wider Than The Page"))
             != MsgBoxAnswer::Ok)
             return false;

@@ -7,7 +7,9 @@
 class CellPrinter;
 class PrintProgress;
 class QWidget;
-namespace engine { class Recordset; }
+namespace engine {
+class Recordset;
+}
 
 // Prints the table list: the picked fields of every record of the record source, one
 // record per printed line, each value from its print column. Everything that can
@@ -21,11 +23,14 @@ bool print(const QStringList &fields, QWidget *owner = nullptr);
 
 // One record's lines: the first at the fields' print columns, a memo's continuation
 // on the following lines inside its column.
-void printRecord(CellPrinter &printer, const engine::Recordset &records,
+void printRecord(CellPrinter &printer,
+                 const engine::Recordset &records,
                  const TableListLayout &layout);
 
 // Every record from the first, with progress; false when the user cancelled.
-bool printRecords(CellPrinter &printer, engine::Recordset &records, const TableListLayout &layout,
+bool printRecords(CellPrinter &printer,
+                  engine::Recordset &records,
+                  const TableListLayout &layout,
                   PrintProgress &progress);
 
 } // namespace TableListReport

@@ -26,8 +26,9 @@ namespace {
 QStringList pdfText(const QString &file, const QStringList &extra = {})
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), QStringList{QStringLiteral("-fixed"), QStringLiteral("6")}
-                                             << extra << file << QStringLiteral("-"));
+    p.start(QStringLiteral("pdftotext"),
+            QStringList {QStringLiteral("-fixed"), QStringLiteral("6")} << extra << file
+                                                                        << QStringLiteral("-"));
     if (!p.waitForFinished(30000))
         return {QStringLiteral("pdftotext did not finish")};
     QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
@@ -42,8 +43,8 @@ PaperPageDevice::Target pdfTarget(const QString &file)
     PaperPageDevice::Target t;
     t.kind = PaperPageDevice::Target::Kind::PdfFile;
     t.name = file;
-    t.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
-                           QPageLayout::Point);
+    t.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                           QMarginsF(36, 36, 36, 36), QPageLayout::Point);
     return t;
 }
 
@@ -69,17 +70,18 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<QStringList>("lines");
         // "T<n>" tab, "N" new line, anything else printed.
-        QTest::newRow("columns from 1") << 20 << "T2|abc|T12|de|N" << QStringList{" abc       de"};
-        QTest::newRow("value touching the next column") << 20 << "T2|abcdefghij|T12|x|N"
-                                                        << QStringList{" abcdefghijx"};
-        QTest::newRow("past the stop: next line, same column") << 20
-            << "T2|abcdefghijk|T12|x|N" << QStringList{" abcdefghijk", "           x"};
-        QTest::newRow("empty value keeps the next column") << 20 << "T2||T5|x|N" << QStringList{"    x"};
-        QTest::newRow("blank line") << 20 << "a|N|N|b|N" << QStringList{"a", "", "b"};
-        QTest::newRow("line wider than the page wraps whole") << 10
-            << "T8|abcdefghij|N" << QStringList{"       abc", "defghij"};
-        QTest::newRow("stop beyond the width wraps with the line") << 10
-            << "T2|a|T13|b|N" << QStringList{" a", "  b"};
+        QTest::newRow("columns from 1") << 20 << "T2|abc|T12|de|N" << QStringList {" abc       de"};
+        QTest::newRow("value touching the next column")
+            << 20 << "T2|abcdefghij|T12|x|N" << QStringList {" abcdefghijx"};
+        QTest::newRow("past the stop: next line, same column")
+            << 20 << "T2|abcdefghijk|T12|x|N" << QStringList {" abcdefghijk", "           x"};
+        QTest::newRow("empty value keeps the next column")
+            << 20 << "T2||T5|x|N" << QStringList {"    x"};
+        QTest::newRow("blank line") << 20 << "a|N|N|b|N" << QStringList {"a", "", "b"};
+        QTest::newRow("line wider than the page wraps whole")
+            << 10 << "T8|abcdefghij|N" << QStringList {"       abc", "defghij"};
+        QTest::newRow("stop beyond the width wraps with the line")
+            << 10 << "T2|a|T13|b|N" << QStringList {" a", "  b"};
     }
     void tabStopsAndLines()
     {
@@ -116,7 +118,8 @@ private slots:
         printer.newLine();
         printer.newPage();
         printer.endDoc();
-        QCOMPARE(device.text(), (QStringList{"1", "2", "3", "\f", "4", "5", "6", "\f", "7", "", ""}));
+        QCOMPARE(device.text(),
+                 (QStringList {"1", "2", "3", "\f", "4", "5", "6", "\f", "7", "", ""}));
 
         TextPageDevice none(QSize(20, 3));
         CellPrinter idle(none);
@@ -162,7 +165,7 @@ private slots:
         printer.endDoc();
         ::umask(oldMask);
         QVERIFY(QFileInfo::exists(file));
-        QCOMPARE(filesIn(dir.path()), QStringList{"list.pdf"}); // no spool file left
+        QCOMPARE(filesIn(dir.path()), QStringList {"list.pdf"}); // no spool file left
         QVERIFY(QFileInfo(file).permissions().testFlag(QFileDevice::ReadOther)); // not private
 
         // Vector text in the embedded font, so the list is searchable.
@@ -170,8 +173,9 @@ private slots:
         fonts.start(QStringLiteral("pdffonts"), {file});
         QVERIFY(fonts.waitForFinished(30000));
         const QString fontList = QString::fromUtf8(fonts.readAllStandardOutput());
-        QVERIFY2(fontList.contains(QRegularExpression(QStringLiteral("DejaVuSansMono\\s.*\\syes\\s"))),
-                 qPrintable(fontList));
+        QVERIFY2(
+            fontList.contains(QRegularExpression(QStringLiteral("DejaVuSansMono\\s.*\\syes\\s"))),
+            qPrintable(fontList));
 
         const QStringList page1 = pdfText(file, {"-f", "1", "-l", "1"});
         QVERIFY2(page1.size() >= 64, qPrintable(page1.join(u'\n')));
@@ -179,7 +183,8 @@ private slots:
         QCOMPARE(page1[0], QStringLiteral("       Smith     1000") + QString(64, u' ') + "edge");
         QCOMPARE(page1[1], QStringLiteral("       O'Brien   1001") + QString(64, u' ') + "edge");
         const QStringList page2 = pdfText(file, {"-f", "2", "-l", "2"});
-        QCOMPARE(page2[0].trimmed().left(11), QStringLiteral("O'Brien   1")); // record 65 opens page 2
+        QCOMPARE(page2[0].trimmed().left(11),
+                 QStringLiteral("O'Brien   1")); // record 65 opens page 2
         QVERIFY(page2[0].contains(QLatin1String("1064")));
     }
 
@@ -217,7 +222,8 @@ private slots:
         QFile given(args);
         QVERIFY(given.open(QIODevice::ReadOnly));
         QVERIFY(given.readAll().startsWith("-d office -n 2 -t Filemint --"));
-        QCOMPARE(QDir::temp().entryList({QStringLiteral(".filemint-print-*")}, QDir::Files | QDir::Hidden),
+        QCOMPARE(QDir::temp().entryList({QStringLiteral(".filemint-print-*")},
+                                        QDir::Files | QDir::Hidden),
                  QStringList());
 
         // The queue refuses: an error, and no spool file stays behind.
@@ -232,7 +238,8 @@ private slots:
             thrown = e.text().contains(QLatin1String("no such queue"));
         }
         QVERIFY(thrown);
-        QCOMPARE(QDir::temp().entryList({QStringLiteral(".filemint-print-*")}, QDir::Files | QDir::Hidden),
+        QCOMPARE(QDir::temp().entryList({QStringLiteral(".filemint-print-*")},
+                                        QDir::Files | QDir::Hidden),
                  QStringList());
     }
 
@@ -253,9 +260,8 @@ private slots:
                 printer.newLine();
             }
             throw engine::EngineError(engine::ErrorCode::DiskFull);
-        } catch (const engine::EngineError &) {
-        }
-        QCOMPARE(filesIn(dir.path()), QStringList{"list.pdf"});
+        } catch (const engine::EngineError &) { }
+        QCOMPARE(filesIn(dir.path()), QStringList {"list.pdf"});
         QFile old(file);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("an earlier report"));
@@ -291,7 +297,10 @@ private slots:
         p.setOutputFileName(file);
         p.setPageOrientation(QPageLayout::Landscape);
         int asked = 0;
-        PrintDestination::setAskHook([&] { ++asked; return QString(); });
+        PrintDestination::setAskHook([&] {
+            ++asked;
+            return QString();
+        });
         auto target = PrintDestination::choose(QStringLiteral("t"));
         QVERIFY(target);
         QCOMPARE(target->name, file);

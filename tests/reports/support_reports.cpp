@@ -17,20 +17,22 @@ using namespace fixtures;
 
 void createShop(const QString &file, int count)
 {
-    createDatabase(file, {table(QStringLiteral("Items"),
-                                {text(QStringLiteral("Name"), 10), text(QStringLiteral("Maker"), 20),
-                                 field(QStringLiteral("Price"), engine::Currency),
-                                 field(QStringLiteral("Stock"), engine::Long),
-                                 field(QStringLiteral("Added"), engine::Date),
-                                 field(QStringLiteral("Notes"), engine::Memo)})});
+    createDatabase(file,
+                   {table(QStringLiteral("Items"),
+                          {text(QStringLiteral("Name"), 10), text(QStringLiteral("Maker"), 20),
+                           field(QStringLiteral("Price"), engine::Currency),
+                           field(QStringLiteral("Stock"), engine::Long),
+                           field(QStringLiteral("Added"), engine::Date),
+                           field(QStringLiteral("Notes"), engine::Memo)})});
     for (int i = 1; i <= count; ++i) {
         const bool acme = i == 7 || i == 21 || i == 40;
-        addRecord(file, QStringLiteral("Items"),
-                  {{"Name", QStringLiteral("Item%1").arg(i)},
-                   {"Maker", acme ? QStringLiteral("Acme") : QStringLiteral("Bolt")},
-                   {"Price", QStringLiteral("%1.25").arg(i)},
-                   {"Stock", QString::number(i * 1000)},
-                   {"Added", QStringLiteral("2024-01-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'))}});
+        addRecord(
+            file, QStringLiteral("Items"),
+            {{"Name", QStringLiteral("Item%1").arg(i)},
+             {"Maker", acme ? QStringLiteral("Acme") : QStringLiteral("Bolt")},
+             {"Price", QStringLiteral("%1.25").arg(i)},
+             {"Stock", QString::number(i * 1000)},
+             {"Added", QStringLiteral("2024-01-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'))}});
     }
 }
 
@@ -47,7 +49,9 @@ namespace {
 class Forwarding : public PageDevice
 {
 public:
-    explicit Forwarding(std::shared_ptr<TextPageDevice> to) : m_to(std::move(to)) {}
+    explicit Forwarding(std::shared_ptr<TextPageDevice> to)
+        : m_to(std::move(to))
+    { }
     QSize cells() const override { return m_to->cells(); }
     void printPage(const Page &page) override { m_to->printPage(page); }
     void finish() override { m_to->finish(); }
@@ -75,7 +79,7 @@ void resetPrinting()
 
 QStringList pdfText(const QString &file, int page)
 {
-    QStringList args{QStringLiteral("-fixed"), QStringLiteral("6")};
+    QStringList args {QStringLiteral("-fixed"), QStringLiteral("6")};
     if (page > 0)
         args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
              << QString::number(page);

@@ -63,7 +63,7 @@ private slots:
         Form11 &r = reportsFromCreateReport(m_frame->frame());
         QCOMPARE(r.caption(), QStringLiteral("Reports"));
         QVERIFY(r.isVisible() && r.List1->isVisible() && r.List2->isVisible());
-        const QStringList all{"ID", "Name", "Maker", "Price", "Stock", "Added", "Notes"};
+        const QStringList all {"ID", "Name", "Maker", "Price", "Stock", "Added", "Notes"};
         QCOMPARE(items(r.List1), all);
         QCOMPARE(appState().ReportType, qint16(1));
         QCOMPARE(r.Label4->text(), QStringLiteral("Print Order"));
@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(items(r.List1), all); // not listed twice
         QCOMPARE(appState().ReportType, qint16(1)); // but the type is set again
         QCOMPARE(r.Label4->text(), QStringLiteral("Print Order"));
-        r.Command3D2->click();         // Choose Fields: the list is shown, nothing more
+        r.Command3D2->click(); // Choose Fields: the list is shown, nothing more
         QCOMPARE(items(r.List1), all);
     }
 
@@ -100,7 +100,7 @@ private slots:
         r.Command3D2->click();
         QCOMPARE(r.List1->count(), 7);
         pickFields(r, {"Name", "Stock", "Name"});
-        QCOMPARE(items(r.List2), (QStringList{"Name", "Stock", "Name"}));
+        QCOMPARE(items(r.List2), (QStringList {"Name", "Stock", "Name"}));
         QCOMPARE(appState().SelectedFieldCount, qint16(3));
         QCOMPARE(appState().SelectedFieldNames[3], QStringLiteral("Name"));
     }
@@ -133,9 +133,10 @@ private slots:
 
         pickFields(r, {"Name", "Maker"});
         appState().ReportType = 0;
-        boxes.expect(QStringLiteral("Must Choose Report Type !"), QStringLiteral("No Type Choosen"), 1, 6);
+        boxes.expect(QStringLiteral("Must Choose Report Type !"), QStringLiteral("No Type Choosen"),
+                     1, 6);
         r.Command3D3->click();
-        QCOMPARE(items(r.List2), (QStringList{"Name", "Maker"})); // the picks are kept
+        QCOMPARE(items(r.List2), (QStringList {"Name", "Maker"})); // the picks are kept
         QVERIFY(r.isVisible());
 
         appState().ReportType = 1;
@@ -145,7 +146,7 @@ private slots:
         QVERIFY(r.List1->isHidden() && r.List1->count() == 0 && r.List2->count() == 0);
         Form13 *report = Forms::ifLoaded<Form13>();
         QVERIFY(report && report->isVisible());
-        QCOMPARE(report->fields(), (QStringList{"Name", "Maker"}));
+        QCOMPARE(report->fields(), (QStringList {"Name", "Maker"}));
         QCOMPARE(appState().RecordWindowMode, qint16(0));
     }
 
@@ -186,7 +187,9 @@ private slots:
         ScriptedMsgBox boxes;
         Form11 &r = reportsFromCreateReport(m_frame->frame());
         QList<std::pair<help::Request, int>> asked;
-        help::setViewerHook([&](help::Request req, int id, const QString &) { asked.append({req, id}); });
+        help::setViewerHook([&](help::Request req, int id, const QString &) {
+            asked.append({req, id});
+        });
         r.Command3D5->click();
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].first, help::Request::Topic);

@@ -50,20 +50,22 @@ private slots:
         Form12 &f = setUp();
         QCOMPARE(f.caption(), QStringLiteral("Report Set-Up"));
         QCOMPARE(f.helpContextId(), 4000);
-        QCOMPARE((QStringList{f.Option3D1->caption(), f.Option3D2->caption(), f.Option3D3->caption(),
-                              f.Check3D1->caption(), f.Check3D2->caption()}),
-                 (QStringList{" Table List", " Custom Page", "  Labels", "  Report Date", "  Report Title"}));
+        QCOMPARE(
+            (QStringList {f.Option3D1->caption(), f.Option3D2->caption(), f.Option3D3->caption(),
+                          f.Check3D1->caption(), f.Check3D2->caption()}),
+            (QStringList {" Table List", " Custom Page", "  Labels", "  Report Date",
+                          "  Report Title"}));
         QCOMPARE(f.Option3D1->parentWidget(), f.Frame1);
         QCOMPARE(f.Check3D2->parentWidget(), f.Frame2);
-        for (QWidget *w : std::initializer_list<QWidget *>{f.Label4, f.Text2, f.Label5, f.Text3})
+        for (QWidget *w : std::initializer_list<QWidget *> {f.Label4, f.Text2, f.Label5, f.Text3})
             QVERIFY(w->isHidden());
         QCOMPARE(describeMenu(f.menu(QStringLiteral("DbMnu6")), true),
-                 (QStringList{"Amnu6=&Add/4100", "ChMnu6=&Change/4200", "QMnu6=&Query/4600",
-                              "DMnu6=&Delete/3300 greyed", "BMnu6=&Browse/4700", "-", "Set6=&SetUp/1000",
-                              "-", "CLMnu6=C&lose"}));
+                 (QStringList {"Amnu6=&Add/4100", "ChMnu6=&Change/4200", "QMnu6=&Query/4600",
+                               "DMnu6=&Delete/3300 greyed", "BMnu6=&Browse/4700", "-",
+                               "Set6=&SetUp/1000", "-", "CLMnu6=C&lose"}));
         QCOMPARE(describeMenu(f.menu(QStringLiteral("RptMnu6"))),
-                 (QStringList{"CPgMnu6=&Custom Page/4400", "LbRpt6=&Labels/4500",
-                              "TMnu6=&Table List/4300", "-", "PRptMnu6=&Print Report"}));
+                 (QStringList {"CPgMnu6=&Custom Page/4400", "LbRpt6=&Labels/4500",
+                               "TMnu6=&Table List/4300", "-", "PRptMnu6=&Print Report"}));
     }
 
     void optionsSetTheType()
@@ -132,7 +134,8 @@ private slots:
     {
         Form12 &f = setUp();
         ScriptedMsgBox boxes;
-        boxes.expect(QStringLiteral("Must Choose Report Type !"), QStringLiteral("No Type Choosen"), 1, 6);
+        boxes.expect(QStringLiteral("Must Choose Report Type !"), QStringLiteral("No Type Choosen"),
+                     1, 6);
         trigger(f, QStringLiteral("PRptMnu6"));
         QVERIFY(!Forms::ifLoaded<Form11>());
     }

@@ -100,7 +100,7 @@ private slots:
         QStringList captions;
         for (SSCommand *b : {f.Command3D1, f.Command3D2, f.Command3D3, f.Command3D4})
             captions << b->caption();
-        QCOMPARE(captions, (QStringList{"Print Preview", "Printer SetUp", "Print", "Exit"}));
+        QCOMPARE(captions, (QStringList {"Print Preview", "Printer SetUp", "Print", "Exit"}));
     }
 
     void previewColumnsWidthAndCentring()
@@ -115,22 +115,24 @@ private slots:
         QCOMPARE(f.Grid1->colWidth(1), 1980);
         QCOMPARE(f.Grid1->colAlignment(0), 2);
         QCOMPARE(f.Grid1->geometry(), twips::toPixels(2437, 1320, 3185, 1575));
-        QCOMPARE(gridRow(f.Grid1, 0), (QStringList{"Name", "Maker"}));
-        QCOMPARE(gridRow(f.Grid1, 7), (QStringList{"Item7", "Acme"}));
+        QCOMPARE(gridRow(f.Grid1, 0), (QStringList {"Name", "Maker"}));
+        QCOMPARE(gridRow(f.Grid1, 7), (QStringList {"Item7", "Acme"}));
 
         // Three text fields of 30: capped at 7600, at 167, columns as computed.
-        engine::Database::open(Shop).createTable(table(
-            QStringLiteral("Wide"), {text(QStringLiteral("A"), 30), text(QStringLiteral("B"), 30),
-                                     text(QStringLiteral("C"), 30)}));
+        engine::Database::open(Shop).createTable(
+            table(QStringLiteral("Wide"),
+                  {text(QStringLiteral("A"), 30), text(QStringLiteral("B"), 30),
+                   text(QStringLiteral("C"), 30)}));
         chooseTable(Shop, QStringLiteral("Wide"));
         openReport({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
-        boxes.expect(QStringLiteral("There are no records to show."), QStringLiteral("No Records"), 1, 6);
+        boxes.expect(QStringLiteral("There are no records to show."), QStringLiteral("No Records"),
+                     1, 6);
         f.Command3D1->click();
         QCOMPARE(f.Grid1->geometry(), twips::toPixels(167, 1320, 7600, 1575));
         QCOMPARE(f.Grid1->colWidth(2), 2880);
         // An empty record source: the heading row only, with the notice.
         QCOMPARE(f.Grid1->rows(), 1);
-        QCOMPARE(gridRow(f.Grid1, 0), (QStringList{"A", "B", "C"}));
+        QCOMPARE(gridRow(f.Grid1, 0), (QStringList {"A", "B", "C"}));
     }
 
     void aNullCellAfterAFilledOneShowsNothing()
@@ -140,7 +142,8 @@ private slots:
         f.Command3D1->click();
         QCOMPARE(f.Grid1->textMatrix(1, 0), QStringLiteral("Bolt"));
         {
-            engine::Recordset rs = engine::Database::open(Shop).openRecordset(QStringLiteral("Items"));
+            engine::Recordset rs
+                = engine::Database::open(Shop).openRecordset(QStringLiteral("Items"));
             rs.edit();
             rs.setValue(QStringLiteral("Maker"), QVariant());
             rs.update();
@@ -154,25 +157,28 @@ private slots:
     {
         ScriptedMsgBox boxes;
         lookUpAcme();
-        Form13 &f = openReport({QStringLiteral("Name"), QStringLiteral("Stock"), QStringLiteral("Maker")});
+        Form13 &f = openReport(
+            {QStringLiteral("Name"), QStringLiteral("Stock"), QStringLiteral("Maker")});
         f.Command3D1->click();
         QCOMPARE(f.Grid1->rows(), 4);
-        QCOMPARE(gridRow(f.Grid1, 3), (QStringList{"Item40", "40000", "Acme"}));
+        QCOMPARE(gridRow(f.Grid1, 3), (QStringList {"Item40", "40000", "Acme"}));
 
         const QString file = QDir::current().filePath(QStringLiteral("acme.pdf"));
         printToPdf(file);
         f.Command3D3->click();
         QVERIFY(boxes.unexpected().isEmpty());
         // Six cells of margin, then Name at 2, Stock at 12 (11 wide), Maker at 23.
-        QCOMPARE(pdfText(file), (QStringList{"       Item7     7000       Acme",
-                                             "       Item21    21000      Acme",
-                                             "       Item40    40000      Acme"}));
+        QCOMPARE(
+            pdfText(file),
+            (QStringList {"       Item7     7000       Acme", "       Item21    21000      Acme",
+                          "       Item40    40000      Acme"}));
     }
 
     void aNumberLongerThanItsStorageSizeKeepsTheLine()
     {
         {
-            engine::Recordset rs = engine::Database::open(Shop).openRecordset(QStringLiteral("Items"));
+            engine::Recordset rs
+                = engine::Database::open(Shop).openRecordset(QStringLiteral("Items"));
             rs.edit();
             rs.setText(QStringLiteral("Stock"), QStringLiteral("1234567890"));
             rs.update();
@@ -182,7 +188,7 @@ private slots:
         Form13 &f = openReport({QStringLiteral("Stock"), QStringLiteral("Name")});
         auto device = printToText();
         f.Command3D3->click();
-        QCOMPARE(device->text(), QStringList{" 1234567890 Item1"});
+        QCOMPARE(device->text(), QStringList {" 1234567890 Item1"});
         f.Command3D1->click();
         QCOMPARE(f.Grid1->colWidth(0), (11 + 2) * 90);
     }
@@ -194,7 +200,7 @@ private slots:
         Form13 &f = openReport({QStringLiteral("Name"), QStringLiteral("Name")});
         auto device = printToText();
         f.Command3D3->click();
-        QCOMPARE(device->text(), QStringList{" Item2     Item2"});
+        QCOMPARE(device->text(), QStringList {" Item2     Item2"});
     }
 
     void thePicksAreCopiedWhenTheWindowOpens()
@@ -202,7 +208,7 @@ private slots:
         ScriptedMsgBox boxes;
         Form13 &f = openReport({QStringLiteral("Name")});
         pick({QStringLiteral("Maker"), QStringLiteral("Price")}); // a reopened Reports window
-        QCOMPARE(f.fields(), QStringList{"Name"});
+        QCOMPARE(f.fields(), QStringList {"Name"});
         f.Command3D1->click();
         QCOMPARE(f.Grid1->cols(), 1);
         QCOMPARE(f.Grid1->textMatrix(0, 0), QStringLiteral("Name"));
@@ -213,7 +219,10 @@ private slots:
         ScriptedMsgBox boxes;
         Form13 &f = openReport({QStringLiteral("Name")});
         int shown = 0;
-        PrinterDialog::setHook([&](QPrinter &) { ++shown; return false; }); // cancelled: silent
+        PrinterDialog::setHook([&](QPrinter &) {
+            ++shown;
+            return false;
+        }); // cancelled: silent
         f.Command3D2->click();
         QCOMPARE(shown, 1);
         f.Command3D1->click();
@@ -229,13 +238,17 @@ private slots:
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(QString());
         int asked = 0;
-        PrintDestination::setAskHook([&] { ++asked; return QString(); });
+        PrintDestination::setAskHook([&] {
+            ++asked;
+            return QString();
+        });
         ScriptedMsgBox boxes;
         Form13 &f = openReport({QStringLiteral("Name")});
         f.Command3D3->click();
         QCOMPARE(asked, 1);
-        QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".pdf")),
-                 QStringList());
+        QCOMPARE(
+            QDir::current().entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".pdf")),
+            QStringList());
     }
 
 private:

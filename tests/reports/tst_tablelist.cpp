@@ -57,13 +57,13 @@ private slots:
         QTest::addColumn<QList<int>>("printColumns");
         QTest::addColumn<int>("gridWidth");
         QTest::addColumn<int>("gridLeft");
-        QTest::newRow("sizes 10 and 20") << QList<int>{10, 20} << QList<int>{1080, 1980}
-                                         << QList<int>{2, 12} << 3185 << 2437;
+        QTest::newRow("sizes 10 and 20")
+            << QList<int> {10, 20} << QList<int> {1080, 1980} << QList<int> {2, 12} << 3185 << 2437;
         // 30 + 30 + 30 cells: 2880 twips each, 8640 + 125 is over the cap.
-        QTest::newRow("wider than 7600") << QList<int>{30, 30, 30} << QList<int>{2880, 2880, 2880}
-                                         << QList<int>{2, 32, 62} << 7600 << 167;
-        QTest::newRow("just under the cap") << QList<int>{81} << QList<int>{7470} << QList<int>{2}
-                                            << 7595 << 232;
+        QTest::newRow("wider than 7600") << QList<int> {30, 30, 30} << QList<int> {2880, 2880, 2880}
+                                         << QList<int> {2, 32, 62} << 7600 << 167;
+        QTest::newRow("just under the cap")
+            << QList<int> {81} << QList<int> {7470} << QList<int> {2} << 7595 << 232;
     }
     void gridColumnsWidthAndCentring()
     {
@@ -106,8 +106,9 @@ private slots:
     {
         auto device = printToText();
         ScriptedMsgBox boxes;
-        EXPECT_ENGINE_ERROR(TableListReport::print({QStringLiteral("Name"), QStringLiteral("Colour")}),
-                            engine::ErrorCode::FieldNotFound);
+        EXPECT_ENGINE_ERROR(
+            TableListReport::print({QStringLiteral("Name"), QStringLiteral("Colour")}),
+            engine::ErrorCode::FieldNotFound);
         QVERIFY(device->pages().isEmpty() && !device->finished());
     }
 
@@ -127,14 +128,14 @@ private slots:
         s.RecordSource = QStringLiteral("SELECT * FROM Items WHERE Name = 'Item1'");
         auto device = printToText(120);
         ScriptedMsgBox boxes;
-        QVERIFY(TableListReport::print(
-            {QStringLiteral("Stock"), QStringLiteral("Added"), QStringLiteral("Notes"), QStringLiteral("Name")}));
+        QVERIFY(TableListReport::print({QStringLiteral("Stock"), QStringLiteral("Added"),
+                                        QStringLiteral("Notes"), QStringLiteral("Name")}));
         // Stock at 2 (11 wide), Added at 13 (19), Notes at 32 (30), Name at 62.
         QCOMPARE(device->text(),
-                 (QStringList{" -2147483648" + QStringLiteral("12/28/2024 23:59:59") + QString(30, u'n')
-                                  + "Item1",
-                              QString(31, u' ') + QString(5, u'n'),
-                              QString(31, u' ') + "second paragraph"}));
+                 (QStringList {" -2147483648" + QStringLiteral("12/28/2024 23:59:59")
+                                   + QString(30, u'n') + "Item1",
+                               QString(31, u' ') + QString(5, u'n'),
+                               QString(31, u' ') + "second paragraph"}));
         QVERIFY(device->finished());
     }
 
@@ -143,19 +144,21 @@ private slots:
         appState().RecordSource = QStringLiteral("SELECT * FROM Items WHERE Name = 'none'");
         auto device = printToText();
         ScriptedMsgBox boxes;
-        boxes.expect(QStringLiteral("There are no records to print."), QStringLiteral("No Records"), 1, 6);
+        boxes.expect(QStringLiteral("There are no records to print."), QStringLiteral("No Records"),
+                     1, 6);
         QVERIFY(!TableListReport::print({QStringLiteral("Name")}));
         QVERIFY(device->pages().isEmpty() && !device->finished());
     }
 
     void aListWiderThanThePageAsksFirstAndLosesNothing()
     {
-        const QStringList fields{QStringLiteral("Name"), QStringLiteral("Maker"),
-                                 QStringLiteral("Price"), QStringLiteral("Stock")};
+        const QStringList fields {QStringLiteral("Name"), QStringLiteral("Maker"),
+                                  QStringLiteral("Price"), QStringLiteral("Stock")};
         // Columns 2, 12, 32 and 49, Stock 11 wide: the last is 59; the page holds 40.
-        const QString question = QStringLiteral(
-            "The list is 59 columns wide; the page holds 40.\nWhat passes the last column goes on the "
-            "next line.\nLandscape in Printer SetUp gives more columns.");
+        const QString question
+            = QStringLiteral("The list is 59 columns wide; the page holds 40.\nWhat passes the "
+                             "last column goes on the "
+                             "next line.\nLandscape in Printer SetUp gives more columns.");
         {
             auto device = printToText(40, 200);
             ScriptedMsgBox boxes;
@@ -168,7 +171,8 @@ private slots:
         boxes.expect(question, QStringLiteral("Wider Than The Page"), 1, 1);
         QVERIFY(TableListReport::print(fields));
         const QStringList lines = device->text();
-        QCOMPARE(lines.mid(0, 2), (QStringList{" Item1     Bolt                1.25", "        1000"}));
+        QCOMPARE(lines.mid(0, 2),
+                 (QStringList {" Item1     Bolt                1.25", "        1000"}));
         QCOMPARE(lines.size(), 100);
     }
 
@@ -184,8 +188,8 @@ private slots:
         PrintProgress::setHook([&](int done, int) {
             if (done == 100) {
                 jobWasOpen = !QDir::current()
-                                   .entryList({QStringLiteral(".*.pdf")}, QDir::Files | QDir::Hidden)
-                                   .isEmpty();
+                                  .entryList({QStringLiteral(".*.pdf")}, QDir::Files | QDir::Hidden)
+                                  .isEmpty();
                 engine::Database::open(big).deleteTable(QStringLiteral("Items"));
             }
             return true;
@@ -208,14 +212,13 @@ private slots:
     {
         const QString file = QDir::current().filePath(QStringLiteral("list.pdf"));
         printToPdf(file);
-        PrintProgress::setHook([](int done, int total) {
-            return done < total / 2;
-        });
+        PrintProgress::setHook([](int done, int total) { return done < total / 2; });
         ScriptedMsgBox boxes;
         QVERIFY(!TableListReport::print({QStringLiteral("Name")}));
         QVERIFY(!QFileInfo::exists(file));
-        QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".pdf")),
-                 QStringList());
+        QCOMPARE(
+            QDir::current().entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".pdf")),
+            QStringList());
     }
 
 private:

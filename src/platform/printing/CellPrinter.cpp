@@ -6,7 +6,7 @@ CellPrinter::CellPrinter(PageDevice &device)
     : m_device(device)
     , m_columns(std::max(1, device.cells().width()))
     , m_lines(std::max(1, device.cells().height()))
-{}
+{ }
 
 CellPrinter::~CellPrinter()
 {
@@ -35,7 +35,10 @@ void CellPrinter::tab(int column)
     m_column = target;
 }
 
-void CellPrinter::newLine() { emitLogicalLine(); }
+void CellPrinter::newLine()
+{
+    emitLogicalLine();
+}
 
 void CellPrinter::emitLogicalLine()
 {

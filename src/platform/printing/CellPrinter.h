@@ -47,7 +47,7 @@ private:
     int m_columns;
     int m_lines;
     QString m_logical; // the line being printed, as long as it grows
-    int m_column = 0;  // 0-based position on m_logical
+    int m_column = 0; // 0-based position on m_logical
     bool m_lineTouched = false;
     PageDevice::Page m_page;
     int m_pagesPrinted = 0;

@@ -15,7 +15,7 @@
 class PageDevice
 {
 public:
-    static constexpr int CellWidthTwips = 120;  // 12 characters to the inch
+    static constexpr int CellWidthTwips = 120; // 12 characters to the inch
     static constexpr int CellHeightTwips = 240; // 6 lines to the inch
 
     struct PlacedText

@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
-#include <QTransform>
 #include <QTemporaryFile>
+#include <QTransform>
 
 #include <sys/stat.h>
 
@@ -34,9 +34,14 @@ QString spoolFolder(const PaperPageDevice::Target &target)
 }
 } // namespace
 
-PaperPageDevice::PaperPageDevice(Target target) : m_target(std::move(target)) {}
+PaperPageDevice::PaperPageDevice(Target target)
+    : m_target(std::move(target))
+{ }
 
-PaperPageDevice::~PaperPageDevice() { abandon(); }
+PaperPageDevice::~PaperPageDevice()
+{
+    abandon();
+}
 
 QFont PaperPageDevice::cellFont()
 {
@@ -56,13 +61,17 @@ QSize PaperPageDevice::cellsFor(const QPageLayout &layout)
             std::max(1, int(area.height() / LinePoints + 1e-6))};
 }
 
-QSize PaperPageDevice::cells() const { return cellsFor(m_target.layout); }
+QSize PaperPageDevice::cells() const
+{
+    return cellsFor(m_target.layout);
+}
 
 void PaperPageDevice::open()
 {
     if (m_target.kind == Target::Kind::PdfFile && m_target.name.isEmpty())
         throw EngineError(ErrorCode::CannotCreateFile, QStringLiteral("(no file name)"));
-    QTemporaryFile spool(QDir(spoolFolder(m_target)).filePath(QStringLiteral(".filemint-print-XXXXXX.pdf")));
+    QTemporaryFile spool(
+        QDir(spoolFolder(m_target)).filePath(QStringLiteral(".filemint-print-XXXXXX.pdf")));
     spool.setAutoRemove(false);
     if (!spool.open())
         throw EngineError(ErrorCode::CannotCreateFile, m_target.name);
@@ -116,7 +125,8 @@ void PaperPageDevice::printPage(const Page &page)
             while (first < text.size() && text[first] == u' ')
                 ++first;
             if (first < text.size())
-                p.drawText(QPointF(first * CellPoints * unit / m_scaleX, baseline), text.mid(first));
+                p.drawText(QPointF(first * CellPoints * unit / m_scaleX, baseline),
+                           text.mid(first));
             continue;
         }
         qsizetype at = 0;
@@ -127,13 +137,15 @@ void PaperPageDevice::printPage(const Page &page)
             while (end < text.size() && text[end] != u' ')
                 ++end;
             if (end > at)
-                p.drawText(QPointF(at * CellPoints * unit / m_scaleX, baseline), text.mid(at, end - at));
+                p.drawText(QPointF(at * CellPoints * unit / m_scaleX, baseline),
+                           text.mid(at, end - at));
             at = end;
         }
     }
     for (const PlacedText &placed : page.placed)
-        p.drawText(QPointF(placed.xTwips / 20.0 * unit / m_scaleX, placed.yTwips / 20.0 * unit + ascent),
-                   placed.text);
+        p.drawText(
+            QPointF(placed.xTwips / 20.0 * unit / m_scaleX, placed.yTwips / 20.0 * unit + ascent),
+            placed.text);
 }
 
 void PaperPageDevice::finish()
@@ -165,20 +177,22 @@ void PaperPageDevice::finish()
     // The spool file was private; the report gets the modes of any new file.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    ::chmod(QFile::encodeName(QFileInfo(m_target.name).absoluteFilePath()).constData(), 0666 & ~mask);
+    ::chmod(QFile::encodeName(QFileInfo(m_target.name).absoluteFilePath()).constData(),
+            0666 & ~mask);
 }
 
 void PaperPageDevice::submitToQueue(const QString &file)
 {
-    QStringList args{QStringLiteral("-d"), m_target.name, QStringLiteral("-n"),
-                     QString::number(std::max(1, m_target.copies)), QStringLiteral("-t"),
-                     m_target.title};
+    QStringList args {QStringLiteral("-d"), m_target.name,
+                      QStringLiteral("-n"), QString::number(std::max(1, m_target.copies)),
+                      QStringLiteral("-t"), m_target.title};
     if (m_target.duplex)
         args << QStringLiteral("-o") << QStringLiteral("sides=two-sided-long-edge");
     args << QStringLiteral("--") << file;
     QProcess lp;
     lp.start(QStringLiteral("lp"), args);
-    if (!lp.waitForFinished(60000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
+    if (!lp.waitForFinished(60000) || lp.exitStatus() != QProcess::NormalExit
+        || lp.exitCode() != 0) {
         abandon();
         throw EngineError(ErrorCode::IoFailure,
                           m_target.name + QStringLiteral(": ")

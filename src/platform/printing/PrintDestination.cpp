@@ -53,7 +53,8 @@ std::optional<PaperPageDevice::Target> choose(const QString &title, QWidget *own
         return target;
     }
     target.kind = PaperPageDevice::Target::Kind::PdfFile;
-    target.name = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    target.name
+        = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     if (target.name.isEmpty())
         target.name = askForPdfFile(owner);
     if (target.name.isEmpty())
@@ -71,8 +72,17 @@ std::unique_ptr<PageDevice> openDevice(const QString &title, QWidget *owner)
     return std::make_unique<PaperPageDevice>(std::move(*target));
 }
 
-void setDeviceHook(DeviceHook hook) { deviceHook() = std::move(hook); }
-void setAskHook(AskHook hook) { askHook() = std::move(hook); }
-void setChooseHook(ChooseHook hook) { chooseHook() = std::move(hook); }
+void setDeviceHook(DeviceHook hook)
+{
+    deviceHook() = std::move(hook);
+}
+void setAskHook(AskHook hook)
+{
+    askHook() = std::move(hook);
+}
+void setChooseHook(ChooseHook hook)
+{
+    chooseHook() = std::move(hook);
+}
 
 } // namespace PrintDestination

@@ -10,7 +10,8 @@ PrintProgress::Hook &hook()
 }
 } // namespace
 
-PrintProgress::PrintProgress(const QString &label, int total, QWidget *owner) : m_total(total)
+PrintProgress::PrintProgress(const QString &label, int total, QWidget *owner)
+    : m_total(total)
 {
     if (hook())
         return;
@@ -42,4 +43,7 @@ bool PrintProgress::step(int done)
     return !m_cancelled;
 }
 
-void PrintProgress::setHook(Hook h) { hook() = std::move(h); }
+void PrintProgress::setHook(Hook h)
+{
+    hook() = std::move(h);
+}

@@ -1,6 +1,9 @@
 #include "TextPageDevice.h"
 
-void TextPageDevice::printPage(const Page &page) { m_pages.append(page); }
+void TextPageDevice::printPage(const Page &page)
+{
+    m_pages.append(page);
+}
 
 void TextPageDevice::abandon() noexcept
 {

@@ -6,7 +6,9 @@
 class TextPageDevice : public PageDevice
 {
 public:
-    explicit TextPageDevice(QSize cells = {80, 60}) : m_cells(cells) {}
+    explicit TextPageDevice(QSize cells = {80, 60})
+        : m_cells(cells)
+    { }
 
     QSize cells() const override { return m_cells; }
     void printPage(const Page &page) override;
