@@ -8,12 +8,14 @@
 #include "platform/printing/CellPrinter.h"
 #include "platform/printing/PaperPageDevice.h"
 #include "platform/printing/PrintDestination.h"
+#include "platform/printing/PrintProgress.h"
 #include "platform/printing/TextPageDevice.h"
 
 #include <QDir>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -318,6 +320,20 @@ private slots:
         target = PrintDestination::choose(QStringLiteral("t"));
         QVERIFY(target);
         QCOMPARE(target->name, file);
+    }
+
+    void cancelInTheProgressDialogStopsThePrint()
+    {
+        QWidget owner;
+        PrintProgress progress(QStringLiteral("Printing the table list..."), 100000, &owner);
+        auto *dialog = owner.findChild<QProgressDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(progress.step(64));
+        QCOMPARE(dialog->value(), 64);
+        dialog->cancel();
+        QVERIFY(!progress.step(65)); // seen at once, and kept from then on
+        QVERIFY(!progress.step(128));
+        QVERIFY(progress.cancelled());
     }
 
     void printerSetUpOffersNoPageRange()

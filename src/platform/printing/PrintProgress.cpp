@@ -35,11 +35,11 @@ bool PrintProgress::step(int done)
         m_cancelled = !hook()(done, m_total);
         return !m_cancelled;
     }
-    // Every few records only: a dialog update per record would cost more than the print.
-    if (done % 64 == 0 || done == m_total) {
+    // The dialog moves (and lets events through) every few records only: an update per
+    // record would cost more than the print.
+    if (done % 64 == 0 || done == m_total)
         m_dialog->setValue(std::min(done, std::max(1, m_total)));
-        m_cancelled = m_dialog->wasCanceled();
-    }
+    m_cancelled = m_dialog->wasCanceled();
     return !m_cancelled;
 }
 
