@@ -279,6 +279,19 @@ int main(int argc, char **argv)
             return 1;
         }
         report("preview first screen, 1000000 records", ours, raw, 1.5, worst, over);
+        // Memory of a preview: a fresh one, from an empty grid, then scrolled to the end.
+        s.CurrentTable = s.RecordSource = QStringLiteral("Hundred");
+        window.Command3D1->click();
+        s.CurrentTable = s.RecordSource = QStringLiteral("Million");
+        const size_t before = heapInUse();
+        window.Command3D1->click();
+        window.Grid1->viewport()->repaint();
+        window.Grid1->scrollToBottom();
+        window.Grid1->viewport()->repaint();
+        const size_t after = heapInUse();
+        std::printf("preview memory, 1000000 records: %.1f bytes a record (the record set's "
+                    "keyset is 8)\n",
+                    after > before ? double(after - before) / PreviewRecords : 0.0);
     }
     std::printf("worst: %.2f of its target; %d over\n", worst, over);
     return 0;
