@@ -59,11 +59,19 @@ bool show(QWidget *owner)
     } else {
         QPrintDialog dialog(&printer, owner);
         dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+        // The reports print whole: no page range, selection or current page.
+        dialog.setOptions(options());
         accepted = dialog.exec() == QDialog::Accepted;
     }
     if (!accepted)
         before.restore(printer);
     return accepted;
+}
+
+QAbstractPrintDialog::PrintDialogOptions options()
+{
+    return QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
+           | QAbstractPrintDialog::PrintCollateCopies;
 }
 
 void setHook(Hook h) { hook() = std::move(h); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractPrintDialog>
 #include <functional>
 
 class QPrinter;
@@ -12,6 +13,10 @@ namespace PrinterDialog {
 
 // Returns true when the user accepted the dialog.
 bool show(QWidget *owner = nullptr);
+
+// What the dialog offers besides the printer and its page: print to file, page size,
+// collation. The reports always print whole, so no page range, selection or current page.
+QAbstractPrintDialog::PrintDialogOptions options();
 
 // Replaces the real dialog, for tests: the hook gets the current printer, may change
 // it, and returns whether the user "accepted". An empty hook restores the dialog.

@@ -13,6 +13,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "platform/WindowParts.h"
+#include "reports/Form11.h"
 #include "shell/AppState.h"
 
 #include <QEvent>
@@ -122,6 +123,12 @@ void Form27::load()
     // Over the middle of the main window, where the Query command was chosen.
     if (const QWidget *frame = FormRegistry::instance().frame())
         move(frame->geometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void Form27::closeRequested()
+{
+    // As Cancel: the window that opened the look-up is never left disabled.
+    runCommand([this] { reset(); });
 }
 
 bool Form27::eventFilter(QObject *watched, QEvent *event)
@@ -263,7 +270,8 @@ void Form27::reset()
     Command3->setEnabled(false);
     if (Form5 *records = Forms::ifLoaded<Form5>())
         records->setEnabled(true);
-    // The Reports window is enabled again here once it exists.
+    if (Form11 *reports = Forms::ifLoaded<Form11>())
+        reports->setEnabled(true);
     hideForm();
     m_fields.clear();
     m_comparisons.clear();
@@ -288,7 +296,10 @@ void Form27::handOn()
                 MsgBox(QStringLiteral("No records match the look-up criteria."), MsgBoxStyle::Notice,
                        QStringLiteral("Query"));
         } else if (s.RecordWindowMode == 3) {
-            // The Reports window's data connection takes the selection here.
+            auto &reports = Forms::get<Form11>();
+            reports.Data1->setDatabaseName(s.CurrentDatabase);
+            reports.Data1->setRecordSource(s.RecordSource);
+            reports.Data1->refresh();
         }
     } catch (...) {
         s.RecordWindowMode = 0;

@@ -29,6 +29,8 @@ public:
     void confirm();
     // Cancel, the double click on the background and the end of O.K.
     void reset();
+    // The close button runs the reset too.
+    void closeRequested() override;
 
     qint16 criterionNumber() const { return m_n; }
     // The display's printed lines, as the user reads them.

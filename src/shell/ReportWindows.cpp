@@ -1,16 +1,22 @@
 #include "ReportWindows.h"
 
+#include "AppState.h"
+
+#include "platform/FormRegistry.h"
+#include "reports/Form11.h"
+
 namespace ReportWindows {
 
-void showFieldPicker(std::optional<qint16> typeWhenFilled)
+void showFieldPicker(std::optional<qint16> type)
 {
-    // The Reports window is not part of this build yet; when it lands it is shown
-    // here, and only here:
-    //   auto &reports = Forms::get<Form11>(); reports.showForm();
-    //   if (reports.List1->isVisible()) return;
-    //   show List1 and List2, SelectedFieldCount = 0, add FieldNames[0..FieldUpperBound],
-    //   then ReportType = *typeWhenFilled when given.
-    Q_UNUSED(typeWhenFilled);
+    auto &reports = Forms::get<Form11>();
+    reports.showForm();
+    reports.fillFieldList();
+    // Set whether or not the list was already shown: a Table List after a Custom Page
+    // must not make a custom page.
+    if (type)
+        appState().ReportType = *type;
+    reports.followReportType();
 }
 
 void showLabelSettings()

@@ -8,9 +8,10 @@
 namespace ReportWindows {
 
 // Shows the Reports window; the first time (its field list not yet visible) the list
-// is filled from FieldNames, SelectedFieldCount cleared and, when given, ReportType
-// set to typeWhenFilled.
-void showFieldPicker(std::optional<qint16> typeWhenFilled);
+// is filled from FieldNames and SelectedFieldCount cleared. ReportType is set to type
+// when given, whether the list was filled now or before; the window's list header
+// follows it.
+void showFieldPicker(std::optional<qint16> type);
 
 // Fills the label print window's field list and shows the label settings window.
 void showLabelSettings();

@@ -1,0 +1,215 @@
+#include "PaperPageDevice.h"
+
+#include "platform/engine/EngineError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QTransform>
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdio>
+
+using engine::EngineError;
+using engine::ErrorCode;
+
+namespace {
+constexpr qreal CellPoints = PageDevice::CellWidthTwips / 20.0;
+constexpr qreal LinePoints = PageDevice::CellHeightTwips / 20.0;
+
+// Where the spool file goes: beside a PDF target, so the last step is a rename on the
+// same file system; for a queue, the temporary folder.
+QString spoolFolder(const PaperPageDevice::Target &target)
+{
+    if (target.kind == PaperPageDevice::Target::Kind::PdfFile)
+        return QFileInfo(target.name).absolutePath();
+    return QDir::tempPath();
+}
+} // namespace
+
+PaperPageDevice::PaperPageDevice(Target target)
+    : m_target(std::move(target))
+{ }
+
+PaperPageDevice::~PaperPageDevice()
+{
+    abandon();
+}
+
+QFont PaperPageDevice::cellFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setKerning(false);
+    // 0.6021 em per character: 9.966 points advance 6 points.
+    font.setPointSizeF(9.966);
+    return font;
+}
+
+QSize PaperPageDevice::cellsFor(const QPageLayout &layout)
+{
+    const QRectF area = layout.paintRect(QPageLayout::Point);
+    return {std::max(1, int(area.width() / CellPoints + 1e-6)),
+            std::max(1, int(area.height() / LinePoints + 1e-6))};
+}
+
+QSize PaperPageDevice::cells() const
+{
+    return cellsFor(m_target.layout);
+}
+
+void PaperPageDevice::open()
+{
+    if (m_target.kind == Target::Kind::PdfFile && m_target.name.isEmpty())
+        throw EngineError(ErrorCode::CannotCreateFile, QStringLiteral("(no file name)"));
+    QTemporaryFile spool(
+        QDir(spoolFolder(m_target)).filePath(QStringLiteral(".filemint-print-XXXXXX.pdf")));
+    spool.setAutoRemove(false);
+    if (!spool.open())
+        throw EngineError(ErrorCode::CannotCreateFile, m_target.name);
+    m_spool = spool.fileName();
+    spool.close();
+
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setOutputFileName(m_spool);
+    m_printer->setPageLayout(m_target.layout);
+    m_printer->setDocName(m_target.title);
+    m_printer->setCreator(QStringLiteral("Filemint"));
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(m_printer.get())) {
+        abandon();
+        throw EngineError(ErrorCode::CannotCreateFile, m_target.name);
+    }
+    // The device rounds the font to whole pixels; a horizontal scale of the text makes
+    // up the difference, so a character advances exactly one cell. (Letter spacing
+    // would do it too, at the price of a position for every glyph in the file.)
+    const qreal cell = CellPoints * m_printer->resolution() / 72.0;
+    const QFont font = cellFont();
+    const QFontMetricsF metrics(font, m_printer.get());
+    const qreal advance = metrics.horizontalAdvance(QStringLiteral("M"));
+    m_scaleX = advance > 0 ? cell / advance : 1.0;
+    m_painter->setFont(font);
+    m_painter->setPen(Qt::black);
+    m_painter->setTransform(QTransform::fromScale(m_scaleX, 1.0));
+    const qreal hundred = metrics.horizontalAdvance(QString(100, u'M')) * m_scaleX;
+    m_exactCells = std::abs(hundred - 100 * cell) < cell / 4;
+}
+
+void PaperPageDevice::printPage(const Page &page)
+{
+    if (!m_painter)
+        open();
+    else if (!m_printer->newPage())
+        throw EngineError(ErrorCode::IoFailure, m_target.name);
+
+    QPainter &p = *m_painter;
+    // Device units per point; the painter's origin is the top-left margin corner.
+    const qreal unit = m_printer->resolution() / 72.0;
+    const qreal ascent = QFontMetricsF(p.font(), m_printer.get()).ascent();
+    for (qsizetype line = 0; line < page.lines.size(); ++line) {
+        const QString &text = page.lines[line];
+        const qreal baseline = line * LinePoints * unit + ascent;
+        // Whole lines in one call when the font advances exactly one cell; otherwise
+        // each run of characters at its own cell, so columns stay exact on any device.
+        if (m_exactCells) {
+            qsizetype first = 0;
+            while (first < text.size() && text[first] == u' ')
+                ++first;
+            if (first < text.size())
+                p.drawText(QPointF(first * CellPoints * unit / m_scaleX, baseline),
+                           text.mid(first));
+            continue;
+        }
+        qsizetype at = 0;
+        while (at < text.size()) {
+            while (at < text.size() && text[at] == u' ')
+                ++at;
+            qsizetype end = at;
+            while (end < text.size() && text[end] != u' ')
+                ++end;
+            if (end > at)
+                p.drawText(QPointF(at * CellPoints * unit / m_scaleX, baseline),
+                           text.mid(at, end - at));
+            at = end;
+        }
+    }
+    for (const PlacedText &placed : page.placed)
+        p.drawText(
+            QPointF(placed.xTwips / 20.0 * unit / m_scaleX, placed.yTwips / 20.0 * unit + ascent),
+            placed.text);
+}
+
+void PaperPageDevice::finish()
+{
+    if (!m_painter)
+        return; // no page, no job
+    const bool ended = m_painter->end();
+    m_painter.reset();
+    m_printer.reset();
+    if (!ended || QFileInfo(m_spool).size() == 0) {
+        abandon();
+        throw EngineError(ErrorCode::IoFailure, m_target.name);
+    }
+    if (m_target.kind == Target::Kind::CupsQueue) {
+        submitToQueue(m_spool);
+        QFile::remove(m_spool);
+        m_spool.clear();
+        return;
+    }
+    // rename() replaces an existing file in one step: the old report stays whole
+    // until the new one is complete.
+    if (std::rename(QFile::encodeName(m_spool).constData(),
+                    QFile::encodeName(QFileInfo(m_target.name).absoluteFilePath()).constData())
+        != 0) {
+        abandon();
+        throw EngineError(ErrorCode::CannotCreateFile, m_target.name);
+    }
+    m_spool.clear();
+    // The spool file was private; the report gets the modes of any new file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(QFile::encodeName(QFileInfo(m_target.name).absoluteFilePath()).constData(),
+            0666 & ~mask);
+}
+
+void PaperPageDevice::submitToQueue(const QString &file)
+{
+    QStringList args {QStringLiteral("-d"), m_target.name,
+                      QStringLiteral("-n"), QString::number(std::max(1, m_target.copies)),
+                      QStringLiteral("-t"), m_target.title};
+    if (m_target.duplex)
+        args << QStringLiteral("-o") << QStringLiteral("sides=two-sided-long-edge");
+    args << QStringLiteral("--") << file;
+    QProcess lp;
+    lp.start(QStringLiteral("lp"), args);
+    if (!lp.waitForFinished(60000) || lp.exitStatus() != QProcess::NormalExit
+        || lp.exitCode() != 0) {
+        abandon();
+        throw EngineError(ErrorCode::IoFailure,
+                          m_target.name + QStringLiteral(": ")
+                              + QString::fromLocal8Bit(lp.readAllStandardError()).trimmed());
+    }
+}
+
+void PaperPageDevice::abandon() noexcept
+{
+    if (m_painter) {
+        if (m_painter->isActive())
+            m_painter->end();
+        m_painter.reset();
+    }
+    m_printer.reset();
+    if (!m_spool.isEmpty()) {
+        QFile::remove(m_spool);
+        m_spool.clear();
+    }
+}

@@ -1,0 +1,241 @@
+#include "Form11.h"
+
+#include "Form13.h"
+#include "PendingReportWindows.h"
+
+#include "database/ChooseDB.h"
+#include "platform/ControlColors.h"
+#include "platform/DataControl.h"
+#include "platform/ErrorHandling.h"
+#include "platform/FormRegistry.h"
+#include "platform/Help.h"
+#include "platform/MdiFrame.h"
+#include "platform/MsgBox.h"
+#include "platform/SSCommand.h"
+#include "platform/Twips.h"
+#include "platform/WindowParts.h"
+#include "platform/engine/Database.h"
+#include "records/Form27.h"
+#include "shell/AppState.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+const QColor Cyan {0, 255, 255};
+
+QLabel *makeLabel(QWidget *parent,
+                  const char *name,
+                  const char *text,
+                  int left,
+                  int top,
+                  int width,
+                  int height,
+                  const QColor &color)
+{
+    auto *label = parts::label(parent, name, QString::fromLatin1(text), left, top, width, height);
+    controlcolors::setForeColor(label, color);
+    return label;
+}
+
+QListWidget *makeList(QWidget *parent, const char *name, int left)
+{
+    auto *list = twips::make<QListWidget>(parent, name, left, 1440, 1575, 1380);
+    list->setFont(parts::windowFont(9));
+    controlcolors::setForeColor(list, parts::Red);
+    list->hide();
+    return list;
+}
+
+SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, int left, int top)
+{
+    auto *button = twips::make<SSCommand>(parent, name, left, top, 1335, 375);
+    button->setCaption(QString::fromLatin1(caption));
+    // 8 points: "Choose Fields" in bold 9 is wider than the button.
+    button->setFont(parts::windowFont(8, true));
+    return button;
+}
+} // namespace
+
+Form11::Form11()
+    : Form(Kind::Separate)
+{
+    setObjectName(QStringLiteral("Form11"));
+    setCaption(QStringLiteral("Reports"));
+    setHelpContextId(4000);
+    setAutoFillBackground(true);
+    controlcolors::setBackColor(this, Cyan);
+    resizeTwips(5580, 4785);
+
+    Label1 = makeLabel(this, "Label1", "Filemint !", 1920, 240, 1695, 375, parts::DarkRed);
+    Label1->setFont(parts::windowFont(13, true));
+    Label2 = makeLabel(this, "Label2", "Table List Report", 1800, 720, 2295, 255, parts::Red);
+    Label3 = makeLabel(this, "Label3", "Field Names", 600, 1200, 1095, 255, parts::Blue);
+    Label4 = makeLabel(this, "Label4", "", 3120, 1200, 1695, 255, parts::Blue);
+    // Regular type: "Field Names" in bold is wider than its label.
+    Label3->setFont(parts::windowFont(9));
+    Label4->setFont(parts::windowFont(9));
+    List1 = makeList(this, "List1", 600);
+    List2 = makeList(this, "List2", 3120);
+    Command3D2 = makeButton(this, "Command3D2", "Choose Fields", 1320, 3480);
+    Command3D3 = makeButton(this, "Command3D3", "Run Report", 2640, 3480);
+    Command3D4 = makeButton(this, "Command3D4", "Run Query", 720, 3840);
+    Command3D5 = makeButton(this, "Command3D5", "Help!", 2040, 3840);
+    Command3D1 = makeButton(this, "Command3D1", "Exit", 3360, 3840);
+    Data1 = new DataControl(this);
+    Data1->setObjectName(QStringLiteral("Data1"));
+    Data1->hide();
+
+    connectCommand(Command3D2, &SSCommand::clicked, this, [this] { chooseFields(); });
+    connectCommand(Command3D3, &SSCommand::clicked, this, [this] { runReport(); });
+    connectCommand(Command3D4, &SSCommand::clicked, this, [this] { runQuery(); });
+    connectCommand(Command3D5, &SSCommand::clicked, this, [this] { helpRequested(); });
+    connectCommand(Command3D1, &SSCommand::clicked, this, [this] { exitWindow(); });
+    connectCommand(this, &Form::backgroundDoubleClicked, this, [this] { exitWindow(); });
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        const QString name = item->text();
+        runCommand([this, name] { pick(name); });
+    });
+    List1->installEventFilter(this);
+}
+
+void Form11::load()
+{
+    if (const QWidget *frame = FormRegistry::instance().frame())
+        move(frame->geometry().topLeft() + twips::toPixels(2025, 1485, 0, 0).topLeft());
+}
+
+bool Form11::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter picks the current entry, as a click does (a double click must not pick
+    // a third time, so activation is not used).
+    if (watched == List1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && List1->currentItem()) {
+            const QString name = List1->currentItem()->text();
+            runCommand([this, name] { pick(name); });
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void Form11::fillFieldList()
+{
+    if (!List1->isHidden())
+        return;
+    AppState &s = appState();
+    List1->show();
+    List2->show();
+    s.SelectedFieldCount = 0;
+    for (int i = 0; i <= s.FieldUpperBound && i < AppState::FieldSlots; ++i)
+        List1->addItem(s.FieldNames[size_t(i)]);
+}
+
+Form11 &Form11::resetAndOpen()
+{
+    if (Form11 *open = Forms::ifLoaded<Form11>())
+        open->unload();
+    Form11 &fresh = Forms::get<Form11>();
+    fresh.followReportType();
+    fresh.showForm();
+    return fresh;
+}
+
+void Form11::followReportType()
+{
+    Label4->setText(appState().ReportType == 1 ? QStringLiteral("Print Order")
+                                               : QStringLiteral("Fields Selected"));
+}
+
+void Form11::chooseFields()
+{
+    if (!List1->isHidden())
+        return;
+    AppState &s = appState();
+    const engine::Database db = engine::Database::open(s.CurrentDatabase);
+    const QList<engine::FieldDef> fields = db.fieldDefs(s.CurrentTable);
+    List1->show();
+    List2->show();
+    s.SelectedFieldCount = 0;
+    // As LoadFieldNames: a table wider than FieldNames lists what it holds.
+    const int count = std::min<int>(int(fields.size()), AppState::FieldSlots);
+    for (int i = 0; i < count; ++i) {
+        s.FieldNames[size_t(i)] = fields[i].name;
+        List1->addItem(fields[i].name);
+    }
+}
+
+void Form11::pick(const QString &field)
+{
+    AppState &s = appState();
+    if (s.SelectedFieldCount >= MaxPicks) {
+        MsgBox(QStringLiteral("No more than %1 fields can be picked; this one is left out.")
+                   .arg(MaxPicks),
+               MsgBoxStyle::Notice, QStringLiteral("Too Many Fields"));
+        return;
+    }
+    ++s.SelectedFieldCount;
+    s.SelectedFieldNames[size_t(s.SelectedFieldCount)] = field;
+    List2->addItem(field);
+}
+
+void Form11::emptyAndHideLists()
+{
+    List1->clear();
+    List2->clear();
+    List1->hide();
+    List2->hide();
+}
+
+void Form11::runReport()
+{
+    AppState &s = appState();
+    if (List2->count() == 0) {
+        MsgBox(QStringLiteral("Must Choose Fields"), MsgBoxStyle::Notice,
+               QStringLiteral("No Fields"));
+        return;
+    }
+    // Checked before the lists are emptied, so the picks survive the notice.
+    if (s.ReportType < 1 || s.ReportType > 3) {
+        MsgBox(QStringLiteral("Must Choose Report Type !"), MsgBoxStyle::Notice,
+               QStringLiteral("No Type Choosen"));
+        return;
+    }
+    emptyAndHideLists();
+    switch (s.ReportType) {
+    case 1:
+        hideForm();
+        Forms::get<Form13>().openReport();
+        break;
+    case 2:
+        hideForm();
+        PendingReportWindows::runCustomPage();
+        break;
+    case 3:
+        hideForm();
+        PendingReportWindows::runLabels();
+        break;
+    }
+    s.RecordWindowMode = 0;
+}
+
+void Form11::runQuery()
+{
+    appState().RecordWindowMode = 3;
+    Forms::get<Form27>().showForm();
+    setEnabled(false);
+}
+
+void Form11::helpRequested()
+{
+    help::show(help::Request::Topic, helpContextId(), {}, this);
+}
+
+void Form11::exitWindow()
+{
+    emptyAndHideLists();
+    hideForm();
+    Forms::get<ChooseDB>().showForm();
+}

@@ -1,0 +1,150 @@
+#include "Form13.h"
+
+#include "Form11.h"
+#include "TableListReport.h"
+
+#include "platform/ControlColors.h"
+#include "platform/ErrorHandling.h"
+#include "platform/FormRegistry.h"
+#include "platform/Grid.h"
+#include "platform/MdiFrame.h"
+#include "platform/MsgBox.h"
+#include "platform/PrinterDialog.h"
+#include "platform/SSCommand.h"
+#include "platform/Twips.h"
+#include "platform/WindowParts.h"
+#include "shell/AppState.h"
+
+#include <QLabel>
+
+namespace {
+const QColor Cyan {0, 255, 255};
+
+SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, int left, int width)
+{
+    auto *button = twips::make<SSCommand>(parent, name, left, 3360, width, 375);
+    button->setCaption(QString::fromLatin1(caption));
+    button->setFont(parts::windowFont(9, true));
+    return button;
+}
+} // namespace
+
+Form13::Form13()
+    : Form(Kind::Separate)
+{
+    setObjectName(QStringLiteral("Form13"));
+    setCaption(QStringLiteral("Report Printing"));
+    setHelpContextId(4300);
+    setAutoFillBackground(true);
+    controlcolors::setBackColor(this, Cyan);
+    resizeTwips(7815, 4140);
+
+    Label1 = parts::label(this, "Label1", QStringLiteral("Filemint !"), 2880, 120, 1695, 375);
+    Label1->setFont(parts::windowFont(13, true));
+    controlcolors::setForeColor(Label1, parts::Red);
+    Label2 = parts::label(this, "Label2", QStringLiteral("Print Table List"), 2880, 600, 1935, 255);
+    controlcolors::setForeColor(Label2, parts::Red);
+    Grid1 = twips::make<Grid>(this, "Grid1", 1200, 1320, 2775, 1575);
+    Grid1->setFixedRows(1);
+    Grid1->setFixedCols(0);
+    Grid1->setBackColor(parts::White);
+    Grid1->hide();
+    Command3D1 = makeButton(this, "Command3D1", "Print Preview", 480, 1455);
+    Command3D2 = makeButton(this, "Command3D2", "Printer SetUp", 2280, 1455);
+    Command3D3 = makeButton(this, "Command3D3", "Print", 4200, 1455);
+    Command3D4 = makeButton(this, "Command3D4", "Exit", 6120, 1335);
+
+    connectCommand(Command3D1, &SSCommand::clicked, this, [this] { preview(); });
+    connectCommand(Command3D2, &SSCommand::clicked, this, [this] { printerSetUp(); });
+    connectCommand(Command3D3, &SSCommand::clicked, this, [this] { print(); });
+    connectCommand(Command3D4, &SSCommand::clicked, this, [this] { exitWindow(); });
+    connectCommand(this, &Form::backgroundDoubleClicked, this, [this] { exitWindow(); });
+}
+
+void Form13::load()
+{
+    if (const QWidget *frame = FormRegistry::instance().frame())
+        move(frame->geometry().topLeft() + twips::toPixels(960, 1530, 0, 0).topLeft());
+}
+
+void Form13::openReport()
+{
+    const AppState &s = appState();
+    m_fields.clear();
+    for (int i = 1; i <= s.SelectedFieldCount && i < AppState::FieldSlots; ++i)
+        m_fields << s.SelectedFieldNames[size_t(i)];
+    showForm();
+}
+
+void Form13::preview()
+{
+    const AppState &s = appState();
+    // Every cell goes, so no text of an earlier preview survives in a cell now null.
+    Grid1->setTextSource({});
+    Grid1->clear();
+    m_previewSet.reset();
+    m_cachedRow = -1;
+
+    m_previewDb = engine::Database::open(s.CurrentDatabase);
+    engine::Recordset records = m_previewDb.openRecordset(s.RecordSource);
+    const TableListLayout layout = TableListLayout::make(m_fields, records.fields());
+    Grid1->show();
+    records.moveLast();
+    const int n = records.recordCount();
+    records.moveFirst();
+
+    Grid1->setCols(std::max<int>(1, int(layout.columns.size())));
+    Grid1->setRows(n + 1);
+    Grid1->setRow(0);
+    m_previewLayout = layout;
+    m_previewSet.emplace(std::move(records));
+    // Cells are read when the grid shows them, so the first screen of a million
+    // records is there at once. (Setting a source empties the cells: headings after.)
+    Grid1->setTextSource([this](int row, int col) { return cellText(row, col); });
+    for (qsizetype i = 0; i < layout.columns.size(); ++i) {
+        const TableListLayout::Column &c = layout.columns[i];
+        Grid1->setColWidth(int(i), c.previewTwips);
+        Grid1->setColAlignment(int(i), 2);
+        Grid1->setTextMatrix(0, int(i), c.field);
+    }
+    twips::place(Grid1, layout.gridLeft, 1320, layout.gridWidth, 1575);
+    if (n == 0)
+        MsgBox(QStringLiteral("There are no records to show."), MsgBoxStyle::Notice,
+               QStringLiteral("No Records"));
+}
+
+QString Form13::cellText(int row, int col)
+{
+    if (!m_previewSet || row < 1 || col < 0 || col >= m_previewLayout.columns.size())
+        return {};
+    if (row != m_cachedRow) {
+        m_cachedRow = row;
+        m_cachedTexts.clear();
+        try {
+            m_previewSet->setAbsolutePosition(row - 1);
+            if (m_previewSet->hasCurrent())
+                for (const TableListLayout::Column &c : m_previewLayout.columns)
+                    m_cachedTexts << m_previewSet->text(c.field);
+        } catch (const std::exception &) {
+            // A record deleted meanwhile shows empty; the grid is painting, not a command.
+        }
+    }
+    return m_cachedTexts.value(col);
+}
+
+void Form13::print()
+{
+    TableListReport::print(m_fields, this);
+}
+
+void Form13::printerSetUp()
+{
+    PrinterDialog::show(this);
+}
+
+void Form13::exitWindow()
+{
+    Grid1->hide();
+    hideForm();
+    Forms::get<Form11>().showForm();
+}

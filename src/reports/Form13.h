@@ -1,0 +1,50 @@
+#pragma once
+
+#include "TableListLayout.h"
+
+#include "platform/Form.h"
+#include "platform/engine/Database.h"
+#include "platform/engine/Recordset.h"
+
+#include <QStringList>
+#include <optional>
+
+class Grid;
+class QLabel;
+class SSCommand;
+
+// The report printing window: the table list previewed in a grid and printed in
+// character-cell columns. Both read the records of RecordSource.
+class Form13 : public Form
+{
+    Q_OBJECT
+public:
+    Form13();
+    void load() override;
+
+    // Takes its own copy of the picked fields, then shows the window: picks made later
+    // in a reopened Reports window do not change a report already on screen.
+    void openReport();
+    QStringList fields() const { return m_fields; }
+
+    void preview();
+    void print();
+    void printerSetUp();
+    void exitWindow();
+
+    QLabel *Label1 = nullptr, *Label2 = nullptr;
+    Grid *Grid1 = nullptr;
+    SSCommand *Command3D1 = nullptr, *Command3D2 = nullptr, *Command3D3 = nullptr,
+              *Command3D4 = nullptr;
+
+private:
+    QString cellText(int row, int col);
+
+    QStringList m_fields;
+    // What the preview grid reads its cells from, one record at a time.
+    engine::Database m_previewDb;
+    std::optional<engine::Recordset> m_previewSet;
+    TableListLayout m_previewLayout;
+    int m_cachedRow = -1;
+    QStringList m_cachedTexts;
+};

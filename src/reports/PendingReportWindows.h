@@ -1,0 +1,21 @@
+#pragma once
+
+// The hand-overs to the label windows and the custom page, which are not part of this
+// build yet: each is the one place to complete when those windows land.
+namespace PendingReportWindows {
+
+// Report set-up's "  Labels": show the label settings window (Form15) and put the
+// focus in its "Number of Labels across :" box.
+void showLabelSettings();
+
+// "Run Report" for a custom page: SelectedFieldCount capped at 24, field label i - 1 of
+// Form3 shown with SelectedFieldNames[i], the date and title labels from ReportDate and
+// ReportTitle when not empty; then Form3 is shown. The Reports window is already hidden.
+void runCustomPage();
+
+// "Run Report" for labels: m = SelectedFieldCount, or 6 with SelectedFieldCount set to 5
+// when above 5; SelectedFieldNames[1..m] go into Form14's field list, CurrentLineBox = 0,
+// Form14 is shown with the focus in its line box 1. The Reports window is already hidden.
+void runLabels();
+
+} // namespace PendingReportWindows

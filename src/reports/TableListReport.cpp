@@ -1,0 +1,133 @@
+#include "TableListReport.h"
+
+#include "platform/MsgBox.h"
+#include "platform/engine/Database.h"
+#include "platform/engine/Recordset.h"
+#include "platform/printing/CellPrinter.h"
+#include "platform/printing/PrintDestination.h"
+#include "platform/printing/PrintProgress.h"
+#include "shell/AppState.h"
+
+namespace TableListReport {
+namespace {
+// Control characters would move the paper; a value prints on its own line.
+QString printable(QString text)
+{
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    return text;
+}
+
+// A memo's text cut into pieces of its column's width, at its line breaks too.
+QStringList memoPieces(const QString &text, int width)
+{
+    QStringList pieces;
+    const QStringList paragraphs
+        = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+    for (const QString &paragraph : paragraphs) {
+        const QString line = printable(paragraph);
+        if (line.isEmpty()) {
+            pieces << QString();
+            continue;
+        }
+        for (qsizetype at = 0; at < line.size(); at += width)
+            pieces << line.mid(at, width);
+    }
+    while (!pieces.isEmpty() && pieces.last().isEmpty())
+        pieces.removeLast();
+    return pieces;
+}
+} // namespace
+
+void printRecord(CellPrinter &printer,
+                 const engine::Recordset &records,
+                 const TableListLayout &layout)
+{
+    QList<QStringList> continuation(layout.columns.size());
+    bool more = false;
+    for (qsizetype i = 0; i < layout.columns.size(); ++i) {
+        const TableListLayout::Column &c = layout.columns[i];
+        const QString value = records.text(c.field);
+        printer.tab(c.printColumn);
+        if (c.def.type == engine::Memo) {
+            QStringList pieces = memoPieces(value, c.width);
+            if (!pieces.isEmpty())
+                printer.print(pieces.takeFirst());
+            more = more || !pieces.isEmpty();
+            continuation[i] = pieces;
+        } else {
+            printer.print(printable(value));
+        }
+    }
+    printer.newLine();
+    for (int line = 0; more; ++line) {
+        more = false;
+        for (qsizetype i = 0; i < layout.columns.size(); ++i) {
+            if (line >= continuation[i].size())
+                continue;
+            printer.tab(layout.columns[i].printColumn);
+            printer.print(continuation[i][line]);
+            more = more || line + 1 < continuation[i].size();
+        }
+        printer.newLine();
+    }
+}
+
+bool printRecords(CellPrinter &printer,
+                  engine::Recordset &records,
+                  const TableListLayout &layout,
+                  PrintProgress &progress)
+{
+    int done = 0;
+    for (records.moveFirst(); !records.eof(); records.moveNext()) {
+        if (!records.hasCurrent())
+            continue;
+        printRecord(printer, records, layout);
+        if (!progress.step(++done))
+            return false;
+    }
+    return true;
+}
+
+bool print(const QStringList &fields, QWidget *owner)
+{
+    const AppState &s = appState();
+    const engine::Database db = engine::Database::open(s.CurrentDatabase);
+    engine::Recordset records = db.openRecordset(s.RecordSource);
+    const TableListLayout layout = TableListLayout::make(fields, records.fields());
+    records.moveLast();
+    const int count = records.recordCount();
+    if (count == 0) {
+        MsgBox(QStringLiteral("There are no records to print."), MsgBoxStyle::Notice,
+               QStringLiteral("No Records"));
+        return false;
+    }
+
+    const std::unique_ptr<PageDevice> device
+        = PrintDestination::openDevice(QStringLiteral("Filemint Table List"), owner);
+    if (!device)
+        return false;
+    const int columns = device->cells().width();
+    if (layout.lineWidth > columns) {
+        const QString text = QStringLiteral("The list is %1 columns wide; the page holds %2.\n"
+                                            "What passes the last column goes on the next line.\n"
+                                            "Landscape in Printer SetUp gives more columns.")
+                                 .arg(layout.lineWidth)
+                                 .arg(columns);
+        if (MsgBox(text, MsgBoxStyle::OkCancel, QStringLiteral("Wider Than The Page"))
+            != MsgBoxAnswer::Ok)
+            return false;
+    }
+
+    CellPrinter printer(*device);
+    PrintProgress progress(QStringLiteral("Printing the table list..."), count, owner);
+    if (!printRecords(printer, records, layout, progress)) {
+        printer.abandon();
+        return false;
+    }
+    printer.endDoc();
+    return true;
+}
+
+} // namespace TableListReport

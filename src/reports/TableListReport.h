@@ -1,0 +1,36 @@
+#pragma once
+
+#include "TableListLayout.h"
+
+#include <QStringList>
+
+class CellPrinter;
+class PrintProgress;
+class QWidget;
+namespace engine {
+class Recordset;
+}
+
+// Prints the table list: the picked fields of every record of the record source, one
+// record per printed line, each value from its print column. Everything that can
+// stop the print is checked before a job opens (the names, an empty record source, a
+// list wider than the page); a failure half-way abandons the job.
+namespace TableListReport {
+
+// The whole command: reads the shared state's database and record source. Returns
+// true when the job was printed; a declined question or Cancel returns false.
+bool print(const QStringList &fields, QWidget *owner = nullptr);
+
+// One record's lines: the first at the fields' print columns, a memo's continuation
+// on the following lines inside its column.
+void printRecord(CellPrinter &printer,
+                 const engine::Recordset &records,
+                 const TableListLayout &layout);
+
+// Every record from the first, with progress; false when the user cancelled.
+bool printRecords(CellPrinter &printer,
+                  engine::Recordset &records,
+                  const TableListLayout &layout,
+                  PrintProgress &progress);
+
+} // namespace TableListReport

@@ -1,0 +1,350 @@
+// The character-cell printer, its recording device, and real pages in a PDF file read
+// back with pdftotext.
+#include "support/ScriptedMsgBox.h"
+
+#include "platform/CurrentPrinter.h"
+#include "platform/PrinterDialog.h"
+#include "platform/engine/EngineError.h"
+#include "platform/printing/CellPrinter.h"
+#include "platform/printing/PaperPageDevice.h"
+#include "platform/printing/PrintDestination.h"
+#include "platform/printing/PrintProgress.h"
+#include "platform/printing/TextPageDevice.h"
+
+#include <QDir>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+// The PDF's text with one character per 6-point cell, as the page's grid has it.
+QStringList pdfText(const QString &file, const QStringList &extra = {})
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            QStringList {QStringLiteral("-fixed"), QStringLiteral("6")} << extra << file
+                                                                        << QStringLiteral("-"));
+    if (!p.waitForFinished(30000))
+        return {QStringLiteral("pdftotext did not finish")};
+    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
+    for (QString &line : lines)
+        while (line.endsWith(u' '))
+            line.chop(1);
+    return lines;
+}
+
+PaperPageDevice::Target pdfTarget(const QString &file)
+{
+    PaperPageDevice::Target t;
+    t.kind = PaperPageDevice::Target::Kind::PdfFile;
+    t.name = file;
+    t.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                           QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+    return t;
+}
+
+QStringList filesIn(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+} // namespace
+
+class TstPrinting : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        PrintDestination::setAskHook({});
+        PrintDestination::setChooseHook({});
+    }
+
+    void tabStopsAndLines_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("lines");
+        // "T<n>" tab, "N" new line, anything else printed.
+        QTest::newRow("columns from 1") << 20 << "T2|abc|T12|de|N" << QStringList {" abc       de"};
+        QTest::newRow("value touching the next column")
+            << 20 << "T2|abcdefghij|T12|x|N" << QStringList {" abcdefghijx"};
+        QTest::newRow("past the stop: next line, same column")
+            << 20 << "T2|abcdefghijk|T12|x|N" << QStringList {" abcdefghijk", "           x"};
+        QTest::newRow("empty value keeps the next column")
+            << 20 << "T2||T5|x|N" << QStringList {"    x"};
+        QTest::newRow("blank line") << 20 << "a|N|N|b|N" << QStringList {"a", "", "b"};
+        QTest::newRow("line wider than the page wraps whole")
+            << 10 << "T8|abcdefghij|N" << QStringList {"       abc", "defghij"};
+        QTest::newRow("stop beyond the width wraps with the line")
+            << 10 << "T2|a|T13|b|N" << QStringList {" a", "  b"};
+    }
+    void tabStopsAndLines()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, lines);
+        QFETCH(int, width);
+        TextPageDevice device(QSize(width, 20));
+        CellPrinter printer(device);
+        for (const QString &step : script.split(u'|')) {
+            if (step.startsWith(u'T') && step.size() > 1 && step[1].isDigit())
+                printer.tab(step.mid(1).toInt());
+            else if (step == QLatin1String("N"))
+                printer.newLine();
+            else
+                printer.print(step);
+        }
+        printer.endDoc();
+        QCOMPARE(device.pages().size(), 1);
+        QCOMPARE(device.pages().first().lines, lines);
+        QVERIFY(device.finished());
+    }
+
+    void pagesBreakWhenFullAndStartOnlyWhenPrinted()
+    {
+        TextPageDevice device(QSize(20, 3));
+        CellPrinter printer(device);
+        for (int i = 1; i <= 7; ++i) {
+            printer.print(QString::number(i));
+            printer.newLine();
+        }
+        printer.newLine(); // blank lines after the last record start no page
+        printer.newLine();
+        printer.newLine();
+        printer.newLine();
+        printer.newPage();
+        printer.endDoc();
+        QCOMPARE(device.text(),
+                 (QStringList {"1", "2", "3", "\f", "4", "5", "6", "\f", "7", "", ""}));
+
+        TextPageDevice none(QSize(20, 3));
+        CellPrinter idle(none);
+        idle.newLine();
+        idle.newPage();
+        idle.endDoc();
+        QVERIFY(none.pages().isEmpty());
+    }
+
+    void aJobNeitherEndedNorAbandonedIsAbandoned()
+    {
+        TextPageDevice device(QSize(20, 1));
+        {
+            CellPrinter printer(device);
+            printer.print(QStringLiteral("first page"));
+            printer.newLine();
+            printer.print(QStringLiteral("second"));
+            printer.newLine(); // the first page went to the device
+        }
+        QVERIFY(device.abandoned());
+        QVERIFY(!device.finished());
+        QVERIFY(device.pages().isEmpty());
+    }
+
+    void pdfColumnsReadBackExactly()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("list.pdf"));
+        const mode_t oldMask = ::umask(022);
+        PaperPageDevice device(pdfTarget(file));
+        QCOMPARE(device.cells(), QSize(87, 64)); // A4 less half an inch all round
+        CellPrinter printer(device);
+        const QStringList rows = {"Smith", "O'Brien", "Jones"};
+        for (int i = 0; i < 70; ++i) {
+            printer.tab(2);
+            printer.print(rows[i % 3]);
+            printer.tab(12);
+            printer.print(QString::number(1000 + i));
+            printer.tab(80);
+            printer.print(QStringLiteral("edge"));
+            printer.newLine();
+        }
+        printer.endDoc();
+        ::umask(oldMask);
+        QVERIFY(QFileInfo::exists(file));
+        QCOMPARE(filesIn(dir.path()), QStringList {"list.pdf"}); // no spool file left
+        QVERIFY(QFileInfo(file).permissions().testFlag(QFileDevice::ReadOther)); // not private
+
+        // Vector text in the embedded font, so the list is searchable.
+        QProcess fonts;
+        fonts.start(QStringLiteral("pdffonts"), {file});
+        QVERIFY(fonts.waitForFinished(30000));
+        const QString fontList = QString::fromUtf8(fonts.readAllStandardOutput());
+        QVERIFY2(
+            fontList.contains(QRegularExpression(QStringLiteral("DejaVuSansMono\\s.*\\syes\\s"))),
+            qPrintable(fontList));
+
+        const QStringList page1 = pdfText(file, {"-f", "1", "-l", "1"});
+        QVERIFY2(page1.size() >= 64, qPrintable(page1.join(u'\n')));
+        // The margin is 36 points, six cells: every line starts with them.
+        QCOMPARE(page1[0], QStringLiteral("       Smith     1000") + QString(64, u' ') + "edge");
+        QCOMPARE(page1[1], QStringLiteral("       O'Brien   1001") + QString(64, u' ') + "edge");
+        const QStringList page2 = pdfText(file, {"-f", "2", "-l", "2"});
+        QCOMPARE(page2[0].trimmed().left(11),
+                 QStringLiteral("O'Brien   1")); // record 65 opens page 2
+        QVERIFY(page2[0].contains(QLatin1String("1064")));
+    }
+
+    void aCupsQueueReceivesTheSamePages()
+    {
+        // A stand-in for CUPS's lp that keeps what it was given.
+        QTemporaryDir bin;
+        const QString kept = bin.filePath(QStringLiteral("received.pdf"));
+        const QString args = bin.filePath(QStringLiteral("args"));
+        QFile lp(bin.filePath(QStringLiteral("lp")));
+        QVERIFY(lp.open(QIODevice::WriteOnly));
+        lp.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\nfor f; do :; done\n"
+                                "[ \"$2\" = broken ] && { echo 'lp: no such queue' >&2; exit 1; }\n"
+                                "cp \"$f\" '%2'\n")
+                     .arg(args, kept)
+                     .toUtf8());
+        lp.close();
+        lp.setPermissions(lp.permissions() | QFileDevice::ExeOwner);
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + oldPath);
+        const auto restorePath = qScopeGuard([&] { qputenv("PATH", oldPath); });
+
+        PaperPageDevice::Target queue = pdfTarget(QStringLiteral("office"));
+        queue.kind = PaperPageDevice::Target::Kind::CupsQueue;
+        queue.copies = 2;
+        {
+            PaperPageDevice device(queue);
+            CellPrinter printer(device);
+            printer.tab(2);
+            printer.print(QStringLiteral("Smith"));
+            printer.newLine();
+            printer.endDoc();
+        }
+        QCOMPARE(pdfText(kept).value(0), QStringLiteral("       Smith"));
+        QFile given(args);
+        QVERIFY(given.open(QIODevice::ReadOnly));
+        QVERIFY(given.readAll().startsWith("-d office -n 2 -t Filemint --"));
+        QCOMPARE(QDir::temp().entryList({QStringLiteral(".filemint-print-*")},
+                                        QDir::Files | QDir::Hidden),
+                 QStringList());
+
+        // The queue refuses: an error, and no spool file stays behind.
+        queue.name = QStringLiteral("broken");
+        PaperPageDevice device(queue);
+        CellPrinter printer(device);
+        printer.print(QStringLiteral("x"));
+        bool thrown = false;
+        try {
+            printer.endDoc();
+        } catch (const engine::EngineError &e) {
+            thrown = e.text().contains(QLatin1String("no such queue"));
+        }
+        QVERIFY(thrown);
+        QCOMPARE(QDir::temp().entryList({QStringLiteral(".filemint-print-*")},
+                                        QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
+
+    void failureHalfWayLeavesNoFileAndKeepsTheOldOne()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("list.pdf"));
+        {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an earlier report");
+        }
+        auto device = std::make_unique<PaperPageDevice>(pdfTarget(file));
+        try {
+            CellPrinter printer(*device);
+            for (int i = 0; i < 200; ++i) { // several pages are out before the error
+                printer.print(QStringLiteral("line"));
+                printer.newLine();
+            }
+            throw engine::EngineError(engine::ErrorCode::DiskFull);
+        } catch (const engine::EngineError &) { }
+        QCOMPARE(filesIn(dir.path()), QStringList {"list.pdf"});
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("an earlier report"));
+
+        // Nothing printed: nothing is made.
+        const QString none = dir.filePath(QStringLiteral("none.pdf"));
+        PaperPageDevice empty(pdfTarget(none));
+        CellPrinter idle(empty);
+        idle.endDoc();
+        QVERIFY(!QFileInfo::exists(none));
+    }
+
+    void anUnwritableFolderIsAnErrorNotACrash()
+    {
+        PaperPageDevice device(pdfTarget(QStringLiteral("/nonexistent-folder/list.pdf")));
+        CellPrinter printer(device);
+        printer.print(QStringLiteral("x"));
+        bool thrown = false;
+        try {
+            printer.endDoc();
+        } catch (const engine::EngineError &e) {
+            thrown = e.code() == engine::ErrorCode::CannotCreateFile;
+        }
+        QVERIFY(thrown);
+    }
+
+    void destinationFollowsPrinterSetUp()
+    {
+        QPrinter &p = CurrentPrinter::printer();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("chosen.pdf"));
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(file);
+        p.setPageOrientation(QPageLayout::Landscape);
+        int asked = 0;
+        PrintDestination::setAskHook([&] {
+            ++asked;
+            return QString();
+        });
+        auto target = PrintDestination::choose(QStringLiteral("t"));
+        QVERIFY(target);
+        QCOMPARE(target->name, file);
+        QCOMPARE(target->layout.orientation(), QPageLayout::Landscape);
+        QVERIFY(PaperPageDevice::cellsFor(target->layout).width() > 100);
+        QCOMPARE(asked, 0);
+
+        // No printer and no file: the user is asked; declining prints nothing, silently.
+        p.setOutputFileName(QString());
+        p.setPageOrientation(QPageLayout::Portrait);
+        ScriptedMsgBox boxes;
+        QVERIFY(!PrintDestination::choose(QStringLiteral("t")));
+        QCOMPARE(asked, 1);
+        PrintDestination::setAskHook([&] { return file; });
+        target = PrintDestination::choose(QStringLiteral("t"));
+        QVERIFY(target);
+        QCOMPARE(target->name, file);
+    }
+
+    void cancelInTheProgressDialogStopsThePrint()
+    {
+        QWidget owner;
+        PrintProgress progress(QStringLiteral("Printing the table list..."), 100000, &owner);
+        auto *dialog = owner.findChild<QProgressDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(progress.step(64));
+        QCOMPARE(dialog->value(), 64);
+        dialog->cancel();
+        QVERIFY(!progress.step(65)); // seen at once, and kept from then on
+        QVERIFY(!progress.step(128));
+        QVERIFY(progress.cancelled());
+    }
+
+    void printerSetUpOffersNoPageRange()
+    {
+        const auto options = PrinterDialog::options();
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintPageRange));
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintSelection));
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCurrentPage));
+        QVERIFY(options.testFlag(QAbstractPrintDialog::PrintToFile));
+    }
+};
+
+QTEST_MAIN(TstPrinting)
+#include "tst_printing.moc"

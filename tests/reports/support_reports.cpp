@@ -1,0 +1,111 @@
+#include "support_reports.h"
+
+#include "support/Fixtures.h"
+#include "support/UserActions.h"
+
+#include "platform/CurrentPrinter.h"
+#include "platform/printing/PrintDestination.h"
+#include "platform/printing/PrintProgress.h"
+#include "platform/printing/TextPageDevice.h"
+#include "reports/Form11.h"
+
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+
+using namespace fixtures;
+
+void createShop(const QString &file, int count)
+{
+    createDatabase(file,
+                   {table(QStringLiteral("Items"),
+                          {text(QStringLiteral("Name"), 10), text(QStringLiteral("Maker"), 20),
+                           field(QStringLiteral("Price"), engine::Currency),
+                           field(QStringLiteral("Stock"), engine::Long),
+                           field(QStringLiteral("Added"), engine::Date),
+                           field(QStringLiteral("Notes"), engine::Memo)})});
+    for (int i = 1; i <= count; ++i) {
+        const bool acme = i == 7 || i == 21 || i == 40;
+        addRecord(
+            file, QStringLiteral("Items"),
+            {{"Name", QStringLiteral("Item%1").arg(i)},
+             {"Maker", acme ? QStringLiteral("Acme") : QStringLiteral("Bolt")},
+             {"Price", QStringLiteral("%1.25").arg(i)},
+             {"Stock", QString::number(i * 1000)},
+             {"Added", QStringLiteral("2024-01-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'))}});
+    }
+}
+
+void printToPdf(const QString &file)
+{
+    QPrinter &p = CurrentPrinter::printer();
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(file);
+    p.setPageOrientation(QPageLayout::Portrait);
+}
+
+namespace {
+// Hands every page on to a device the test keeps.
+class Forwarding : public PageDevice
+{
+public:
+    explicit Forwarding(std::shared_ptr<TextPageDevice> to)
+        : m_to(std::move(to))
+    { }
+    QSize cells() const override { return m_to->cells(); }
+    void printPage(const Page &page) override { m_to->printPage(page); }
+    void finish() override { m_to->finish(); }
+    void abandon() noexcept override { m_to->abandon(); }
+
+private:
+    std::shared_ptr<TextPageDevice> m_to;
+};
+} // namespace
+
+std::shared_ptr<TextPageDevice> printToText(int columns, int lines)
+{
+    auto device = std::make_shared<TextPageDevice>(QSize(columns, lines));
+    PrintDestination::setDeviceHook([device] { return std::make_unique<Forwarding>(device); });
+    return device;
+}
+
+void resetPrinting()
+{
+    PrintDestination::setDeviceHook({});
+    PrintDestination::setAskHook({});
+    PrintDestination::setChooseHook({});
+    PrintProgress::setHook({});
+}
+
+QStringList pdfText(const QString &file, int page)
+{
+    QStringList args {QStringLiteral("-fixed"), QStringLiteral("6")};
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+             << QString::number(page);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), args << file << QStringLiteral("-"));
+    if (!p.waitForFinished(30000))
+        return {QStringLiteral("pdftotext did not finish")};
+    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
+    for (QString &line : lines)
+        while (line.endsWith(u' ') || line.endsWith(u'\f'))
+            line.chop(1);
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QStringList items(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+void pickFields(Form11 &reports, const QStringList &fields)
+{
+    for (const QString &f : fields)
+        clickEntry(reports.List1, f);
+}

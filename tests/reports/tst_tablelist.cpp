@@ -1,0 +1,229 @@
+// The table list's columns and its print, without the windows.
+#include "support_reports.h"
+
+#include "platform/engine/Database.h"
+#include "platform/engine/EngineError.h"
+#include "platform/engine/Recordset.h"
+#include "platform/printing/CellPrinter.h"
+#include "platform/printing/PrintProgress.h"
+#include "platform/printing/TextPageDevice.h"
+#include "reports/TableListLayout.h"
+#include "reports/TableListReport.h"
+#include "shell/AppState.h"
+#include "support/ExpectEngineError.h"
+#include "support/Fixtures.h"
+#include "support/ScriptedMsgBox.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace fixtures;
+using engine::FieldDef;
+
+namespace {
+const QString Shop = QStringLiteral("SHOP.Mdb");
+
+QList<FieldDef> texts(const QList<int> &sizes)
+{
+    QList<FieldDef> defs;
+    for (int i = 0; i < sizes.size(); ++i)
+        defs << text(QStringLiteral("F%1").arg(i + 1), qint16(sizes[i]));
+    return defs;
+}
+} // namespace
+
+class TstTableList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        createShop(Shop);
+        chooseTable(Shop, QStringLiteral("Items"));
+    }
+    void cleanup()
+    {
+        resetPrinting();
+        resetAll();
+        m_env.reset();
+    }
+
+    void gridColumnsWidthAndCentring_data()
+    {
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::addColumn<QList<int>>("columnTwips");
+        QTest::addColumn<QList<int>>("printColumns");
+        QTest::addColumn<int>("gridWidth");
+        QTest::addColumn<int>("gridLeft");
+        QTest::newRow("sizes 10 and 20")
+            << QList<int> {10, 20} << QList<int> {1080, 1980} << QList<int> {2, 12} << 3185 << 2437;
+        // 30 + 30 + 30 cells: 2880 twips each, 8640 + 125 is over the cap.
+        QTest::newRow("wider than 7600") << QList<int> {30, 30, 30} << QList<int> {2880, 2880, 2880}
+                                         << QList<int> {2, 32, 62} << 7600 << 167;
+        QTest::newRow("just under the cap")
+            << QList<int> {81} << QList<int> {7470} << QList<int> {2} << 7595 << 232;
+    }
+    void gridColumnsWidthAndCentring()
+    {
+        QFETCH(QList<int>, sizes);
+        QFETCH(QList<int>, columnTwips);
+        QFETCH(QList<int>, printColumns);
+        QStringList names;
+        for (int i = 0; i < sizes.size(); ++i)
+            names << QStringLiteral("f%1").arg(i + 1); // names ignore case
+        const TableListLayout layout = TableListLayout::make(names, texts(sizes));
+        QList<int> twips, columns;
+        for (const auto &c : layout.columns) {
+            twips << c.previewTwips;
+            columns << c.printColumn;
+        }
+        QCOMPARE(twips, columnTwips);
+        QCOMPARE(columns, printColumns);
+        QTEST(layout.gridWidth, "gridWidth");
+        QTEST(layout.gridLeft, "gridLeft");
+    }
+
+    void widthsOfTypesFitTheirLongestText_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("width");
+        QTest::newRow("integer") << int(engine::Integer) << 6;
+        QTest::newRow("long") << int(engine::Long) << 11;
+        QTest::newRow("currency") << int(engine::Currency) << 17;
+        QTest::newRow("date with a time") << int(engine::Date) << 19; // M/d/yyyy HH:mm:ss
+        QTest::newRow("memo: a fixed column") << int(engine::Memo) << TableListLayout::MemoWidth;
+        QTest::newRow("yes/no") << int(engine::Boolean) << 5;
+    }
+    void widthsOfTypesFitTheirLongestText()
+    {
+        QFETCH(int, type);
+        QTEST(TableListLayout::valueWidth(field(QStringLiteral("X"), qint16(type))), "width");
+    }
+
+    void anUnknownFieldStopsBeforeAnyJob()
+    {
+        auto device = printToText();
+        ScriptedMsgBox boxes;
+        EXPECT_ENGINE_ERROR(
+            TableListReport::print({QStringLiteral("Name"), QStringLiteral("Colour")}),
+            engine::ErrorCode::FieldNotFound);
+        QVERIFY(device->pages().isEmpty() && !device->finished());
+    }
+
+    void numbersDatesAndMemosKeepTheirColumns()
+    {
+        engine::Database db = engine::Database::open(Shop);
+        {
+            engine::Recordset rs = db.openRecordset(QStringLiteral("Items"));
+            rs.edit(); // the first record: a big number, a date with a time, a long memo
+            rs.setText(QStringLiteral("Stock"), QStringLiteral("-2147483648"));
+            rs.setText(QStringLiteral("Added"), QStringLiteral("2024-12-28 23:59:59"));
+            rs.setText(QStringLiteral("Notes"),
+                       QString(35, u'n') + QStringLiteral("\nsecond paragraph"));
+            rs.update();
+        }
+        AppState &s = appState();
+        s.RecordSource = QStringLiteral("SELECT * FROM Items WHERE Name = 'Item1'");
+        auto device = printToText(120);
+        ScriptedMsgBox boxes;
+        QVERIFY(TableListReport::print({QStringLiteral("Stock"), QStringLiteral("Added"),
+                                        QStringLiteral("Notes"), QStringLiteral("Name")}));
+        // Stock at 2 (11 wide), Added at 13 (19), Notes at 32 (30), Name at 62.
+        QCOMPARE(device->text(),
+                 (QStringList {" -2147483648" + QStringLiteral("12/28/2024 23:59:59")
+                                   + QString(30, u'n') + "Item1",
+                               QString(31, u' ') + QString(5, u'n'),
+                               QString(31, u' ') + "second paragraph"}));
+        QVERIFY(device->finished());
+    }
+
+    void anEmptyRecordSourceOpensNoJob()
+    {
+        appState().RecordSource = QStringLiteral("SELECT * FROM Items WHERE Name = 'none'");
+        auto device = printToText();
+        ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("There are no records to print."), QStringLiteral("No Records"),
+                     1, 6);
+        QVERIFY(!TableListReport::print({QStringLiteral("Name")}));
+        QVERIFY(device->pages().isEmpty() && !device->finished());
+    }
+
+    void aListWiderThanThePageAsksFirstAndLosesNothing()
+    {
+        const QStringList fields {QStringLiteral("Name"), QStringLiteral("Maker"),
+                                  QStringLiteral("Price"), QStringLiteral("Stock")};
+        // Columns 2, 12, 32 and 49, Stock 11 wide: the last is 59; the page holds 40.
+        const QString question
+            = QStringLiteral("The list is 59 columns wide; the page holds 40.\nWhat passes the "
+                             "last column goes on the "
+                             "next line.\nLandscape in Printer SetUp gives more columns.");
+        {
+            auto device = printToText(40, 200);
+            ScriptedMsgBox boxes;
+            boxes.expect(question, QStringLiteral("Wider Than The Page"), 2, 1);
+            QVERIFY(!TableListReport::print(fields));
+            QVERIFY(device->pages().isEmpty() && !device->finished());
+        }
+        auto device = printToText(40, 200);
+        ScriptedMsgBox boxes;
+        boxes.expect(question, QStringLiteral("Wider Than The Page"), 1, 1);
+        QVERIFY(TableListReport::print(fields));
+        const QStringList lines = device->text();
+        QCOMPARE(lines.mid(0, 2),
+                 (QStringList {" Item1     Bolt                1.25", "        1000"}));
+        QCOMPARE(lines.size(), 100);
+    }
+
+    void anErrorHalfWayLeavesNoFile()
+    {
+        const QString big = QStringLiteral("BIG.Mdb");
+        createShop(big, 150);
+        chooseTable(big, QStringLiteral("Items"));
+        const QString file = QDir::current().filePath(QStringLiteral("list.pdf"));
+        printToPdf(file);
+        // Another window deletes the table while the list prints, after the first page.
+        bool jobWasOpen = false;
+        PrintProgress::setHook([&](int done, int) {
+            if (done == 100) {
+                jobWasOpen = !QDir::current()
+                                  .entryList({QStringLiteral(".*.pdf")}, QDir::Files | QDir::Hidden)
+                                  .isEmpty();
+                engine::Database::open(big).deleteTable(QStringLiteral("Items"));
+            }
+            return true;
+        });
+        ScriptedMsgBox boxes;
+        bool failed = false;
+        try {
+            TableListReport::print({QStringLiteral("Name")});
+        } catch (const engine::EngineError &) {
+            failed = true;
+        }
+        QVERIFY(failed);
+        QVERIFY(jobWasOpen);
+        QCOMPARE(QDir::current().entryList({QStringLiteral("*.pdf"), QStringLiteral(".*.pdf")},
+                                           QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
+
+    void cancelAbandonsTheJob()
+    {
+        const QString file = QDir::current().filePath(QStringLiteral("list.pdf"));
+        printToPdf(file);
+        PrintProgress::setHook([](int done, int total) { return done < total / 2; });
+        ScriptedMsgBox boxes;
+        QVERIFY(!TableListReport::print({QStringLiteral("Name")}));
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(
+            QDir::current().entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".pdf")),
+            QStringList());
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+};
+
+QTEST_MAIN(TstTableList)
+#include "tst_tablelist.moc"
