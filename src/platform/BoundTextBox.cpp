@@ -3,6 +3,7 @@
 #include "DataControl.h"
 #include "ErrorHandling.h"
 #include "ZoomBox.h"
+#include "platform/engine/FieldValues.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +11,21 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <climits>
+
+namespace {
+// A field's size counts characters as the engine does, so a character outside the
+// Basic Multilingual Plane (a surrogate pair) counts once.
+int characters(const QString &text) { return int(engine::values::characterCount(text)); }
+
+// The text's first `count` characters, never half a surrogate pair.
+QString firstCharacters(const QString &text, qsizetype count)
+{
+    qsizetype units = 0;
+    for (qsizetype taken = 0; taken < count && units < text.size(); ++taken)
+        units += (text.at(units).isHighSurrogate() && units + 1 < text.size()) ? 2 : 1;
+    return text.left(units);
+}
+} // namespace
 #include <limits>
 
 BoundTextBox::BoundTextBox(QWidget *parent)
@@ -72,7 +88,7 @@ int BoundTextBox::room() const
 {
     if (m_limit <= 0)
         return INT_MAX;
-    const int kept = int(text().size() - selectedText().size());
+    const int kept = characters(text()) - characters(selectedText());
     return qMax(0, m_limit - kept);
 }
 
@@ -82,8 +98,8 @@ void BoundTextBox::insertFromMimeData(const QString &text)
     piece.remove(QLatin1Char('\r'));
     piece.replace(QLatin1Char('\n'), QLatin1Char(' '));
     const int fits = room();
-    if (piece.size() > fits)
-        piece.truncate(fits);
+    if (characters(piece) > fits)
+        piece = firstCharacters(piece, fits);
     if (piece.isEmpty() && !hasSelectedText())
         return;
     insert(piece); // emits textEdited like any user edit
@@ -151,10 +167,10 @@ void BoundTextBox::keyPressEvent(QKeyEvent *event)
         const QString typed = event->text();
         const bool printable = !typed.isEmpty() && typed.at(0).isPrint()
                                && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
-        if (printable && typed.size() > room()) {
+        if (printable && characters(typed) > room()) {
             event->accept();
             if (room() > 0)
-                insert(typed.left(room()));
+                insert(firstCharacters(typed, room()));
             else
                 QApplication::beep();
             return;
@@ -195,12 +211,12 @@ void BoundTextBox::inputMethodEvent(QInputMethodEvent *event)
 {
     const QString commit = event->commitString();
     const int fits = m_limit > 0 ? room() + qMax(0, event->replacementLength()) : INT_MAX;
-    if (commit.size() <= fits || isReadOnly()) {
+    if (characters(commit) <= fits || isReadOnly()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
     QInputMethodEvent cut(event->preeditString(), event->attributes());
-    cut.setCommitString(commit.left(fits), event->replacementStart(), event->replacementLength());
+    cut.setCommitString(firstCharacters(commit, fits), event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&cut);
 }
 
@@ -208,24 +224,28 @@ void BoundTextBox::userEdited(const QString &edited)
 {
     m_changed = true;
     const QString before = m_shown;
-    if (m_trimming || m_limit <= 0 || edited.size() <= m_limit || edited.size() <= before.size())
+    if (m_trimming || m_limit <= 0 || characters(edited) <= m_limit || edited.size() <= before.size())
         return;
     // Cut the inserted run (between the common start and end) to the room left. Done
     // once the edit's own signals are through, so every listener sees a consistent text.
     QMetaObject::invokeMethod(this, [this, before] {
         const QString now = text();
-        if (now.size() <= m_limit || now.size() <= before.size())
+        if (characters(now) <= m_limit || now.size() <= before.size())
             return;
         qsizetype head = 0;
         while (head < before.size() && head < now.size() && before[head] == now[head])
             ++head;
+        if (head > 0 && now[head - 1].isHighSurrogate())
+            --head; // never split a pair
         qsizetype tail = 0;
         while (tail < before.size() - head && tail < now.size() - head
                && before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
             ++tail;
-        const qsizetype kept = head + tail;
+        if (tail > 0 && now[now.size() - tail].isLowSurrogate())
+            --tail;
+        const qsizetype kept = characters(now.left(head)) + characters(now.right(tail));
         const qsizetype fits = qMax<qsizetype>(0, m_limit - kept);
-        const QString inserted = now.mid(head, now.size() - kept).left(fits);
+        const QString inserted = firstCharacters(now.mid(head, now.size() - head - tail), fits);
         m_trimming = true;
         setText(now.left(head) + inserted + now.right(tail));
         setCursorPosition(int(head + inserted.size()));

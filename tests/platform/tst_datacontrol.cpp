@@ -392,6 +392,28 @@ private slots:
         QCOMPARE(stored(File).first(), QStringLiteral("A\u00e9cd|100|a"));
     }
 
+    // The limit counts characters as the engine does: a character beyond the Basic
+    // Multilingual Plane is one, and none is ever cut in half.
+    void typingLimitCountsCharacters()
+    {
+        Window w;
+        w.name->setTypingLimit(3);
+        w.open();
+        w.name->clear();
+        const QString face = QStringLiteral("\U0001F600");
+        QGuiApplication::clipboard()->setText(face + face + face + face);
+        QTest::keyClick(w.name, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.name->text(), face + face + face);
+        w.name->clear();
+        w.name->insert(QStringLiteral("ab") + face + face);
+        QTRY_COMPARE(w.name->text(), QStringLiteral("ab") + face);
+        w.name->clear();
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("a") + face + QStringLiteral("bc"));
+        QApplication::sendEvent(w.name, &commit);
+        QCOMPARE(w.name->text(), QStringLiteral("a") + face + QStringLiteral("b"));
+    }
+
     void newRecordIsStoredOnlyWhenTypedInto()
     {
         Window w;
