@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr qint64 ChunkSize = 1 << 20;
+constexpr qint64 ChunkSize = CsvReader::DefaultChunkSize;
 constexpr qint64 SampleSize = 64 * 1024;
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five holes stay as they are.
@@ -155,7 +155,11 @@ CsvReader::CsvReader(const QString &path) : m_file(path), m_fromFile(true)
     }
 }
 
-CsvReader::CsvReader(const QByteArray &bytes) : m_bytes(bytes), m_size(bytes.size()) { examine(); }
+CsvReader::CsvReader(const QByteArray &bytes, qint64 chunkSize)
+    : m_bytes(bytes), m_size(bytes.size()), m_chunkSize(qMax<qint64>(1, chunkSize))
+{
+    examine();
+}
 
 CsvReader::~CsvReader() = default;
 
@@ -177,12 +181,13 @@ qint64 CsvReader::readRaw(char *data, qint64 max)
 // anywhere is read as Windows-1252 throughout, never half one and half the other.
 void CsvReader::examine()
 {
-    QByteArray chunk(ChunkSize, Qt::Uninitialized);
+    const qint64 chunkSize = qBound<qint64>(1, m_size, ChunkSize);
+    QByteArray chunk(chunkSize, Qt::Uninitialized);
     QByteArray sample;
     Utf8Check utf8;
     qint64 total = 0;
     for (;;) {
-        const qint64 n = readRaw(chunk.data(), ChunkSize);
+        const qint64 n = readRaw(chunk.data(), chunkSize);
         if (n <= 0)
             break;
         const auto *p = reinterpret_cast<const uchar *>(chunk.constData());
@@ -244,8 +249,8 @@ bool CsvReader::fill()
         QByteArray raw = m_pending;
         m_pending.clear();
         const qsizetype had = raw.size();
-        raw.resize(had + ChunkSize);
-        const qint64 n = readRaw(raw.data() + had, ChunkSize);
+        raw.resize(had + m_chunkSize);
+        const qint64 n = readRaw(raw.data() + had, m_chunkSize);
         raw.resize(had + qMax<qint64>(n, 0));
         m_consumed += qMax<qint64>(n, 0);
         if (n <= 0)
@@ -306,15 +311,25 @@ bool CsvReader::next(QStringList &fields)
         field.clear();
         if (ensure() && m_text[m_pos] == u'"') {
             ++m_pos;
+            bool crAtChunkEnd = false; // a CR whose LF may begin the next chunk
             for (;;) {
                 if (!ensure())
                     fail(QStringLiteral("a quoted field is not closed."), m_recordLine);
                 const qsizetype start = m_pos;
                 const qsizetype size = m_text.size();
                 const QChar *t = m_text.constData();
+                if (crAtChunkEnd && t[m_pos] != u'\n')
+                    ++m_line;
+                crAtChunkEnd = false;
                 while (m_pos < size && t[m_pos] != u'"') {
-                    if (t[m_pos] == u'\n' || (t[m_pos] == u'\r' && (m_pos + 1 >= size || t[m_pos + 1] != u'\n')))
+                    if (t[m_pos] == u'\n')
                         ++m_line;
+                    else if (t[m_pos] == u'\r') {
+                        if (m_pos + 1 == size)
+                            crAtChunkEnd = true;
+                        else if (t[m_pos + 1] != u'\n')
+                            ++m_line;
+                    }
                     ++m_pos;
                 }
                 field.append(QStringView(t + start, m_pos - start));

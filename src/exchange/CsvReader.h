@@ -16,11 +16,13 @@ class CsvReader
 {
 public:
     enum class Encoding { Utf8, Utf8WithBom, Windows1252 };
+    static constexpr qint64 DefaultChunkSize = 1 << 20;
 
     // Opens and examines the file (encoding, separator). Throws ExchangeError.
     explicit CsvReader(const QString &path);
-    // The same for bytes already in memory (the fuzz target, small tests).
-    explicit CsvReader(const QByteArray &bytes);
+    // The same for bytes already in memory (the fuzz target, small tests); a small
+    // chunk size puts chunk ends everywhere.
+    explicit CsvReader(const QByteArray &bytes, qint64 chunkSize = DefaultChunkSize);
     ~CsvReader();
 
     Encoding encoding() const { return m_encoding; }
@@ -44,6 +46,7 @@ private:
     qint64 m_bytesPos = 0;
     bool m_fromFile = false;
     qint64 m_size = 0;
+    qint64 m_chunkSize = DefaultChunkSize;
     qint64 m_consumed = 0;
     Encoding m_encoding = Encoding::Utf8;
     QChar m_separator = u',';

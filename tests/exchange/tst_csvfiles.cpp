@@ -84,12 +84,15 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(QString, records);
         QFETCH(QList<int>, lines);
-        CsvReader reader(bytes);
-        QCOMPARE(reader.encoding(), encoding);
-        QCOMPARE(QString(reader.separator()), separator);
-        QList<int> seen;
-        QCOMPARE(readAll(reader, &seen), records);
-        QCOMPARE(seen, lines);
+        // Small chunks put a chunk's end inside every field, quote and line end.
+        for (qint64 chunk : {CsvReader::DefaultChunkSize, qint64(1), qint64(2), qint64(3), qint64(5)}) {
+            CsvReader reader(bytes, chunk);
+            QCOMPARE(reader.encoding(), encoding);
+            QCOMPARE(QString(reader.separator()), separator);
+            QList<int> seen;
+            QCOMPARE(readAll(reader, &seen), records);
+            QCOMPARE(seen, lines);
+        }
     }
 
     // Chunks of a megabyte: fields, quoted line breaks and multi-byte characters cut at
