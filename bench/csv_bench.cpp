@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -130,37 +132,22 @@ void measure(const char *name, const std::function<void()> &ours, const std::fun
     std::fflush(stdout);
 }
 
-// The process's peak resident memory since the last reset, in kB.
-long peakKb()
+// Heap in use, sampled through the progress calls while the work runs: the most it
+// grew over the heap in use before, in kB.
+size_t heapBytes()
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    f.open(QIODevice::ReadOnly);
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
 }
-long currentKb()
+long growthKb(const std::function<void(const csvtransfer::Progress &)> &work)
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    f.open(QIODevice::ReadOnly);
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-void resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-long growthKb(const std::function<void()> &work)
-{
-    resetPeak();
-    const long before = currentKb();
-    work();
-    return peakKb() - before;
+    const size_t before = heapBytes();
+    size_t peak = before;
+    work([&](qint64, qint64) {
+        peak = std::max(peak, heapBytes());
+        return true;
+    });
+    return long((peak - before) / 1024);
 }
 
 } // namespace
@@ -204,17 +191,17 @@ int main(int argc, char **argv)
         [&] { rawExec(file, "DELETE FROM Copy"); });
 
     const QString small = dir.filePath("small.csv");
-    const long exportSmall = growthKb([&] { csvtransfer::exportSource(db, "Tenth", small); });
-    const long exportLarge = growthKb([&] { csvtransfer::exportSource(db, "Goods", ours); });
+    const long exportSmall = growthKb([&](auto &p) { csvtransfer::exportSource(db, "Tenth", small, p); });
+    const long exportLarge = growthKb([&](auto &p) { csvtransfer::exportSource(db, "Goods", ours, p); });
     rawExec(file, "DELETE FROM Copy");
-    const long importSmall = growthKb([&] {
-        csvtransfer::analyse(small);
-        csvtransfer::import(target, small, "Copy", false, columns);
+    const long importSmall = growthKb([&](auto &p) {
+        csvtransfer::analyse(small, p);
+        csvtransfer::import(target, small, "Copy", false, columns, p);
     });
     rawExec(file, "DELETE FROM Copy");
-    const long importLarge = growthKb([&] {
-        csvtransfer::analyse(ours);
-        csvtransfer::import(target, ours, "Copy", false, columns);
+    const long importLarge = growthKb([&](auto &p) {
+        csvtransfer::analyse(ours, p);
+        csvtransfer::import(target, ours, "Copy", false, columns, p);
     });
     std::printf("memory, export: peak +%ld kB at 100,000 records, +%ld kB at 1,000,000\n", exportSmall, exportLarge);
     std::printf("memory, import: peak +%ld kB at 100,000 records, +%ld kB at 1,000,000\n", importSmall, importLarge);

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <charconv>
+
 using namespace engine;
 
 namespace csvtransfer {
@@ -67,6 +69,54 @@ QString fieldCountError(int line, qsizetype got, qsizetype want)
 }
 
 bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+template<class Number>
+void writeNumber(CsvWriter &writer, Number n)
+{
+    char buffer[40];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, n);
+    writer.field(buffer, r.ptr - buffer);
+}
+
+// The value's CSV form straight from what the file holds, for the forms the engine
+// itself stores; anything else (a foreign file's odd value) goes through the field's
+// own representation and csvvalues::toCsv, which defines every form.
+void writeValue(CsvWriter &writer, const FieldDef &field, const RecordStream::Raw &raw,
+                const RecordStream &stream, int index)
+{
+    using Raw = RecordStream::Raw;
+    switch (raw.kind) {
+    case Raw::Null: writer.field(nullptr, 0); return;
+    case Raw::Integer:
+        switch (field.type) {
+        case Boolean:
+            if (raw.integer == 0 || raw.integer == 1 || raw.integer == -1) {
+                writer.field(raw.integer ? "Yes" : "No", raw.integer ? 3 : 2);
+                return;
+            }
+            break;
+        case Byte: case Integer: case Long: case Double: writeNumber(writer, raw.integer); return;
+        default: break;
+        }
+        break;
+    case Raw::Real:
+        switch (field.type) {
+        case Double: writeNumber(writer, raw.real); return;
+        case Single: writeNumber(writer, float(raw.real)); return;
+        default: break; // currency: exact ten-thousandths first
+        }
+        break;
+    case Raw::Text:
+        if (field.type == Text || field.type == Memo || field.type == Date) {
+            // Dates are stored in ISO 8601 already.
+            writer.field(raw.data, raw.size);
+            return;
+        }
+        break;
+    case Raw::Blob: break;
+    }
+    writer.field(csvvalues::toCsv(field, stream.value(index)));
+}
 
 } // namespace
 
@@ -196,7 +246,6 @@ qint64 import(Database &database, const QString &path, const QString &table, boo
         RecordAppender appender(database, table, targets);
         QStringList errors;
         bool more = false;
-        QList<QVariant> values(targets.size());
         appender.transaction([&] {
             while (reader.next(fields)) {
                 if (fields.size() != width) {
@@ -208,7 +257,7 @@ qint64 import(Database &database, const QString &path, const QString &table, boo
                     for (int k = 0; k < targets.size(); ++k) {
                         const QString &text = fields[sourceColumn[k]];
                         try {
-                            values[k] = csvvalues::fromCsv(targets[k], text);
+                            appender.set(k, text);
                         } catch (const EngineError &e) {
                             if (errors.size() < MaxListedErrors)
                                 errors << QStringLiteral("Line %1, field %2: \"%3\" %4.")
@@ -221,7 +270,7 @@ qint64 import(Database &database, const QString &path, const QString &table, boo
                     // After the first error nothing more is written; the rest is read
                     // only to list further errors.
                     if (errors.isEmpty()) {
-                        appender.append(values);
+                        appender.store();
                         ++stored;
                     }
                 }
@@ -256,19 +305,18 @@ qint64 exportSource(const Database &database, const QString &source, const QStri
         throw ExchangeError(QStringLiteral("The file \"%1\" cannot be written: %2.")
                                 .arg(QFileInfo(path).fileName(), file.errorString()));
     const QList<FieldDef> &defs = stream.fields();
-    QStringList row;
     qint64 written = 0;
     {
         CsvWriter writer(file);
         for (const FieldDef &f : defs)
-            row << f.name;
-        writer.writeRecord(row);
-        QList<QVariant> values;
+            writer.field(f.name);
+        writer.endRecord();
+        QList<RecordStream::Raw> values;
         try {
             while (stream.next(values)) {
                 for (int i = 0; i < defs.size(); ++i)
-                    row[i] = csvvalues::toCsv(defs[i], values[i]);
-                writer.writeRecord(row);
+                    writeValue(writer, defs[i], values[i], stream, i);
+                writer.endRecord();
                 if (++written % ProgressEvery == 0)
                     report(progress, written, total);
             }

@@ -47,7 +47,11 @@ QString toCsv(const FieldDef &field, const QVariant &value)
         const auto r = std::to_chars(buffer, buffer + sizeof buffer, value.toFloat());
         return QString::fromLatin1(buffer, r.ptr - buffer);
     }
-    case Double: return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case Double: {
+        char buffer[32];
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, value.toDouble());
+        return QString::fromLatin1(buffer, r.ptr - buffer);
+    }
     case Date: {
         const QDateTime d = value.toDateTime();
         return d.time() == QTime(0, 0) ? d.date().toString(Qt::ISODate)
@@ -83,6 +87,23 @@ QVariant fromCsv(const FieldDef &field, const QString &text)
     if (field.type == Currency)
         return values::fromText(field, withoutCurrencySign(text));
     return values::fromText(field, text);
+}
+
+bool isIsoDate(QStringView t)
+{
+    if (t.size() != 10 || t[4] != u'-' || t[7] != u'-')
+        return false;
+    int parts[3] = {0, 0, 0};
+    for (int i = 0, p = 0; i < 10; ++i) {
+        if (i == 4 || i == 7) {
+            ++p;
+            continue;
+        }
+        if (t[i] < u'0' || t[i] > u'9')
+            return false;
+        parts[p] = parts[p] * 10 + (t[i].unicode() - u'0');
+    }
+    return parts[0] >= 100 && QDate::isValid(parts[0], parts[1], parts[2]);
 }
 
 } // namespace csvvalues

@@ -21,4 +21,7 @@ QVariant fromCsv(const engine::FieldDef &field, const QString &text);
 // A currency amount without its sign ("$12.50" -> "12.50"), or the text unchanged.
 QString withoutCurrencySign(const QString &text, bool *hadSign = nullptr);
 
+// A date alone in ISO 8601 ("2024-02-29") that the engine takes (years 100 to 9999).
+bool isIsoDate(QStringView text);
+
 } // namespace csvvalues

@@ -7,17 +7,6 @@
 namespace {
 constexpr qsizetype FlushAt = 256 * 1024;
 
-bool needsQuotes(const QString &field, QChar separator)
-{
-    if (field.isEmpty())
-        return false;
-    if (field.front().isSpace() || field.back().isSpace())
-        return true; // readers that trim blanks would lose them
-    for (QChar c : field)
-        if (c == separator || c == u'"' || c == u'\n' || c == u'\r')
-            return true;
-    return false;
-}
 } // namespace
 
 CsvWriter::CsvWriter(QIODevice &device, QChar separator) : m_device(device), m_separator(separator)
@@ -34,23 +23,49 @@ CsvWriter::~CsvWriter()
     }
 }
 
-QString CsvWriter::quoted(const QString &field, QChar separator)
-{
-    if (!needsQuotes(field, separator))
-        return field;
-    QString out = field;
-    out.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + out + u'"';
-}
-
 void CsvWriter::writeRecord(const QStringList &fields)
 {
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i)
-            m_buffer.append(char(m_separator.unicode()));
-        m_buffer.append(quoted(fields[i], m_separator).toUtf8());
+    for (const QString &f : fields)
+        field(f);
+    endRecord();
+}
+
+void CsvWriter::field(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    field(utf8.constData(), utf8.size());
+}
+
+void CsvWriter::field(const char *utf8, qsizetype size)
+{
+    // Quoted when it holds the separator, a quote or a line break, and when it begins or
+    // ends with a blank, which readers that trim fields would lose.
+    if (!m_first)
+        m_buffer.append(char(m_separator.unicode()));
+    m_first = false;
+    const char sep = char(m_separator.unicode());
+    bool quote = size > 0 && (utf8[0] == ' ' || utf8[0] == '\t' || utf8[size - 1] == ' ' || utf8[size - 1] == '\t');
+    for (qsizetype i = 0; i < size && !quote; ++i) {
+        const char c = utf8[i];
+        quote = c == sep || c == '"' || c == '\n' || c == '\r';
     }
+    if (!quote) {
+        m_buffer.append(utf8, size);
+        return;
+    }
+    m_buffer.append('"');
+    for (qsizetype i = 0; i < size; ++i) {
+        if (utf8[i] == '"')
+            m_buffer.append('"');
+        m_buffer.append(utf8[i]);
+    }
+    m_buffer.append('"');
+}
+
+void CsvWriter::endRecord()
+{
     m_buffer.append("\r\n");
+    m_first = true;
     if (m_buffer.size() >= FlushAt)
         flush();
 }

@@ -21,8 +21,21 @@ public:
 
     const QList<engine::FieldDef> &fields() const { return m_fields; }
     qint64 count(); // records the source holds
-    // The next record's values in field order, each in its field's own representation.
-    bool next(QList<QVariant> &values);
+
+    // A value as the file holds it, for writers that turn it into text themselves: the
+    // bytes stay valid until the next call of next().
+    struct Raw
+    {
+        enum Kind { Null, Integer, Real, Text, Blob } kind = Null;
+        qint64 integer = 0;
+        double real = 0;
+        const char *data = nullptr; // Text: UTF-8; Blob: the bytes
+        int size = 0;
+    };
+    // Moves to the next record and gives its stored values in field order.
+    bool next(QList<Raw> &values);
+    // A field of the current record in the field's own representation.
+    QVariant value(int field) const;
 
 private:
     struct State;
@@ -31,6 +44,10 @@ private:
 };
 
 // Appends records to one table inside one write transaction: all are stored or none.
+// Values come as CSV text and are converted as the engine converts typed text
+// (csvvalues::fromCsv); the plain forms (whole numbers, decimals, ISO dates, Yes/No,
+// text) are converted here directly into what the file stores, the rest through the
+// engine's conversion.
 class RecordAppender
 {
 public:
@@ -38,10 +55,12 @@ public:
     RecordAppender(engine::Database &database, const QString &table, const QList<engine::FieldDef> &fields);
     ~RecordAppender();
 
-    // Runs work in the transaction; work calls append() for each record. An exception
-    // from work or from append rolls everything back and goes on to the caller.
+    // Runs work in the transaction; work calls set() and store() for each record. An
+    // exception from work rolls everything back and goes on to the caller.
     void transaction(const std::function<void()> &work);
-    void append(const QList<QVariant> &values); // the fields' own representations
+    // The value of field k for the next record; throws EngineError as values::fromText.
+    void set(int k, const QString &text);
+    void store(); // inserts the record of the values set
 
 private:
     struct State;
