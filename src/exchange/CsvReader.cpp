@@ -47,6 +47,7 @@ struct Utf8Check
             if (remaining) {
                 if (c < lo || c > hi) {
                     valid = false;
+                    remaining = 0;
                     return;
                 }
                 --remaining;
@@ -191,11 +192,17 @@ void CsvReader::examine()
         if (n <= 0)
             break;
         const auto *p = reinterpret_cast<const uchar *>(chunk.constData());
-        for (qint64 i = 0; i < n; ++i)
-            if (!textByte(p[i]))
+        // Printable ASCII, nearly every byte of most files, is passed over first.
+        for (qint64 i = 0; i < n; ++i) {
+            const uchar c = p[i];
+            if (c >= 0x20 && c < 0x80 && !utf8.remaining)
+                continue;
+            if (!textByte(c))
                 throw ExchangeError(QStringLiteral("this is not a text file (it holds control "
                                                    "characters), so it cannot be read as CSV."));
-        utf8.feed(p, n);
+            if (utf8.valid)
+                utf8.feed(p + i, 1);
+        }
         if (sample.size() < SampleSize)
             sample.append(chunk.constData(), qMin(n, SampleSize - sample.size()));
         total += n;
@@ -285,12 +292,16 @@ void CsvReader::fail(const QString &what, int line) const
 
 bool CsvReader::next(QStringList &fields)
 {
-    fields.clear();
+    // The list's strings are written in place: unless the caller kept copies, they keep
+    // their buffers from record to record and reading allocates nothing.
+    qsizetype count = 0;
     auto ensure = [this] { return m_pos < m_text.size() || fill(); };
     // Empty lines hold no record (spreadsheets often leave some at the end).
     for (;;) {
-        if (!ensure())
+        if (!ensure()) {
+            fields.clear();
             return false;
+        }
         const QChar c = m_text[m_pos];
         if (c == u'\n') {
             ++m_pos;
@@ -306,9 +317,11 @@ bool CsvReader::next(QStringList &fields)
     }
     m_recordLine = m_line;
     const QChar sep = m_separator;
-    QString field;
     for (;;) {
-        field.clear();
+        if (count == fields.size())
+            fields.append(QString());
+        QString &field = fields[count++];
+        field.resize(0);
         if (ensure() && m_text[m_pos] == u'"') {
             ++m_pos;
             bool crAtChunkEnd = false; // a CR whose LF may begin the next chunk
@@ -346,8 +359,7 @@ bool CsvReader::next(QStringList &fields)
             if (ensure()) {
                 const QChar c = m_text[m_pos];
                 if (c != sep && c != u'\r' && c != u'\n')
-                    fail(QStringLiteral("text follows the closing quote of field %1.").arg(fields.size() + 1),
-                         m_line);
+                    fail(QStringLiteral("text follows the closing quote of field %1.").arg(count), m_line);
             }
         } else {
             for (;;) {
@@ -363,15 +375,17 @@ bool CsvReader::next(QStringList &fields)
                     break;
             }
         }
-        fields.append(field);
-        if (!ensure())
+        if (!ensure()) {
+            fields.resize(count);
             return true;
+        }
         const QChar c = m_text[m_pos++];
         if (c == sep)
             continue;
         if (c == u'\r' && ensure() && m_text[m_pos] == u'\n')
             ++m_pos;
         ++m_line;
+        fields.resize(count);
         return true;
     }
 }

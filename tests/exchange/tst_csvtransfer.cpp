@@ -1,7 +1,9 @@
 #include "exchange/CsvTransfer.h"
+#include "exchange/CsvValues.h"
 #include "exchange/ExchangeError.h"
 
 #include "platform/engine/Database.h"
+#include "platform/engine/EngineError.h"
 #include "platform/engine/FieldValues.h"
 #include "platform/engine/Recordset.h"
 
@@ -273,6 +275,58 @@ private slots:
             }
             QCOMPARE(recordCount(db, "Goods"), before);
             QVERIFY(!db.hasTable("Fresh"));
+        }
+    }
+
+    // Import takes plain forms by a shortcut of its own: every value must come out as the
+    // engine's own conversion of the same text, and every refusal must be the engine's.
+    void valuesStoredAsTheEngineConvertsThem_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("long") << int(Long) << QStringList{" 42 ", "+7", "-0", "007", "2147483647", "-2147483648",
+                                                          "2147483648", "1.0", "1e3", "12x", "-"};
+        QTest::newRow("integer") << int(Integer) << QStringList{"32767", "-32769", "5.5"};
+        QTest::newRow("byte") << int(Byte) << QStringList{"255", "256", "-1"};
+        QTest::newRow("double") << int(Double) << QStringList{"1.5", "-0", ".5", "5.", "0.1", "123456789012345678901234567890",
+                                                              "1e3", "1.7976931348623157e308", "1e999", "."};
+        QTest::newRow("single") << int(Single) << QStringList{"0.1", "3.5e38", "16777217"};
+        QTest::newRow("currency") << int(Currency) << QStringList{"12.34", "-0.0001", "99999999999.9999",
+                                                                  "100000000000", "12.34567", "$5", "1e2"};
+        QTest::newRow("date") << int(Date) << QStringList{"2024-02-29", "0099-12-31", "0100-01-01", "2024-02-30",
+                                                          "2/29/2024", "2024-02-29 13:05:09", "2024-2-3"};
+        QTest::newRow("yes/no") << int(Boolean) << QStringList{"YES", "no", "True", "false", "on", "0", "maybe"};
+        QTest::newRow("text") << int(Text) << QStringList{"abcde", " ab ", "abcdef", "\u00E9\u00E9\u00E9\u00E9\u00E9"};
+    }
+    void valuesStoredAsTheEngineConvertsThem()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, texts);
+        const FieldDef f{QStringLiteral("V"), qint16(type), type == Text ? qint16(5) : values::storageSize(qint16(type)),
+                         Updatable};
+        db.createTable(fixtures::table("One", {f}));
+        for (const QString &text : texts) {
+            QByteArray csv = "V\n";
+            csv += "\"" + text.toUtf8().replace("\"", "\"\"") + "\"\n";
+            const QString path = write(this->path("one.csv"), csv);
+            QVariant expected;
+            QString refusal;
+            try {
+                expected = csvvalues::fromCsv(f, text);
+            } catch (const EngineError &e) {
+                refusal = e.text();
+            }
+            const auto columns = csvtransfer::matchTable(csvtransfer::analyse(path), db.tableDef("One"));
+            try {
+                csvtransfer::import(db, path, "One", false, columns);
+                QVERIFY2(refusal.isEmpty(), qPrintable(text + " taken, the engine refuses: " + refusal));
+                Recordset rs = db.openRecordset("One");
+                rs.moveLast();
+                QCOMPARE(rs.value("V"), expected);
+                QCOMPARE(rs.value("V").typeId(), expected.typeId());
+            } catch (const ExchangeError &e) {
+                QVERIFY2(!refusal.isEmpty(), qPrintable(text + " refused, the engine takes it: " + e.text()));
+            }
         }
     }
 
