@@ -12,6 +12,7 @@
 #include "shell/CurrentPlace.h"
 #include "exchange/windows/ImportCsvWindow.h"
 #include "platform/FileDialog.h"
+#include "platform/MsgBox.h"
 #include "platform/FormRegistry.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/Recordset.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -128,6 +130,24 @@ private slots:
         QCOMPARE(dialogs, QStringList{"save Export CSV Fruit.csv"});
         QCOMPARE(contents(answer + ".csv"), QByteArray("ID,Name,Price\r\n1,\"Apple, red\",1.5000\r\n"
                                                        "2,\"Pear \"\"Conference\"\"\",0.2500\r\n3,Fig,\r\n"));
+    }
+
+    // A message must not sit under a progress dialog that outlived its work.
+    void noProgressDialogUnderTheMessage()
+    {
+        chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
+        answer = QDir::current().filePath(QStringLiteral("fruit.csv"));
+        QStringList seen;
+        setMsgBoxHandler([&](const QString &text, int, const QString &) {
+            seen << text.left(3) + QString::number(gui->frame().findChildren<QProgressDialog *>().size());
+            return 1;
+        });
+        trigger(QStringLiteral("ExpCsvMnu"));
+        trigger(QStringLiteral("ImpCsvMnu"));
+        QVERIFY(importWindow());
+        importWindow()->findChild<QPushButton *>("ImportButton")->click();
+        setMsgBoxHandler({});
+        QCOMPARE(seen, (QStringList{"3 r0", "3 r0"})); // exported, imported
     }
 
     void exportsTheLastLookupFromAChildWindow()

@@ -96,8 +96,11 @@ void ExportCsv()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
     try {
-        ProgressWindow progress(owner, QStringLiteral("Writing %1...").arg(QFileInfo(path).fileName()));
-        const qint64 n = csvtransfer::exportSource(db, appState().RecordSource, path, progress.progress());
+        qint64 n = 0;
+        { // the progress dialog goes before any message box shows
+            ProgressWindow progress(owner, QStringLiteral("Writing %1...").arg(QFileInfo(path).fileName()));
+            n = csvtransfer::exportSource(db, appState().RecordSource, path, progress.progress());
+        }
         MsgBox(QStringLiteral("%1 records exported to %2.").arg(n).arg(QDir::toNativeSeparators(path)),
                MsgBoxStyle::Notice, ExportTitle);
     } catch (const ExchangeError &e) {

@@ -256,8 +256,11 @@ void ImportCsvWindow::runImport()
     if (!(fresh ? planNewTable(table, columns) : planExistingTable(table, columns)))
         return;
     try {
-        ExchangeCommands::ProgressWindow progress(this, QStringLiteral("Importing records into %1...").arg(table));
-        const qint64 n = csvtransfer::import(m_db, m_analysis.path, table, fresh, columns, progress.progress());
+        qint64 n = 0;
+        { // the progress dialog goes before any message box shows
+            ExchangeCommands::ProgressWindow progress(this, QStringLiteral("Importing records into %1...").arg(table));
+            n = csvtransfer::import(m_db, m_analysis.path, table, fresh, columns, progress.progress());
+        }
         MsgBox(QStringLiteral("%1 records imported into %2.").arg(n).arg(table), MsgBoxStyle::Notice, Title);
         close();
     } catch (const ExchangeError &e) {
