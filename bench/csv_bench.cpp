@@ -46,17 +46,17 @@ void rawExec(const QString &path, const char *sql)
     sqlite3_close(db);
 }
 
-const QList<FieldDef> Columns{{"ID", Long, 4, AutoIncrement}, {"Name", Text, 30, Updatable},
-                              {"Qty", Long, 4, Updatable},       {"Price", Currency, 8, Updatable},
-                              {"Ratio", Double, 8, Updatable},   {"Born", Date, 8, Updatable},
-                              {"Notes", Memo, 0, Updatable}};
+const QList<FieldDef> Columns {{"ID", Long, 4, AutoIncrement},  {"Name", Text, 30, Updatable},
+                               {"Qty", Long, 4, Updatable},     {"Price", Currency, 8, Updatable},
+                               {"Ratio", Double, 8, Updatable}, {"Born", Date, 8, Updatable},
+                               {"Notes", Memo, 0, Updatable}};
 
 void createTable(const QString &path, const QString &name)
 {
     Database db = Database::open(path);
     if (db.hasTable(name))
         db.deleteTable(name);
-    db.createTable(TableDef{name, 0, Columns, {}});
+    db.createTable(TableDef {name, 0, Columns, {}});
 }
 
 // Names with commas and quotes, so the writer quotes some fields and not others.
@@ -67,14 +67,16 @@ void fill(const QString &path, const QString &table, int records)
     check(sqlite3_open(path.toUtf8().constData(), &db), db);
     check(sqlite3_exec(db, "PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr), db);
     sqlite3_stmt *insert = nullptr;
-    const QByteArray sql = "INSERT INTO " + table.toUtf8() + " (Name, Qty, Price, Ratio, Born, Notes) VALUES (?,?,?,?,?,?)";
+    const QByteArray sql = "INSERT INTO " + table.toUtf8()
+        + " (Name, Qty, Price, Ratio, Born, Notes) VALUES (?,?,?,?,?,?)";
     check(sqlite3_prepare_v2(db, sql.constData(), -1, &insert, nullptr), db);
-    const char *const names[] = {"Smith, John", "Jones", "O\"Brien", "M\xC3\xBCller", "Taylor, Ann", "Lee"};
+    const char *const names[]
+        = {"Smith, John", "Jones", "O\"Brien", "M\xC3\xBCller", "Taylor, Ann", "Lee"};
     QRandomGenerator random(42);
     for (int i = 0; i < records; ++i) {
         char born[16];
-        std::snprintf(born, sizeof born, "%04d-%02d-%02d", 1920 + random.bounded(85), 1 + random.bounded(12),
-                      1 + random.bounded(28));
+        std::snprintf(born, sizeof born, "%04d-%02d-%02d", 1920 + random.bounded(85),
+                      1 + random.bounded(12), 1 + random.bounded(28));
         sqlite3_bind_text(insert, 1, names[random.bounded(6)], -1, SQLITE_STATIC);
         sqlite3_bind_int(insert, 2, int(random.bounded(100000)));
         sqlite3_bind_double(insert, 3, double(random.bounded(10000000)) / 100.0);
@@ -116,8 +118,11 @@ double ms(const std::function<void()> &work)
 
 double worst = 0;
 
-void measure(const char *name, const std::function<void()> &ours, const std::function<void()> &raw,
-             const std::function<void()> &prepare, double target = 1.5)
+void measure(const char *name,
+             const std::function<void()> &ours,
+             const std::function<void()> &raw,
+             const std::function<void()> &prepare,
+             double target = 1.5)
 {
     double bestOurs = 1e300, bestRaw = 1e300;
     for (int r = 0; r < Rounds; ++r) {
@@ -127,8 +132,8 @@ void measure(const char *name, const std::function<void()> &ours, const std::fun
         bestRaw = std::min(bestRaw, ms(raw));
     }
     worst = std::max(worst, bestOurs / bestRaw);
-    std::printf("%s: %.2f x (ours %.0f ms, raw %.0f ms; target %.1f)\n", name, bestOurs / bestRaw, bestOurs,
-                bestRaw, target);
+    std::printf("%s: %.2f x (ours %.0f ms, raw %.0f ms; target %.1f)\n", name, bestOurs / bestRaw,
+                bestOurs, bestRaw, target);
     std::fflush(stdout);
 }
 
@@ -156,7 +161,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QTemporaryDir dir(argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).filePath("csvbench-XXXXXX") : QString());
+    QTemporaryDir dir(argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).filePath("csvbench-XXXXXX")
+                               : QString());
     const QString file = dir.filePath("bench.mdb");
     const QString ours = dir.filePath("ours.csv"), raw = dir.filePath("raw.csv");
     Database::create(file, Database::GeneralCollatingOrder);
@@ -165,15 +171,17 @@ int main(int argc, char **argv)
     Database db = Database::open(file);
 
     measure(
-        "export 1,000,000 records",
-        [&] { csvtransfer::exportSource(db, "Goods", ours); },
-        [&] { shell(file, {".headers on", ".mode csv", ".once " + raw, "SELECT * FROM Goods;"}); },
+        "export 1,000,000 records", [&] { csvtransfer::exportSource(db, "Goods", ours); },
+        [&] {
+            shell(file, {".headers on", ".mode csv", ".once " + raw, "SELECT * FROM Goods;"});
+        },
         [] {});
 
     const csvtransfer::Analysis analysis = csvtransfer::analyse(ours);
     Database target = db;
     createTable(file, "Copy");
-    const QList<csvtransfer::Column> columns = csvtransfer::matchTable(analysis, db.tableDef("Copy"));
+    const QList<csvtransfer::Column> columns
+        = csvtransfer::matchTable(analysis, db.tableDef("Copy"));
     // Both read the same file (ours, with the ID column) into an empty table of the same
     // columns; the shell's .import stores the IDs too, we let the counter number them.
     measure(
@@ -182,17 +190,23 @@ int main(int argc, char **argv)
             csvtransfer::analyse(ours);
             csvtransfer::import(target, ours, "Copy", false, columns);
         },
-        [&] { shell(file, {".mode csv", ".import --skip 1 " + ours + " Copy"}); },
+        [&] {
+            shell(file, {".mode csv", ".import --skip 1 " + ours + " Copy"});
+        },
         [&] { rawExec(file, "DELETE FROM Copy"); });
     measure(
         "import 1,000,000 records (store only)",
         [&] { csvtransfer::import(target, ours, "Copy", false, columns); },
-        [&] { shell(file, {".mode csv", ".import --skip 1 " + ours + " Copy"}); },
+        [&] {
+            shell(file, {".mode csv", ".import --skip 1 " + ours + " Copy"});
+        },
         [&] { rawExec(file, "DELETE FROM Copy"); });
 
     const QString small = dir.filePath("small.csv");
-    const long exportSmall = growthKb([&](auto &p) { csvtransfer::exportSource(db, "Tenth", small, p); });
-    const long exportLarge = growthKb([&](auto &p) { csvtransfer::exportSource(db, "Goods", ours, p); });
+    const long exportSmall
+        = growthKb([&](auto &p) { csvtransfer::exportSource(db, "Tenth", small, p); });
+    const long exportLarge
+        = growthKb([&](auto &p) { csvtransfer::exportSource(db, "Goods", ours, p); });
     rawExec(file, "DELETE FROM Copy");
     const long importSmall = growthKb([&](auto &p) {
         csvtransfer::analyse(small, p);
@@ -203,8 +217,10 @@ int main(int argc, char **argv)
         csvtransfer::analyse(ours, p);
         csvtransfer::import(target, ours, "Copy", false, columns, p);
     });
-    std::printf("memory, export: peak +%ld kB at 100,000 records, +%ld kB at 1,000,000\n", exportSmall, exportLarge);
-    std::printf("memory, import: peak +%ld kB at 100,000 records, +%ld kB at 1,000,000\n", importSmall, importLarge);
+    std::printf("memory, export: peak +%ld kB at 100,000 records, +%ld kB at 1,000,000\n",
+                exportSmall, exportLarge);
+    std::printf("memory, import: peak +%ld kB at 100,000 records, +%ld kB at 1,000,000\n",
+                importSmall, importLarge);
     std::printf("worst ratio: %.2f x (target 1.5)\n", worst);
     return 0;
 }

@@ -50,16 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const QString &text : fields)
             for (qint16 type : {engine::Boolean, engine::Long, engine::Currency, engine::Double,
                                 engine::Date, engine::Text}) {
-                engine::FieldDef f{QStringLiteral("F"), type,
-                                   type == engine::Text ? qint16(255) : engine::values::storageSize(type),
-                                   engine::Updatable};
+                engine::FieldDef f {QStringLiteral("F"), type,
+                                    type == engine::Text ? qint16(255)
+                                                         : engine::values::storageSize(type),
+                                    engine::Updatable};
                 try {
                     const QVariant v = csvvalues::fromCsv(f, text);
                     (void)csvvalues::toCsv(f, v);
-                } catch (const engine::EngineError &) {
-                }
+                } catch (const engine::EngineError &) { }
             }
-    } catch (const ExchangeError &) {
-    }
+    } catch (const ExchangeError &) { }
     return 0;
 }

@@ -10,10 +10,10 @@ constexpr qint64 ChunkSize = CsvReader::DefaultChunkSize;
 constexpr qint64 SampleSize = 64 * 1024;
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five holes stay as they are.
-constexpr char16_t Cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t Cp1252High[32]
+    = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+       0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+       0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QString fromCp1252(const char *data, qsizetype size)
 {
@@ -142,7 +142,9 @@ QChar detectSeparator(QStringView sample, bool truncated)
 
 } // namespace
 
-CsvReader::CsvReader(const QString &path) : m_file(path), m_fromFile(true)
+CsvReader::CsvReader(const QString &path)
+    : m_file(path)
+    , m_fromFile(true)
 {
     const QString name = QFileInfo(path).fileName();
     if (QFileInfo(path).isDir() || !m_file.open(QIODevice::ReadOnly))
@@ -157,7 +159,9 @@ CsvReader::CsvReader(const QString &path) : m_file(path), m_fromFile(true)
 }
 
 CsvReader::CsvReader(const QByteArray &bytes, qint64 chunkSize)
-    : m_bytes(bytes), m_size(bytes.size()), m_chunkSize(qMax<qint64>(1, chunkSize))
+    : m_bytes(bytes)
+    , m_size(bytes.size())
+    , m_chunkSize(qMax<qint64>(1, chunkSize))
 {
     examine();
 }
@@ -169,7 +173,8 @@ qint64 CsvReader::readRaw(char *data, qint64 max)
     if (m_fromFile) {
         const qint64 n = m_file.read(data, max);
         if (n < 0)
-            throw ExchangeError(QStringLiteral("The file cannot be read: %1.").arg(m_file.errorString()));
+            throw ExchangeError(
+                QStringLiteral("The file cannot be read: %1.").arg(m_file.errorString()));
         return n;
     }
     const qint64 n = qMin(max, m_bytes.size() - m_bytesPos);
@@ -233,7 +238,8 @@ void CsvReader::examine()
 
     if (m_fromFile) {
         if (!m_file.seek(0))
-            throw ExchangeError(QStringLiteral("The file cannot be read: %1.").arg(m_file.errorString()));
+            throw ExchangeError(
+                QStringLiteral("The file cannot be read: %1.").arg(m_file.errorString()));
     } else {
         m_bytesPos = 0;
     }
@@ -244,7 +250,10 @@ void CsvReader::examine()
     }
 }
 
-qint64 CsvReader::position() const { return m_consumed; }
+qint64 CsvReader::position() const
+{
+    return m_consumed;
+}
 
 bool CsvReader::fill()
 {
@@ -359,7 +368,8 @@ bool CsvReader::next(QStringList &fields)
             if (ensure()) {
                 const QChar c = m_text[m_pos];
                 if (c != sep && c != u'\r' && c != u'\n')
-                    fail(QStringLiteral("text follows the closing quote of field %1.").arg(count), m_line);
+                    fail(QStringLiteral("text follows the closing quote of field %1.").arg(count),
+                         m_line);
             }
         } else {
             for (;;) {

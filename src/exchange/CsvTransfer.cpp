@@ -43,12 +43,16 @@ QString problem(const EngineError &e, const FieldDef &field)
         if (field.type == Boolean)
             return QStringLiteral("is not Yes or No");
         return QStringLiteral("is not a number");
-    case ErrorCode::ValueOutOfRange: return QStringLiteral("is out of the field's range");
-    case ErrorCode::FractionNotAllowed: return QStringLiteral("is not a whole number");
-    case ErrorCode::TooManyDecimals: return QStringLiteral("has more than four decimals");
+    case ErrorCode::ValueOutOfRange:
+        return QStringLiteral("is out of the field's range");
+    case ErrorCode::FractionNotAllowed:
+        return QStringLiteral("is not a whole number");
+    case ErrorCode::TooManyDecimals:
+        return QStringLiteral("has more than four decimals");
     case ErrorCode::TextTooLong:
         return QStringLiteral("is longer than the field's %1 characters").arg(field.size);
-    default: return errorText(e.code());
+    default:
+        return errorText(e.code());
     }
 }
 
@@ -65,13 +69,18 @@ QString problem(const EngineError &e, const FieldDef &field)
 
 QString fieldCountError(int line, qsizetype got, qsizetype want)
 {
-    return QStringLiteral("Line %1: %2 fields where the header has %3.").arg(line).arg(got).arg(want);
+    return QStringLiteral("Line %1: %2 fields where the header has %3.")
+        .arg(line)
+        .arg(got)
+        .arg(want);
 }
 
-bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
-template<class Number>
-void writeNumber(CsvWriter &writer, Number n)
+template<class Number> void writeNumber(CsvWriter &writer, Number n)
 {
     char buffer[40];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, n);
@@ -81,12 +90,17 @@ void writeNumber(CsvWriter &writer, Number n)
 // The value's CSV form straight from what the file holds, for the forms the engine
 // itself stores; anything else (a foreign file's odd value) goes through the field's
 // own representation and csvvalues::toCsv, which defines every form.
-void writeValue(CsvWriter &writer, const FieldDef &field, const RecordStream::Raw &raw,
-                const RecordStream &stream, int index)
+void writeValue(CsvWriter &writer,
+                const FieldDef &field,
+                const RecordStream::Raw &raw,
+                const RecordStream &stream,
+                int index)
 {
     using Raw = RecordStream::Raw;
     switch (raw.kind) {
-    case Raw::Null: writer.field(nullptr, 0); return;
+    case Raw::Null:
+        writer.field(nullptr, 0);
+        return;
     case Raw::Integer:
         switch (field.type) {
         case Boolean:
@@ -95,15 +109,26 @@ void writeValue(CsvWriter &writer, const FieldDef &field, const RecordStream::Ra
                 return;
             }
             break;
-        case Byte: case Integer: case Long: case Double: writeNumber(writer, raw.integer); return;
-        default: break;
+        case Byte:
+        case Integer:
+        case Long:
+        case Double:
+            writeNumber(writer, raw.integer);
+            return;
+        default:
+            break;
         }
         break;
     case Raw::Real:
         switch (field.type) {
-        case Double: writeNumber(writer, raw.real); return;
-        case Single: writeNumber(writer, float(raw.real)); return;
-        default: break; // currency: exact ten-thousandths first
+        case Double:
+            writeNumber(writer, raw.real);
+            return;
+        case Single:
+            writeNumber(writer, float(raw.real));
+            return;
+        default:
+            break; // currency: exact ten-thousandths first
         }
         break;
     case Raw::Text:
@@ -113,7 +138,8 @@ void writeValue(CsvWriter &writer, const FieldDef &field, const RecordStream::Ra
             return;
         }
         break;
-    case Raw::Blob: break;
+    case Raw::Blob:
+        break;
     }
     writer.field(csvvalues::toCsv(field, stream.value(index)));
 }
@@ -129,8 +155,9 @@ Analysis analyse(const QString &path, const Progress &progress)
     a.separator = reader.separator();
     QStringList fields;
     if (!reader.next(a.headers))
-        throw ExchangeError(QStringLiteral("\"%1\" is empty: it has no header line with the field names.")
-                                .arg(QFileInfo(path).fileName()));
+        throw ExchangeError(
+            QStringLiteral("\"%1\" is empty: it has no header line with the field names.")
+                .arg(QFileInfo(path).fileName()));
     a.guesses.resize(a.headers.size());
     QStringList errors;
     bool more = false;
@@ -155,7 +182,7 @@ Analysis analyse(const QString &path, const Progress &progress)
 QList<Column> proposeNewTable(const Analysis &analysis)
 {
     QList<Column> columns;
-    QStringList taken{QStringLiteral("ID")};
+    QStringList taken {QStringLiteral("ID")};
     for (qsizetype i = 0; i < analysis.headers.size(); ++i) {
         Column c;
         c.header = analysis.headers[i];
@@ -170,7 +197,9 @@ QList<Column> proposeNewTable(const Analysis &analysis)
             c.imported = false;
         } else {
             const QString base = name;
-            for (int n = 2; std::any_of(taken.begin(), taken.end(), [&](const QString &t) { return sameName(t, name); }); ++n) {
+            for (int n = 2; std::any_of(taken.begin(), taken.end(),
+                                        [&](const QString &t) { return sameName(t, name); });
+                 ++n) {
                 const QString suffix = QStringLiteral(" %1").arg(n);
                 name = base.left(64 - suffix.size()) + suffix;
             }
@@ -222,14 +251,19 @@ TableDef newTableDef(const QString &name, const QList<Column> &columns)
     return def;
 }
 
-qint64 import(Database &database, const QString &path, const QString &table, bool newTable,
-              const QList<Column> &columns, const Progress &progress)
+qint64 import(Database &database,
+              const QString &path,
+              const QString &table,
+              bool newTable,
+              const QList<Column> &columns,
+              const Progress &progress)
 {
     CsvReader reader(path);
     QStringList fields;
     if (!reader.next(fields))
-        throw ExchangeError(QStringLiteral("\"%1\" is empty: it has no header line with the field names.")
-                                .arg(QFileInfo(path).fileName()));
+        throw ExchangeError(
+            QStringLiteral("\"%1\" is empty: it has no header line with the field names.")
+                .arg(QFileInfo(path).fileName()));
     const qsizetype width = fields.size();
     QList<int> sourceColumn; // CSV column of each imported field
     QList<FieldDef> targets;
@@ -262,7 +296,8 @@ qint64 import(Database &database, const QString &path, const QString &table, boo
                             if (errors.size() < MaxListedErrors)
                                 errors << QStringLiteral("Line %1, field %2: \"%3\" %4.")
                                               .arg(reader.line())
-                                              .arg(targets[k].name, shown(text), problem(e, targets[k]));
+                                              .arg(targets[k].name, shown(text),
+                                                   problem(e, targets[k]));
                             else
                                 more = true;
                         }
@@ -295,7 +330,9 @@ qint64 import(Database &database, const QString &path, const QString &table, boo
     return stored;
 }
 
-qint64 exportSource(const Database &database, const QString &source, const QString &path,
+qint64 exportSource(const Database &database,
+                    const QString &source,
+                    const QString &path,
                     const Progress &progress)
 {
     RecordStream stream(database, source);

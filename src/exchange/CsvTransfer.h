@@ -49,7 +49,8 @@ QList<Column> proposeNewTable(const Analysis &analysis);
 // Columns matched to the table's fields by name, ignoring case; the counter and the
 // fields the engine cannot write are not filled from the file. unmatched: the headers
 // of columns that match no field.
-QList<Column> matchTable(const Analysis &analysis, const engine::TableDef &table,
+QList<Column> matchTable(const Analysis &analysis,
+                         const engine::TableDef &table,
                          QStringList *unmatched = nullptr);
 // The table a new import creates: the ID counter first, then the imported columns.
 engine::TableDef newTableDef(const QString &name, const QList<Column> &columns);
@@ -58,13 +59,19 @@ engine::TableDef newTableDef(const QString &name, const QList<Column> &columns);
 // is created first and removed again when the import fails or is cancelled. A value that
 // does not fit its field stops the import before anything is kept; the message lists the
 // first errors by line, field and value. Returns the records stored.
-qint64 import(engine::Database &database, const QString &path, const QString &table, bool newTable,
-              const QList<Column> &columns, const Progress &progress = {});
+qint64 import(engine::Database &database,
+              const QString &path,
+              const QString &table,
+              bool newTable,
+              const QList<Column> &columns,
+              const Progress &progress = {});
 
 // Writes the record source (table name or look-up statement) to path: a header of field
 // names, then one record per line. The file appears whole or not at all. Returns the
 // records written.
-qint64 exportSource(const engine::Database &database, const QString &source, const QString &path,
+qint64 exportSource(const engine::Database &database,
+                    const QString &source,
+                    const QString &path,
                     const Progress &progress = {});
 
 } // namespace csvtransfer

@@ -18,7 +18,7 @@ QString currencyText(qint64 tenThousandths)
     // Magnitudes are far below 2^63, so the negation cannot overflow.
     const quint64 m = negative ? quint64(-tenThousandths) : quint64(tenThousandths);
     QString out = QString::number(m / 10000) + u'.'
-                  + QStringLiteral("%1").arg(m % 10000, 4, 10, QChar(u'0'));
+        + QStringLiteral("%1").arg(m % 10000, 4, 10, QChar(u'0'));
     return negative ? u'-' + out : out;
 }
 
@@ -26,7 +26,7 @@ bool isCurrencySign(QChar c)
 {
     static const QString local = QLocale().currencySymbol();
     return c == u'$' || c == u'\u20AC' || c == u'\u00A3' || c == u'\u00A5'
-           || (local.size() == 1 && c == local.front());
+        || (local.size() == 1 && c == local.front());
 }
 } // namespace
 
@@ -38,9 +38,14 @@ QString toCsv(const FieldDef &field, const QVariant &value)
     if (value.typeId() == QMetaType::QString)
         return value.toString();
     switch (field.type) {
-    case Boolean: return value.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
-    case Byte: case Integer: case Long: return QString::number(value.toLongLong());
-    case Currency: return currencyText(value.value<CurrencyValue>().tenThousandths);
+    case Boolean:
+        return value.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
+    case Byte:
+    case Integer:
+    case Long:
+        return QString::number(value.toLongLong());
+    case Currency:
+        return currencyText(value.value<CurrencyValue>().tenThousandths);
     case Single: {
         // The shortest text that reads back as the same float, not the double's digits.
         char buffer[32];
@@ -57,8 +62,11 @@ QString toCsv(const FieldDef &field, const QVariant &value)
         return d.time() == QTime(0, 0) ? d.date().toString(Qt::ISODate)
                                        : d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
-    case Binary: case LongBinary: return QString::fromLatin1(value.toByteArray().toHex());
-    default: return value.toString();
+    case Binary:
+    case LongBinary:
+        return QString::fromLatin1(value.toByteArray().toHex());
+    default:
+        return value.toString();
     }
 }
 

@@ -9,7 +9,9 @@ constexpr qsizetype FlushAt = 256 * 1024;
 
 } // namespace
 
-CsvWriter::CsvWriter(QIODevice &device, QChar separator) : m_device(device), m_separator(separator)
+CsvWriter::CsvWriter(QIODevice &device, QChar separator)
+    : m_device(device)
+    , m_separator(separator)
 {
     m_buffer.reserve(FlushAt + 4096);
 }
@@ -44,7 +46,8 @@ void CsvWriter::field(const char *utf8, qsizetype size)
         m_buffer.append(char(m_separator.unicode()));
     m_first = false;
     const char sep = char(m_separator.unicode());
-    bool quote = size > 0 && (utf8[0] == ' ' || utf8[0] == '\t' || utf8[size - 1] == ' ' || utf8[size - 1] == '\t');
+    bool quote = size > 0
+        && (utf8[0] == ' ' || utf8[0] == '\t' || utf8[size - 1] == ' ' || utf8[size - 1] == '\t');
     for (qsizetype i = 0; i < size && !quote; ++i) {
         const char c = utf8[i];
         quote = c == sep || c == '"' || c == '\n' || c == '\r';
@@ -77,5 +80,6 @@ void CsvWriter::flush()
     const qint64 n = m_device.write(m_buffer);
     m_buffer.clear();
     if (n < 0)
-        throw ExchangeError(QStringLiteral("The file cannot be written: %1.").arg(m_device.errorString()));
+        throw ExchangeError(
+            QStringLiteral("The file cannot be written: %1.").arg(m_device.errorString()));
 }

@@ -9,7 +9,10 @@
 class ExchangeError : public std::exception
 {
 public:
-    explicit ExchangeError(QString text) : m_text(std::move(text)), m_utf8(m_text.toUtf8()) {}
+    explicit ExchangeError(QString text)
+        : m_text(std::move(text))
+        , m_utf8(m_text.toUtf8())
+    { }
 
     QString text() const { return m_text; }
     const char *what() const noexcept override { return m_utf8.constData(); }

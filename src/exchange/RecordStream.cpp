@@ -45,11 +45,16 @@ struct RecordStream::State
             const QVariant &v = params[i];
             int rc;
             switch (v.typeId()) {
-            case QMetaType::Bool: case QMetaType::Int: case QMetaType::LongLong:
-            case QMetaType::UInt: case QMetaType::ULongLong:
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::ULongLong:
                 rc = sqlite3_bind_int64(rows, i + 1, v.toLongLong());
                 break;
-            case QMetaType::Double: rc = sqlite3_bind_double(rows, i + 1, v.toDouble()); break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(rows, i + 1, v.toDouble());
+                break;
             case QMetaType::QByteArray: {
                 const QByteArray b = v.toByteArray();
                 rc = sqlite3_bind_blob(rows, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
@@ -60,7 +65,8 @@ struct RecordStream::State
                     rc = sqlite3_bind_null(rows, i + 1);
                 } else {
                     const QByteArray t = v.toString().toUtf8();
-                    rc = sqlite3_bind_text(rows, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+                    rc = sqlite3_bind_text(rows, i + 1, t.constData(), int(t.size()),
+                                           SQLITE_TRANSIENT);
                 }
             }
             check(rc);
@@ -78,8 +84,8 @@ RecordStream::RecordStream(const Database &database, const QString &source)
     QString table = source.trimmed();
     QString where;
     if (sqlite::looksLikeSelect(source)) {
-        const sqlite::TranslatedStatement t =
-            sqlite::translateSelect(source, [&c](const QString &name) { return c.tableDef(name); });
+        const sqlite::TranslatedStatement t = sqlite::translateSelect(
+            source, [&c](const QString &name) { return c.tableDef(name); });
         table = t.table;
         where = t.whereSql;
         m_state->params = t.params;
@@ -90,17 +96,20 @@ RecordStream::RecordStream(const Database &database, const QString &source)
     for (const FieldDef &f : m_fields)
         columns << sqlite::schema::quote(f.name);
     m_state->from = QStringLiteral(" FROM ") + sqlite::schema::quote(def.name)
-                    + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
-    const QByteArray sql =
-        (QStringLiteral("SELECT ") + columns.join(u',') + m_state->from + QStringLiteral(" ORDER BY rowid")).toUtf8();
-    m_state->check(sqlite3_prepare_v2(c.handle(), sql.constData(), int(sql.size()), &m_state->rows, nullptr));
+        + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+    const QByteArray sql = (QStringLiteral("SELECT ") + columns.join(u',') + m_state->from
+                            + QStringLiteral(" ORDER BY rowid"))
+                               .toUtf8();
+    m_state->check(
+        sqlite3_prepare_v2(c.handle(), sql.constData(), int(sql.size()), &m_state->rows, nullptr));
 }
 
 RecordStream::~RecordStream() = default;
 
 qint64 RecordStream::count()
 {
-    sqlite::SqliteStatement st(m_state->connection->handle(), QStringLiteral("SELECT count(*)") + m_state->from);
+    sqlite::SqliteStatement st(m_state->connection->handle(),
+                               QStringLiteral("SELECT count(*)") + m_state->from);
     st.bindAll(m_state->params);
     const qint64 n = st.step() ? st.columnInt(0) : 0;
     st.reset();
@@ -145,7 +154,8 @@ bool RecordStream::next(QList<Raw> &values)
             r.data = static_cast<const char *>(sqlite3_column_blob(rows, i));
             r.size = sqlite3_column_bytes(rows, i);
             break;
-        default: r.kind = Raw::Null;
+        default:
+            r.kind = Raw::Null;
         }
     }
     return true;
@@ -156,8 +166,12 @@ QVariant RecordStream::value(int field) const
     sqlite3_stmt *rows = m_state->rows;
     QVariant stored;
     switch (sqlite3_column_type(rows, field)) {
-    case SQLITE_INTEGER: stored = QVariant(qint64(sqlite3_column_int64(rows, field))); break;
-    case SQLITE_FLOAT: stored = QVariant(sqlite3_column_double(rows, field)); break;
+    case SQLITE_INTEGER:
+        stored = QVariant(qint64(sqlite3_column_int64(rows, field)));
+        break;
+    case SQLITE_FLOAT:
+        stored = QVariant(sqlite3_column_double(rows, field));
+        break;
     case SQLITE_TEXT:
         stored = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(rows, field)),
                                    sqlite3_column_bytes(rows, field));
@@ -166,7 +180,8 @@ QVariant RecordStream::value(int field) const
         stored = QByteArray(static_cast<const char *>(sqlite3_column_blob(rows, field)),
                             sqlite3_column_bytes(rows, field));
         break;
-    default: break;
+    default:
+        break;
     }
     return sqlite::fromStorage(m_fields[field], stored);
 }
@@ -238,7 +253,9 @@ struct RecordAppender::State
     }
 };
 
-RecordAppender::RecordAppender(Database &database, const QString &table, const QList<FieldDef> &fields)
+RecordAppender::RecordAppender(Database &database,
+                               const QString &table,
+                               const QList<FieldDef> &fields)
     : m_state(std::make_unique<State>())
 {
     m_state->connection = database.connection();
@@ -255,11 +272,12 @@ RecordAppender::RecordAppender(Database &database, const QString &table, const Q
         marks << QStringLiteral("?");
     }
     const QString sql = columns.isEmpty()
-                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlite::schema::quote(def.name))
-                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(sqlite::schema::quote(def.name), columns.join(u','), marks.join(u','));
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlite::schema::quote(def.name))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(sqlite::schema::quote(def.name), columns.join(u','), marks.join(u','));
     const QByteArray utf8 = sql.toUtf8();
-    m_state->check(sqlite3_prepare_v2(c.handle(), utf8.constData(), int(utf8.size()), &m_state->insert, nullptr));
+    m_state->check(sqlite3_prepare_v2(c.handle(), utf8.constData(), int(utf8.size()),
+                                      &m_state->insert, nullptr));
 }
 
 RecordAppender::~RecordAppender() = default;
@@ -290,15 +308,21 @@ void RecordAppender::set(int k, const QString &text)
         PlainNumber n;
         switch (f.type) {
         case Boolean:
-            if (t.compare(u"yes", Qt::CaseInsensitive) == 0 || t.compare(u"true", Qt::CaseInsensitive) == 0
-                || t.compare(u"no", Qt::CaseInsensitive) == 0 || t.compare(u"false", Qt::CaseInsensitive) == 0) {
+            if (t.compare(u"yes", Qt::CaseInsensitive) == 0
+                || t.compare(u"true", Qt::CaseInsensitive) == 0
+                || t.compare(u"no", Qt::CaseInsensitive) == 0
+                || t.compare(u"false", Qt::CaseInsensitive) == 0) {
                 slot.kind = Slot::Integer;
-                slot.integer = (t[0] == u'y' || t[0] == u'Y' || t[0] == u't' || t[0] == u'T') ? 1 : 0;
+                slot.integer
+                    = (t[0] == u'y' || t[0] == u'Y' || t[0] == u't' || t[0] == u'T') ? 1 : 0;
                 return;
             }
             break;
-        case Byte: case Integer: case Long:
-            if (scanPlain(t, n) && n.fraction.isEmpty() && !n.whole.isEmpty() && n.whole.size() <= 12) {
+        case Byte:
+        case Integer:
+        case Long:
+            if (scanPlain(t, n) && n.fraction.isEmpty() && !n.whole.isEmpty()
+                && n.whole.size() <= 12) {
                 const qint64 v = n.negative ? -digitsValue(n.whole) : digitsValue(n.whole);
                 const qint64 lo = f.type == Byte ? 0 : f.type == Integer ? -32768 : -2147483648LL;
                 const qint64 hi = f.type == Byte ? 255 : f.type == Integer ? 32767 : 2147483647LL;
@@ -328,7 +352,8 @@ void RecordAppender::set(int k, const QString &text)
                 const char *begin = latin.constData() + (latin.startsWith('+') ? 1 : 0);
                 double d = 0;
                 const auto r = std::from_chars(begin, latin.constData() + latin.size(), d);
-                if (r.ec == std::errc() && r.ptr == latin.constData() + latin.size() && std::isfinite(d)) {
+                if (r.ec == std::errc() && r.ptr == latin.constData() + latin.size()
+                    && std::isfinite(d)) {
                     slot.kind = Slot::Real;
                     slot.real = d;
                     return;
@@ -342,7 +367,8 @@ void RecordAppender::set(int k, const QString &text)
                 return;
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
     // Every other form, and every value that does not fit: the engine's conversion
@@ -359,11 +385,18 @@ void RecordAppender::store()
         const Slot &slot = m_state->pending[i];
         int rc = SQLITE_OK;
         switch (slot.kind) {
-        case Slot::Null: rc = sqlite3_bind_null(st, i + 1); break;
-        case Slot::Integer: rc = sqlite3_bind_int64(st, i + 1, slot.integer); break;
-        case Slot::Real: rc = sqlite3_bind_double(st, i + 1, slot.real); break;
+        case Slot::Null:
+            rc = sqlite3_bind_null(st, i + 1);
+            break;
+        case Slot::Integer:
+            rc = sqlite3_bind_int64(st, i + 1, slot.integer);
+            break;
+        case Slot::Real:
+            rc = sqlite3_bind_double(st, i + 1, slot.real);
+            break;
         case Slot::Text:
-            rc = sqlite3_bind_text16(st, i + 1, slot.text.utf16(), int(slot.text.size() * 2), SQLITE_STATIC);
+            rc = sqlite3_bind_text16(st, i + 1, slot.text.utf16(), int(slot.text.size() * 2),
+                                     SQLITE_STATIC);
             break;
         case Slot::Other: {
             const QVariant &v = slot.other;
@@ -372,9 +405,11 @@ void RecordAppender::store()
             else if (v.typeId() == QMetaType::Double)
                 rc = sqlite3_bind_double(st, i + 1, v.toDouble());
             else if (v.typeId() == QMetaType::QString)
-                rc = sqlite3_bind_text16(st, i + 1, v.toString().utf16(), int(v.toString().size() * 2), SQLITE_TRANSIENT);
+                rc = sqlite3_bind_text16(st, i + 1, v.toString().utf16(),
+                                         int(v.toString().size() * 2), SQLITE_TRANSIENT);
             else if (v.typeId() == QMetaType::QByteArray)
-                rc = sqlite3_bind_blob(st, i + 1, v.toByteArray().constData(), int(v.toByteArray().size()), SQLITE_TRANSIENT);
+                rc = sqlite3_bind_blob(st, i + 1, v.toByteArray().constData(),
+                                       int(v.toByteArray().size()), SQLITE_TRANSIENT);
             else
                 rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
             break;

@@ -52,7 +52,9 @@ class RecordAppender
 {
 public:
     // fields: the table's fields that receive values, in the order values are given.
-    RecordAppender(engine::Database &database, const QString &table, const QList<engine::FieldDef> &fields);
+    RecordAppender(engine::Database &database,
+                   const QString &table,
+                   const QList<engine::FieldDef> &fields);
     ~RecordAppender();
 
     // Runs work in the transaction; work calls set() and store() for each record. An

@@ -12,8 +12,8 @@ namespace {
 bool isBooleanWord(QStringView t)
 {
     return t.compare(u"yes", Qt::CaseInsensitive) == 0 || t.compare(u"no", Qt::CaseInsensitive) == 0
-           || t.compare(u"true", Qt::CaseInsensitive) == 0
-           || t.compare(u"false", Qt::CaseInsensitive) == 0;
+        || t.compare(u"true", Qt::CaseInsensitive) == 0
+        || t.compare(u"false", Qt::CaseInsensitive) == 0;
 }
 
 // Decimals after the point of a plain number, -1 when it has an exponent.
@@ -58,7 +58,8 @@ void TypeGuess::add(const QString &raw)
         if (m_long) {
             bool ok = false;
             const qint64 v = wholeDigits <= 12 && !point ? t.toLongLong(&ok) : 0;
-            if (!ok || v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+            if (!ok || v < std::numeric_limits<qint32>::min()
+                || v > std::numeric_limits<qint32>::max())
                 m_long = false;
         }
         if (decimals > 4 || wholeDigits > 11)
@@ -115,7 +116,8 @@ FieldDef TypeGuess::field(const QString &name) const
         f.type = Boolean;
     else if (m_long)
         f.type = Long;
-    else if (m_currencyDigits && (m_currencySign || (m_anyDecimals && (m_twoDecimals || m_fourDecimals))))
+    else if (m_currencyDigits
+             && (m_currencySign || (m_anyDecimals && (m_twoDecimals || m_fourDecimals))))
         f.type = Currency;
     else if (m_number)
         f.type = Double;

@@ -25,7 +25,7 @@ private:
     bool m_currencyDigits = true; // every number has at most four decimals, in range
     bool m_currencySign = false;
     bool m_anyDecimals = false;
-    bool m_twoDecimals = true;  // every number with decimals has exactly two
+    bool m_twoDecimals = true; // every number with decimals has exactly two
     bool m_fourDecimals = true; // every number with decimals has exactly four
     bool m_date = true;
     int m_longest = 0;

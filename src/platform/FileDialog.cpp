@@ -12,7 +12,9 @@ Handler &handler()
 }
 } // namespace
 
-QString getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+QString getOpenFileName(QWidget *parent,
+                        const QString &caption,
+                        const QString &directory,
                         const QString &filter)
 {
     if (handler())
@@ -20,7 +22,9 @@ QString getOpenFileName(QWidget *parent, const QString &caption, const QString &
     return QFileDialog::getOpenFileName(parent, caption, directory, filter);
 }
 
-QString getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
+QString getSaveFileName(QWidget *parent,
+                        const QString &caption,
+                        const QString &directory,
                         const QString &filter)
 {
     if (handler())
@@ -28,6 +32,9 @@ QString getSaveFileName(QWidget *parent, const QString &caption, const QString &
     return QFileDialog::getSaveFileName(parent, caption, directory, filter);
 }
 
-void setFileDialogHandler(Handler h) { handler() = std::move(h); }
+void setFileDialogHandler(Handler h)
+{
+    handler() = std::move(h);
+}
 
 } // namespace filedialog

@@ -12,14 +12,18 @@ namespace filedialog {
 
 enum class Purpose { Open, Save };
 
-QString getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+QString getOpenFileName(QWidget *parent,
+                        const QString &caption,
+                        const QString &directory,
                         const QString &filter);
 // Asks before an existing file is replaced.
-QString getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
+QString getSaveFileName(QWidget *parent,
+                        const QString &caption,
+                        const QString &directory,
                         const QString &filter);
 
-using Handler = std::function<QString(Purpose, const QString &caption, const QString &directory,
-                                      const QString &filter)>;
+using Handler = std::function<QString(
+    Purpose, const QString &caption, const QString &directory, const QString &filter)>;
 void setFileDialogHandler(Handler handler); // an empty handler restores the real dialogs
 
 } // namespace filedialog

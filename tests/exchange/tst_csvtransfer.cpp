@@ -19,16 +19,23 @@ using fixtures::field;
 
 namespace {
 
-QVariant money(qint64 tenThousandths) { return QVariant::fromValue(CurrencyValue{tenThousandths}); }
-QVariant day(int y, int m, int d, QTime t = QTime(0, 0)) { return QDateTime(QDate(y, m, d), t, Qt::UTC); }
+QVariant money(qint64 tenThousandths)
+{
+    return QVariant::fromValue(CurrencyValue {tenThousandths});
+}
+QVariant day(int y, int m, int d, QTime t = QTime(0, 0))
+{
+    return QDateTime(QDate(y, m, d), t, Qt::UTC);
+}
 
 // One field of every type the engine edits.
 TableDef everyType(const QString &name)
 {
-    return fixtures::table(name, {field("Flag", Boolean), field("Small", Byte), field("Count", Integer),
-                                  field("Big", Long), field("Price", Currency), field("Ratio", Single),
-                                  field("Exact", Double), field("Born", Date), fixtures::text("Name", 40),
-                                  field("Notes", Memo)});
+    return fixtures::table(name,
+                           {field("Flag", Boolean), field("Small", Byte), field("Count", Integer),
+                            field("Big", Long), field("Price", Currency), field("Ratio", Single),
+                            field("Exact", Double), field("Born", Date), fixtures::text("Name", 40),
+                            field("Notes", Memo)});
 }
 
 // Values in field order after ID; the nulls, quotes, separators, line breaks and
@@ -36,13 +43,14 @@ TableDef everyType(const QString &name)
 QList<QList<QVariant>> everyTypeRecords()
 {
     return {
-        {true, 255, -32768, 2147483647, money(999999999999999LL), double(0.1f), 0.1, day(1999, 7, 4),
-         QStringLiteral("Smith, \"Jr.\""), QStringLiteral("two\r\nlines; and a\ttab")},
+        {true, 255, -32768, 2147483647, money(999999999999999LL), double(0.1f), 0.1,
+         day(1999, 7, 4), QStringLiteral("Smith, \"Jr.\""),
+         QStringLiteral("two\r\nlines; and a\ttab")},
         {false, 0, 32767, int(-2147483648LL), money(-1), double(-3.25e38f), -1.7976931348623157e308,
-         day(2024, 2, 29, QTime(13, 5, 9)), QStringLiteral("\u00C5ngstr\u00F6m \u20AC \u4E2D\u6587 \U0001F600"),
-         QString(300, u'x')},
-        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
-         QVariant(), QVariant()},
+         day(2024, 2, 29, QTime(13, 5, 9)),
+         QStringLiteral("\u00C5ngstr\u00F6m \u20AC \u4E2D\u6587 \U0001F600"), QString(300, u'x')},
+        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+         QVariant(), QVariant(), QVariant()},
         {true, 1, 0, 0, money(0), 0.0, 1e-300, day(100, 1, 1), QStringLiteral(" blank ends "),
          QStringLiteral("\"")},
     };
@@ -115,9 +123,11 @@ class TestCsvTransfer : public QObject
     // 10,000 more records, stored in one transaction rather than one by one.
     void addManyRecords()
     {
-        const QString csv = write(path("many.csv"), "Name,Big\n" + QByteArray("Tea,7\n").repeated(10000));
+        const QString csv
+            = write(path("many.csv"), "Name,Big\n" + QByteArray("Tea,7\n").repeated(10000));
         const csvtransfer::Analysis a = csvtransfer::analyse(csv);
-        QCOMPARE(csvtransfer::import(db, csv, "Goods", false, csvtransfer::matchTable(a, db.tableDef("Goods"))),
+        QCOMPARE(csvtransfer::import(db, csv, "Goods", false,
+                                     csvtransfer::matchTable(a, db.tableDef("Goods"))),
                  10000);
     }
 
@@ -147,7 +157,8 @@ private slots:
         const csvtransfer::Analysis a = csvtransfer::analyse(csv);
         QCOMPARE(a.records, 4);
         QStringList unmatched;
-        const QList<csvtransfer::Column> columns = csvtransfer::matchTable(a, copy.tableDef("goods"), &unmatched);
+        const QList<csvtransfer::Column> columns
+            = csvtransfer::matchTable(a, copy.tableDef("goods"), &unmatched);
         QVERIFY(unmatched.isEmpty());
         QVERIFY(!columns.first().imported); // ID: the counter numbers the records
         QCOMPARE(csvtransfer::import(copy, csv, "Goods", false, columns), 4);
@@ -166,11 +177,12 @@ private slots:
         QStringList proposed;
         for (const csvtransfer::Column &c : columns)
             proposed << (c.imported ? c.field.name + u' ' + QString::number(c.field.type) + u'/'
-                                          + QString::number(c.field.size)
+                                 + QString::number(c.field.size)
                                     : c.header + QStringLiteral(" not imported"));
-        QCOMPARE(proposed, (QStringList{"ID not imported", "Flag 1/1", "Small 4/4", "Count 4/4", "Big 4/4",
-                                        "Price 5/8", "Ratio 7/8", "Exact 7/8", "Born 8/8", "Name 10/16",
-                                        "Notes 12/0"}));
+        QCOMPARE(proposed,
+                 (QStringList {"ID not imported", "Flag 1/1", "Small 4/4", "Count 4/4", "Big 4/4",
+                               "Price 5/8", "Ratio 7/8", "Exact 7/8", "Born 8/8", "Name 10/16",
+                               "Notes 12/0"}));
         QCOMPARE(csvtransfer::import(db, csv, "Imported", true, columns), 4);
         const TableDef def = db.tableDef("Imported");
         QCOMPARE(fieldNames(def, true).first(), QStringLiteral("ID"));
@@ -195,13 +207,15 @@ private slots:
     void newTableNamesMadeValidAndUnique()
     {
         const QString csv = write(path("names.csv"), "name,Name,,id,\" xy \"\n1,2,3,4,5\n");
-        const QList<csvtransfer::Column> columns = csvtransfer::proposeNewTable(csvtransfer::analyse(csv));
+        const QList<csvtransfer::Column> columns
+            = csvtransfer::proposeNewTable(csvtransfer::analyse(csv));
         QStringList names;
         for (const csvtransfer::Column &c : columns)
             names << (c.imported ? c.field.name : QStringLiteral("-"));
-        QCOMPARE(names, (QStringList{"name", "Name 2", "Field 3", "-", "xy"}));
+        QCOMPARE(names, (QStringList {"name", "Name 2", "Field 3", "-", "xy"}));
         QCOMPARE(csvtransfer::import(db, csv, "Named", true, columns), 1);
-        QCOMPARE(fieldNames(db.tableDef("Named"), true), (QStringList{"ID", "name", "Name 2", "Field 3", "xy"}));
+        QCOMPARE(fieldNames(db.tableDef("Named"), true),
+                 (QStringList {"ID", "name", "Name 2", "Field 3", "xy"}));
     }
 
     void existingTableMatchesIgnoringCase()
@@ -209,8 +223,9 @@ private slots:
         const QString csv = write(path("some.csv"), "NAME;price;Colour\nTea;1.5;green\n");
         const csvtransfer::Analysis a = csvtransfer::analyse(csv);
         QStringList unmatched;
-        const QList<csvtransfer::Column> columns = csvtransfer::matchTable(a, db.tableDef("Goods"), &unmatched);
-        QCOMPARE(unmatched, QStringList{"Colour"});
+        const QList<csvtransfer::Column> columns
+            = csvtransfer::matchTable(a, db.tableDef("Goods"), &unmatched);
+        QCOMPARE(unmatched, QStringList {"Colour"});
         QCOMPARE(csvtransfer::import(db, csv, "Goods", false, columns), 1);
         Recordset rs = db.openRecordset("Goods");
         rs.moveLast();
@@ -232,16 +247,19 @@ private slots:
                                          << "Line 2: 5 fields where the header has 4.";
         QTest::newRow("bad number") << header + "Tea,1,2024-01-01,5\r\nCoffee,1;5,2024-01-01,5\r\n"
                                     << "Line 3, field Price: \"1;5\" is not a number.";
-        QTest::newRow("too many decimals") << header + "Tea,1.00001,2024-01-01,5\r\n"
-                                           << "Line 2, field Price: \"1.00001\" has more than four decimals.";
+        QTest::newRow("too many decimals")
+            << header + "Tea,1.00001,2024-01-01,5\r\n"
+            << "Line 2, field Price: \"1.00001\" has more than four decimals.";
         QTest::newRow("bad date") << header + "Tea,1,2024-02-30,5\r\n"
                                   << "Line 2, field Born: \"2024-02-30\" is not a date.";
-        QTest::newRow("out of range") << header + "Tea,1,2024-01-01,2147483648\r\n"
-                                      << "Line 2, field Big: \"2147483648\" is out of the field's range.";
+        QTest::newRow("out of range")
+            << header + "Tea,1,2024-01-01,2147483648\r\n"
+            << "Line 2, field Big: \"2147483648\" is out of the field's range.";
         QTest::newRow("text too long") << header + QByteArray(41, 'x') + ",1,2024-01-01,5\r\n"
                                        << "is longer than the field's 40 characters.";
         QTest::newRow("mixed line ends, error on line 4")
-            << QByteArray("Name,Price,Born,Big\nTea,1,2024-01-01,5\r\nA,2,2024-01-02,6\rB,x,2024-01-03,7\n")
+            << QByteArray("Name,Price,Born,Big\nTea,1,2024-01-01,5\r\nA,2,2024-01-02,6\rB,x,2024-"
+                          "01-03,7\n")
             << "Line 4, field Price: \"x\" is not a number.";
         QTest::newRow("line break in quotes counts")
             << header + "\"two\nlines\",1,2024-01-01,5\r\nTea,1,2024-01-01,five\r\n"
@@ -249,7 +267,8 @@ private slots:
         QTest::newRow("byte-order mark, error in first field")
             << "\xEF\xBB\xBF" + header + "Tea,1,2024-01-01,5\r\nCoffee,1,2024-01-01,\xC3\xA9\r\n"
             << "Line 3, field Big: \"\u00E9\" is not a number.";
-        QTest::newRow("not text") << QByteArray("Name,Price\x00\x01\x02", 13) << "is not a text file";
+        QTest::newRow("not text") << QByteArray("Name,Price\x00\x01\x02", 13)
+                                  << "is not a text file";
         QTest::newRow("quote left open") << header + "\"Tea,1,2024-01-01,5\r\n"
                                          << "Line 2: a quoted field is not closed.";
         QTest::newRow("empty") << QByteArray() << "has no header line";
@@ -267,7 +286,8 @@ private slots:
             try {
                 const csvtransfer::Analysis a = csvtransfer::analyse(csv);
                 // The existing table's types for the new table too, so the same values fail.
-                const QList<csvtransfer::Column> columns = csvtransfer::matchTable(a, db.tableDef("Goods"));
+                const QList<csvtransfer::Column> columns
+                    = csvtransfer::matchTable(a, db.tableDef("Goods"));
                 csvtransfer::import(db, csv, newTable ? "Fresh" : "Goods", newTable, columns);
                 QFAIL("no error");
             } catch (const ExchangeError &e) {
@@ -284,26 +304,36 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("long") << int(Long) << QStringList{" 42 ", "+7", "-0", "007", "2147483647", "-2147483648",
-                                                          "2147483648", "1.0", "1e3", "12x", "-"};
-        QTest::newRow("integer") << int(Integer) << QStringList{"32767", "-32769", "5.5"};
-        QTest::newRow("byte") << int(Byte) << QStringList{"255", "256", "-1"};
-        QTest::newRow("double") << int(Double) << QStringList{"1.5", "-0", ".5", "5.", "0.1", "123456789012345678901234567890",
-                                                              "1e3", "1.7976931348623157e308", "1e999", "."};
-        QTest::newRow("single") << int(Single) << QStringList{"0.1", "3.5e38", "16777217"};
-        QTest::newRow("currency") << int(Currency) << QStringList{"12.34", "-0.0001", "99999999999.9999",
-                                                                  "100000000000", "12.34567", "$5", "1e2"};
-        QTest::newRow("date") << int(Date) << QStringList{"2024-02-29", "0099-12-31", "0100-01-01", "2024-02-30",
-                                                          "2/29/2024", "2024-02-29 13:05:09", "2024-2-3"};
-        QTest::newRow("yes/no") << int(Boolean) << QStringList{"YES", "no", "True", "false", "on", "0", "maybe"};
-        QTest::newRow("text") << int(Text) << QStringList{"abcde", " ab ", "abcdef", "\u00E9\u00E9\u00E9\u00E9\u00E9"};
+        QTest::newRow("long") << int(
+            Long) << QStringList {" 42 ",       "+7",  "-0",  "007", "2147483647", "-2147483648",
+                                  "2147483648", "1.0", "1e3", "12x", "-"};
+        QTest::newRow("integer") << int(Integer) << QStringList {"32767", "-32769", "5.5"};
+        QTest::newRow("byte") << int(Byte) << QStringList {"255", "256", "-1"};
+        QTest::newRow("double") << int(Double)
+                                << QStringList {"1.5",   "-0",
+                                                ".5",    "5.",
+                                                "0.1",   "123456789012345678901234567890",
+                                                "1e3",   "1.7976931348623157e308",
+                                                "1e999", "."};
+        QTest::newRow("single") << int(Single) << QStringList {"0.1", "3.5e38", "16777217"};
+        QTest::newRow("currency") << int(Currency)
+                                  << QStringList {"12.34",        "-0.0001",  "99999999999.9999",
+                                                  "100000000000", "12.34567", "$5",
+                                                  "1e2"};
+        QTest::newRow("date") << int(
+            Date) << QStringList {"2024-02-29", "0099-12-31",          "0100-01-01", "2024-02-30",
+                                  "2/29/2024",  "2024-02-29 13:05:09", "2024-2-3"};
+        QTest::newRow("yes/no") << int(Boolean)
+                                << QStringList {"YES", "no", "True", "false", "on", "0", "maybe"};
+        QTest::newRow("text") << int(
+            Text) << QStringList {"abcde", " ab ", "abcdef", "\u00E9\u00E9\u00E9\u00E9\u00E9"};
     }
     void valuesStoredAsTheEngineConvertsThem()
     {
         QFETCH(int, type);
         QFETCH(QStringList, texts);
-        const FieldDef f{QStringLiteral("V"), qint16(type), type == Text ? qint16(5) : values::storageSize(qint16(type)),
-                         Updatable};
+        const FieldDef f {QStringLiteral("V"), qint16(type),
+                          type == Text ? qint16(5) : values::storageSize(qint16(type)), Updatable};
         db.createTable(fixtures::table("One", {f}));
         for (const QString &text : texts) {
             QByteArray csv = "V\n";
@@ -316,16 +346,19 @@ private slots:
             } catch (const EngineError &e) {
                 refusal = e.text();
             }
-            const auto columns = csvtransfer::matchTable(csvtransfer::analyse(path), db.tableDef("One"));
+            const auto columns
+                = csvtransfer::matchTable(csvtransfer::analyse(path), db.tableDef("One"));
             try {
                 csvtransfer::import(db, path, "One", false, columns);
-                QVERIFY2(refusal.isEmpty(), qPrintable(text + " taken, the engine refuses: " + refusal));
+                QVERIFY2(refusal.isEmpty(),
+                         qPrintable(text + " taken, the engine refuses: " + refusal));
                 Recordset rs = db.openRecordset("One");
                 rs.moveLast();
                 QCOMPARE(rs.value("V"), expected);
                 QCOMPARE(rs.value("V").typeId(), expected.typeId());
             } catch (const ExchangeError &e) {
-                QVERIFY2(!refusal.isEmpty(), qPrintable(text + " refused, the engine takes it: " + e.text()));
+                QVERIFY2(!refusal.isEmpty(),
+                         qPrintable(text + " refused, the engine takes it: " + e.text()));
             }
         }
     }
@@ -333,13 +366,15 @@ private slots:
     void exportsTheLookupsRecordsOnly()
     {
         const QString csv = path("some.csv");
-        QCOMPARE(csvtransfer::exportSource(db, "SELECT * FROM Goods WHERE Name LIKE '*str*'", csv), 1);
+        QCOMPARE(csvtransfer::exportSource(db, "SELECT * FROM Goods WHERE Name LIKE '*str*'", csv),
+                 1);
         QFile f(csv);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
-        QVERIFY(bytes.startsWith("ID,Flag,Small,Count,Big,Price,Ratio,Exact,Born,Name,Notes\r\n"
-                                 "2,No,0,32767,-2147483648,-0.0001,-3.25e+38,-1.7976931348623157e+308,"
-                                 "2024-02-29 13:05:09,\xC3\x85ngstr\xC3\xB6m"));
+        QVERIFY(
+            bytes.startsWith("ID,Flag,Small,Count,Big,Price,Ratio,Exact,Born,Name,Notes\r\n"
+                             "2,No,0,32767,-2147483648,-0.0001,-3.25e+38,-1.7976931348623157e+308,"
+                             "2024-02-29 13:05:09,\xC3\x85ngstr\xC3\xB6m"));
     }
 
     void cancelledExportLeavesNoFile()
@@ -347,13 +382,15 @@ private slots:
         addManyRecords();
         const QString csv = path("goods.csv");
         int calls = 0;
-        QVERIFY_THROWS_EXCEPTION(ExchangeCancelled,
-                                 csvtransfer::exportSource(db, "Goods", csv, [&](qint64 done, qint64 total) {
-                                     [&] { QCOMPARE(total, 10004); }();
-                                     return ++calls < 2 && done < total;
-                                 }));
+        QVERIFY_THROWS_EXCEPTION(
+            ExchangeCancelled,
+            csvtransfer::exportSource(db, "Goods", csv, [&](qint64 done, qint64 total) {
+                [&] { QCOMPARE(total, 10004); }();
+                return ++calls < 2 && done < total;
+            }));
         QCOMPARE(calls, 2);
-        QCOMPARE(QDir(env->root()).entryList(QDir::Files).filter(QStringLiteral("goods")), QStringList());
+        QCOMPARE(QDir(env->root()).entryList(QDir::Files).filter(QStringLiteral("goods")),
+                 QStringList());
     }
 
     void cancelledImportStoresNothing()
@@ -364,10 +401,12 @@ private slots:
         const csvtransfer::Analysis a = csvtransfer::analyse(csv);
         for (bool newTable : {false, true}) {
             const QString table = newTable ? QStringLiteral("Fresh") : QStringLiteral("Goods");
-            const auto columns = newTable ? csvtransfer::proposeNewTable(a) : csvtransfer::matchTable(a, db.tableDef("Goods"));
-            QVERIFY_THROWS_EXCEPTION(ExchangeCancelled,
-                                     csvtransfer::import(db, csv, table, newTable, columns,
-                                                         [](qint64 done, qint64) { return done < 100000; }));
+            const auto columns = newTable ? csvtransfer::proposeNewTable(a)
+                                          : csvtransfer::matchTable(a, db.tableDef("Goods"));
+            QVERIFY_THROWS_EXCEPTION(
+                ExchangeCancelled,
+                csvtransfer::import(db, csv, table, newTable, columns,
+                                    [](qint64 done, qint64) { return done < 100000; }));
             QCOMPARE(recordCount(db, "Goods"), 10004);
             QVERIFY(!db.hasTable("Fresh"));
         }

@@ -8,15 +8,15 @@
 #include "database/Form10.h"
 #include "database/Form18.h"
 #include "database/Form9.h"
-#include "records/Form5.h"
-#include "shell/CurrentPlace.h"
 #include "exchange/windows/ImportCsvWindow.h"
 #include "platform/FileDialog.h"
-#include "platform/MsgBox.h"
 #include "platform/FormRegistry.h"
+#include "platform/MsgBox.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/Recordset.h"
+#include "records/Form5.h"
 #include "shell/AppState.h"
+#include "shell/CurrentPlace.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
@@ -63,10 +63,11 @@ QStringList gridRows(QTableWidget *grid)
 {
     QStringList out;
     for (int r = 0; r < grid->rowCount(); ++r) {
-        const QString type = grid->cellWidget(r, 2) ? qobject_cast<QComboBox *>(grid->cellWidget(r, 2))->currentText()
-                                                    : grid->item(r, 2)->text();
+        const QString type = grid->cellWidget(r, 2)
+            ? qobject_cast<QComboBox *>(grid->cellWidget(r, 2))->currentText()
+            : grid->item(r, 2)->text();
         out << grid->item(r, 0)->text() + u'>' + grid->item(r, 1)->text() + u' ' + type + u' '
-                   + grid->item(r, 3)->text();
+                + grid->item(r, 3)->text();
     }
     return out;
 }
@@ -78,7 +79,7 @@ class TestExchangeWindows : public QObject
 
     std::optional<GuiTestFrame> gui;
     QStringList dialogs; // what the file dialogs were asked
-    QString answer;      // the path the file dialog gives
+    QString answer; // the path the file dialog gives
 
 private slots:
     void init()
@@ -86,14 +87,17 @@ private slots:
         gui.emplace(GuiTestFrame::Shown);
         dialogs.clear();
         answer.clear();
-        filedialog::setFileDialogHandler([this](filedialog::Purpose p, const QString &caption, const QString &dir,
-                                                const QString &) {
-            dialogs << (p == filedialog::Purpose::Open ? QStringLiteral("open ") : QStringLiteral("save ")) + caption
-                           + u' ' + QFileInfo(dir).fileName();
+        filedialog::setFileDialogHandler([this](filedialog::Purpose p, const QString &caption,
+                                                const QString &dir, const QString &) {
+            dialogs << (p == filedialog::Purpose::Open ? QStringLiteral("open ")
+                                                       : QStringLiteral("save "))
+                    + caption + u' ' + QFileInfo(dir).fileName();
             return answer;
         });
-        createDatabase(QStringLiteral("SHOP.MDB"),
-                       {table(QStringLiteral("Fruit"), {text(QStringLiteral("Name"), 20), field(QStringLiteral("Price"), Currency)})});
+        createDatabase(
+            QStringLiteral("SHOP.MDB"),
+            {table(QStringLiteral("Fruit"),
+                   {text(QStringLiteral("Name"), 20), field(QStringLiteral("Price"), Currency)})});
         addRecord("SHOP.MDB", "Fruit", {{"Name", "Apple, red"}, {"Price", "1.5"}});
         addRecord("SHOP.MDB", "Fruit", {{"Name", "Pear \"Conference\""}, {"Price", "0.25"}});
         addRecord("SHOP.MDB", "Fruit", {{"Name", "Fig"}});
@@ -124,12 +128,14 @@ private slots:
         chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
         answer = QDir::current().filePath(QStringLiteral("fruit")); // no suffix: ".csv" is added
         ScriptedMsgBox boxes;
-        boxes.expect(QStringLiteral("3 records exported to ") + QDir::toNativeSeparators(answer + ".csv") + u'.',
+        boxes.expect(QStringLiteral("3 records exported to ")
+                         + QDir::toNativeSeparators(answer + ".csv") + u'.',
                      QStringLiteral("Export CSV"));
         trigger(QStringLiteral("ExpCsvMnu"));
-        QCOMPARE(dialogs, QStringList{"save Export CSV Fruit.csv"});
-        QCOMPARE(contents(answer + ".csv"), QByteArray("ID,Name,Price\r\n1,\"Apple, red\",1.5000\r\n"
-                                                       "2,\"Pear \"\"Conference\"\"\",0.2500\r\n3,Fig,\r\n"));
+        QCOMPARE(dialogs, QStringList {"save Export CSV Fruit.csv"});
+        QCOMPARE(contents(answer + ".csv"),
+                 QByteArray("ID,Name,Price\r\n1,\"Apple, red\",1.5000\r\n"
+                            "2,\"Pear \"\"Conference\"\"\",0.2500\r\n3,Fig,\r\n"));
     }
 
     // A message must not sit under a progress dialog that outlived its work.
@@ -139,7 +145,8 @@ private slots:
         answer = QDir::current().filePath(QStringLiteral("fruit.csv"));
         QStringList seen;
         setMsgBoxHandler([&](const QString &text, int, const QString &) {
-            seen << text.left(3) + QString::number(gui->frame().findChildren<QProgressDialog *>().size());
+            seen << text.left(3)
+                    + QString::number(gui->frame().findChildren<QProgressDialog *>().size());
             return 1;
         });
         trigger(QStringLiteral("ExpCsvMnu"));
@@ -147,7 +154,7 @@ private slots:
         QVERIFY(importWindow());
         importWindow()->findChild<QPushButton *>("ImportButton")->click();
         setMsgBoxHandler({});
-        QCOMPARE(seen, (QStringList{"3 r0", "3 r0"})); // exported, imported
+        QCOMPARE(seen, (QStringList {"3 r0", "3 r0"})); // exported, imported
     }
 
     void exportsTheLastLookupFromAChildWindow()
@@ -158,10 +165,12 @@ private slots:
         ChooseDB &chooser = Forms::get<ChooseDB>();
         chooser.show();
         ScriptedMsgBox boxes;
-        boxes.expect(QStringLiteral("1 records exported to ") + QDir::toNativeSeparators(answer) + u'.',
+        boxes.expect(QStringLiteral("1 records exported to ") + QDir::toNativeSeparators(answer)
+                         + u'.',
                      QStringLiteral("Export CSV"));
         fixtures::trigger(chooser, QStringLiteral("ExpCsvMnu1"));
-        QCOMPARE(contents(answer), QByteArray("ID,Name,Price\r\n2,\"Pear \"\"Conference\"\"\",0.2500\r\n"));
+        QCOMPARE(contents(answer),
+                 QByteArray("ID,Name,Price\r\n2,\"Pear \"\"Conference\"\"\",0.2500\r\n"));
     }
 
     void cancelledDialogDoesNothing()
@@ -179,9 +188,11 @@ private slots:
     {
         CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
         answer = QDir::current().filePath(QStringLiteral("Stock.csv"));
-        writeFile(answer, "Item;Count;Price;Checked;Code\r\nTea;3;$2.50;2024-01-31;007\r\nCoffee;;$10.00;1/2/2024;12\r\n");
+        writeFile(answer,
+                  "Item;Count;Price;Checked;Code\r\nTea;3;$2.50;2024-01-31;007\r\nCoffee;;$10.00;1/"
+                  "2/2024;12\r\n");
         trigger(QStringLiteral("ImpCsvMnu"));
-        QCOMPARE(dialogs, QStringList{"open Import CSV " + QDir::current().dirName()});
+        QCOMPARE(dialogs, QStringList {"open Import CSV " + QDir::current().dirName()});
         ImportCsvWindow *w = importWindow();
         QVERIFY(w);
         QVERIFY(!Database::open("SHOP.MDB").hasTable("Stock")); // nothing written yet
@@ -190,14 +201,16 @@ private slots:
         QVERIFY(w->findChild<QRadioButton *>("NewTableOption")->isChecked());
         QCOMPARE(w->findChild<QLineEdit *>("TableName")->text(), QStringLiteral("Stock"));
         auto *grid = w->findChild<QTableWidget *>("ColumnGrid");
-        QCOMPARE(gridRows(grid), (QStringList{"Item>Item Text 6", "Count>Count Long ", "Price>Price Currency ",
-                                              "Checked>Checked Date ", "Code>Code Long "}));
+        QCOMPARE(gridRows(grid),
+                 (QStringList {"Item>Item Text 6", "Count>Count Long ", "Price>Price Currency ",
+                               "Checked>Checked Date ", "Code>Code Long "}));
         // Codes keep their leading zeros as text.
         w->findChild<QComboBox *>("TypeBox(4)")->setCurrentText(QStringLiteral("Text"));
         grid->item(4, 3)->setText(QStringLiteral("5"));
         grid->item(0, 1)->setText(QStringLiteral("Product"));
         ScriptedMsgBox boxes;
-        boxes.expect(QStringLiteral("2 records imported into Stock."), QStringLiteral("Import CSV"));
+        boxes.expect(QStringLiteral("2 records imported into Stock."),
+                     QStringLiteral("Import CSV"));
         w->findChild<QPushButton *>("ImportButton")->click();
         settle();
         QVERIFY(!importWindow());
@@ -205,10 +218,12 @@ private slots:
         QStringList fields;
         for (const FieldDef &f : def.fields)
             fields << f.name + u' ' + QString::number(f.type) + u'/' + QString::number(f.size);
-        QCOMPARE(fields, (QStringList{"ID 4/4", "Product 10/6", "Count 4/4", "Price 5/8", "Checked 8/8", "Code 10/5"}));
-        QCOMPARE(column("SHOP.MDB", "Stock", "Code"), (QStringList{"007", "12"}));
-        QCOMPARE(column("SHOP.MDB", "Stock", "Checked"), (QStringList{"1/31/2024", "1/2/2024"}));
-        QCOMPARE(column("SHOP.MDB", "Stock", "Price"), (QStringList{"2.5", "10"}));
+        QCOMPARE(fields,
+                 (QStringList {"ID 4/4", "Product 10/6", "Count 4/4", "Price 5/8", "Checked 8/8",
+                               "Code 10/5"}));
+        QCOMPARE(column("SHOP.MDB", "Stock", "Code"), (QStringList {"007", "12"}));
+        QCOMPARE(column("SHOP.MDB", "Stock", "Checked"), (QStringList {"1/31/2024", "1/2/2024"}));
+        QCOMPARE(column("SHOP.MDB", "Stock", "Price"), (QStringList {"2.5", "10"}));
     }
 
     // Columns without a field are named before anything is written; Cancel there
@@ -224,18 +239,22 @@ private slots:
         QVERIFY(w->findChild<QRadioButton *>("ExistingTableOption")->isChecked());
         QCOMPARE(w->findChild<QComboBox *>("TableList")->currentText(), QStringLiteral("Fruit"));
         QCOMPARE(gridRows(w->findChild<QTableWidget *>("ColumnGrid")),
-                 (QStringList{"NAME>Name Text 20", "price>Price Currency ", "Colour> Not imported ",
-                              "Origin> Not imported "}));
-        QCOMPARE(w->findChild<QLabel *>("MatchLabel")->text(),
-                 QStringLiteral("Columns that match no field and are not imported: Colour, Origin"));
-        const QString question = QStringLiteral("These columns match no field of Fruit and are not imported: "
-                                                "Colour, Origin.\nImport the other columns?");
+                 (QStringList {"NAME>Name Text 20", "price>Price Currency ",
+                               "Colour> Not imported ", "Origin> Not imported "}));
+        QCOMPARE(
+            w->findChild<QLabel *>("MatchLabel")->text(),
+            QStringLiteral("Columns that match no field and are not imported: Colour, Origin"));
+        const QString question
+            = QStringLiteral("These columns match no field of Fruit and are not imported: "
+                             "Colour, Origin.\nImport the other columns?");
         ScriptedMsgBox boxes;
         boxes.expect(question, QStringLiteral("Import CSV"), 2, 1);
         w->findChild<QPushButton *>("ImportButton")->click();
         boxes.expect(question, QStringLiteral("Import CSV"), 1, 1);
-        boxes.expect(QStringLiteral("Nothing was imported. The error:\nLine 3, field Price: \"x\" is not a number."),
-                     QStringLiteral("Import CSV"));
+        boxes.expect(
+            QStringLiteral(
+                "Nothing was imported. The error:\nLine 3, field Price: \"x\" is not a number."),
+            QStringLiteral("Import CSV"));
         w->findChild<QPushButton *>("ImportButton")->click();
         QCOMPARE(importWindow(), w);
         QCOMPARE(column("SHOP.MDB", "Fruit", "Name").size(), 3);
@@ -246,25 +265,30 @@ private slots:
         CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
         answer = QDir::current().filePath(QStringLiteral("SHOP.MDB"));
         ScriptedMsgBox boxes;
-        boxes.expect(QStringLiteral("\"SHOP.MDB\": this is not a text file (it holds control characters), so it "
-                                    "cannot be read as CSV."),
-                     QStringLiteral("Import CSV"));
+        boxes.expect(
+            QStringLiteral(
+                "\"SHOP.MDB\": this is not a text file (it holds control characters), so it "
+                "cannot be read as CSV."),
+            QStringLiteral("Import CSV"));
         trigger(QStringLiteral("ImpCsvMnu"));
         QVERIFY(!importWindow());
     }
 
     void everyChildWindowHasTheMenu()
     {
-        const QList<QPair<Form *, int>> windows{{&Forms::get<ChooseDB>(), 1}, {&Forms::get<Form5>(), 2},
-                                                {&Forms::get<Form18>(), 3}, {&Forms::get<Form9>(), 4},
-                                                {&Forms::get<Form10>(), 5}};
+        const QList<QPair<Form *, int>> windows {{&Forms::get<ChooseDB>(), 1},
+                                                 {&Forms::get<Form5>(), 2},
+                                                 {&Forms::get<Form18>(), 3},
+                                                 {&Forms::get<Form9>(), 4},
+                                                 {&Forms::get<Form10>(), 5}};
         for (const auto &[form, digit] : windows) {
             const QString d = QString::number(digit);
             QMenuBar *bar = form->formMenuBar();
             QVERIFY(bar);
             QCOMPARE(bar->actions().last()->objectName(), "ExMnu" + d);
             QCOMPARE(describeMenu(bar->actions().last()->menu()),
-                     (QStringList{"ImpCsvMnu" + d + "=&Import CSV...", "ExpCsvMnu" + d + "=&Export CSV..."}));
+                     (QStringList {"ImpCsvMnu" + d + "=&Import CSV...",
+                                   "ExpCsvMnu" + d + "=&Export CSV..."}));
         }
     }
 

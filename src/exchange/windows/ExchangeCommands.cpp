@@ -10,9 +10,13 @@
 #include "shell/CommonProcedures.h"
 #include "shell/MDIForm1.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProgressDialog>
+
+#include <limits>
 
 namespace ExchangeCommands {
 
@@ -31,9 +35,11 @@ QString startFolder()
 struct ProgressWindow::Impl
 {
     QProgressDialog dialog;
+    QElapsedTimer clock;
 };
 
-ProgressWindow::ProgressWindow(QWidget *parent, const QString &label) : m_impl(new Impl)
+ProgressWindow::ProgressWindow(QWidget *parent, const QString &label)
+    : m_impl(new Impl)
 {
     QProgressDialog &d = m_impl->dialog;
     d.setParent(parent, d.windowFlags());
@@ -43,20 +49,33 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QString &label) : m_impl(n
     d.setCancelButtonText(QStringLiteral("Cancel"));
     d.setRange(0, 1000);
     d.setWindowModality(Qt::ApplicationModal);
-    d.setMinimumDuration(500);
+    // Shown by progress() once the work has lasted: a modal dialog lets events through
+    // (and with them the Cancel click) only while it blocks every other window, so no
+    // other command can write into the open transaction.
+    d.setMinimumDuration(std::numeric_limits<int>::max());
     d.setAutoReset(false);
     d.setAutoClose(false);
-    d.setValue(0);
+    m_impl->clock.start();
 }
 
-ProgressWindow::~ProgressWindow() { delete m_impl; }
+ProgressWindow::~ProgressWindow()
+{
+    delete m_impl;
+}
 
 csvtransfer::Progress ProgressWindow::progress()
 {
-    QProgressDialog *d = &m_impl->dialog;
-    return [d](qint64 done, qint64 total) {
-        // setValue lets the dialog show itself and take the Cancel click.
+    Impl *impl = m_impl;
+    return [impl](qint64 done, qint64 total) {
+        QProgressDialog *d = &impl->dialog;
+        if (!d->isVisible()) {
+            if (impl->clock.elapsed() < 500)
+                return true;
+            d->show();
+        }
         d->setValue(total > 0 ? int(qBound(qint64(0), done * 1000 / total, qint64(999))) : 0);
+        // The dialog was shown here, not by setValue, which then leaves the events alone.
+        QCoreApplication::processEvents();
         return !d->wasCanceled();
     };
 }
@@ -71,7 +90,8 @@ void ImportCsv()
         return;
     csvtransfer::Analysis analysis;
     try {
-        ProgressWindow progress(owner, QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()));
+        ProgressWindow progress(owner,
+                                QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()));
         analysis = csvtransfer::analyse(path, progress.progress());
     } catch (const ExchangeError &e) {
         MsgBox(e.text(), MsgBoxStyle::Notice, ImportTitle);
@@ -79,7 +99,8 @@ void ImportCsv()
     } catch (const ExchangeCancelled &) {
         return;
     }
-    auto *window = new ImportCsvWindow(engine::Database::open(appState().CurrentDatabase), analysis, owner);
+    auto *window
+        = new ImportCsvWindow(engine::Database::open(appState().CurrentDatabase), analysis, owner);
     window->show();
 }
 
@@ -89,7 +110,8 @@ void ExportCsv()
         return;
     QWidget *owner = MDIForm1::instance();
     const engine::Database db = engine::Database::open(appState().CurrentDatabase);
-    const QString suggested = QDir(startFolder()).filePath(appState().CurrentTable + QStringLiteral(".csv"));
+    const QString suggested
+        = QDir(startFolder()).filePath(appState().CurrentTable + QStringLiteral(".csv"));
     QString path = filedialog::getSaveFileName(owner, ExportTitle, suggested, Filter);
     if (path.isEmpty())
         return;
@@ -98,16 +120,18 @@ void ExportCsv()
     try {
         qint64 n = 0;
         { // the progress dialog goes before any message box shows
-            ProgressWindow progress(owner, QStringLiteral("Writing %1...").arg(QFileInfo(path).fileName()));
+            ProgressWindow progress(
+                owner, QStringLiteral("Writing %1...").arg(QFileInfo(path).fileName()));
             n = csvtransfer::exportSource(db, appState().RecordSource, path, progress.progress());
         }
-        MsgBox(QStringLiteral("%1 records exported to %2.").arg(n).arg(QDir::toNativeSeparators(path)),
-               MsgBoxStyle::Notice, ExportTitle);
+        MsgBox(
+            QStringLiteral("%1 records exported to %2.").arg(n).arg(QDir::toNativeSeparators(path)),
+            MsgBoxStyle::Notice, ExportTitle);
     } catch (const ExchangeError &e) {
         MsgBox(e.text(), MsgBoxStyle::Notice, ExportTitle);
     } catch (const ExchangeCancelled &) {
-        MsgBox(QStringLiteral("The export was cancelled; no file was written."), MsgBoxStyle::Notice,
-               ExportTitle);
+        MsgBox(QStringLiteral("The export was cancelled; no file was written."),
+               MsgBoxStyle::Notice, ExportTitle);
     }
 }
 

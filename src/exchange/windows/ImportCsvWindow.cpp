@@ -30,9 +30,9 @@ struct TypeName
     qint16 type; // 0: not imported
 };
 constexpr TypeName Types[] = {
-    {"Not imported", 0}, {"Text", Text},       {"Memo", Memo},     {"Long", Long},
-    {"Integer", Integer}, {"Byte", Byte},       {"Double", Double}, {"Single", Single},
-    {"Currency", Currency}, {"Date", Date},     {"Yes/No", Boolean},
+    {"Not imported", 0},    {"Text", Text}, {"Memo", Memo},      {"Long", Long},
+    {"Integer", Integer},   {"Byte", Byte}, {"Double", Double},  {"Single", Single},
+    {"Currency", Currency}, {"Date", Date}, {"Yes/No", Boolean},
 };
 
 QString typeName(qint16 type)
@@ -46,15 +46,20 @@ QString typeName(qint16 type)
 QString encodingText(CsvReader::Encoding e)
 {
     switch (e) {
-    case CsvReader::Encoding::Utf8WithBom: return QStringLiteral("UTF-8 with byte-order mark");
-    case CsvReader::Encoding::Windows1252: return QStringLiteral("Windows-1252");
-    default: return QStringLiteral("UTF-8");
+    case CsvReader::Encoding::Utf8WithBom:
+        return QStringLiteral("UTF-8 with byte-order mark");
+    case CsvReader::Encoding::Windows1252:
+        return QStringLiteral("Windows-1252");
+    default:
+        return QStringLiteral("UTF-8");
     }
 }
 
 QString separatorText(QChar c)
 {
-    return c == u'\t' ? QStringLiteral("tab") : c == u';' ? QStringLiteral("semicolon") : QStringLiteral("comma");
+    return c == u'\t' ? QStringLiteral("tab")
+        : c == u';'   ? QStringLiteral("semicolon")
+                      : QStringLiteral("comma");
 }
 
 enum GridColumn { ColHeader, ColField, ColType, ColLength };
@@ -69,7 +74,9 @@ QStringList ImportCsvWindow::typeNames()
 }
 
 ImportCsvWindow::ImportCsvWindow(Database database, csvtransfer::Analysis analysis, QWidget *parent)
-    : QDialog(parent), m_db(std::move(database)), m_analysis(std::move(analysis))
+    : QDialog(parent)
+    , m_db(std::move(database))
+    , m_analysis(std::move(analysis))
 {
     setObjectName(QStringLiteral("ImportCsv"));
     setWindowTitle(Title);
@@ -80,16 +87,18 @@ ImportCsvWindow::ImportCsvWindow(Database database, csvtransfer::Analysis analys
     controlcolors::setBackColor(this, parts::LightYellow);
 
     const QFileInfo file(m_analysis.path);
-    FileLabel = parts::label(this, "FileLabel",
-                             QStringLiteral("%1: %2 records, %3, fields separated by %4")
-                                 .arg(file.fileName())
-                                 .arg(m_analysis.records)
-                                 .arg(encodingText(m_analysis.encoding), separatorText(m_analysis.separator)),
-                             120, 120, 8700);
-    NewTableOption = twips::make<QRadioButton>(this, "NewTableOption", 120, 480, 2000, 300, QStringLiteral("&New table:"));
+    FileLabel = parts::label(
+        this, "FileLabel",
+        QStringLiteral("%1: %2 records, %3, fields separated by %4")
+            .arg(file.fileName())
+            .arg(m_analysis.records)
+            .arg(encodingText(m_analysis.encoding), separatorText(m_analysis.separator)),
+        120, 120, 8700);
+    NewTableOption = twips::make<QRadioButton>(this, "NewTableOption", 120, 480, 2000, 300,
+                                               QStringLiteral("&New table:"));
     TableName = parts::textBox(this, "TableName", 2200, 460, 3000, 330, Qt::black, Qt::white);
-    ExistingTableOption = twips::make<QRadioButton>(this, "ExistingTableOption", 120, 900, 2000, 300,
-                                                    QStringLiteral("&Existing table:"));
+    ExistingTableOption = twips::make<QRadioButton>(this, "ExistingTableOption", 120, 900, 2000,
+                                                    300, QStringLiteral("&Existing table:"));
     TableList = twips::make<QComboBox>(this, "TableList", 2200, 880, 3000, 330);
     ColumnGrid = twips::make<QTableWidget>(this, "ColumnGrid", 120, 1380, 8700, 3900);
     MatchLabel = parts::label(this, "MatchLabel", QString(), 120, 5360, 8700, 500);
@@ -99,8 +108,8 @@ ImportCsvWindow::ImportCsvWindow(Database database, csvtransfer::Analysis analys
     ImportButton->setDefault(true);
 
     ColumnGrid->setColumnCount(4);
-    ColumnGrid->setHorizontalHeaderLabels(
-        {QStringLiteral("Column"), QStringLiteral("Field"), QStringLiteral("Type"), QStringLiteral("Length")});
+    ColumnGrid->setHorizontalHeaderLabels({QStringLiteral("Column"), QStringLiteral("Field"),
+                                           QStringLiteral("Type"), QStringLiteral("Length")});
     ColumnGrid->horizontalHeader()->setStretchLastSection(true);
     ColumnGrid->setColumnWidth(ColHeader, twips::toPixelsX(2600));
     ColumnGrid->setColumnWidth(ColField, twips::toPixelsX(2600));
@@ -149,15 +158,17 @@ void ImportCsvWindow::showColumns()
     QList<csvtransfer::Column> columns = m_proposal;
     QStringList unmatched;
     if (!fresh)
-        columns = csvtransfer::matchTable(m_analysis, m_db.tableDef(TableList->currentText()), &unmatched);
+        columns = csvtransfer::matchTable(m_analysis, m_db.tableDef(TableList->currentText()),
+                                          &unmatched);
     for (int row = 0; row < columns.size(); ++row) {
         const csvtransfer::Column &c = columns[row];
         auto *header = new QTableWidgetItem(c.header);
         header->setFlags(Qt::ItemIsEnabled);
         ColumnGrid->setItem(row, ColHeader, header);
         auto *name = new QTableWidgetItem(c.field.name);
-        auto *length = new QTableWidgetItem(
-            c.field.type == Text && !c.field.name.isEmpty() ? QString::number(c.field.size) : QString());
+        auto *length = new QTableWidgetItem(c.field.type == Text && !c.field.name.isEmpty()
+                                                ? QString::number(c.field.size)
+                                                : QString());
         if (fresh) {
             auto *type = new QComboBox;
             type->setObjectName(QStringLiteral("TypeBox(%1)").arg(row));
@@ -167,7 +178,8 @@ void ImportCsvWindow::showColumns()
         } else {
             name->setFlags(Qt::ItemIsEnabled);
             length->setFlags(Qt::ItemIsEnabled);
-            QString shown = c.field.name.isEmpty() ? QStringLiteral("Not imported") : typeName(c.field.type);
+            QString shown
+                = c.field.name.isEmpty() ? QStringLiteral("Not imported") : typeName(c.field.type);
             if (!c.field.name.isEmpty() && !c.imported)
                 shown = QStringLiteral("Not imported (counter)");
             auto *type = new QTableWidgetItem(shown);
@@ -177,9 +189,10 @@ void ImportCsvWindow::showColumns()
         ColumnGrid->setItem(row, ColField, name);
         ColumnGrid->setItem(row, ColLength, length);
     }
-    MatchLabel->setText(unmatched.isEmpty() ? QString()
-                                            : QStringLiteral("Columns that match no field and are not imported: %1")
-                                                  .arg(unmatched.join(QStringLiteral(", "))));
+    MatchLabel->setText(unmatched.isEmpty()
+                            ? QString()
+                            : QStringLiteral("Columns that match no field and are not imported: %1")
+                                  .arg(unmatched.join(QStringLiteral(", "))));
 }
 
 bool ImportCsvWindow::planNewTable(QString &table, QList<csvtransfer::Column> &columns)
@@ -191,8 +204,9 @@ bool ImportCsvWindow::planNewTable(QString &table, QList<csvtransfer::Column> &c
         return false;
     }
     if (m_db.hasTable(table)) {
-        MsgBox(QStringLiteral("A table named %1 already exists. Choose Existing table to add the records "
-                              "to it, or type another name.")
+        MsgBox(QStringLiteral(
+                   "A table named %1 already exists. Choose Existing table to add the records "
+                   "to it, or type another name.")
                    .arg(table),
                MsgBoxStyle::Notice, Title);
         TableName->setFocus();
@@ -202,7 +216,8 @@ bool ImportCsvWindow::planNewTable(QString &table, QList<csvtransfer::Column> &c
     bool any = false;
     for (int row = 0; row < columns.size(); ++row) {
         csvtransfer::Column &c = columns[row];
-        const int typeIndex = qobject_cast<QComboBox *>(ColumnGrid->cellWidget(row, ColType))->currentIndex();
+        const int typeIndex
+            = qobject_cast<QComboBox *>(ColumnGrid->cellWidget(row, ColType))->currentIndex();
         c.imported = typeIndex > 0;
         if (!c.imported)
             continue;
@@ -214,7 +229,8 @@ bool ImportCsvWindow::planNewTable(QString &table, QList<csvtransfer::Column> &c
             bool ok = false;
             const int length = ColumnGrid->item(row, ColLength)->text().trimmed().toInt(&ok);
             if (!ok || length < 1 || length > 255) {
-                MsgBox(QStringLiteral("The length of the text field %1 must be 1 to 255.").arg(c.field.name),
+                MsgBox(QStringLiteral("The length of the text field %1 must be 1 to 255.")
+                           .arg(c.field.name),
                        MsgBoxStyle::Notice, Title);
                 return false;
             }
@@ -234,8 +250,10 @@ bool ImportCsvWindow::planExistingTable(QString &table, QList<csvtransfer::Colum
     table = def.name;
     QStringList unmatched;
     columns = csvtransfer::matchTable(m_analysis, def, &unmatched);
-    if (std::none_of(columns.begin(), columns.end(), [](const csvtransfer::Column &c) { return c.imported; })) {
-        MsgBox(QStringLiteral("No column of the file matches a field of %1.").arg(table), MsgBoxStyle::Notice, Title);
+    if (std::none_of(columns.begin(), columns.end(),
+                     [](const csvtransfer::Column &c) { return c.imported; })) {
+        MsgBox(QStringLiteral("No column of the file matches a field of %1.").arg(table),
+               MsgBoxStyle::Notice, Title);
         return false;
     }
     if (!unmatched.isEmpty()
@@ -243,7 +261,7 @@ bool ImportCsvWindow::planExistingTable(QString &table, QList<csvtransfer::Colum
                                  "Import the other columns?")
                       .arg(table, unmatched.join(QStringLiteral(", "))),
                   MsgBoxStyle::OkCancel, Title)
-               != MsgBoxAnswer::Ok)
+            != MsgBoxAnswer::Ok)
         return false;
     return true;
 }
@@ -258,14 +276,18 @@ void ImportCsvWindow::runImport()
     try {
         qint64 n = 0;
         { // the progress dialog goes before any message box shows
-            ExchangeCommands::ProgressWindow progress(this, QStringLiteral("Importing records into %1...").arg(table));
-            n = csvtransfer::import(m_db, m_analysis.path, table, fresh, columns, progress.progress());
+            ExchangeCommands::ProgressWindow progress(
+                this, QStringLiteral("Importing records into %1...").arg(table));
+            n = csvtransfer::import(m_db, m_analysis.path, table, fresh, columns,
+                                    progress.progress());
         }
-        MsgBox(QStringLiteral("%1 records imported into %2.").arg(n).arg(table), MsgBoxStyle::Notice, Title);
+        MsgBox(QStringLiteral("%1 records imported into %2.").arg(n).arg(table),
+               MsgBoxStyle::Notice, Title);
         close();
     } catch (const ExchangeError &e) {
         MsgBox(e.text(), MsgBoxStyle::Notice, Title);
     } catch (const ExchangeCancelled &) {
-        MsgBox(QStringLiteral("The import was cancelled; nothing was stored."), MsgBoxStyle::Notice, Title);
+        MsgBox(QStringLiteral("The import was cancelled; nothing was stored."), MsgBoxStyle::Notice,
+               Title);
     }
 }

@@ -22,7 +22,9 @@ class ImportCsvWindow : public QDialog
     Q_OBJECT
 
 public:
-    ImportCsvWindow(engine::Database database, csvtransfer::Analysis analysis, QWidget *parent = nullptr);
+    ImportCsvWindow(engine::Database database,
+                    csvtransfer::Analysis analysis,
+                    QWidget *parent = nullptr);
 
     // The type names the type boxes offer, in their order; "Not imported" first.
     static QStringList typeNames();
