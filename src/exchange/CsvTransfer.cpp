@@ -214,14 +214,16 @@ QList<Column> proposeNewTable(const Analysis &analysis)
 QList<Column> matchTable(const Analysis &analysis, const TableDef &table, QStringList *unmatched)
 {
     QList<Column> columns;
+    QStringList taken; // a field gets the first column of its name; a second is left out
     for (const QString &header : analysis.headers) {
         Column c;
         c.header = header;
         c.imported = false;
         for (const FieldDef &f : table.fields)
-            if (sameName(f.name, header.trimmed())) {
+            if (sameName(f.name, header.trimmed()) && !taken.contains(f.name)) {
                 c.field = f;
                 c.imported = f.isUpdatable() && !f.isAutoIncrement();
+                taken << f.name;
             }
         if (c.field.name.isEmpty() && unmatched)
             *unmatched << header;

@@ -48,7 +48,7 @@ struct Column
 QList<Column> proposeNewTable(const Analysis &analysis);
 // Columns matched to the table's fields by name, ignoring case; the counter and the
 // fields the engine cannot write are not filled from the file. unmatched: the headers
-// of columns that match no field.
+// of columns that match no field (or a field an earlier column of the same name took).
 QList<Column> matchTable(const Analysis &analysis,
                          const engine::TableDef &table,
                          QStringList *unmatched = nullptr);

@@ -220,12 +220,12 @@ private slots:
 
     void existingTableMatchesIgnoringCase()
     {
-        const QString csv = write(path("some.csv"), "NAME;price;Colour\nTea;1.5;green\n");
+        const QString csv = write(path("some.csv"), "NAME;price;Colour;name\nTea;1.5;green;Coffee\n");
         const csvtransfer::Analysis a = csvtransfer::analyse(csv);
         QStringList unmatched;
         const QList<csvtransfer::Column> columns
             = csvtransfer::matchTable(a, db.tableDef("Goods"), &unmatched);
-        QCOMPARE(unmatched, QStringList {"Colour"});
+        QCOMPARE(unmatched, (QStringList{"Colour", "name"}));
         QCOMPARE(csvtransfer::import(db, csv, "Goods", false, columns), 1);
         Recordset rs = db.openRecordset("Goods");
         rs.moveLast();

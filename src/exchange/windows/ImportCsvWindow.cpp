@@ -111,9 +111,9 @@ ImportCsvWindow::ImportCsvWindow(Database database, csvtransfer::Analysis analys
     ColumnGrid->setHorizontalHeaderLabels({QStringLiteral("Column"), QStringLiteral("Field"),
                                            QStringLiteral("Type"), QStringLiteral("Length")});
     ColumnGrid->horizontalHeader()->setStretchLastSection(true);
-    ColumnGrid->setColumnWidth(ColHeader, twips::toPixelsX(2600));
-    ColumnGrid->setColumnWidth(ColField, twips::toPixelsX(2600));
-    ColumnGrid->setColumnWidth(ColType, twips::toPixelsX(1800));
+    ColumnGrid->setColumnWidth(ColHeader, twips::toPixelsX(2300));
+    ColumnGrid->setColumnWidth(ColField, twips::toPixelsX(2300));
+    ColumnGrid->setColumnWidth(ColType, twips::toPixelsX(2200));
 
     for (const TableDef &def : m_db.tableDefs())
         if (!def.isSystem())
