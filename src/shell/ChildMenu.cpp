@@ -3,6 +3,8 @@
 #include "ChildCommands.h"
 #include "MainCommands.h"
 
+#include "exchange/windows/ExchangeCommands.h"
+
 #include "platform/Form.h"
 #include "platform/MenuBuilder.h"
 
@@ -44,6 +46,8 @@ constexpr TemplateEntry Entries[] = {
     {C::HelpContents, "CHlpMnu", "&Contents", 0},
     {C::HelpSearch, "SMnu", "&Search", 0},
     {C::About, "AHlpMnu", "&About", 0},
+    {C::ImportCsv, "ImpCsvMnu", "&Import CSV...", 0},
+    {C::ExportCsv, "ExpCsvMnu", "&Export CSV...", 0},
 };
 
 const TemplateEntry &entry(C command)
@@ -81,6 +85,8 @@ std::function<void()> commonHandler(C command, Form &self)
     case C::HelpContents: return [] { ChildCommands::HelpContents(); };
     case C::HelpSearch: return [] { ChildCommands::HelpSearch(); };
     case C::About: return [] { ChildCommands::About(); };
+    case C::ImportCsv: return [] { ExchangeCommands::ImportCsv(); };
+    case C::ExportCsv: return [] { ExchangeCommands::ExportCsv(); };
     default: return {};
     }
 }
@@ -105,6 +111,8 @@ ChildMenu::ChildMenu(Form &owner, int digit) : m_owner(owner), m_digit(digit)
         MenuDef{QStringLiteral("WnMnu") + d, QStringLiteral("&Window"), 0, true, {}},
         MenuDef{QStringLiteral("HlpMnu") + d, QStringLiteral("&Help"), 0, true,
                 {item(C::HelpContents), item(C::HelpSearch), item(C::About)}},
+        MenuDef{QStringLiteral("ExMnu") + d, QStringLiteral("E&xchange"), 0, true,
+                {item(C::ImportCsv), item(C::ExportCsv)}},
     };
 }
 

@@ -42,8 +42,10 @@ public:
         HelpContents,
         HelpSearch,
         About,
+        ImportCsv, // the Exchange menu, after the template's own menus
+        ExportCsv,
     };
-    enum class Menu { DataBase, Reports, Printer, Window, Help };
+    enum class Menu { DataBase, Reports, Printer, Window, Help, Exchange };
     enum class State { Normal, Greyed, Inert };
 
     // The template with the database chooser's texts; every item runs the common
@@ -107,7 +109,7 @@ private:
     Form &m_owner;
     int m_digit;
     int m_separatorCount = 0;
-    QList<MenuDef> m_menus; // in bar order: DataBase, Reports, Printer, Window, Help
+    QList<MenuDef> m_menus; // in bar order: DataBase, Reports, Printer, Window, Help, Exchange
     QHash<int, QAction *> m_actions;
     QHash<int, QMenu *> m_builtMenus;
 };

@@ -3,6 +3,7 @@
 #include "MainCommands.h"
 #include "StartUp.h"
 
+#include "exchange/windows/ExchangeCommands.h"
 #include "platform/ErrorHandling.h"
 #include "platform/FormRegistry.h"
 #include "platform/MenuBuilder.h"
@@ -145,7 +146,10 @@ void MDIForm1::buildMenuBar()
         .menu(QStringLiteral("HlpMnu"), QStringLiteral("&Help"))
         .item(QStringLiteral("HlpCn"), QStringLiteral("&Contents"), 0, &HelpContents)
         .item(QStringLiteral("HlpSr"), QStringLiteral("&Search"), 0, &HelpSearch)
-        .item(QStringLiteral("AbHlp"), QStringLiteral("&About"), 0, &About);
+        .item(QStringLiteral("AbHlp"), QStringLiteral("&About"), 0, &About)
+        .menu(QStringLiteral("ExMnu"), QStringLiteral("E&xchange"))
+        .item(QStringLiteral("ImpCsvMnu"), QStringLiteral("&Import CSV..."), 0, &ExchangeCommands::ImportCsv)
+        .item(QStringLiteral("ExpCsvMnu"), QStringLiteral("&Export CSV..."), 0, &ExchangeCommands::ExportCsv);
     setFrameMenuBar(bar);
 }
 

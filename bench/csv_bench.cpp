@@ -1,0 +1,226 @@
+// CSV export and import against the sqlite3 shell on a million-record table: each figure
+// is our time over the shell's for the same file in the same run, best of several
+// rounds, the two sides alternating. Then the peak memory of both at a tenth of the
+// records and at all of them: it must not grow with the file. See README.md.
+#include "exchange/CsvTransfer.h"
+
+#include "platform/engine/Database.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr int Records = 1000000;
+constexpr int Rounds = 3;
+
+void check(int rc, sqlite3 *db)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
+        std::exit(2);
+    }
+}
+
+void rawExec(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    check(sqlite3_open(path.toUtf8().constData(), &db), db);
+    check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db);
+    sqlite3_close(db);
+}
+
+const QList<FieldDef> Columns {{"ID", Long, 4, AutoIncrement},  {"Name", Text, 30, Updatable},
+                               {"Qty", Long, 4, Updatable},     {"Price", Currency, 8, Updatable},
+                               {"Ratio", Double, 8, Updatable}, {"Born", Date, 8, Updatable},
+                               {"Notes", Memo, 0, Updatable}};
+
+void createTable(const QString &path, const QString &name)
+{
+    Database db = Database::open(path);
+    if (db.hasTable(name))
+        db.deleteTable(name);
+    db.createTable(TableDef {name, 0, Columns, {}});
+}
+
+// Names with commas and quotes, so the writer quotes some fields and not others.
+void fill(const QString &path, const QString &table, int records)
+{
+    createTable(path, table);
+    sqlite3 *db = nullptr;
+    check(sqlite3_open(path.toUtf8().constData(), &db), db);
+    check(sqlite3_exec(db, "PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr), db);
+    sqlite3_stmt *insert = nullptr;
+    const QByteArray sql = "INSERT INTO " + table.toUtf8()
+        + " (Name, Qty, Price, Ratio, Born, Notes) VALUES (?,?,?,?,?,?)";
+    check(sqlite3_prepare_v2(db, sql.constData(), -1, &insert, nullptr), db);
+    const char *const names[]
+        = {"Smith, John", "Jones", "O\"Brien", "M\xC3\xBCller", "Taylor, Ann", "Lee"};
+    QRandomGenerator random(42);
+    for (int i = 0; i < records; ++i) {
+        char born[16];
+        std::snprintf(born, sizeof born, "%04d-%02d-%02d", 1920 + random.bounded(85),
+                      1 + random.bounded(12), 1 + random.bounded(28));
+        sqlite3_bind_text(insert, 1, names[random.bounded(6)], -1, SQLITE_STATIC);
+        sqlite3_bind_int(insert, 2, int(random.bounded(100000)));
+        sqlite3_bind_double(insert, 3, double(random.bounded(10000000)) / 100.0);
+        sqlite3_bind_double(insert, 4, random.generateDouble());
+        sqlite3_bind_text(insert, 5, born, -1, SQLITE_TRANSIENT);
+        if (i % 3 == 0)
+            sqlite3_bind_text(insert, 6, "a note\nover two lines", -1, SQLITE_STATIC);
+        else
+            sqlite3_bind_null(insert, 6);
+        check(sqlite3_step(insert), db);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    sqlite3_close(db);
+}
+
+void shell(const QString &database, const QStringList &commands)
+{
+    QProcess p;
+    QStringList args;
+    for (const QString &c : commands)
+        args << QStringLiteral("-cmd") << c;
+    args << database << QStringLiteral(".quit");
+    p.start(QStringLiteral("sqlite3"), args);
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) {
+        std::fprintf(stderr, "sqlite3 shell failed: %s\n", p.readAllStandardError().constData());
+        std::exit(2);
+    }
+}
+
+double ms(const std::function<void()> &work)
+{
+    QElapsedTimer t;
+    t.start();
+    work();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+double worst = 0;
+
+void measure(const char *name,
+             const std::function<void()> &ours,
+             const std::function<void()> &raw,
+             const std::function<void()> &prepare,
+             double target = 1.5)
+{
+    double bestOurs = 1e300, bestRaw = 1e300;
+    for (int r = 0; r < Rounds; ++r) {
+        prepare();
+        bestOurs = std::min(bestOurs, ms(ours));
+        prepare();
+        bestRaw = std::min(bestRaw, ms(raw));
+    }
+    worst = std::max(worst, bestOurs / bestRaw);
+    std::printf("%s: %.2f x (ours %.0f ms, raw %.0f ms; target %.1f)\n", name, bestOurs / bestRaw,
+                bestOurs, bestRaw, target);
+    std::fflush(stdout);
+}
+
+// Heap in use, sampled through the progress calls while the work runs: the most it
+// grew over the heap in use before, in kB.
+size_t heapBytes()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+long growthKb(const std::function<void(const csvtransfer::Progress &)> &work)
+{
+    const size_t before = heapBytes();
+    size_t peak = before;
+    work([&](qint64, qint64) {
+        peak = std::max(peak, heapBytes());
+        return true;
+    });
+    return long((peak - before) / 1024);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTemporaryDir dir(argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).filePath("csvbench-XXXXXX")
+                               : QString());
+    const QString file = dir.filePath("bench.mdb");
+    const QString ours = dir.filePath("ours.csv"), raw = dir.filePath("raw.csv");
+    Database::create(file, Database::GeneralCollatingOrder);
+    fill(file, "Goods", Records);
+    fill(file, "Tenth", Records / 10);
+    Database db = Database::open(file);
+
+    measure(
+        "export 1,000,000 records", [&] { csvtransfer::exportSource(db, "Goods", ours); },
+        [&] {
+            shell(file, {".headers on", ".mode csv", ".once " + raw, "SELECT * FROM Goods;"});
+        },
+        [] {});
+
+    const csvtransfer::Analysis analysis = csvtransfer::analyse(ours);
+    Database target = db;
+    createTable(file, "Copy");
+    const QList<csvtransfer::Column> columns
+        = csvtransfer::matchTable(analysis, db.tableDef("Copy"));
+    // Both read the same file (ours, with the ID column) into an empty table of the same
+    // columns; the shell's .import stores the IDs too, we let the counter number them.
+    measure(
+        "import 1,000,000 records (read and check, then store)",
+        [&] {
+            csvtransfer::analyse(ours);
+            csvtransfer::import(target, ours, "Copy", false, columns);
+        },
+        [&] {
+            shell(file, {".mode csv", ".import --skip 1 " + ours + " Copy"});
+        },
+        [&] { rawExec(file, "DELETE FROM Copy"); });
+    measure(
+        "import 1,000,000 records (store only)",
+        [&] { csvtransfer::import(target, ours, "Copy", false, columns); },
+        [&] {
+            shell(file, {".mode csv", ".import --skip 1 " + ours + " Copy"});
+        },
+        [&] { rawExec(file, "DELETE FROM Copy"); });
+
+    const QString small = dir.filePath("small.csv");
+    const long exportSmall
+        = growthKb([&](auto &p) { csvtransfer::exportSource(db, "Tenth", small, p); });
+    const long exportLarge
+        = growthKb([&](auto &p) { csvtransfer::exportSource(db, "Goods", ours, p); });
+    rawExec(file, "DELETE FROM Copy");
+    const long importSmall = growthKb([&](auto &p) {
+        csvtransfer::analyse(small, p);
+        csvtransfer::import(target, small, "Copy", false, columns, p);
+    });
+    rawExec(file, "DELETE FROM Copy");
+    const long importLarge = growthKb([&](auto &p) {
+        csvtransfer::analyse(ours, p);
+        csvtransfer::import(target, ours, "Copy", false, columns, p);
+    });
+    std::printf("memory, export: peak +%ld kB at 100,000 records, +%ld kB at 1,000,000\n",
+                exportSmall, exportLarge);
+    std::printf("memory, import: peak +%ld kB at 100,000 records, +%ld kB at 1,000,000\n",
+                importSmall, importLarge);
+    std::printf("worst ratio: %.2f x (target 1.5)\n", worst);
+    return 0;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "CsvReader.h"
+#include "TypeGuess.h"
+
+#include "platform/engine/Database.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Import and export of CSV files. Long work reports progress (done of total) now and
+// then; a progress function that returns false cancels: an export then leaves no
+// file, an import stores nothing (ExchangeCancelled).
+namespace csvtransfer {
+
+using Progress = std::function<bool(qint64 done, qint64 total)>;
+
+// Errors listed in one message at most.
+inline constexpr int MaxListedErrors = 10;
+
+// What a first read of a file found: its header, the records' count and a type
+// proposal for each column. Rows with the wrong number of fields are errors here,
+// before anything is written.
+struct Analysis
+{
+    QString path;
+    CsvReader::Encoding encoding = CsvReader::Encoding::Utf8;
+    QChar separator = u',';
+    QStringList headers;
+    QList<TypeGuess> guesses;
+    qint64 records = 0;
+};
+Analysis analyse(const QString &path, const Progress &progress = {});
+
+// A CSV column and the field it goes to; a column not imported has no field.
+struct Column
+{
+    QString header;
+    bool imported = true;
+    engine::FieldDef field;
+};
+
+// Fields for a new table: names from the header made valid and unique (blank names
+// become "Field N"); a column named ID is proposed as not imported, since the table
+// numbers its records with its own ID counter.
+QList<Column> proposeNewTable(const Analysis &analysis);
+// Columns matched to the table's fields by name, ignoring case; the counter and the
+// fields the engine cannot write are not filled from the file. unmatched: the headers
+// of columns that match no field (or a field an earlier column of the same name took).
+QList<Column> matchTable(const Analysis &analysis,
+                         const engine::TableDef &table,
+                         QStringList *unmatched = nullptr);
+// The table a new import creates: the ID counter first, then the imported columns.
+engine::TableDef newTableDef(const QString &name, const QList<Column> &columns);
+
+// Reads the file again and stores every record in one transaction. newTable: the table
+// is created first and removed again when the import fails or is cancelled. A value that
+// does not fit its field stops the import before anything is kept; the message lists the
+// first errors by line, field and value. Returns the records stored.
+qint64 import(engine::Database &database,
+              const QString &path,
+              const QString &table,
+              bool newTable,
+              const QList<Column> &columns,
+              const Progress &progress = {});
+
+// Writes the record source (table name or look-up statement) to path: a header of field
+// names, then one record per line. The file appears whole or not at all. Returns the
+// records written.
+qint64 exportSource(const engine::Database &database,
+                    const QString &source,
+                    const QString &path,
+                    const Progress &progress = {});
+
+} // namespace csvtransfer

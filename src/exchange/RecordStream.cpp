@@ -1,0 +1,424 @@
+#include "RecordStream.h"
+
+#include "platform/engine/EngineError.h"
+#include "platform/engine/sqlite/Connection.h"
+#include "platform/engine/sqlite/Schema.h"
+#include "platform/engine/sqlite/SqliteStatement.h"
+#include "platform/engine/sqlite/StatementTranslator.h"
+#include "platform/engine/sqlite/Storage.h"
+
+#include "CsvValues.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <charconv>
+#include <cmath>
+
+#include <sqlite3.h>
+
+using namespace engine;
+
+// The rows are stepped through SQLite's own calls: each value is read straight from
+// the row, without a QVariant or a QString on the way.
+struct RecordStream::State
+{
+    std::shared_ptr<Database::Connection> connection;
+    QString from; // FROM ... WHERE ..., quoted and bound
+    QList<QVariant> params;
+    sqlite3_stmt *rows = nullptr;
+    bool started = false;
+
+    ~State()
+    {
+        if (rows)
+            sqlite3_finalize(rows);
+    }
+    void check(int rc) const
+    {
+        if (rc != SQLITE_OK)
+            sqlite::raise(connection->handle(), rc);
+    }
+    void bind()
+    {
+        for (int i = 0; i < params.size(); ++i) {
+            const QVariant &v = params[i];
+            int rc;
+            switch (v.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::ULongLong:
+                rc = sqlite3_bind_int64(rows, i + 1, v.toLongLong());
+                break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(rows, i + 1, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob(rows, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default:
+                if (v.isNull()) {
+                    rc = sqlite3_bind_null(rows, i + 1);
+                } else {
+                    const QByteArray t = v.toString().toUtf8();
+                    rc = sqlite3_bind_text(rows, i + 1, t.constData(), int(t.size()),
+                                           SQLITE_TRANSIENT);
+                }
+            }
+            check(rc);
+        }
+    }
+};
+
+RecordStream::RecordStream(const Database &database, const QString &source)
+    : m_state(std::make_unique<State>())
+{
+    m_state->connection = database.connection();
+    if (!m_state->connection)
+        throw EngineError(ErrorCode::NotOpen);
+    Database::Connection &c = *m_state->connection;
+    QString table = source.trimmed();
+    QString where;
+    if (sqlite::looksLikeSelect(source)) {
+        const sqlite::TranslatedStatement t = sqlite::translateSelect(
+            source, [&c](const QString &name) { return c.tableDef(name); });
+        table = t.table;
+        where = t.whereSql;
+        m_state->params = t.params;
+    }
+    const TableDef def = c.tableDef(table);
+    m_fields = def.fields;
+    QStringList columns;
+    for (const FieldDef &f : m_fields)
+        columns << sqlite::schema::quote(f.name);
+    m_state->from = QStringLiteral(" FROM ") + sqlite::schema::quote(def.name)
+        + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+    const QByteArray sql = (QStringLiteral("SELECT ") + columns.join(u',') + m_state->from
+                            + QStringLiteral(" ORDER BY rowid"))
+                               .toUtf8();
+    m_state->check(
+        sqlite3_prepare_v2(c.handle(), sql.constData(), int(sql.size()), &m_state->rows, nullptr));
+}
+
+RecordStream::~RecordStream() = default;
+
+qint64 RecordStream::count()
+{
+    sqlite::SqliteStatement st(m_state->connection->handle(),
+                               QStringLiteral("SELECT count(*)") + m_state->from);
+    st.bindAll(m_state->params);
+    const qint64 n = st.step() ? st.columnInt(0) : 0;
+    st.reset();
+    return n;
+}
+
+bool RecordStream::next(QList<Raw> &values)
+{
+    sqlite3_stmt *rows = m_state->rows;
+    if (!m_state->started) {
+        m_state->bind();
+        m_state->started = true;
+    }
+    const int rc = sqlite3_step(rows);
+    if (rc == SQLITE_DONE) {
+        sqlite3_reset(rows); // ends the read transaction
+        return false;
+    }
+    if (rc != SQLITE_ROW) {
+        sqlite3_reset(rows);
+        sqlite::raise(m_state->connection->handle(), rc);
+    }
+    values.resize(m_fields.size());
+    for (int i = 0; i < m_fields.size(); ++i) {
+        Raw &r = values[i];
+        switch (sqlite3_column_type(rows, i)) {
+        case SQLITE_INTEGER:
+            r.kind = Raw::Integer;
+            r.integer = sqlite3_column_int64(rows, i);
+            break;
+        case SQLITE_FLOAT:
+            r.kind = Raw::Real;
+            r.real = sqlite3_column_double(rows, i);
+            break;
+        case SQLITE_TEXT:
+            r.kind = Raw::Text;
+            r.data = reinterpret_cast<const char *>(sqlite3_column_text(rows, i));
+            r.size = sqlite3_column_bytes(rows, i);
+            break;
+        case SQLITE_BLOB:
+            r.kind = Raw::Blob;
+            r.data = static_cast<const char *>(sqlite3_column_blob(rows, i));
+            r.size = sqlite3_column_bytes(rows, i);
+            break;
+        default:
+            r.kind = Raw::Null;
+        }
+    }
+    return true;
+}
+
+QVariant RecordStream::value(int field) const
+{
+    sqlite3_stmt *rows = m_state->rows;
+    QVariant stored;
+    switch (sqlite3_column_type(rows, field)) {
+    case SQLITE_INTEGER:
+        stored = QVariant(qint64(sqlite3_column_int64(rows, field)));
+        break;
+    case SQLITE_FLOAT:
+        stored = QVariant(sqlite3_column_double(rows, field));
+        break;
+    case SQLITE_TEXT:
+        stored = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(rows, field)),
+                                   sqlite3_column_bytes(rows, field));
+        break;
+    case SQLITE_BLOB:
+        stored = QByteArray(static_cast<const char *>(sqlite3_column_blob(rows, field)),
+                            sqlite3_column_bytes(rows, field));
+        break;
+    default:
+        break;
+    }
+    return sqlite::fromStorage(m_fields[field], stored);
+}
+
+namespace {
+
+// Digits, an optional sign and an optional point: the form numbers take in CSV files.
+struct PlainNumber
+{
+    bool negative = false;
+    QStringView whole, fraction;
+};
+
+bool scanPlain(QStringView t, PlainNumber &n)
+{
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
+        n.negative = t[i] == u'-';
+        ++i;
+    }
+    const qsizetype w = i;
+    while (i < t.size() && t[i] >= u'0' && t[i] <= u'9')
+        ++i;
+    n.whole = t.mid(w, i - w);
+    if (i < t.size() && t[i] == u'.') {
+        const qsizetype f = ++i;
+        while (i < t.size() && t[i] >= u'0' && t[i] <= u'9')
+            ++i;
+        n.fraction = t.mid(f, i - f);
+    }
+    return i == t.size() && !(n.whole.isEmpty() && n.fraction.isEmpty());
+}
+
+qint64 digitsValue(QStringView digits)
+{
+    qint64 v = 0;
+    for (QChar c : digits)
+        v = v * 10 + (c.unicode() - u'0');
+    return v;
+}
+
+} // namespace
+
+struct RecordAppender::State
+{
+    struct Slot
+    {
+        enum Kind { Null, Integer, Real, Text, Other } kind = Null;
+        qint64 integer = 0;
+        double real = 0;
+        QString text;
+        QVariant other; // stored form from the engine's conversion
+    };
+
+    std::shared_ptr<Database::Connection> connection;
+    QList<FieldDef> fields;
+    QList<Slot> pending;
+    sqlite3_stmt *insert = nullptr;
+
+    ~State()
+    {
+        if (insert)
+            sqlite3_finalize(insert);
+    }
+    void check(int rc) const
+    {
+        if (rc != SQLITE_OK)
+            sqlite::raise(connection->handle(), rc);
+    }
+};
+
+RecordAppender::RecordAppender(Database &database,
+                               const QString &table,
+                               const QList<FieldDef> &fields)
+    : m_state(std::make_unique<State>())
+{
+    m_state->connection = database.connection();
+    if (!m_state->connection)
+        throw EngineError(ErrorCode::NotOpen);
+    Database::Connection &c = *m_state->connection;
+    c.checkWritable();
+    const TableDef def = c.tableDef(table);
+    m_state->fields = fields;
+    m_state->pending.resize(fields.size());
+    QStringList columns, marks;
+    for (const FieldDef &f : fields) {
+        columns << sqlite::schema::quote(f.name);
+        marks << QStringLiteral("?");
+    }
+    const QString sql = columns.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlite::schema::quote(def.name))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(sqlite::schema::quote(def.name), columns.join(u','), marks.join(u','));
+    const QByteArray utf8 = sql.toUtf8();
+    m_state->check(sqlite3_prepare_v2(c.handle(), utf8.constData(), int(utf8.size()),
+                                      &m_state->insert, nullptr));
+}
+
+RecordAppender::~RecordAppender() = default;
+
+void RecordAppender::transaction(const std::function<void()> &work)
+{
+    m_state->connection->transaction(work);
+}
+
+void RecordAppender::set(int k, const QString &text)
+{
+    using Slot = State::Slot;
+    const FieldDef &f = m_state->fields[k];
+    Slot &slot = m_state->pending[k];
+    slot.kind = Slot::Null;
+    if (f.type == Text || f.type == Memo) {
+        if (text.isEmpty())
+            return;
+        if (f.type == Memo || f.size <= 0 || text.size() <= f.size) {
+            slot.kind = Slot::Text;
+            slot.text = text;
+            return;
+        }
+    } else {
+        const QStringView t = QStringView(text).trimmed();
+        if (t.isEmpty())
+            return;
+        PlainNumber n;
+        switch (f.type) {
+        case Boolean:
+            if (t.compare(u"yes", Qt::CaseInsensitive) == 0
+                || t.compare(u"true", Qt::CaseInsensitive) == 0
+                || t.compare(u"no", Qt::CaseInsensitive) == 0
+                || t.compare(u"false", Qt::CaseInsensitive) == 0) {
+                slot.kind = Slot::Integer;
+                slot.integer
+                    = (t[0] == u'y' || t[0] == u'Y' || t[0] == u't' || t[0] == u'T') ? 1 : 0;
+                return;
+            }
+            break;
+        case Byte:
+        case Integer:
+        case Long:
+            if (scanPlain(t, n) && n.fraction.isEmpty() && !n.whole.isEmpty()
+                && n.whole.size() <= 12) {
+                const qint64 v = n.negative ? -digitsValue(n.whole) : digitsValue(n.whole);
+                const qint64 lo = f.type == Byte ? 0 : f.type == Integer ? -32768 : -2147483648LL;
+                const qint64 hi = f.type == Byte ? 255 : f.type == Integer ? 32767 : 2147483647LL;
+                if (v >= lo && v <= hi) {
+                    slot.kind = Slot::Integer;
+                    slot.integer = v;
+                    return;
+                }
+            }
+            break;
+        case Currency:
+            if (scanPlain(t, n) && n.whole.size() <= 11 && n.fraction.size() <= 4) {
+                qint64 v = digitsValue(n.whole) * 10000;
+                qint64 scale = 1000;
+                for (QChar c : n.fraction) {
+                    v += (c.unicode() - u'0') * scale;
+                    scale /= 10;
+                }
+                slot.kind = Slot::Real; // stored as the amount rounded to four decimals
+                slot.real = double(n.negative ? -v : v) / 10000.0;
+                return;
+            }
+            break;
+        case Double:
+            if (scanPlain(t, n)) {
+                const QByteArray latin = t.toLatin1();
+                const char *begin = latin.constData() + (latin.startsWith('+') ? 1 : 0);
+                double d = 0;
+                const auto r = std::from_chars(begin, latin.constData() + latin.size(), d);
+                if (r.ec == std::errc() && r.ptr == latin.constData() + latin.size()
+                    && std::isfinite(d)) {
+                    slot.kind = Slot::Real;
+                    slot.real = d;
+                    return;
+                }
+            }
+            break;
+        case Date:
+            if (csvvalues::isIsoDate(t)) {
+                slot.kind = Slot::Text;
+                slot.text = t.toString();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    // Every other form, and every value that does not fit: the engine's conversion
+    // decides, and its error names what is wrong.
+    slot.other = sqlite::toStorage(f, csvvalues::fromCsv(f, text));
+    slot.kind = Slot::Other;
+}
+
+void RecordAppender::store()
+{
+    using Slot = State::Slot;
+    sqlite3_stmt *st = m_state->insert;
+    for (int i = 0; i < m_state->pending.size(); ++i) {
+        const Slot &slot = m_state->pending[i];
+        int rc = SQLITE_OK;
+        switch (slot.kind) {
+        case Slot::Null:
+            rc = sqlite3_bind_null(st, i + 1);
+            break;
+        case Slot::Integer:
+            rc = sqlite3_bind_int64(st, i + 1, slot.integer);
+            break;
+        case Slot::Real:
+            rc = sqlite3_bind_double(st, i + 1, slot.real);
+            break;
+        case Slot::Text:
+            rc = sqlite3_bind_text16(st, i + 1, slot.text.utf16(), int(slot.text.size() * 2),
+                                     SQLITE_STATIC);
+            break;
+        case Slot::Other: {
+            const QVariant &v = slot.other;
+            if (v.isNull())
+                rc = sqlite3_bind_null(st, i + 1);
+            else if (v.typeId() == QMetaType::Double)
+                rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+            else if (v.typeId() == QMetaType::QString)
+                rc = sqlite3_bind_text16(st, i + 1, v.toString().utf16(),
+                                         int(v.toString().size() * 2), SQLITE_TRANSIENT);
+            else if (v.typeId() == QMetaType::QByteArray)
+                rc = sqlite3_bind_blob(st, i + 1, v.toByteArray().constData(),
+                                       int(v.toByteArray().size()), SQLITE_TRANSIENT);
+            else
+                rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
+            break;
+        }
+        }
+        m_state->check(rc);
+    }
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE)
+        sqlite::raise(m_state->connection->handle(), rc);
+}

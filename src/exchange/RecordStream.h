@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/engine/Database.h"
+
+#include <QList>
+#include <QVariant>
+#include <memory>
+
+// Reads every record of a record source (a table, or a look-up statement of the look-up
+// window's form) in record order, in one pass over the file, without the keyset a
+// record set would build: export needs each record once, in order.
+//
+// This and RecordAppender are the two places outside the engine that know its SQLite
+// backend; they belong in the engine's interface once it has calls for bulk reading
+// and writing.
+class RecordStream
+{
+public:
+    RecordStream(const engine::Database &database, const QString &source);
+    ~RecordStream();
+
+    const QList<engine::FieldDef> &fields() const { return m_fields; }
+    qint64 count(); // records the source holds
+
+    // A value as the file holds it, for writers that turn it into text themselves: the
+    // bytes stay valid until the next call of next().
+    struct Raw
+    {
+        enum Kind { Null, Integer, Real, Text, Blob } kind = Null;
+        qint64 integer = 0;
+        double real = 0;
+        const char *data = nullptr; // Text: UTF-8; Blob: the bytes
+        int size = 0;
+    };
+    // Moves to the next record and gives its stored values in field order.
+    bool next(QList<Raw> &values);
+    // A field of the current record in the field's own representation.
+    QVariant value(int field) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+    QList<engine::FieldDef> m_fields;
+};
+
+// Appends records to one table inside one write transaction: all are stored or none.
+// Values come as CSV text and are converted as the engine converts typed text
+// (csvvalues::fromCsv); the plain forms (whole numbers, decimals, ISO dates, Yes/No,
+// text) are converted here directly into what the file stores, the rest through the
+// engine's conversion.
+class RecordAppender
+{
+public:
+    // fields: the table's fields that receive values, in the order values are given.
+    RecordAppender(engine::Database &database,
+                   const QString &table,
+                   const QList<engine::FieldDef> &fields);
+    ~RecordAppender();
+
+    // Runs work in the transaction; work calls set() and store() for each record. An
+    // exception from work rolls everything back and goes on to the caller.
+    void transaction(const std::function<void()> &work);
+    // The value of field k for the next record; throws EngineError as values::fromText.
+    void set(int k, const QString &text);
+    void store(); // inserts the record of the values set
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/engine/Definitions.h"
+
+#include <QString>
+
+// Chooses a new field's type from all of a column's values, empty ones aside: Yes/No
+// when every value is yes, no, true or false; Long for whole numbers in its range;
+// Currency for amounts with at most four decimals written as money is (a currency
+// sign, or always two or always four decimals where there are any); Double for other
+// numbers; Date when every value is a date in ISO 8601 or the locale's short form;
+// otherwise Text as long as the longest value, Memo beyond 255 characters.
+class TypeGuess
+{
+public:
+    void add(const QString &value);
+    engine::FieldDef field(const QString &name) const;
+    int longest() const { return m_longest; }
+
+private:
+    bool m_any = false;
+    bool m_boolean = true;
+    bool m_long = true;
+    bool m_number = true;
+    bool m_currencyDigits = true; // every number has at most four decimals, in range
+    bool m_currencySign = false;
+    bool m_anyDecimals = false;
+    bool m_twoDecimals = true; // every number with decimals has exactly two
+    bool m_fourDecimals = true; // every number with decimals has exactly four
+    bool m_date = true;
+    int m_longest = 0;
+};

@@ -1,0 +1,417 @@
+#include "exchange/CsvTransfer.h"
+#include "exchange/CsvValues.h"
+#include "exchange/ExchangeError.h"
+
+#include "platform/engine/Database.h"
+#include "platform/engine/EngineError.h"
+#include "platform/engine/FieldValues.h"
+#include "platform/engine/Recordset.h"
+
+#include "support/Fixtures.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace engine;
+using fixtures::field;
+
+namespace {
+
+QVariant money(qint64 tenThousandths)
+{
+    return QVariant::fromValue(CurrencyValue {tenThousandths});
+}
+QVariant day(int y, int m, int d, QTime t = QTime(0, 0))
+{
+    return QDateTime(QDate(y, m, d), t, Qt::UTC);
+}
+
+// One field of every type the engine edits.
+TableDef everyType(const QString &name)
+{
+    return fixtures::table(name,
+                           {field("Flag", Boolean), field("Small", Byte), field("Count", Integer),
+                            field("Big", Long), field("Price", Currency), field("Ratio", Single),
+                            field("Exact", Double), field("Born", Date), fixtures::text("Name", 40),
+                            field("Notes", Memo)});
+}
+
+// Values in field order after ID; the nulls, quotes, separators, line breaks and
+// non-ASCII text a round trip must keep.
+QList<QList<QVariant>> everyTypeRecords()
+{
+    return {
+        {true, 255, -32768, 2147483647, money(999999999999999LL), double(0.1f), 0.1,
+         day(1999, 7, 4), QStringLiteral("Smith, \"Jr.\""),
+         QStringLiteral("two\r\nlines; and a\ttab")},
+        {false, 0, 32767, int(-2147483648LL), money(-1), double(-3.25e38f), -1.7976931348623157e308,
+         day(2024, 2, 29, QTime(13, 5, 9)),
+         QStringLiteral("\u00C5ngstr\u00F6m \u20AC \u4E2D\u6587 \U0001F600"), QString(300, u'x')},
+        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+         QVariant(), QVariant(), QVariant()},
+        {true, 1, 0, 0, money(0), 0.0, 1e-300, day(100, 1, 1), QStringLiteral(" blank ends "),
+         QStringLiteral("\"")},
+    };
+}
+
+void store(Database &db, const QString &table, const QList<QList<QVariant>> &records)
+{
+    Recordset rs = db.openRecordset(table);
+    const QList<FieldDef> fields = rs.fields();
+    for (const QList<QVariant> &r : records) {
+        rs.addNew();
+        for (int i = 0; i < r.size(); ++i)
+            if (r[i].isValid())
+                rs.setValue(fields[i + 1].name, r[i]);
+        rs.update();
+    }
+}
+
+// Every record's values, field by field, by field name.
+QList<QList<QVariant>> load(const Database &db, const QString &source, const QStringList &names)
+{
+    QList<QList<QVariant>> out;
+    Recordset rs = db.openRecordset(source);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        QList<QVariant> r;
+        for (const QString &n : names)
+            r << rs.value(n);
+        out << r;
+    }
+    return out;
+}
+
+int recordCount(const Database &db, const QString &table)
+{
+    Recordset rs = db.openRecordset(table);
+    if (rs.eof())
+        return 0;
+    rs.moveLast();
+    return rs.recordCount();
+}
+
+QString write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+QStringList fieldNames(const TableDef &def, bool withId = false)
+{
+    QStringList out;
+    for (const FieldDef &f : def.fields)
+        if (withId || !f.isAutoIncrement())
+            out << f.name;
+    return out;
+}
+
+} // namespace
+
+class TestCsvTransfer : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+    Database db;
+
+    QString path(const QString &name) const { return env->path(name); }
+
+    // 10,000 more records, stored in one transaction rather than one by one.
+    void addManyRecords()
+    {
+        const QString csv
+            = write(path("many.csv"), "Name,Big\n" + QByteArray("Tea,7\n").repeated(10000));
+        const csvtransfer::Analysis a = csvtransfer::analyse(csv);
+        QCOMPARE(csvtransfer::import(db, csv, "Goods", false,
+                                     csvtransfer::matchTable(a, db.tableDef("Goods"))),
+                 10000);
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        fixtures::createDatabase(path("shop.mdb"), {everyType("Goods")});
+        db = Database::open(path("shop.mdb"));
+        store(db, "Goods", everyTypeRecords());
+    }
+    void cleanup()
+    {
+        db = Database();
+        env.reset();
+    }
+
+    // Export, then import into a table of the same definition in another file: every
+    // value comes back field by field, the counter renumbering from 1.
+    void roundTripIntoExistingTable()
+    {
+        const QString csv = path("goods.csv");
+        QCOMPARE(csvtransfer::exportSource(db, "Goods", csv), 4);
+        fixtures::createDatabase(path("copy.mdb"), {everyType("Goods")});
+        Database copy = Database::open(path("copy.mdb"));
+
+        const csvtransfer::Analysis a = csvtransfer::analyse(csv);
+        QCOMPARE(a.records, 4);
+        QStringList unmatched;
+        const QList<csvtransfer::Column> columns
+            = csvtransfer::matchTable(a, copy.tableDef("goods"), &unmatched);
+        QVERIFY(unmatched.isEmpty());
+        QVERIFY(!columns.first().imported); // ID: the counter numbers the records
+        QCOMPARE(csvtransfer::import(copy, csv, "Goods", false, columns), 4);
+
+        const QStringList names = fieldNames(db.tableDef("Goods"), true);
+        QCOMPARE(load(copy, "Goods", names), load(db, "Goods", names));
+    }
+
+    // Into a new table: the types proposed from the values, and the values again.
+    void roundTripIntoNewTable()
+    {
+        const QString csv = path("goods.csv");
+        csvtransfer::exportSource(db, "Goods", csv);
+        const csvtransfer::Analysis a = csvtransfer::analyse(csv);
+        const QList<csvtransfer::Column> columns = csvtransfer::proposeNewTable(a);
+        QStringList proposed;
+        for (const csvtransfer::Column &c : columns)
+            proposed << (c.imported ? c.field.name + u' ' + QString::number(c.field.type) + u'/'
+                                 + QString::number(c.field.size)
+                                    : c.header + QStringLiteral(" not imported"));
+        QCOMPARE(proposed,
+                 (QStringList {"ID not imported", "Flag 1/1", "Small 4/4", "Count 4/4", "Big 4/4",
+                               "Price 5/8", "Ratio 7/8", "Exact 7/8", "Born 8/8", "Name 10/16",
+                               "Notes 12/0"}));
+        QCOMPARE(csvtransfer::import(db, csv, "Imported", true, columns), 4);
+        const TableDef def = db.tableDef("Imported");
+        QCOMPARE(fieldNames(def, true).first(), QStringLiteral("ID"));
+        QVERIFY(def.fields.first().isAutoIncrement());
+        const QStringList names = fieldNames(def);
+        const QList<QList<QVariant>> original = load(db, "Goods", names);
+        const QList<QList<QVariant>> imported = load(db, "Imported", names);
+        QCOMPARE(imported.size(), original.size());
+        for (int r = 0; r < original.size(); ++r)
+            for (int f = 0; f < names.size(); ++f) {
+                // Small and Count became Long, Ratio Double: compare as the numbers they are.
+                const QVariant a = original[r][f], b = imported[r][f];
+                if (names[f] == QLatin1String("Ratio") && a.isValid())
+                    QCOMPARE(float(b.toDouble()), float(a.toDouble()));
+                else if (a.typeId() == QMetaType::Int || a.typeId() == QMetaType::Double)
+                    QCOMPARE(b.toDouble(), a.toDouble());
+                else
+                    QCOMPARE(b, a);
+            }
+    }
+
+    void newTableNamesMadeValidAndUnique()
+    {
+        const QString csv = write(path("names.csv"), "name,Name,,id,\" xy \"\n1,2,3,4,5\n");
+        const QList<csvtransfer::Column> columns
+            = csvtransfer::proposeNewTable(csvtransfer::analyse(csv));
+        QStringList names;
+        for (const csvtransfer::Column &c : columns)
+            names << (c.imported ? c.field.name : QStringLiteral("-"));
+        QCOMPARE(names, (QStringList {"name", "Name 2", "Field 3", "-", "xy"}));
+        QCOMPARE(csvtransfer::import(db, csv, "Named", true, columns), 1);
+        QCOMPARE(fieldNames(db.tableDef("Named"), true),
+                 (QStringList {"ID", "name", "Name 2", "Field 3", "xy"}));
+    }
+
+    void existingTableMatchesIgnoringCase()
+    {
+        const QString csv = write(path("some.csv"), "NAME;price;Colour;name\nTea;1.5;green;Coffee\n");
+        const csvtransfer::Analysis a = csvtransfer::analyse(csv);
+        QStringList unmatched;
+        const QList<csvtransfer::Column> columns
+            = csvtransfer::matchTable(a, db.tableDef("Goods"), &unmatched);
+        QCOMPARE(unmatched, (QStringList{"Colour", "name"}));
+        QCOMPARE(csvtransfer::import(db, csv, "Goods", false, columns), 1);
+        Recordset rs = db.openRecordset("Goods");
+        rs.moveLast();
+        QCOMPARE(rs.text("Name"), QStringLiteral("Tea"));
+        QCOMPARE(rs.value("Price"), money(15000));
+        QVERIFY(rs.isNull("Flag"));
+    }
+
+    // Each bad file names its fault by line, field and value; nothing is stored, and a
+    // new table is not left behind.
+    void malformedFilesStoreNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QByteArray header = "Name,Price,Born,Big\r\n";
+        QTest::newRow("too few fields") << header + "Tea,1,2024-01-01,5\r\nCoffee,2\r\n"
+                                        << "Line 3: 2 fields where the header has 4.";
+        QTest::newRow("too many fields") << header + "Tea,1,2024-01-01,5,extra\r\n"
+                                         << "Line 2: 5 fields where the header has 4.";
+        QTest::newRow("bad number") << header + "Tea,1,2024-01-01,5\r\nCoffee,1;5,2024-01-01,5\r\n"
+                                    << "Line 3, field Price: \"1;5\" is not a number.";
+        QTest::newRow("too many decimals")
+            << header + "Tea,1.00001,2024-01-01,5\r\n"
+            << "Line 2, field Price: \"1.00001\" has more than four decimals.";
+        QTest::newRow("bad date") << header + "Tea,1,2024-02-30,5\r\n"
+                                  << "Line 2, field Born: \"2024-02-30\" is not a date.";
+        QTest::newRow("out of range")
+            << header + "Tea,1,2024-01-01,2147483648\r\n"
+            << "Line 2, field Big: \"2147483648\" is out of the field's range.";
+        QTest::newRow("text too long") << header + QByteArray(41, 'x') + ",1,2024-01-01,5\r\n"
+                                       << "is longer than the field's 40 characters.";
+        QTest::newRow("mixed line ends, error on line 4")
+            << QByteArray("Name,Price,Born,Big\nTea,1,2024-01-01,5\r\nA,2,2024-01-02,6\rB,x,2024-"
+                          "01-03,7\n")
+            << "Line 4, field Price: \"x\" is not a number.";
+        QTest::newRow("line break in quotes counts")
+            << header + "\"two\nlines\",1,2024-01-01,5\r\nTea,1,2024-01-01,five\r\n"
+            << "Line 4, field Big: \"five\" is not a number.";
+        QTest::newRow("byte-order mark, error in first field")
+            << "\xEF\xBB\xBF" + header + "Tea,1,2024-01-01,5\r\nCoffee,1,2024-01-01,\xC3\xA9\r\n"
+            << "Line 3, field Big: \"\u00E9\" is not a number.";
+        QTest::newRow("not text") << QByteArray("Name,Price\x00\x01\x02", 13)
+                                  << "is not a text file";
+        QTest::newRow("quote left open") << header + "\"Tea,1,2024-01-01,5\r\n"
+                                         << "Line 2: a quoted field is not closed.";
+        QTest::newRow("empty") << QByteArray() << "has no header line";
+        QTest::newRow("errors listed, the first ten")
+            << header + QByteArray("A,x,2024-01-01,1\r\n").repeated(12)
+            << "Line 11, field Price: \"x\" is not a number.\n(and more)";
+    }
+    void malformedFilesStoreNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString csv = write(path("bad.csv"), bytes);
+        const int before = recordCount(db, "Goods");
+        for (bool newTable : {false, true}) {
+            try {
+                const csvtransfer::Analysis a = csvtransfer::analyse(csv);
+                // The existing table's types for the new table too, so the same values fail.
+                const QList<csvtransfer::Column> columns
+                    = csvtransfer::matchTable(a, db.tableDef("Goods"));
+                csvtransfer::import(db, csv, newTable ? "Fresh" : "Goods", newTable, columns);
+                QFAIL("no error");
+            } catch (const ExchangeError &e) {
+                QVERIFY2(e.text().contains(message), qPrintable(e.text()));
+            }
+            QCOMPARE(recordCount(db, "Goods"), before);
+            QVERIFY(!db.hasTable("Fresh"));
+        }
+    }
+
+    // Import takes plain forms by a shortcut of its own: every value must come out as the
+    // engine's own conversion of the same text, and every refusal must be the engine's.
+    void valuesStoredAsTheEngineConvertsThem_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("long") << int(
+            Long) << QStringList {" 42 ",       "+7",  "-0",  "007", "2147483647", "-2147483648",
+                                  "2147483648", "1.0", "1e3", "12x", "-"};
+        QTest::newRow("integer") << int(Integer) << QStringList {"32767", "-32769", "5.5"};
+        QTest::newRow("byte") << int(Byte) << QStringList {"255", "256", "-1"};
+        QTest::newRow("double") << int(Double)
+                                << QStringList {"1.5",   "-0",
+                                                ".5",    "5.",
+                                                "0.1",   "123456789012345678901234567890",
+                                                "1e3",   "1.7976931348623157e308",
+                                                "1e999", "."};
+        QTest::newRow("single") << int(Single) << QStringList {"0.1", "3.5e38", "16777217"};
+        QTest::newRow("currency") << int(Currency)
+                                  << QStringList {"12.34",        "-0.0001",  "99999999999.9999",
+                                                  "100000000000", "12.34567", "$5",
+                                                  "1e2"};
+        QTest::newRow("date") << int(
+            Date) << QStringList {"2024-02-29", "0099-12-31",          "0100-01-01", "2024-02-30",
+                                  "2/29/2024",  "2024-02-29 13:05:09", "2024-2-3"};
+        QTest::newRow("yes/no") << int(Boolean)
+                                << QStringList {"YES", "no", "True", "false", "on", "0", "maybe"};
+        QTest::newRow("text") << int(
+            Text) << QStringList {"abcde", " ab ", "abcdef", "\u00E9\u00E9\u00E9\u00E9\u00E9"};
+    }
+    void valuesStoredAsTheEngineConvertsThem()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, texts);
+        const FieldDef f {QStringLiteral("V"), qint16(type),
+                          type == Text ? qint16(5) : values::storageSize(qint16(type)), Updatable};
+        db.createTable(fixtures::table("One", {f}));
+        for (const QString &text : texts) {
+            QByteArray csv = "V\n";
+            csv += "\"" + text.toUtf8().replace("\"", "\"\"") + "\"\n";
+            const QString path = write(this->path("one.csv"), csv);
+            QVariant expected;
+            QString refusal;
+            try {
+                expected = csvvalues::fromCsv(f, text);
+            } catch (const EngineError &e) {
+                refusal = e.text();
+            }
+            const auto columns
+                = csvtransfer::matchTable(csvtransfer::analyse(path), db.tableDef("One"));
+            try {
+                csvtransfer::import(db, path, "One", false, columns);
+                QVERIFY2(refusal.isEmpty(),
+                         qPrintable(text + " taken, the engine refuses: " + refusal));
+                Recordset rs = db.openRecordset("One");
+                rs.moveLast();
+                QCOMPARE(rs.value("V"), expected);
+                QCOMPARE(rs.value("V").typeId(), expected.typeId());
+            } catch (const ExchangeError &e) {
+                QVERIFY2(!refusal.isEmpty(),
+                         qPrintable(text + " refused, the engine takes it: " + e.text()));
+            }
+        }
+    }
+
+    void exportsTheLookupsRecordsOnly()
+    {
+        const QString csv = path("some.csv");
+        QCOMPARE(csvtransfer::exportSource(db, "SELECT * FROM Goods WHERE Name LIKE '*str*'", csv),
+                 1);
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(
+            bytes.startsWith("ID,Flag,Small,Count,Big,Price,Ratio,Exact,Born,Name,Notes\r\n"
+                             "2,No,0,32767,-2147483648,-0.0001,-3.25e+38,-1.7976931348623157e+308,"
+                             "2024-02-29 13:05:09,\xC3\x85ngstr\xC3\xB6m"));
+    }
+
+    void cancelledExportLeavesNoFile()
+    {
+        addManyRecords();
+        const QString csv = path("goods.csv");
+        int calls = 0;
+        QVERIFY_THROWS_EXCEPTION(
+            ExchangeCancelled,
+            csvtransfer::exportSource(db, "Goods", csv, [&](qint64 done, qint64 total) {
+                [&] { QCOMPARE(total, 10004); }();
+                return ++calls < 2 && done < total;
+            }));
+        QCOMPARE(calls, 2);
+        QCOMPARE(QDir(env->root()).entryList(QDir::Files).filter(QStringLiteral("goods")),
+                 QStringList());
+    }
+
+    void cancelledImportStoresNothing()
+    {
+        addManyRecords();
+        const QString csv = path("goods.csv");
+        csvtransfer::exportSource(db, "Goods", csv);
+        const csvtransfer::Analysis a = csvtransfer::analyse(csv);
+        for (bool newTable : {false, true}) {
+            const QString table = newTable ? QStringLiteral("Fresh") : QStringLiteral("Goods");
+            const auto columns = newTable ? csvtransfer::proposeNewTable(a)
+                                          : csvtransfer::matchTable(a, db.tableDef("Goods"));
+            QVERIFY_THROWS_EXCEPTION(
+                ExchangeCancelled,
+                csvtransfer::import(db, csv, table, newTable, columns,
+                                    [](qint64 done, qint64) { return done < 100000; }));
+            QCOMPARE(recordCount(db, "Goods"), 10004);
+            QVERIFY(!db.hasTable("Fresh"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCsvTransfer)
+#include "tst_csvtransfer.moc"

@@ -1,0 +1,305 @@
+// The Exchange menu on the main window and the child windows, and the import window.
+#include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
+#include "support/ScriptedMsgBox.h"
+#include "support/UserActions.h"
+
+#include "database/ChooseDB.h"
+#include "database/Form10.h"
+#include "database/Form18.h"
+#include "database/Form9.h"
+#include "exchange/windows/ImportCsvWindow.h"
+#include "platform/FileDialog.h"
+#include "platform/FormRegistry.h"
+#include "platform/MsgBox.h"
+#include "platform/engine/Database.h"
+#include "platform/engine/Recordset.h"
+#include "records/Form5.h"
+#include "shell/AppState.h"
+#include "shell/CurrentPlace.h"
+#include "shell/MDIForm1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace fixtures;
+using namespace engine;
+
+namespace {
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+ImportCsvWindow *importWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<ImportCsvWindow *>(w); window && w->isVisible())
+            return window;
+    return nullptr;
+}
+
+QStringList gridRows(QTableWidget *grid)
+{
+    QStringList out;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        const QString type = grid->cellWidget(r, 2)
+            ? qobject_cast<QComboBox *>(grid->cellWidget(r, 2))->currentText()
+            : grid->item(r, 2)->text();
+        out << grid->item(r, 0)->text() + u'>' + grid->item(r, 1)->text() + u' ' + type + u' '
+                + grid->item(r, 3)->text();
+    }
+    return out;
+}
+} // namespace
+
+class TestExchangeWindows : public QObject
+{
+    Q_OBJECT
+
+    std::optional<GuiTestFrame> gui;
+    QStringList dialogs; // what the file dialogs were asked
+    QString answer; // the path the file dialog gives
+
+private slots:
+    void init()
+    {
+        gui.emplace(GuiTestFrame::Shown);
+        dialogs.clear();
+        answer.clear();
+        filedialog::setFileDialogHandler([this](filedialog::Purpose p, const QString &caption,
+                                                const QString &dir, const QString &) {
+            dialogs << (p == filedialog::Purpose::Open ? QStringLiteral("open ")
+                                                       : QStringLiteral("save "))
+                    + caption + u' ' + QFileInfo(dir).fileName();
+            return answer;
+        });
+        createDatabase(
+            QStringLiteral("SHOP.MDB"),
+            {table(QStringLiteral("Fruit"),
+                   {text(QStringLiteral("Name"), 20), field(QStringLiteral("Price"), Currency)})});
+        addRecord("SHOP.MDB", "Fruit", {{"Name", "Apple, red"}, {"Price", "1.5"}});
+        addRecord("SHOP.MDB", "Fruit", {{"Name", "Pear \"Conference\""}, {"Price", "0.25"}});
+        addRecord("SHOP.MDB", "Fruit", {{"Name", "Fig"}});
+    }
+    void cleanup()
+    {
+        if (ImportCsvWindow *w = importWindow())
+            delete w;
+        filedialog::setFileDialogHandler({});
+        gui.reset();
+    }
+
+    void guardsBeforeAnyDialog()
+    {
+        ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("Must Choose DataBase !"), QStringLiteral("No DataBase"));
+        trigger(QStringLiteral("ImpCsvMnu"));
+        boxes.expect(QStringLiteral("Must Choose DataBase !"), QStringLiteral("No DataBase"));
+        trigger(QStringLiteral("ExpCsvMnu"));
+        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        boxes.expect(QStringLiteral("Must Choose Table !"), QStringLiteral("No Table"));
+        trigger(QStringLiteral("ExpCsvMnu"));
+        QVERIFY(dialogs.isEmpty());
+    }
+
+    void exportsTheTableThroughTheDialog()
+    {
+        chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
+        answer = QDir::current().filePath(QStringLiteral("fruit")); // no suffix: ".csv" is added
+        ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("3 records exported to ")
+                         + QDir::toNativeSeparators(answer + ".csv") + u'.',
+                     QStringLiteral("Export CSV"));
+        trigger(QStringLiteral("ExpCsvMnu"));
+        QCOMPARE(dialogs, QStringList {"save Export CSV Fruit.csv"});
+        QCOMPARE(contents(answer + ".csv"),
+                 QByteArray("ID,Name,Price\r\n1,\"Apple, red\",1.5000\r\n"
+                            "2,\"Pear \"\"Conference\"\"\",0.2500\r\n3,Fig,\r\n"));
+    }
+
+    // A message must not sit under a progress dialog that outlived its work.
+    void noProgressDialogUnderTheMessage()
+    {
+        chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
+        answer = QDir::current().filePath(QStringLiteral("fruit.csv"));
+        QStringList seen;
+        setMsgBoxHandler([&](const QString &text, int, const QString &) {
+            seen << text.left(3)
+                    + QString::number(gui->frame().findChildren<QProgressDialog *>().size());
+            return 1;
+        });
+        trigger(QStringLiteral("ExpCsvMnu"));
+        trigger(QStringLiteral("ImpCsvMnu"));
+        QVERIFY(importWindow());
+        importWindow()->findChild<QPushButton *>("ImportButton")->click();
+        setMsgBoxHandler({});
+        QCOMPARE(seen, (QStringList {"3 r0", "3 r0"})); // exported, imported
+    }
+
+    void exportsTheLastLookupFromAChildWindow()
+    {
+        chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
+        appState().RecordSource = QStringLiteral("SELECT * FROM Fruit WHERE Name LIKE 'P*'");
+        answer = QDir::current().filePath(QStringLiteral("pears.csv"));
+        ChooseDB &chooser = Forms::get<ChooseDB>();
+        chooser.show();
+        ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("1 records exported to ") + QDir::toNativeSeparators(answer)
+                         + u'.',
+                     QStringLiteral("Export CSV"));
+        fixtures::trigger(chooser, QStringLiteral("ExpCsvMnu1"));
+        QCOMPARE(contents(answer),
+                 QByteArray("ID,Name,Price\r\n2,\"Pear \"\"Conference\"\"\",0.2500\r\n"));
+    }
+
+    void cancelledDialogDoesNothing()
+    {
+        chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
+        ScriptedMsgBox boxes;
+        trigger(QStringLiteral("ExpCsvMnu"));
+        trigger(QStringLiteral("ImpCsvMnu"));
+        QCOMPARE(dialogs.size(), 2);
+        QVERIFY(!importWindow());
+    }
+
+    // The proposal is shown first; the user changes a type and a name, then imports.
+    void importsIntoANewTableAsTheUserChose()
+    {
+        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        answer = QDir::current().filePath(QStringLiteral("Stock.csv"));
+        writeFile(answer,
+                  "Item;Count;Price;Checked;Code\r\nTea;3;$2.50;2024-01-31;007\r\nCoffee;;$10.00;1/"
+                  "2/2024;12\r\n");
+        trigger(QStringLiteral("ImpCsvMnu"));
+        QCOMPARE(dialogs, QStringList {"open Import CSV " + QDir::current().dirName()});
+        ImportCsvWindow *w = importWindow();
+        QVERIFY(w);
+        QVERIFY(!Database::open("SHOP.MDB").hasTable("Stock")); // nothing written yet
+        QCOMPARE(w->findChild<QLabel *>("FileLabel")->text(),
+                 QStringLiteral("Stock.csv: 2 records, UTF-8, fields separated by semicolon"));
+        QVERIFY(w->findChild<QRadioButton *>("NewTableOption")->isChecked());
+        QCOMPARE(w->findChild<QLineEdit *>("TableName")->text(), QStringLiteral("Stock"));
+        auto *grid = w->findChild<QTableWidget *>("ColumnGrid");
+        QCOMPARE(gridRows(grid),
+                 (QStringList {"Item>Item Text 6", "Count>Count Long ", "Price>Price Currency ",
+                               "Checked>Checked Date ", "Code>Code Long "}));
+        // Codes keep their leading zeros as text.
+        w->findChild<QComboBox *>("TypeBox(4)")->setCurrentText(QStringLiteral("Text"));
+        grid->item(4, 3)->setText(QStringLiteral("5"));
+        grid->item(0, 1)->setText(QStringLiteral("Product"));
+        ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("2 records imported into Stock."),
+                     QStringLiteral("Import CSV"));
+        w->findChild<QPushButton *>("ImportButton")->click();
+        settle();
+        QVERIFY(!importWindow());
+        const TableDef def = Database::open("SHOP.MDB").tableDef("Stock");
+        QStringList fields;
+        for (const FieldDef &f : def.fields)
+            fields << f.name + u' ' + QString::number(f.type) + u'/' + QString::number(f.size);
+        QCOMPARE(fields,
+                 (QStringList {"ID 4/4", "Product 10/6", "Count 4/4", "Price 5/8", "Checked 8/8",
+                               "Code 10/5"}));
+        QCOMPARE(column("SHOP.MDB", "Stock", "Code"), (QStringList {"007", "12"}));
+        QCOMPARE(column("SHOP.MDB", "Stock", "Checked"), (QStringList {"1/31/2024", "1/2/2024"}));
+        QCOMPARE(column("SHOP.MDB", "Stock", "Price"), (QStringList {"2.50", "10.00"}));
+    }
+
+    // Columns without a field are named before anything is written; Cancel there
+    // stores nothing, and a bad value stores nothing and keeps the window open.
+    void importsIntoAnExistingTable()
+    {
+        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        answer = QDir::current().filePath(QStringLiteral("fruit.csv"));
+        writeFile(answer, "NAME,price,Colour,Origin\nKiwi,0.4,green,NZ\nLime,x,green,MX\n");
+        trigger(QStringLiteral("ImpCsvMnu"));
+        ImportCsvWindow *w = importWindow();
+        QVERIFY(w);
+        QVERIFY(w->findChild<QRadioButton *>("ExistingTableOption")->isChecked());
+        QCOMPARE(w->findChild<QComboBox *>("TableList")->currentText(), QStringLiteral("Fruit"));
+        QCOMPARE(gridRows(w->findChild<QTableWidget *>("ColumnGrid")),
+                 (QStringList {"NAME>Name Text 20", "price>Price Currency ",
+                               "Colour> Not imported ", "Origin> Not imported "}));
+        QCOMPARE(
+            w->findChild<QLabel *>("MatchLabel")->text(),
+            QStringLiteral("Columns that match no field and are not imported: Colour, Origin"));
+        const QString question
+            = QStringLiteral("These columns match no field of Fruit and are not imported: "
+                             "Colour, Origin.\nImport the other columns?");
+        ScriptedMsgBox boxes;
+        boxes.expect(question, QStringLiteral("Import CSV"), 2, 1);
+        w->findChild<QPushButton *>("ImportButton")->click();
+        boxes.expect(question, QStringLiteral("Import CSV"), 1, 1);
+        boxes.expect(
+            QStringLiteral(
+                "Nothing was imported. The error:\nLine 3, field Price: \"x\" is not a number."),
+            QStringLiteral("Import CSV"));
+        w->findChild<QPushButton *>("ImportButton")->click();
+        QCOMPARE(importWindow(), w);
+        QCOMPARE(column("SHOP.MDB", "Fruit", "Name").size(), 3);
+    }
+
+    void refusesAFileThatIsNotText()
+    {
+        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        answer = QDir::current().filePath(QStringLiteral("SHOP.MDB"));
+        ScriptedMsgBox boxes;
+        boxes.expect(
+            QStringLiteral(
+                "\"SHOP.MDB\": this is not a text file (it holds control characters), so it "
+                "cannot be read as CSV."),
+            QStringLiteral("Import CSV"));
+        trigger(QStringLiteral("ImpCsvMnu"));
+        QVERIFY(!importWindow());
+    }
+
+    void everyChildWindowHasTheMenu()
+    {
+        const QList<QPair<Form *, int>> windows {{&Forms::get<ChooseDB>(), 1},
+                                                 {&Forms::get<Form5>(), 2},
+                                                 {&Forms::get<Form18>(), 3},
+                                                 {&Forms::get<Form9>(), 4},
+                                                 {&Forms::get<Form10>(), 5}};
+        for (const auto &[form, digit] : windows) {
+            const QString d = QString::number(digit);
+            QMenuBar *bar = form->formMenuBar();
+            QVERIFY(bar);
+            QCOMPARE(bar->actions().last()->objectName(), "ExMnu" + d);
+            QCOMPARE(describeMenu(bar->actions().last()->menu()),
+                     (QStringList {"ImpCsvMnu" + d + "=&Import CSV...",
+                                   "ExpCsvMnu" + d + "=&Export CSV..."}));
+        }
+    }
+
+private:
+    void trigger(const QString &name)
+    {
+        auto *action = gui->frame().findChild<QAction *>(name);
+        QVERIFY2(action, qPrintable(name));
+        action->trigger();
+    }
+};
+
+QTEST_MAIN(TestExchangeWindows)
+#include "tst_exchangewindows.moc"
