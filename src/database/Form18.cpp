@@ -80,12 +80,7 @@ Form18::Form18() : Form(Kind::Child)
     Data1->setObjectName(QStringLiteral("Data1"));
     Data1->hide();
 
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Command3D1);
-    setTabOrder(Command3D1, Dir1);
-    setTabOrder(Dir1, Command3D2);
-    setTabOrder(Command3D2, Check3D1);
-    setTabOrder(Check3D1, Check3D2);
+    parts::readingTabOrder(this);
 
     connectCommand(Check3D1, &SSCheck::clicked, this, [this] { Dir1->show(); });
     connectCommand(Check3D2, &SSCheck::clicked, this, [this] {
@@ -97,6 +92,21 @@ Form18::Form18() : Form(Kind::Child)
     connectCommand(Command3D1, &SSCommand::clicked, this, [this] { create(); });
     connectCommand(Command3D2, &SSCommand::clicked, this, [this] { goOn(); });
     Text2->installEventFilter(this);
+    // Paths are longer today than the boxes were made for: each box shows its path whole.
+    for (QLineEdit *box : {Text1, Text2})
+        connect(box, &QLineEdit::textChanged, this, [this, box] {
+            GrowToShowText(*this, box);
+            if (!box->hasFocus())
+                box->setCursorPosition(0);
+        });
+    // Enter does what the click does; once the name has become the path, what follows
+    // it is Create.
+    connect(Text2, &QLineEdit::returnPressed, this, [this] {
+        if (Command3D1->isVisible() && Text2->text() == m_shownPath)
+            Command3D1->click();
+        else
+            runCommand([this] { processName(); });
+    });
 
     buildMenu();
 
@@ -127,6 +137,8 @@ void Form18::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
     GrowToShowControls(*this);
+    GrowToShowText(*this, Text1);
+    GrowToShowText(*this, Text2);
 }
 
 void Form18::load() { moveTwips(1500, 500); }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QAction;
 class QEventLoop;
 class QMenu;
 class QMenuBar;
 class QMdiSubWindow;
+class QShortcut;
 
 // Base of every window of the program. A window is one of three kinds: a child
 // window of the main frame (it lives in the frame's MDI area and may carry its
@@ -67,6 +70,10 @@ public:
     QAction *menuAction(const QString &objectName) const;
     QMenu *menu(const QString &objectName) const;
 
+    // Escape anywhere in the window clicks this button (the window's Cancel or Exit)
+    // while it is on screen and enabled.
+    void setEscapeButton(QAbstractButton *button);
+
     QMdiSubWindow *subWindow() const;
     // Where the window's close button leads: unload by default.
     virtual void closeRequested() { unload(); }
@@ -92,6 +99,7 @@ private:
     void runModal();
     void applyGeometry();
     void applyState(State state);
+    void becomeToolWindowOf(QWidget *frame);
 
     Kind m_kind;
     int m_helpContextId = 0;
@@ -102,4 +110,6 @@ private:
     std::optional<QSize> m_twipsSize;
     std::optional<State> m_pendingState;
     bool m_unloading = false;
+    QPointer<QShortcut> m_escape;
+    QPointer<QAbstractButton> m_escapeButton;
 };

@@ -77,6 +77,17 @@ QList<Form *> MdiFrame::childForms() const
     return forms;
 }
 
+QList<Form *> MdiFrame::toolForms() const
+{
+    QList<Form *> forms;
+    for (QObject *child : children()) {
+        auto *form = qobject_cast<Form *>(child);
+        if (form && form->kind() == Form::Kind::Separate && form->isFormVisible())
+            forms.append(form);
+    }
+    return forms;
+}
+
 QMdiSubWindow *MdiFrame::addChild(Form *form)
 {
     QMdiSubWindow *sub = m_area->addSubWindow(form);
@@ -84,6 +95,9 @@ QMdiSubWindow *MdiFrame::addChild(Form *form)
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->setWindowTitle(form->windowTitle());
     sub->setObjectName(form->objectName() + QStringLiteral("Window"));
+    // The controls stand where their twips put them: a maximised child would leave them
+    // in a corner of blank space, so children are not maximised.
+    sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
     form->m_subWindow = sub;
     form->applyGeometry();
     return sub;
@@ -186,7 +200,7 @@ void MdiFrame::fillWindowList(QMenu *windowMenu)
         }
     const QList<Form *> forms = childForms();
     Form *current = activeForm();
-    if (!forms.isEmpty() && !windowMenu->actions().isEmpty()) {
+    if ((!forms.isEmpty() || !toolForms().isEmpty()) && !windowMenu->actions().isEmpty()) {
         QAction *sep = windowMenu->addSeparator();
         sep->setProperty(WindowListEntry, true);
     }
@@ -208,6 +222,20 @@ void MdiFrame::fillWindowList(QMenu *windowMenu)
                 target->setFormState(Form::State::Normal);
             m_area->setActiveSubWindow(target->subWindow());
             updateMenuBar();
+        });
+    }
+    // The separate windows follow, so one hidden behind another program is found again.
+    for (Form *form : toolForms()) {
+        ++number;
+        QString title = form->caption();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *a = windowMenu->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title)
+                                                        : QStringLiteral("%1 %2").arg(number).arg(title));
+        a->setProperty(WindowListEntry, true);
+        a->setObjectName(QStringLiteral("WindowListEntry%1").arg(number));
+        connect(a, &QAction::triggered, this, [target = QPointer<Form>(form)] {
+            if (target && !target->isUnloading())
+                target->showForm();
         });
     }
 }

@@ -1,6 +1,8 @@
 #include "MsgBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -28,6 +30,14 @@ QList<QPair<QPushButton *, int>> setUpMessageBox(QMessageBox &box, const QString
 {
     box.setWindowTitle(title);
     box.setText(text);
+    // The window manager cuts a title wider than the box to an ellipsis: the box is made
+    // wide enough for the title beside the manager's icon and buttons.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + MsgBoxTitleAllowance;
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     if (style & MsgBoxStyle::StopIcon)
         box.setIcon(QMessageBox::Critical);
     const int buttons = style & 7;
