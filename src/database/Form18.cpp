@@ -69,7 +69,7 @@ Form18::Form18() : Form(Kind::Child)
     Dir1 = twips::make<DirList>(this, "Dir1", 2160, 1680, 1695, 930);
     Dir1->setForeColor(Red);
     Dir1->setBackColor(LightYellow);
-    Dir1->setFont(parts::windowFont(9));
+    Dir1->setFont(parts::windowFont(7));
     Dir1->hide();
     Command3D2 = makeButton(this, "Command3D2", "Yes", 2400, 1800);
     Command3D2->hide();

@@ -14,7 +14,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 
 namespace {
 Form::ModalHook &modalHook()
@@ -240,18 +240,18 @@ QMenu *Form::menu(const QString &objectName) const
     return m_menuBar ? m_menuBar->findChild<QMenu *>(objectName) : nullptr;
 }
 
-void Form::setEscapeButton(QAbstractButton *button)
+void Form::setEscapeButton(QAbstractButton *button) { m_escapeButton = button; }
+
+void Form::keyPressEvent(QKeyEvent *event)
 {
-    if (!m_escape) {
-        m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-        m_escape->setObjectName(QStringLiteral("escapeShortcut"));
-        m_escape->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(m_escape, &QShortcut::activated, this, [this] {
-            if (m_escapeButton && m_escapeButton->isVisible() && m_escapeButton->isEnabled())
-                m_escapeButton->click();
-        });
+    // Controls that have no use for Escape pass it on to their window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_escapeButton
+        && m_escapeButton->isVisible() && m_escapeButton->isEnabled()) {
+        m_escapeButton->click();
+        event->accept();
+        return;
     }
-    m_escapeButton = button;
+    QWidget::keyPressEvent(event);
 }
 
 void Form::mouseDoubleClickEvent(QMouseEvent *event)

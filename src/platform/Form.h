@@ -12,7 +12,6 @@ class QEventLoop;
 class QMenu;
 class QMenuBar;
 class QMdiSubWindow;
-class QShortcut;
 
 // Base of every window of the program. A window is one of three kinds: a child
 // window of the main frame (it lives in the frame's MDI area and may carry its
@@ -90,6 +89,7 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -110,6 +110,5 @@ private:
     std::optional<QSize> m_twipsSize;
     std::optional<State> m_pendingState;
     bool m_unloading = false;
-    QPointer<QShortcut> m_escape;
     QPointer<QAbstractButton> m_escapeButton;
 };

@@ -116,14 +116,23 @@ void HelpViewer::placeBesideFrame()
     if (!frame || !frame->isVisible())
         return;
     const QWidget *area = frame->mdiArea();
-    const QRect client(area->mapToGlobal(QPoint(0, 0)), area->size());
-    const QRect outer = frameGeometry();
-    const QMargins decoration(geometry().left() - outer.left(), geometry().top() - outer.top(),
-                              outer.right() - geometry().right(), outer.bottom() - geometry().bottom());
+    const int workTop = area->mapToGlobal(QPoint(0, 0)).y();
+    const QRect client(QPoint(frame->geometry().left(), workTop), frame->geometry().bottomRight());
+    // Before its first showing the viewer has no decoration yet: the frame's, from the
+    // same window manager, stands in for it.
+    const auto decorationOf = [](const QWidget *w) {
+        const QRect outer = w->frameGeometry(), inner = w->geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    const QMargins decoration = testAttribute(Qt::WA_WState_Created) && decorationOf(this) != QMargins()
+                                    ? decorationOf(this)
+                                    : decorationOf(frame);
+    const int w = qMin(width(), client.width() - decoration.left() - decoration.right());
     const int h = qMin(height(), client.height() - decoration.top() - decoration.bottom());
-    resize(width(), qMax(h, 200));
-    const int left = qMax(client.left(), client.right() - outer.width() + 1);
-    move(left, client.top());
+    resize(qMax(w, 300), qMax(h, 200));
+    const int outerWidth = width() + decoration.left() + decoration.right();
+    move(qMax(client.left(), client.right() + 1 - outerWidth), client.top());
 }
 
 void HelpViewer::showContents()

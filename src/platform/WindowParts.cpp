@@ -5,6 +5,7 @@
 #include "Twips.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -27,7 +28,29 @@ public:
                     list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
             });
         }
-        return false;
+        auto *list = static_cast<QListWidget *>(watched);
+        if (event->type() != QEvent::KeyPress || list->count() == 0 || !list->selectedItems().isEmpty())
+            return false;
+        // Nothing chosen yet: whatever entry the view holds as current was not the user's
+        // doing. The view would take every move from there, or from "no entry" as a move
+        // to the first (End too), and Enter would pick it.
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return true;
+        case Qt::Key_End:
+        case Qt::Key_PageDown:
+            list->setCurrentRow(list->count() - 1);
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Up:
+        case Qt::Key_Home:
+        case Qt::Key_PageUp:
+            list->setCurrentRow(0);
+            return true;
+        default:
+            return false;
+        }
     }
 };
 } // namespace

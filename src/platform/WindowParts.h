@@ -48,9 +48,9 @@ void focusIfShown(QWidget *widget);
 QPushButton *button(QWidget *parent, const char *name, const QString &text, int left, int top,
                     int width, int height = 375);
 
-// A list that gets the focus with nothing chosen has no current entry either, so the
-// first key moves to the entry it names (Down the first, End the last) and Enter alone
-// picks nothing the user has not moved to.
+// A list with nothing chosen has no current entry either, so the first key moves to the
+// entry it names (Down the first, End the last) and Enter alone picks nothing the user
+// has not moved to.
 void startWithoutCurrent(QListWidget *list);
 
 // Chains the window's own focusable controls in reading order, top to bottom and,
