@@ -193,6 +193,12 @@ void Form18::processName()
     m_newDatabasePath = NewDatabasePath(QDir::currentPath(), name);
     Label4->setText(cut ? QStringLiteral("Create New DataBase (cut to 8) - ")
                         : QStringLiteral("Create New DataBase - "));
+    // The longer caption would run under the box: the box makes room for it.
+    const int captionWidth = Label4->fontMetrics().horizontalAdvance(Label4->text());
+    if (captionWidth > Label4->width()) {
+        Label4->resize(captionWidth, Label4->height());
+        Text2->move(Label4->geometry().right() + 1 + twips::toPixelsX(105), Text2->y());
+    }
     m_shownPath = m_newDatabasePath;
     Text2->setText(m_newDatabasePath);
     Command3D1->show();

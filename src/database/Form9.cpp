@@ -140,7 +140,8 @@ void Form9::buildMenu()
 void Form9::load()
 {
     moveTwips(1500, 1770);
-    Check3D2->setFocus(); // "Change DataBase" comes first
+    // The name is what the window is opened for: typing goes there at once.
+    Text3->setFocus();
 }
 
 void Form9::showEvent(QShowEvent *event)

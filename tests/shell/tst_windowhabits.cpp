@@ -286,6 +286,33 @@ private slots:
         }
     }
 
+    void captionsAndBoxesShowTheirTextsWhole()
+    {
+        ScriptedMsgBox boxes;
+        const auto whole = [](QWidget *w, const QString &text) {
+            const int margin = qobject_cast<QLineEdit *>(w) ? 6 : 0; // a box's frame and margins
+            QVERIFY2(w->fontMetrics().horizontalAdvance(text) + margin <= w->width(),
+                     qPrintable(w->objectName() + ": " + text));
+        };
+        MainCommands::CreateDatabase();
+        Form18 &newDb = Forms::get<Form18>();
+        newDb.Check3D2->click();
+        QTest::keyClicks(newDb.Text2, QStringLiteral("LIBRARYBOOKS"));
+        key(newDb.Text2, Qt::Key_Return);
+        auto *caption = newDb.findChild<QLabel *>(QStringLiteral("Label4"));
+        whole(caption, caption->text());
+        QVERIFY(caption->geometry().right() < newDb.Text2->x());
+        whole(newDb.Text1, newDb.Text1->text());
+        whole(newDb.Text2, newDb.Text2->text());
+        QVERIFY(newDb.Text2->geometry().right() < newDb.width());
+
+        Form10 &define = openDefineTable();
+        define.Command2->click(); // Save Fields
+        QVERIFY(define.Text3->text().endsWith(QStringLiteral("Has been created !")));
+        whole(define.Text3, define.Text3->text());
+        QVERIFY(define.Text3->geometry().right() < define.width());
+    }
+
     void separateWindowsStayAboveAndAreListed()
     {
         ScriptedMsgBox boxes;
