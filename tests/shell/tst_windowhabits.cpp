@@ -7,6 +7,7 @@
 #include "database/Form9.h"
 #include "platform/FormRegistry.h"
 #include "platform/MdiFrame.h"
+#include "platform/ProgramIcon.h"
 #include "records/Form27.h"
 #include "records/Form5.h"
 #include "records/ShowRecordWindow.h"
@@ -325,6 +326,8 @@ private slots:
             QCOMPARE(f->parentWidget(), static_cast<QWidget *>(&gui->frame()));
             QVERIFY(f->windowFlags().testFlag(Qt::Tool));
             QVERIFY(f->isWindow());
+            // Made a tool window, it still carries the program's icon.
+            QCOMPARE(f->windowIcon().pixmap(32).toImage(), ProgramIcon::icon().pixmap(32).toImage());
         }
         // Every Window menu lists them after the children: the frame's and a child's.
         QMenu *frameMenu = gui->frame().frameMenuBar()->findChild<QMenu *>(QStringLiteral("WnLst"));
