@@ -66,7 +66,10 @@ Form18::Form18() : Form(Kind::Child)
     Command3D1->hide();
     Label2 = parts::label(this, "Label2", QStringLiteral("Define Table ?"), 2040, 1560, 2175, 255, Blue);
     Label2->hide();
-    Dir1 = twips::make<DirList>(this, "Dir1", 2160, 1680, 1695, 930);
+    // Wider than given, to the window's margin, and in small type with small icons: at
+    // the given size only two folders showed, cut, above a scroll bar.
+    Dir1 = twips::make<DirList>(this, "Dir1", 2160, 1680, 3600, 930);
+    Dir1->setIconSize(QSize(10, 10));
     Dir1->setForeColor(Red);
     Dir1->setBackColor(LightYellow);
     Dir1->setFont(parts::windowFont(7));

@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 #include <optional>
 
@@ -297,6 +298,12 @@ private slots:
         };
         MainCommands::CreateDatabase();
         Form18 &newDb = Forms::get<Form18>();
+        newDb.Check3D1->click(); // the directory list: four rows at least, names whole
+        QVERIFY(newDb.Dir1->isVisible());
+        QVERIFY(newDb.Dir1->viewport()->height() >= 4 * newDb.Dir1->sizeHintForRow(0));
+        QVERIFY(!newDb.Dir1->horizontalScrollBar()->isVisible());
+        QVERIFY(newDb.Dir1->geometry().right() < newDb.width());
+        newDb.Check3D1->setChecked(false);
         newDb.Check3D2->click();
         QTest::keyClicks(newDb.Text2, QStringLiteral("LIBRARYBOOKS"));
         key(newDb.Text2, Qt::Key_Return);
