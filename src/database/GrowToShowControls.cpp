@@ -6,10 +6,10 @@
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QMenuBar>
 
 void GrowToShowControls(Form &form)
 {
@@ -32,7 +32,9 @@ void GrowToShowText(Form &form, QLineEdit *box)
 {
     QStyleOptionFrame option;
     option.initFrom(box);
-    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.lineWidth = box->hasFrame()
+        ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box)
+        : 0;
     const int textWidth = box->fontMetrics().horizontalAdvance(box->text());
     const QMargins margins = box->textMargins();
     // The frame, the text margins and the few pixels the box keeps free around the text.

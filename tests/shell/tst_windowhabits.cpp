@@ -55,8 +55,8 @@ QStringList tabWalk(QWidget *window, const QString &first)
     QStringList names;
     QWidget *w = start;
     for (int guard = 0; guard < 500; ++guard) {
-        if (w->parentWidget() == window && (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QMenuBar *>(w)
-            && !names.contains(w->objectName()))
+        if (w->parentWidget() == window && (w->focusPolicy() & Qt::TabFocus)
+            && !qobject_cast<QMenuBar *>(w) && !names.contains(w->objectName()))
             names << w->objectName();
         w = w->nextInFocusChain();
         if (w == start)
@@ -119,8 +119,10 @@ private slots:
     {
         gui.emplace(GuiTestFrame::Active);
         QVERIFY(gui->ready());
-        createDatabase(Shop, {table(QStringLiteral("Customers"),
-                                    {text(QStringLiteral("Name")), field(QStringLiteral("Born"), engine::Date)})});
+        createDatabase(
+            Shop,
+            {table(QStringLiteral("Customers"),
+                   {text(QStringLiteral("Name")), field(QStringLiteral("Born"), engine::Date)})});
         chooseTable(Shop, QStringLiteral("Customers"));
     }
     void cleanup() { gui.reset(); }
@@ -130,25 +132,26 @@ private slots:
         ScriptedMsgBox boxes;
         MainCommands::SetUp();
         QCOMPARE(tabWalk(&Forms::get<Form4>(), "Text1"),
-                 (QStringList{"Text1", "Drive1", "Dir1", "Command1", "Command2", "Command3"}));
+                 (QStringList {"Text1", "Drive1", "Dir1", "Command1", "Command2", "Command3"}));
         MainCommands::CreateDatabase();
         QCOMPARE(tabWalk(&Forms::get<Form18>(), "Text1"),
-                 (QStringList{"Text1", "Text2", "Command3D1", "Dir1", "Command3D2", "Check3D1", "Check3D2"}));
+                 (QStringList {"Text1", "Text2", "Command3D1", "Dir1", "Command3D2", "Check3D1",
+                               "Check3D2"}));
         // Was: name, Change Directory, Create Table, Exit, Change DataBase, then the boxes.
         MainCommands::CreateTable();
         QCOMPARE(tabWalk(&Forms::get<Form9>(), "Text1"),
-                 (QStringList{"Text1", "Text2", "Text3", "Check3D1", "Check3D2",
-                                                             "File1", "Dir1", "Command1", "Command2"}));
+                 (QStringList {"Text1", "Text2", "Text3", "Check3D1", "Check3D2", "File1", "Dir1",
+                               "Command1", "Command2"}));
         Form10 &define = openDefineTable();
         QCOMPARE(tabWalk(&define, "Text1"),
-                 (QStringList{"Text1", "List2", "Text2", "List1", "Grid1", "Text3", "Command1",
-                                                "Command2", "Command3"}));
+                 (QStringList {"Text1", "List2", "Text2", "List1", "Grid1", "Text3", "Command1",
+                               "Command2", "Command3"}));
         MainCommands::ChooseTable();
-        QCOMPARE(tabWalk(&Forms::get<ChooseDB>(), "File1"),
-                 (QStringList{"File1", "List1"}));
+        QCOMPARE(tabWalk(&Forms::get<ChooseDB>(), "File1"), (QStringList {"File1", "List1"}));
         MainCommands::Query();
         QCOMPARE(tabWalk(&Forms::get<Form27>(), "List3"),
-                 (QStringList{"List3", "List1", "Text1", "List2", "List4", "Command2", "Command3", "Command1"}));
+                 (QStringList {"List3", "List1", "Text1", "List2", "List4", "Command2", "Command3",
+                               "Command1"}));
     }
 
     void escapeDoesWhatCancelOrExitDoes()
@@ -203,7 +206,8 @@ private slots:
         QVERIFY(newDb.Command3D1->isVisible());
         key(newDb.Text2, Qt::Key_Return);
         QVERIFY(QFileInfo::exists(QStringLiteral("NEWBOOKS.Mdb")));
-        QCOMPARE(newDb.findChild<QLabel *>(QStringLiteral("Label4"))->text(), QStringLiteral("DataBase Created !"));
+        QCOMPARE(newDb.findChild<QLabel *>(QStringLiteral("Label4"))->text(),
+                 QStringLiteral("DataBase Created !"));
 
         // Create table: Enter in the name box runs Create Table.
         chooseTable(Shop, QStringLiteral("Customers"));
@@ -216,7 +220,13 @@ private slots:
         key(create.Text3, Qt::Key_Enter);
         QVERIFY(Forms::ifLoaded<Form10>() && Forms::ifLoaded<Form10>()->isFormVisible());
 
-        // A focused button: Enter presses it.
+        // A focused button: Enter presses it, in a separate window as in a child.
+        MainCommands::SetUp();
+        Form4 &setup = Forms::get<Form4>();
+        key(setup.Command2, Qt::Key_Return); // Change
+        QVERIFY(setup.Dir1->isVisible());
+        key(setup.Command3, Qt::Key_Enter); // Exit
+        QVERIFY(setup.isHidden());
         Form10 &define = Forms::get<Form10>();
         key(define.Command1, Qt::Key_Return); // Add Fields
         QVERIFY(define.Text1->isVisible());
@@ -282,7 +292,8 @@ private slots:
                 QVERIFY2(list->fontMetrics().horizontalAdvance(entry) <= list->viewport()->width(),
                          qPrintable(list->objectName() + ": " + entry));
                 // One row at least is on show whole.
-                QVERIFY2(list->visualItemRect(list->item(row)).height() <= list->viewport()->height(),
+                QVERIFY2(list->visualItemRect(list->item(row)).height()
+                             <= list->viewport()->height(),
                          qPrintable(list->objectName() + ": " + entry));
             }
         }
@@ -329,12 +340,13 @@ private slots:
         MainCommands::Query();
         Form4 &setup = Forms::get<Form4>();
         Form27 &q = Forms::get<Form27>();
-        for (Form *f : std::initializer_list<Form *>{&setup, &q}) {
+        for (Form *f : std::initializer_list<Form *> {&setup, &q}) {
             QCOMPARE(f->parentWidget(), static_cast<QWidget *>(&gui->frame()));
             QVERIFY(f->windowFlags().testFlag(Qt::Tool));
             QVERIFY(f->isWindow());
             // Made a tool window, it still carries the program's icon.
-            QCOMPARE(f->windowIcon().pixmap(32).toImage(), ProgramIcon::icon().pixmap(32).toImage());
+            QCOMPARE(f->windowIcon().pixmap(32).toImage(),
+                     ProgramIcon::icon().pixmap(32).toImage());
         }
         // Every Window menu lists them after the children: the frame's and a child's.
         QMenu *frameMenu = gui->frame().frameMenuBar()->findChild<QMenu *>(QStringLiteral("WnLst"));
