@@ -199,13 +199,15 @@ void MdiFrame::fillWindowList(QMenu *windowMenu)
             a->deleteLater();
         }
     const QList<Form *> forms = childForms();
+    // The separate windows follow the children, so one lost behind another is found again.
+    const QList<Form *> tools = toolForms();
     Form *current = activeForm();
-    if ((!forms.isEmpty() || !toolForms().isEmpty()) && !windowMenu->actions().isEmpty()) {
+    if ((!forms.isEmpty() || !tools.isEmpty()) && !windowMenu->actions().isEmpty()) {
         QAction *sep = windowMenu->addSeparator();
         sep->setProperty(WindowListEntry, true);
     }
     int number = 0;
-    for (Form *form : forms) {
+    const auto addEntry = [&](Form *form) {
         ++number;
         QString title = form->caption();
         title.replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -213,6 +215,10 @@ void MdiFrame::fillWindowList(QMenu *windowMenu)
                                                         : QStringLiteral("%1 %2").arg(number).arg(title));
         a->setProperty(WindowListEntry, true);
         a->setObjectName(QStringLiteral("WindowListEntry%1").arg(number));
+        return a;
+    };
+    for (Form *form : forms) {
+        QAction *a = addEntry(form);
         a->setCheckable(true);
         a->setChecked(form == current);
         connect(a, &QAction::triggered, this, [this, target = QPointer<Form>(form)] {
@@ -224,18 +230,9 @@ void MdiFrame::fillWindowList(QMenu *windowMenu)
             updateMenuBar();
         });
     }
-    // The separate windows follow, so one hidden behind another program is found again.
-    for (Form *form : toolForms()) {
-        ++number;
-        QString title = form->caption();
-        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction *a = windowMenu->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title)
-                                                        : QStringLiteral("%1 %2").arg(number).arg(title));
-        a->setProperty(WindowListEntry, true);
-        a->setObjectName(QStringLiteral("WindowListEntry%1").arg(number));
-        connect(a, &QAction::triggered, this, [target = QPointer<Form>(form)] {
+    for (Form *form : tools)
+        connect(addEntry(form), &QAction::triggered, this, [target = QPointer<Form>(form)] {
             if (target && !target->isUnloading())
                 target->showForm();
         });
-    }
 }
