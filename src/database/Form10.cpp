@@ -106,17 +106,14 @@ Form10::Form10() : Form(Kind::Child)
     Data1->setObjectName(QStringLiteral("Data1"));
     Data1->hide();
 
-    setTabOrder(Command1, Text1);
-    setTabOrder(Text1, List2);
-    setTabOrder(List2, Text2);
-    setTabOrder(Text2, List1);
-    setTabOrder(List1, Command2);
-    setTabOrder(Command2, Command3);
-    setTabOrder(Command3, Text3);
-    setTabOrder(Text3, Grid1);
+    // The entry row, the grid, the confirmation, then the three buttons: Add Fields still
+    // has the focus when the window opens.
+    parts::readingTabOrder(this);
+    setEscapeButton(Command3);
 
     List1->installEventFilter(this);
-    List2->installEventFilter(this);
+    parts::startWithoutCurrent(List1);
+    parts::startWithoutCurrent(List2);
     connectCommand(Command1, &QPushButton::clicked, this, [this] { addFields(); });
     connectCommand(Command2, &QPushButton::clicked, this, [this] { saveFields(); });
     connectCommand(Command3, &QPushButton::clicked, this, [this] { exitWindow(); });
@@ -159,15 +156,6 @@ void Form10::load()
 
 bool Form10::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == List1 || watched == List2) && event->type() == QEvent::FocusIn) {
-        // Coming into a list makes its first entry current without choosing it, so the
-        // first arrow key would skip it: with no current entry, Down chooses the first.
-        auto *list = static_cast<QListWidget *>(watched);
-        QTimer::singleShot(0, list, [list] {
-            if (list->selectedItems().isEmpty())
-                list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-        });
-    }
     if (watched == List1 && event->type() == QEvent::FocusOut) {
         // Leaving for another program or opening a menu is no leaving of the list.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -299,6 +287,7 @@ void Form10::saveFields()
     Text3->setText(QStringLiteral("   ") + QFileInfo(database).fileName() + QStringLiteral("\\") + table
                    + QStringLiteral("  Has been created !"));
     Text3->setCursorPosition(0);
+    GrowToShowText(*this, Text3);
     Text3->show();
     Command3->setFocus();
 }

@@ -66,10 +66,13 @@ Form18::Form18() : Form(Kind::Child)
     Command3D1->hide();
     Label2 = parts::label(this, "Label2", QStringLiteral("Define Table ?"), 2040, 1560, 2175, 255, Blue);
     Label2->hide();
-    Dir1 = twips::make<DirList>(this, "Dir1", 2160, 1680, 1695, 930);
+    // Wider than given, to the window's margin, and in small type with small icons: at
+    // the given size only two folders showed, cut, above a scroll bar.
+    Dir1 = twips::make<DirList>(this, "Dir1", 2160, 1680, 3600, 930);
+    Dir1->setIconSize(QSize(10, 10));
     Dir1->setForeColor(Red);
     Dir1->setBackColor(LightYellow);
-    Dir1->setFont(parts::windowFont(9));
+    Dir1->setFont(parts::windowFont(7));
     Dir1->hide();
     Command3D2 = makeButton(this, "Command3D2", "Yes", 2400, 1800);
     Command3D2->hide();
@@ -80,12 +83,7 @@ Form18::Form18() : Form(Kind::Child)
     Data1->setObjectName(QStringLiteral("Data1"));
     Data1->hide();
 
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Command3D1);
-    setTabOrder(Command3D1, Dir1);
-    setTabOrder(Dir1, Command3D2);
-    setTabOrder(Command3D2, Check3D1);
-    setTabOrder(Check3D1, Check3D2);
+    parts::readingTabOrder(this);
 
     connectCommand(Check3D1, &SSCheck::clicked, this, [this] { Dir1->show(); });
     connectCommand(Check3D2, &SSCheck::clicked, this, [this] {
@@ -97,6 +95,21 @@ Form18::Form18() : Form(Kind::Child)
     connectCommand(Command3D1, &SSCommand::clicked, this, [this] { create(); });
     connectCommand(Command3D2, &SSCommand::clicked, this, [this] { goOn(); });
     Text2->installEventFilter(this);
+    // Paths are longer today than the boxes were made for: each box shows its path whole.
+    for (QLineEdit *box : {Text1, Text2})
+        connect(box, &QLineEdit::textChanged, this, [this, box] {
+            GrowToShowText(*this, box);
+            if (!box->hasFocus())
+                box->setCursorPosition(0);
+        });
+    // Enter does what the click does; once the name has become the path, what follows
+    // it is Create.
+    connect(Text2, &QLineEdit::returnPressed, this, [this] {
+        if (Command3D1->isVisible() && Text2->text() == m_shownPath)
+            Command3D1->click();
+        else
+            runCommand([this] { processName(); });
+    });
 
     buildMenu();
 
@@ -127,6 +140,8 @@ void Form18::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
     GrowToShowControls(*this);
+    GrowToShowText(*this, Text1);
+    GrowToShowText(*this, Text2);
 }
 
 void Form18::load() { moveTwips(1500, 500); }
@@ -181,6 +196,12 @@ void Form18::processName()
     m_newDatabasePath = NewDatabasePath(QDir::currentPath(), name);
     Label4->setText(cut ? QStringLiteral("Create New DataBase (cut to 8) - ")
                         : QStringLiteral("Create New DataBase - "));
+    // The longer caption would run under the box: the box makes room for it.
+    const int captionWidth = Label4->fontMetrics().horizontalAdvance(Label4->text());
+    if (captionWidth > Label4->width()) {
+        Label4->resize(captionWidth, Label4->height());
+        Text2->move(Label4->geometry().right() + 1 + twips::toPixelsX(105), Text2->y());
+    }
     m_shownPath = m_newDatabasePath;
     Text2->setText(m_newDatabasePath);
     Command3D1->show();

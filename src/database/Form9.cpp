@@ -87,15 +87,8 @@ Form9::Form9() : Form(Kind::Child)
     Data1->setObjectName(QStringLiteral("Data1"));
     Data1->hide();
 
-    // "Change DataBase" comes first in the tab order.
-    setTabOrder(Check3D2, Text1);
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Text3);
-    setTabOrder(Text3, Check3D1);
-    setTabOrder(Check3D1, File1);
-    setTabOrder(File1, Dir1);
-    setTabOrder(Dir1, Command1);
-    setTabOrder(Command1, Command2);
+    parts::readingTabOrder(this);
+    setEscapeButton(Command2);
 
     connectCommand(Check3D1, &SSCheck::clicked, this, [this] {
         Dir1->show();
@@ -111,6 +104,7 @@ Form9::Form9() : Form(Kind::Child)
     connectCommand(File1, &FileList::fileDoubleClicked, this, [this] { pickFile(); });
     connectCommand(File1, &FileList::clickedWithoutFile, this, [this] { noDatabaseFile(); });
     connectCommand(Command1, &QPushButton::clicked, this, [this] { createTable(); });
+    connect(Text3, &QLineEdit::returnPressed, Command1, &QPushButton::click);
     connectCommand(Command2, &QPushButton::clicked, this, [this] { exitWindow(); });
     connectCommand(this, &Form::backgroundDoubleClicked, this, [this] { exitWindow(); });
 
@@ -146,7 +140,8 @@ void Form9::buildMenu()
 void Form9::load()
 {
     moveTwips(1500, 1770);
-    Check3D2->setFocus(); // "Change DataBase" comes first
+    // The name is what the window is opened for: typing goes there at once.
+    Text3->setFocus();
 }
 
 void Form9::showEvent(QShowEvent *event)

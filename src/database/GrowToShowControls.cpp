@@ -4,8 +4,12 @@
 #include "platform/Form.h"
 #include "platform/Twips.h"
 
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 void GrowToShowControls(Form &form)
 {
@@ -22,4 +26,29 @@ void GrowToShowControls(Form &form)
     const int needed = bottom + twips::toPixelsY(60);
     if (form.height() < needed)
         frame->resize(frame->width(), frame->height() + needed - form.height());
+}
+
+void GrowToShowText(Form &form, QLineEdit *box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame()
+        ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box)
+        : 0;
+    const int textWidth = box->fontMetrics().horizontalAdvance(box->text());
+    const QMargins margins = box->textMargins();
+    // The frame, the text margins and the few pixels the box keeps free around the text.
+    const int needed = textWidth + 2 * option.lineWidth + margins.left() + margins.right() + 8;
+    const int available = box->screen()->availableGeometry().width() - box->x() - 40;
+    const int width = qMin(needed, available);
+    if (width <= box->width())
+        return;
+    box->resize(width, box->height());
+    const int right = box->geometry().right() + 1 + twips::toPixelsX(120);
+    if (form.width() >= right)
+        return;
+    if (QMdiSubWindow *frame = form.subWindow())
+        frame->resize(frame->width() + right - form.width(), frame->height());
+    else
+        form.resize(right, form.height());
 }

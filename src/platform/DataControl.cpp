@@ -62,6 +62,14 @@ DataControl::DataControl(QWidget *parent)
     bar->addWidget(m_next);
     bar->addWidget(m_last);
 
+    if (parent) {
+        // Beside the bar rather than in it: the bar is too narrow for its caption and the
+        // place as well.
+        m_position = new QLabel(parent);
+        m_position->setObjectName(QStringLiteral("recordPosition"));
+        m_position->setAccessibleName(tr("Record position"));
+        m_position->hide();
+    }
     connect(m_first, &QToolButton::clicked, this, [this] { runCommand([this] { moveFirst(); }); });
     connect(m_previous, &QToolButton::clicked, this, [this] { runCommand([this] { movePrevious(); }); });
     connect(m_next, &QToolButton::clicked, this, [this] { runCommand([this] { moveNext(); }); });
@@ -71,6 +79,7 @@ DataControl::DataControl(QWidget *parent)
 
 DataControl::~DataControl()
 {
+    delete m_position.data();
     // Boxes may outlive the control; they hold a guarded pointer back to it.
     close();
 }
@@ -307,6 +316,66 @@ void DataControl::showCurrentRecord()
     const bool canWriteNow = writable();
     for (const Binding &b : std::as_const(m_boxes))
         showIn(b, canWriteNow);
+    updatePosition();
+}
+
+QString DataControl::positionText() const
+{
+    if (!m_recordset)
+        return {};
+    // The count is the keyset's size, known from the open: asking costs nothing.
+    const int count = m_recordset->recordCount();
+    if (m_addingNew)
+        return tr("New record");
+    if (count == 0)
+        return tr("No records");
+    if (!m_recordset->hasCurrent())
+        return tr("Record - of %1").arg(count);
+    return tr("Record %1 of %2").arg(m_recordset->absolutePosition() + 1).arg(count);
+}
+
+void DataControl::updatePosition()
+{
+    if (!m_position)
+        return;
+    m_position->setText(positionText());
+    placePosition();
+}
+
+void DataControl::placePosition()
+{
+    if (!m_position || m_position->parentWidget() != parentWidget())
+        return;
+    const int gap = fontMetrics().averageCharWidth();
+    m_position->setGeometry(geometry().right() + 1 + gap, y(),
+                            m_position->fontMetrics().horizontalAdvance(m_position->text()) + gap, height());
+    m_position->setVisible(isVisibleTo(parentWidget()) && !m_position->text().isEmpty());
+    m_position->raise();
+}
+
+void DataControl::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    placePosition();
+}
+
+void DataControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placePosition();
+}
+
+void DataControl::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    placePosition();
+}
+
+void DataControl::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_position && !isVisibleTo(parentWidget()))
+        m_position->hide();
 }
 
 void DataControl::showIn(const Binding &binding, bool writable)

@@ -101,11 +101,23 @@ public:
     // Shows the current record's values in every bound box.
     void showCurrentRecord();
 
+    // Where the user is, shown beside the bar: "Record 3 of 10", "New record", or
+    // empty while no record set is open.
+    QString positionText() const;
+
 signals:
     // After the record set opened, moved, or the boxes were reloaded.
     void repositioned();
 
+protected:
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    void updatePosition();
+    void placePosition();
     void navigate(void (engine::Recordset::*move)(), bool fallBack);
     void writePending();
     void close();
@@ -139,5 +151,6 @@ private:
     QList<engine::FieldDef> m_fields; // of the open set, read once at refresh
     bool m_addingNew = false;
     QLabel *m_caption = nullptr;
+    QPointer<QLabel> m_position; // a sibling of the control, beside its bar
     QToolButton *m_first = nullptr, *m_previous = nullptr, *m_next = nullptr, *m_last = nullptr;
 };

@@ -10,9 +10,11 @@
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace {
 Form::ModalHook &modalHook()
@@ -61,6 +63,10 @@ void Form::showForm()
         return;
     // Captions changed while the window stayed on screen get no show event of their own.
     accessiblenames::refresh(this);
+    // Enter presses a focused button, as on every desktop (outside dialogs Qt leaves it
+    // to Space).
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(true);
     if (m_kind == Kind::Modal) {
         runModal();
         return;
@@ -77,12 +83,22 @@ void Form::showForm()
         frame->refreshMenuBar();
         return;
     }
+    if (m_kind == Kind::Separate && frame && parentWidget() != frame)
+        becomeToolWindowOf(frame);
     if (m_pendingState)
         applyState(*std::exchange(m_pendingState, std::nullopt));
     else
         show();
     raise();
     activateWindow();
+}
+
+void Form::becomeToolWindowOf(QWidget *frame)
+{
+    // A tool window of the frame stays above it: a click on the frame no longer buries it.
+    const QPoint at = pos();
+    setParent(frame, windowFlags() | Qt::Tool);
+    move(at);
 }
 
 void Form::runModal()
@@ -222,6 +238,20 @@ QAction *Form::menuAction(const QString &objectName) const
 QMenu *Form::menu(const QString &objectName) const
 {
     return m_menuBar ? m_menuBar->findChild<QMenu *>(objectName) : nullptr;
+}
+
+void Form::setEscapeButton(QAbstractButton *button) { m_escapeButton = button; }
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // Controls that have no use for Escape pass it on to their window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_escapeButton
+        && m_escapeButton->isVisible() && m_escapeButton->isEnabled()) {
+        m_escapeButton->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::mouseDoubleClickEvent(QMouseEvent *event)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QAction;
 class QEventLoop;
 class QMenu;
@@ -67,6 +69,10 @@ public:
     QAction *menuAction(const QString &objectName) const;
     QMenu *menu(const QString &objectName) const;
 
+    // Escape anywhere in the window clicks this button (the window's Cancel or Exit)
+    // while it is on screen and enabled.
+    void setEscapeButton(QAbstractButton *button);
+
     QMdiSubWindow *subWindow() const;
     // Where the window's close button leads: unload by default.
     virtual void closeRequested() { unload(); }
@@ -83,6 +89,7 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -92,6 +99,7 @@ private:
     void runModal();
     void applyGeometry();
     void applyState(State state);
+    void becomeToolWindowOf(QWidget *frame);
 
     Kind m_kind;
     int m_helpContextId = 0;
@@ -102,4 +110,5 @@ private:
     std::optional<QSize> m_twipsSize;
     std::optional<State> m_pendingState;
     bool m_unloading = false;
+    QPointer<QAbstractButton> m_escapeButton;
 };

@@ -1,13 +1,18 @@
 #include "HelpViewer.h"
 
+#include "FormRegistry.h"
 #include "HelpTopics.h"
+#include "MdiFrame.h"
 #include "ProgramIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -42,6 +47,8 @@ HelpViewer::HelpViewer(const HelpTopics &topics, QWidget *parent)
     layout->addLayout(top);
     layout->addLayout(body);
     resize(720, 480);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     connect(contents, &QPushButton::clicked, this, &HelpViewer::showContents);
     connect(m_search, &QLineEdit::returnPressed, this, [this] { showSearch(m_search->text()); });
@@ -66,6 +73,13 @@ void HelpViewer::listTopics(const QList<int> &ids)
             auto *item = new QListWidgetItem(t->title, m_list);
             item->setData(Qt::UserRole, id);
         }
+    // Every title whole, beside a vertical scroll bar.
+    const int needed = m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth()
+                       + m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    if (m_list->minimumWidth() < needed)
+        m_list->setMinimumWidth(needed);
+    if (width() < needed * 3)
+        resize(needed * 3, height());
 }
 
 void HelpViewer::display(int contextId)
@@ -87,9 +101,38 @@ void HelpViewer::display(int contextId)
 
 void HelpViewer::bringUp()
 {
+    if (!isVisible())
+        placeBesideFrame();
     show();
     raise();
     activateWindow();
+}
+
+void HelpViewer::placeBesideFrame()
+{
+    // Beside the main window's work, at the right of its client area, never over its
+    // menu bar or tool bar.
+    const MdiFrame *frame = FormRegistry::instance().frame();
+    if (!frame || !frame->isVisible())
+        return;
+    const QWidget *area = frame->mdiArea();
+    const int workTop = area->mapToGlobal(QPoint(0, 0)).y();
+    const QRect client(QPoint(frame->geometry().left(), workTop), frame->geometry().bottomRight());
+    // Before its first showing the viewer has no decoration yet: the frame's, from the
+    // same window manager, stands in for it.
+    const auto decorationOf = [](const QWidget *w) {
+        const QRect outer = w->frameGeometry(), inner = w->geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    const QMargins decoration = testAttribute(Qt::WA_WState_Created) && decorationOf(this) != QMargins()
+                                    ? decorationOf(this)
+                                    : decorationOf(frame);
+    const int w = qMin(width(), client.width() - decoration.left() - decoration.right());
+    const int h = qMin(height(), client.height() - decoration.top() - decoration.bottom());
+    resize(qMax(w, 300), qMax(h, 200));
+    const int outerWidth = width() + decoration.left() + decoration.right();
+    move(qMax(client.left(), client.right() + 1 - outerWidth), client.top());
 }
 
 void HelpViewer::showContents()

@@ -29,6 +29,7 @@ private:
     void listTopics(const QList<int> &ids);
     void display(int contextId);
     void bringUp();
+    void placeBesideFrame();
 
     const HelpTopics &m_topics;
     QLineEdit *m_search;

@@ -77,6 +77,17 @@ QList<Form *> MdiFrame::childForms() const
     return forms;
 }
 
+QList<Form *> MdiFrame::toolForms() const
+{
+    QList<Form *> forms;
+    for (QObject *child : children()) {
+        auto *form = qobject_cast<Form *>(child);
+        if (form && form->kind() == Form::Kind::Separate && form->isFormVisible())
+            forms.append(form);
+    }
+    return forms;
+}
+
 QMdiSubWindow *MdiFrame::addChild(Form *form)
 {
     QMdiSubWindow *sub = m_area->addSubWindow(form);
@@ -84,6 +95,9 @@ QMdiSubWindow *MdiFrame::addChild(Form *form)
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->setWindowTitle(form->windowTitle());
     sub->setObjectName(form->objectName() + QStringLiteral("Window"));
+    // The controls stand where their twips put them: a maximised child would leave them
+    // in a corner of blank space, so children are not maximised.
+    sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
     form->m_subWindow = sub;
     form->applyGeometry();
     return sub;
@@ -185,13 +199,15 @@ void MdiFrame::fillWindowList(QMenu *windowMenu)
             a->deleteLater();
         }
     const QList<Form *> forms = childForms();
+    // The separate windows follow the children, so one lost behind another is found again.
+    const QList<Form *> tools = toolForms();
     Form *current = activeForm();
-    if (!forms.isEmpty() && !windowMenu->actions().isEmpty()) {
+    if ((!forms.isEmpty() || !tools.isEmpty()) && !windowMenu->actions().isEmpty()) {
         QAction *sep = windowMenu->addSeparator();
         sep->setProperty(WindowListEntry, true);
     }
     int number = 0;
-    for (Form *form : forms) {
+    const auto addEntry = [&](Form *form) {
         ++number;
         QString title = form->caption();
         title.replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -199,6 +215,10 @@ void MdiFrame::fillWindowList(QMenu *windowMenu)
                                                         : QStringLiteral("%1 %2").arg(number).arg(title));
         a->setProperty(WindowListEntry, true);
         a->setObjectName(QStringLiteral("WindowListEntry%1").arg(number));
+        return a;
+    };
+    for (Form *form : forms) {
+        QAction *a = addEntry(form);
         a->setCheckable(true);
         a->setChecked(form == current);
         connect(a, &QAction::triggered, this, [this, target = QPointer<Form>(form)] {
@@ -210,4 +230,9 @@ void MdiFrame::fillWindowList(QMenu *windowMenu)
             updateMenuBar();
         });
     }
+    for (Form *form : tools)
+        connect(addEntry(form), &QAction::triggered, this, [target = QPointer<Form>(form)] {
+            if (target && !target->isUnloading())
+                target->showForm();
+        });
 }

@@ -11,7 +11,8 @@ class QMenuBar;
 
 // The multiple-document frame: child windows live in its MDI area; the active
 // child's own menu bar replaces the frame's, and the frame's bar comes back when no
-// child with a bar is active. Every "&Window" menu lists the open children.
+// child with a bar is active. Every "&Window" menu lists the open children and
+// then the separate windows on screen.
 //
 // "Active" here is the MDI area's current child: it stays current while another
 // top-level window of the program has the focus, and a minimised child that is
@@ -36,6 +37,8 @@ public:
     Form *activeForm() const;
     // The children on screen (not hidden), in the order they were opened.
     QList<Form *> childForms() const;
+    // The separate windows on screen, which stay above the frame as its tool windows.
+    QList<Form *> toolForms() const;
 
     // Fills a "&Window" menu with the open children each time it opens.
     void attachWindowList(QMenu *windowMenu);

@@ -1,6 +1,8 @@
 #include "MsgBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -51,6 +53,15 @@ QList<QPair<QPushButton *, int>> setUpMessageBox(QMessageBox &box, const QString
     const int defaultIndex = (style & MsgBoxStyle::DefaultButton2) && answers.size() > 1 ? 1 : 0;
     box.setDefaultButton(answers[defaultIndex].first);
     box.setEscapeButton(answers.last().first);
+    // The window manager cuts a title wider than the box to an ellipsis: the box is made
+    // wide enough for the title beside the manager's icon and buttons (after the icon,
+    // which lays the box out afresh).
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + MsgBoxTitleAllowance;
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     return answers;
 }
 

@@ -31,6 +31,10 @@ class QPushButton;
 QList<QPair<QPushButton *, int>> setUpMessageBox(QMessageBox &box, const QString &text, int style,
                                                  const QString &title);
 
+// Room in pixels, beside the title's own width, for the window manager's icon and its
+// three title bar buttons: the box is at least that much wider than its title.
+inline constexpr int MsgBoxTitleAllowance = 160;
+
 // Replaces the real box, for tests; an empty handler restores it.
 using MsgBoxHandler = std::function<int(const QString &text, int style, const QString &title)>;
 void setMsgBoxHandler(MsgBoxHandler handler);

@@ -5,6 +5,7 @@
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QWidget;
 class SSCheck;
@@ -46,5 +47,14 @@ void focusIfShown(QWidget *widget);
 // A plain command button in the windows' type, placed in twips.
 QPushButton *button(QWidget *parent, const char *name, const QString &text, int left, int top,
                     int width, int height = 375);
+
+// A list with nothing chosen has no current entry either, so the first key moves to the
+// entry it names (Down the first, End the last) and Enter alone picks nothing the user
+// has not moved to.
+void startWithoutCurrent(QListWidget *list);
+
+// Chains the window's own focusable controls in reading order, top to bottom and,
+// on one line, left to right, so Tab walks the window as a person reads it.
+void readingTabOrder(QWidget *window);
 
 } // namespace parts

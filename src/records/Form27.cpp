@@ -40,6 +40,7 @@ QListWidget *makeList(QWidget *parent, const char *name, int left, int top, int 
     auto *list = twips::make<QListWidget>(parent, name, left, top, width, height);
     list->setFont(parts::windowFont(9));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the lists are small
+    parts::startWithoutCurrent(list);
     list->hide();
     return list;
 }
@@ -75,6 +76,8 @@ Form27::Form27() : Form(Kind::Separate)
     Label1 = makeLabel(this, "Label1", "Search Field :", 720, 840, 1695);
     List1 = makeList(this, "List1", 720, 1080, 1695, 1005);
     List4 = makeList(this, "List4", 2760, 1680, 1455, 615);
+    // "Greater than" whole beside the scroll bar.
+    List4->setFont(parts::windowFont(8));
     Label2 = makeLabel(this, "Label2", "Search For :", 4680, 840, 1335);
     Text1 = twips::make<QLineEdit>(this, "Text1", 4680, 1200, 1335, 285);
     Text1->setFont(parts::windowFont(9));
@@ -83,6 +86,9 @@ Form27::Form27() : Form(Kind::Separate)
     List3 = makeList(this, "List3", 3120, 960, 615, 615);
     Label9 = makeLabel(this, "Label9", "Operator :", 2880, 1200, 1095);
     List2 = makeList(this, "List2", 3000, 1440, 855, 615);
+
+    parts::readingTabOrder(this);
+    setEscapeButton(Command1);
 
     Picture1 = twips::make<PictureBox>(this, "Picture1", 120, 2640, 6615, 600);
     Picture1->setFont(PictureBox::fixedPitchFont(9.75));

@@ -221,6 +221,7 @@ void Form5::layoutSlots()
             // Only text fields have a size in characters; the others' sizes are bytes.
             Text1[i]->setTypingLimit(s.FieldTypes[i] == engine::Text ? s.FieldSizes[i] : 0);
             Text1[i]->setLongText(s.FieldTypes[i] == engine::Memo);
+            Text1[i]->setToolTip(s.FieldTypes[i] == engine::Date ? DateFormsText() : QString());
             Text1[i]->show();
         } else {
             clearSlot(i);
@@ -235,6 +236,7 @@ void Form5::clearSlot(int i)
     Text1[i]->setDataField(QString());
     Text1[i]->setTypingLimit(0);
     Text1[i]->setLongText(false);
+    Text1[i]->setToolTip(QString());
     Text1[i]->hide();
 }
 

@@ -84,12 +84,23 @@ void ValidateFieldValues(const std::array<qint16, AppState::FieldSlots> &types,
             rejected = !text.isEmpty() && !engine::values::isValidDate(text);
         }
         if (rejected) {
-            MsgBox(QStringLiteral("The Data in field  '") + names[size_t(index)]
-                       + QStringLiteral("' Is of the wrong type"),
-                   MsgBoxStyle::Notice, QStringLiteral("Type MisMatch"));
+            QString text = QStringLiteral("The Data in field  '") + names[size_t(index)]
+                           + QStringLiteral("' Is of the wrong type");
+            // A date box says on a line of its own which forms it takes.
+            if (types[size_t(index)] == engine::Date)
+                text += QLatin1Char('\n') + DateFormsText();
+            MsgBox(text, MsgBoxStyle::Notice, QStringLiteral("Type MisMatch"));
             failed = 1;
             return;
         }
     }
     index = count;
+}
+
+QString DateFormsText()
+{
+    // A day above 12 shows which part is the day and which the month.
+    const QDateTime example(QDate(2026, 12, 31), QTime(0, 0), Qt::UTC);
+    return QStringLiteral("Dates are typed as %1 (%2) or as 2026-12-31")
+        .arg(engine::values::formatDate(example), engine::values::shortDateFormat());
 }

@@ -23,6 +23,10 @@ void LoadFieldNames(const QString &database, const QString &recordSource,
 
 // Checks typed values before a record is stored; see its definition for the rules.
 // values holds the typed texts; an empty numeric value is replaced by the number 0.
+// The forms a date box takes, the locale's short form and ISO 8601, with an example of
+// each: the date boxes' tool tip and the second line of their wrong-type message.
+QString DateFormsText();
+
 void ValidateFieldValues(const std::array<qint16, AppState::FieldSlots> &types,
                          const std::array<QString, AppState::FieldSlots> &names,
                          std::array<QVariant, AppState::FieldSlots> &values, qint16 &index,

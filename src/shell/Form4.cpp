@@ -66,6 +66,7 @@ Form4::Form4() : Form(Kind::Separate)
     setTabOrder(Dir1, Command1);
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
+    setEscapeButton(Command3);
 
     connectCommand(Command1, &QPushButton::clicked, this, [this] { ok(); });
     connectCommand(Command2, &QPushButton::clicked, this, [this] { change(); });

@@ -61,7 +61,7 @@ private slots:
         Form9 &w = openWindow();
         QCOMPARE(w.Text1->text(), QDir::currentPath());
         QCOMPARE(w.Text2->text(), Books);
-        QCOMPARE(QApplication::focusWidget(), w.Check3D2);
+        QCOMPARE(QApplication::focusWidget(), w.Text3); // typing goes to the new name
         QVERIFY(!w.File1->isVisible());
         QVERIFY(!w.Dir1->isVisible());
     }

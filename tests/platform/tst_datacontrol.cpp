@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -179,6 +180,41 @@ private slots:
         QCOMPARE(w.shown(), QStringLiteral("Ann|100|a"));
         QVERIFY(!w.name->isDataChanged());
         QCOMPARE(stored(File).size(), 3); // moving wrote nothing
+    }
+
+    void saysWhereTheUserIs()
+    {
+        Window w;
+        w.data->setGeometry(10, 200, 130, 18);
+        w.host.resize(400, 300);
+        w.host.show();
+        auto *place = w.host.findChild<QLabel *>(QStringLiteral("recordPosition"));
+        QVERIFY(place);
+        QVERIFY(place->isHidden()); // nothing open, nothing to say
+        w.open();
+        QCOMPARE(place->text(), QStringLiteral("Record 1 of 3"));
+        QVERIFY(place->isVisible());
+        // Beside the bar, on its line, wide enough for its text.
+        QVERIFY(place->x() > w.data->geometry().right());
+        QCOMPARE(place->y(), w.data->y());
+        QVERIFY(place->width() >= place->fontMetrics().horizontalAdvance(place->text()));
+        w.click("lastRecord");
+        QCOMPARE(place->text(), QStringLiteral("Record 3 of 3"));
+        w.click("previousRecord");
+        QCOMPARE(place->text(), QStringLiteral("Record 2 of 3"));
+        w.data->deleteCurrent();
+        QCOMPARE(place->text(), QStringLiteral("Record - of 2"));
+        w.data->addNew();
+        QCOMPARE(place->text(), QStringLiteral("New record"));
+        Window::retype(w.name, QStringLiteral("Dee"));
+        w.data->moveFirst(); // stores the new record
+        QCOMPARE(place->text(), QStringLiteral("Record 1 of 3"));
+        w.data->setVisible(false);
+        QVERIFY(place->isHidden());
+        w.data->setVisible(true);
+        QVERIFY(place->isVisible());
+        w.data->release();
+        QVERIFY(place->isHidden());
     }
 
     void writesOnlyTheTypedField()

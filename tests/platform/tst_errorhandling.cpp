@@ -28,6 +28,8 @@ private slots:
     void emptyTitleShowsProgramName();
     void boxStylesGiveButtonsAndDefaults_data();
     void boxStylesGiveButtonsAndDefaults();
+    void boxIsAsWideAsItsTitle_data();
+    void boxIsAsWideAsItsTitle();
 };
 
 void TstErrorHandling::engineErrorBecomesErrorBoxAndEndsCommand()
@@ -150,6 +152,35 @@ void TstErrorHandling::boxStylesGiveButtonsAndDefaults()
     QCOMPARE(box.escapeButton(), static_cast<QAbstractButton *>(made.last().first));
     QCOMPARE(box.icon() == QMessageBox::Critical, stop);
     QCOMPARE(box.windowTitle(), QStringLiteral("Title"));
+}
+
+void TstErrorHandling::boxIsAsWideAsItsTitle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("title");
+    // Short texts under long titles were cut to "Dele... ecord" and "No D... Base".
+    QTest::addRow("ok/cancel") << QStringLiteral("ARE You SURE ?") << 1 << QStringLiteral("Delete Record");
+    QTest::addRow("notice") << QStringLiteral("Must Choose DataBase !") << 6 << QStringLiteral("No DataBase");
+    QTest::addRow("yes/no") << QStringLiteral("REALLY, REALLY, SURE ??") << 4 + 16 + 256
+                            << QStringLiteral("Delete Table");
+    QTest::addRow("long title") << QStringLiteral("x") << 6
+                                << QStringLiteral("A title much longer than any text in its box");
+}
+
+void TstErrorHandling::boxIsAsWideAsItsTitle()
+{
+    QFETCH(QString, text);
+    QFETCH(int, style);
+    QFETCH(QString, title);
+    QMessageBox box;
+    setUpMessageBox(box, text, style, title);
+    box.show();
+    QFont bold = box.font();
+    bold.setBold(true);
+    QVERIFY2(box.width() >= QFontMetrics(bold).horizontalAdvance(title) + MsgBoxTitleAllowance,
+             qPrintable(QString::number(box.width())));
+    box.hide();
 }
 
 QTEST_MAIN(TstErrorHandling)

@@ -8,6 +8,7 @@
 #include "platform/MenuBuilder.h"
 
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -27,6 +28,7 @@ private slots:
     void f1OnHighlightedMenuItem();
     void f1OnActiveWindow();
     void viewerOpensTopicContentsAndSearch();
+    void viewerBesideTheFrameReadableAndClosedByEscape();
 
 private:
     struct Call
@@ -168,6 +170,35 @@ void TstHelp::viewerOpensTopicContentsAndSearch()
     viewer.showSearch(QStringLiteral("zebra"));
     QCOMPARE(list->count(), 0);
     QVERIFY(text->toPlainText().contains(QStringLiteral("zebra")));
+}
+
+void TstHelp::viewerBesideTheFrameReadableAndClosedByEscape()
+{
+    MdiFrame frame;
+    frame.setFrameMenuBar(new QMenuBar);
+    frame.frameMenuBar()->addMenu(QStringLiteral("&DataBase"));
+    FormRegistry::instance().setFrame(&frame);
+    frame.setGeometry(0, 0, 1000, 700);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+
+    HelpViewer viewer(HelpTopics::builtIn());
+    viewer.showContents();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    // Not over the frame's menu bar: at or below the top of its work area.
+    const int workTop = frame.mdiArea()->mapToGlobal(QPoint(0, 0)).y();
+    QVERIFY2(viewer.frameGeometry().top() >= workTop, qPrintable(QString::number(viewer.frameGeometry().top())));
+    QVERIFY2(viewer.frameGeometry().right() <= frame.geometry().right(), qPrintable(QStringLiteral("%1 %2 %3").arg(viewer.frameGeometry().right()).arg(frame.geometry().right()).arg(viewer.width())));
+
+    auto *list = viewer.findChild<QListWidget *>(QStringLiteral("topicList"));
+    for (int row = 0; row < list->count(); ++row) {
+        const QString title = list->item(row)->text();
+        QVERIFY2(list->fontMetrics().horizontalAdvance(title) <= list->viewport()->width(), qPrintable(title));
+    }
+
+    QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY(viewer.isHidden());
+    FormRegistry::instance().setFrame(nullptr);
 }
 
 QTEST_MAIN(TstHelp)

@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
+#include "platform/engine/FieldValues.h"
 #include "shell/AppState.h"
 #include "shell/CommonProcedures.h"
 
@@ -150,9 +151,15 @@ private slots:
             v[size_t(i)] = typed[i];
         }
         ScriptedMsgBox boxes;
-        if (!rejectedField.isEmpty())
-            boxes.expect(QStringLiteral("The Data in field  '%1' Is of the wrong type").arg(rejectedField),
-                         QStringLiteral("Type MisMatch"), 1, MsgBoxStyleNotice);
+        if (!rejectedField.isEmpty()) {
+            // The first line is the message as it always was; a date's adds its forms.
+            QString text = QStringLiteral("The Data in field  '%1' Is of the wrong type").arg(rejectedField);
+            if (rejectedField == QStringLiteral("Joined"))
+                text += QStringLiteral("\nDates are typed as %1 (%2) or as 2026-12-31")
+                            .arg(engine::values::formatDate(QDateTime(QDate(2026, 12, 31), QTime(0, 0), Qt::UTC)),
+                                 engine::values::shortDateFormat());
+            boxes.expect(text, QStringLiteral("Type MisMatch"), 1, MsgBoxStyleNotice);
+        }
         qint16 index = 99;
         qint16 failed = 0;
         ValidateFieldValues(t, n, v, index, qint16(types.size()), failed);
