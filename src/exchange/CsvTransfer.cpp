@@ -3,7 +3,7 @@
 #include "CsvValues.h"
 #include "CsvWriter.h"
 #include "ExchangeError.h"
-#include "RecordStream.h"
+#include "platform/engine/RecordStream.h"
 
 #include "platform/engine/EngineError.h"
 #include "platform/engine/FieldValues.h"
@@ -92,11 +92,11 @@ template<class Number> void writeNumber(CsvWriter &writer, Number n)
 // own representation and csvvalues::toCsv, which defines every form.
 void writeValue(CsvWriter &writer,
                 const FieldDef &field,
-                const RecordStream::Raw &raw,
-                const RecordStream &stream,
+                const engine::RecordStream::Raw &raw,
+                const engine::RecordStream &stream,
                 int index)
 {
-    using Raw = RecordStream::Raw;
+    using Raw = engine::RecordStream::Raw;
     switch (raw.kind) {
     case Raw::Null:
         writer.field(nullptr, 0);
@@ -279,7 +279,7 @@ qint64 import(Database &database,
         database.createTable(newTableDef(table, columns));
     qint64 stored = 0;
     try {
-        RecordAppender appender(database, table, targets);
+        engine::RecordAppender appender(database, table, targets, csvvalues::fromCsv);
         QStringList errors;
         bool more = false;
         appender.transaction([&] {
@@ -337,7 +337,7 @@ qint64 exportSource(const Database &database,
                     const QString &path,
                     const Progress &progress)
 {
-    RecordStream stream(database, source);
+    engine::RecordStream stream(database, source);
     const qint64 total = progress ? stream.count() : 0;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -350,7 +350,7 @@ qint64 exportSource(const Database &database,
         for (const FieldDef &f : defs)
             writer.field(f.name);
         writer.endRecord();
-        QList<RecordStream::Raw> values;
+        QList<engine::RecordStream::Raw> values;
         try {
             while (stream.next(values)) {
                 for (int i = 0; i < defs.size(); ++i)

@@ -1,13 +1,12 @@
-#include "RecordStream.h"
+#include "platform/engine/RecordStream.h"
 
 #include "platform/engine/EngineError.h"
+#include "platform/engine/FieldValues.h"
 #include "platform/engine/sqlite/Connection.h"
 #include "platform/engine/sqlite/Schema.h"
 #include "platform/engine/sqlite/SqliteStatement.h"
 #include "platform/engine/sqlite/StatementTranslator.h"
 #include "platform/engine/sqlite/Storage.h"
-
-#include "CsvValues.h"
 
 #include <QDate>
 #include <QStringList>
@@ -17,7 +16,7 @@
 
 #include <sqlite3.h>
 
-using namespace engine;
+namespace engine {
 
 // The rows are stepped through SQLite's own calls: each value is read straight from
 // the row, without a QVariant or a QString on the way.
@@ -188,7 +187,25 @@ QVariant RecordStream::value(int field) const
 
 namespace {
 
-// Digits, an optional sign and an optional point: the form numbers take in CSV files.
+// YYYY-MM-DD, the form dates are stored in.
+bool isIsoDate(QStringView t)
+{
+    if (t.size() != 10 || t[4] != u'-' || t[7] != u'-')
+        return false;
+    int parts[3] = {0, 0, 0};
+    for (int i = 0, p = 0; i < 10; ++i) {
+        if (i == 4 || i == 7) {
+            ++p;
+            continue;
+        }
+        if (t[i] < u'0' || t[i] > u'9')
+            return false;
+        parts[p] = parts[p] * 10 + (t[i].unicode() - u'0');
+    }
+    return parts[0] >= 100 && QDate::isValid(parts[0], parts[1], parts[2]);
+}
+
+// Digits, an optional sign and an optional point: the plain form of numbers in exchanged files.
 struct PlainNumber
 {
     bool negative = false;
@@ -239,6 +256,7 @@ struct RecordAppender::State
     std::shared_ptr<Database::Connection> connection;
     QList<FieldDef> fields;
     QList<Slot> pending;
+    RecordAppender::Conversion convert;
     sqlite3_stmt *insert = nullptr;
 
     ~State()
@@ -253,11 +271,12 @@ struct RecordAppender::State
     }
 };
 
-RecordAppender::RecordAppender(Database &database,
-                               const QString &table,
-                               const QList<FieldDef> &fields)
+RecordAppender::RecordAppender(Database &database, const QString &table,
+                               const QList<FieldDef> &fields, Conversion convert)
     : m_state(std::make_unique<State>())
 {
+    m_state->convert = convert ? std::move(convert)
+                               : [](const FieldDef &f, const QString &text) { return values::fromText(f, text); };
     m_state->connection = database.connection();
     if (!m_state->connection)
         throw EngineError(ErrorCode::NotOpen);
@@ -361,7 +380,7 @@ void RecordAppender::set(int k, const QString &text)
             }
             break;
         case Date:
-            if (csvvalues::isIsoDate(t)) {
+            if (isIsoDate(t)) {
                 slot.kind = Slot::Text;
                 slot.text = t.toString();
                 return;
@@ -373,7 +392,7 @@ void RecordAppender::set(int k, const QString &text)
     }
     // Every other form, and every value that does not fit: the engine's conversion
     // decides, and its error names what is wrong.
-    slot.other = sqlite::toStorage(f, csvvalues::fromCsv(f, text));
+    slot.other = sqlite::toStorage(f, m_state->convert(f, text));
     slot.kind = Slot::Other;
 }
 
@@ -422,3 +441,5 @@ void RecordAppender::store()
     if (rc != SQLITE_DONE)
         sqlite::raise(m_state->connection->handle(), rc);
 }
+
+} // namespace engine

@@ -1,25 +1,25 @@
 #pragma once
 
-#include "platform/engine/Database.h"
+#include "Database.h"
 
 #include <QList>
 #include <QVariant>
+#include <functional>
 #include <memory>
+
+namespace engine {
 
 // Reads every record of a record source (a table, or a look-up statement of the look-up
 // window's form) in record order, in one pass over the file, without the keyset a
 // record set would build: export needs each record once, in order.
-//
-// This and RecordAppender are the two places outside the engine that know its SQLite
-// backend; they belong in the engine's interface once it has calls for bulk reading
-// and writing.
+// Bulk work (an export, an import) that a keyset and a commit per record cannot afford.
 class RecordStream
 {
 public:
-    RecordStream(const engine::Database &database, const QString &source);
+    RecordStream(const Database &database, const QString &source);
     ~RecordStream();
 
-    const QList<engine::FieldDef> &fields() const { return m_fields; }
+    const QList<FieldDef> &fields() const { return m_fields; }
     qint64 count(); // records the source holds
 
     // A value as the file holds it, for writers that turn it into text themselves: the
@@ -40,21 +40,22 @@ public:
 private:
     struct State;
     std::unique_ptr<State> m_state;
-    QList<engine::FieldDef> m_fields;
+    QList<FieldDef> m_fields;
 };
 
 // Appends records to one table inside one write transaction: all are stored or none.
-// Values come as CSV text and are converted as the engine converts typed text
-// (csvvalues::fromCsv); the plain forms (whole numbers, decimals, ISO dates, Yes/No,
-// text) are converted here directly into what the file stores, the rest through the
-// engine's conversion.
+// Values come as text. The plain forms (whole numbers, "." decimals, ISO dates, Yes/No,
+// text that fits) go straight into what the file stores; every other text goes through
+// the caller's conversion to the field's value (values::fromText unless given), whose
+// error names what is wrong.
 class RecordAppender
 {
 public:
+    using Conversion = std::function<QVariant(const FieldDef &field, const QString &text)>;
+
     // fields: the table's fields that receive values, in the order values are given.
-    RecordAppender(engine::Database &database,
-                   const QString &table,
-                   const QList<engine::FieldDef> &fields);
+    RecordAppender(Database &database, const QString &table, const QList<FieldDef> &fields,
+                   Conversion convert = {});
     ~RecordAppender();
 
     // Runs work in the transaction; work calls set() and store() for each record. An
@@ -68,3 +69,5 @@ private:
     struct State;
     std::unique_ptr<State> m_state;
 };
+
+} // namespace engine
