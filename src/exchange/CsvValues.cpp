@@ -97,21 +97,6 @@ QVariant fromCsv(const FieldDef &field, const QString &text)
     return values::fromText(field, text);
 }
 
-bool isIsoDate(QStringView t)
-{
-    if (t.size() != 10 || t[4] != u'-' || t[7] != u'-')
-        return false;
-    int parts[3] = {0, 0, 0};
-    for (int i = 0, p = 0; i < 10; ++i) {
-        if (i == 4 || i == 7) {
-            ++p;
-            continue;
-        }
-        if (t[i] < u'0' || t[i] > u'9')
-            return false;
-        parts[p] = parts[p] * 10 + (t[i].unicode() - u'0');
-    }
-    return parts[0] >= 100 && QDate::isValid(parts[0], parts[1], parts[2]);
-}
+bool isIsoDate(QStringView t) { return engine::values::isIsoDate(t); }
 
 } // namespace csvvalues

@@ -17,6 +17,7 @@ namespace parts {
 inline const QColor LightYellow{255, 255, 128};
 inline const QColor Yellow{255, 255, 0};
 inline const QColor LightGreen{192, 255, 192};
+inline const QColor Cyan{0, 255, 255}; // the report windows
 inline const QColor LightGrey{192, 192, 192};
 inline const QColor White{255, 255, 255};
 inline const QColor Red{255, 0, 0};

@@ -23,21 +23,7 @@
 #include <QListWidget>
 
 namespace {
-const QColor Cyan {0, 255, 255};
-
-QLabel *makeLabel(QWidget *parent,
-                  const char *name,
-                  const char *text,
-                  int left,
-                  int top,
-                  int width,
-                  int height,
-                  const QColor &color)
-{
-    auto *label = parts::label(parent, name, QString::fromLatin1(text), left, top, width, height);
-    controlcolors::setForeColor(label, color);
-    return label;
-}
+using parts::Cyan;
 
 QListWidget *makeList(QWidget *parent, const char *name, int left)
 {
@@ -68,11 +54,11 @@ Form11::Form11()
     controlcolors::setBackColor(this, Cyan);
     resizeTwips(5580, 4785);
 
-    Label1 = makeLabel(this, "Label1", "Filemint !", 1920, 240, 1695, 375, parts::DarkRed);
+    Label1 = parts::label(this, "Label1", QStringLiteral("Filemint !"), 1920, 240, 1695, 375, parts::DarkRed);
     Label1->setFont(parts::windowFont(13, true));
-    Label2 = makeLabel(this, "Label2", "Table List Report", 1800, 720, 2295, 255, parts::Red);
-    Label3 = makeLabel(this, "Label3", "Field Names", 600, 1200, 1095, 255, parts::Blue);
-    Label4 = makeLabel(this, "Label4", "", 3120, 1200, 1695, 255, parts::Blue);
+    Label2 = parts::label(this, "Label2", QStringLiteral("Table List Report"), 1800, 720, 2295, 255, parts::Red);
+    Label3 = parts::label(this, "Label3", QStringLiteral("Field Names"), 600, 1200, 1095, 255, parts::Blue);
+    Label4 = parts::label(this, "Label4", QString(), 3120, 1200, 1695, 255, parts::Blue);
     // Regular type: "Field Names" in bold is wider than its label.
     Label3->setFont(parts::windowFont(9));
     Label4->setFont(parts::windowFont(9));

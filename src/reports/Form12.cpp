@@ -23,20 +23,6 @@ using parts::Blue;
 using parts::LightYellow;
 using parts::Red;
 
-QLabel *makeLabel(QWidget *parent,
-                  const char *name,
-                  const char *text,
-                  int left,
-                  int top,
-                  int width,
-                  int height,
-                  const QColor &color)
-{
-    auto *label = parts::label(parent, name, QString::fromLatin1(text), left, top, width, height);
-    controlcolors::setForeColor(label, color);
-    return label;
-}
-
 QFrame *makeFrame(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
     auto *frame = twips::make<QFrame>(parent, name, left, top, width, height);
@@ -73,19 +59,19 @@ Form12::Form12()
     controlcolors::setBackColor(this, LightYellow);
     resizeTwips(6585, 3300);
 
-    Label1 = makeLabel(this, "Label1", "Report Type :", 480, 240, 2055, 255, Red);
+    Label1 = parts::label(this, "Label1", QStringLiteral("Report Type :"), 480, 240, 2055, 255, Red);
     Frame1 = makeFrame(this, "Frame1", 360, 720, 2175, 1695);
     Option3D1 = makeChoice<SSOption>(Frame1, "Option3D1", " Table List", 120, 240);
     Option3D2 = makeChoice<SSOption>(Frame1, "Option3D2", " Custom Page", 120, 720);
     Option3D3 = makeChoice<SSOption>(Frame1, "Option3D3", "  Labels", 120, 1200);
-    Label2 = makeLabel(this, "Label2", "Include :", 3840, 240, 1215, 255, Red);
+    Label2 = parts::label(this, "Label2", QStringLiteral("Include :"), 3840, 240, 1215, 255, Red);
     Frame2 = makeFrame(this, "Frame2", 3600, 840, 2415, 1215);
     Check3D1 = makeChoice<SSCheck>(Frame2, "Check3D1", "  Report Date", 240, 240);
     Check3D2 = makeChoice<SSCheck>(Frame2, "Check3D2", "  Report Title", 240, 720);
-    Label4 = makeLabel(this, "Label4", "Date :", 3480, 2280, 855, 375, Blue);
+    Label4 = parts::label(this, "Label4", QStringLiteral("Date :"), 3480, 2280, 855, 375, Blue);
     Label4->hide();
     Text2 = makeBox(this, "Text2", 4320, 2160, 1695);
-    Label5 = makeLabel(this, "Label5", "Title :", 2880, 2880, 855, 375, Blue);
+    Label5 = parts::label(this, "Label5", QStringLiteral("Title :"), 2880, 2880, 855, 375, Blue);
     Label5->hide();
     Text3 = makeBox(this, "Text3", 3720, 2760, 2295);
 

@@ -18,7 +18,7 @@
 #include <QLabel>
 
 namespace {
-const QColor Cyan {0, 255, 255};
+using parts::Cyan;
 
 SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, int left, int width)
 {

@@ -38,6 +38,8 @@ bool isNumeric(qint16 type);
 // QVariant. Throws EngineError (DataTypeMismatch, ValueOutOfRange, FractionNotAllowed,
 // TooManyDecimals, TextTooLong) naming the field when the text does not fit.
 QVariant fromText(const FieldDef &field, const QString &text);
+// True for YYYY-MM-DD naming a real day in years 100 to 9999, the form dates are stored in.
+bool isIsoDate(QStringView text);
 
 // Checks a value that came from a caller (not from text) against the field and
 // returns it in the field's own representation; throws as fromText does.

@@ -187,24 +187,6 @@ QVariant RecordStream::value(int field) const
 
 namespace {
 
-// YYYY-MM-DD, the form dates are stored in.
-bool isIsoDate(QStringView t)
-{
-    if (t.size() != 10 || t[4] != u'-' || t[7] != u'-')
-        return false;
-    int parts[3] = {0, 0, 0};
-    for (int i = 0, p = 0; i < 10; ++i) {
-        if (i == 4 || i == 7) {
-            ++p;
-            continue;
-        }
-        if (t[i] < u'0' || t[i] > u'9')
-            return false;
-        parts[p] = parts[p] * 10 + (t[i].unicode() - u'0');
-    }
-    return parts[0] >= 100 && QDate::isValid(parts[0], parts[1], parts[2]);
-}
-
 // Digits, an optional sign and an optional point: the plain form of numbers in exchanged files.
 struct PlainNumber
 {
@@ -380,7 +362,7 @@ void RecordAppender::set(int k, const QString &text)
             }
             break;
         case Date:
-            if (isIsoDate(t)) {
+            if (values::isIsoDate(t)) {
                 slot.kind = Slot::Text;
                 slot.text = t.toString();
                 return;
