@@ -3,6 +3,7 @@
 #include "support_reports.h"
 
 #include "platform/CurrentPrinter.h"
+#include "platform/HelpTopics.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/Recordset.h"
 #include "platform/printing/CellPrinter.h"
@@ -281,12 +282,15 @@ private slots:
         QTest::addColumn<int>("down");
         // label rectangles in points: first left, first top, width, height, pitch across, pitch down
         QTest::addColumn<QList<double>>("stock");
+        QTest::addColumn<QString>("help"); // the settings as the help topic gives them
         QTest::newRow("Letter, 3 x 10 (2 5/8 x 1 inch)")
             << int(QPageSize::Letter) << 33 << 1 << QStringList{"A", "B", "C", "D", "E"} << 10
-            << QList<double>{13.5, 36, 189, 72, 198, 72};
+            << QList<double>{13.5, 36, 189, 72, 198, 72}
+            << "3 labels across, 33 spaces across, 1 line between; use line boxes 1 to 5.";
         QTest::newRow("A4, 3 x 7 (63.5 x 38.1 mm)")
             << int(QPageSize::A4) << 31 << 4 << QStringList{"", "A", "B", "C", "D"} << 7
-            << QList<double>{20.41, 42.94, 180, 108, 187.2, 108};
+            << QList<double>{20.41, 42.94, 180, 108, 187.2, 108}
+            << "3 labels across, 31 spaces across, 4 lines between; leave line box 1 empty";
     }
     void commonStockSettingsLandOnTheGrid()
     {
@@ -296,6 +300,9 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(int, down);
         QFETCH(QList<double>, stock);
+        QFETCH(QString, help);
+        const HelpTopic *topic = HelpTopics::builtIn().topic(4500);
+        QVERIFY(topic && topic->text.contains(help));
         const int perPage = 3 * down;
         // Every line of every label 25 characters long, the most the help topic allows.
         createDatabase(QStringLiteral("STOCK.Mdb"),
