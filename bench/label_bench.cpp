@@ -66,7 +66,8 @@ void fill(const QString &path, const char *table, int count)
     check(sqlite3_open(path.toUtf8().constData(), &db), db);
     check(sqlite3_exec(db, "PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr), db);
     sqlite3_stmt *insert = nullptr;
-    const QByteArray sql = QByteArray("INSERT INTO ") + table + " (Name, Street, City) VALUES (?, ?, ?)";
+    const QByteArray sql
+        = QByteArray("INSERT INTO ") + table + " (Name, Street, City) VALUES (?, ?, ?)";
     check(sqlite3_prepare_v2(db, sql.constData(), -1, &insert, nullptr), db);
     for (int i = 0; i < count; ++i) {
         char name[32], street[32];
@@ -99,12 +100,14 @@ void best(const std::function<void()> &work, qint64 &bestSoFar)
 
 QPageLayout a4()
 {
-    return {QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36), QPageLayout::Point};
+    return {QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
+            QPageLayout::Point};
 }
 
 struct RawPdf
 {
-    explicit RawPdf(const QString &file) : writer(file)
+    explicit RawPdf(const QString &file)
+        : writer(file)
     {
         writer.setPageLayout(a4());
         writer.setResolution(1200);
@@ -147,7 +150,8 @@ void rawLabels(const QString &path, const QString &pdf)
         for (int k = 0; k < Across && more; ++k) {
             for (int i = 0; i < Height; ++i) {
                 const int at = k == 0 ? 0 : k * Spacing - 1;
-                lines[i] = lines[i].leftJustified(at, u' ') + (column(read, i) + u' ').left(Spacing - 1);
+                lines[i]
+                    = lines[i].leftJustified(at, u' ') + (column(read, i) + u' ').left(Spacing - 1);
             }
             more = sqlite3_step(read) == SQLITE_ROW;
         }
@@ -164,9 +168,9 @@ void rawLabels(const QString &path, const QString &pdf)
     sqlite3_close(db);
 }
 
-const QList<CustomPageReport::Item> PageItems{{2273, 1813, QStringLiteral("Name"), {}},
-                                              {600, 2400, QStringLiteral("Street"), {}},
-                                              {5280, 480, QStringLiteral("City"), {}}};
+const QList<CustomPageReport::Item> PageItems {{2273, 1813, QStringLiteral("Name"), {}},
+                                               {600, 2400, QStringLiteral("Street"), {}},
+                                               {5280, 480, QStringLiteral("City"), {}}};
 
 void rawPages(const QString &path, const QString &pdf)
 {
@@ -223,8 +227,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir(argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).filePath("label-bench-XXXXXX")
-                               : QString());
+    QTemporaryDir dir(argc > 1
+                          ? QDir(QString::fromLocal8Bit(argv[1])).filePath("label-bench-XXXXXX")
+                          : QString());
     const QString path = dir.filePath(QStringLiteral("BENCH.Mdb"));
     Database::create(path, QString::fromLatin1(Database::GeneralCollatingOrder));
     fill(path, "Labels", Labels);
@@ -269,10 +274,12 @@ int main(int argc, char **argv)
         report(name, o, r, target, worst, over);
     };
     s.CurrentTable = s.RecordSource = QStringLiteral("Labels");
-    compare("30000 labels, 3 across, to PDF", labels, [&] { rawLabels(path, rawPdf); }, 1.5);
+    compare(
+        "30000 labels, 3 across, to PDF", labels, [&] { rawLabels(path, rawPdf); }, 1.5);
     memory("labels", Labels, labels);
     s.CurrentTable = s.RecordSource = QStringLiteral("Pages");
-    compare("custom page, 1000 pages, to PDF", pages, [&] { rawPages(path, rawPdf); }, 2.0);
+    compare(
+        "custom page, 1000 pages, to PDF", pages, [&] { rawPages(path, rawPdf); }, 2.0);
     memory("custom page", Pages, pages);
     std::printf("worst: %.2f of its target; %d over\n", worst, over);
     return 0;

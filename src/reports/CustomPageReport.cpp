@@ -44,7 +44,9 @@ void printPage(CellPrinter &printer, const engine::Recordset &records, const QLi
     printer.newPage();
 }
 
-bool printPages(CellPrinter &printer, engine::Recordset &records, const QList<Item> &items,
+bool printPages(CellPrinter &printer,
+                engine::Recordset &records,
+                const QList<Item> &items,
                 PrintProgress &progress)
 {
     int done = 0;
@@ -73,8 +75,8 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
                QStringLiteral("No Records"));
         return {};
     }
-    const std::unique_ptr<PageDevice> device =
-        PrintDestination::openDevice(QStringLiteral("Filemint Custom Page"), owner);
+    const std::unique_ptr<PageDevice> device
+        = PrintDestination::openDevice(QStringLiteral("Filemint Custom Page"), owner);
     if (!device)
         return {};
     CellPrinter printer(*device);

@@ -6,7 +6,9 @@
 class CellPrinter;
 class PrintProgress;
 class QWidget;
-namespace engine { class Recordset; }
+namespace engine {
+class Recordset;
+}
 
 // Prints the custom page: one page per record, each field's value where the user put
 // its label, the title and date where theirs stand. Positions are twips from the
@@ -21,14 +23,16 @@ struct Item
     int xTwips = 0;
     int yTwips = 0;
     QString field; // the field whose value prints here; empty for fixed text
-    QString text;  // the fixed text (title, date)
+    QString text; // the fixed text (title, date)
 };
 
 // One record's page.
 void printPage(CellPrinter &printer, const engine::Recordset &records, const QList<Item> &items);
 
 // Every record from the first, one page each, with progress; false when cancelled.
-bool printPages(CellPrinter &printer, engine::Recordset &records, const QList<Item> &items,
+bool printPages(CellPrinter &printer,
+                engine::Recordset &records,
+                const QList<Item> &items,
                 PrintProgress &progress);
 
 // The whole command with the shared state's database and record source. Returns the

@@ -30,7 +30,8 @@ SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, in
 }
 } // namespace
 
-Form14::Form14() : Form(Kind::Separate)
+Form14::Form14()
+    : Form(Kind::Separate)
 {
     setObjectName(QStringLiteral("Form14"));
     setCaption(QStringLiteral("Filemint Label Print"));
@@ -45,11 +46,12 @@ Form14::Form14() : Form(Kind::Separate)
     for (int i = 0; i < 5; ++i) {
         const QByteArray label = "Label3(" + QByteArray::number(i) + ')';
         const QByteArray box = "Text1(" + QByteArray::number(i) + ')';
-        Label3[size_t(i)] = parts::label(this, label.constData(),
-                                         QStringLiteral("Print On Line %1 :").arg(i + 1), 2280,
-                                         240 + 360 * i, 1815, 375);
+        Label3[size_t(i)]
+            = parts::label(this, label.constData(), QStringLiteral("Print On Line %1 :").arg(i + 1),
+                           2280, 240 + 360 * i, 1815, 375);
         controlcolors::setForeColor(Label3[size_t(i)], parts::Blue);
-        Text1[size_t(i)] = twips::make<QLineEdit>(this, box.constData(), 4200, 120 + 360 * i, 2175, 375);
+        Text1[size_t(i)]
+            = twips::make<QLineEdit>(this, box.constData(), 4200, 120 + 360 * i, 2175, 375);
         Text1[size_t(i)]->setFont(parts::windowFont(9));
         Label3[size_t(i)]->setBuddy(Text1[size_t(i)]);
         Text1[size_t(i)]->installEventFilter(this);

@@ -30,8 +30,8 @@ public:
     void cancel();
 
     QListWidget *List1 = nullptr;
-    std::array<QLabel *, 5> Label3{};
-    std::array<QLineEdit *, 5> Text1{};
+    std::array<QLabel *, 5> Label3 {};
+    std::array<QLineEdit *, 5> Text1 {};
     SSCommand *Command3D3 = nullptr, *Command3D4 = nullptr;
 
 protected:

@@ -55,7 +55,8 @@ std::optional<qint16> wholeNumber(const QLineEdit *box)
 }
 } // namespace
 
-Form15::Form15() : Form(Kind::Separate)
+Form15::Form15()
+    : Form(Kind::Separate)
 {
     setObjectName(QStringLiteral("Form15"));
     setCaption(QStringLiteral("Label Report"));

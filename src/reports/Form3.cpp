@@ -33,7 +33,8 @@ SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, in
 }
 } // namespace
 
-Form3::Form3() : Form(Kind::Separate)
+Form3::Form3()
+    : Form(Kind::Separate)
 {
     setObjectName(QStringLiteral("Form3"));
     setCaption(QStringLiteral("Custom Page"));
@@ -44,8 +45,8 @@ Form3::Form3() : Form(Kind::Separate)
 
     for (int k = 0; k < FieldLabels; ++k) {
         const int left = k < 8 ? 600 : k < 16 ? 2760 : 5280;
-        Label1[size_t(k)] = makeLabel(this, QStringLiteral("Label1(%1)").arg(k), left,
-                                      480 + 480 * (k % 8), 1455);
+        Label1[size_t(k)]
+            = makeLabel(this, QStringLiteral("Label1(%1)").arg(k), left, 480 + 480 * (k % 8), 1455);
         Label1[size_t(k)]->setBackColor(parts::LightYellow);
         Label1[size_t(k)]->setAutoFillBackground(true);
     }
@@ -91,10 +92,11 @@ void Form3::print()
         if (fixed->isVisibleTo(this) && !fixed->caption().isEmpty())
             items.append({fixed->leftTwips(), fixed->topTwips(), QString(), fixed->caption()});
     for (int k = 0; k < m_fields.size(); ++k)
-        items.append({Label1[size_t(k)]->leftTwips(), Label1[size_t(k)]->topTwips(), m_fields[k], {}});
+        items.append(
+            {Label1[size_t(k)]->leftTwips(), Label1[size_t(k)]->topTwips(), m_fields[k], {}});
 
     // The buttons are not part of the page; they come back however the run ends.
-    const std::array<SSCommand *, 3> buttons{Command3D1, Command3D2, Command3D3};
+    const std::array<SSCommand *, 3> buttons {Command3D1, Command3D2, Command3D3};
     for (SSCommand *b : buttons)
         b->hide();
     struct Restore
@@ -105,7 +107,7 @@ void Form3::print()
             for (SSCommand *b : buttons)
                 b->show();
         }
-    } restore{buttons};
+    } restore {buttons};
 
     const QList<QString> last = CustomPageReport::print(items, this);
     // The labels keep the last record's values, as they showed while printing.
@@ -113,7 +115,10 @@ void Form3::print()
         Label1[size_t(k)]->setCaption(last[k]);
 }
 
-void Form3::printerSetUp() { PrinterDialog::show(this); }
+void Form3::printerSetUp()
+{
+    PrinterDialog::show(this);
+}
 
 void Form3::exitWindow()
 {

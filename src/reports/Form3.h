@@ -29,7 +29,7 @@ public:
     void printerSetUp();
     void exitWindow();
 
-    std::array<DragLabel *, FieldLabels> Label1{};
+    std::array<DragLabel *, FieldLabels> Label1 {};
     DragLabel *Label4 = nullptr; // the title
     DragLabel *Label5 = nullptr; // the date
     SSCommand *Command3D1 = nullptr, *Command3D2 = nullptr, *Command3D3 = nullptr;

@@ -56,8 +56,11 @@ QStringList rowLines(const QList<QStringList> &labels, int height, const LabelSh
     return lines;
 }
 
-bool printLabels(CellPrinter &printer, engine::Recordset &records, const LabelPlan &plan,
-                 const LabelSheet &sheet, PrintProgress &progress)
+bool printLabels(CellPrinter &printer,
+                 engine::Recordset &records,
+                 const LabelPlan &plan,
+                 const LabelSheet &sheet,
+                 PrintProgress &progress)
 {
     const int height = plan.height();
     const int pageLines = printer.linesPerPage();
@@ -121,8 +124,8 @@ bool print(const LabelPlan &plan, QWidget *owner)
         return false;
     }
 
-    const std::unique_ptr<PageDevice> device =
-        PrintDestination::openDevice(QStringLiteral("Filemint Labels"), owner);
+    const std::unique_ptr<PageDevice> device
+        = PrintDestination::openDevice(QStringLiteral("Filemint Labels"), owner);
     if (!device)
         return false;
     LabelSheet sheet;

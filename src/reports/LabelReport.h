@@ -9,7 +9,9 @@
 class CellPrinter;
 class PrintProgress;
 class QWidget;
-namespace engine { class Recordset; }
+namespace engine {
+class Recordset;
+}
 
 // Prints one label per record of the record source, several side by side. Every row
 // of labels is the plan's height, then the blank lines between rows; a row that does
@@ -27,8 +29,11 @@ QStringList labelTexts(const engine::Recordset &records, const LabelPlan &plan);
 QStringList rowLines(const QList<QStringList> &labels, int height, const LabelSheet &sheet);
 
 // Every record from the first, with progress; false when the user cancelled.
-bool printLabels(CellPrinter &printer, engine::Recordset &records, const LabelPlan &plan,
-                 const LabelSheet &sheet, PrintProgress &progress);
+bool printLabels(CellPrinter &printer,
+                 engine::Recordset &records,
+                 const LabelPlan &plan,
+                 const LabelSheet &sheet,
+                 PrintProgress &progress);
 
 // The whole command with the shared state's database, record source and label
 // settings. Returns true when the job was printed; a refusal, a declined question or

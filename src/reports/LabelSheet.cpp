@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-int LabelSheet::startColumn(int k) const { return k == 0 ? 1 : std::max(1, k * spacing); }
+int LabelSheet::startColumn(int k) const
+{
+    return k == 0 ? 1 : std::max(1, k * spacing);
+}
 
 int LabelSheet::width(int k) const
 {

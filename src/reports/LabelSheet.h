@@ -10,8 +10,8 @@
 // at the page's width), so no label runs into its neighbour.
 struct LabelSheet
 {
-    int across = 1;      // A
-    int spacing = 1;     // S
+    int across = 1; // A
+    int spacing = 1; // S
     int linesBetween = 0; // B; below 0 counts as 0
     int pageColumns = 80;
 

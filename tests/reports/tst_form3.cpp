@@ -105,25 +105,27 @@ private slots:
     void showsExactlyThisRunsLabels()
     {
         ScriptedMsgBox boxes;
-        Form3 &page = customPage({"Name", "Maker", "Price"}, QStringLiteral("Stock list"), QStringLiteral("1/2/2025"));
+        Form3 &page = customPage({"Name", "Maker", "Price"}, QStringLiteral("Stock list"),
+                                 QStringLiteral("1/2/2025"));
         QCOMPARE(page.caption(), QStringLiteral("Custom Page"));
         QVERIFY(page.isVisible() && !Forms::get<Form11>().isVisible());
         QCOMPARE(page.Label1[1]->caption(), QStringLiteral("Maker"));
         QVERIFY(page.Label1[2]->isVisible() && page.Label1[3]->isHidden());
         QCOMPARE(page.Label4->caption(), QStringLiteral("Stock list"));
         QVERIFY(page.Label4->isVisible() && page.Label5->isVisible());
-        const QList<int> where{page.Label1[9]->leftTwips(), page.Label1[9]->topTwips(),
-                               page.Label1[23]->leftTwips(), page.Label1[23]->topTwips(),
-                               page.Label1[0]->widthTwips(), page.Label1[0]->heightTwips()};
-        QCOMPARE(where, (QList<int>{2760, 960, 5280, 3840, 1455, 375}));
+        const QList<int> where {page.Label1[9]->leftTwips(),  page.Label1[9]->topTwips(),
+                                page.Label1[23]->leftTwips(), page.Label1[23]->topTwips(),
+                                page.Label1[0]->widthTwips(), page.Label1[0]->heightTwips()};
+        QCOMPARE(where, (QList<int> {2760, 960, 5280, 3840, 1455, 375}));
 
         // A later run with fewer fields and no title shows only its own.
         page.Command3D3->click(); // Exit: back to the Reports window
         QVERIFY(!page.isVisible() && Forms::get<Form11>().isVisible());
         customPage({"Stock"}, {}, QStringLiteral("today"));
-        QVERIFY(page.Label1[0]->isVisible() && page.Label1[1]->isHidden() && page.Label1[2]->isHidden());
+        QVERIFY(page.Label1[0]->isVisible() && page.Label1[1]->isHidden()
+                && page.Label1[2]->isHidden());
         QVERIFY(page.Label4->isHidden() && page.Label5->isVisible());
-        QCOMPARE(page.fields(), (QStringList{"Stock"}));
+        QCOMPARE(page.fields(), (QStringList {"Stock"}));
 
         QStringList thirty;
         for (int i = 0; i < 30; ++i)
@@ -141,12 +143,14 @@ private slots:
         Form3 &page = customPage({"Name", "Maker"});
         DragLabel *name = page.Label1[0];
         name->dropAt(3000, 2000);
-        QCOMPARE((QList<int>{name->leftTwips(), name->topTwips()}), (QList<int>{2273, 1813}));
+        QCOMPARE((QList<int> {name->leftTwips(), name->topTwips()}), (QList<int> {2273, 1813}));
         // Dropped on the free page: moved; on another label or a button: left alone.
         drop(page, name, 4500, 3000);
-        QCOMPARE((QList<int>{name->leftTwips(), name->topTwips()}), (QList<int>{4500 - 727, 3000 - 187}));
+        QCOMPARE((QList<int> {name->leftTwips(), name->topTwips()}),
+                 (QList<int> {4500 - 727, 3000 - 187}));
         drop(page, name, 600 + 100, 960 + 100); // onto Maker
-        QCOMPARE((QList<int>{name->leftTwips(), name->topTwips()}), (QList<int>{4500 - 727, 3000 - 187}));
+        QCOMPARE((QList<int> {name->leftTwips(), name->topTwips()}),
+                 (QList<int> {4500 - 727, 3000 - 187}));
         drop(page, name, 1560 + 100, 4320 + 100); // onto Print
         QCOMPARE(name->leftTwips(), 4500 - 727);
         QVERIFY(name->dragEnabled() && page.Label4->dragEnabled());
@@ -164,7 +168,7 @@ private slots:
         }
         ScriptedMsgBox boxes;
         Form3 &page = customPage({"Name", "Maker", "Notes"}, QStringLiteral("Stock"));
-        page.Label1[0]->dropAt(3000, 2000);    // Name at 2273, 1813
+        page.Label1[0]->dropAt(3000, 2000); // Name at 2273, 1813
         page.Label1[1]->dropAt(1000 + 727, 3000 + 187); // Maker at 1000, 3000
         const QString pdf = m_env().path(QStringLiteral("page.pdf"));
         printToPdf(pdf);
@@ -175,21 +179,26 @@ private slots:
             const QList<PdfWord> on = wordsOfPage(words, p);
             // Title, Name, Maker; Notes is null on every record: an empty label.
             QCOMPARE(on.size(), 3);
-            const QString maker = p == 3 ? QStringLiteral("Bolt_and_Nut_Company") : QStringLiteral("Bolt");
-            const QList<std::tuple<QString, double, double>> expected{
+            const QString maker
+                = p == 3 ? QStringLiteral("Bolt_and_Nut_Company") : QStringLiteral("Bolt");
+            const QList<std::tuple<QString, double, double>> expected {
                 {QStringLiteral("Stock"), 36 + 120 / 20.0, 36 + 0 / 20.0},
                 {QStringLiteral("Item%1").arg(p), 36 + 2273 / 20.0, 36 + 1813 / 20.0},
                 {maker, 36 + 1000 / 20.0, 36 + 3000 / 20.0}};
             for (const auto &[text, x, y] : expected) {
-                auto w = std::find_if(on.begin(), on.end(), [&](const PdfWord &w) { return w.text == text; });
+                auto w = std::find_if(on.begin(), on.end(),
+                                      [&](const PdfWord &w) { return w.text == text; });
                 QVERIFY2(w != on.end(), qPrintable(text));
-                QVERIFY2(qAbs(w->xMin - x) < 0.5 && w->yMin >= y - 0.5 && w->yMin < y + 4, qPrintable(text));
+                QVERIFY2(qAbs(w->xMin - x) < 0.5 && w->yMin >= y - 0.5 && w->yMin < y + 4,
+                         qPrintable(text));
             }
         }
         // Printed whole, wider than its 1455-twip label.
-        QVERIFY(wordsOfPage(words, 3).last().xMax - wordsOfPage(words, 3).last().xMin > 1455 / 20.0);
+        QVERIFY(wordsOfPage(words, 3).last().xMax - wordsOfPage(words, 3).last().xMin
+                > 1455 / 20.0);
         // The buttons are back; the labels keep the last record's values.
-        QVERIFY(page.Command3D1->isVisible() && page.Command3D2->isVisible() && page.Command3D3->isVisible());
+        QVERIFY(page.Command3D1->isVisible() && page.Command3D2->isVisible()
+                && page.Command3D3->isVisible());
         QCOMPARE(page.Label1[0]->caption(), QStringLiteral("Item3"));
         QCOMPARE(page.Label1[2]->caption(), QString());
     }
@@ -208,10 +217,12 @@ private slots:
         page.Command3D1->click();
         QApplication::setPalette(before);
         QProcess render;
-        render.start(QStringLiteral("pdftoppm"), {"-r", "30", "-gray", "-f", "1", "-l", "1", "-png", pdf,
-                                                  m_env().path(QStringLiteral("dark"))});
+        render.start(QStringLiteral("pdftoppm"),
+                     {"-r", "30", "-gray", "-f", "1", "-l", "1", "-png", pdf,
+                      m_env().path(QStringLiteral("dark"))});
         QVERIFY(render.waitForFinished(30000));
-        const QImage image(QDir(m_env().root()).entryInfoList({"dark*.png"}).value(0).absoluteFilePath());
+        const QImage image(
+            QDir(m_env().root()).entryInfoList({"dark*.png"}).value(0).absoluteFilePath());
         QVERIFY(!image.isNull());
         qint64 sum = 0, darkest = 255;
         for (int y = 0; y < image.height(); ++y)
@@ -221,7 +232,7 @@ private slots:
                 darkest = std::min<qint64>(darkest, v);
             }
         QVERIFY(sum / (image.width() * image.height()) > 250); // white paper
-        QVERIFY(darkest < 128);                                // with dark text on it
+        QVERIFY(darkest < 128); // with dark text on it
     }
 
     void nothingToPrintOrAFailureLeavesNoJob()
@@ -231,7 +242,8 @@ private slots:
         appState().RecordSource = QStringLiteral("SELECT * FROM Items WHERE Name = 'none'");
         const QString pdf = m_env().path(QStringLiteral("none.pdf"));
         printToPdf(pdf);
-        boxes.expect(QStringLiteral("There are no records to print."), QStringLiteral("No Records"), 1, 6);
+        boxes.expect(QStringLiteral("There are no records to print."), QStringLiteral("No Records"),
+                     1, 6);
         page.Command3D1->click();
         QVERIFY(!QFile::exists(pdf));
 
@@ -250,7 +262,9 @@ private slots:
             f->to = failing;
             return f;
         });
-        boxes.expect(QStringLiteral("Error # 1010\n\"The database file cannot be read or written. page 2\""), {}, 1);
+        boxes.expect(
+            QStringLiteral("Error # 1010\n\"The database file cannot be read or written. page 2\""),
+            {}, 1);
         page.Command3D1->click();
         QVERIFY(failing->abandoned() && !failing->finished());
         QVERIFY(page.Command3D1->isVisible() && page.Command3D3->isVisible());
@@ -262,7 +276,10 @@ private slots:
         ScriptedMsgBox boxes;
         Form3 &page = customPage({"Name"});
         int shown = 0;
-        PrinterDialog::setHook([&](QPrinter &) { ++shown; return false; });
+        PrinterDialog::setHook([&](QPrinter &) {
+            ++shown;
+            return false;
+        });
         page.Command3D2->click();
         QCOMPARE(shown, 1);
     }

@@ -32,13 +32,14 @@ const QString People = QStringLiteral("PEOPLE.Mdb");
 void createPeople(int count)
 {
     QFile::remove(People);
-    createDatabase(People, {table(QStringLiteral("People"),
-                                  {text(QStringLiteral("First"), 30), text(QStringLiteral("Last"), 30),
-                                   text(QStringLiteral("City"), 30), text(QStringLiteral("Zip"), 10)})});
+    createDatabase(People,
+                   {table(QStringLiteral("People"),
+                          {text(QStringLiteral("First"), 30), text(QStringLiteral("Last"), 30),
+                           text(QStringLiteral("City"), 30), text(QStringLiteral("Zip"), 10)})});
     for (int i = 1; i <= count; ++i) {
-        QList<QPair<QString, QString>> values{{"First", QStringLiteral("F%1").arg(i)},
-                                              {"Last", QStringLiteral("L%1").arg(i)},
-                                              {"City", QStringLiteral("C%1").arg(i)}};
+        QList<QPair<QString, QString>> values {{"First", QStringLiteral("F%1").arg(i)},
+                                               {"Last", QStringLiteral("L%1").arg(i)},
+                                               {"City", QStringLiteral("C%1").arg(i)}};
         if (i % 2 == 0)
             values.append({"Zip", QStringLiteral("Z%1").arg(i)});
         addRecord(People, QStringLiteral("People"), values);
@@ -63,7 +64,10 @@ QStringList fromMargin(const QStringList &lines)
     return out;
 }
 
-LabelPlan plan(const QStringList &boxes) { return LabelPlan::fromBoxes(boxes); }
+LabelPlan plan(const QStringList &boxes)
+{
+    return LabelPlan::fromBoxes(boxes);
+}
 
 QString pad(const QString &text, int column) // text so that the next starts at column
 {
@@ -110,9 +114,9 @@ private slots:
     {
         const LabelPlan p = plan({";First;;Last;", "", "A;B;C;D;E"});
         QCOMPARE(p.lines.size(), 5);
-        QCOMPARE(p.lines[0], (QStringList{"First", "Last"}));
+        QCOMPARE(p.lines[0], (QStringList {"First", "Last"}));
         QVERIFY(p.lines[1].isEmpty());
-        QCOMPARE(p.lines[2], (QStringList{"A", "B", "C", "D", "E"})); // the fifth too
+        QCOMPARE(p.lines[2], (QStringList {"A", "B", "C", "D", "E"})); // the fifth too
         QCOMPARE(p.height(), 3);
         QCOMPARE(plan({}).height(), 0);
         QCOMPARE(plan({"", "", "", "", "Zip"}).height(), 5);
@@ -148,11 +152,11 @@ private slots:
         printToPdf(pdf);
         ScriptedMsgBox boxes;
         QVERIFY(LabelReport::print(plan({"First;Last", "City"})));
-        QCOMPARE(fromMargin(pdfText(pdf)), (QStringList{pad("F1 L1", 30) + pad("F2 L2", 31) + "F3 L3",
-                                            pad("C1", 30) + pad("C2", 31) + "C3",
-                                            "",
-                                            pad("F4 L4", 30) + pad("F5 L5", 31) + "F6 L6",
-                                            pad("C4", 30) + pad("C5", 31) + "C6"}));
+        QCOMPARE(fromMargin(pdfText(pdf)),
+                 (QStringList {pad("F1 L1", 30) + pad("F2 L2", 31) + "F3 L3",
+                               pad("C1", 30) + pad("C2", 31) + "C3", "",
+                               pad("F4 L4", 30) + pad("F5 L5", 31) + "F6 L6",
+                               pad("C4", 30) + pad("C5", 31) + "C6"}));
         QCOMPARE(pdfPages(pdf), 1);
     }
 
@@ -162,7 +166,8 @@ private slots:
         auto device = printToText(80, 60);
         ScriptedMsgBox boxes;
         QVERIFY(LabelReport::print(plan({"First"})));
-        QCOMPARE(device->text(), (QStringList{pad("F1", 20) + "F2", "", pad("F3", 20) + "F4", "", "F5", ""}));
+        QCOMPARE(device->text(),
+                 (QStringList {pad("F1", 20) + "F2", "", pad("F3", 20) + "F4", "", "F5", ""}));
         QVERIFY(device->finished());
     }
 
@@ -175,8 +180,9 @@ private slots:
         ScriptedMsgBox boxes;
         QVERIFY(LabelReport::print(plan({"First;Zip", "Zip", "", "Last"})));
         QCOMPARE(device->text().mid(0, 10),
-                 (QStringList{pad("F1", 20) + "F2 Z2", pad("", 20) + "Z2", "", pad("L1", 20) + "L2", "",
-                              pad("F3", 20) + "F4 Z4", pad("", 20) + "Z4", "", pad("L3", 20) + "L4", ""}));
+                 (QStringList {pad("F1", 20) + "F2 Z2", pad("", 20) + "Z2", "",
+                               pad("L1", 20) + "L2", "", pad("F3", 20) + "F4 Z4",
+                               pad("", 20) + "Z4", "", pad("L3", 20) + "L4", ""}));
     }
 
     void allBoxesEmptyPrintOnlyBlankLines()
@@ -185,7 +191,8 @@ private slots:
         sheet.across = 2;
         sheet.spacing = 20;
         sheet.linesBetween = 3;
-        QCOMPARE(LabelReport::rowLines({{}, {}}, plan({}).height(), sheet), (QStringList{"", "", ""}));
+        QCOMPARE(LabelReport::rowLines({{}, {}}, plan({}).height(), sheet),
+                 (QStringList {"", "", ""}));
         settings(2, 20, 3);
         auto device = printToText();
         ScriptedMsgBox boxes;
@@ -203,8 +210,8 @@ private slots:
         ScriptedMsgBox boxes;
         QVERIFY(LabelReport::print(plan({"First", "Last", "City"})));
         QCOMPARE(device->pages().size(), 3);
-        QCOMPARE(device->pages()[1].lines.mid(0, 3), (QStringList{"F3", "L3", "C3"}));
-        QCOMPARE(device->pages()[2].lines.mid(0, 3), (QStringList{"F5", "L5", "C5"}));
+        QCOMPARE(device->pages()[1].lines.mid(0, 3), (QStringList {"F3", "L3", "C3"}));
+        QCOMPARE(device->pages()[2].lines.mid(0, 3), (QStringList {"F5", "L5", "C5"}));
     }
 
     void longValuesAreCutAtTheLabelsWidthOnly()
@@ -230,7 +237,7 @@ private slots:
         auto device = printToText();
         ScriptedMsgBox boxes;
         QVERIFY(LabelReport::print(plan({"First;Last;City;Zip;First"})));
-        QCOMPARE(device->text().mid(0, 4), (QStringList{"F1 L1 C1 F1", "", "F2 L2 C2 Z2 F2", ""}));
+        QCOMPARE(device->text().mid(0, 4), (QStringList {"F1 L1 C1 F1", "", "F2 L2 C2 Z2 F2", ""}));
     }
 
     void refusalsOpenNoJob()
@@ -238,17 +245,21 @@ private slots:
         auto device = printToText();
         ScriptedMsgBox boxes;
         settings(0, 30, 1);
-        boxes.expect(QStringLiteral("Must Enter # Across !"), QStringLiteral("Missing Number"), 1, 6);
+        boxes.expect(QStringLiteral("Must Enter # Across !"), QStringLiteral("Missing Number"), 1,
+                     6);
         QVERIFY(!LabelReport::print(plan({"First"})));
         settings(2, 0, 1);
-        boxes.expect(QStringLiteral("Must Enter # Spaces !"), QStringLiteral("Missing Number"), 1, 6);
+        boxes.expect(QStringLiteral("Must Enter # Spaces !"), QStringLiteral("Missing Number"), 1,
+                     6);
         QVERIFY(!LabelReport::print(plan({"First"})));
 
         settings(2, 30, 1);
-        EXPECT_ENGINE_ERROR(LabelReport::print(plan({"First;Colour"})), engine::ErrorCode::FieldNotFound);
+        EXPECT_ENGINE_ERROR(LabelReport::print(plan({"First;Colour"})),
+                            engine::ErrorCode::FieldNotFound);
 
         appState().RecordSource = QStringLiteral("SELECT * FROM People WHERE First = 'nobody'");
-        boxes.expect(QStringLiteral("There are no records to print."), QStringLiteral("No Records"), 1, 6);
+        boxes.expect(QStringLiteral("There are no records to print."), QStringLiteral("No Records"),
+                     1, 6);
         QVERIFY(!LabelReport::print(plan({"First"})));
         QVERIFY(device->pages().isEmpty() && !device->finished() && !device->abandoned());
     }
@@ -268,7 +279,8 @@ private slots:
         boxes.expect(text, QStringLiteral("Wider Than The Page"), 1, 1);
         QVERIFY(LabelReport::print(plan({"First"})));
         // Label 3 goes on where the line passes the page: nothing is lost.
-        QCOMPARE(device->text().mid(0, 2), (QStringList{pad("F1", 30) + "F2", QString(9, u' ') + "F3"}));
+        QCOMPARE(device->text().mid(0, 2),
+                 (QStringList {pad("F1", 30) + "F2", QString(9, u' ') + "F3"}));
     }
 
     // Stock with 1/6-inch lines and 12 characters to the inch, at the half-inch margins
@@ -280,16 +292,17 @@ private slots:
         QTest::addColumn<int>("between");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<int>("down");
-        // label rectangles in points: first left, first top, width, height, pitch across, pitch down
+        // label rectangles in points: first left, first top, width, height, pitch across, pitch
+        // down
         QTest::addColumn<QList<double>>("stock");
         QTest::addColumn<QString>("help"); // the settings as the help topic gives them
         QTest::newRow("Letter, 3 x 10 (2 5/8 x 1 inch)")
-            << int(QPageSize::Letter) << 33 << 1 << QStringList{"A", "B", "C", "D", "E"} << 10
-            << QList<double>{13.5, 36, 189, 72, 198, 72}
+            << int(QPageSize::Letter) << 33 << 1 << QStringList {"A", "B", "C", "D", "E"} << 10
+            << QList<double> {13.5, 36, 189, 72, 198, 72}
             << "3 labels across, 33 spaces across, 1 line between; use line boxes 1 to 5.";
         QTest::newRow("A4, 3 x 7 (63.5 x 38.1 mm)")
-            << int(QPageSize::A4) << 31 << 4 << QStringList{"", "A", "B", "C", "D"} << 7
-            << QList<double>{20.41, 42.94, 180, 108, 187.2, 108}
+            << int(QPageSize::A4) << 31 << 4 << QStringList {"", "A", "B", "C", "D"} << 7
+            << QList<double> {20.41, 42.94, 180, 108, 187.2, 108}
             << "3 labels across, 31 spaces across, 4 lines between; leave line box 1 empty";
     }
     void commonStockSettingsLandOnTheGrid()
@@ -306,11 +319,13 @@ private slots:
         const int perPage = 3 * down;
         // Every line of every label 25 characters long, the most the help topic allows.
         createDatabase(QStringLiteral("STOCK.Mdb"),
-                       {table(QStringLiteral("Stock"), {text("A"), text("B"), text("C"), text("D"), text("E")})});
+                       {table(QStringLiteral("Stock"),
+                              {text("A"), text("B"), text("C"), text("D"), text("E")})});
         for (int i = 1; i <= perPage + 3; ++i) {
             QList<QPair<QString, QString>> values;
             for (const char *f : {"A", "B", "C", "D", "E"})
-                values.append({f, (QString::fromLatin1(f) + QString::number(i)).leftJustified(25, u'x')});
+                values.append(
+                    {f, (QString::fromLatin1(f) + QString::number(i)).leftJustified(25, u'x')});
             addRecord(QStringLiteral("STOCK.Mdb"), QStringLiteral("Stock"), values);
         }
         chooseTable(QStringLiteral("STOCK.Mdb"), QStringLiteral("Stock"));
@@ -329,7 +344,12 @@ private slots:
             QCOMPARE(w.page, (record - 1) / perPage + 1);
             const double left = stock[0] + (slot % 3) * stock[4];
             const double top = stock[1] + (slot / 3) * stock[5];
-            const QString where = QStringLiteral("%1 at %2,%3 - %4,%5").arg(w.text).arg(w.xMin).arg(w.yMin).arg(w.xMax).arg(w.yMax);
+            const QString where = QStringLiteral("%1 at %2,%3 - %4,%5")
+                                      .arg(w.text)
+                                      .arg(w.xMin)
+                                      .arg(w.yMin)
+                                      .arg(w.xMax)
+                                      .arg(w.yMax);
             constexpr double e = 0.01; // pdftotext's rounding
             QVERIFY2(w.xMin >= left - e && w.xMax <= left + stock[2] + e, qPrintable(where));
             QVERIFY2(w.yMin >= top - e && w.yMax <= top + stock[3] + e, qPrintable(where));

@@ -25,7 +25,7 @@ using namespace fixtures;
 
 namespace {
 const QString Shop = QStringLiteral("SHOP.Mdb");
-const QStringList AllFields{"ID", "Name", "Maker", "Price", "Stock", "Added", "Notes"};
+const QStringList AllFields {"ID", "Name", "Maker", "Price", "Stock", "Added", "Notes"};
 
 Form15 &settingsWindow()
 {
@@ -71,15 +71,22 @@ private slots:
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("box");
-        QTest::newRow("across 0") << QStringList{"0", "30", "1"} << "Must Enter # Across !" << 1;
-        QTest::newRow("across not a number") << QStringList{"x", "30", "1"} << "Must Enter # Across !" << 1;
-        QTest::newRow("across below 1") << QStringList{"-2", "30", "1"} << "Must Enter # Across !" << 1;
-        QTest::newRow("across a fraction of one") << QStringList{"0.5", "30", "1"} << "Must Enter # Across !" << 1;
-        QTest::newRow("across past 16 bits") << QStringList{"40000", "30", "1"} << "Must Enter # Across !" << 1;
-        QTest::newRow("spacing empty") << QStringList{"3", "", "1"} << "Must Enter # Spaces !" << 2;
-        QTest::newRow("spacing below 1") << QStringList{"3", "-30", "1"} << "Must Enter # Spaces !" << 2;
-        QTest::newRow("lines 0") << QStringList{"3", "30", "0"} << "Must Enter # Lines !" << 3;
-        QTest::newRow("lines past 16 bits") << QStringList{"3", "30", "-99999"} << "Must Enter # Lines !" << 3;
+        QTest::newRow("across 0") << QStringList {"0", "30", "1"} << "Must Enter # Across !" << 1;
+        QTest::newRow("across not a number")
+            << QStringList {"x", "30", "1"} << "Must Enter # Across !" << 1;
+        QTest::newRow("across below 1")
+            << QStringList {"-2", "30", "1"} << "Must Enter # Across !" << 1;
+        QTest::newRow("across a fraction of one")
+            << QStringList {"0.5", "30", "1"} << "Must Enter # Across !" << 1;
+        QTest::newRow("across past 16 bits")
+            << QStringList {"40000", "30", "1"} << "Must Enter # Across !" << 1;
+        QTest::newRow("spacing empty")
+            << QStringList {"3", "", "1"} << "Must Enter # Spaces !" << 2;
+        QTest::newRow("spacing below 1")
+            << QStringList {"3", "-30", "1"} << "Must Enter # Spaces !" << 2;
+        QTest::newRow("lines 0") << QStringList {"3", "30", "0"} << "Must Enter # Lines !" << 3;
+        QTest::newRow("lines past 16 bits")
+            << QStringList {"3", "30", "-99999"} << "Must Enter # Lines !" << 3;
     }
     void settingsRefuseWhatCannotPrint()
     {
@@ -91,7 +98,7 @@ private slots:
         ScriptedMsgBox boxes;
         boxes.expect(message, QStringLiteral("Missing Number"), 1, 6);
         f.Command3D1->click();
-        QCOMPARE(f.focusWidget(), (QList<QWidget *>{f.Text1, f.Text2, f.Text3}[box - 1]));
+        QCOMPARE(f.focusWidget(), (QList<QWidget *> {f.Text1, f.Text2, f.Text3}[box - 1]));
         QVERIFY(f.isVisible());
         QCOMPARE(f.Text1->text(), typed[0]); // nothing emptied, nothing stored
         QCOMPARE(appState().LabelsAcross, qint16(0));
@@ -109,10 +116,12 @@ private slots:
         ScriptedMsgBox boxes;
         f.Command3D1->click();
         const AppState &s = appState();
-        QCOMPARE((QList<int>{s.LabelsAcross, s.LabelSpacing, s.LinesBetweenLabels}), (QList<int>{2, 30, -1}));
+        QCOMPARE((QList<int> {s.LabelsAcross, s.LabelSpacing, s.LinesBetweenLabels}),
+                 (QList<int> {2, 30, -1}));
         QCOMPARE(s.CurrentLineBox, qint16(0));
         QVERIFY(!f.isVisible());
-        QVERIFY(f.Text1->text().isEmpty() && f.Text2->text().isEmpty() && f.Text3->text().isEmpty());
+        QVERIFY(f.Text1->text().isEmpty() && f.Text2->text().isEmpty()
+                && f.Text3->text().isEmpty());
         Form14 &p = *Forms::ifLoaded<Form14>();
         QVERIFY(p.isVisible());
         QCOMPARE(p.focusWidget(), p.Text1[0]);
@@ -144,12 +153,16 @@ private slots:
         clickEntry(p.List1, QStringLiteral("Maker"));
         QTest::keyClicks(p.Text1[1], QStringLiteral(";Stock"));
         clickEntry(p.List1, QStringLiteral("Price"));
-        QCOMPARE(boxes(p), (QStringList{"Name", "Maker;Stock;Price", "", "", ""}));
+        QCOMPARE(boxes(p), (QStringList {"Name", "Maker;Stock;Price", "", "", ""}));
 
         p.Command3D4->click(); // Cancel: boxes emptied, the list kept
         QVERIFY(!p.isVisible());
-        QCOMPARE(boxes(p), (QStringList{"", "", "", "", ""}));
+        QCOMPARE(boxes(p), (QStringList {"", "", "", "", ""}));
         QCOMPARE(items(p.List1), AllFields);
+        p.showForm(); // the double click on the background does the same
+        p.Text1[3]->setText(QStringLiteral("Zip"));
+        QTest::mouseDClick(&p, Qt::LeftButton, {}, QPoint(5, p.height() - 5));
+        QVERIFY(!p.isVisible() && p.Text1[3]->text().isEmpty());
     }
 
     void printBuildsThePlanFromTheBoxesEachTime()
@@ -167,15 +180,16 @@ private slots:
         ScriptedMsgBox boxes;
         p.Command3D3->click();
         QCOMPARE(device->text().mid(0, 4),
-                 (QStringList{QStringLiteral("Item1 Bolt").leftJustified(19) + "Item2 Bolt", "",
-                              QStringLiteral("1000").leftJustified(19) + "2000", ""}));
+                 (QStringList {QStringLiteral("Item1 Bolt").leftJustified(19) + "Item2 Bolt", "",
+                               QStringLiteral("1000").leftJustified(19) + "2000", ""}));
         QCOMPARE(p.List1->count(), 0); // emptied after a print run; the boxes keep their texts
         QCOMPARE(p.Text1[2]->text(), QStringLiteral("Stock"));
 
         // An unknown name is reported through the error handling and nothing prints.
         p.Text1[1]->setText(QStringLiteral("Colour"));
         auto again = printToText();
-        boxes.expect(QStringLiteral("Error # 2004\n\"Item not found in this collection. Colour\""), {}, 1);
+        boxes.expect(QStringLiteral("Error # 2004\n\"Item not found in this collection. Colour\""),
+                     {}, 1);
         p.Command3D3->click();
         QVERIFY(again->pages().isEmpty() && !again->finished());
         boxes.clear();
