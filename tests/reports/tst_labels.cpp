@@ -7,6 +7,7 @@
 #include "platform/engine/Database.h"
 #include "platform/engine/Recordset.h"
 #include "platform/printing/CellPrinter.h"
+#include "platform/printing/PrintProgress.h"
 #include "platform/printing/TextPageDevice.h"
 #include "reports/LabelPlan.h"
 #include "reports/LabelReport.h"
@@ -18,6 +19,7 @@
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QPrinter>
@@ -262,6 +264,19 @@ private slots:
                      1, 6);
         QVERIFY(!LabelReport::print(plan({"First"})));
         QVERIFY(device->pages().isEmpty() && !device->finished() && !device->abandoned());
+    }
+
+    void cancelHalfWayLeavesNoFile()
+    {
+        createPeople(200);
+        settings(2, 20, 1);
+        const QString pdf = m_env->path(QStringLiteral("cancelled.pdf"));
+        printToPdf(pdf);
+        PrintProgress::setHook([](int done, int) { return done < 100; });
+        ScriptedMsgBox boxes;
+        QVERIFY(!LabelReport::print(plan({"First"})));
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(QDir(m_env->root()).entryList({"*.pdf"}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     void labelsWiderThanThePageAskFirst()
