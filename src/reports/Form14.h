@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ErrorHandling.h"
 #include "platform/Form.h"
 
 #include <QStringList>
@@ -28,6 +29,11 @@ public:
     void pickField(const QString &name);
     void print();
     void cancel();
+    // Closing only hides, as Cancel does: the field list is kept.
+    void closeRequested() override
+    {
+        runCommand([this] { cancel(); });
+    }
 
     QListWidget *List1 = nullptr;
     std::array<QLabel *, 5> Label3 {};

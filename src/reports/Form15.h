@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ErrorHandling.h"
 #include "platform/Form.h"
 
 class QLabel;
@@ -19,6 +20,11 @@ public:
     void showForm15();
     void ok();
     void cancel();
+    // Closing is Cancel.
+    void closeRequested() override
+    {
+        runCommand([this] { cancel(); });
+    }
 
     QLabel *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
     QLineEdit *Text1 = nullptr; // labels across

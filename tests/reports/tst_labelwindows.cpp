@@ -163,6 +163,12 @@ private slots:
         p.Text1[3]->setText(QStringLiteral("Zip"));
         QTest::mouseDClick(&p, Qt::LeftButton, {}, QPoint(5, p.height() - 5));
         QVERIFY(!p.isVisible() && p.Text1[3]->text().isEmpty());
+        p.showForm(); // and so does closing it, which only hides it
+        p.Text1[0]->setText(QStringLiteral("Zip"));
+        QVERIFY(p.close());
+        QCOMPARE(Forms::ifLoaded<Form14>(), &p);
+        QVERIFY(!p.isVisible() && p.Text1[0]->text().isEmpty());
+        QCOMPARE(items(p.List1), AllFields);
     }
 
     void printBuildsThePlanFromTheBoxesEachTime()
