@@ -1,11 +1,12 @@
 #pragma once
 
-// The hand-overs to the label windows and the custom page, which are not part of this
-// build yet: each is the one place to complete when those windows land.
+// The hand-overs from report set-up and the Reports window to the label windows and
+// the custom page, one place each.
 namespace PendingReportWindows {
 
-// Report set-up's "  Labels": show the label settings window (Form15) and put the
-// focus in its "Number of Labels across :" box.
+// Report set-up's "  Labels": the label print window's field list becomes the current
+// table's fields (when a table is chosen), then the label settings window (Form15) is
+// shown with the focus in its "Number of Labels across :" box.
 void showLabelSettings();
 
 // "Run Report" for a custom page: SelectedFieldCount capped at 24, field label i - 1 of

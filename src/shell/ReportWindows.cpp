@@ -4,6 +4,10 @@
 
 #include "platform/FormRegistry.h"
 #include "reports/Form11.h"
+#include "reports/Form14.h"
+#include "reports/Form15.h"
+
+#include <QStringList>
 
 namespace ReportWindows {
 
@@ -21,7 +25,13 @@ void showFieldPicker(std::optional<qint16> type)
 
 void showLabelSettings()
 {
-    // As above for the label print window's field list and the label settings window.
+    const AppState &s = appState();
+    QStringList names;
+    for (int i = 0; i <= s.FieldUpperBound && i < AppState::FieldSlots; ++i)
+        names << s.FieldNames[size_t(i)];
+    // Replaced, not added to: a second Labels command must not list the fields twice.
+    Forms::get<Form14>().setFieldList(names);
+    Forms::get<Form15>().showForm15();
 }
 
 } // namespace ReportWindows

@@ -22,6 +22,18 @@ void resetPrinting();
 // A PDF page's text with one character per 6-point cell, trailing blanks cut.
 QStringList pdfText(const QString &file, int page = 0);
 
+// The words of a PDF file with their boxes in points from the page's top-left corner,
+// as `pdftotext -bbox` reads them; page counts from 1.
+struct PdfWord
+{
+    int page = 0;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    QString text;
+};
+QList<PdfWord> pdfWords(const QString &file);
+// Pages of a PDF file, 0 when it is missing or unreadable.
+int pdfPages(const QString &file);
+
 // The items of a list box, in order.
 class QListWidget;
 QStringList items(const QListWidget *list);

@@ -1,0 +1,101 @@
+#include "CustomPageReport.h"
+
+#include "platform/MsgBox.h"
+#include "platform/engine/Database.h"
+#include "platform/engine/EngineError.h"
+#include "platform/engine/Recordset.h"
+#include "platform/printing/CellPrinter.h"
+#include "platform/printing/PrintDestination.h"
+#include "platform/printing/PrintProgress.h"
+#include "shell/AppState.h"
+
+namespace CustomPageReport {
+namespace {
+QString printable(QString text)
+{
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
+            c = u' ';
+    return text;
+}
+
+QString itemText(const engine::Recordset &records, const Item &item)
+{
+    if (item.field.isEmpty())
+        return item.text;
+    return records.isNull(item.field) ? QString() : printable(records.text(item.field));
+}
+} // namespace
+
+void printPage(CellPrinter &printer, const engine::Recordset &records, const QList<Item> &items)
+{
+    bool any = false;
+    for (const Item &item : items) {
+        const QString text = itemText(records, item);
+        if (text.isEmpty())
+            continue;
+        printer.printAt(item.xTwips, item.yTwips, text);
+        any = true;
+    }
+    // A record whose labels are all empty still gets its page.
+    if (!any && !items.isEmpty())
+        printer.printAt(items.first().xTwips, items.first().yTwips, QStringLiteral(" "));
+    printer.newPage();
+}
+
+bool printPages(CellPrinter &printer,
+                engine::Recordset &records,
+                const QList<Item> &items,
+                PrintProgress &progress)
+{
+    int done = 0;
+    for (records.moveFirst(); !records.eof(); records.moveNext()) {
+        if (!records.hasCurrent())
+            continue;
+        printPage(printer, records, items);
+        if (!progress.step(++done))
+            return false;
+    }
+    return true;
+}
+
+QList<QString> print(const QList<Item> &items, QWidget *owner)
+{
+    const AppState &s = appState();
+    const engine::Database db = engine::Database::open(s.CurrentDatabase);
+    engine::Recordset records = db.openRecordset(s.RecordSource);
+    for (const Item &item : items)
+        if (!item.field.isEmpty() && records.fieldIndex(item.field) < 0)
+            throw engine::EngineError(engine::ErrorCode::FieldNotFound, item.field);
+    records.moveLast();
+    const int count = records.recordCount();
+    if (count == 0) {
+        MsgBox(QStringLiteral("There are no records to print."), MsgBoxStyle::Notice,
+               QStringLiteral("No Records"));
+        return {};
+    }
+    const std::unique_ptr<PageDevice> device
+        = PrintDestination::openDevice(QStringLiteral("Filemint Custom Page"), owner);
+    if (!device)
+        return {};
+    CellPrinter printer(*device);
+    PrintProgress progress(QStringLiteral("Printing the custom page..."), count, owner);
+    if (!printPages(printer, records, items, progress)) {
+        printer.abandon();
+        return {};
+    }
+    printer.endDoc();
+    // The last record's values, for the labels on screen.
+    QList<QString> last;
+    records.moveLast();
+    while (!records.bof() && !records.hasCurrent())
+        records.movePrevious();
+    if (records.hasCurrent())
+        for (const Item &item : items)
+            if (!item.field.isEmpty())
+                last << itemText(records, item);
+    return last;
+}
+
+} // namespace CustomPageReport

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class CellPrinter;
+class PrintProgress;
+class QWidget;
+namespace engine {
+class Recordset;
+}
+
+// Prints the custom page: one page per record, each field's value where the user put
+// its label, the title and date where theirs stand. Positions are twips from the
+// page's top-left margin corner, drawn as vector text (x in points = margin + twips /
+// 20). Text is black on white whatever the screen's colours, and a value wider than
+// its label is printed whole. The names and an empty record source are checked before
+// the job opens; all pages go into one job, and a failure half-way abandons it.
+namespace CustomPageReport {
+
+struct Item
+{
+    int xTwips = 0;
+    int yTwips = 0;
+    QString field; // the field whose value prints here; empty for fixed text
+    QString text; // the fixed text (title, date)
+};
+
+// One record's page.
+void printPage(CellPrinter &printer, const engine::Recordset &records, const QList<Item> &items);
+
+// Every record from the first, one page each, with progress; false when cancelled.
+bool printPages(CellPrinter &printer,
+                engine::Recordset &records,
+                const QList<Item> &items,
+                PrintProgress &progress);
+
+// The whole command with the shared state's database and record source. Returns the
+// texts of the last record printed for the field items (empty when nothing printed).
+QList<QString> print(const QList<Item> &items, QWidget *owner = nullptr);
+
+} // namespace CustomPageReport

@@ -1,0 +1,131 @@
+#include "Form14.h"
+
+#include "LabelPlan.h"
+#include "LabelReport.h"
+
+#include "platform/ControlColors.h"
+#include "platform/ErrorHandling.h"
+#include "platform/FormRegistry.h"
+#include "platform/MdiFrame.h"
+#include "platform/SSCommand.h"
+#include "platform/Twips.h"
+#include "platform/WindowParts.h"
+#include "shell/AppState.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
+
+namespace {
+SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, int left)
+{
+    auto *button = twips::make<SSCommand>(parent, name, left, 2280, 1215, 375);
+    button->setCaption(QString::fromLatin1(caption));
+    button->setFont(parts::windowFont(9, true));
+    return button;
+}
+} // namespace
+
+Form14::Form14()
+    : Form(Kind::Separate)
+{
+    setObjectName(QStringLiteral("Form14"));
+    setCaption(QStringLiteral("Filemint Label Print"));
+    setHelpContextId(4500);
+    setAutoFillBackground(true);
+    controlcolors::setBackColor(this, parts::LightYellow);
+    resizeTwips(6780, 2895);
+
+    List1 = twips::make<QListWidget>(this, "List1", 120, 240, 2055, 1155);
+    List1->setFont(parts::windowFont(9));
+    controlcolors::setForeColor(List1, parts::Red);
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray label = "Label3(" + QByteArray::number(i) + ')';
+        const QByteArray box = "Text1(" + QByteArray::number(i) + ')';
+        Label3[size_t(i)]
+            = parts::label(this, label.constData(), QStringLiteral("Print On Line %1 :").arg(i + 1),
+                           2280, 240 + 360 * i, 1815, 375);
+        controlcolors::setForeColor(Label3[size_t(i)], parts::Blue);
+        Text1[size_t(i)]
+            = twips::make<QLineEdit>(this, box.constData(), 4200, 120 + 360 * i, 2175, 375);
+        Text1[size_t(i)]->setFont(parts::windowFont(9));
+        Label3[size_t(i)]->setBuddy(Text1[size_t(i)]);
+        Text1[size_t(i)]->installEventFilter(this);
+    }
+    Command3D3 = makeButton(this, "Command3D3", "Print", 2040);
+    Command3D4 = makeButton(this, "Command3D4", "Cancel", 3240);
+
+    connectCommand(Command3D3, &SSCommand::clicked, this, [this] { print(); });
+    connectCommand(Command3D4, &SSCommand::clicked, this, [this] { cancel(); });
+    connectCommand(this, &Form::backgroundDoubleClicked, this, [this] { cancel(); });
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        const QString name = item->text();
+        runCommand([this, name] { pickField(name); });
+    });
+    List1->installEventFilter(this);
+}
+
+void Form14::load()
+{
+    if (const QWidget *frame = FormRegistry::instance().frame())
+        move(frame->geometry().topLeft() + twips::toPixels(1875, 1485, 0, 0).topLeft());
+}
+
+bool Form14::eventFilter(QObject *watched, QEvent *event)
+{
+    for (int i = 0; i < 5; ++i) {
+        // A click, or the keyboard's way into the box, makes it the box that receives.
+        if (watched == Text1[size_t(i)]
+            && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn))
+            appState().CurrentLineBox = qint16(i);
+    }
+    // Enter picks the list's current entry, as a click does.
+    if (watched == List1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && List1->currentItem()) {
+            const QString name = List1->currentItem()->text();
+            runCommand([this, name] { pickField(name); });
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void Form14::setFieldList(const QStringList &names)
+{
+    List1->clear();
+    List1->addItems(names);
+}
+
+void Form14::showWithFocusOnLine1()
+{
+    showForm();
+    Text1[0]->setFocus();
+}
+
+void Form14::pickField(const QString &name)
+{
+    const int line = std::clamp<int>(appState().CurrentLineBox, 0, 4);
+    QLineEdit *box = Text1[size_t(line)];
+    box->setText(box->text().isEmpty() ? name : box->text() + u';' + name);
+}
+
+void Form14::print()
+{
+    QStringList boxes;
+    for (const QLineEdit *box : Text1)
+        boxes << box->text();
+    if (LabelReport::print(LabelPlan::fromBoxes(boxes), this))
+        List1->clear();
+}
+
+void Form14::cancel()
+{
+    for (QLineEdit *box : Text1)
+        box->clear();
+    hideForm();
+}

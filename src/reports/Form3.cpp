@@ -1,0 +1,127 @@
+#include "Form3.h"
+
+#include "CustomPageReport.h"
+#include "Form11.h"
+
+#include "platform/ControlColors.h"
+#include "platform/DragLabel.h"
+#include "platform/ErrorHandling.h"
+#include "platform/FormRegistry.h"
+#include "platform/MdiFrame.h"
+#include "platform/PrinterDialog.h"
+#include "platform/SSCommand.h"
+#include "platform/Twips.h"
+#include "platform/WindowParts.h"
+
+namespace {
+DragLabel *makeLabel(QWidget *parent, const QString &name, int left, int top, int width)
+{
+    auto *label = new DragLabel(parent);
+    label->setObjectName(name);
+    twips::place(label, left, top, width, 375);
+    label->setFont(parts::windowFont(9));
+    label->hide();
+    return label;
+}
+
+SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, int left, int width)
+{
+    auto *button = twips::make<SSCommand>(parent, name, left, 4320, width, 375);
+    button->setCaption(QString::fromLatin1(caption));
+    button->setFont(parts::windowFont(9, true));
+    return button;
+}
+} // namespace
+
+Form3::Form3()
+    : Form(Kind::Separate)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setCaption(QStringLiteral("Custom Page"));
+    setHelpContextId(4000);
+    setAutoFillBackground(true);
+    controlcolors::setBackColor(this, parts::White);
+    resizeTwips(7260, 4935);
+
+    for (int k = 0; k < FieldLabels; ++k) {
+        const int left = k < 8 ? 600 : k < 16 ? 2760 : 5280;
+        Label1[size_t(k)]
+            = makeLabel(this, QStringLiteral("Label1(%1)").arg(k), left, 480 + 480 * (k % 8), 1455);
+        Label1[size_t(k)]->setBackColor(parts::LightYellow);
+        Label1[size_t(k)]->setAutoFillBackground(true);
+    }
+    Label4 = makeLabel(this, QStringLiteral("Label4"), 120, 0, 2415);
+    Label5 = makeLabel(this, QStringLiteral("Label5"), 4320, 0, 1695);
+    Command3D1 = makeButton(this, "Command3D1", "Print", 1560, 1215);
+    Command3D2 = makeButton(this, "Command3D2", "Printer SetUp", 2760, 1455);
+    Command3D3 = makeButton(this, "Command3D3", "Exit", 4200, 1335);
+
+    connectCommand(Command3D1, &SSCommand::clicked, this, [this] { print(); });
+    connectCommand(Command3D2, &SSCommand::clicked, this, [this] { printerSetUp(); });
+    connectCommand(Command3D3, &SSCommand::clicked, this, [this] { exitWindow(); });
+    connectCommand(this, &Form::backgroundDoubleClicked, this, [this] { exitWindow(); });
+}
+
+void Form3::load()
+{
+    if (const QWidget *frame = FormRegistry::instance().frame())
+        move(frame->geometry().topLeft() + twips::toPixels(1125, 1440, 0, 0).topLeft());
+}
+
+void Form3::openReport(const QStringList &fields, const QString &title, const QString &date)
+{
+    m_fields = fields.mid(0, FieldLabels);
+    for (int k = 0; k < FieldLabels; ++k) {
+        DragLabel *label = Label1[size_t(k)];
+        label->setVisible(k < m_fields.size());
+        if (k < m_fields.size())
+            label->setCaption(m_fields[k]);
+    }
+    // Shown only when there is a text: a title of an earlier run must not print.
+    Label4->setCaption(title);
+    Label4->setVisible(!title.isEmpty());
+    Label5->setCaption(date);
+    Label5->setVisible(!date.isEmpty());
+    showForm();
+}
+
+void Form3::print()
+{
+    QList<CustomPageReport::Item> items;
+    for (DragLabel *fixed : {Label4, Label5})
+        if (fixed->isVisibleTo(this) && !fixed->caption().isEmpty())
+            items.append({fixed->leftTwips(), fixed->topTwips(), QString(), fixed->caption()});
+    for (int k = 0; k < m_fields.size(); ++k)
+        items.append(
+            {Label1[size_t(k)]->leftTwips(), Label1[size_t(k)]->topTwips(), m_fields[k], {}});
+
+    // The buttons are not part of the page; they come back however the run ends.
+    const std::array<SSCommand *, 3> buttons {Command3D1, Command3D2, Command3D3};
+    for (SSCommand *b : buttons)
+        b->hide();
+    struct Restore
+    {
+        const std::array<SSCommand *, 3> &buttons;
+        ~Restore()
+        {
+            for (SSCommand *b : buttons)
+                b->show();
+        }
+    } restore {buttons};
+
+    const QList<QString> last = CustomPageReport::print(items, this);
+    // The labels keep the last record's values, as they showed while printing.
+    for (int k = 0; k < last.size() && k < m_fields.size(); ++k)
+        Label1[size_t(k)]->setCaption(last[k]);
+}
+
+void Form3::printerSetUp()
+{
+    PrinterDialog::show(this);
+}
+
+void Form3::exitWindow()
+{
+    hideForm();
+    Forms::get<Form11>().showForm();
+}

@@ -1,0 +1,159 @@
+#include "LabelReport.h"
+
+#include "platform/MsgBox.h"
+#include "platform/engine/Database.h"
+#include "platform/engine/EngineError.h"
+#include "platform/engine/Recordset.h"
+#include "platform/printing/CellPrinter.h"
+#include "platform/printing/PrintDestination.h"
+#include "platform/printing/PrintProgress.h"
+#include "shell/AppState.h"
+
+#include <algorithm>
+
+namespace LabelReport {
+namespace {
+QString printable(QString text)
+{
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
+            c = u' ';
+    return text;
+}
+
+// Physical lines a logical line takes: only labels starting past the page wrap.
+int physicalLines(const QString &line, int columns)
+{
+    return std::max<int>(1, int((line.size() + columns - 1) / columns));
+}
+} // namespace
+
+QStringList labelTexts(const engine::Recordset &records, const LabelPlan &plan)
+{
+    QStringList texts;
+    for (const QStringList &line : plan.lines) {
+        QString text;
+        for (const QString &field : line)
+            if (!records.isNull(field))
+                text += printable(records.text(field)) + u' ';
+        texts << text;
+    }
+    return texts;
+}
+
+QStringList rowLines(const QList<QStringList> &labels, int height, const LabelSheet &sheet)
+{
+    QStringList lines;
+    for (int i = 0; i < height; ++i) {
+        QStringList across;
+        for (const QStringList &label : labels)
+            across << label.value(i);
+        lines << sheet.line(across);
+    }
+    for (int i = 0; i < sheet.linesBetween; ++i)
+        lines << QString();
+    return lines;
+}
+
+bool printLabels(CellPrinter &printer,
+                 engine::Recordset &records,
+                 const LabelPlan &plan,
+                 const LabelSheet &sheet,
+                 PrintProgress &progress)
+{
+    const int height = plan.height();
+    const int pageLines = printer.linesPerPage();
+    int onPage = 0;
+    int done = 0;
+    records.moveFirst();
+    while (!records.eof()) {
+        QList<QStringList> labels;
+        while (labels.size() < sheet.across && !records.eof()) {
+            if (records.hasCurrent()) {
+                labels << labelTexts(records, plan);
+                ++done;
+            }
+            records.moveNext();
+        }
+        if (labels.isEmpty())
+            break;
+        if (onPage > 0 && onPage + height > pageLines) {
+            printer.newPage();
+            onPage = 0;
+        }
+        const QStringList lines = rowLines(labels, height, sheet);
+        for (int i = 0; i < lines.size(); ++i) {
+            // Blank lines between rows that pass the page's end are left out: the next
+            // row starts at the top of the next page, like the first.
+            if (i >= height && onPage >= pageLines)
+                break;
+            printer.print(lines[i]);
+            printer.newLine();
+            onPage += physicalLines(lines[i], printer.columns());
+        }
+        if (onPage >= pageLines)
+            onPage = pageLines;
+        if (!progress.step(done))
+            return false;
+    }
+    return true;
+}
+
+bool print(const LabelPlan &plan, QWidget *owner)
+{
+    const AppState &s = appState();
+    // The settings window refuses these too; the Reports window's "Run Report" reaches
+    // the print without it, and an advance of no record would print for ever.
+    if (s.LabelsAcross < 1 || s.LabelSpacing < 1) {
+        MsgBox(s.LabelsAcross < 1 ? QStringLiteral("Must Enter # Across !")
+                                  : QStringLiteral("Must Enter # Spaces !"),
+               MsgBoxStyle::Notice, QStringLiteral("Missing Number"));
+        return false;
+    }
+    const engine::Database db = engine::Database::open(s.CurrentDatabase);
+    engine::Recordset records = db.openRecordset(s.RecordSource);
+    for (const QString &name : plan.names())
+        if (records.fieldIndex(name) < 0)
+            throw engine::EngineError(engine::ErrorCode::FieldNotFound, name);
+    records.moveLast();
+    const int count = records.recordCount();
+    if (count == 0) {
+        MsgBox(QStringLiteral("There are no records to print."), MsgBoxStyle::Notice,
+               QStringLiteral("No Records"));
+        return false;
+    }
+
+    const std::unique_ptr<PageDevice> device
+        = PrintDestination::openDevice(QStringLiteral("Filemint Labels"), owner);
+    if (!device)
+        return false;
+    LabelSheet sheet;
+    sheet.across = s.LabelsAcross;
+    sheet.spacing = s.LabelSpacing;
+    sheet.linesBetween = std::max<int>(0, s.LinesBetweenLabels);
+    sheet.pageColumns = device->cells().width();
+    if (!sheet.fitsPage()) {
+        const QString text = QStringLiteral("Label %1 starts at column %2; the page holds %3.\n"
+                                            "Its lines go on the next line.\n"
+                                            "Fewer labels across, less spacing or landscape in "
+                                            "Printer SetUp make the labels fit.")
+                                 .arg(sheet.across)
+                                 .arg(sheet.startColumn(sheet.across - 1))
+                                 .arg(sheet.pageColumns);
+        if (MsgBox(text, MsgBoxStyle::OkCancel, QStringLiteral("Wider Than The Page"))
+            != MsgBoxAnswer::Ok)
+            return false;
+    }
+
+    CellPrinter printer(*device);
+    PrintProgress progress(QStringLiteral("Printing the labels..."), count, owner);
+    if (!printLabels(printer, records, plan, sheet, progress)) {
+        printer.abandon();
+        return false;
+    }
+    printer.endDoc();
+    return true;
+}
+
+} // namespace LabelReport

@@ -1,0 +1,263 @@
+// The label settings window and the label print window, and the commands that open
+// them, driven by object name.
+#include "support_reports.h"
+
+#include "platform/FormRegistry.h"
+#include "platform/SSCommand.h"
+#include "platform/SSOption.h"
+#include "platform/printing/TextPageDevice.h"
+#include "reports/Form11.h"
+#include "reports/Form12.h"
+#include "reports/Form14.h"
+#include "reports/Form15.h"
+#include "shell/AppState.h"
+#include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
+#include "support/ScriptedMsgBox.h"
+#include "support/UserActions.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+using namespace fixtures;
+
+namespace {
+const QString Shop = QStringLiteral("SHOP.Mdb");
+const QStringList AllFields {"ID", "Name", "Maker", "Price", "Stock", "Added", "Notes"};
+
+Form15 &settingsWindow()
+{
+    Form15 &f = Forms::get<Form15>();
+    f.showForm15();
+    return f;
+}
+
+void type(Form15 &f, const QString &across, const QString &spacing, const QString &lines)
+{
+    f.Text1->setText(across);
+    f.Text2->setText(spacing);
+    f.Text3->setText(lines);
+}
+
+QStringList boxes(const Form14 &f)
+{
+    QStringList out;
+    for (const QLineEdit *box : f.Text1)
+        out << box->text();
+    return out;
+}
+} // namespace
+
+class TstLabelWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_frame = std::make_unique<GuiTestFrame>(GuiTestFrame::Shown);
+        createShop(Shop, 5);
+        chooseTable(Shop, QStringLiteral("Items"));
+    }
+    void cleanup()
+    {
+        resetPrinting();
+        m_frame.reset();
+    }
+
+    void settingsRefuseWhatCannotPrint_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("box");
+        QTest::newRow("across 0") << QStringList {"0", "30", "1"} << "Must Enter # Across !" << 1;
+        QTest::newRow("across not a number")
+            << QStringList {"x", "30", "1"} << "Must Enter # Across !" << 1;
+        QTest::newRow("across below 1")
+            << QStringList {"-2", "30", "1"} << "Must Enter # Across !" << 1;
+        QTest::newRow("across a fraction of one")
+            << QStringList {"0.5", "30", "1"} << "Must Enter # Across !" << 1;
+        QTest::newRow("across past 16 bits")
+            << QStringList {"40000", "30", "1"} << "Must Enter # Across !" << 1;
+        QTest::newRow("spacing empty")
+            << QStringList {"3", "", "1"} << "Must Enter # Spaces !" << 2;
+        QTest::newRow("spacing below 1")
+            << QStringList {"3", "-30", "1"} << "Must Enter # Spaces !" << 2;
+        QTest::newRow("lines 0") << QStringList {"3", "30", "0"} << "Must Enter # Lines !" << 3;
+        QTest::newRow("lines past 16 bits")
+            << QStringList {"3", "30", "-99999"} << "Must Enter # Lines !" << 3;
+    }
+    void settingsRefuseWhatCannotPrint()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        QFETCH(int, box);
+        Form15 &f = settingsWindow();
+        type(f, typed[0], typed[1], typed[2]);
+        ScriptedMsgBox boxes;
+        boxes.expect(message, QStringLiteral("Missing Number"), 1, 6);
+        f.Command3D1->click();
+        QCOMPARE(f.focusWidget(), (QList<QWidget *> {f.Text1, f.Text2, f.Text3}[box - 1]));
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.Text1->text(), typed[0]); // nothing emptied, nothing stored
+        QCOMPARE(appState().LabelsAcross, qint16(0));
+        QVERIFY(!Forms::ifLoaded<Form14>());
+    }
+
+    void settingsStoreAndOpenThePrintWindow()
+    {
+        Form15 &f = settingsWindow();
+        QCOMPARE(f.caption(), QStringLiteral("Label Report"));
+        QCOMPARE(f.helpContextId(), 4500);
+        QCOMPARE(f.focusWidget(), f.Text1);
+        appState().CurrentLineBox = 3;
+        type(f, " 2.9 across", "30", "-1"); // fractions dropped; negative lines pass
+        ScriptedMsgBox boxes;
+        f.Command3D1->click();
+        const AppState &s = appState();
+        QCOMPARE((QList<int> {s.LabelsAcross, s.LabelSpacing, s.LinesBetweenLabels}),
+                 (QList<int> {2, 30, -1}));
+        QCOMPARE(s.CurrentLineBox, qint16(0));
+        QVERIFY(!f.isVisible());
+        QVERIFY(f.Text1->text().isEmpty() && f.Text2->text().isEmpty()
+                && f.Text3->text().isEmpty());
+        Form14 &p = *Forms::ifLoaded<Form14>();
+        QVERIFY(p.isVisible());
+        QCOMPARE(p.focusWidget(), p.Text1[0]);
+
+        // Cancel and the double click empty the boxes and hide the window.
+        f.showForm15();
+        type(f, "1", "2", "3");
+        f.Command3D2->click();
+        QVERIFY(!f.isVisible() && f.Text1->text().isEmpty() && f.Text3->text().isEmpty());
+        f.showForm15();
+        type(f, "1", "2", "3");
+        QTest::mouseDClick(&f, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!f.isVisible() && f.Text2->text().isEmpty());
+        QCOMPARE(s.LabelsAcross, qint16(2));
+    }
+
+    void clickedNamesGoToTheLastLineBoxClicked()
+    {
+        Form14 &p = Forms::get<Form14>();
+        p.setFieldList(AllFields);
+        p.showForm();
+        QCOMPARE(p.caption(), QStringLiteral("Filemint Label Print"));
+        QCOMPARE(p.Label3[4]->text(), QStringLiteral("Print On Line 5 :"));
+        appState().CurrentLineBox = 0;
+        clickEntry(p.List1, QStringLiteral("Name")); // before any box: line box 1
+        QCOMPARE(p.Text1[0]->text(), QStringLiteral("Name"));
+        clickInto(p.Text1[1]);
+        QCOMPARE(appState().CurrentLineBox, qint16(1));
+        clickEntry(p.List1, QStringLiteral("Maker"));
+        QTest::keyClicks(p.Text1[1], QStringLiteral(";Stock"));
+        clickEntry(p.List1, QStringLiteral("Price"));
+        QCOMPARE(boxes(p), (QStringList {"Name", "Maker;Stock;Price", "", "", ""}));
+
+        p.Command3D4->click(); // Cancel: boxes emptied, the list kept
+        QVERIFY(!p.isVisible());
+        QCOMPARE(boxes(p), (QStringList {"", "", "", "", ""}));
+        QCOMPARE(items(p.List1), AllFields);
+        p.showForm(); // the double click on the background does the same
+        p.Text1[3]->setText(QStringLiteral("Zip"));
+        QTest::mouseDClick(&p, Qt::LeftButton, {}, QPoint(5, p.height() - 5));
+        QVERIFY(!p.isVisible() && p.Text1[3]->text().isEmpty());
+        p.showForm(); // and so does closing it, which only hides it
+        p.Text1[0]->setText(QStringLiteral("Zip"));
+        QVERIFY(p.close());
+        QCOMPARE(Forms::ifLoaded<Form14>(), &p);
+        QVERIFY(!p.isVisible() && p.Text1[0]->text().isEmpty());
+        QCOMPARE(items(p.List1), AllFields);
+    }
+
+    void printBuildsThePlanFromTheBoxesEachTime()
+    {
+        AppState &s = appState();
+        s.LabelsAcross = 2;
+        s.LabelSpacing = 20;
+        s.LinesBetweenLabels = 1;
+        Form14 &p = Forms::get<Form14>();
+        p.setFieldList(AllFields);
+        p.showWithFocusOnLine1();
+        p.Text1[0]->setText(QStringLiteral("Name;;Maker"));
+        p.Text1[2]->setText(QStringLiteral("Stock"));
+        auto device = printToText();
+        ScriptedMsgBox boxes;
+        p.Command3D3->click();
+        QCOMPARE(device->text().mid(0, 4),
+                 (QStringList {QStringLiteral("Item1 Bolt").leftJustified(19) + "Item2 Bolt", "",
+                               QStringLiteral("1000").leftJustified(19) + "2000", ""}));
+        QCOMPARE(p.List1->count(), 0); // emptied after a print run; the boxes keep their texts
+        QCOMPARE(p.Text1[2]->text(), QStringLiteral("Stock"));
+
+        // An unknown name is reported through the error handling and nothing prints.
+        p.Text1[1]->setText(QStringLiteral("Colour"));
+        auto again = printToText();
+        boxes.expect(QStringLiteral("Error # 2004\n\"Item not found in this collection. Colour\""),
+                     {}, 1);
+        p.Command3D3->click();
+        QVERIFY(again->pages().isEmpty() && !again->finished());
+        boxes.clear();
+    }
+
+    void labelsMenuReplacesTheFieldListAndShowsTheSettings()
+    {
+        Form12 &setUp = Forms::get<Form12>();
+        setUp.showForm();
+        trigger(setUp, QStringLiteral("LbRpt6"));
+        trigger(setUp, QStringLiteral("LbRpt6"));
+        QCOMPARE(items(Forms::get<Form14>().List1), AllFields); // not listed twice
+        Form15 &f = *Forms::ifLoaded<Form15>();
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.focusWidget(), f.Text1);
+        QCOMPARE(setUp.formState(), Form::State::Minimized);
+    }
+
+    void reportSetUpsLabelsFillsFromTheCurrentTable()
+    {
+        Form14 &p = Forms::get<Form14>();
+        p.setFieldList({"Old", "Names"});
+        Form12 &setUp = Forms::get<Form12>();
+        setUp.showForm();
+        setUp.Option3D3->click();
+        QCOMPARE(appState().ReportType, qint16(3));
+        QCOMPARE(items(p.List1), AllFields);
+        QVERIFY(Forms::ifLoaded<Form15>()->isVisible());
+    }
+
+    void runReportHandsThePicksToThePrintWindow_data()
+    {
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<int>("count");
+        QTest::newRow("5") << 5 << 5 << 5;
+        QTest::newRow("6") << 6 << 6 << 5;
+        QTest::newRow("7") << 7 << 6 << 5;
+    }
+    void runReportHandsThePicksToThePrintWindow()
+    {
+        QFETCH(int, picked);
+        Form14 &p = Forms::get<Form14>();
+        p.setFieldList({"Old"});
+        appState().ReportType = 3;
+        appState().CurrentLineBox = 2;
+        Form11 &r = Forms::get<Form11>();
+        r.showForm();
+        r.Command3D2->click(); // Choose Fields
+        pickFields(r, AllFields.mid(0, picked));
+        r.Command3D3->click();
+        QVERIFY(!r.isVisible() && p.isVisible());
+        QTEST(int(p.List1->count()), "listed");
+        QCOMPARE(items(p.List1), AllFields.mid(0, p.List1->count()));
+        QTEST(int(appState().SelectedFieldCount), "count");
+        QCOMPARE(appState().CurrentLineBox, qint16(0));
+        QCOMPARE(p.focusWidget(), p.Text1[0]);
+    }
+
+private:
+    std::unique_ptr<GuiTestFrame> m_frame;
+};
+
+QTEST_MAIN(TstLabelWindows)
+#include "tst_labelwindows.moc"
