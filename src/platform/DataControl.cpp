@@ -146,9 +146,10 @@ bool DataControl::waitTick(int percent)
 
 void DataControl::scheduleReadAhead()
 {
-    if (m_recordset && !m_recordset->idsComplete() && m_waitDepth == 0)
-        m_readAhead->start();
-    else
+    if (m_recordset && !m_recordset->idsComplete() && m_waitDepth == 0) {
+        if (!m_readAhead->isActive()) // restarting a timer on every move costs
+            m_readAhead->start();
+    } else
         m_readAhead->stop();
 }
 

@@ -116,9 +116,42 @@ Recordset::Impl::Impl(std::shared_ptr<Database::Connection> connection, QString 
 
     const QString table = schema::quote(m_table);
     const bool filtered = !where.trimmed().isEmpty();
-    if (m_hasRowid) {
+    // A condition an index serves with few matches reads them in one statement, as fast
+    // as SQLite can, where slices of the rowid range would scan the whole table. With many
+    // matches the slices find them densely, and no single read blocks for long.
+    constexpr int FewMatches = 50000;
+    bool indexed = false;
+    if (m_hasRowid && filtered) {
+        SqliteStatement plan(m_connection->handle(),
+                             QStringLiteral("EXPLAIN QUERY PLAN SELECT %1 FROM %2 WHERE (%3) ORDER BY %1")
+                                 .arg(m_rowid, table, where));
+        plan.bindAll(params);
+        while (plan.step())
+            indexed = indexed || plan.column(3).toString().contains(QLatin1String(" INDEX "));
+        plan.reset();
+        if (indexed) {
+            SqliteStatement count(m_connection->handle(),
+                                  QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE (%2) LIMIT %3)")
+                                      .arg(table, where)
+                                      .arg(FewMatches + 1));
+            count.bindAll(params);
+            indexed = count.step() && count.columnInt(0) <= FewMatches;
+            count.reset();
+        }
+    }
+    if (indexed) {
+        SqliteStatement keyset(m_connection->handle(),
+                               QStringLiteral("SELECT %1 FROM %2 WHERE (%3) ORDER BY %1").arg(m_rowid, table, where));
+        keyset.bindAll(params);
+        while (keyset.step())
+            m_ids.append(keyset.columnInt(0));
+        keyset.reset();
+        m_ids.squeeze();
+        m_gap = int(m_ids.size());
+    } else if (m_hasRowid) {
         m_params = params;
-        QString sliceSql = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(m_rowid, table);
+        // NOT INDEXED: a slice walks its rowid range, never a whole index range again.
+        QString sliceSql = QStringLiteral("SELECT %1 FROM %2 NOT INDEXED WHERE ").arg(m_rowid, table);
         if (filtered)
             sliceSql += QStringLiteral("(%1) AND ").arg(where);
         sliceSql += QStringLiteral("%1 BETWEEN ? AND ? ORDER BY %1").arg(m_rowid);
