@@ -40,6 +40,8 @@ namespace {
 
 int records = 10000000;
 constexpr int Rounds = 3;
+// Pick + Browse is short: more rounds, so the best is not one the machine disturbed.
+constexpr int PickRounds = 20;
 
 void check(int rc, sqlite3 *db)
 {
@@ -62,6 +64,13 @@ void report(const char *name, double ours, double raw, double target)
     const double ratio = ours / raw;
     over += ratio > target;
     std::printf("%s: %.2f x (ours %.1f ms, raw %.1f ms; target %.1f)\n", name, ratio, ours, raw, target);
+    std::fflush(stdout);
+}
+
+void reportMb(const char *name, double mb, double target)
+{
+    over += mb > target;
+    std::printf("%s: %.1f MB (target %.0f MB)\n", name, mb, target);
     std::fflush(stdout);
 }
 
@@ -222,7 +231,7 @@ int main(int argc, char **argv)
 
         // Pick + Browse against the raw C API doing the least that shows the same.
         double bestOurs = 1e300, bestRaw = 1e300;
-        for (int r = 0; r < Rounds; ++r) {
+        for (int r = 0; r < PickRounds; ++r) {
             window.Data1->release();
             chooser.Data1->release();
             bestOurs = std::min(bestOurs, msOf([&] {
@@ -253,12 +262,28 @@ int main(int argc, char **argv)
         }
         report("pick + Browse until the first record shows vs raw table_info + first row into the boxes",
                bestOurs, bestRaw, 2.0);
+        // Where the time goes: the file's listing, the pick, and Browse, each its best.
+        {
+            double listing = 1e300, pick = 1e300, browse = 1e300;
+            for (int r = 0; r < PickRounds; ++r) {
+                window.Data1->release();
+                chooser.Data1->release();
+                listing = std::min(listing, msOf([&] { chooser.openFile(path); }));
+                pick = std::min(pick, msOf([&] {
+                    chooser.List1->setCurrentItem(chooser.List1->findItems("People", Qt::MatchExactly).first());
+                    chooser.pickTable();
+                }));
+                browse = std::min(browse, msOf([&] { window.browse(); }));
+            }
+            std::printf("(of which listing the file's tables %.2f ms, the pick %.2f ms, Browse %.2f ms)\n", listing,
+                        pick, browse);
+        }
 
         // Memory right after Browse: the whole program.
         window.Data1->release();
         chooser.Data1->release();
         pickAndBrowse();
-        reportMs("resident memory after Browse (MB, as ms)", residentMb(), 100);
+        reportMb("resident memory of the program after Browse", residentMb(), 100);
 
         // The longest block of the event loop.
         window.Data1->release();
