@@ -43,7 +43,7 @@ template <typename Move> void moveIfAny(engine::Recordset &set, Move move)
 }
 
 // A wait shorter than this shows no progress bar.
-constexpr qint64 ProgressDelayMs = 300;
+qint64 progressDelayMs = 300;
 // Read-ahead slices between events: short, so typing and moves are answered at once.
 constexpr int ReadAheadMs = 8;
 
@@ -123,7 +123,7 @@ bool DataControl::waitTick(int percent)
     // Events run between slices; the timer's read-ahead must not run inside the read.
     const bool wasInWait = std::exchange(m_inWait, true);
     if (!m_progress && m_waitDepth > 0
-        && QDateTime::currentMSecsSinceEpoch() - m_waitStart >= ProgressDelayMs) {
+        && QDateTime::currentMSecsSinceEpoch() - m_waitStart >= progressDelayMs) {
         m_progress = new QProgressDialog(tr("Reading records..."), tr("Cancel"), 0, 100, window());
         m_progress->setObjectName(QStringLiteral("readingRecords"));
         m_progress->setWindowTitle(tr("Reading records"));
@@ -169,6 +169,8 @@ void DataControl::readAheadStep()
         m_readAhead->stop();
     }
 }
+
+void DataControl::setProgressDelay(int milliseconds) { progressDelayMs = milliseconds; }
 
 int DataControl::recordCount()
 {

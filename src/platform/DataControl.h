@@ -80,6 +80,8 @@ public:
     void movePrevious();
     void moveNext();
     void moveLast();
+    // How long a wait for ids runs before the progress bar shows (300 ms).
+    static void setProgressDelay(int milliseconds);
     // The number of records in the open set (0 without one), exact; waits with progress
     // for the ids not read yet. Throws EngineError (ReadCancelled).
     int recordCount();

@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 #include <sqlite3.h>
@@ -590,6 +592,32 @@ private slots:
             QTest::qWait(20);
             QCOMPARE(openHandles(File), 0);
         }
+    }
+
+    // A long wait shows a progress bar; Cancel ends it quietly, and a move goes on.
+    void cancelledLookUpOpensBeforeItsFirstMatch()
+    {
+        addTitles(30000);
+        execSql(File, "UPDATE Titles SET Name = 'crab' WHERE ID = 30000");
+        DataControl::setProgressDelay(0);
+        Window w;
+        w.host.show();
+        bool shown = false;
+        QTimer::singleShot(0, &w.host, [&] {
+            if (auto *progress = w.host.findChild<QProgressDialog *>(QStringLiteral("readingRecords"))) {
+                shown = progress->isVisible() && progress->isModal();
+                progress->cancel();
+            }
+        });
+        ScriptedMsgBox none; // nothing to say about a wait the user ended
+        w.open(QStringLiteral("SELECT * FROM Titles WHERE Name LIKE '*ab*'"));
+        DataControl::setProgressDelay(300);
+        QVERIFY(shown);
+        QVERIFY(w.data->isOpen() && !w.data->recordset().hasCurrent());
+        QCOMPARE(w.shown(), QStringLiteral("||"));
+        QVERIFY(!w.host.findChild<QProgressDialog *>()); // gone with the wait
+        w.click("nextRecord");
+        QCOMPARE(w.name->text(), QStringLiteral("crab"));
     }
 
     // A look-up scans in slices between events; one that matches nothing ends empty.
