@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <limits>
+
 #include <sqlite3.h>
 
 using namespace engine;
@@ -216,6 +218,25 @@ private slots:
         rs.moveNext();
         QCOMPARE(id(rs), 29999);
         QCOMPARE(rs.recordCount(), 1);
+    }
+
+    // Ids far apart, negative ones and both ends of the 64-bit range.
+    void sparseIdsAcrossTheWholeRange()
+    {
+        OtherProgram(path).exec("DELETE FROM T WHERE ID > 3; INSERT INTO T (ID, Name) VALUES "
+                                "(-9223372036854775808, 'min'), (-5, 'minus'), (1000000000000, 'far'), "
+                                "(9223372036854775807, 'max')");
+        const QList<qint64> all{std::numeric_limits<qint64>::min(), -5, 1, 2, 3, 1000000000000,
+                                std::numeric_limits<qint64>::max()};
+        Recordset rs = db.openRecordset(QStringLiteral("T"));
+        QCOMPARE(walk(rs), all);
+        Recordset back = db.openRecordset(QStringLiteral("T"));
+        back.moveLast();
+        QList<qint64> reversed;
+        for (; !back.bof(); back.movePrevious())
+            reversed.prepend(id(back));
+        QCOMPARE(reversed, all);
+        QCOMPARE(back.recordCount(), int(all.size()));
     }
 
     void readAheadReadsTheRestInSteps()

@@ -237,7 +237,7 @@ int Recordset::Impl::readSlice(int direction)
                 return 0;
             }
             low = found;
-            if (high - low >= m_span)
+            if (quint64(high) - quint64(low) >= quint64(m_span)) // unsigned: the range may exceed qint64
                 high = low + m_span - 1;
         } else {
             if (!edge(m_lastRowid, high, found) || found < low) {
@@ -245,7 +245,7 @@ int Recordset::Impl::readSlice(int direction)
                 return 0;
             }
             high = found;
-            if (high - low >= m_span)
+            if (quint64(high) - quint64(low) >= quint64(m_span))
                 low = high - m_span + 1;
         }
         m_slice.bindAll(m_params);
@@ -289,6 +289,8 @@ int Recordset::Impl::readSlice(int direction)
         return read;
     } catch (const EngineError &e) {
         m_slice.reset();
+        m_nextRowid.reset();
+        m_lastRowid.reset();
         rethrowMissing(e);
     }
 }
