@@ -239,6 +239,24 @@ private slots:
         QCOMPARE(back.recordCount(), int(all.size()));
     }
 
+    // Through an index when it has few matches, by slices of the id range otherwise: the
+    // same set either way.
+    void indexedLookUpsWithFewAndManyMatches()
+    {
+        OtherProgram(path).exec("INSERT INTO T (Name) SELECT 'name x' || ID FROM T");
+        db.createIndex(QStringLiteral("T"), {QStringLiteral("Name"), QStringLiteral("Name")});
+        Recordset few = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE 'name 2*'"));
+        QVERIFY(few.idsComplete()); // read whole at once
+        QList<qint64> twos;
+        for (qint64 i = 1; i <= Records; ++i)
+            if (QString::number(i).startsWith(u'2'))
+                twos << i;
+        QCOMPARE(walk(few), twos);
+        Recordset many = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE 'name*'"));
+        QVERIFY(!many.idsComplete());
+        QCOMPARE(walk(many), range(1, 2 * Records));
+    }
+
     void readAheadReadsTheRestInSteps()
     {
         Recordset rs = db.openRecordset(QStringLiteral("T"));

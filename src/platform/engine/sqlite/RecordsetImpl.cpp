@@ -132,8 +132,7 @@ Recordset::Impl::Impl(std::shared_ptr<Database::Connection> connection, QString 
         if (indexed) {
             SqliteStatement count(m_connection->handle(),
                                   QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE (%2) LIMIT %3)")
-                                      .arg(table, where)
-                                      .arg(FewMatches + 1));
+                                      .arg(table, where, QString::number(FewMatches + 1)));
             count.bindAll(params);
             indexed = count.step() && count.columnInt(0) <= FewMatches;
             count.reset();
