@@ -130,23 +130,26 @@ Recordset::Impl::Impl(std::shared_ptr<Database::Connection> connection, QString 
             indexed = indexed || plan.column(3).toString().contains(QLatin1String(" INDEX "));
         plan.reset();
         if (indexed) {
-            SqliteStatement count(m_connection->handle(),
-                                  QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE (%2) LIMIT %3)")
-                                      .arg(table, where, QString::number(FewMatches + 1)));
-            count.bindAll(params);
-            indexed = count.step() && count.columnInt(0) <= FewMatches;
-            count.reset();
+            // In the index's order, no sorting by SQLite; more than a few: slices instead.
+            SqliteStatement matches(m_connection->handle(),
+                                    QStringLiteral("SELECT %1 FROM %2 WHERE (%3) LIMIT %4")
+                                        .arg(m_rowid, table, where, QString::number(FewMatches + 1)));
+            matches.bindAll(params);
+            while (matches.step())
+                m_ids.append(matches.columnInt(0));
+            matches.reset();
+            indexed = m_ids.size() <= FewMatches;
+            if (indexed) {
+                std::sort(m_ids.begin(), m_ids.end());
+                m_ids.squeeze();
+                m_gap = int(m_ids.size());
+            } else {
+                m_ids = QVector<qint64>();
+            }
         }
     }
     if (indexed) {
-        SqliteStatement keyset(m_connection->handle(),
-                               QStringLiteral("SELECT %1 FROM %2 WHERE (%3) ORDER BY %1").arg(m_rowid, table, where));
-        keyset.bindAll(params);
-        while (keyset.step())
-            m_ids.append(keyset.columnInt(0));
-        keyset.reset();
-        m_ids.squeeze();
-        m_gap = int(m_ids.size());
+        // Read whole above.
     } else if (m_hasRowid) {
         m_params = params;
         // NOT INDEXED: a slice walks its rowid range, never a whole index range again.
