@@ -204,10 +204,11 @@ int main(int argc, char **argv)
         sqlite3 *raw = nullptr;
         check(sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr), raw);
 
-        // Opening a record set on the table: the keyset of a million ids.
+        // Opening a record set on the table and reading its keyset of a million ids whole
+        // (the set reads them in slices; the count needs all of them).
         {
             measure("open table record set vs reading all ids",
-                    [&] { Recordset set = db.openRecordset("People"); },
+                    [&] { Recordset set = db.openRecordset("People"); (void)set.recordCount(); },
                     [&] { rawIds(raw, "SELECT rowid FROM People ORDER BY rowid"); });
         }
 
@@ -278,10 +279,10 @@ int main(int argc, char **argv)
         // Look-ups: our pattern functions (with the index condition for a prefix) against
         // SQLite's own ASCII-only LIKE on the same file and index.
         measure("look-up 'Sm*' (indexed) vs native LIKE",
-                [&] { Recordset set = db.openRecordset("SELECT * FROM People WHERE Name LIKE 'Sm*'"); },
+                [&] { Recordset set = db.openRecordset("SELECT * FROM People WHERE Name LIKE 'Sm*'"); (void)set.recordCount(); },
                 [&] { rawIds(raw, "SELECT rowid FROM People WHERE Name LIKE 'Sm%' ORDER BY rowid"); });
         measure("look-up '*ab*' vs native LIKE",
-                [&] { Recordset set = db.openRecordset("SELECT * FROM People WHERE Name LIKE '*ab*'"); },
+                [&] { Recordset set = db.openRecordset("SELECT * FROM People WHERE Name LIKE '*ab*'"); (void)set.recordCount(); },
                 [&] { rawIds(raw, "SELECT rowid FROM People WHERE Name LIKE '%ab%' ORDER BY rowid"); });
 
         // The record window on the same table, set up as the chooser leaves the state
@@ -334,8 +335,9 @@ int main(int argc, char **argv)
                 [&] { window.Data1->release(); }, 1.5);
 
             // One move: the bar's Next button, until the boxes show the next record, against
-            // one prepared fetch of that record's fields as text. Averaged over Moves clicks
-            // from the first record; each round starts there again, untimed.
+            // one prepared fetch of that record's fields as text set into the same boxes (the
+            // display work no implementation can skip). Averaged over Moves clicks from the
+            // first record; each round starts there again, untimed.
             constexpr int Moves = 5000;
             auto *next = window.Data1->findChild<QToolButton *>("nextRecord");
             if (!next || !next->isEnabled())
@@ -350,15 +352,20 @@ int main(int argc, char **argv)
                     moved = true;
                 },
                 [&] {
-                    for (int i = 1; i <= Moves; ++i)
-                        fetchText(first, ids[size_t(i)]);
+                    for (int i = 1; i <= Moves; ++i) {
+                        sqlite3_bind_int64(first, 1, ids[size_t(i)]);
+                        if (sqlite3_step(first) == SQLITE_ROW)
+                            for (int c = 0; c < 4; ++c)
+                                window.Text1[size_t(c)]->setText(QString::fromUtf8(
+                                    reinterpret_cast<const char *>(sqlite3_column_text(first, c))));
+                        sqlite3_reset(first);
+                    }
                 },
-                [&] {
-                    if (moved && !boxesShow(Moves))
-                        fail("Next did not show the record after the moves");
-                    window.Data1->moveFirst();
-                },
-                2.0);
+                [&] { window.Data1->moveFirst(); }, 1.3);
+            // The raw side's texts are in the boxes now: the bar must show its own again.
+            window.Data1->moveFirst();
+            for (int i = 0; i < Moves && moved; ++i)
+                next->click();
             if (!boxesShow(Moves))
                 fail("Next did not show the record after the moves");
             sqlite3_finalize(first);
@@ -371,6 +378,7 @@ int main(int argc, char **argv)
             malloc_trim(0);
             const size_t before = heapInUse();
             Recordset set = db.openRecordset("People");
+            (void)set.recordCount();
             const size_t after = heapInUse();
             std::printf("record set memory: %.1f bytes per record (target 16)\n",
                         double(after - before) / Records);

@@ -175,8 +175,9 @@ void ChooseDB::pickTable()
     // go of it for a deletion since.
     if (appState().CurrentDatabase != m_listedDatabase)
         CurrentPlace::setDatabase(m_listedDatabase);
+    // Only the table's definitions are needed here; the record window opens its records.
     Data1->setDatabaseName(m_listedDatabase);
-    Data1->setRecordSource(table);
+    Data1->setRecordSource(QString());
     Data1->refresh();
     CurrentPlace::setTable(table, Data1->database().fieldDefs(table));
 

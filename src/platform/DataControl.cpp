@@ -4,9 +4,13 @@
 #include "ErrorHandling.h"
 #include "platform/engine/EngineError.h"
 
+#include <QApplication>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <algorithm>
 #include <QLabel>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QToolButton>
 
 using engine::EngineError;
@@ -38,7 +42,35 @@ template <typename Move> void moveIfAny(engine::Recordset &set, Move move)
     (set.*move)();
 }
 
+// A wait shorter than this shows no progress bar.
+qint64 progressDelayMs = 300;
+// Read-ahead slices between events: short, so typing and moves are answered at once.
+constexpr int ReadAheadMs = 8;
+
 } // namespace
+
+// A command of the control during which the record set may wait for ids: the progress
+// bar belongs to it and goes when it ends.
+class WaitForRecords
+{
+public:
+    explicit WaitForRecords(DataControl &control) : m_control(control)
+    {
+        if (m_control.m_waitDepth++ == 0)
+            m_control.m_waitStart = QDateTime::currentMSecsSinceEpoch();
+    }
+    ~WaitForRecords()
+    {
+        if (--m_control.m_waitDepth == 0 && m_control.m_progress)
+            delete m_control.m_progress.data();
+        m_control.scheduleReadAhead();
+    }
+    WaitForRecords(const WaitForRecords &) = delete;
+    WaitForRecords &operator=(const WaitForRecords &) = delete;
+
+private:
+    DataControl &m_control;
+};
 
 DataControl::DataControl(QWidget *parent)
     : QWidget(parent)
@@ -74,6 +106,9 @@ DataControl::DataControl(QWidget *parent)
     connect(m_previous, &QToolButton::clicked, this, [this] { runCommand([this] { movePrevious(); }); });
     connect(m_next, &QToolButton::clicked, this, [this] { runCommand([this] { moveNext(); }); });
     connect(m_last, &QToolButton::clicked, this, [this] { runCommand([this] { moveLast(); }); });
+    m_readAhead = new QTimer(this);
+    m_readAhead->setInterval(0);
+    connect(m_readAhead, &QTimer::timeout, this, &DataControl::readAheadStep);
     updateButtons();
 }
 
@@ -92,8 +127,73 @@ void DataControl::setCaption(const QString &caption)
     setAccessibleName(caption);
 }
 
+bool DataControl::waitTick(int percent)
+{
+    // Events run between slices; the timer's read-ahead must not run inside the read.
+    const bool wasInWait = std::exchange(m_inWait, true);
+    if (!m_progress && m_waitDepth > 0
+        && QDateTime::currentMSecsSinceEpoch() - m_waitStart >= progressDelayMs) {
+        m_progress = new QProgressDialog(tr("Reading records..."), tr("Cancel"), 0, 100, window());
+        m_progress->setObjectName(QStringLiteral("readingRecords"));
+        m_progress->setWindowTitle(tr("Reading records"));
+        m_progress->setWindowModality(Qt::ApplicationModal);
+        m_progress->setMinimumDuration(0);
+        m_progress->setAutoClose(false);
+        m_progress->setAutoReset(false);
+        m_progress->show();
+    }
+    if (m_progress) {
+        m_progress->setValue(percent);
+        // The dialog is modal: input reaches only its Cancel.
+        QCoreApplication::processEvents();
+    } else {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    m_inWait = wasInWait;
+    return !(m_progress && m_progress->wasCanceled());
+}
+
+void DataControl::scheduleReadAhead()
+{
+    if (m_recordset && !m_recordset->idsComplete() && m_waitDepth == 0) {
+        if (!m_readAhead->isActive()) // restarting a timer on every move costs
+            m_readAhead->start();
+    } else
+        m_readAhead->stop();
+}
+
+void DataControl::readAheadStep()
+{
+    if (m_inWait || m_waitDepth > 0)
+        return; // a command's own read is under way; it starts the timer again after
+    if (!m_recordset) {
+        m_readAhead->stop();
+        return;
+    }
+    try {
+        if (m_recordset->readAhead(ReadAheadMs)) {
+            m_readAhead->stop();
+            updatePosition(); // the count is known now
+        }
+    } catch (const EngineError &) {
+        // The table went away or is locked: the next move reports it.
+        m_readAhead->stop();
+    }
+}
+
+void DataControl::setProgressDelay(int milliseconds) { progressDelayMs = milliseconds; }
+
+int DataControl::recordCount()
+{
+    if (!m_recordset)
+        return 0;
+    WaitForRecords wait(*this);
+    return m_recordset->recordCount();
+}
+
 void DataControl::close()
 {
+    m_readAhead->stop();
     m_recordset.reset(); // before the database: the set holds the file's connection too
     m_database.reset();
     m_fields.clear();
@@ -105,15 +205,16 @@ void DataControl::refresh()
 {
     writePending();
     close();
+    WaitForRecords wait(*this);
     try {
         if (!m_databaseName.isEmpty()) {
             m_database = engine::Database::open(m_databaseName, m_readOnly ? engine::Database::Access::ReadOnly
                                                                            : engine::Database::Access::ReadWrite);
             if (!m_recordSource.isEmpty()) {
-                m_recordset = m_database->openRecordset(m_recordSource);
+                m_recordset = m_database->openRecordset(m_recordSource,
+                                                        [this](int percent) { return waitTick(percent); });
                 m_fields = m_recordset->fields();
-                bindFields();
-                moveIfAny(*m_recordset, &engine::Recordset::moveFirst);
+                bindFields(); // the set opens on its first record (before it, when cancelled)
             }
         } else if (!m_recordSource.isEmpty()) {
             throw EngineError(ErrorCode::InvalidPath, tr("No database is named for \"%1\".").arg(m_recordSource));
@@ -161,6 +262,7 @@ void DataControl::navigate(void (engine::Recordset::*move)(), bool fallBack)
     if (!m_recordset)
         return;
     writePending();
+    WaitForRecords wait(*this);
     engine::Recordset &set = *m_recordset;
     try {
         moveIfAny(set, move);
@@ -169,10 +271,16 @@ void DataControl::navigate(void (engine::Recordset::*move)(), bool fallBack)
             moveIfAny(set, &engine::Recordset::moveLast);
         else if (fallBack && set.bof())
             moveIfAny(set, &engine::Recordset::moveFirst);
-    } catch (...) {
+    } catch (const EngineError &error) {
         // A refused move (a lock held by another program) may leave the set elsewhere
         // or nowhere: the boxes must show that, or an edit typed next would have no
-        // record to go to.
+        // record to go to. A cancelled wait moved nothing and needs no message.
+        showCurrentRecord();
+        emit repositioned();
+        if (error.code() == ErrorCode::ReadCancelled)
+            return;
+        throw;
+    } catch (...) {
         showCurrentRecord();
         emit repositioned();
         throw;
@@ -323,15 +431,17 @@ QString DataControl::positionText() const
 {
     if (!m_recordset)
         return {};
-    // The count is the keyset's size, known from the open: asking costs nothing.
-    const int count = m_recordset->recordCount();
     if (m_addingNew)
         return tr("New record");
+    // Never read ids for the bar: on a big set the count arrives once they are read.
+    const int position = m_recordset->knownPosition();
+    const QString where = position < 0 ? QStringLiteral("-") : QString::number(position + 1);
+    if (!m_recordset->idsComplete())
+        return tr("Record %1 of ...").arg(where);
+    const int count = m_recordset->recordCount();
     if (count == 0)
         return tr("No records");
-    if (!m_recordset->hasCurrent())
-        return tr("Record - of %1").arg(count);
-    return tr("Record %1 of %2").arg(m_recordset->absolutePosition() + 1).arg(count);
+    return tr("Record %1 of %2").arg(where).arg(count);
 }
 
 void DataControl::updatePosition()

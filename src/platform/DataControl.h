@@ -10,6 +10,8 @@
 
 class BoundTextBox;
 class QLabel;
+class QProgressDialog;
+class QTimer;
 class QToolButton;
 
 // The data connection control: a database name and a record source (a table name or
@@ -32,6 +34,11 @@ class QToolButton;
 // firstRecord, previousRecord, nextRecord and lastRecord (the label: caption), take
 // no focus, and are disabled while no record set is open. From a bound box the keys
 // Ctrl+Home, Ctrl+PgUp, Ctrl+PgDown and Ctrl+End do the same (BoundTextBox).
+//
+// Big sets: the record set reads its ids in slices. The rest is read between events once
+// the set is open; a move, count or look-up that waits for ids lets events run between
+// slices and, after a moment, shows a progress bar with Cancel (a cancelled wait moves
+// nothing; a cancelled look-up opens before its first match).
 class DataControl : public QWidget
 {
     Q_OBJECT
@@ -73,6 +80,11 @@ public:
     void movePrevious();
     void moveNext();
     void moveLast();
+    // How long a wait for ids runs before the progress bar shows (300 ms).
+    static void setProgressDelay(int milliseconds);
+    // The number of records in the open set (0 without one), exact; waits with progress
+    // for the ids not read yet. Throws EngineError (ReadCancelled).
+    int recordCount();
 
     // Writes what the user typed into the current or new record; does nothing when
     // nothing was typed and no new record is pending. Throws EngineError when the
@@ -118,6 +130,10 @@ protected:
 private:
     void updatePosition();
     void placePosition();
+    friend class WaitForRecords;
+    bool waitTick(int percent); // the record set's progress handler
+    void readAheadStep();
+    void scheduleReadAhead();
     void navigate(void (engine::Recordset::*move)(), bool fallBack);
     void writePending();
     void close();
@@ -150,6 +166,11 @@ private:
     std::optional<engine::Recordset> m_recordset;
     QList<engine::FieldDef> m_fields; // of the open set, read once at refresh
     bool m_addingNew = false;
+    QTimer *m_readAhead = nullptr;
+    QPointer<QProgressDialog> m_progress;
+    int m_waitDepth = 0;     // commands under way that may wait for ids
+    qint64 m_waitStart = 0;  // when the outermost of them began (ms since epoch)
+    bool m_inWait = false;   // events are running between two slices of a read
     QLabel *m_caption = nullptr;
     QPointer<QLabel> m_position; // a sibling of the control, beside its bar
     QToolButton *m_first = nullptr, *m_previous = nullptr, *m_next = nullptr, *m_last = nullptr;

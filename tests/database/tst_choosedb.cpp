@@ -1,5 +1,6 @@
 // The database chooser driven by object names on real ".Mdb" files.
 #include "database/ChooseDB.h"
+#include "platform/DataControl.h"
 #include "platform/FileList.h"
 #include "platform/FormRegistry.h"
 #include "platform/SSCommand.h"
@@ -107,6 +108,9 @@ private slots:
         QCOMPARE(s.FieldTypes[2], qint16(engine::Currency));
         QCOMPARE(frame().databasePanel(), QStringLiteral("BOOKS.MDB - Titles"));
         QCOMPARE(chooser().formState(), Form::State::Minimized);
+        // Only the definitions are read: the chooser holds the file, no record set.
+        QVERIFY(chooser().Data1->hasDatabase());
+        QVERIFY(!chooser().Data1->isOpen());
     }
 
     // A table belongs to its file: after a second file no command goes on with the first

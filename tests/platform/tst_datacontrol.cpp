@@ -18,6 +18,8 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 #include <sqlite3.h>
@@ -48,6 +50,19 @@ void makeTitles(const QString &path, const QList<QStringList> &rows)
         set.setText(QStringLiteral("Notes"), row.value(2));
         set.update();
     }
+}
+
+// What another tool (or window) does to the file behind the control's back.
+void execSql(const QString &path, const char *sql);
+
+// count more records after the three of init(), named n1, n2, ...
+void addTitles(int count)
+{
+    execSql(File, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                 "INSERT INTO Titles (Name, Pages) SELECT 'n' || i, i FROM n")
+                      .arg(count)
+                      .toUtf8()
+                      .constData());
 }
 
 // What another tool (or window) does to the file behind the control's back.
@@ -585,6 +600,100 @@ private slots:
         QCOMPARE(thrownBy([&] { w.data->recordset(); }).code(), ErrorCode::NotOpen);
         w.data->release();
         QCOMPARE(thrownBy([&] { w.data->database(); }).code(), ErrorCode::NotOpen);
+    }
+
+    // A big set shows its first record at once and reads the rest between events; the
+    // bar's moves, a count, a refresh and closing the window work while it does.
+    void bigSetWhileItsIdsAreRead()
+    {
+        addTitles(30000);
+        const int total = 30003;
+        {
+            Window w;
+            w.open();
+            QCOMPARE(w.shown(), QStringLiteral("Ann|100|a"));
+            QVERIFY(!w.data->recordset().idsComplete());
+            w.click("lastRecord");
+            QCOMPARE(w.name->text(), QStringLiteral("n30000"));
+            w.click("previousRecord");
+            QCOMPARE(w.name->text(), QStringLiteral("n29999"));
+            QCOMPARE(w.data->recordCount(), total);
+            QCOMPARE(w.data->recordset().absolutePosition(), total - 2);
+        }
+        {
+            Window w;
+            w.open();
+            // The bar says where the user is without reading ids for it; the count comes
+            // once they are read.
+            QCOMPARE(w.data->positionText(), QStringLiteral("Record 1 of ..."));
+            QVERIFY(!w.data->recordset().idsComplete());
+            QTRY_VERIFY(w.data->recordset().idsComplete()); // read between events
+            QCOMPARE(w.data->positionText(), QStringLiteral("Record 1 of 30003"));
+            QCOMPARE(w.data->recordCount(), total);
+            QCOMPARE(w.shown(), QStringLiteral("Ann|100|a"));
+        }
+        {
+            // Refreshed while reading: a set of its own, the records added elsewhere at its end.
+            Window w;
+            w.open();
+            QVERIFY(!w.data->recordset().idsComplete());
+            execSql(File, "INSERT INTO Titles (Name) VALUES ('late'); DELETE FROM Titles WHERE ID = 2");
+            w.data->refresh();
+            QCOMPARE(w.shown(), QStringLiteral("Ann|100|a"));
+            w.click("nextRecord");
+            QCOMPARE(w.name->text(), QStringLiteral("Cy"));
+            w.click("lastRecord");
+            QCOMPARE(w.name->text(), QStringLiteral("late"));
+            QCOMPARE(w.data->recordCount(), total);
+        }
+        {
+            // Closed while reading: nothing reads on, the file is let go.
+            auto w = std::make_unique<Window>();
+            w->open();
+            QVERIFY(!w->data->recordset().idsComplete());
+            w.reset();
+            QTest::qWait(20);
+            QCOMPARE(openHandles(File), 0);
+        }
+    }
+
+    // A long wait shows a progress bar; Cancel ends it quietly, and a move goes on.
+    void cancelledLookUpOpensBeforeItsFirstMatch()
+    {
+        addTitles(30000);
+        execSql(File, "UPDATE Titles SET Name = 'crab' WHERE ID = 30000");
+        DataControl::setProgressDelay(0);
+        Window w;
+        w.host.show();
+        bool shown = false;
+        QTimer::singleShot(0, &w.host, [&] {
+            if (auto *progress = w.host.findChild<QProgressDialog *>(QStringLiteral("readingRecords"))) {
+                shown = progress->isVisible() && progress->isModal();
+                progress->cancel();
+            }
+        });
+        ScriptedMsgBox none; // nothing to say about a wait the user ended
+        w.open(QStringLiteral("SELECT * FROM Titles WHERE Name LIKE '*ab*'"));
+        DataControl::setProgressDelay(300);
+        QVERIFY(shown);
+        QVERIFY(w.data->isOpen() && !w.data->recordset().hasCurrent());
+        QCOMPARE(w.shown(), QStringLiteral("||"));
+        QVERIFY(!w.host.findChild<QProgressDialog *>()); // gone with the wait
+        w.click("nextRecord");
+        QCOMPARE(w.name->text(), QStringLiteral("crab"));
+    }
+
+    // A look-up scans in slices between events; one that matches nothing ends empty.
+    void lookUpScansInSlices()
+    {
+        addTitles(30000);
+        execSql(File, "UPDATE Titles SET Name = 'crab' WHERE ID = 29000");
+        Window w;
+        w.open(QStringLiteral("SELECT * FROM Titles WHERE Name LIKE '*ab*'"));
+        QCOMPARE(w.name->text(), QStringLiteral("crab"));
+        w.open(QStringLiteral("SELECT * FROM Titles WHERE Name LIKE '*zz*'"));
+        QVERIFY(w.data->recordset().bof() && w.data->recordset().eof());
+        QCOMPARE(w.shown(), QStringLiteral("||"));
     }
 
     void releaseClosesTheFile()

@@ -89,10 +89,10 @@ void Database::deleteTable(const QString &name)
     live(m_connection).deleteTable(name);
 }
 
-Recordset Database::openRecordset(const QString &source) const
+Recordset Database::openRecordset(const QString &source, Recordset::ProgressHandler progress) const
 {
     live(m_connection);
-    return Recordset(std::make_unique<Recordset::Impl>(m_connection, source, m_readOnly));
+    return Recordset(std::make_unique<Recordset::Impl>(m_connection, source, m_readOnly, std::move(progress)));
 }
 
 } // namespace engine

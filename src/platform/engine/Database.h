@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Definitions.h"
+#include "Recordset.h"
 
 #include <QString>
 #include <memory>
 
 namespace engine {
 
-class Recordset;
 
 // An open database file. Handles are cheap: every handle on the same file inside
 // one program shares one connection, so windows, record sets and table changes see
@@ -63,7 +63,9 @@ public:
 
     // source: a table name, or a SELECT statement of the look-up window's form. A source
     // that names an existing table is that table, even "Select Customers".
-    Recordset openRecordset(const QString &source) const;
+    // The handler is the set's from the start, so the read that finds its first record
+    // can show progress and be cancelled (then the set opens at BOF, not at EOF).
+    Recordset openRecordset(const QString &source, Recordset::ProgressHandler progress = {}) const;
 
     class Connection; // the backend's shared connection
     explicit Database(std::shared_ptr<Connection> connection, QString name, bool readOnly = false);

@@ -48,6 +48,7 @@ QString errorText(ErrorCode code)
     case ErrorCode::RecordChanged:
         return QStringLiteral("The record has been changed by another program; nothing was "
                               "written. Move to the record again to see it.");
+    case ErrorCode::ReadCancelled: return QStringLiteral("Reading the records was cancelled.");
     case ErrorCode::SyntaxError: return QStringLiteral("Syntax error in the statement.");
     case ErrorCode::UnknownTableInStatement: return QStringLiteral("The statement names a table that does not exist.");
     case ErrorCode::UnknownFieldInStatement: return QStringLiteral("The statement names a field that does not exist.");

@@ -50,6 +50,7 @@ enum class ErrorCode : int {
     TooManyDecimals = 3009,
     ConstraintFailed = 3010,
     RecordChanged = 3011,
+    ReadCancelled = 3012,
 
     // Statements
     SyntaxError = 4001,

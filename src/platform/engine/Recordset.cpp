@@ -5,6 +5,8 @@
 #include "sqlite/Connection.h"
 #include "sqlite/RecordsetImpl.h"
 
+#include <QElapsedTimer>
+
 namespace engine {
 
 namespace {
@@ -55,19 +57,63 @@ void Recordset::movePrevious()
     i.moveTo(i.m_pos - 1, -1);
 }
 
+// An empty set is one whose ids are all read and none found.
 bool Recordset::bof() const
 {
-    return !m_impl || m_impl->m_ids.isEmpty() || m_impl->m_pos < 0;
+    return !m_impl || (m_impl->complete() && m_impl->m_ids.isEmpty()) || m_impl->m_pos < 0;
 }
 
 bool Recordset::eof() const
 {
-    return !m_impl || m_impl->m_ids.isEmpty() || m_impl->m_pos >= int(m_impl->m_ids.size());
+    return !m_impl || (m_impl->complete() && m_impl->m_ids.isEmpty())
+        || m_impl->m_pos >= int(m_impl->m_ids.size());
 }
 
 bool Recordset::hasCurrent() const { return m_impl && m_impl->m_onRecord; }
-int Recordset::recordCount() const { return m_impl ? int(m_impl->m_ids.size()) : 0; }
-int Recordset::absolutePosition() const { return hasCurrent() ? m_impl->m_pos : -1; }
+
+int Recordset::recordCount() const
+{
+    if (!m_impl)
+        return 0;
+    m_impl->readAll();
+    return int(m_impl->m_ids.size());
+}
+
+int Recordset::absolutePosition() const
+{
+    if (!hasCurrent())
+        return -1;
+    // A record read back from the end has its position once the ids before it are read.
+    if (m_impl->m_pos >= m_impl->m_gap)
+        m_impl->readAll();
+    return m_impl->m_pos;
+}
+
+bool Recordset::idsComplete() const { return !m_impl || m_impl->complete(); }
+
+int Recordset::knownPosition() const
+{
+    if (!hasCurrent() || m_impl->m_pos >= m_impl->m_gap)
+        return -1;
+    return m_impl->m_pos;
+}
+
+bool Recordset::readAhead(int milliseconds)
+{
+    if (!m_impl)
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_impl->complete() && clock.elapsed() < milliseconds)
+        m_impl->readSlice(+1);
+    return m_impl->complete();
+}
+
+void Recordset::setProgressHandler(ProgressHandler handler)
+{
+    if (m_impl)
+        m_impl->m_progress = std::move(handler);
+}
 
 QVariant Recordset::value(const QString &field) const
 {

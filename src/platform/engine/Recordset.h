@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -12,10 +13,19 @@ namespace engine {
 // fetches a record's values only when it becomes current, so a million-record
 // table opens fast and small. Records added through the set appear at its end;
 // records deleted elsewhere are skipped when moved onto.
+//
+// The ids are read in slices of the table's record id range: the first when the set
+// opens, the others when a move needs them (MoveLast reads from the end) or when
+// readAhead() is given time. The set holds the records whose ids existed when it opened.
 class Recordset
 {
 public:
     enum class EditMode { None, Edit, AddNew };
+    // Called between slices of a read that a move, a count or a position waits for, with
+    // how much of the id range is read (0-100); false cancels it (ReadCancelled, nothing
+    // moved). Slices take a few milliseconds, so a handler that lets events run keeps
+    // the window answering.
+    using ProgressHandler = std::function<bool(int percent)>;
 
     Recordset();
     ~Recordset();
@@ -40,8 +50,18 @@ public:
     bool bof() const;
     bool eof() const;
     bool hasCurrent() const;      // false at BOF, at EOF, and on a deleted record
-    int recordCount() const;      // after moveLast: the number of records in the set
-    int absolutePosition() const; // 0-based; -1 without a current record
+    // The number of records in the set; reads the ids not yet read first (the progress
+    // handler is called). Exact after moveLast, as every count: records deleted elsewhere
+    // that no move has passed yet are still counted.
+    int recordCount() const;
+    int absolutePosition() const; // 0-based; -1 without a current record; may read ids first
+    bool idsComplete() const; // every id of the set is read
+    // The 0-based position when it is known without reading further ids; -1 otherwise
+    // (no current record, or a record reached from the end before the ids between).
+    int knownPosition() const;
+    // Reads further ids for about the given time; true when all are read. Between events.
+    bool readAhead(int milliseconds);
+    void setProgressHandler(ProgressHandler handler);
     // Makes the record at a 0-based position current, like a move: a pending edit or new
     // record is dropped, and a record deleted elsewhere is skipped forward (possibly to
     // EOF). A position outside 0..recordCount()-1 throws NoCurrentRecord and changes

@@ -94,6 +94,22 @@ void PatternTest::matches_data()
     row("long s stays apart from s", "s", QString(QChar(0x017F)), false);
     row("kelvin sign stays apart from k", "k", QString(QChar(0x212A)), false);
     row("kelvin sign equals itself", QString(QChar(0x212A)) + "*", QString(QChar(0x212A)), true);
+    // Where ASCII patterns meet values with other characters (ASCII takes a shorter way)
+    row("ASCII run found after non-ASCII", "*ab*", QString::fromUtf8("KÄbAB"), true);
+    row("ASCII run split by non-ASCII", "*ab*", QString::fromUtf8("aäb"), false);
+    row("ASCII run ends a non-ASCII value", "*ab", QString::fromUtf8("ÄaB"), true);
+    row("ASCII run begins a non-ASCII value", "ab*", QString::fromUtf8("ABä"), true);
+    row("ASCII equality refuses a non-ASCII tail", "abc", QString::fromUtf8("abcä"), false);
+    row("ASCII pattern does not meet kelvin sign", "*k*", QString::fromUtf8("aKb"), false);
+    row("ASCII pattern does not meet long s", "*s", QString(QChar(0x017F)), false);
+    row("non-ASCII run in an ASCII value", QString::fromUtf8("*ä*"), "a", false);
+    row("repeated start backs off", "*aab*", "aaab", true);
+    row("run at the very end", "*ab*", "xxAB", true);
+    row("runs must not overlap", "*aba*aba*", "ababa", false);
+    row("question on ASCII counts bytes as characters", "a?c", "aBc", true);
+    row("question on non-ASCII counts characters", "a?c", QString::fromUtf8("aÄc"), true);
+    row("hash on ASCII", "*#", "Room 4", true);
+    row("set on ASCII folds", "[!A-C]*", "box", false);
 }
 
 void PatternTest::matches()

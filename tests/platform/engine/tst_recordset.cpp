@@ -167,6 +167,13 @@ private slots:
         }
     }
 
+    // Each connection serves one thread: SQLite takes no mutex on it.
+    void connectionTakesNoMutex()
+    {
+        QVERIFY(db.connection()->handle());
+        QVERIFY(sqlite3_db_mutex(db.connection()->handle()) == nullptr);
+    }
+
     void setAbsolutePosition()
     {
         Recordset rs = db.openRecordset(QStringLiteral("Titles"));

@@ -127,13 +127,14 @@ std::shared_ptr<Database::Connection> Database::Connection::open(const QString &
             return existing;
     }
 
+    // A connection serves the one thread that opened it: SQLite's own mutexes would only cost.
     sqlite3 *db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(canonical).constData(), &db, SQLITE_OPEN_READWRITE,
+    int rc = sqlite3_open_v2(QFile::encodeName(canonical).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
         db = nullptr;
-        rc = sqlite3_open_v2(QFile::encodeName(canonical).constData(), &db, SQLITE_OPEN_READONLY,
+        rc = sqlite3_open_v2(QFile::encodeName(canonical).constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
                              nullptr);
         if (rc != SQLITE_OK) {
             sqlite3_close(db);
@@ -252,7 +253,7 @@ void Database::Connection::create(const QString &path, const QString &collatingO
     const QString temporary = makeTemporaryFile(folder, path);
     const QByteArray temporaryEncoded = QFile::encodeName(temporary);
     sqlite3 *db = nullptr;
-    int rc = sqlite3_open_v2(temporaryEncoded.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(temporaryEncoded.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     try {
         if (rc != SQLITE_OK)
             sqlite::raise(db, rc, path);

@@ -120,6 +120,10 @@ void Pattern::compile(const std::u32string &raw)
     }
     if (inSegment)
         m_segments.push_back(segment);
+    m_asciiSegments = m_segmentsOnly;
+    for (const std::string &s : m_segments)
+        for (const char c : s)
+            m_asciiSegments = m_asciiSegments && static_cast<unsigned char>(c) < 0x80;
 }
 
 bool Pattern::tokenMatches(const Token &token, char32_t c) const
@@ -210,15 +214,91 @@ bool Pattern::matchSegments(const std::string &folded) const
     return true;
 }
 
+namespace {
+
+inline char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+
+// needle is folded ASCII; bytes outside ASCII in the value never equal one of its bytes.
+bool sameIgnoringAsciiCase(const char *value, std::string_view needle)
+{
+    for (size_t i = 0; i < needle.size(); ++i)
+        if (asciiLower(value[i]) != needle[i])
+            return false;
+    return true;
+}
+
+size_t findIgnoringAsciiCase(std::string_view value, std::string_view needle, size_t from)
+{
+    if (needle.empty())
+        return from <= value.size() ? from : std::string_view::npos;
+    if (value.size() < needle.size())
+        return std::string_view::npos;
+    const char first = needle.front();
+    const char firstUpper = (first >= 'a' && first <= 'z') ? char(first - 32) : first;
+    const size_t last = value.size() - needle.size();
+    for (size_t i = from; i <= last; ++i) {
+        const char c = value[i];
+        if ((c == first || c == firstUpper) && sameIgnoringAsciiCase(value.data() + i + 1, needle.substr(1)))
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+} // namespace
+
+// matchSegments on the unfolded value: the same answer, without folding a copy first.
+bool Pattern::matchAsciiSegments(std::string_view value) const
+{
+    if (m_segments.empty())
+        return m_leadingStar || value.empty();
+    if (!m_leadingStar && !m_trailingStar && m_segments.size() == 1)
+        return value.size() == m_segments.front().size() && sameIgnoringAsciiCase(value.data(), m_segments.front());
+
+    size_t first = 0;
+    size_t last = m_segments.size();
+    size_t pos = 0;
+    size_t end = value.size();
+    if (!m_leadingStar) {
+        const std::string &s = m_segments.front();
+        if (value.size() < s.size() || !sameIgnoringAsciiCase(value.data(), s))
+            return false;
+        pos = s.size();
+        ++first;
+    }
+    if (!m_trailingStar) {
+        const std::string &s = m_segments.back();
+        if (end - pos < s.size() || !sameIgnoringAsciiCase(value.data() + end - s.size(), s))
+            return false;
+        end -= s.size();
+        --last;
+    }
+    for (size_t k = first; k < last; ++k) {
+        const std::string &s = m_segments[k];
+        const size_t found = findIgnoringAsciiCase(value.substr(0, end), s, pos);
+        if (found == std::string_view::npos)
+            return false;
+        pos = found + s.size();
+    }
+    return true;
+}
+
 bool Pattern::matches(const char *utf8, int length) const
 {
+    if (m_asciiSegments)
+        return matchAsciiSegments(std::string_view(utf8, size_t(length)));
     if (m_segmentsOnly) {
         thread_local std::string folded;
         foldUtf8(utf8, length, folded);
         return matchSegments(folded);
     }
     thread_local std::u32string folded;
-    foldUtf8ToCodePoints(utf8, length, folded);
+    // ASCII text folds byte by byte; anything else is decoded and folded in full.
+    folded.resize(size_t(length));
+    int i = 0;
+    for (; i < length && static_cast<unsigned char>(utf8[i]) < 0x80; ++i)
+        folded[size_t(i)] = char32_t(static_cast<unsigned char>(asciiLower(utf8[i])));
+    if (i < length)
+        foldUtf8ToCodePoints(utf8, length, folded);
     return matchTokens(folded);
 }
 

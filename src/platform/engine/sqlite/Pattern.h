@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::sqlite {
@@ -59,6 +60,7 @@ private:
     bool tokenMatches(const Token &token, char32_t c) const;
     bool matchTokens(const std::u32string &value) const;
     bool matchSegments(const std::string &folded) const;
+    bool matchAsciiSegments(std::string_view value) const;
 
     std::vector<Token> m_tokens;
     std::vector<Range> m_ranges;
@@ -67,6 +69,9 @@ private:
     bool m_leadingStar = false;
     bool m_trailingStar = false;
     std::vector<std::string> m_segments;
+    // Every segment is ASCII: matched on the value's own bytes, ignoring ASCII case, since
+    // no character outside ASCII folds into ASCII (TextFold.h).
+    bool m_asciiSegments = false;
     QString m_prefix;
     bool m_prefixIsWhole = false;
     bool m_prefixDecides = false;

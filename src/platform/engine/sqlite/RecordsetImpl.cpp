@@ -7,7 +7,11 @@
 
 #include "platform/engine/FieldValues.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
 
 #include <sqlite3.h>
 
@@ -33,8 +37,9 @@ QString readOnlyDetail(const Database::Connection &connection)
 } // namespace
 
 Recordset::Impl::Impl(std::shared_ptr<Database::Connection> connection, QString source,
-                      bool readOnlyAccess)
-    : m_connection(std::move(connection)), m_source(std::move(source)), m_readOnlyAccess(readOnlyAccess)
+                      bool readOnlyAccess, Recordset::ProgressHandler progress)
+    : m_connection(std::move(connection)), m_source(std::move(source)), m_readOnlyAccess(readOnlyAccess),
+      m_progress(std::move(progress))
 {
     QString where;
     QList<QVariant> params;
@@ -110,17 +115,77 @@ Recordset::Impl::Impl(std::shared_ptr<Database::Connection> connection, QString 
     }
 
     const QString table = schema::quote(m_table);
-    const QString key = m_hasRowid ? m_rowid : m_keyColumns.join(QStringLiteral(", "));
-    QString keysetSql = QStringLiteral("SELECT %1 FROM %2").arg(key, table);
-    if (!where.trimmed().isEmpty())
-        keysetSql += QStringLiteral(" WHERE (%1)").arg(where);
-    keysetSql += QStringLiteral(" ORDER BY %1").arg(key);
-    SqliteStatement keyset(m_connection->handle(), keysetSql);
-    keyset.bindAll(params);
-    if (m_hasRowid) {
-        while (keyset.step())
-            m_ids.append(keyset.columnInt(0));
+    const bool filtered = !where.trimmed().isEmpty();
+    // A condition an index serves with few matches reads them in one statement, as fast
+    // as SQLite can, where slices of the rowid range would scan the whole table. With many
+    // matches the slices find them densely, and no single read blocks for long.
+    constexpr int FewMatches = 50000;
+    bool indexed = false;
+    if (m_hasRowid && filtered) {
+        SqliteStatement plan(m_connection->handle(),
+                             QStringLiteral("EXPLAIN QUERY PLAN SELECT %1 FROM %2 WHERE (%3) ORDER BY %1")
+                                 .arg(m_rowid, table, where));
+        plan.bindAll(params);
+        while (plan.step())
+            indexed = indexed || plan.column(3).toString().contains(QLatin1String(" INDEX "));
+        plan.reset();
+        if (indexed) {
+            // In the index's order, no sorting by SQLite; more than a few: slices instead.
+            SqliteStatement matches(m_connection->handle(),
+                                    QStringLiteral("SELECT %1 FROM %2 WHERE (%3) LIMIT %4")
+                                        .arg(m_rowid, table, where, QString::number(FewMatches + 1)));
+            matches.bindAll(params);
+            while (matches.step())
+                m_ids.append(matches.columnInt(0));
+            matches.reset();
+            indexed = m_ids.size() <= FewMatches;
+            if (indexed) {
+                std::sort(m_ids.begin(), m_ids.end());
+                m_ids.squeeze();
+                m_gap = int(m_ids.size());
+            } else {
+                m_ids = QVector<qint64>();
+            }
+        }
+    }
+    if (indexed) {
+        // Read whole above.
+    } else if (m_hasRowid) {
+        m_params = params;
+        // NOT INDEXED: a slice walks its rowid range, never a whole index range again.
+        QString sliceSql = QStringLiteral("SELECT %1 FROM %2 NOT INDEXED WHERE ").arg(m_rowid, table);
+        if (filtered)
+            sliceSql += QStringLiteral("(%1) AND ").arg(where);
+        sliceSql += QStringLiteral("%1 BETWEEN ? AND ? ORDER BY %1").arg(m_rowid);
+        m_slice = SqliteStatement(m_connection->handle(), sliceSql);
+        m_nextRowid = SqliteStatement(m_connection->handle(),
+                                      QStringLiteral("SELECT min(%1) FROM %2 WHERE %1 >= ?").arg(m_rowid, table));
+        m_lastRowid = SqliteStatement(m_connection->handle(),
+                                      QStringLiteral("SELECT max(%1) FROM %2 WHERE %1 <= ?").arg(m_rowid, table));
+        // The set is the records whose ids exist now: the range is fixed at its ends.
+        const auto end = [](SqliteStatement &st, qint64 bound) {
+            st.bind(1, bound);
+            const bool any = st.step() && st.column(0).isValid() && !st.column(0).isNull();
+            const qint64 id = any ? st.columnInt(0) : 0;
+            st.reset();
+            return std::pair{any, id};
+        };
+        const auto [any, first] = end(m_nextRowid, std::numeric_limits<qint64>::min());
+        if (any) {
+            m_gapLow = m_firstRowid = first;
+            m_gapHigh = end(m_lastRowid, std::numeric_limits<qint64>::max()).second;
+        }
+        // The first slice at once: the set shows its first record before the rest is read.
+        if (!complete())
+            readSlice(+1);
     } else {
+        const QString key = m_keyColumns.join(QStringLiteral(", "));
+        QString keysetSql = QStringLiteral("SELECT %1 FROM %2").arg(key, table);
+        if (filtered)
+            keysetSql += QStringLiteral(" WHERE (%1)").arg(where);
+        keysetSql += QStringLiteral(" ORDER BY %1").arg(key);
+        SqliteStatement keyset(m_connection->handle(), keysetSql);
+        keyset.bindAll(params);
         while (keyset.step()) {
             QList<QVariant> values;
             for (int i = 0; i < m_keyColumns.size(); ++i)
@@ -128,9 +193,10 @@ Recordset::Impl::Impl(std::shared_ptr<Database::Connection> connection, QString 
             m_ids.append(m_keys.size());
             m_keys.append(values);
         }
+        keyset.reset();
+        m_ids.squeeze();
+        m_gap = int(m_ids.size());
     }
-    keyset.reset();
-    m_ids.squeeze();
 
     QStringList columns;
     for (const FieldDef &f : m_fields)
@@ -142,7 +208,126 @@ Recordset::Impl::Impl(std::shared_ptr<Database::Connection> connection, QString 
     if (m_readOnlyAccess || m_connection->isReadOnly() || !m_hasRowid)
         for (FieldDef &f : m_fields)
             f.attributes &= ~Updatable;
-    moveTo(0, +1);
+    try {
+        moveTo(0, +1);
+    } catch (const EngineError &e) {
+        // Cancelled while looking for the first record: open before it; a move goes on.
+        if (e.code() != ErrorCode::ReadCancelled)
+            throw;
+    }
+}
+
+int Recordset::Impl::readSlice(int direction)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto edge = [](SqliteStatement &st, qint64 bound, qint64 &out) {
+        st.bind(1, bound);
+        const bool any = st.step() && st.column(0).isValid() && !st.column(0).isNull();
+        if (any)
+            out = st.columnInt(0);
+        st.reset();
+        return any;
+    };
+    qint64 low = m_gapLow, high = m_gapHigh;
+    try {
+        // Past the holes in the id range at once, so sparse ids cost no empty slices.
+        qint64 found = 0;
+        if (direction > 0) {
+            if (!edge(m_nextRowid, low, found) || found > high) {
+                m_gapLow = 1, m_gapHigh = 0;
+                return 0;
+            }
+            low = found;
+            if (quint64(high) - quint64(low) >= quint64(m_span)) // unsigned: the range may exceed qint64
+                high = low + m_span - 1;
+        } else {
+            if (!edge(m_lastRowid, high, found) || found < low) {
+                m_gapLow = 1, m_gapHigh = 0;
+                return 0;
+            }
+            high = found;
+            if (quint64(high) - quint64(low) >= quint64(m_span))
+                low = high - m_span + 1;
+        }
+        m_slice.bindAll(m_params);
+        m_slice.bind(int(m_params.size()) + 1, low);
+        m_slice.bind(int(m_params.size()) + 2, high);
+        int read = 0;
+        if (m_gap == m_ids.size()) {
+            while (m_slice.step()) {
+                m_ids.append(m_slice.columnInt(0));
+                ++read;
+            }
+        } else {
+            QVector<qint64> slice;
+            while (m_slice.step())
+                slice.append(m_slice.columnInt(0));
+            read = int(slice.size());
+            m_ids.insert(m_gap, read, 0);
+            std::copy(slice.cbegin(), slice.cend(), m_ids.begin() + m_gap);
+        }
+        m_slice.reset();
+        if (m_pos >= m_gap)
+            m_pos += read;
+        if (direction > 0) {
+            m_gap += read;
+            if (high == std::numeric_limits<qint64>::max())
+                m_gapLow = 1, m_gapHigh = 0;
+            else
+                m_gapLow = high + 1;
+        } else {
+            if (low == std::numeric_limits<qint64>::min())
+                m_gapLow = 1, m_gapHigh = 0;
+            else
+                m_gapHigh = low - 1;
+        }
+        if (complete())
+            m_ids.squeeze();
+        // Slices of about 8 ms: short enough to keep a window answering between them.
+        const qint64 spent = qMax<qint64>(clock.nsecsElapsed(), 1);
+        const qint64 wanted = qint64(double(m_span) * 8e6 / double(spent));
+        m_span = qBound<qint64>(256, qMin(wanted, m_span * 4), qint64(1) << 24);
+        return read;
+    } catch (const EngineError &e) {
+        m_slice.reset();
+        m_nextRowid.reset();
+        m_lastRowid.reset();
+        rethrowMissing(e);
+    }
+}
+
+int Recordset::Impl::progressPercent() const
+{
+    if (complete())
+        return 100;
+    const double whole = double(m_gapHigh) - double(m_firstRowid) + 1.0;
+    const double left = double(m_gapHigh) - double(m_gapLow) + 1.0;
+    return qBound(0, int(100.0 * (1.0 - left / qMax(whole, 1.0))), 99);
+}
+
+void Recordset::Impl::reportProgress()
+{
+    if (m_progress && !m_progress(progressPercent()))
+        throw EngineError(ErrorCode::ReadCancelled);
+}
+
+void Recordset::Impl::readAll()
+{
+    while (!complete()) {
+        readSlice(+1);
+        if (!complete())
+            reportProgress();
+    }
+}
+
+void Recordset::Impl::removeIds(int from, int count)
+{
+    if (count <= 0)
+        return;
+    m_ids.remove(from, count);
+    if (from < m_gap)
+        m_gap -= qMin(m_gap, from + count) - from;
 }
 
 QString Recordset::Impl::keyCondition() const
@@ -263,30 +448,44 @@ bool Recordset::Impl::holdsBinary(int index) const
 void Recordset::Impl::moveTo(int start, int direction)
 {
     // Nothing changes until the move succeeds: a move refused by a lock leaves the
-    // current record (and a pending edit) as they were.
-    const int n = int(m_ids.size());
+    // current record (and a pending edit) as they were. Ids read on the way stay.
     int p = start;
     QVector<QVariant> &raw = m_scratch;
     bool found = false;
-    while (p >= 0 && p < n) {
+    for (;;) {
+        // Ids not read yet lie between positions m_gap - 1 and m_gap.
+        bool first = true;
+        while (!complete() && (direction > 0 ? p == m_gap : p == m_gap - 1)) {
+            if (!first)
+                reportProgress();
+            first = false;
+            const int read = readSlice(direction);
+            if (direction < 0) {
+                start = start >= m_gap ? start + read : p + read;
+                p += read;
+            }
+        }
+        if (p < 0 || p >= int(m_ids.size()))
+            break;
         if (fetchRow(m_ids[p], raw)) {
             found = true;
             break;
         }
         p += direction; // deleted elsewhere since the set was made
     }
+    const int n = int(m_ids.size());
     cancel();
     m_afterDelete = false;
     // The records passed over are gone: drop them in one step, so passing many stays linear.
     if (direction > 0) {
         const int from = qBound(0, start, n), to = qBound(0, p, n);
         if (to > from)
-            m_ids.remove(from, to - from);
+            removeIds(from, to - from);
         p = from;
     } else {
         const int from = qBound(-1, p, n - 1) + 1, to = qBound(-1, start, n - 1) + 1;
         if (to > from)
-            m_ids.remove(from, to - from);
+            removeIds(from, to - from);
     }
     if (found) {
         accept(raw);
@@ -300,6 +499,12 @@ void Recordset::Impl::moveTo(int start, int direction)
 
 void Recordset::Impl::moveToPosition(int position)
 {
+    // A position beyond the ids read from the start needs the ones before it.
+    while (position >= m_gap && !complete()) {
+        readSlice(+1);
+        if (position >= m_gap && !complete())
+            reportProgress();
+    }
     if (position < 0 || position >= m_ids.size())
         throw EngineError(ErrorCode::NoCurrentRecord,
                           QStringLiteral("(position %1; the set has %2 records)").arg(position).arg(m_ids.size()));
@@ -342,7 +547,7 @@ void Recordset::Impl::edit()
     cancel();
     QVector<QVariant> raw;
     if (!fetchRow(m_ids[m_pos], raw)) {
-        m_ids.remove(m_pos);
+        removeIds(m_pos, 1);
         m_onRecord = false;
         m_afterDelete = true;
         throw EngineError(ErrorCode::RecordDeleted);
@@ -419,7 +624,7 @@ void Recordset::Impl::update()
                 if (recordExists(id))
                     throw EngineError(ErrorCode::RecordChanged); // the pending values stay
                 cancel();
-                m_ids.remove(m_pos);
+                removeIds(m_pos, 1);
                 m_onRecord = false;
                 m_afterDelete = true;
                 throw EngineError(ErrorCode::RecordDeleted);
@@ -443,6 +648,8 @@ void Recordset::Impl::update()
         const qint64 id = sqlite3_last_insert_rowid(db);
         const QVector<QVariant> written = m_buffer;
         cancel();
+        if (!complete() && id <= m_gapHigh)
+            readAll(); // an id inside the range not read yet (reused): read it there, not twice
         m_ids.append(id);
         m_pos = int(m_ids.size()) - 1;
         m_afterDelete = false;
@@ -500,7 +707,7 @@ void Recordset::Impl::deleteCurrent()
             throw;
         rethrowMissing(e);
     }
-    m_ids.remove(m_pos);
+    removeIds(m_pos, 1);
     m_onRecord = false;
     m_afterDelete = true;
     if (!deletedHere)

@@ -11,11 +11,18 @@ namespace engine {
 
 // A keyset of record ids (8 bytes a record) in rowid order over one table, with the
 // current record's values fetched when it becomes current. A table without rowid is
-// keyed by its primary key instead (m_ids then index m_keys) and is only browsed.
+// keyed by its primary key instead (m_ids then index m_keys), read whole, and is only
+// browsed.
+//
+// The ids are read in slices of the rowid range. m_ids holds the ids read from the start
+// (positions below m_gap) and those read back from the end (from m_gap on); the rowids
+// m_gapLow..m_gapHigh between them are not read yet. Reading into the gap inserts at
+// m_gap, so positions from m_gap on (the current one included) shift by what was read.
 class Recordset::Impl
 {
 public:
-    Impl(std::shared_ptr<Database::Connection> connection, QString source, bool readOnlyAccess);
+    Impl(std::shared_ptr<Database::Connection> connection, QString source, bool readOnlyAccess,
+         Recordset::ProgressHandler progress);
 
     // The connection is declared first so that the statements below go before it.
     std::shared_ptr<Database::Connection> m_connection;
@@ -29,6 +36,15 @@ public:
     QVector<QList<QVariant>> m_keys; // their values, for such a table
 
     QVector<qint64> m_ids;
+    int m_gap = 0;
+    qint64 m_gapLow = 0, m_gapHigh = -1; // rowids not read yet; empty once all are read
+    qint64 m_firstRowid = 0;              // of the table when the set opened, for progress
+    qint64 m_span = 4096;                 // rowids a slice covers, tuned to its time
+    Recordset::ProgressHandler m_progress;
+    sqlite::SqliteStatement m_slice;      // the set's ids in a rowid range
+    sqlite::SqliteStatement m_nextRowid;  // the first rowid at or above one
+    sqlite::SqliteStatement m_lastRowid;  // the last rowid at or below one
+    QList<QVariant> m_params;             // of the source's condition
     int m_pos = -1;            // -1: before the first; m_ids.size(): after the last
     bool m_onRecord = false;   // m_pos names a record whose values are in m_values
     bool m_afterDelete = false; // the record at m_pos was deleted through this set
@@ -56,6 +72,14 @@ public:
     void accept(QVector<QVariant> &raw); // makes raw the current values (takes it)
     bool fetch(qint64 id); // fetchRow, then accept
     void readBack(qint64 id, const QVector<QVariant> &written); // after a committed write
+    bool complete() const { return m_gapLow > m_gapHigh; }
+    // Reads one slice into the gap, from its low end (direction > 0) or its high end;
+    // returns how many ids were inserted at m_gap (forward reads move m_gap past them).
+    int readSlice(int direction);
+    int progressPercent() const;
+    void reportProgress(); // throws ReadCancelled when the handler says so
+    void readAll();
+    void removeIds(int from, int count); // keeps m_gap on the ids it separated
     void moveTo(int start, int direction);
     void moveToPosition(int position); // throws NoCurrentRecord out of range
     void cancel();

@@ -1,0 +1,273 @@
+// Record sets whose ids are still being read: the keyset keeps its meaning while the
+// rest of the ids come in slices.
+#include "platform/engine/Database.h"
+#include "platform/engine/EngineError.h"
+#include "platform/engine/Recordset.h"
+
+#include "support/ExpectEngineError.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <limits>
+
+#include <sqlite3.h>
+
+using namespace engine;
+
+namespace {
+
+const int Records = 30000; // several slices: the first slice covers a few thousand ids
+
+// Another program with the same file open.
+struct OtherProgram
+{
+    sqlite3 *db = nullptr;
+    explicit OtherProgram(const QString &path)
+    {
+        sqlite3_open(QFile::encodeName(path).constData(), &db);
+        sqlite3_busy_timeout(db, 2000);
+    }
+    ~OtherProgram() { sqlite3_close(db); }
+    void exec(const QByteArray &sql)
+    {
+        char *error = nullptr;
+        const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error);
+        if (rc != SQLITE_OK)
+            qFatal("other program: %s", error);
+    }
+};
+
+qint64 id(const Recordset &rs) { return rs.value(QStringLiteral("ID")).toLongLong(); }
+
+// Every id from the current record on, walking forward.
+QList<qint64> walk(Recordset &rs)
+{
+    QList<qint64> out;
+    for (; !rs.eof(); rs.moveNext())
+        out << id(rs);
+    return out;
+}
+
+QList<qint64> range(qint64 first, qint64 last)
+{
+    QList<qint64> out;
+    for (qint64 i = first; i <= last; ++i)
+        out << i;
+    return out;
+}
+
+} // namespace
+
+class TestKeysetReading : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+    QString path;
+    Database db;
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        path = env->path(QStringLiteral("BIG.Mdb"));
+        Database::create(path, QLatin1String(Database::GeneralCollatingOrder));
+        db = Database::open(path);
+        TableDef t;
+        t.name = QStringLiteral("T");
+        t.fields = {{QStringLiteral("ID"), Long, 4, AutoIncrement}, {QStringLiteral("Name"), Text, 30, Updatable}};
+        db.createTable(t);
+        OtherProgram(path).exec(QByteArrayLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+            "INSERT INTO T (Name) SELECT 'name ' || i FROM n"));
+    }
+    void cleanup()
+    {
+        db = Database();
+        env.reset();
+    }
+
+    void firstRecordBeforeAllIdsAndTheWholeSetInOrder()
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("T"));
+        QVERIFY(!rs.idsComplete());
+        QCOMPARE(id(rs), 1);
+        QCOMPARE(walk(rs), range(1, Records));
+        QVERIFY(rs.idsComplete());
+        QCOMPARE(rs.recordCount(), Records);
+    }
+
+    // MoveLast reads from the end; the ids between are read later, once, in their place.
+    void moveLastAndBackBeforeTheReadFinished()
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("T"));
+        rs.moveLast();
+        QCOMPARE(id(rs), Records);
+        QVERIFY(!rs.idsComplete());
+        rs.movePrevious();
+        rs.movePrevious();
+        QCOMPARE(id(rs), Records - 2);
+        QCOMPARE(rs.absolutePosition(), Records - 3); // exact: reads what lies before
+        QCOMPARE(id(rs), Records - 2);
+        QCOMPARE(rs.recordCount(), Records);
+
+        Recordset other = db.openRecordset(QStringLiteral("T"));
+        other.moveLast();
+        for (int i = 0; i < 10000; ++i) // back across the ids read from the end
+            other.movePrevious();
+        QCOMPARE(id(other), Records - 10000);
+        other.moveFirst();
+        QCOMPARE(walk(other), range(1, Records)); // nothing twice, nothing missing
+        QCOMPARE(other.recordCount(), Records);
+    }
+
+    void jumpByPositionBeforeTheReadFinished()
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("T"));
+        rs.setAbsolutePosition(25000);
+        QCOMPARE(id(rs), 25001);
+        rs.moveLast();
+        rs.setAbsolutePosition(Records - 1);
+        QCOMPARE(id(rs), Records);
+        EXPECT_ENGINE_ERROR(rs.setAbsolutePosition(Records), ErrorCode::NoCurrentRecord);
+        QCOMPARE(id(rs), Records);
+    }
+
+    void recordsAddedAndDeletedElsewhereDuringTheRead()
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("T"));
+        rs.moveNext(); // on id 2, among the ids already read
+        OtherProgram other(path);
+        other.exec("DELETE FROM T WHERE ID = 3 OR ID BETWEEN 20001 AND 21000 OR ID > 29990");
+        other.exec("INSERT INTO T (Name) VALUES ('late 1'), ('late 2')");
+        QList<qint64> expected = range(2, 2) + range(4, 20000) + range(21001, 29990);
+        QCOMPARE(walk(rs), expected); // the added ones come after a refresh
+        rs.moveLast();
+        QCOMPARE(id(rs), 29990);
+        QCOMPARE(rs.recordCount(), int(expected.size()) + 1);
+
+        Recordset fresh = db.openRecordset(QStringLiteral("T"));
+        fresh.moveLast();
+        QCOMPARE(fresh.text(QStringLiteral("Name")), QStringLiteral("late 2"));
+        fresh.movePrevious();
+        QCOMPARE(fresh.text(QStringLiteral("Name")), QStringLiteral("late 1"));
+        fresh.movePrevious();
+        QCOMPARE(id(fresh), 29990);
+    }
+
+    // Deleted at the end after MoveLast read it, and in the part not read yet.
+    void deletedElsewhereAfterMoveLast()
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("T"));
+        rs.moveLast();
+        OtherProgram(path).exec("DELETE FROM T WHERE ID > 29000 OR ID BETWEEN 10000 AND 10999");
+        rs.moveLast();
+        QCOMPARE(id(rs), 29000);
+        rs.moveFirst();
+        QCOMPARE(walk(rs), range(1, 9999) + range(11000, 29000));
+    }
+
+    void addedThroughTheSetDuringTheRead()
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("T"));
+        rs.addNew();
+        rs.setText(QStringLiteral("Name"), QStringLiteral("mine"));
+        rs.update();
+        QCOMPARE(id(rs), Records + 1);
+        rs.moveFirst();
+        QCOMPARE(walk(rs), range(1, Records + 1));
+    }
+
+    void lookUpGoesOnAfterItsFirstMatch()
+    {
+        OtherProgram(path).exec("UPDATE T SET Name = 'crab ' || ID WHERE ID % 5000 = 0");
+        QList<int> seen;
+        Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE '*ab*'"),
+                                        [&seen](int percent) {
+                                            seen << percent;
+                                            return true;
+                                        });
+        QCOMPARE(id(rs), 5000);
+        QCOMPARE(walk(rs), (QList<qint64>{5000, 10000, 15000, 20000, 25000, 30000}));
+        QVERIFY(std::is_sorted(seen.cbegin(), seen.cend()));
+    }
+
+    void lookUpThatFindsNothingEndsEmpty()
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE '*zz*'"));
+        QVERIFY(rs.bof() && rs.eof() && rs.idsComplete());
+        QCOMPARE(rs.recordCount(), 0);
+    }
+
+    // Cancelled before its first match: the set stays open before it, and a move goes on.
+    void lookUpCancelled()
+    {
+        OtherProgram(path).exec("UPDATE T SET Name = 'crab' WHERE ID = 29999");
+        int calls = 0;
+        bool cancel = true;
+        Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE '*ab*'"),
+                                        [&](int) {
+                                            ++calls;
+                                            return !cancel;
+                                        });
+        QCOMPARE(calls, 1);
+        QVERIFY(rs.bof() && !rs.eof() && !rs.hasCurrent() && !rs.idsComplete());
+        cancel = false;
+        rs.moveNext();
+        QCOMPARE(id(rs), 29999);
+        QCOMPARE(rs.recordCount(), 1);
+    }
+
+    // Ids far apart, negative ones and both ends of the 64-bit range.
+    void sparseIdsAcrossTheWholeRange()
+    {
+        OtherProgram(path).exec("DELETE FROM T WHERE ID > 3; INSERT INTO T (ID, Name) VALUES "
+                                "(-9223372036854775808, 'min'), (-5, 'minus'), (1000000000000, 'far'), "
+                                "(9223372036854775807, 'max')");
+        const QList<qint64> all{std::numeric_limits<qint64>::min(), -5, 1, 2, 3, 1000000000000,
+                                std::numeric_limits<qint64>::max()};
+        Recordset rs = db.openRecordset(QStringLiteral("T"));
+        QCOMPARE(walk(rs), all);
+        Recordset back = db.openRecordset(QStringLiteral("T"));
+        back.moveLast();
+        QList<qint64> reversed;
+        for (; !back.bof(); back.movePrevious())
+            reversed.prepend(id(back));
+        QCOMPARE(reversed, all);
+        QCOMPARE(back.recordCount(), int(all.size()));
+    }
+
+    // Through an index when it has few matches, by slices of the id range otherwise: the
+    // same set either way.
+    void indexedLookUpsWithFewAndManyMatches()
+    {
+        OtherProgram(path).exec("INSERT INTO T (Name) SELECT 'name x' || ID FROM T");
+        db.createIndex(QStringLiteral("T"), {QStringLiteral("Name"), QStringLiteral("Name")});
+        Recordset few = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE 'name 2*'"));
+        QVERIFY(few.idsComplete()); // read whole at once
+        QList<qint64> twos;
+        for (qint64 i = 1; i <= Records; ++i)
+            if (QString::number(i).startsWith(u'2'))
+                twos << i;
+        QCOMPARE(walk(few), twos);
+        Recordset many = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE 'name*'"));
+        QVERIFY(!many.idsComplete());
+        QCOMPARE(walk(many), range(1, 2 * Records));
+    }
+
+    void readAheadReadsTheRestInSteps()
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("T"));
+        rs.moveNext();
+        while (!rs.readAhead(1)) {
+        }
+        QCOMPARE(id(rs), 2);
+        QCOMPARE(rs.absolutePosition(), 1);
+        QCOMPARE(rs.recordCount(), Records);
+    }
+};
+
+QTEST_MAIN(TestKeysetReading)
+#include "tst_keysetreading.moc"
