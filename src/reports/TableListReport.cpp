@@ -2,7 +2,8 @@
 
 #include "platform/MsgBox.h"
 #include "platform/engine/Database.h"
-#include "platform/engine/Recordset.h"
+#include "platform/engine/FieldValues.h"
+#include "platform/engine/RecordStream.h"
 #include "platform/printing/CellPrinter.h"
 #include "platform/printing/PrintDestination.h"
 #include "platform/printing/PrintProgress.h"
@@ -40,15 +41,13 @@ QStringList memoPieces(const QString &text, int width)
 }
 } // namespace
 
-void printRecord(CellPrinter &printer,
-                 const engine::Recordset &records,
-                 const TableListLayout &layout)
+void printRecord(CellPrinter &printer, const QStringList &values, const TableListLayout &layout)
 {
     QList<QStringList> continuation(layout.columns.size());
     bool more = false;
     for (qsizetype i = 0; i < layout.columns.size(); ++i) {
         const TableListLayout::Column &c = layout.columns[i];
-        const QString value = records.text(c.field);
+        const QString &value = values[i];
         printer.tab(c.printColumn);
         if (c.def.type == engine::Memo) {
             QStringList pieces = memoPieces(value, c.width);
@@ -75,15 +74,28 @@ void printRecord(CellPrinter &printer,
 }
 
 bool printRecords(CellPrinter &printer,
-                  engine::Recordset &records,
+                  engine::RecordStream &records,
                   const TableListLayout &layout,
                   PrintProgress &progress)
 {
+    // Where each column's field stands in the records' own field order.
+    QList<int> source;
+    for (const TableListLayout::Column &c : layout.columns) {
+        int at = -1;
+        for (qsizetype k = 0; k < records.fields().size() && at < 0; ++k)
+            if (records.fields()[k].name.compare(c.def.name, Qt::CaseInsensitive) == 0)
+                at = int(k);
+        source << at;
+    }
+    QList<engine::RecordStream::Raw> raw;
+    QStringList values;
     int done = 0;
-    for (records.moveFirst(); !records.eof(); records.moveNext()) {
-        if (!records.hasCurrent())
-            continue;
-        printRecord(printer, records, layout);
+    while (records.next(raw)) {
+        values.clear();
+        for (qsizetype i = 0; i < layout.columns.size(); ++i)
+            values << (source[i] < 0 ? QString()
+                                     : engine::values::toText(layout.columns[i].def, records.value(source[i])));
+        printRecord(printer, values, layout);
         if (!progress.step(++done))
             return false;
     }
@@ -94,10 +106,10 @@ bool print(const QStringList &fields, QWidget *owner)
 {
     const AppState &s = appState();
     const engine::Database db = engine::Database::open(s.CurrentDatabase);
-    engine::Recordset records = db.openRecordset(s.RecordSource);
+    // One pass in record order: a record set would fetch each record on its own.
+    engine::RecordStream records(db, s.RecordSource);
     const TableListLayout layout = TableListLayout::make(fields, records.fields());
-    records.moveLast();
-    const int count = records.recordCount();
+    const int count = int(records.count());
     if (count == 0) {
         MsgBox(QStringLiteral("There are no records to print."), MsgBoxStyle::Notice,
                QStringLiteral("No Records"));

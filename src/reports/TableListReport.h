@@ -8,7 +8,7 @@ class CellPrinter;
 class PrintProgress;
 class QWidget;
 namespace engine {
-class Recordset;
+class RecordStream;
 }
 
 // Prints the table list: the picked fields of every record of the record source, one
@@ -21,15 +21,15 @@ namespace TableListReport {
 // true when the job was printed; a declined question or Cancel returns false.
 bool print(const QStringList &fields, QWidget *owner = nullptr);
 
-// One record's lines: the first at the fields' print columns, a memo's continuation
-// on the following lines inside its column.
-void printRecord(CellPrinter &printer,
-                 const engine::Recordset &records,
-                 const TableListLayout &layout);
+// One record's lines from its values' texts in the layout's column order: the first at
+// the fields' print columns, a memo's continuation on the following lines inside its
+// column.
+void printRecord(CellPrinter &printer, const QStringList &values, const TableListLayout &layout);
 
-// Every record from the first, with progress; false when the user cancelled.
+// Every record in record order, read in one pass, with progress; false when the user
+// cancelled.
 bool printRecords(CellPrinter &printer,
-                  engine::Recordset &records,
+                  engine::RecordStream &records,
                   const TableListLayout &layout,
                   PrintProgress &progress);
 

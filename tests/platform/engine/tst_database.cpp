@@ -1,6 +1,7 @@
 #include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
 #include "platform/engine/FieldValues.h"
+#include "platform/engine/RecordStream.h"
 #include "platform/engine/Recordset.h"
 
 #include "support/ExpectEngineError.h"
@@ -397,6 +398,13 @@ private slots:
                 QVERIFY2(e.text().contains(QLatin1String("WITHOUT ROWID")), qPrintable(e.text()));
             }
             QCOMPARE(db.openRecordset(QStringLiteral("SELECT * FROM w WHERE k > 'a'")).recordCount(), 2);
+            // The bulk read (export, the table list) keeps the same order.
+            RecordStream stream(db, QStringLiteral("w"));
+            QList<RecordStream::Raw> raw;
+            QStringList streamed;
+            while (stream.next(raw))
+                streamed << stream.value(0).toString();
+            QCOMPARE(streamed, (QStringList{"a", "b", "c"}));
         }
 
         const TableDef t = db.tableDef(QStringLiteral("t"));

@@ -1,6 +1,7 @@
 #include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
 #include "platform/engine/FieldValues.h"
+#include "platform/engine/RecordStream.h"
 #include "platform/engine/Recordset.h"
 #include "platform/engine/sqlite/Connection.h"
 
@@ -506,6 +507,12 @@ private slots:
         QCOMPARE(db.openRecordset(QStringLiteral("SELECT * FROM [Select Customers] WHERE Name = 'ann'")).recordCount(), 1);
         // A statement is still a statement.
         QCOMPARE(db.openRecordset(QStringLiteral("SELECT * FROM Titles")).tableName(), QStringLiteral("Titles"));
+        // So does the bulk read that export and the table list use.
+        RecordStream stream(db, QStringLiteral("Select Customers"));
+        QCOMPARE(stream.count(), 1);
+        QList<RecordStream::Raw> raw;
+        QVERIFY(stream.next(raw));
+        QCOMPARE(stream.value(1).toString(), QStringLiteral("Ann"));
     }
 
     void columnChangedByAnotherTool_data()

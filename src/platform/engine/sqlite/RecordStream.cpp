@@ -73,6 +73,36 @@ struct RecordStream::State
     }
 };
 
+namespace {
+// Record order as the record sets keep it: the record id, or for a table without one
+// (WITHOUT ROWID) its primary key.
+QString recordOrder(Database::Connection &c, const TableDef &def)
+{
+    auto &wr = c.statement(QStringLiteral("SELECT wr FROM pragma_table_list(?)"));
+    wr.bind(1, def.name);
+    const bool withoutRowid = wr.step() && wr.columnInt(0) != 0;
+    wr.reset();
+    if (withoutRowid) {
+        QStringList key;
+        auto &pk = c.statement(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"));
+        pk.bind(1, def.name);
+        while (pk.step())
+            key << sqlite::schema::quote(pk.column(0).toString());
+        pk.reset();
+        return key.join(u',');
+    }
+    // A column may shadow one of the record id's names.
+    for (const char *name : {"rowid", "_rowid_", "oid"}) {
+        bool shadowed = false;
+        for (const FieldDef &f : def.fields)
+            shadowed = shadowed || sqlite::schema::sameName(f.name, QLatin1String(name));
+        if (!shadowed)
+            return QLatin1String(name);
+    }
+    return QStringLiteral("1"); // no usable record id: file order
+}
+} // namespace
+
 RecordStream::RecordStream(const Database &database, const QString &source)
     : m_state(std::make_unique<State>())
 {
@@ -82,7 +112,8 @@ RecordStream::RecordStream(const Database &database, const QString &source)
     Database::Connection &c = *m_state->connection;
     QString table = source.trimmed();
     QString where;
-    if (sqlite::looksLikeSelect(source)) {
+    // A source that names a table is that table, even one called "Select ...".
+    if (!c.findTable(table) && sqlite::looksLikeSelect(source)) {
         const sqlite::TranslatedStatement t = sqlite::translateSelect(
             source, [&c](const QString &name) { return c.tableDef(name); });
         table = t.table;
@@ -97,7 +128,7 @@ RecordStream::RecordStream(const Database &database, const QString &source)
     m_state->from = QStringLiteral(" FROM ") + sqlite::schema::quote(def.name)
         + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
     const QByteArray sql = (QStringLiteral("SELECT ") + columns.join(u',') + m_state->from
-                            + QStringLiteral(" ORDER BY rowid"))
+                            + QStringLiteral(" ORDER BY ") + recordOrder(c, def))
                                .toUtf8();
     m_state->check(
         sqlite3_prepare_v2(c.handle(), sql.constData(), int(sql.size()), &m_state->rows, nullptr));
