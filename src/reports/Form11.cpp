@@ -1,7 +1,7 @@
 #include "Form11.h"
 
 #include "Form13.h"
-#include "PendingReportWindows.h"
+#include "ReportHandOvers.h"
 
 #include "database/ChooseDB.h"
 #include "platform/ControlColors.h"
@@ -197,11 +197,11 @@ void Form11::runReport()
         break;
     case 2:
         hideForm();
-        PendingReportWindows::runCustomPage();
+        ReportHandOvers::runCustomPage();
         break;
     case 3:
         hideForm();
-        PendingReportWindows::runLabels();
+        ReportHandOvers::runLabels();
         break;
     }
     s.RecordWindowMode = 0;

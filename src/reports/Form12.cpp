@@ -1,7 +1,7 @@
 #include "Form12.h"
 
 #include "Form11.h"
-#include "PendingReportWindows.h"
+#include "ReportHandOvers.h"
 
 #include "platform/ControlColors.h"
 #include "platform/ErrorHandling.h"
@@ -111,7 +111,7 @@ void Form12::chooseType(qint16 type)
     if (Form11 *reports = Forms::ifLoaded<Form11>())
         reports->followReportType();
     if (type == 3)
-        PendingReportWindows::showLabelSettings();
+        ReportHandOvers::showLabelSettings();
 }
 
 namespace {

@@ -1,4 +1,4 @@
-#include "PendingReportWindows.h"
+#include "ReportHandOvers.h"
 
 #include "Form14.h"
 #include "Form15.h"
@@ -10,7 +10,7 @@
 
 #include <QStringList>
 
-namespace PendingReportWindows {
+namespace ReportHandOvers {
 
 void showLabelSettings()
 {
@@ -53,4 +53,4 @@ void runLabels()
     print.showWithFocusOnLine1();
 }
 
-} // namespace PendingReportWindows
+} // namespace ReportHandOvers

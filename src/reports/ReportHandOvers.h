@@ -2,7 +2,7 @@
 
 // The hand-overs from report set-up and the Reports window to the label windows and
 // the custom page, one place each.
-namespace PendingReportWindows {
+namespace ReportHandOvers {
 
 // Report set-up's "  Labels": the label print window's field list becomes the current
 // table's fields (when a table is chosen), then the label settings window (Form15) is
@@ -19,4 +19,4 @@ void runCustomPage();
 // Form14 is shown with the focus in its line box 1. The Reports window is already hidden.
 void runLabels();
 
-} // namespace PendingReportWindows
+} // namespace ReportHandOvers
