@@ -11,20 +11,11 @@
 
 namespace CustomPageReport {
 namespace {
-QString printable(QString text)
-{
-    for (QChar &c : text)
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
-            || c.category() == QChar::Separator_Paragraph)
-            c = u' ';
-    return text;
-}
-
 QString itemText(const engine::Recordset &records, const Item &item)
 {
     if (item.field.isEmpty())
         return item.text;
-    return records.isNull(item.field) ? QString() : printable(records.text(item.field));
+    return records.isNull(item.field) ? QString() : CellPrinter::printable(records.text(item.field));
 }
 } // namespace
 

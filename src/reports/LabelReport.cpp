@@ -13,15 +13,6 @@
 
 namespace LabelReport {
 namespace {
-QString printable(QString text)
-{
-    for (QChar &c : text)
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
-            || c.category() == QChar::Separator_Paragraph)
-            c = u' ';
-    return text;
-}
-
 // Physical lines a logical line takes: only labels starting past the page wrap.
 int physicalLines(const QString &line, int columns)
 {
@@ -36,7 +27,7 @@ QStringList labelTexts(const engine::Recordset &records, const LabelPlan &plan)
         QString text;
         for (const QString &field : line)
             if (!records.isNull(field))
-                text += printable(records.text(field)) + u' ';
+                text += CellPrinter::printable(records.text(field)) + u' ';
         texts << text;
     }
     return texts;

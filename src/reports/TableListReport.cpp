@@ -11,15 +11,6 @@
 
 namespace TableListReport {
 namespace {
-// Control characters would move the paper; a value prints on its own line.
-QString printable(QString text)
-{
-    for (QChar &c : text)
-        if (c.category() == QChar::Other_Control)
-            c = u' ';
-    return text;
-}
-
 // A memo's text cut into pieces of its column's width, at its line breaks too.
 QStringList memoPieces(const QString &text, int width)
 {
@@ -27,7 +18,7 @@ QStringList memoPieces(const QString &text, int width)
     const QStringList paragraphs
         = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
     for (const QString &paragraph : paragraphs) {
-        const QString line = printable(paragraph);
+        const QString line = CellPrinter::printable(paragraph);
         if (line.isEmpty()) {
             pieces << QString();
             continue;
@@ -56,7 +47,7 @@ void printRecord(CellPrinter &printer, const QStringList &values, const TableLis
             more = more || !pieces.isEmpty();
             continuation[i] = pieces;
         } else {
-            printer.print(printable(value));
+            printer.print(CellPrinter::printable(value));
         }
     }
     printer.newLine();

@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+QString CellPrinter::printable(QString text)
+{
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
+            c = u' ';
+    return text;
+}
+
 CellPrinter::CellPrinter(PageDevice &device)
     : m_device(device)
     , m_columns(std::max(1, device.cells().width()))

@@ -19,6 +19,10 @@ public:
     CellPrinter(const CellPrinter &) = delete;
     CellPrinter &operator=(const CellPrinter &) = delete;
 
+    // A value's text made safe for one printed line: control characters and line or
+    // paragraph separators would move the paper, so each becomes a blank.
+    static QString printable(QString text);
+
     int columns() const { return m_columns; }
     int linesPerPage() const { return m_lines; }
 
