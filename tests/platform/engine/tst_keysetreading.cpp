@@ -12,6 +12,8 @@
 
 #include <limits>
 
+#include "support_otherprogram.h"
+
 #include <sqlite3.h>
 
 using namespace engine;
@@ -19,25 +21,6 @@ using namespace engine;
 namespace {
 
 const int Records = 30000; // several slices: the first slice covers a few thousand ids
-
-// Another program with the same file open.
-struct OtherProgram
-{
-    sqlite3 *db = nullptr;
-    explicit OtherProgram(const QString &path)
-    {
-        sqlite3_open(QFile::encodeName(path).constData(), &db);
-        sqlite3_busy_timeout(db, 2000);
-    }
-    ~OtherProgram() { sqlite3_close(db); }
-    void exec(const QByteArray &sql)
-    {
-        char *error = nullptr;
-        const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error);
-        if (rc != SQLITE_OK)
-            qFatal("other program: %s", error);
-    }
-};
 
 qint64 id(const Recordset &rs) { return rs.value(QStringLiteral("ID")).toLongLong(); }
 
@@ -79,9 +62,9 @@ private slots:
         t.name = QStringLiteral("T");
         t.fields = {{QStringLiteral("ID"), Long, 4, AutoIncrement}, {QStringLiteral("Name"), Text, 30, Updatable}};
         db.createTable(t);
-        OtherProgram(path).exec(QByteArrayLiteral(
+        QVERIFY(OtherProgram(path).exec(QByteArrayLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
-            "INSERT INTO T (Name) SELECT 'name ' || i FROM n"));
+            "INSERT INTO T (Name) SELECT 'name ' || i FROM n")));
     }
     void cleanup()
     {
@@ -140,8 +123,8 @@ private slots:
         Recordset rs = db.openRecordset(QStringLiteral("T"));
         rs.moveNext(); // on id 2, among the ids already read
         OtherProgram other(path);
-        other.exec("DELETE FROM T WHERE ID = 3 OR ID BETWEEN 20001 AND 21000 OR ID > 29990");
-        other.exec("INSERT INTO T (Name) VALUES ('late 1'), ('late 2')");
+        QVERIFY(other.exec("DELETE FROM T WHERE ID = 3 OR ID BETWEEN 20001 AND 21000 OR ID > 29990"));
+        QVERIFY(other.exec("INSERT INTO T (Name) VALUES ('late 1'), ('late 2')"));
         QList<qint64> expected = range(2, 2) + range(4, 20000) + range(21001, 29990);
         QCOMPARE(walk(rs), expected); // the added ones come after a refresh
         rs.moveLast();
@@ -162,7 +145,7 @@ private slots:
     {
         Recordset rs = db.openRecordset(QStringLiteral("T"));
         rs.moveLast();
-        OtherProgram(path).exec("DELETE FROM T WHERE ID > 29000 OR ID BETWEEN 10000 AND 10999");
+        QVERIFY(OtherProgram(path).exec("DELETE FROM T WHERE ID > 29000 OR ID BETWEEN 10000 AND 10999"));
         rs.moveLast();
         QCOMPARE(id(rs), 29000);
         rs.moveFirst();
@@ -182,7 +165,7 @@ private slots:
 
     void lookUpGoesOnAfterItsFirstMatch()
     {
-        OtherProgram(path).exec("UPDATE T SET Name = 'crab ' || ID WHERE ID % 5000 = 0");
+        QVERIFY(OtherProgram(path).exec("UPDATE T SET Name = 'crab ' || ID WHERE ID % 5000 = 0"));
         QList<int> seen;
         Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE '*ab*'"),
                                         [&seen](int percent) {
@@ -204,7 +187,7 @@ private slots:
     // Cancelled before its first match: the set stays open before it, and a move goes on.
     void lookUpCancelled()
     {
-        OtherProgram(path).exec("UPDATE T SET Name = 'crab' WHERE ID = 29999");
+        QVERIFY(OtherProgram(path).exec("UPDATE T SET Name = 'crab' WHERE ID = 29999"));
         int calls = 0;
         bool cancel = true;
         Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE '*ab*'"),
@@ -223,9 +206,9 @@ private slots:
     // Ids far apart, negative ones and both ends of the 64-bit range.
     void sparseIdsAcrossTheWholeRange()
     {
-        OtherProgram(path).exec("DELETE FROM T WHERE ID > 3; INSERT INTO T (ID, Name) VALUES "
-                                "(-9223372036854775808, 'min'), (-5, 'minus'), (1000000000000, 'far'), "
-                                "(9223372036854775807, 'max')");
+        QVERIFY(OtherProgram(path).exec("DELETE FROM T WHERE ID > 3; INSERT INTO T (ID, Name) VALUES "
+                                        "(-9223372036854775808, 'min'), (-5, 'minus'), (1000000000000, 'far'), "
+                                        "(9223372036854775807, 'max')"));
         const QList<qint64> all{std::numeric_limits<qint64>::min(), -5, 1, 2, 3, 1000000000000,
                                 std::numeric_limits<qint64>::max()};
         Recordset rs = db.openRecordset(QStringLiteral("T"));
@@ -243,7 +226,7 @@ private slots:
     // same set either way.
     void indexedLookUpsWithFewAndManyMatches()
     {
-        OtherProgram(path).exec("INSERT INTO T (Name) SELECT 'name x' || ID FROM T");
+        QVERIFY(OtherProgram(path).exec("INSERT INTO T (Name) SELECT 'name x' || ID FROM T"));
         db.createIndex(QStringLiteral("T"), {QStringLiteral("Name"), QStringLiteral("Name")});
         Recordset few = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE 'name 2*'"));
         QVERIFY(few.idsComplete()); // read whole at once

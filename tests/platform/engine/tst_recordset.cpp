@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "support_otherprogram.h"
+
 #include <sqlite3.h>
 
 using namespace engine;
@@ -68,27 +70,6 @@ struct FailReadAfterWrite
     {
         sqlite3_trace_v2(db, 0, nullptr, nullptr);
         sqlite3_progress_handler(db, 0, nullptr, nullptr);
-    }
-};
-
-// Another program with the same file open, as the sqlite3 shell would have it.
-struct OtherProgram
-{
-    sqlite3 *db = nullptr;
-    explicit OtherProgram(const QString &path)
-    {
-        sqlite3_open(QFile::encodeName(path).constData(), &db);
-        sqlite3_busy_timeout(db, 2000);
-    }
-    ~OtherProgram() { sqlite3_close(db); }
-    bool exec(const char *sql)
-    {
-        char *error = nullptr;
-        const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-        if (rc != SQLITE_OK)
-            qWarning("other program: %s", error);
-        sqlite3_free(error);
-        return rc == SQLITE_OK;
     }
 };
 
