@@ -2,6 +2,7 @@
 // Browse, the longest time the event loop is blocked, a look-up's first match and whole
 // set, and the program's memory. Ratios against the raw C API in the same run; see
 // README.md.
+#include "BenchSupport.h"
 #include "database/ChooseDB.h"
 #include "platform/BoundTextBox.h"
 #include "platform/DataControl.h"
@@ -37,19 +38,12 @@
 using namespace engine;
 
 namespace {
+using bench::check;
 
 int records = 10000000;
 constexpr int Rounds = 3;
 // Pick + Browse is short: more rounds, so the best is not one the machine disturbed.
 constexpr int PickRounds = 20;
-
-void check(int rc, sqlite3 *db)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::exit(2);
-    }
-}
 
 [[noreturn]] void fail(const char *what)
 {

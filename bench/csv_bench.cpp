@@ -2,6 +2,7 @@
 // is our time over the shell's for the same file in the same run, best of several
 // rounds, the two sides alternating. Then the peak memory of both at a tenth of the
 // records and at all of them: it must not grow with the file. See README.md.
+#include "BenchSupport.h"
 #include "exchange/CsvTransfer.h"
 
 #include "platform/engine/Database.h"
@@ -26,17 +27,11 @@
 using namespace engine;
 
 namespace {
+using bench::check;
+using bench::heapInUse;
 
 constexpr int Records = 1000000;
 constexpr int Rounds = 3;
-
-void check(int rc, sqlite3 *db)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::exit(2);
-    }
-}
 
 void rawExec(const QString &path, const char *sql)
 {
@@ -139,17 +134,12 @@ void measure(const char *name,
 
 // Heap in use, sampled through the progress calls while the work runs: the most it
 // grew over the heap in use before, in kB.
-size_t heapBytes()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-}
 long growthKb(const std::function<void(const csvtransfer::Progress &)> &work)
 {
-    const size_t before = heapBytes();
+    const size_t before = heapInUse();
     size_t peak = before;
     work([&](qint64, qint64) {
-        peak = std::max(peak, heapBytes());
+        peak = std::max(peak, heapInUse());
         return true;
     });
     return long((peak - before) / 1024);

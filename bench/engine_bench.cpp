@@ -1,6 +1,7 @@
 // The engine against raw SQLite on a million-record table. Every figure is a ratio of
 // our time to the raw time for the same work in the same run, best of several rounds,
 // so that the machine's speed cancels out. See README.md.
+#include "BenchSupport.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
 #include "platform/engine/Recordset.h"
@@ -34,6 +35,8 @@
 using namespace engine;
 
 namespace {
+using bench::check;
+using bench::heapInUse;
 
 constexpr int Records = 1000000;
 constexpr int Reads = 10000;
@@ -77,14 +80,6 @@ void report(const char *name, double ours, double raw, double target)
     figures.push_back({name, ours, raw, target});
     std::printf("%s: %.2f x (ours %.1f ms, raw %.1f ms; target %.1f)\n", name, ours / raw, ours, raw, target);
     std::fflush(stdout);
-}
-
-void check(int rc, sqlite3 *db)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::exit(2);
-    }
 }
 
 sqlite3_stmt *prepare(sqlite3 *db, const char *sql)
@@ -147,12 +142,6 @@ void fill(const QString &path)
     sqlite3_finalize(insert);
     check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
     sqlite3_close(db);
-}
-
-size_t heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
 }
 
 void measure(const char *name, const std::function<void()> &ours, const std::function<void()> &raw,

@@ -7,6 +7,8 @@
 //   memory:      heap in use during each run, above what it was before, and its growth
 //                after the first tenth
 // Each side runs several rounds, alternating; the best round counts.
+#include "BenchPage.h"
+#include "BenchSupport.h"
 #include "platform/engine/Database.h"
 #include "platform/printing/PaperPageDevice.h"
 #include "platform/printing/PrintDestination.h"
@@ -37,18 +39,13 @@
 using namespace engine;
 
 namespace {
+using bench::check;
+using bench::heapInUse;
+using bench::a4;
 constexpr int Labels = 30000;
 constexpr int Pages = 1000;
 constexpr int Rounds = 3;
 constexpr int Across = 3, Spacing = 30, Between = 1, Height = 3;
-
-void check(int rc, sqlite3 *db)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-}
 
 void fill(const QString &path, const char *table, int count)
 {
@@ -84,24 +81,12 @@ void fill(const QString &path, const char *table, int count)
     sqlite3_close(db);
 }
 
-size_t heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
 void best(const std::function<void()> &work, qint64 &bestSoFar)
 {
     QElapsedTimer t;
     t.start();
     work();
     bestSoFar = std::min(bestSoFar, t.elapsed());
-}
-
-QPageLayout a4()
-{
-    return {QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
-            QPageLayout::Point};
 }
 
 struct RawPdf

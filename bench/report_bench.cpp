@@ -6,6 +6,8 @@
 //            is painted, against reading the ids of the record set
 //   memory:  heap in use during the 100,000-record print, above what it was before
 // Each side runs several rounds, alternating; the best round counts.
+#include "BenchPage.h"
+#include "BenchSupport.h"
 #include "platform/FormRegistry.h"
 #include "platform/Grid.h"
 #include "platform/SSCommand.h"
@@ -38,17 +40,12 @@
 using namespace engine;
 
 namespace {
+using bench::check;
+using bench::heapInUse;
+using bench::a4;
 constexpr int PrintRecords = 100000;
 constexpr int PreviewRecords = 1000000;
 constexpr int Rounds = 3;
-
-void check(int rc, sqlite3 *db)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-}
 
 void fill(const QString &path, const char *table, int count)
 {
@@ -83,12 +80,6 @@ void fill(const QString &path, const char *table, int count)
     sqlite3_close(db);
 }
 
-size_t heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
 qint64 best(const std::function<void()> &work, qint64 &bestSoFar)
 {
     QElapsedTimer t;
@@ -96,12 +87,6 @@ qint64 best(const std::function<void()> &work, qint64 &bestSoFar)
     work();
     bestSoFar = std::min(bestSoFar, t.elapsed());
     return bestSoFar;
-}
-
-QPageLayout a4()
-{
-    return {QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
-            QPageLayout::Point};
 }
 
 // The same lines, composed by hand: Name at column 2, Maker at 32, Stock at 52.
