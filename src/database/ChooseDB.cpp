@@ -189,14 +189,8 @@ void ChooseDB::pickTable()
 void ChooseDB::deleteTable()
 {
     TableDeletionVariant variant;
-    variant.afterDatabaseMessage = [this] {
-        if (File1->isVisible())
-            File1->setFocus();
-    };
-    variant.afterTableMessage = [this] {
-        if (List1->isVisible())
-            List1->setFocus();
-    };
+    variant.afterDatabaseMessage = [this] { parts::focusIfShown(File1); };
+    variant.afterTableMessage = [this] { parts::focusIfShown(List1); };
     RunTableDeletion(*Data1, variant);
 }
 

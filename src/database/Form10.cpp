@@ -189,8 +189,7 @@ void Form10::addFields()
 void Form10::refuse(const QString &text, const QString &title, QWidget *focus)
 {
     MsgBox(text, MsgBoxStyle::Notice, title);
-    if (focus->isVisible())
-        focus->setFocus();
+    parts::focusIfShown(focus);
 }
 
 void Form10::acceptField()
@@ -239,8 +238,7 @@ void Form10::acceptField()
     if (n == MaxFields)
         return refuse(QStringLiteral("Maximum Number of Fields Reached"), QStringLiteral("Maxed Out !"),
                       Command2);
-    if (Text1->isVisible())
-        Text1->setFocus();
+    parts::focusIfShown(Text1);
 }
 
 void Form10::setNewTable(const QString &database, const QString &table)

@@ -233,8 +233,7 @@ void Form18::goOn()
     Label2->hide();
     Form9 &createTable = Forms::get<Form9>();
     ChildCommands::CreateTable(*this);
-    if (createTable.Text3->isVisible())
-        createTable.Text3->setFocus();
+    parts::focusIfShown(createTable.Text3);
     unload();
 }
 
