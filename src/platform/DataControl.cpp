@@ -5,11 +5,9 @@
 #include "platform/engine/EngineError.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <algorithm>
 #include <QLabel>
-#include <QProgressDialog>
 #include <QTimer>
 #include <QToolButton>
 
@@ -42,27 +40,20 @@ template <typename Move> void moveIfAny(engine::Recordset &set, Move move)
     (set.*move)();
 }
 
-// A wait shorter than this shows no progress bar.
-qint64 progressDelayMs = 300;
 // Read-ahead slices between events: short, so typing and moves are answered at once.
 constexpr int ReadAheadMs = 8;
 
 } // namespace
 
-// A command of the control during which the record set may wait for ids: the progress
-// bar belongs to it and goes when it ends.
+// A command of the control during which the record set may wait for ids; the read between
+// events goes on after it.
 class WaitForRecords
 {
 public:
-    explicit WaitForRecords(DataControl &control) : m_control(control)
-    {
-        if (m_control.m_waitDepth++ == 0)
-            m_control.m_waitStart = QDateTime::currentMSecsSinceEpoch();
-    }
+    explicit WaitForRecords(DataControl &control) : m_control(control), m_wait(std::in_place, control.m_reading) {}
     ~WaitForRecords()
     {
-        if (--m_control.m_waitDepth == 0 && m_control.m_progress)
-            delete m_control.m_progress.data();
+        m_wait.reset(); // the progress bar goes first
         m_control.scheduleReadAhead();
     }
     WaitForRecords(const WaitForRecords &) = delete;
@@ -70,10 +61,11 @@ public:
 
 private:
     DataControl &m_control;
+    std::optional<ReadProgress::Wait> m_wait;
 };
 
 DataControl::DataControl(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), m_reading(this)
 {
     auto *bar = new QHBoxLayout(this);
     bar->setContentsMargins(0, 0, 0, 0);
@@ -127,35 +119,9 @@ void DataControl::setCaption(const QString &caption)
     setAccessibleName(caption);
 }
 
-bool DataControl::waitTick(int percent)
-{
-    // Events run between slices; the timer's read-ahead must not run inside the read.
-    const bool wasInWait = std::exchange(m_inWait, true);
-    if (!m_progress && m_waitDepth > 0
-        && QDateTime::currentMSecsSinceEpoch() - m_waitStart >= progressDelayMs) {
-        m_progress = new QProgressDialog(tr("Reading records..."), tr("Cancel"), 0, 100, window());
-        m_progress->setObjectName(QStringLiteral("readingRecords"));
-        m_progress->setWindowTitle(tr("Reading records"));
-        m_progress->setWindowModality(Qt::ApplicationModal);
-        m_progress->setMinimumDuration(0);
-        m_progress->setAutoClose(false);
-        m_progress->setAutoReset(false);
-        m_progress->show();
-    }
-    if (m_progress) {
-        m_progress->setValue(percent);
-        // The dialog is modal: input reaches only its Cancel.
-        QCoreApplication::processEvents();
-    } else {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    m_inWait = wasInWait;
-    return !(m_progress && m_progress->wasCanceled());
-}
-
 void DataControl::scheduleReadAhead()
 {
-    if (m_recordset && !m_recordset->idsComplete() && m_waitDepth == 0) {
+    if (m_recordset && !m_recordset->idsComplete() && !m_reading.waiting()) {
         if (!m_readAhead->isActive()) // restarting a timer on every move costs
             m_readAhead->start();
     } else
@@ -164,7 +130,7 @@ void DataControl::scheduleReadAhead()
 
 void DataControl::readAheadStep()
 {
-    if (m_inWait || m_waitDepth > 0)
+    if (m_reading.betweenSlices() || m_reading.waiting())
         return; // a command's own read is under way; it starts the timer again after
     if (!m_recordset) {
         m_readAhead->stop();
@@ -180,8 +146,6 @@ void DataControl::readAheadStep()
         m_readAhead->stop();
     }
 }
-
-void DataControl::setProgressDelay(int milliseconds) { progressDelayMs = milliseconds; }
 
 int DataControl::recordCount()
 {
@@ -211,8 +175,7 @@ void DataControl::refresh()
             m_database = engine::Database::open(m_databaseName, m_readOnly ? engine::Database::Access::ReadOnly
                                                                            : engine::Database::Access::ReadWrite);
             if (!m_recordSource.isEmpty()) {
-                m_recordset = m_database->openRecordset(m_recordSource,
-                                                        [this](int percent) { return waitTick(percent); });
+                m_recordset = m_database->openRecordset(m_recordSource, m_reading.handler());
                 m_fields = m_recordset->fields();
                 bindFields(); // the set opens on its first record (before it, when cancelled)
             }

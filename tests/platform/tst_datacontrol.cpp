@@ -1,8 +1,10 @@
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
+#include "support/UserActions.h"
 
 #include "platform/BoundTextBox.h"
 #include "platform/DataControl.h"
+#include "platform/ReadProgress.h"
 #include "platform/ZoomBox.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
@@ -19,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QProgressDialog>
-#include <QTimer>
 #include <QToolButton>
 #include <memory>
 #include <sqlite3.h>
@@ -662,20 +663,14 @@ private slots:
     {
         addTitles(30000);
         execSql(File, "UPDATE Titles SET Name = 'crab' WHERE ID = 30000");
-        DataControl::setProgressDelay(0);
+        ReadProgress::setDelay(0);
         Window w;
         w.host.show();
-        bool shown = false;
-        QTimer::singleShot(0, &w.host, [&] {
-            if (auto *progress = w.host.findChild<QProgressDialog *>(QStringLiteral("readingRecords"))) {
-                shown = progress->isVisible() && progress->isModal();
-                progress->cancel();
-            }
-        });
+        const auto shown = fixtures::cancelReadingWhenShown();
         ScriptedMsgBox none; // nothing to say about a wait the user ended
         w.open(QStringLiteral("SELECT * FROM Titles WHERE Name LIKE '*ab*'"));
-        DataControl::setProgressDelay(300);
-        QVERIFY(shown);
+        ReadProgress::setDelay(300);
+        QVERIFY(*shown);
         QVERIFY(w.data->isOpen() && !w.data->recordset().hasCurrent());
         QCOMPARE(w.shown(), QStringLiteral("||"));
         QVERIFY(!w.host.findChild<QProgressDialog *>()); // gone with the wait
