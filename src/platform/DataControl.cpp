@@ -50,7 +50,10 @@ constexpr int ReadAheadMs = 8;
 class WaitForRecords
 {
 public:
-    explicit WaitForRecords(DataControl &control) : m_control(control), m_wait(std::in_place, control.m_reading) {}
+    explicit WaitForRecords(DataControl &control)
+        : m_control(control)
+        , m_wait(std::in_place, control.m_reading)
+    { }
     ~WaitForRecords()
     {
         m_wait.reset(); // the progress bar goes first
@@ -65,7 +68,8 @@ private:
 };
 
 DataControl::DataControl(QWidget *parent)
-    : QWidget(parent), m_reading(this)
+    : QWidget(parent)
+    , m_reading(this)
 {
     auto *bar = new QHBoxLayout(this);
     bar->setContentsMargins(0, 0, 0, 0);

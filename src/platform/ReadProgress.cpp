@@ -12,18 +12,27 @@ namespace {
 qint64 delayMs = 300;
 } // namespace
 
-ReadProgress::ReadProgress(QWidget *owner) : m_owner(owner) {}
+ReadProgress::ReadProgress(QWidget *owner)
+    : m_owner(owner)
+{ }
 
-ReadProgress::~ReadProgress() { delete m_dialog.data(); }
+ReadProgress::~ReadProgress()
+{
+    delete m_dialog.data();
+}
 
 engine::Recordset::ProgressHandler ReadProgress::handler()
 {
     return [this](int percent) { return tick(percent); };
 }
 
-void ReadProgress::setDelay(int milliseconds) { delayMs = milliseconds; }
+void ReadProgress::setDelay(int milliseconds)
+{
+    delayMs = milliseconds;
+}
 
-ReadProgress::Wait::Wait(ReadProgress &progress) : m_progress(progress)
+ReadProgress::Wait::Wait(ReadProgress &progress)
+    : m_progress(progress)
 {
     if (m_progress.m_depth++ == 0)
         m_progress.m_start = QDateTime::currentMSecsSinceEpoch();
@@ -52,9 +61,10 @@ bool ReadProgress::tick(int percent)
 {
     const bool wasBetween = std::exchange(m_betweenSlices, true);
     if (!m_dialog && m_depth > 0 && QDateTime::currentMSecsSinceEpoch() - m_start >= delayMs) {
-        m_dialog = new QProgressDialog(QCoreApplication::translate("ReadProgress", "Reading records..."),
-                                       QCoreApplication::translate("ReadProgress", "Cancel"), 0, 100,
-                                       m_owner ? m_owner->window() : nullptr);
+        m_dialog
+            = new QProgressDialog(QCoreApplication::translate("ReadProgress", "Reading records..."),
+                                  QCoreApplication::translate("ReadProgress", "Cancel"), 0, 100,
+                                  m_owner ? m_owner->window() : nullptr);
         m_dialog->setObjectName(QStringLiteral("readingRecords"));
         m_dialog->setWindowTitle(QCoreApplication::translate("ReadProgress", "Reading records"));
         m_dialog->setWindowModality(Qt::ApplicationModal);
