@@ -172,6 +172,9 @@ void DataControl::close()
 void DataControl::refresh()
 {
     writePending();
+    // Held until the new one is open: the same file then keeps its connection (and
+    // SQLite its schema) instead of closing and opening it again.
+    const std::optional<engine::Database> previous = m_database;
     close();
     WaitForRecords wait(*this);
     try {
