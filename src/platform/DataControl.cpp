@@ -427,10 +427,33 @@ void DataControl::placePosition()
     if (!m_position || m_position->parentWidget() != parentWidget())
         return;
     const int gap = fontMetrics().averageCharWidth();
-    m_position->setGeometry(geometry().right() + 1 + gap, y(),
-                            m_position->fontMetrics().horizontalAdvance(m_position->text()) + gap, height());
+    m_position->setGeometry(geometry().right() + 1 + gap, y(), positionWidth() + gap, height());
     m_position->setVisible(isVisibleTo(parentWidget()) && !m_position->text().isEmpty());
     m_position->raise();
+}
+
+int DataControl::positionWidth()
+{
+    // Shaping the text was a sixth of a move's cost. A text that differs from the last one
+    // only in its digits keeps its width: it is measured with every digit as the font's
+    // widest, so any digits fit.
+    QString shape = m_position->text();
+    for (QChar &c : shape)
+        if (c.isDigit())
+            c = u'0';
+    if (shape != m_positionShape || m_position->font() != m_positionFont) {
+        const QFontMetrics metrics = m_position->fontMetrics();
+        QChar widest = u'0';
+        for (char16_t d = u'1'; d <= u'9'; ++d)
+            if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(widest))
+                widest = QChar(d);
+        QString wide = shape;
+        wide.replace(u'0', widest);
+        m_positionWidth = metrics.horizontalAdvance(wide);
+        m_positionShape = shape;
+        m_positionFont = m_position->font();
+    }
+    return m_positionWidth;
 }
 
 void DataControl::moveEvent(QMoveEvent *event)

@@ -128,6 +128,7 @@ protected:
 private:
     void updatePosition();
     void placePosition();
+    int positionWidth(); // of the position's text, in pixels
     friend class WaitForRecords;
     void readAheadStep();
     void scheduleReadAhead();
@@ -167,5 +168,8 @@ private:
     ReadProgress m_reading; // the record set's waits for ids
     QLabel *m_caption = nullptr;
     QPointer<QLabel> m_position; // a sibling of the control, beside its bar
+    QString m_positionShape;     // the text last measured, its digits as 0
+    QFont m_positionFont;
+    int m_positionWidth = 0;
     QToolButton *m_first = nullptr, *m_previous = nullptr, *m_next = nullptr, *m_last = nullptr;
 };

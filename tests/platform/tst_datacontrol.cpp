@@ -213,15 +213,26 @@ private slots:
         // Beside the bar, on its line, wide enough for its text.
         QVERIFY(place->x() > w.data->geometry().right());
         QCOMPARE(place->y(), w.data->y());
-        QVERIFY(place->width() >= place->fontMetrics().horizontalAdvance(place->text()));
+        const auto fits = [place] { return place->width() >= place->fontMetrics().horizontalAdvance(place->text()); };
+        QVERIFY(fits());
         w.click("lastRecord");
         QCOMPARE(place->text(), QStringLiteral("Record 3 of 3"));
+        QVERIFY(fits());
         w.click("previousRecord");
         QCOMPARE(place->text(), QStringLiteral("Record 2 of 3"));
+        // Other digits, other words, another font: still wide enough.
+        QFont larger = place->font();
+        larger.setPointSize(larger.pointSize() * 2);
+        place->setFont(larger);
+        w.click("nextRecord");
+        QCOMPARE(place->text(), QStringLiteral("Record 3 of 3"));
+        QVERIFY(fits());
         w.data->deleteCurrent();
         QCOMPARE(place->text(), QStringLiteral("Record - of 2"));
+        QVERIFY(fits());
         w.data->addNew();
         QCOMPARE(place->text(), QStringLiteral("New record"));
+        QVERIFY(fits());
         Window::retype(w.name, QStringLiteral("Dee"));
         w.data->moveFirst(); // stores the new record
         QCOMPARE(place->text(), QStringLiteral("Record 1 of 3"));
