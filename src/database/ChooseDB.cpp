@@ -147,9 +147,7 @@ void ChooseDB::listTables()
     const QString selected = List1->currentItem() ? List1->currentItem()->text() : QString();
     List1->clear();
     const engine::Database database = engine::Database::open(m_listedDatabase, engine::Database::Access::ReadOnly);
-    for (const engine::TableDef &def : database.tableDefs())
-        if ((def.attributes & engine::SystemObjectMask) == 0)
-            List1->addItem(def.name);
+    List1->addItems(database.userTableNames());
     if (!selected.isEmpty()) {
         const QList<QListWidgetItem *> same = List1->findItems(selected, Qt::MatchExactly);
         if (!same.isEmpty())

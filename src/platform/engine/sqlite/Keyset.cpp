@@ -38,6 +38,23 @@ Keyset::Keyset(std::shared_ptr<FileConnection> connection, QString source, bool 
     : m_connection(std::move(connection)), m_source(std::move(source)), m_readOnlyAccess(readOnlyAccess),
       m_progress(std::move(progress))
 {
+    // The definitions, the plan, the ends of the id range and the first slice: one lock.
+    m_connection->readTogether([this] { prepare(); });
+    if (m_readOnlyAccess || m_connection->isReadOnly() || !m_hasRowid)
+        for (FieldDef &f : m_fields)
+            f.attributes &= ~Updatable;
+    // Outside the shared read: looking for the first match may let events run.
+    try {
+        moveTo(0, +1);
+    } catch (const EngineError &e) {
+        // Cancelled while looking for the first record: open before it; a move goes on.
+        if (e.code() != ErrorCode::ReadCancelled)
+            throw;
+    }
+}
+
+void Keyset::prepare()
+{
     QString where;
     QList<QVariant> params;
     TableDef def;
@@ -202,16 +219,6 @@ Keyset::Keyset(std::shared_ptr<FileConnection> connection, QString source, bool 
                               QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                                   .arg(columns.join(QStringLiteral(", ")), table, keyCondition()));
     m_values.resize(m_fields.size());
-    if (m_readOnlyAccess || m_connection->isReadOnly() || !m_hasRowid)
-        for (FieldDef &f : m_fields)
-            f.attributes &= ~Updatable;
-    try {
-        moveTo(0, +1);
-    } catch (const EngineError &e) {
-        // Cancelled while looking for the first record: open before it; a move goes on.
-        if (e.code() != ErrorCode::ReadCancelled)
-            throw;
-    }
 }
 
 int Keyset::readSlice(int direction)

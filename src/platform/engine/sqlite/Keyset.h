@@ -69,7 +69,9 @@ public:
     int m_gap = 0;
     qint64 m_gapLow = 0, m_gapHigh = -1; // rowids not read yet; empty once all are read
     qint64 m_firstRowid = 0;              // of the table when the set opened, for progress
-    qint64 m_span = 4096;                 // rowids a slice covers, tuned to its time
+    // Rowids a slice covers, tuned to its time; the first is small, so the first record
+    // shows at once.
+    qint64 m_span = 256;
     Recordset::ProgressHandler m_progress;
     SqliteStatement m_slice;      // the set's ids in a rowid range
     SqliteStatement m_nextRowid;  // the first rowid at or above one
@@ -96,6 +98,7 @@ public:
 
     SqliteStatement m_fetch;
 
+    void prepare(); // everything of the opening but the move to the first record
     int fieldIndex(const QString &name) const override;
     int requireField(const QString &name) const; // throws FieldNotFound
     bool fetchRow(qint64 id, QVector<QVariant> &raw); // false when the record is gone
