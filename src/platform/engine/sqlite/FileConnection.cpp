@@ -113,7 +113,6 @@ std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
     if (info.isDir())
         throw EngineError(ErrorCode::IsADirectory, path);
     const QString canonical = info.canonicalFilePath();
-    sqlite::checkDatabaseFile(canonical, path);
 
     dev_t device = 0;
     ino_t inode = 0;
@@ -126,6 +125,8 @@ std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
         if (auto existing = it->connection.lock(); existing && it->device == device && it->inode == inode)
             return existing;
     }
+    // Before SQLite first sees the file; an open connection has read it already.
+    sqlite::checkDatabaseFile(canonical, path);
 
     // A connection serves the one thread that opened it: SQLite's own mutexes would only cost.
     sqlite3 *db = nullptr;

@@ -107,13 +107,18 @@ void Keyset::prepare()
                 QStringLiteral("Table \"%1\" has no record ids the engine can use.").arg(m_table));
     }
     {
-        QStringList primaryKey;
-        auto &st = m_connection->statement(
-            QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"));
+        // The statement that read the definition, already prepared.
+        QList<std::pair<qint64, QString>> keyParts;
+        auto &st = m_connection->statement(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"));
         st.bind(1, m_table);
         while (st.step())
-            primaryKey.append(st.column(0).toString());
+            if (st.columnInt(2) > 0)
+                keyParts.append({st.columnInt(2), st.column(0).toString()});
         st.reset();
+        std::sort(keyParts.begin(), keyParts.end());
+        QStringList primaryKey;
+        for (const auto &part : std::as_const(keyParts))
+            primaryKey.append(part.second);
         for (const QString &name : primaryKey)
             m_keyColumns.append(schema::quote(name));
         bool idIsField = false;
