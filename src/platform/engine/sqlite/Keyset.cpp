@@ -154,16 +154,16 @@ void Keyset::prepare()
                                     QStringLiteral("SELECT %1 FROM %2 WHERE (%3) LIMIT %4")
                                         .arg(m_rowid, table, where, QString::number(FewMatches + 1)));
             matches.bindAll(params);
+            std::vector<qint64> found;
             while (matches.step())
-                m_ids.append(matches.columnInt(0));
+                found.push_back(matches.columnInt(0));
             matches.reset();
-            indexed = m_ids.size() <= FewMatches;
+            indexed = found.size() <= size_t(FewMatches);
             if (indexed) {
-                std::sort(m_ids.begin(), m_ids.end());
+                std::sort(found.begin(), found.end());
+                m_ids.insert(0, found);
                 m_ids.squeeze();
                 m_gap = int(m_ids.size());
-            } else {
-                m_ids = QVector<qint64>();
             }
         }
     }
@@ -269,12 +269,11 @@ int Keyset::readSlice(int direction)
                 ++read;
             }
         } else {
-            QVector<qint64> slice;
+            std::vector<qint64> slice;
             while (m_slice.step())
-                slice.append(m_slice.columnInt(0));
+                slice.push_back(m_slice.columnInt(0));
             read = int(slice.size());
-            m_ids.insert(m_gap, read, 0);
-            std::copy(slice.cbegin(), slice.cend(), m_ids.begin() + m_gap);
+            m_ids.insert(m_gap, slice);
         }
         m_slice.reset();
         if (m_pos >= m_gap)

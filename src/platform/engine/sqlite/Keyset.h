@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Backend.h"
+#include "IdList.h"
 #include "SqliteStatement.h"
 
 #include <QVector>
@@ -10,7 +11,7 @@ namespace engine::sqlite {
 
 class FileConnection;
 
-// A keyset of record ids (8 bytes a record) in rowid order over one table, with the
+// A keyset of record ids (at most 8 bytes a record, see IdList) in rowid order over one table, with the
 // current record's values fetched when it becomes current. A table without rowid is
 // keyed by its primary key instead (m_ids then index m_keys), read whole, and is only
 // browsed.
@@ -65,7 +66,7 @@ public:
     QStringList m_keyColumns; // quoted primary key columns of a table without rowid
     QVector<QList<QVariant>> m_keys; // their values, for such a table
 
-    QVector<qint64> m_ids;
+    IdList m_ids;
     int m_gap = 0;
     qint64 m_gapLow = 0, m_gapHigh = -1; // rowids not read yet; empty once all are read
     qint64 m_firstRowid = 0;              // of the table when the set opened, for progress
