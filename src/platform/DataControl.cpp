@@ -489,7 +489,7 @@ void DataControl::showIn(const Binding &binding, bool writable)
     const engine::FieldDef *field = fieldOf(binding);
     if (field && !m_addingNew && m_recordset->hasCurrent()) {
         try {
-            text = m_recordset->text(field->name);
+            text = m_recordset->text(binding.field);
         } catch (const EngineError &) {
             // A record that vanished under us shows as empty; the next move reports it.
         }
