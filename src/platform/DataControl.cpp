@@ -427,9 +427,12 @@ void DataControl::placePosition()
     if (!m_position || m_position->parentWidget() != parentWidget())
         return;
     const int gap = fontMetrics().averageCharWidth();
-    m_position->setGeometry(geometry().right() + 1 + gap, y(), positionWidth() + gap, height());
+    const QRect place(geometry().right() + 1 + gap, y(), positionWidth() + gap, height());
+    if (m_position->geometry() != place) // most moves leave it where it is
+        m_position->setGeometry(place);
     m_position->setVisible(isVisibleTo(parentWidget()) && !m_position->text().isEmpty());
-    m_position->raise();
+    if (parentWidget()->children().constLast() != m_position)
+        m_position->raise();
 }
 
 int DataControl::positionWidth()
