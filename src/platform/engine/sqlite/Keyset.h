@@ -11,8 +11,8 @@ namespace engine::sqlite {
 
 class FileConnection;
 
-// A keyset of record ids (at most 8 bytes a record, see IdList) in rowid order over one table, with the
-// current record's values fetched when it becomes current. A table without rowid is
+// A keyset of record ids (held compactly, see IdList) in rowid order over one table, with
+// the current record's values fetched when it becomes current. A table without rowid is
 // keyed by its primary key instead (m_ids then index m_keys), read whole, and is only
 // browsed.
 //
