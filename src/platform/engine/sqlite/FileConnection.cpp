@@ -362,12 +362,12 @@ void FileConnection::readTogether(const std::function<void()> &work)
     exec(m_db, "BEGIN");
     try {
         work();
+        exec(m_db, "COMMIT"); // nothing was written: this only lets the lock go
     } catch (...) {
         if (!sqlite3_get_autocommit(m_db))
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    exec(m_db, "COMMIT");
 }
 
 QString FileConnection::displayName() const { return QFileInfo(m_path).fileName(); }
