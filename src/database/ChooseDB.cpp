@@ -146,7 +146,10 @@ void ChooseDB::listTables()
 {
     const QString selected = List1->currentItem() ? List1->currentItem()->text() : QString();
     List1->clear();
-    const engine::Database database = engine::Database::open(m_listedDatabase, engine::Database::Access::ReadOnly);
+    // The chooser's own connection when it has the file open; no second open for the names.
+    const engine::Database database = Data1->hasDatabase() && Data1->databaseName() == m_listedDatabase
+        ? Data1->database()
+        : engine::Database::open(m_listedDatabase, engine::Database::Access::ReadOnly);
     List1->addItems(database.userTableNames());
     if (!selected.isEmpty()) {
         const QList<QListWidgetItem *> same = List1->findItems(selected, Qt::MatchExactly);
