@@ -5,7 +5,7 @@
 #include "platform/engine/Recordset.h"
 #include "platform/engine/postgres/ServerConnection.h"
 #include "platform/engine/postgres/ServerLookup.h"
-#include "platform/engine/sqlite/Pattern.h"
+#include "platform/engine/Pattern.h"
 
 #include "support/ExpectEngineError.h"
 
@@ -109,7 +109,7 @@ void TestServerLookup::patternsMatchAsOnFiles()
         QStringLiteral("[*]*"),  QStringLiteral("[-x]*"),  QStringLiteral("[ä-ö]rger"), QStringLiteral("*"),
     };
     for (const QString &p : patterns) {
-        const sqlite::Pattern pattern(p);
+        const Pattern pattern(p);
         QStringList expected;
         for (const QString &v : Values)
             if (!v.isNull() && pattern.matches(v))
