@@ -182,6 +182,20 @@ void TestServerLookup::aBeginningUsesTheIndex()
         QVERIFY2(text.contains(QLatin1String("fm_index_")), qPrintable(where + (u'\n' + text)));
     }
     connection.session().exec(QStringLiteral("RESET enable_seqscan"));
+
+    // The few matches an index finds are read at once, in key order, however wide the
+    // key range (slices would walk it).
+    ServerDatabase server;
+    Database db = Database::open(server.uri());
+    fill(db);
+    server.other(QStringLiteral("INSERT INTO \"Words\" (\"ID\", \"Name\") SELECT g, 'w' || g FROM "
+                                "generate_series(1000000, 1100000) g; INSERT INTO \"Words\" (\"ID\", \"Name\") "
+                                "VALUES (2000000, 'smart'); ANALYZE \"Words\""));
+    Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Words WHERE Name LIKE 'Sm*'"));
+    QVERIFY(rs.idsComplete());
+    QCOMPARE(rs.recordCount(), 4);
+    rs.moveLast();
+    QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("smart"));
 }
 
 void TestServerLookup::streamReadsEveryRecordInOrder()
