@@ -133,7 +133,8 @@ QString columnsOf(const QString &tables)
                "AND i.indnatts = 1 AND i.indkey[0] = a.attnum), "
                "EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conrelid = t.oid AND k.contype = 'c' "
                "AND k.conkey = ARRAY[a.attnum] AND pg_get_constraintdef(k.oid) LIKE '%>= 0)%<= 255)%'), "
-               "a.atttypid IN ('int2'::regtype, 'int4'::regtype, 'int8'::regtype) "
+               "a.atttypid IN ('int2'::regtype, 'int4'::regtype, 'int8'::regtype), "
+               "a.atttypid::int8, a.atttypmod, a.attidentity::text "
                "FROM t LEFT JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum > 0 AND NOT a.attisdropped "
                "ORDER BY t.relname, t.oid, a.attnum")
         .arg(tables);
@@ -156,6 +157,8 @@ QList<ServerConnection::ServerTable> ServerConnection::describe(const PgResult &
             continue;
         ServerTable &table = out.back();
         const QString column = columns.text(r, 2);
+        table.shape += (table.shape.isEmpty() ? QString() : QStringLiteral(","))
+            + QStringLiteral("%1:%2:%3:%4").arg(column, columns.text(r, 8), columns.text(r, 9), columns.text(r, 10));
         const bool primary = columns.text(r, 5) == u"t";
         if (primary && columns.text(r, 7) == u"t")
             table.key = schema::quote(column);
@@ -188,8 +191,27 @@ void ServerConnection::readIndexes(ServerTable &table)
             table.def.indexes.append(IndexDef{indexes.text(r, 0), indexes.text(r, 1)});
 }
 
+QString ServerConnection::shapeSql(const QString &oidParameter)
+{
+    // The same text describe() builds from the catalog rows, worked out by the server.
+    return QStringLiteral("(SELECT string_agg(a.attname || ':' || a.atttypid::int8 || ':' || a.atttypmod || ':' || "
+                          "a.attidentity::text, ',' ORDER BY a.attnum) FROM pg_attribute a "
+                          "WHERE a.attrelid = %1::oid AND a.attnum > 0 AND NOT a.attisdropped)")
+        .arg(oidParameter);
+}
+
+std::optional<ServerConnection::ServerTable> ServerConnection::cachedTable(const QString &name) const
+{
+    const auto it = m_described.constFind(name);
+    return it == m_described.cend() ? std::nullopt : std::optional<ServerTable>(*it);
+}
+
+void ServerConnection::forgetTables() { m_described.clear(); }
+
 std::optional<ServerConnection::ServerTable> ServerConnection::describe(const QString &name, bool withIndexes)
 {
+    if (m_described.size() > 200)
+        m_described.clear();
     // The exact name first (through the catalog's index); otherwise one that differs
     // only in case.
     QList<ServerTable> found = describe(m_session.run(
@@ -207,6 +229,7 @@ std::optional<ServerConnection::ServerTable> ServerConnection::describe(const QS
     if (found.isEmpty() || !schema::sameName(found.first().def.name, name))
         return std::nullopt;
     ServerTable table = found.first();
+    m_described.insert(name, table);
     if (withIndexes)
         readIndexes(table);
     return table;
@@ -328,7 +351,12 @@ void ServerConnection::deleteTable(const QString &name)
     });
 }
 
-void ServerConnection::transaction(const std::function<void()> &work) { m_session.transaction(work); }
+void ServerConnection::transaction(const std::function<void()> &work)
+{
+    // Table changes inside may rename what a remembered definition describes.
+    forgetTables();
+    m_session.transaction(work);
+}
 
 std::unique_ptr<Recordset::Impl> ServerConnection::openRecordset(const QString &source, bool readOnlyAccess,
                                                                  Recordset::ProgressHandler progress)

@@ -3,6 +3,7 @@
 #include "ServerSession.h"
 #include "platform/engine/Backend.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -56,8 +57,14 @@ public:
         TableDef def;
         QString key;
         QString oid;
+        QString shape; // the columns' names and types, to tell whether the table changed
     };
     std::optional<ServerTable> describe(const QString &name, bool withIndexes);
+    // The definition the last describe() of this name found, without asking the server:
+    // the caller checks it with shapeSql() in its own first statement.
+    std::optional<ServerTable> cachedTable(const QString &name) const;
+    static QString shapeSql(const QString &oidParameter);
+    void forgetTables();
     void checkWritable() const; // throws ReadOnlyDatabase
 
 private:
@@ -69,6 +76,7 @@ private:
     QString m_publicUri;
     bool m_readOnly = false;
     QString m_collation;
+    QHash<QString, ServerTable> m_described; // by the name asked for
 };
 
 } // namespace engine::postgres

@@ -20,39 +20,43 @@ ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection, QString
     : m_connection(std::move(connection)), m_session(m_connection->session()), m_source(std::move(source)),
       m_readOnlyAccess(readOnlyAccess), m_progress(std::move(progress))
 {
-    // A source that names a table is that table, even one called "Select ...".
-    auto table = m_connection->describe(m_source, false);
-    if (!table && LookupStatement::looksLikeSelect(m_source)) {
-        const ServerCondition condition = translateLookup(m_source, *m_connection);
-        table = m_connection->describe(condition.table, false);
-        m_where = condition.whereSql;
-        m_params = condition.params;
-        m_filtered = true;
+    // A source that names a table is that table, even one called "Select ...". A table
+    // described a moment ago (the chooser reads it just before) is checked in the first
+    // statement instead of read again.
+    std::optional<ServerConnection::ServerTable> table = m_connection->cachedTable(m_source);
+    bool checked = false;
+    if (table && !table->key.isEmpty()) {
+        try {
+            adopt(*table);
+            checked = readFirstSteps(table->shape, table->oid);
+        } catch (const EngineError &e) {
+            if (e.code() != ErrorCode::TableNotFound && e.code() != ErrorCode::FieldNotFound)
+                throw;
+        }
+        if (!checked) {
+            m_connection->forgetTables();
+            m_ids.clear();
+            m_gap = 0;
+            m_gapLow = 0, m_gapHigh = -1;
+        }
     }
-    if (!table)
-        throw EngineError(ErrorCode::TableNotFound, m_source);
-    m_table = table->def.name;
-    m_quoted = schema::quote(m_table);
-    m_fields = table->def.fields;
-    m_key = table->key;
-    if (m_key.isEmpty() || m_readOnlyAccess || m_connection->isReadOnly())
-        for (FieldDef &f : m_fields)
-            f.attributes &= ~Updatable;
+    if (!checked) {
+        table = m_connection->describe(m_source, false);
+        if (!table && LookupStatement::looksLikeSelect(m_source)) {
+            const ServerCondition condition = translateLookup(m_source, *m_connection);
+            table = m_connection->describe(condition.table, false);
+            m_where = condition.whereSql;
+            m_params = condition.params;
+            m_filtered = true;
+        }
+        if (!table)
+            throw EngineError(ErrorCode::TableNotFound, m_source);
+        adopt(*table);
+    }
 
     if (!m_key.isEmpty() && !m_filtered) {
-        // The first ids and where the range ends, in one statement: the set shows its
-        // first record after three short round trips, however big the table.
-        PgResult first = m_session.run(
-            QStringLiteral("SELECT %1, (SELECT max(%1) FROM %2) FROM %2 ORDER BY %1 LIMIT $1").arg(m_key, m_quoted),
-            {QString::number(FirstStep)});
-        if (first.rows() > 0) {
-            m_firstId = first.integer(0, 0);
-            m_gapHigh = first.integer(0, 1);
-            for (int r = 0; r < first.rows(); ++r)
-                m_ids.append(first.integer(r, 0));
-            m_gap = int(m_ids.size());
-            m_gapLow = first.rows() < FirstStep ? m_gapHigh + 1 : m_ids.last() + 1;
-        }
+        if (!checked)
+            readFirstSteps({}, {});
     } else if (!m_key.isEmpty()) {
         // The set is the records whose keys exist now: the range is fixed at its ends.
         PgResult ends = m_session.run(QStringLiteral("SELECT min(%1), max(%1) FROM %2").arg(m_key, m_quoted));
@@ -108,6 +112,42 @@ ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection, QString
 
 ServerKeyset::~ServerKeyset() = default;
 
+void ServerKeyset::adopt(const ServerConnection::ServerTable &table)
+{
+    m_table = table.def.name;
+    m_quoted = schema::quote(m_table);
+    m_fields = table.def.fields;
+    m_key = table.key;
+    if (m_key.isEmpty() || m_readOnlyAccess || m_connection->isReadOnly())
+        for (FieldDef &f : m_fields)
+            f.attributes &= ~Updatable;
+}
+
+bool ServerKeyset::readFirstSteps(const QString &shape, const QString &oid)
+{
+    // The first ids and where the range ends in one statement (with a remembered
+    // definition, also whether the table still has its columns): the set shows its first
+    // record after two short round trips, however big the table.
+    const bool check = !oid.isEmpty();
+    PgResult first = m_session.run(
+        QStringLiteral("SELECT %3, m.top, k.id FROM (SELECT max(%1) FROM %2) m(top) "
+                       "LEFT JOIN LATERAL (SELECT %1 FROM %2 ORDER BY %1 LIMIT %4) k(id) ON true")
+            .arg(m_key, m_quoted, check ? ServerConnection::shapeSql(QStringLiteral("$1")) : QStringLiteral("''"))
+            .arg(FirstStep),
+        check ? QList<QVariant>{oid} : QList<QVariant>{});
+    if (check && (first.rows() == 0 || first.text(0, 0) != shape))
+        return false;
+    if (first.rows() > 0 && !first.isNull(0, 2)) {
+        m_firstId = first.integer(0, 2);
+        m_gapHigh = first.integer(0, 1);
+        for (int r = 0; r < first.rows(); ++r)
+            m_ids.append(first.integer(r, 2));
+        m_gap = int(m_ids.size());
+        m_gapLow = first.rows() < FirstStep ? m_gapHigh + 1 : m_ids.last() + 1;
+    }
+    return true;
+}
+
 int ServerKeyset::fieldIndex(const QString &name) const
 {
     for (int i = 0; i < m_fields.size(); ++i)
@@ -150,6 +190,7 @@ void ServerKeyset::rethrowMissing(const EngineError &e) const
     if (e.code() == ErrorCode::TableNotFound || e.code() == ErrorCode::FieldNotFound
         || e.code() == ErrorCode::InternalError) {
         // A table dropped or changed by another user: say so plainly.
+        m_connection->forgetTables();
         std::optional<TableDef> now;
         try {
             now = m_connection->findTable(m_table);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ServerConnection.h"
 #include "platform/engine/Backend.h"
 #include "platform/engine/EngineError.h"
 
@@ -10,7 +11,6 @@
 
 namespace engine::postgres {
 
-class ServerConnection;
 class ServerSession;
 
 // A keyset over a server table or a look-up of one: the records' key values (the
@@ -71,6 +71,8 @@ private:
     };
 
     bool complete() const { return m_gapLow > m_gapHigh; }
+    void adopt(const ServerConnection::ServerTable &table);
+    bool readFirstSteps(const QString &shape, const QString &oid); // false: the table changed
     int readSlice(int direction);
     int readSteps(int direction, const QElapsedTimer &clock); // a set without condition
     int progressPercent() const;

@@ -55,6 +55,7 @@ private slots:
     void aTableWithoutIntegerKeyIsBrowsedOnly();
     void aTableWithoutCounterGetsAHiddenKey();
     void aDroppedTableIsReportedPlainly();
+    void aTableChangedByAnotherUserOpensAsItIsNow();
     void aLostConnectionIsReportedAndTheNextCallReconnects();
 };
 
@@ -324,6 +325,29 @@ void TestServerRecordset::aDroppedTableIsReportedPlainly()
     server.other(QStringLiteral("DROP TABLE \"People\""));
     EXPECT_ENGINE_ERROR(rs.moveFirst(), ErrorCode::TableNotFound);
     EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("People")), ErrorCode::TableNotFound);
+}
+
+void TestServerRecordset::aTableChangedByAnotherUserOpensAsItIsNow()
+{
+    ServerDatabase server;
+    REQUIRE_SERVER_DATABASE(server);
+    Database db = Database::open(server.uri());
+    db.createTable(peopleTable());
+    const auto fieldsOfASet = [&] {
+        Recordset rs = db.openRecordset(QStringLiteral("People"));
+        QStringList out;
+        for (const FieldDef &f : rs.fields())
+            out << f.name;
+        return out;
+    };
+    QCOMPARE(fieldsOfASet(), QStringList({"ID", "Name", "Age"}));
+    server.other(QStringLiteral("ALTER TABLE \"People\" ADD COLUMN \"Town\" text"));
+    QCOMPARE(fieldsOfASet(), QStringList({"ID", "Name", "Age", "Town"}));
+    server.other(QStringLiteral("DROP TABLE \"People\"; CREATE TABLE \"People\" (\"ID\" serial PRIMARY KEY, "
+                                "\"Other\" text); INSERT INTO \"People\" (\"Other\") VALUES ('x')"));
+    QCOMPARE(fieldsOfASet(), QStringList({"ID", "Other"}));
+    server.other(QStringLiteral("DROP TABLE \"People\""));
+    EXPECT_ENGINE_ERROR(fieldsOfASet(), ErrorCode::TableNotFound);
 }
 
 void TestServerRecordset::aLostConnectionIsReportedAndTheNextCallReconnects()
