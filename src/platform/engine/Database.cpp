@@ -2,8 +2,8 @@
 
 #include "EngineError.h"
 #include "Recordset.h"
-#include "sqlite/Connection.h"
-#include "sqlite/RecordsetImpl.h"
+#include "Backend.h"
+#include "sqlite/FileConnection.h"
 
 #include <QFileInfo>
 
@@ -20,19 +20,35 @@ Database::Connection &live(const std::shared_ptr<Database::Connection> &c)
 
 } // namespace
 
+Database::Connection::~Connection() = default;
+
 Database Database::open(const QString &path, Access access)
 {
-    return Database(Connection::open(path), path, access == Access::ReadOnly);
+    if (isServerName(path))
+        return openServer(path);
+    return Database(sqlite::FileConnection::open(path), path, access == Access::ReadOnly);
 }
 
 void Database::create(const QString &path, const QString &collatingOrder)
 {
-    Connection::create(path, collatingOrder);
+    sqlite::FileConnection::create(path, collatingOrder);
 }
 
 void Database::setBusyTimeout(int milliseconds)
 {
-    Connection::setBusyTimeout(milliseconds);
+    sqlite::FileConnection::setBusyTimeout(milliseconds);
+}
+
+Database Database::openServer(const QString &uri, const QString &)
+{
+    // The server backend is not part of this build yet.
+    throw EngineError(ErrorCode::NotOpen, uri);
+}
+
+bool Database::isServerName(const QString &name)
+{
+    return name.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
+        || name.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
 }
 
 Database::Database() = default;
@@ -50,6 +66,8 @@ Database::Database(std::shared_ptr<Connection> connection, QString name, bool re
 bool Database::isOpen() const { return m_connection != nullptr; }
 QString Database::name() const { return m_name; }
 QString Database::filePath() const { return m_connection ? m_connection->filePath() : QString(); }
+QString Database::displayName() const { return m_connection ? m_connection->displayName() : QString(); }
+bool Database::isServer() const { return m_connection && m_connection->isServer(); }
 QString Database::collatingOrder() const { return m_connection ? m_connection->collatingOrder() : QString(); }
 
 bool Database::isReadOnly() const
@@ -58,6 +76,13 @@ bool Database::isReadOnly() const
 }
 
 QList<TableDef> Database::tableDefs() const { return live(m_connection).tableDefs(); }
+
+void Database::transaction(const std::function<void()> &work)
+{
+    if (m_readOnly)
+        throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
+    live(m_connection).transaction(work);
+}
 
 bool Database::hasTable(const QString &name) const
 {
@@ -71,28 +96,28 @@ QList<FieldDef> Database::fieldDefs(const QString &table) const { return tableDe
 void Database::createTable(const TableDef &definition)
 {
     if (m_readOnly)
-        throw EngineError(ErrorCode::ReadOnlyDatabase, QFileInfo(filePath()).fileName());
+        throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
     live(m_connection).createTable(definition);
 }
 
 void Database::createIndex(const QString &table, const IndexDef &index)
 {
     if (m_readOnly)
-        throw EngineError(ErrorCode::ReadOnlyDatabase, QFileInfo(filePath()).fileName());
+        throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
     live(m_connection).createIndex(table, index);
 }
 
 void Database::deleteTable(const QString &name)
 {
     if (m_readOnly)
-        throw EngineError(ErrorCode::ReadOnlyDatabase, QFileInfo(filePath()).fileName());
+        throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
     live(m_connection).deleteTable(name);
 }
 
 Recordset Database::openRecordset(const QString &source, Recordset::ProgressHandler progress) const
 {
     live(m_connection);
-    return Recordset(std::make_unique<Recordset::Impl>(m_connection, source, m_readOnly, std::move(progress)));
+    return Recordset(m_connection->openRecordset(source, m_readOnly, std::move(progress)));
 }
 
 } // namespace engine

@@ -4,14 +4,16 @@
 #include "Recordset.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace engine {
 
 
-// An open database file. Handles are cheap: every handle on the same file inside
-// one program shares one connection, so windows, record sets and table changes see
-// each other at once. Every change is committed before the call returns.
+// An open database: a file, or a database on a server. Handles are cheap: every handle
+// on the same database inside one program shares one connection, so windows, record
+// sets and table changes see each other at once. Every change is committed before the
+// call returns, unless it runs inside transaction().
 class Database
 {
 public:
@@ -23,8 +25,13 @@ public:
     // Opens path, absolute or relative to the current directory. Throws EngineError for
     // a missing file, a directory, a file that is no database, or a damaged one.
     // A read-only file opens for reading even when ReadWrite is asked; its first
-    // write gives ReadOnlyDatabase.
+    // write gives ReadOnlyDatabase. A name that is a server URI (isServerName) opens
+    // that server database as openServer does, without a password.
     static Database open(const QString &path, Access access = Access::ReadWrite);
+    // A database on a server, named by a URI "postgresql://user@host:port/dbname". The
+    // password, when the server asks for one, is kept only in the connection's memory.
+    static Database openServer(const QString &uri, const QString &password = {});
+    static bool isServerName(const QString &name);
 
     // Creates a new, empty database; the collating order is recorded in the file.
     // An existing file is an error (FileExists) and is never touched.
@@ -43,7 +50,10 @@ public:
 
     bool isOpen() const;
     QString name() const;     // the path as it was passed to open
-    QString filePath() const; // absolute path of the file
+    QString filePath() const; // absolute path of the file; a server database's URI
+    // What the windows call it: the file's name, or "dbname@host".
+    QString displayName() const;
+    bool isServer() const;
     QString collatingOrder() const;
     bool isReadOnly() const;
 
@@ -60,6 +70,9 @@ public:
     // Adds one index to an existing table, for callers that append indexes one by one.
     void createIndex(const QString &table, const IndexDef &index);
     void deleteTable(const QString &name);
+    // Runs work so that all the table and record changes it makes are kept, or none (an
+    // exception from work undoes them and goes on to the caller). Calls nest.
+    void transaction(const std::function<void()> &work);
 
     // source: a table name, or a SELECT statement of the look-up window's form. A source
     // that names an existing table is that table, even "Select Customers".
@@ -67,7 +80,7 @@ public:
     // can show progress and be cancelled (then the set opens at BOF, not at EOF).
     Recordset openRecordset(const QString &source, Recordset::ProgressHandler progress = {}) const;
 
-    class Connection; // the backend's shared connection
+    class Connection; // the backend's shared connection (Backend.h)
     explicit Database(std::shared_ptr<Connection> connection, QString name, bool readOnly = false);
     const std::shared_ptr<Connection> &connection() const { return m_connection; }
 

@@ -19,7 +19,7 @@ public:
     RecordStream(const Database &database, const QString &source);
     ~RecordStream();
 
-    const QList<FieldDef> &fields() const { return m_fields; }
+    const QList<FieldDef> &fields() const;
     qint64 count(); // records the source holds
 
     // A value as the file holds it, for writers that turn it into text themselves: the
@@ -37,10 +37,10 @@ public:
     // A field of the current record in the field's own representation.
     QVariant value(int field) const;
 
+    class Source; // the backend's pass
+
 private:
-    struct State;
-    std::unique_ptr<State> m_state;
-    QList<FieldDef> m_fields;
+    std::unique_ptr<Source> m_source;
 };
 
 // Appends records to one table inside one write transaction: all are stored or none.
@@ -65,9 +65,10 @@ public:
     void set(int k, const QString &text);
     void store(); // inserts the record of the values set
 
+    class Target; // the backend's table
+
 private:
-    struct State;
-    std::unique_ptr<State> m_state;
+    std::unique_ptr<Target> m_target;
 };
 
 } // namespace engine

@@ -3,7 +3,7 @@
 #include "platform/engine/FieldValues.h"
 #include "platform/engine/RecordStream.h"
 #include "platform/engine/Recordset.h"
-#include "platform/engine/sqlite/Connection.h"
+#include "platform/engine/sqlite/FileConnection.h"
 
 #include "support/ExpectEngineError.h"
 #include "support/TestEnvironment.h"
@@ -19,6 +19,11 @@
 using namespace engine;
 
 namespace {
+
+sqlite3 *fileHandle(const Database &database)
+{
+    return static_cast<sqlite::FileConnection &>(*database.connection()).handle();
+}
 
 QStringList names(Recordset &rs)
 {
@@ -49,7 +54,7 @@ struct FailReadAfterWrite
     sqlite3 *db;
     bool armed = false, fired = false;
 
-    explicit FailReadAfterWrite(const Database &database) : db(database.connection()->handle())
+    explicit FailReadAfterWrite(const Database &database) : db(fileHandle(database))
     {
         sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, [](unsigned, void *self, void *stmt, void *) {
             auto *me = static_cast<FailReadAfterWrite *>(self);
@@ -152,8 +157,8 @@ private slots:
     // Each connection serves one thread: SQLite takes no mutex on it.
     void connectionTakesNoMutex()
     {
-        QVERIFY(db.connection()->handle());
-        QVERIFY(sqlite3_db_mutex(db.connection()->handle()) == nullptr);
+        QVERIFY(fileHandle(db));
+        QVERIFY(sqlite3_db_mutex(fileHandle(db)) == nullptr);
     }
 
     void setAbsolutePosition()

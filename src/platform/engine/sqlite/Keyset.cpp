@@ -1,6 +1,6 @@
-#include "RecordsetImpl.h"
+#include "Keyset.h"
 
-#include "Connection.h"
+#include "FileConnection.h"
 #include "Schema.h"
 #include "StatementTranslator.h"
 #include "Storage.h"
@@ -15,10 +15,7 @@
 
 #include <sqlite3.h>
 
-namespace engine {
-
-using sqlite::SqliteStatement;
-namespace schema = sqlite::schema;
+namespace engine::sqlite {
 
 namespace {
 
@@ -29,15 +26,15 @@ bool sameStored(const QVariant &a, const QVariant &b)
     return a.typeId() == b.typeId() && a == b;
 }
 
-QString readOnlyDetail(const Database::Connection &connection)
+QString readOnlyDetail(const FileConnection &connection)
 {
     return QStringLiteral("(file %1)").arg(QFileInfo(connection.filePath()).fileName());
 }
 
 } // namespace
 
-Recordset::Impl::Impl(std::shared_ptr<Database::Connection> connection, QString source,
-                      bool readOnlyAccess, Recordset::ProgressHandler progress)
+Keyset::Keyset(std::shared_ptr<FileConnection> connection, QString source, bool readOnlyAccess,
+               Recordset::ProgressHandler progress)
     : m_connection(std::move(connection)), m_source(std::move(source)), m_readOnlyAccess(readOnlyAccess),
       m_progress(std::move(progress))
 {
@@ -217,7 +214,7 @@ Recordset::Impl::Impl(std::shared_ptr<Database::Connection> connection, QString 
     }
 }
 
-int Recordset::Impl::readSlice(int direction)
+int Keyset::readSlice(int direction)
 {
     QElapsedTimer clock;
     clock.start();
@@ -297,7 +294,7 @@ int Recordset::Impl::readSlice(int direction)
     }
 }
 
-int Recordset::Impl::progressPercent() const
+int Keyset::progressPercent() const
 {
     if (complete())
         return 100;
@@ -306,13 +303,13 @@ int Recordset::Impl::progressPercent() const
     return qBound(0, int(100.0 * (1.0 - left / qMax(whole, 1.0))), 99);
 }
 
-void Recordset::Impl::reportProgress()
+void Keyset::reportProgress()
 {
     if (m_progress && !m_progress(progressPercent()))
         throw EngineError(ErrorCode::ReadCancelled);
 }
 
-void Recordset::Impl::readAll()
+void Keyset::readAll()
 {
     while (!complete()) {
         readSlice(+1);
@@ -321,7 +318,7 @@ void Recordset::Impl::readAll()
     }
 }
 
-void Recordset::Impl::removeIds(int from, int count)
+void Keyset::removeIds(int from, int count)
 {
     if (count <= 0)
         return;
@@ -330,7 +327,7 @@ void Recordset::Impl::removeIds(int from, int count)
         m_gap -= qMin(m_gap, from + count) - from;
 }
 
-QString Recordset::Impl::keyCondition() const
+QString Keyset::keyCondition() const
 {
     if (m_hasRowid)
         return m_rowid + QStringLiteral(" = ?");
@@ -340,7 +337,7 @@ QString Recordset::Impl::keyCondition() const
     return parts.join(QStringLiteral(" AND "));
 }
 
-void Recordset::Impl::bindKey(SqliteStatement &st, int first, qint64 id) const
+void Keyset::bindKey(SqliteStatement &st, int first, qint64 id) const
 {
     if (m_hasRowid)
         st.bind(first, id);
@@ -348,7 +345,7 @@ void Recordset::Impl::bindKey(SqliteStatement &st, int first, qint64 id) const
         st.bindAll(m_keys[id], first);
 }
 
-QString Recordset::Impl::sameRecordCondition() const
+QString Keyset::sameRecordCondition() const
 {
     // BINARY: a text that another program changed only in case is a change too.
     QString out;
@@ -358,7 +355,7 @@ QString Recordset::Impl::sameRecordCondition() const
     return out;
 }
 
-QList<QVariant> Recordset::Impl::identityValues() const
+QList<QVariant> Keyset::identityValues() const
 {
     QList<QVariant> out;
     for (int i : m_identity)
@@ -366,7 +363,7 @@ QList<QVariant> Recordset::Impl::identityValues() const
     return out;
 }
 
-void Recordset::Impl::rethrowMissing(const EngineError &e) const
+void Keyset::rethrowMissing(const EngineError &e) const
 {
     if (e.code() == ErrorCode::InternalError) {
         // A table dropped by another window, or changed by another tool: say so plainly.
@@ -382,7 +379,7 @@ void Recordset::Impl::rethrowMissing(const EngineError &e) const
     throw e;
 }
 
-int Recordset::Impl::fieldIndex(const QString &name) const
+int Keyset::fieldIndex(const QString &name) const
 {
     for (int i = 0; i < m_fields.size(); ++i)
         if (schema::sameName(m_fields[i].name, name))
@@ -390,7 +387,7 @@ int Recordset::Impl::fieldIndex(const QString &name) const
     return -1;
 }
 
-int Recordset::Impl::requireField(const QString &name) const
+int Keyset::requireField(const QString &name) const
 {
     const int i = fieldIndex(name);
     if (i < 0)
@@ -398,7 +395,7 @@ int Recordset::Impl::requireField(const QString &name) const
     return i;
 }
 
-bool Recordset::Impl::fetchRow(qint64 id, QVector<QVariant> &raw)
+bool Keyset::fetchRow(qint64 id, QVector<QVariant> &raw)
 {
     try {
         bindKey(m_fetch, 1, id);
@@ -416,7 +413,7 @@ bool Recordset::Impl::fetchRow(qint64 id, QVector<QVariant> &raw)
     }
 }
 
-void Recordset::Impl::accept(QVector<QVariant> &raw)
+void Keyset::accept(QVector<QVariant> &raw)
 {
     for (int i = 0; i < m_fields.size(); ++i)
         m_values[i] = sqlite::fromStorage(m_fields[i], raw[i]);
@@ -424,7 +421,7 @@ void Recordset::Impl::accept(QVector<QVariant> &raw)
     m_storedKnown = true;
 }
 
-bool Recordset::Impl::fetch(qint64 id)
+bool Keyset::fetch(qint64 id)
 {
     if (!fetchRow(id, m_scratch))
         return false;
@@ -432,20 +429,20 @@ bool Recordset::Impl::fetch(qint64 id)
     return true;
 }
 
-bool Recordset::Impl::recordExists(qint64 id)
+bool Keyset::recordExists(qint64 id)
 {
     QVector<QVariant> raw;
     return fetchRow(id, raw);
 }
 
-bool Recordset::Impl::holdsBinary(int index) const
+bool Keyset::holdsBinary(int index) const
 {
     return m_onRecord && m_storedKnown && index < m_values.size()
         && m_values[index].typeId() == QMetaType::QByteArray
         && (m_fields[index].type == Text || m_fields[index].type == Memo);
 }
 
-void Recordset::Impl::moveTo(int start, int direction)
+void Keyset::moveTo(int start, int direction)
 {
     // Nothing changes until the move succeeds: a move refused by a lock leaves the
     // current record (and a pending edit) as they were. Ids read on the way stay.
@@ -497,7 +494,7 @@ void Recordset::Impl::moveTo(int start, int direction)
     m_pos = direction > 0 ? int(m_ids.size()) : -1;
 }
 
-void Recordset::Impl::moveToPosition(int position)
+void Keyset::moveToPosition(int position)
 {
     // A position beyond the ids read from the start needs the ones before it.
     while (position >= m_gap && !complete()) {
@@ -511,14 +508,14 @@ void Recordset::Impl::moveToPosition(int position)
     moveTo(position, +1);
 }
 
-void Recordset::Impl::cancel()
+void Keyset::cancel()
 {
     m_mode = EditMode::None;
     m_buffer.clear();
     m_dirty.clear();
 }
 
-void Recordset::Impl::checkWritable() const
+void Keyset::checkWritable() const
 {
     if (!m_hasRowid)
         throw EngineError(
@@ -530,7 +527,7 @@ void Recordset::Impl::checkWritable() const
         throw EngineError(ErrorCode::ReadOnlyDatabase, readOnlyDetail(*m_connection));
 }
 
-const QVariant &Recordset::Impl::currentValue(int index) const
+const QVariant &Keyset::currentValue(int index) const
 {
     if (m_mode != EditMode::None)
         return m_buffer[index];
@@ -539,7 +536,7 @@ const QVariant &Recordset::Impl::currentValue(int index) const
     return m_values[index];
 }
 
-void Recordset::Impl::edit()
+void Keyset::edit()
 {
     if (!m_onRecord)
         throw EngineError(ErrorCode::NoCurrentRecord);
@@ -564,7 +561,7 @@ void Recordset::Impl::edit()
     m_mode = EditMode::Edit;
 }
 
-void Recordset::Impl::addNew()
+void Keyset::addNew()
 {
     checkWritable();
     cancel();
@@ -573,7 +570,7 @@ void Recordset::Impl::addNew()
     m_mode = EditMode::AddNew;
 }
 
-void Recordset::Impl::setValue(int index, const QVariant &value)
+void Keyset::setValue(int index, const QVariant &value)
 {
     if (m_mode == EditMode::None)
         throw EngineError(ErrorCode::NoEditInProgress);
@@ -587,7 +584,7 @@ void Recordset::Impl::setValue(int index, const QVariant &value)
     m_dirty[index] = true;
 }
 
-void Recordset::Impl::update()
+void Keyset::update()
 {
     if (m_mode == EditMode::None)
         throw EngineError(ErrorCode::NoEditInProgress);
@@ -661,7 +658,7 @@ void Recordset::Impl::update()
     }
 }
 
-void Recordset::Impl::readBack(qint64 id, const QVector<QVariant> &written)
+void Keyset::readBack(qint64 id, const QVector<QVariant> &written)
 {
     // The write is committed: a failing read now must not report it as failed, or the
     // caller would store the record a second time.
@@ -679,7 +676,7 @@ void Recordset::Impl::readBack(qint64 id, const QVector<QVariant> &written)
     m_onRecord = false; // removed again at once (a trigger of another tool)
 }
 
-void Recordset::Impl::deleteCurrent()
+void Keyset::deleteCurrent()
 {
     // While a new record is being added the record on show is the unsaved one; deleting
     // the stored record behind it would remove one the user does not see.
@@ -716,12 +713,62 @@ void Recordset::Impl::deleteCurrent()
 
 // ---------------------------------------------------------------------------------
 
-// Beside the other moves' implementation rather than in Recordset.cpp, which only forwards.
-void Recordset::setAbsolutePosition(int position)
+bool Keyset::updatable() const
 {
-    if (!m_impl)
-        throw EngineError(ErrorCode::NoCurrentRecord, QStringLiteral("(no record set is open)"));
-    m_impl->moveToPosition(position);
+    return m_hasRowid && !m_readOnlyAccess && !m_connection->isReadOnly();
 }
 
-} // namespace engine
+void Keyset::moveFirst() { moveTo(0, +1); }
+void Keyset::moveLast() { moveTo(int(m_ids.size()) - 1, -1); }
+
+void Keyset::moveNext()
+{
+    if (!m_afterDelete && m_pos >= int(m_ids.size()))
+        return; // already past the last record
+    moveTo(m_afterDelete ? m_pos : m_pos + 1, +1);
+}
+
+void Keyset::movePrevious()
+{
+    if (!m_afterDelete && m_pos < 0)
+        return; // already before the first record
+    moveTo(m_pos - 1, -1);
+}
+
+// An empty set is one whose ids are all read and none found.
+bool Keyset::bof() const { return (complete() && m_ids.isEmpty()) || m_pos < 0; }
+bool Keyset::eof() const { return (complete() && m_ids.isEmpty()) || m_pos >= int(m_ids.size()); }
+
+int Keyset::recordCount()
+{
+    readAll();
+    return int(m_ids.size());
+}
+
+int Keyset::absolutePosition()
+{
+    if (!m_onRecord)
+        return -1;
+    // A record read back from the end has its position once the ids before it are read.
+    if (m_pos >= m_gap)
+        readAll();
+    return m_pos;
+}
+
+int Keyset::knownPosition() const
+{
+    if (!m_onRecord || m_pos >= m_gap)
+        return -1;
+    return m_pos;
+}
+
+bool Keyset::readAhead(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!complete() && clock.elapsed() < milliseconds)
+        readSlice(+1);
+    return complete();
+}
+
+} // namespace engine::sqlite

@@ -1,8 +1,8 @@
-#include "platform/engine/RecordStream.h"
+#include "FileStream.h"
 
 #include "platform/engine/EngineError.h"
 #include "platform/engine/FieldValues.h"
-#include "platform/engine/sqlite/Connection.h"
+#include "platform/engine/sqlite/FileConnection.h"
 #include "platform/engine/sqlite/Schema.h"
 #include "platform/engine/sqlite/SqliteStatement.h"
 #include "platform/engine/sqlite/StatementTranslator.h"
@@ -16,30 +16,22 @@
 
 #include <sqlite3.h>
 
-namespace engine {
+namespace engine::sqlite {
 
-// The rows are stepped through SQLite's own calls: each value is read straight from
-// the row, without a QVariant or a QString on the way.
-struct RecordStream::State
+FileStream::~FileStream()
 {
-    std::shared_ptr<Database::Connection> connection;
-    QString from; // FROM ... WHERE ..., quoted and bound
-    QList<QVariant> params;
-    sqlite3_stmt *rows = nullptr;
-    bool started = false;
+    if (rows)
+        sqlite3_finalize(rows);
+}
 
-    ~State()
-    {
-        if (rows)
-            sqlite3_finalize(rows);
-    }
-    void check(int rc) const
-    {
-        if (rc != SQLITE_OK)
-            sqlite::raise(connection->handle(), rc);
-    }
-    void bind()
-    {
+void FileStream::check(int rc) const
+{
+    if (rc != SQLITE_OK)
+        sqlite::raise(connection->handle(), rc);
+}
+
+void FileStream::bind()
+{
         for (int i = 0; i < params.size(); ++i) {
             const QVariant &v = params[i];
             int rc;
@@ -70,13 +62,12 @@ struct RecordStream::State
             }
             check(rc);
         }
-    }
-};
+}
 
 namespace {
 // Record order as the record sets keep it: the record id, or for a table without one
 // (WITHOUT ROWID) its primary key.
-QString recordOrder(Database::Connection &c, const TableDef &def)
+QString recordOrder(FileConnection &c, const TableDef &def)
 {
     auto &wr = c.statement(QStringLiteral("SELECT wr FROM pragma_table_list(?)"));
     wr.bind(1, def.name);
@@ -103,13 +94,10 @@ QString recordOrder(Database::Connection &c, const TableDef &def)
 }
 } // namespace
 
-RecordStream::RecordStream(const Database &database, const QString &source)
-    : m_state(std::make_unique<State>())
+FileStream::FileStream(std::shared_ptr<FileConnection> fileConnection, const QString &source)
+    : connection(std::move(fileConnection))
 {
-    m_state->connection = database.connection();
-    if (!m_state->connection)
-        throw EngineError(ErrorCode::NotOpen);
-    Database::Connection &c = *m_state->connection;
+    FileConnection &c = *connection;
     QString table = source.trimmed();
     QString where;
     // A source that names a table is that table, even one called "Select ...".
@@ -118,40 +106,36 @@ RecordStream::RecordStream(const Database &database, const QString &source)
             source, [&c](const QString &name) { return c.tableDef(name); });
         table = t.table;
         where = t.whereSql;
-        m_state->params = t.params;
+        params = t.params;
     }
     const TableDef def = c.tableDef(table);
-    m_fields = def.fields;
+    fieldList = def.fields;
     QStringList columns;
-    for (const FieldDef &f : m_fields)
+    for (const FieldDef &f : fieldList)
         columns << sqlite::schema::quote(f.name);
-    m_state->from = QStringLiteral(" FROM ") + sqlite::schema::quote(def.name)
+    from = QStringLiteral(" FROM ") + sqlite::schema::quote(def.name)
         + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
-    const QByteArray sql = (QStringLiteral("SELECT ") + columns.join(u',') + m_state->from
+    const QByteArray sql = (QStringLiteral("SELECT ") + columns.join(u',') + from
                             + QStringLiteral(" ORDER BY ") + recordOrder(c, def))
                                .toUtf8();
-    m_state->check(
-        sqlite3_prepare_v2(c.handle(), sql.constData(), int(sql.size()), &m_state->rows, nullptr));
+    check(sqlite3_prepare_v2(c.handle(), sql.constData(), int(sql.size()), &rows, nullptr));
 }
 
-RecordStream::~RecordStream() = default;
-
-qint64 RecordStream::count()
+qint64 FileStream::count()
 {
-    sqlite::SqliteStatement st(m_state->connection->handle(),
-                               QStringLiteral("SELECT count(*)") + m_state->from);
-    st.bindAll(m_state->params);
+    sqlite::SqliteStatement st(connection->handle(), QStringLiteral("SELECT count(*)") + from);
+    st.bindAll(params);
     const qint64 n = st.step() ? st.columnInt(0) : 0;
     st.reset();
     return n;
 }
 
-bool RecordStream::next(QList<Raw> &values)
+bool FileStream::next(QList<RecordStream::Raw> &values)
 {
-    sqlite3_stmt *rows = m_state->rows;
-    if (!m_state->started) {
-        m_state->bind();
-        m_state->started = true;
+    using Raw = RecordStream::Raw;
+    if (!started) {
+        bind();
+        started = true;
     }
     const int rc = sqlite3_step(rows);
     if (rc == SQLITE_DONE) {
@@ -160,10 +144,10 @@ bool RecordStream::next(QList<Raw> &values)
     }
     if (rc != SQLITE_ROW) {
         sqlite3_reset(rows);
-        sqlite::raise(m_state->connection->handle(), rc);
+        sqlite::raise(connection->handle(), rc);
     }
-    values.resize(m_fields.size());
-    for (int i = 0; i < m_fields.size(); ++i) {
+    values.resize(fieldList.size());
+    for (int i = 0; i < fieldList.size(); ++i) {
         Raw &r = values[i];
         switch (sqlite3_column_type(rows, i)) {
         case SQLITE_INTEGER:
@@ -191,9 +175,8 @@ bool RecordStream::next(QList<Raw> &values)
     return true;
 }
 
-QVariant RecordStream::value(int field) const
+QVariant FileStream::value(int field) const
 {
-    sqlite3_stmt *rows = m_state->rows;
     QVariant stored;
     switch (sqlite3_column_type(rows, field)) {
     case SQLITE_INTEGER:
@@ -213,7 +196,7 @@ QVariant RecordStream::value(int field) const
     default:
         break;
     }
-    return sqlite::fromStorage(m_fields[field], stored);
+    return sqlite::fromStorage(fieldList[field], stored);
 }
 
 namespace {
@@ -255,49 +238,26 @@ qint64 digitsValue(QStringView digits)
 
 } // namespace
 
-struct RecordAppender::State
+FileAppender::~FileAppender()
 {
-    struct Slot
-    {
-        enum Kind { Null, Integer, Real, Text, Other } kind = Null;
-        qint64 integer = 0;
-        double real = 0;
-        QString text;
-        QVariant other; // stored form from the engine's conversion
-    };
+    if (insert)
+        sqlite3_finalize(insert);
+}
 
-    std::shared_ptr<Database::Connection> connection;
-    QList<FieldDef> fields;
-    QList<Slot> pending;
-    RecordAppender::Conversion convert;
-    sqlite3_stmt *insert = nullptr;
-
-    ~State()
-    {
-        if (insert)
-            sqlite3_finalize(insert);
-    }
-    void check(int rc) const
-    {
-        if (rc != SQLITE_OK)
-            sqlite::raise(connection->handle(), rc);
-    }
-};
-
-RecordAppender::RecordAppender(Database &database, const QString &table,
-                               const QList<FieldDef> &fields, Conversion convert)
-    : m_state(std::make_unique<State>())
+void FileAppender::check(int rc) const
 {
-    m_state->convert = convert ? std::move(convert)
-                               : [](const FieldDef &f, const QString &text) { return values::fromText(f, text); };
-    m_state->connection = database.connection();
-    if (!m_state->connection)
-        throw EngineError(ErrorCode::NotOpen);
-    Database::Connection &c = *m_state->connection;
+    if (rc != SQLITE_OK)
+        sqlite::raise(connection->handle(), rc);
+}
+
+FileAppender::FileAppender(std::shared_ptr<FileConnection> fileConnection, const QString &table,
+                           const QList<FieldDef> &appended, RecordAppender::Conversion conversion)
+    : connection(std::move(fileConnection)), fields(appended), convert(std::move(conversion))
+{
+    FileConnection &c = *connection;
     c.checkWritable();
     const TableDef def = c.tableDef(table);
-    m_state->fields = fields;
-    m_state->pending.resize(fields.size());
+    pending.resize(fields.size());
     QStringList columns, marks;
     for (const FieldDef &f : fields) {
         columns << sqlite::schema::quote(f.name);
@@ -308,22 +268,18 @@ RecordAppender::RecordAppender(Database &database, const QString &table,
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
               .arg(sqlite::schema::quote(def.name), columns.join(u','), marks.join(u','));
     const QByteArray utf8 = sql.toUtf8();
-    m_state->check(sqlite3_prepare_v2(c.handle(), utf8.constData(), int(utf8.size()),
-                                      &m_state->insert, nullptr));
+    check(sqlite3_prepare_v2(c.handle(), utf8.constData(), int(utf8.size()), &insert, nullptr));
 }
 
-RecordAppender::~RecordAppender() = default;
-
-void RecordAppender::transaction(const std::function<void()> &work)
+void FileAppender::transaction(const std::function<void()> &work)
 {
-    m_state->connection->transaction(work);
+    connection->transaction(work);
 }
 
-void RecordAppender::set(int k, const QString &text)
+void FileAppender::set(int k, const QString &text)
 {
-    using Slot = State::Slot;
-    const FieldDef &f = m_state->fields[k];
-    Slot &slot = m_state->pending[k];
+    const FieldDef &f = fields[k];
+    Slot &slot = pending[k];
     slot.kind = Slot::Null;
     if (f.type == Text || f.type == Memo) {
         if (text.isEmpty())
@@ -405,16 +361,15 @@ void RecordAppender::set(int k, const QString &text)
     }
     // Every other form, and every value that does not fit: the engine's conversion
     // decides, and its error names what is wrong.
-    slot.other = sqlite::toStorage(f, m_state->convert(f, text));
+    slot.other = sqlite::toStorage(f, convert(f, text));
     slot.kind = Slot::Other;
 }
 
-void RecordAppender::store()
+void FileAppender::store()
 {
-    using Slot = State::Slot;
-    sqlite3_stmt *st = m_state->insert;
-    for (int i = 0; i < m_state->pending.size(); ++i) {
-        const Slot &slot = m_state->pending[i];
+    sqlite3_stmt *st = insert;
+    for (int i = 0; i < pending.size(); ++i) {
+        const Slot &slot = pending[i];
         int rc = SQLITE_OK;
         switch (slot.kind) {
         case Slot::Null:
@@ -447,12 +402,12 @@ void RecordAppender::store()
             break;
         }
         }
-        m_state->check(rc);
+        check(rc);
     }
     const int rc = sqlite3_step(st);
     sqlite3_reset(st);
     if (rc != SQLITE_DONE)
-        sqlite::raise(m_state->connection->handle(), rc);
+        sqlite::raise(connection->handle(), rc);
 }
 
-} // namespace engine
+} // namespace engine::sqlite

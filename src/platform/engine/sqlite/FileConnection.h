@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Database.h"
+#include "platform/engine/Backend.h"
 #include "SqliteStatement.h"
 
 #include <QHash>
@@ -11,41 +11,49 @@
 
 struct sqlite3;
 
-namespace engine {
+namespace engine::sqlite {
 
 // One SQLite connection per file inside the program, shared by every Database handle
 // and record set on it. No transaction outlives one call: table changes run in their
 // own transaction, record reads and writes in autocommit, so that another window may
 // create or drop tables at any time.
-class Database::Connection
+class FileConnection final : public Database::Connection
 {
 public:
     // The shared connection for path (absolute or relative); checks the file first.
-    static std::shared_ptr<Connection> open(const QString &path);
+    static std::shared_ptr<FileConnection> open(const QString &path);
     static void create(const QString &path, const QString &collatingOrder);
     // How long a lock held by another program is waited for, in milliseconds.
     static void setBusyTimeout(int milliseconds);
     static int busyTimeout();
 
-    ~Connection();
-    Connection(const Connection &) = delete;
-    Connection &operator=(const Connection &) = delete;
+    ~FileConnection() override;
 
     sqlite3 *handle() const { return m_db; }
-    QString filePath() const { return m_path; }
-    bool isReadOnly() const;
-    QString collatingOrder() const { return m_collatingOrder; }
+    QString filePath() const override { return m_path; }
+    QString displayName() const override;
+    bool isServer() const override { return false; }
+    bool isReadOnly() const override;
+    QString collatingOrder() const override { return m_collatingOrder; }
 
-    QList<TableDef> tableDefs();
-    std::optional<TableDef> findTable(const QString &name); // name ignoring case
-    TableDef tableDef(const QString &name);                // throws TableNotFound
-    void createTable(const TableDef &definition);
-    void createIndex(const QString &table, const IndexDef &index);
-    void deleteTable(const QString &name);
+    QList<TableDef> tableDefs() override;
+    std::optional<TableDef> findTable(const QString &name) override;
+    TableDef tableDef(const QString &name) override;
+    void createTable(const TableDef &definition) override;
+    void createIndex(const QString &table, const IndexDef &index) override;
+    void deleteTable(const QString &name) override;
+    // One BEGIN IMMEDIATE transaction; a nested call joins it.
+    void transaction(const std::function<void()> &work) override;
 
+    std::unique_ptr<Recordset::Impl> openRecordset(const QString &source, bool readOnlyAccess,
+                                                   Recordset::ProgressHandler progress) override;
+    std::unique_ptr<RecordStream::Source> openStream(const QString &source) override;
+    std::unique_ptr<RecordAppender::Target> openAppender(const QString &table,
+                                                         const QList<FieldDef> &fields,
+                                                         RecordAppender::Conversion convert) override;
+
+    std::shared_ptr<FileConnection> self();
     void checkWritable() const; // throws ReadOnlyDatabase
-    // Runs work inside one write transaction: all of it is committed, or none.
-    void transaction(const std::function<void()> &work);
     // A statement kept prepared for the life of the connection; reset it after use.
     sqlite::SqliteStatement &statement(const QString &sql);
     // Runs a kept record write (bind sets its values). Reads never take a double-quoted
@@ -55,7 +63,7 @@ public:
     void runWrite(const QString &sql, const std::function<void(sqlite::SqliteStatement &)> &bind);
 
 private:
-    Connection(sqlite3 *db, QString path);
+    FileConnection(sqlite3 *db, QString path);
     std::optional<QString> storedTableName(const QString &name);
     bool hasObject(const QString &name);
     QString uniqueIndexName();
@@ -65,6 +73,7 @@ private:
     QString m_path;
     QString m_collatingOrder;
     QHash<QString, std::shared_ptr<sqlite::SqliteStatement>> m_statements;
+    int m_transactionDepth = 0;
 };
 
-} // namespace engine
+} // namespace engine::sqlite

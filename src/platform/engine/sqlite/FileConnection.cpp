@@ -1,4 +1,7 @@
-#include "Connection.h"
+#include "FileConnection.h"
+
+#include "FileStream.h"
+#include "Keyset.h"
 
 #include "FileHeader.h"
 #include "Schema.h"
@@ -17,10 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace engine {
-
-using sqlite::SqliteStatement;
-namespace schema = sqlite::schema;
+namespace engine::sqlite {
 
 namespace {
 
@@ -28,7 +28,7 @@ int g_busyTimeout = 3000;
 
 struct RegistryEntry
 {
-    std::weak_ptr<Database::Connection> connection;
+    std::weak_ptr<FileConnection> connection;
     dev_t device = 0;
     ino_t inode = 0;
 };
@@ -74,28 +74,28 @@ void configure(sqlite3 *db)
 
 } // namespace
 
-void Database::Connection::setBusyTimeout(int milliseconds)
+void FileConnection::setBusyTimeout(int milliseconds)
 {
     g_busyTimeout = milliseconds;
 }
 
-int Database::Connection::busyTimeout()
+int FileConnection::busyTimeout()
 {
     return g_busyTimeout;
 }
 
-Database::Connection::Connection(sqlite3 *db, QString path)
+FileConnection::FileConnection(sqlite3 *db, QString path)
     : m_db(db), m_path(std::move(path))
 {
 }
 
-Database::Connection::~Connection()
+FileConnection::~FileConnection()
 {
     m_statements.clear();
     sqlite3_close_v2(m_db);
 }
 
-std::shared_ptr<Database::Connection> Database::Connection::open(const QString &path)
+std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
 {
     if (path.trimmed().isEmpty())
         throw EngineError(ErrorCode::InvalidPath, QStringLiteral("(no file name)"));
@@ -141,7 +141,7 @@ std::shared_ptr<Database::Connection> Database::Connection::open(const QString &
             throw EngineError(sqlite::errorCodeFor(rc), path);
         }
     }
-    std::shared_ptr<Connection> connection(new Connection(db, canonical));
+    std::shared_ptr<FileConnection> connection(new FileConnection(db, canonical));
     configure(db);
     try {
         // Reading the schema is where a damaged file shows; nothing here writes.
@@ -234,7 +234,7 @@ int moveIntoPlace(const QByteArray &from, const QByteArray &to)
 
 } // namespace
 
-void Database::Connection::create(const QString &path, const QString &collatingOrder)
+void FileConnection::create(const QString &path, const QString &collatingOrder)
 {
     if (path.trimmed().isEmpty())
         throw EngineError(ErrorCode::InvalidPath, QStringLiteral("(no file name)"));
@@ -289,19 +289,19 @@ void Database::Connection::create(const QString &path, const QString &collatingO
     }
 }
 
-bool Database::Connection::isReadOnly() const
+bool FileConnection::isReadOnly() const
 {
     return sqlite3_db_readonly(m_db, "main") == 1;
 }
 
-void Database::Connection::checkWritable() const
+void FileConnection::checkWritable() const
 {
     if (isReadOnly())
         throw EngineError(ErrorCode::ReadOnlyDatabase,
                           QStringLiteral("(file %1)").arg(QFileInfo(m_path).fileName()));
 }
 
-SqliteStatement &Database::Connection::statement(const QString &sql)
+SqliteStatement &FileConnection::statement(const QString &sql)
 {
     auto it = m_statements.find(sql);
     if (it == m_statements.end())
@@ -309,7 +309,7 @@ SqliteStatement &Database::Connection::statement(const QString &sql)
     return **it;
 }
 
-void Database::Connection::runWrite(const QString &sql,
+void FileConnection::runWrite(const QString &sql,
                                     const std::function<void(SqliteStatement &)> &bind)
 {
     struct QuotedStrings
@@ -326,21 +326,56 @@ void Database::Connection::runWrite(const QString &sql,
     st.run();
 }
 
-void Database::Connection::transaction(const std::function<void()> &work)
+void FileConnection::transaction(const std::function<void()> &work)
 {
     checkWritable();
+    if (m_transactionDepth > 0) {
+        // The outer transaction commits or rolls back all of it.
+        ++m_transactionDepth;
+        struct Leave { int &depth; ~Leave() { --depth; } } leave{m_transactionDepth};
+        work();
+        return;
+    }
     exec(m_db, "BEGIN IMMEDIATE");
+    m_transactionDepth = 1;
     try {
         work();
+        m_transactionDepth = 0;
         exec(m_db, "COMMIT");
     } catch (...) {
+        m_transactionDepth = 0;
         if (!sqlite3_get_autocommit(m_db))
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }
 
-bool Database::Connection::hasObject(const QString &name)
+QString FileConnection::displayName() const { return QFileInfo(m_path).fileName(); }
+
+std::shared_ptr<FileConnection> FileConnection::self()
+{
+    return std::static_pointer_cast<FileConnection>(shared_from_this());
+}
+
+std::unique_ptr<Recordset::Impl> FileConnection::openRecordset(const QString &source, bool readOnlyAccess,
+                                                               Recordset::ProgressHandler progress)
+{
+    return std::make_unique<Keyset>(self(), source, readOnlyAccess, std::move(progress));
+}
+
+std::unique_ptr<RecordStream::Source> FileConnection::openStream(const QString &source)
+{
+    return std::make_unique<FileStream>(self(), source);
+}
+
+std::unique_ptr<RecordAppender::Target> FileConnection::openAppender(const QString &table,
+                                                                     const QList<FieldDef> &fields,
+                                                                     RecordAppender::Conversion convert)
+{
+    return std::make_unique<FileAppender>(self(), table, fields, std::move(convert));
+}
+
+bool FileConnection::hasObject(const QString &name)
 {
     auto &st = statement(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE"));
     st.bind(1, name);
@@ -349,7 +384,7 @@ bool Database::Connection::hasObject(const QString &name)
     return found;
 }
 
-std::optional<QString> Database::Connection::storedTableName(const QString &name)
+std::optional<QString> FileConnection::storedTableName(const QString &name)
 {
     if (schema::sameName(name, QStringLiteral("sqlite_master")))
         return QStringLiteral("sqlite_master");
@@ -363,7 +398,7 @@ std::optional<QString> Database::Connection::storedTableName(const QString &name
     return found;
 }
 
-std::optional<TableDef> Database::Connection::findTable(const QString &name)
+std::optional<TableDef> FileConnection::findTable(const QString &name)
 {
     const auto stored = storedTableName(name);
     if (!stored)
@@ -433,14 +468,14 @@ std::optional<TableDef> Database::Connection::findTable(const QString &name)
     return def;
 }
 
-TableDef Database::Connection::tableDef(const QString &name)
+TableDef FileConnection::tableDef(const QString &name)
 {
     if (auto def = findTable(name))
         return *def;
     throw EngineError(ErrorCode::TableNotFound, name);
 }
 
-QList<TableDef> Database::Connection::tableDefs()
+QList<TableDef> FileConnection::tableDefs()
 {
     QStringList names{QStringLiteral("sqlite_master")};
     {
@@ -464,7 +499,7 @@ QList<TableDef> Database::Connection::tableDefs()
     return defs;
 }
 
-QString Database::Connection::uniqueIndexName()
+QString FileConnection::uniqueIndexName()
 {
     for (int n = 1;; ++n) {
         const QString name = QStringLiteral("filemint_index_%1").arg(n);
@@ -473,7 +508,7 @@ QString Database::Connection::uniqueIndexName()
     }
 }
 
-void Database::Connection::addIndex(const QString &table, const QList<FieldDef> &fields,
+void FileConnection::addIndex(const QString &table, const QList<FieldDef> &fields,
                                     const IndexDef &index)
 {
     QString field;
@@ -495,7 +530,7 @@ void Database::Connection::addIndex(const QString &table, const QList<FieldDef> 
     insert.run();
 }
 
-void Database::Connection::createTable(const TableDef &definition)
+void FileConnection::createTable(const TableDef &definition)
 {
     checkWritable();
     schema::checkName(definition.name, "Table");
@@ -535,7 +570,7 @@ void Database::Connection::createTable(const TableDef &definition)
     });
 }
 
-void Database::Connection::createIndex(const QString &table, const IndexDef &index)
+void FileConnection::createIndex(const QString &table, const IndexDef &index)
 {
     checkWritable();
     const TableDef def = tableDef(table);
@@ -548,7 +583,7 @@ void Database::Connection::createIndex(const QString &table, const IndexDef &ind
     transaction([&] { addIndex(def.name, def.fields, index); });
 }
 
-void Database::Connection::deleteTable(const QString &name)
+void FileConnection::deleteTable(const QString &name)
 {
     checkWritable();
     const auto stored = storedTableName(name);
@@ -569,4 +604,4 @@ void Database::Connection::deleteTable(const QString &name)
     });
 }
 
-} // namespace engine
+} // namespace engine::sqlite

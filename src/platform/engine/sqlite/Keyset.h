@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/engine/Database.h"
-#include "platform/engine/Recordset.h"
+#include "platform/engine/Backend.h"
 #include "SqliteStatement.h"
 
 #include <QVector>
 #include <memory>
 
-namespace engine {
+namespace engine::sqlite {
+
+class FileConnection;
 
 // A keyset of record ids (8 bytes a record) in rowid order over one table, with the
 // current record's values fetched when it becomes current. A table without rowid is
@@ -18,14 +19,43 @@ namespace engine {
 // (positions below m_gap) and those read back from the end (from m_gap on); the rowids
 // m_gapLow..m_gapHigh between them are not read yet. Reading into the gap inserts at
 // m_gap, so positions from m_gap on (the current one included) shift by what was read.
-class Recordset::Impl
+class Keyset final : public Recordset::Impl
 {
 public:
-    Impl(std::shared_ptr<Database::Connection> connection, QString source, bool readOnlyAccess,
-         Recordset::ProgressHandler progress);
+    using EditMode = Recordset::EditMode;
+
+    Keyset(std::shared_ptr<FileConnection> connection, QString source, bool readOnlyAccess,
+           Recordset::ProgressHandler progress);
+
+    QString source() const override { return m_source; }
+    QString tableName() const override { return m_table; }
+    const QList<FieldDef> &fields() const override { return m_fields; }
+    bool updatable() const override;
+    void moveFirst() override;
+    void moveLast() override;
+    void moveNext() override;
+    void movePrevious() override;
+    bool bof() const override;
+    bool eof() const override;
+    bool hasCurrent() const override { return m_onRecord; }
+    int recordCount() override;
+    int absolutePosition() override;
+    bool idsComplete() const override { return complete(); }
+    int knownPosition() const override;
+    bool readAhead(int milliseconds) override;
+    void setProgressHandler(Recordset::ProgressHandler handler) override { m_progress = std::move(handler); }
+    void setAbsolutePosition(int position) override { moveToPosition(position); }
+    QVariant value(int field) const override { return currentValue(field); }
+    void edit() override;
+    void addNew() override;
+    void setValue(int index, const QVariant &value) override;
+    void update() override;
+    void cancelUpdate() override { cancel(); }
+    void deleteCurrent() override;
+    EditMode editMode() const override { return m_mode; }
 
     // The connection is declared first so that the statements below go before it.
-    std::shared_ptr<Database::Connection> m_connection;
+    std::shared_ptr<FileConnection> m_connection;
     QString m_source;
     QString m_table;
     QList<FieldDef> m_fields;
@@ -41,9 +71,9 @@ public:
     qint64 m_firstRowid = 0;              // of the table when the set opened, for progress
     qint64 m_span = 4096;                 // rowids a slice covers, tuned to its time
     Recordset::ProgressHandler m_progress;
-    sqlite::SqliteStatement m_slice;      // the set's ids in a rowid range
-    sqlite::SqliteStatement m_nextRowid;  // the first rowid at or above one
-    sqlite::SqliteStatement m_lastRowid;  // the last rowid at or below one
+    SqliteStatement m_slice;      // the set's ids in a rowid range
+    SqliteStatement m_nextRowid;  // the first rowid at or above one
+    SqliteStatement m_lastRowid;  // the last rowid at or below one
     QList<QVariant> m_params;             // of the source's condition
     int m_pos = -1;            // -1: before the first; m_ids.size(): after the last
     bool m_onRecord = false;   // m_pos names a record whose values are in m_values
@@ -64,9 +94,9 @@ public:
     QVector<QVariant> m_buffer;
     QVector<bool> m_dirty;
 
-    sqlite::SqliteStatement m_fetch;
+    SqliteStatement m_fetch;
 
-    int fieldIndex(const QString &name) const;
+    int fieldIndex(const QString &name) const override;
     int requireField(const QString &name) const; // throws FieldNotFound
     bool fetchRow(qint64 id, QVector<QVariant> &raw); // false when the record is gone
     void accept(QVector<QVariant> &raw); // makes raw the current values (takes it)
@@ -85,18 +115,13 @@ public:
     void cancel();
     void checkWritable() const;
     const QVariant &currentValue(int index) const;
-    void setValue(int index, const QVariant &value);
-    void update();
-    void deleteCurrent();
-    void edit();
-    void addNew();
     [[noreturn]] void rethrowMissing(const EngineError &e) const;
     QString keyCondition() const; // WHERE text selecting one record by its id
-    void bindKey(sqlite::SqliteStatement &st, int first, qint64 id) const;
+    void bindKey(SqliteStatement &st, int first, qint64 id) const;
     QString sameRecordCondition() const; // " AND " each identity field IS its stored value
     QList<QVariant> identityValues() const;
     bool recordExists(qint64 id);
     bool holdsBinary(int index) const;
 };
 
-} // namespace engine
+} // namespace engine::sqlite

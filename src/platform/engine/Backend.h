@@ -1,0 +1,114 @@
+#pragma once
+
+#include "Database.h"
+#include "RecordStream.h"
+#include "Recordset.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+// What a storage backend (a file, a server) gives the public engine classes. Only the
+// engine's own sources include this; the windows see Database and Recordset alone.
+
+// One open database of one backend, shared by every Database handle on it.
+class Database::Connection : public std::enable_shared_from_this<Database::Connection>
+{
+public:
+    virtual ~Connection();
+
+    virtual QString filePath() const = 0;    // a file's absolute path; a server's URI (no password)
+    virtual QString displayName() const = 0; // "SHOP.Mdb", or "dbname@host" for a server
+    virtual bool isServer() const = 0;
+    virtual bool isReadOnly() const = 0;
+    virtual QString collatingOrder() const = 0;
+
+    virtual QList<TableDef> tableDefs() = 0;
+    virtual std::optional<TableDef> findTable(const QString &name) = 0; // ignoring case
+    virtual TableDef tableDef(const QString &name) = 0;                 // throws TableNotFound
+    virtual void createTable(const TableDef &definition) = 0;           // all or nothing
+    virtual void createIndex(const QString &table, const IndexDef &index) = 0;
+    virtual void deleteTable(const QString &name) = 0;
+    // All table and record changes work makes, or none; a nested call joins the outer one.
+    virtual void transaction(const std::function<void()> &work) = 0;
+
+    virtual std::unique_ptr<Recordset::Impl> openRecordset(const QString &source, bool readOnlyAccess,
+                                                           Recordset::ProgressHandler progress) = 0;
+    virtual std::unique_ptr<RecordStream::Source> openStream(const QString &source) = 0;
+    virtual std::unique_ptr<RecordAppender::Target> openAppender(const QString &table,
+                                                                 const QList<FieldDef> &fields,
+                                                                 RecordAppender::Conversion convert) = 0;
+
+protected:
+    Connection() = default;
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+};
+
+// A record set's backend: Recordset forwards every call to it. Field numbers index fields().
+class Recordset::Impl
+{
+public:
+    virtual ~Impl();
+
+    virtual QString source() const = 0;
+    virtual QString tableName() const = 0;
+    virtual const QList<FieldDef> &fields() const = 0;
+    virtual int fieldIndex(const QString &name) const = 0; // as the backend compares names; -1
+    virtual bool updatable() const = 0;
+
+    virtual void moveFirst() = 0;
+    virtual void moveLast() = 0;
+    virtual void moveNext() = 0;
+    virtual void movePrevious() = 0;
+    virtual bool bof() const = 0;
+    virtual bool eof() const = 0;
+    virtual bool hasCurrent() const = 0;
+    virtual int recordCount() = 0;
+    virtual int absolutePosition() = 0;
+    virtual bool idsComplete() const = 0;
+    virtual int knownPosition() const = 0;
+    virtual bool readAhead(int milliseconds) = 0;
+    virtual void setProgressHandler(Recordset::ProgressHandler handler) = 0;
+    virtual void setAbsolutePosition(int position) = 0;
+
+    virtual QVariant value(int field) const = 0;
+    virtual void edit() = 0;
+    virtual void addNew() = 0;
+    virtual void setValue(int field, const QVariant &value) = 0;
+    virtual void update() = 0;
+    virtual void cancelUpdate() = 0;
+    virtual void deleteCurrent() = 0;
+    virtual Recordset::EditMode editMode() const = 0;
+
+protected:
+    Impl() = default;
+};
+
+// The one pass of a RecordStream.
+class RecordStream::Source
+{
+public:
+    virtual ~Source();
+    virtual const QList<FieldDef> &fields() const = 0;
+    virtual qint64 count() = 0;
+    virtual bool next(QList<RecordStream::Raw> &values) = 0;
+    virtual QVariant value(int field) const = 0;
+};
+
+// The table a RecordAppender fills.
+class RecordAppender::Target
+{
+public:
+    virtual ~Target();
+    virtual void transaction(const std::function<void()> &work) = 0;
+    virtual void set(int k, const QString &text) = 0;
+    virtual void store() = 0;
+};
+
+} // namespace engine
