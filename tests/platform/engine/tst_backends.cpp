@@ -656,6 +656,42 @@ private slots:
         QCOMPARE(n, 1000);
     }
 
+    void transactionIsAllOrNothing()
+    {
+        FRESH_STORE(store);
+        store.db.createTable(titles());
+        auto fill = [&](const QString &table, int count) {
+            Recordset rs = store.db.openRecordset(table);
+            for (int i = 0; i < count; ++i)
+                add(rs, QStringLiteral("R%1").arg(i), QStringLiteral("1.5"));
+        };
+        store.db.transaction([&] {
+            store.db.createTable(titles(QStringLiteral("Copy")));
+            fill(QStringLiteral("Copy"), 3);
+            fill(QStringLiteral("Titles"), 2);
+        });
+        QCOMPARE(store.reopen().openRecordset(QStringLiteral("Copy")).recordCount(), 3);
+
+        try {
+            store.db.transaction([&] {
+                store.db.createTable(titles(QStringLiteral("Gone")));
+                fill(QStringLiteral("Gone"), 2);
+                store.db.transaction([&] { fill(QStringLiteral("Titles"), 5); }); // joins the outer one
+                store.db.deleteTable(QStringLiteral("Copy"));
+                throw std::runtime_error("stopped");
+            });
+            QFAIL("the exception did not reach the caller");
+        } catch (const std::runtime_error &) {
+        }
+        const Database again = store.reopen();
+        QCOMPARE(userTables(again), (QStringList{"Copy", "Titles"}));
+        QCOMPARE(again.openRecordset(QStringLiteral("Titles")).recordCount(), 2);
+        QCOMPARE(again.openRecordset(QStringLiteral("Copy")).recordCount(), 3);
+        // The database goes on as before.
+        fill(QStringLiteral("Titles"), 1);
+        QCOMPARE(again.openRecordset(QStringLiteral("Titles")).recordCount(), 3);
+    }
+
     void errorsByCode()
     {
         FRESH_STORE(store);
