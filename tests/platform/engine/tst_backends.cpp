@@ -168,6 +168,19 @@ const Person people[] = {
     {"ÄRGER", "6", "1986-06-06", "14", "KÖLN"},
 };
 
+// Qt Test ends the whole run at an exception a test lets out: an engine error fails the
+// one case instead, so a fault of one backend hides none of the others.
+void guarded(const std::function<void()> &test)
+{
+    try {
+        test();
+    } catch (const EngineError &e) {
+        QFAIL(qPrintable(QStringLiteral("engine error %1: %2").arg(e.number()).arg(e.text())));
+    } catch (const std::exception &e) {
+        QFAIL(e.what());
+    }
+}
+
 } // namespace
 
 class TestBackends : public QObject
@@ -212,7 +225,9 @@ private slots:
     }
     void cleanupTestCase() { lookupStores.clear(); }
 
-    void definitionsRoundTrip()
+    void definitionsRoundTrip() { guarded([this] { checkDefinitionsRoundTrip(); }); }
+private:
+    void checkDefinitionsRoundTrip()
     {
         FRESH_STORE(store);
         TableDef every = everyType();
@@ -274,6 +289,7 @@ private slots:
         QCOMPARE(store.db.openRecordset(odd.name).recordCount(), 0);
         compareDefinitions(store.reopen().tableDef(odd.name), odd);
     }
+private slots:
 
     void refusedDefinitionsLeaveNothing_data()
     {
@@ -301,7 +317,9 @@ private slots:
         QTest::newRow("unknown type") << with([](TableDef &t) { t.fields[2].type = 42; }) << ErrorCode::InvalidFieldType;
         QTest::newRow("no fields") << with([](TableDef &t) { t.fields.clear(); t.indexes.clear(); }) << ErrorCode::NoFields;
     }
-    void refusedDefinitionsLeaveNothing()
+    void refusedDefinitionsLeaveNothing() { guarded([this] { checkRefusedDefinitionsLeaveNothing(); }); }
+private:
+    void checkRefusedDefinitionsLeaveNothing()
     {
         QFETCH(TableDef, def);
         QFETCH(ErrorCode, error);
@@ -311,8 +329,11 @@ private slots:
         QCOMPARE(userTables(store.reopen()), QStringList{QStringLiteral("Titles")});
         QVERIFY(!store.reopen().hasTable(QStringLiteral("Fresh")));
     }
+private slots:
 
-    void valuesOfEveryType()
+    void valuesOfEveryType() { guarded([this] { checkValuesOfEveryType(); }); }
+private:
+    void checkValuesOfEveryType()
     {
         FRESH_STORE(store);
         store.db.createTable(everyType());
@@ -418,8 +439,11 @@ private slots:
         }
         QVERIFY(back.eof());
     }
+private slots:
 
-    void movesAndKeyset()
+    void movesAndKeyset() { guarded([this] { checkMovesAndKeyset(); }); }
+private:
+    void checkMovesAndKeyset()
     {
         FRESH_STORE(store);
         store.db.createTable(titles());
@@ -502,6 +526,7 @@ private slots:
         Recordset fresh = store.reopen().openRecordset(QStringLiteral("Titles"));
         QCOMPARE(names(fresh), (QStringList{"Bee", "F"}));
     }
+private slots:
 
     void lookups_data()
     {
@@ -551,7 +576,9 @@ private slots:
         row("Name = 'Smith' Or Name = 'Abbot'", {1, 11});
         row("Name LIKE 'sm*' And Qty > '1' Or Name = 'a_b'", {1, 9, 14});
     }
-    void lookups()
+    void lookups() { guarded([this] { checkLookups(); }); }
+private:
+    void checkLookups()
     {
         QFETCH_GLOBAL(bool, server);
         QFETCH(QString, criteria);
@@ -571,6 +598,7 @@ private slots:
             streamed << stream.value(0).toLongLong();
         QCOMPARE(streamed, expected);
     }
+private slots:
 
     void refusedStatements_data()
     {
@@ -586,7 +614,9 @@ private slots:
         QTest::newRow("currency against words") << where("Price > 'abc'") << ErrorCode::DataTypeMismatch;
         QTest::newRow("date against words") << where("Born < 'yesterday'") << ErrorCode::DataTypeMismatch;
     }
-    void refusedStatements()
+    void refusedStatements() { guarded([this] { checkRefusedStatements(); }); }
+private:
+    void checkRefusedStatements()
     {
         QFETCH_GLOBAL(bool, server);
         QFETCH(QString, statement);
@@ -597,8 +627,11 @@ private slots:
         EXPECT_ENGINE_ERROR(db.openRecordset(statement), error);
         QCOMPARE(db.openRecordset(QStringLiteral("People")).recordCount(), int(std::size(people)));
     }
+private slots:
 
-    void bulkReadAndAppend()
+    void bulkReadAndAppend() { guarded([this] { checkBulkReadAndAppend(); }); }
+private:
+    void checkBulkReadAndAppend()
     {
         FRESH_STORE(store);
         store.db.createTable(titles());
@@ -655,8 +688,11 @@ private slots:
         }
         QCOMPARE(n, 1000);
     }
+private slots:
 
-    void transactionIsAllOrNothing()
+    void transactionIsAllOrNothing() { guarded([this] { checkTransactionIsAllOrNothing(); }); }
+private:
+    void checkTransactionIsAllOrNothing()
     {
         FRESH_STORE(store);
         store.db.createTable(titles());
@@ -691,8 +727,11 @@ private slots:
         fill(QStringLiteral("Titles"), 1);
         QCOMPARE(again.openRecordset(QStringLiteral("Titles")).recordCount(), 3);
     }
+private slots:
 
-    void errorsByCode()
+    void errorsByCode() { guarded([this] { checkErrorsByCode(); }); }
+private:
+    void checkErrorsByCode()
     {
         FRESH_STORE(store);
         store.db.createTable(titles());
@@ -728,6 +767,7 @@ private slots:
         Database none;
         expect([&] { none.tableDefs(); }, ErrorCode::NotOpen, "no database");
     }
+private slots:
 };
 
 QTEST_GUILESS_MAIN(TestBackends)
