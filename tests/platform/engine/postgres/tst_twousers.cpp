@@ -4,6 +4,7 @@
 #include "platform/engine/EngineError.h"
 #include "platform/engine/Recordset.h"
 
+#include "support/ExpectEngineError.h"
 #include "support/PgSession.h"
 #include "support/PrivateServer.h"
 #include "support/ServerFixture.h"
@@ -100,7 +101,9 @@ class TestTwoUsers : public QObject
     Q_OBJECT
 
 private slots:
-    void concurrentAddsAreAllKept()
+    void concurrentAddsAreAllKept() { guarded([this] { checkConcurrentAddsAreAllKept(); }); }
+private:
+    void checkConcurrentAddsAreAllKept()
     {
         REQUIRE_TEST_SERVER();
         ServerFixture server;
@@ -123,8 +126,11 @@ private slots:
         QCOMPARE(a.run(QStringLiteral("table Titles")), QStringLiteral("ok"));
         QCOMPARE(a.run(QStringLiteral("count")), QStringLiteral("ok 600"));
     }
+private slots:
 
-    void sameRecordChangedByBoth()
+    void sameRecordChangedByBoth() { guarded([this] { checkSameRecordChangedByBoth(); }); }
+private:
+    void checkSameRecordChangedByBoth()
     {
         REQUIRE_TEST_SERVER();
         ServerFixture server;
@@ -159,8 +165,11 @@ private slots:
         QCOMPARE(loser.run(QStringLiteral("update")), QStringLiteral("ok"));
         QCOMPARE(records(server.uri()), QStringList{QStringLiteral("By A 9.00")});
     }
+private slots:
 
-    void changedOrDeletedMeanwhile()
+    void changedOrDeletedMeanwhile() { guarded([this] { checkChangedOrDeletedMeanwhile(); }); }
+private:
+    void checkChangedOrDeletedMeanwhile()
     {
         REQUIRE_TEST_SERVER();
         ServerFixture server;
@@ -189,11 +198,14 @@ private slots:
                  qPrintable(saved));
         QCOMPARE(records(server.uri()), QStringList{QStringLiteral("One by A 1.00")});
     }
+private slots:
 
     // The server stops (as a crash would) while two saves wait for a lock another
     // program holds: both users get a plain error, and after a restart each record is
     // as it was or wholly saved.
-    void serverStoppedDuringSave()
+    void serverStoppedDuringSave() { guarded([this] { checkServerStoppedDuringSave(); }); }
+private:
+    void checkServerStoppedDuringSave()
     {
         PrivateServer own;
         REQUIRE_SERVER(own.unavailableReason());
