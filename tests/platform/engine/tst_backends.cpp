@@ -35,6 +35,7 @@ public:
             Database::create(m_name, QLatin1String(Database::GeneralCollatingOrder));
         }
         db = Database::open(m_name);
+        QVERIFY(db.isServer() == server);
     }
     ~Store() { db = Database(); }
 
@@ -207,9 +208,7 @@ private slots:
     {
         QTest::addColumn<bool>("server");
         QTest::newRow("file") << false;
-#ifdef FILEMINT_SERVER_BACKEND
         QTest::newRow("server") << true;
-#endif
     }
     void cleanupTestCase() { lookupStores.clear(); }
 

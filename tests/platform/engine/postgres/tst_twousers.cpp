@@ -238,14 +238,8 @@ private:
         }
         for (OtherUser *user : {&editing, &adding}) {
             const QString error = user->answer();
-            QVERIFY2(error.startsWith(QLatin1String("error ")), qPrintable(error));
-            const int number = error.section(u' ', 1, 1).toInt();
-            const QString text = error.section(u' ', 2);
-            QVERIFY2(number != int(ErrorCode::InternalError) && number >= 1000, qPrintable(error));
-            QVERIFY2(text.startsWith(errorText(ErrorCode(number))), qPrintable(error));
-            // The engine's own words, not libpq's.
-            QVERIFY2(!text.contains(QLatin1String("FATAL")) && !text.contains(QLatin1String("unexpectedly")),
-                     qPrintable(error));
+            QVERIFY2(error.startsWith(refusal(ErrorCode::ConnectionLost)), qPrintable(error));
+            QVERIFY2(error.section(u' ', 2).startsWith(errorText(ErrorCode::ConnectionLost)), qPrintable(error));
         }
 
         own.start();
