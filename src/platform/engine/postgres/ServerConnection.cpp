@@ -154,7 +154,7 @@ TableDef ServerConnection::readTable(unsigned oid, const QString &name)
             "AND d.objid = i.indexrelid AND d.refclassid = 'pg_class'::regclass "
             "AND d.refobjsubid > 0 LIMIT 1) "
             "FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid "
-            "WHERE i.indrelid = $1::oid AND NOT i.indisprimary AND i.indnatts = 1 ORDER BY ic.relname"),
+            "WHERE i.indrelid = $1::oid AND NOT i.indisprimary AND i.indnatts = 1 ORDER BY 1"),
         {id});
     for (int r = 0; r < indexes.rows(); ++r)
         if (!indexes.isNull(r, 1) && indexes.text(r, 1) != QLatin1String(schema::HiddenKey))

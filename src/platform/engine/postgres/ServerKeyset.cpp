@@ -47,6 +47,31 @@ ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection, QString
             m_gapLow = m_firstId = ends.integer(0, 0);
             m_gapHigh = ends.integer(0, 1);
         }
+        // A condition one of the engine's indexes serves, with few matches, is read in
+        // one statement, where slices of the key range would scan the whole table. With
+        // many matches the slices find them densely and no single read blocks for long.
+        constexpr int FewMatches = 50000;
+        if (!complete() && m_where != QLatin1String("true")) {
+            PgResult plan = m_session.exec(
+                QStringLiteral("EXPLAIN (COSTS OFF) SELECT %1 FROM %2 WHERE %3").arg(m_key, m_quoted, m_where),
+                m_params);
+            bool indexed = false;
+            for (int r = 0; r < plan.rows() && !indexed; ++r)
+                indexed = plan.text(r, 0).contains(QLatin1String(" fm_index_"));
+            if (indexed) {
+                PgResult matches = m_session.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1 LIMIT %4")
+                                                      .arg(m_key, m_quoted, m_where)
+                                                      .arg(FewMatches + 1),
+                                                  m_params);
+                if (matches.rows() <= FewMatches) {
+                    m_ids.reserve(matches.rows());
+                    for (int r = 0; r < matches.rows(); ++r)
+                        m_ids.append(matches.integer(r, 0));
+                    m_gap = int(m_ids.size());
+                    m_gapLow = 1, m_gapHigh = 0;
+                }
+            }
+        }
         if (!complete())
             readSlice(+1);
     } else {
