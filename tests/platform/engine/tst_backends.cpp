@@ -148,14 +148,14 @@ void compareDefinitions(const TableDef &actual, const TableDef &expected)
 // id: Name, Price, Born, Qty, Home Town
 struct Person
 {
-    const char *name, *price, *born, *qty, *town;
+    const char *name, *price, *born, *qty, *town, *member = nullptr, *ratio = nullptr, *notes = nullptr;
 };
 const Person people[] = {
-    {"Smith", "12.5", "1955-03-01", "3", "Leeds"},
-    {"smythe", "9.99", "1962-07-15", "1", nullptr},
-    {"Crabtree", "100", "1960-01-01", "7", "York"},
-    {"O'Brien", "10", "1959-12-31", "2", nullptr},
-    {"*", "0.5", nullptr, "0", nullptr},
+    {"Smith", "12.5", "1955-03-01", "3", "Leeds", "Yes", "0.25", "first line\nsecond line"},
+    {"smythe", "9.99", "1962-07-15", "1", nullptr, "No", "1e-05"},
+    {"Crabtree", "100", "1960-01-01", "7", "York", "Yes", "2.5", "Grün und GRÜN"},
+    {"O'Brien", "10", "1959-12-31", "2", nullptr, "No", "-3"},
+    {"*", "0.5", nullptr, "0", nullptr, "Yes"},
     {"Äbel", "15.25", "1970-05-05 10:30:00", "4", nullptr},
     {"50% off", "1", "1980-02-29", "5", nullptr},
     {"50 cents", "2", "1981-01-01", "6", nullptr},
@@ -188,14 +188,15 @@ class TestBackends : public QObject
         TableDef t;
         t.name = QStringLiteral("People");
         t.fields = {field("ID", Long, -1), field("Name", Text, 30), field("Price", Currency),
-                    field("Born", Date), field("Qty", Integer), field("Home Town", Text, 20)};
+                    field("Born", Date), field("Qty", Integer), field("Home Town", Text, 20),
+                    field("Member", Boolean), field("Ratio", Double), field("Notes", Memo)};
         t.indexes = {{QStringLiteral("Name"), QStringLiteral("Name")}};
         store->db.createTable(t);
         RecordAppender appender(store->db, t.name, t.fields.mid(1));
         appender.transaction([&] {
             for (const Person &p : people) {
                 int k = 0;
-                for (const char *v : {p.name, p.price, p.born, p.qty, p.town})
+                for (const char *v : {p.name, p.price, p.born, p.qty, p.town, p.member, p.ratio, p.notes})
                     appender.set(k++, QString::fromUtf8(v));
                 appender.store();
             }
@@ -519,8 +520,9 @@ private slots:
     {
         QTest::addColumn<QString>("criteria");
         QTest::addColumn<Ids>("expected");
-        auto row = [](const char *criteria, Ids expected) {
-            QTest::newRow(criteria) << QString::fromUtf8(criteria) << expected;
+        QTest::addColumn<QString>("serverFault"); // a known fault of the server backend, until mended
+        auto row = [](const char *criteria, Ids expected, const char *serverFault = "") {
+            QTest::newRow(criteria) << QString::fromUtf8(criteria) << expected << QString::fromUtf8(serverFault);
         };
         // Text: =, <, > fold case over all of Unicode; patterns * ? # and sets.
         row("Name = 'SMITH'", {1});
@@ -557,6 +559,20 @@ private slots:
         row("Born = '2/29/1980'", {7});
         row("Born > '5/5/1970'", {6, 7, 8, 9, 11, 12, 15, 16});
         row("Born LIKE '*/1960'", {3});
+        row("Price LIKE '*.25'", {6});
+        row("Born = '5/5/1970'", {});
+        // Yes/No, double and memo fields.
+        row("Member = 'True'", {1, 3, 5});
+        row("Member = 'No'", {2, 4});
+        row("Member LIKE 'T*'", {1, 3, 5});
+        row("Ratio > '0.2'", {1, 3});
+        row("Ratio < '0'", {4});
+        const char *floatText = "a double is matched in the server's own text form (1e-05), not as shown";
+        row("Ratio LIKE '0.00001'", {2}, floatText); // as shown, never in exponent form
+        row("Ratio LIKE '*e*'", {}, floatText);
+        row("Ratio LIKE '-3'", {4});
+        row("Notes LIKE '*grün*'", {3});
+        row("Notes LIKE '*second*'", {1});
         // Null values match no comparison.
         row("[Home Town] NOT LIKE 'L*'", {3, 15, 16});
         row("[Home Town] = 'köln'", {15, 16});
@@ -570,11 +586,14 @@ private:
         QFETCH_GLOBAL(bool, server);
         QFETCH(QString, criteria);
         QFETCH(Ids, expected);
+        QFETCH(QString, serverFault);
         if (server)
             REQUIRE_TEST_SERVER();
         const Database &db = peopleStore(server).db;
         const QString statement = QStringLiteral("SELECT * FROM People WHERE ") + criteria;
         Recordset rs = db.openRecordset(statement);
+        if (server && !serverFault.isEmpty())
+            QEXPECT_FAIL("", qPrintable(serverFault), Abort);
         QCOMPARE(ids(rs), expected);
         QCOMPARE(rs.recordCount(), expected.size());
         RecordStream stream(db, statement);
