@@ -560,6 +560,12 @@ private slots:
         row("Born > '5/5/1970'", {6, 7, 8, 9, 11, 12, 15, 16});
         row("Born LIKE '*/1960'", {3});
         row("Price LIKE '*.25'", {6});
+        row("Price LIKE '12.5*'", {1}); // shown as 12.50
+        row("Born LIKE '5/5/1970*'", {6});
+        row("Born LIKE '*10:30*'", {6});
+        row("Qty NOT LIKE '1*'", {1, 3, 4, 5, 6, 7, 8, 9, 11});
+        row("ID > '14'", {15, 16});
+        row("ID LIKE '1*'", {1, 10, 11, 12, 13, 14, 15, 16});
         row("Born = '5/5/1970'", {});
         // Yes/No, double and memo fields.
         row("Member = 'True'", {1, 3, 5});
