@@ -323,7 +323,7 @@ private slots:
 private:
     void checkValuesOfEveryType()
     {
-        FRESH_STORE(store);
+        FRESH_STORE(store); // and `server`, the backend
         store.db.createTable(everyType());
         const QString memo = QString::fromUtf8("Zeile eins, äöü\nzwei 😀 ab").repeated(1600); // 40,000 characters
         QCOMPARE(values::characterCount(memo), 40000);
@@ -333,6 +333,7 @@ private:
             QVariant input; // a QString is typed (setText), anything else set (setValue)
             QVariant stored; // as the field's own representation; invalid for null
             ErrorCode error;
+            const char *serverFault = nullptr; // a known fault of the server backend, until mended
         };
         const ErrorCode ok = ErrorCode(0);
         auto currency = [](qint64 v) { return QVariant::fromValue(CurrencyValue{v}); };
@@ -381,6 +382,8 @@ private:
             {"Line", QString(256, u'x'), {}, ErrorCode::TextTooLong},
             {"Notes", memo, memo, ok},
             {"Notes", QStringLiteral("   "), QStringLiteral("   "), ok},
+            {"Line", QString::fromUtf16(u"a\0b", 3), QString::fromUtf16(u"a\0b", 3), ok,
+             "a text with a NUL character is cut at it without a word: stored whole or refused, never cut"},
             {"Name", QString(), {}, ok}, // empty text is null
         };
 
@@ -418,8 +421,10 @@ private:
             const QVariant v = back.value(name);
             const QString label = name + u' ' + c->input.toString().left(20);
             QVERIFY2(v.typeId() == c->stored.typeId(), qPrintable(label + ": " + v.typeName()));
-            QVERIFY2(v == c->stored, qPrintable(label + ": " + back.text(name).left(40)));
-            QCOMPARE(back.text(name), values::toText(f, c->stored));
+            if (server && c->serverFault)
+                QEXPECT_FAIL("", c->serverFault, Continue);
+            QVERIFY2(v == c->stored && back.text(name) == values::toText(f, c->stored),
+                     qPrintable(label + ": " + back.text(name).left(40)));
             for (const FieldDef &other : fields)
                 if (other.name != name && !other.isAutoIncrement())
                     QVERIFY2(back.isNull(other.name), qPrintable(label + ": " + other.name + " is not null"));
