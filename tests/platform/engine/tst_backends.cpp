@@ -227,6 +227,10 @@ private:
         store.db.createTable(asTyped);
         TableDef odd = titles(QStringLiteral("Bob's \"Best\" Orders"));
         odd.fields[1].name = QStringLiteral("Unit's Name");
+        // The longest names, in characters: 64 of them, two bytes each in UTF-8.
+        TableDef longest = titles(QString(64, u'é'));
+        longest.fields[1].name = QString(63, u'ß') + u'x';
+        longest.indexes = {{QString(64, u'ñ'), longest.fields[1].name}};
         odd.indexes = {{QStringLiteral("Name"), QStringLiteral("Unit's Name")}}; // same index name, other table
         store.db.createTable(odd);
 
@@ -238,6 +242,15 @@ private:
         const Database again = store.reopen();
         compareDefinitions(again.tableDef(QStringLiteral("every")), every);
         compareDefinitions(again.tableDef(odd.name.toUpper()), odd);
+        // A server may take fewer bytes than a file: refused then, and never cut.
+        try {
+            store.db.createTable(longest);
+            compareDefinitions(store.reopen().tableDef(longest.name), longest);
+            store.db.deleteTable(longest.name);
+        } catch (const EngineError &e) {
+            QVERIFY2(server && e.code() == ErrorCode::InvalidName, qPrintable(e.text()));
+            QCOMPARE(userTables(store.reopen()), (QStringList{odd.name, QStringLiteral("Every")}));
+        }
         bool listed = false;
         for (const TableDef &t : again.tableDefs())
             if (t.name == QLatin1String("Every")) {
