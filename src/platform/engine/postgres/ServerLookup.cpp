@@ -161,6 +161,26 @@ QString likeEscaped(const QString &text)
     return out;
 }
 
+// The pattern as a LIKE pattern over ASCII-folded text, or a null string when it holds
+// anything else than ASCII characters, stars and "?".
+QString asciiLike(const QString &pattern)
+{
+    const Pattern compiled(pattern);
+    QString out;
+    for (const auto &piece : compiled.pieces()) {
+        using Kind = Pattern::Piece::Kind;
+        if (piece.kind == Kind::Star)
+            out += u'%';
+        else if (piece.kind == Kind::AnyOne)
+            out += u'_';
+        else if (piece.kind == Kind::Literal && piece.ch > 0 && piece.ch < 0x80)
+            out += likeEscaped(QString(QChar(char16_t(piece.ch)))); // folded: lower case already
+        else
+            return QString();
+    }
+    return out.isNull() ? QStringLiteral("") : out;
+}
+
 class Renderer
 {
 public:
@@ -230,6 +250,13 @@ private:
 
     QString patternTerm(const QString &subject, const QString &pattern, bool negated, bool indexable = false)
     {
+        // ASCII characters, stars and "?" alone: LIKE on the ASCII-folded text decides
+        // exactly (no other character folds into ASCII), faster than an expression and
+        // served by the engine's index where the pattern has a beginning.
+        if (const QString like = asciiLike(pattern); !like.isNull()) {
+            const QString term = QStringLiteral("%1 LIKE %2").arg(schema::asciiFolded(subject), bind(like));
+            return negated ? QStringLiteral("NOT (%1)").arg(term) : term;
+        }
         const QString regex = patternRegex(pattern);
         if (regex.isEmpty())
             return negated ? QStringLiteral("(%1 IS NOT NULL)").arg(subject) : QStringLiteral("false");

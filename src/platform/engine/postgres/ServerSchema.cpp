@@ -113,8 +113,8 @@ namespace engine::postgres::schema {
 
 QString asciiFolded(const QString &quotedColumn)
 {
-    return QStringLiteral("translate(%1, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz')")
-        .arg(quotedColumn);
+    // Under the C collation lower() changes A to Z alone, byte by byte.
+    return QStringLiteral("lower(%1 COLLATE \"C\")").arg(quotedColumn);
 }
 
 } // namespace engine::postgres::schema

@@ -31,8 +31,9 @@ FieldDef fieldFromColumn(const QString &name, const QString &formatted, bool byt
 namespace engine::postgres::schema {
 
 // A text column with ASCII letters lowered, the form the engine's text indexes hold:
-// the same in every server locale (lower() is not), and exact for ASCII, since no
-// other character folds into ASCII.
+// the same in every server locale (lower() under the database's own collation is not:
+// a Turkish one lowers I to dotless i), and exact for ASCII, since no other character
+// folds into ASCII.
 QString asciiFolded(const QString &quotedColumn);
 
 } // namespace engine::postgres::schema
