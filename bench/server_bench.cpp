@@ -88,13 +88,19 @@ double timedMs(const std::function<void()> &work)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// Ours and raw alternate round by round, so that a busy machine slows both alike.
-void measure(const char *name, const std::function<void()> &ours, const std::function<void()> &raw)
+// Ours and raw alternate round by round, so that a busy machine slows both alike. A
+// figure that only says where the time goes is printed in brackets and has no target.
+void measure(const char *name, const std::function<void()> &ours, const std::function<void()> &raw,
+             bool counted = true)
 {
     double bestOurs = 1e300, bestRaw = 1e300;
     for (int r = 0; r < Rounds; ++r) {
         bestOurs = std::min(bestOurs, timedMs(ours));
         bestRaw = std::min(bestRaw, timedMs(raw));
+    }
+    if (!counted) {
+        std::printf("(%s: %.2f x, ours %.1f ms, raw %.1f ms)\n", name, bestOurs / bestRaw, bestOurs, bestRaw);
+        return;
     }
     figures.push_back({name, bestOurs, bestRaw});
     std::printf("%s: %.2f x (ours %.1f ms, raw %.1f ms; target %.1f)\n", name, bestOurs / bestRaw, bestOurs,
@@ -271,6 +277,29 @@ int main(int argc, char **argv)
                     });
             if (ourName != rawName)
                 fail("the first record is not the one libpq reads first");
+            // The same with the table's columns, types and sizes read from the catalogue first,
+            // as a program must that knows nothing of the table beforehand.
+            const std::string catalogue = "SELECT a.attname, format_type(a.atttypid, a.atttypmod) FROM pg_attribute a"
+                                          " WHERE a.attrelid = '" + p.table + "'::regclass AND a.attnum > 0"
+                                          " AND NOT a.attisdropped ORDER BY a.attnum";
+            measure("open, libpq reading the columns from the catalogue too",
+                    [&] {
+                        for (int i = 0; i < Repeats; ++i) {
+                            Recordset set = db.openRecordset(QStringLiteral("People"));
+                            for (const QString &f : fields)
+                                (void)set.text(f);
+                        }
+                    },
+                    [&] {
+                        for (int i = 0; i < Repeats; ++i) {
+                            PQclear(checked(raw, PQexec(raw, catalogue.c_str())));
+                            PGresult *r = checked(raw, PQexec(raw, first.c_str()));
+                            for (int c = 0; c < PQnfields(r); ++c)
+                                (void)PQgetvalue(r, 0, c);
+                            PQclear(r);
+                        }
+                    },
+                    false);
         }
 
         // The keyset's memory: what opening the table and reading all its ids adds to the heap.
