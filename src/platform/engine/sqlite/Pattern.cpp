@@ -126,6 +126,19 @@ void Pattern::compile(const std::u32string &raw)
             m_asciiSegments = m_asciiSegments && static_cast<unsigned char>(c) < 0x80;
 }
 
+std::vector<Pattern::Piece> Pattern::pieces() const
+{
+    std::vector<Piece> out;
+    out.reserve(m_tokens.size());
+    for (const Token &token : m_tokens) {
+        Piece piece{Piece::Kind(token.kind), token.ch, token.negated, {}};
+        for (int r = token.first; token.kind == Token::Set && r < token.first + token.count; ++r)
+            piece.ranges.emplace_back(m_ranges[size_t(r)].low, m_ranges[size_t(r)].high);
+        out.push_back(std::move(piece));
+    }
+    return out;
+}
+
 bool Pattern::tokenMatches(const Token &token, char32_t c) const
 {
     switch (token.kind) {
