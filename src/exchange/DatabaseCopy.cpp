@@ -81,7 +81,9 @@ qint64 DatabaseCopy::run(const csvtransfer::Progress &progress)
     return done;
 }
 
-void DatabaseCopy::copyTable(const TableDef &table, qint64 &done, qint64 total,
+void DatabaseCopy::copyTable(const TableDef &table,
+                             qint64 &done,
+                             qint64 total,
                              const csvtransfer::Progress &progress)
 {
     // The indexes come after the records: one build per index instead of an update per

@@ -26,7 +26,9 @@ public:
     qint64 run(const csvtransfer::Progress &progress = {});
 
 private:
-    void copyTable(const engine::TableDef &table, qint64 &done, qint64 total,
+    void copyTable(const engine::TableDef &table,
+                   qint64 &done,
+                   qint64 total,
                    const csvtransfer::Progress &progress);
 
     engine::Database m_source;

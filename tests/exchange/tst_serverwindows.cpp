@@ -195,7 +195,9 @@ private slots:
         CapturedBoxes boxes;
         w->OKButton->click();
         QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("Error # ")), qPrintable(boxes.texts[0]));
+        QVERIFY2(boxes.texts[0].startsWith(
+                     QStringLiteral("Error # 1015\n\"The database server cannot be reached")),
+                 qPrintable(boxes.texts[0]));
         QCOMPARE(appState().CurrentDatabase, before);
         QCOMPARE(gui->frame().databasePanel(), QStringLiteral("SHOP.MDB - "));
         QVERIFY(connectWindow()); // for another try
@@ -280,6 +282,15 @@ private slots:
 
         CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
         trigger(QStringLiteral("ConSrvMnu"));
+        {
+            CapturedBoxes boxes;
+            QVERIFY(fillIn(server, QStringLiteral("no such database")));
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("Error # 1019\n")),
+                     qPrintable(boxes.texts[0]));
+            QVERIFY(connectWindow());
+            QCOMPARE(gui->frame().databasePanel(), QStringLiteral("SHOP.MDB - "));
+        }
         ScriptedMsgBox boxes;
         QVERIFY(fillIn(server, odd));
         QVERIFY(!connectWindow());
@@ -330,7 +341,9 @@ private slots:
             QTest::keyClicks(w->Password, QStringLiteral("wrong"));
             QTest::keyClick(w->Password, Qt::Key_Return);
             QCOMPARE(boxes.texts.size(), 1);
-            QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("Error # ")), qPrintable(boxes.texts[0]));
+            QVERIFY2(boxes.texts[0].startsWith(
+                         QStringLiteral("Error # 1016\n\"The database server refused the login")),
+                     qPrintable(boxes.texts[0]));
             QVERIFY(!boxes.texts[0].contains(QStringLiteral("wrong")));
         }
         QVERIFY(connectWindow() == w);
@@ -357,6 +370,35 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             QVERIFY2(!f.readAll().contains(password.toUtf8()), qPrintable(f.fileName()));
         }
+    }
+
+    void aLostConnectionIsReportedAndAConnectAgainWorks()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        engine::Database::open(server.uri()).createTable(table(QStringLiteral("Fruit")));
+        trigger(QStringLiteral("ConSrvMnu"));
+        QVERIFY(fillIn(server, server.databaseName()));
+        ChooseDB &chooser = Forms::get<ChooseDB>();
+        QCOMPARE(entries(chooser.List1), QStringList {QStringLiteral("Fruit")});
+        PgSession(server.socketFolder(), QStringLiteral("postgres"))
+            .query(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                  "WHERE datname = $1 AND pid <> pg_backend_pid()"),
+                   {server.databaseName()});
+        {
+            CapturedBoxes boxes;
+            clickEntry(chooser.List1, QStringLiteral("Fruit"));
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].startsWith(QStringLiteral(
+                         "Error # 1018\n\"The connection to the database server was lost.")),
+                     qPrintable(boxes.texts[0]));
+        }
+        // Connecting again gives a working connection, not the lost one.
+        trigger(QStringLiteral("ConSrvMnu"));
+        ScriptedMsgBox boxes;
+        QVERIFY(fillIn(server, server.databaseName()));
+        clickEntry(chooser.List1, QStringLiteral("Fruit"));
+        QCOMPARE(appState().RecordSource, QStringLiteral("Fruit"));
     }
 
     void aServerTableIsMadeFilledLookedUpAndPrinted()

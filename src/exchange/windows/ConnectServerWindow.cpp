@@ -95,9 +95,9 @@ void ConnectServerWindow::askPassword()
     m_passwordAsked = true;
     PasswordLabel->show();
     Password->show();
-    MessageLabel->setText(QStringLiteral("The server asks for the password of %1.")
-                              .arg(User->text().isEmpty() ? ServerAddress::loginName()
-                                                          : User->text()));
+    MessageLabel->setText(
+        QStringLiteral("The server asks for the password of %1.")
+            .arg(User->text().isEmpty() ? ServerAddress::loginName() : User->text()));
     Password->setFocus();
 }
 
@@ -126,9 +126,9 @@ void ConnectServerWindow::connectNow()
     const ServerAddress address = typedAddress();
     if (const QString problem = address.problem(); !problem.isEmpty()) {
         MsgBox(problem, MsgBoxStyle::Notice, windowTitle());
-        QLineEdit *box = address.host.isEmpty()                ? Host
+        QLineEdit *box = address.host.isEmpty()        ? Host
             : address.port < 1 || address.port > 65535 ? Port
-                                                           : DataBase;
+                                                       : DataBase;
         box->setFocus();
         box->selectAll();
         return;
@@ -142,7 +142,7 @@ void ConnectServerWindow::connectNow()
     try {
         WaitCursor wait;
         database = m_passwordAsked ? engine::Database::openServer(uri, password)
-                                         : engine::Database::open(uri);
+                                   : engine::Database::open(uri);
     } catch (const engine::EngineError &e) {
         if (needsPassword(e) && !m_passwordAsked) {
             askPassword();

@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <functional>
 
-namespace engine { class EngineError; }
+namespace engine {
+class EngineError;
+}
 class QLabel;
 class QLineEdit;
 class QPushButton;
