@@ -471,6 +471,37 @@ private slots:
                  qPrintable(lines.join(u'/')));
         QVERIFY(lines[1].contains(QStringLiteral("Bracket")) && lines[1].contains(QStringLiteral("3.50")));
         QVERIFY(boxes.unexpected().isEmpty());
+
+        // Delete Table in the chooser removes it from the server.
+        ChooseDB &chooser = Forms::get<ChooseDB>();
+        chooser.showForm();
+        boxes.expect(QStringLiteral("This will totally destroy Parts. Are you SURE ??"),
+                     QStringLiteral("Delete Table"), MsgBoxAnswer::Yes);
+        boxes.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"),
+                     MsgBoxAnswer::Yes);
+        boxes.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"));
+        fixtures::trigger(chooser, QStringLiteral("DelMnu1"));
+        QVERIFY(!engine::Database::open(server.uri()).hasTable(QStringLiteral("Parts")));
+    }
+
+    void aCommandLineUriAsksForThePasswordInTheWindow()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        const QString uri = server.uri(ServerFixture::loginRole());
+        QVERIFY(openDatabaseFromCommandLine(uri));
+        ConnectServerWindow *w = connectWindow();
+        QVERIFY(w);
+        QCOMPARE(w->Host->text(), server.socketFolder());
+        QCOMPARE(w->DataBase->text(), server.databaseName());
+        QCOMPARE(w->User->text(), ServerFixture::loginRole());
+        QVERIFY(!w->Password->isHidden());
+        QVERIFY(appState().CurrentDatabase.isEmpty());
+        QTest::keyClicks(w->Password, ServerFixture::loginPassword());
+        QTest::keyClick(w->Password, Qt::Key_Return);
+        QVERIFY(!connectWindow());
+        QCOMPARE(appState().CurrentDatabase, uri);
+        QVERIFY(Forms::get<ChooseDB>().isFormVisible());
     }
 
     void copiesTheCurrentFileThroughTheWindow()
