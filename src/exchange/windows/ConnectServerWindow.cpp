@@ -138,12 +138,18 @@ void ConnectServerWindow::connectNow()
     // Taken out of the box at once: whatever happens next, the box no longer holds it.
     const QString password = Password->text();
     Password->clear();
+    // A server that does not answer keeps the engine waiting up to its connect timeout:
+    // the window says what it waits for.
+    const QString said = MessageLabel->text();
+    MessageLabel->setText(QStringLiteral("Connecting to %1...").arg(address.host));
+    MessageLabel->repaint();
     engine::Database database;
     try {
         WaitCursor wait;
         database = m_passwordAsked ? engine::Database::openServer(uri, password)
                                    : engine::Database::open(uri);
     } catch (const engine::EngineError &e) {
+        MessageLabel->setText(said);
         if (needsPassword(e) && !m_passwordAsked) {
             askPassword();
             return;
