@@ -120,33 +120,60 @@ void ServerConnection::checkWritable() const
         throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
 }
 
-TableDef ServerConnection::readTable(unsigned oid, const QString &name)
+namespace {
+
+// A table's columns with what the field definitions need, from the tables the first
+// statement picks (t: oid, relname). One statement: a record set opens with one catalog read.
+QString columnsOf(const QString &tables)
 {
-    TableDef def;
-    def.name = name;
-    const QString id = QString::number(oid);
-    PgResult columns = m_session.exec(
-        QStringLiteral(
-            "SELECT a.attname, format_type(a.atttypid, a.atttypmod), a.attidentity <> '', "
-            "EXISTS (SELECT 1 FROM pg_index i WHERE i.indrelid = a.attrelid AND i.indisprimary "
-            "AND i.indnatts = 1 AND i.indkey[0] = a.attnum), "
-            "EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conrelid = a.attrelid AND k.contype = 'c' "
-            "AND k.conkey = ARRAY[a.attnum] AND pg_get_constraintdef(k.oid) LIKE '%>= 0)%<= 255)%') "
-            "FROM pg_attribute a WHERE a.attrelid = $1::oid AND a.attnum > 0 AND NOT a.attisdropped "
-            "ORDER BY a.attnum"),
-        {id});
+    return QStringLiteral(
+               "WITH t AS (%1) SELECT t.oid, t.relname, a.attname, format_type(a.atttypid, a.atttypmod), "
+               "a.attidentity <> '', "
+               "EXISTS (SELECT 1 FROM pg_index i WHERE i.indrelid = t.oid AND i.indisprimary "
+               "AND i.indnatts = 1 AND i.indkey[0] = a.attnum), "
+               "EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conrelid = t.oid AND k.contype = 'c' "
+               "AND k.conkey = ARRAY[a.attnum] AND pg_get_constraintdef(k.oid) LIKE '%>= 0)%<= 255)%'), "
+               "a.atttypid IN ('int2'::regtype, 'int4'::regtype, 'int8'::regtype) "
+               "FROM t LEFT JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum > 0 AND NOT a.attisdropped "
+               "ORDER BY t.relname, t.oid, a.attnum")
+        .arg(tables);
+}
+
+} // namespace
+
+QList<ServerConnection::ServerTable> ServerConnection::describe(const PgResult &columns)
+{
+    QList<ServerTable> out;
+    QString lastOid;
     for (int r = 0; r < columns.rows(); ++r) {
-        const QString column = columns.text(r, 0);
+        if (columns.text(r, 0) != lastOid) {
+            lastOid = columns.text(r, 0);
+            out.append(ServerTable{});
+            out.back().oid = lastOid;
+            out.back().def.name = columns.text(r, 1);
+        }
+        if (columns.isNull(r, 2))
+            continue;
+        ServerTable &table = out.back();
+        const QString column = columns.text(r, 2);
+        const bool primary = columns.text(r, 5) == u"t";
+        if (primary && columns.text(r, 7) == u"t")
+            table.key = schema::quote(column);
         if (column == QLatin1String(schema::HiddenKey))
             continue;
-        const bool counter = columns.text(r, 2) == u"t" && columns.text(r, 3) == u"t";
-        def.fields.append(schema::fieldFromColumn(column, columns.text(r, 1), columns.text(r, 4) == u"t",
-                                                  counter));
+        const bool counter = columns.text(r, 4) == u"t" && primary;
+        table.def.fields.append(
+            schema::fieldFromColumn(column, columns.text(r, 3), columns.text(r, 6) == u"t", counter));
     }
+    return out;
+}
+
+void ServerConnection::readIndexes(ServerTable &table)
+{
     // Single-field indexes: the caller's name is the index's comment; another tool's
     // index shows under its own name. Indexes the server made for constraints depend
     // on the constraint, not on a column, and are left out.
-    PgResult indexes = m_session.exec(
+    PgResult indexes = m_session.run(
         QStringLiteral(
             "SELECT coalesce(obj_description(i.indexrelid, 'pg_class'), ic.relname), "
             "(SELECT a.attname FROM pg_depend d JOIN pg_attribute a ON a.attrelid = d.refobjid "
@@ -154,39 +181,55 @@ TableDef ServerConnection::readTable(unsigned oid, const QString &name)
             "AND d.objid = i.indexrelid AND d.refclassid = 'pg_class'::regclass "
             "AND d.refobjsubid > 0 LIMIT 1) "
             "FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid "
-            "WHERE i.indrelid = $1::oid AND NOT i.indisprimary AND i.indnatts = 1 ORDER BY ic.relname"),
-        {id});
+            "WHERE i.indrelid = $1::oid AND NOT i.indisprimary AND i.indnatts = 1 ORDER BY 1"),
+        {table.oid});
     for (int r = 0; r < indexes.rows(); ++r)
         if (!indexes.isNull(r, 1) && indexes.text(r, 1) != QLatin1String(schema::HiddenKey))
-            def.indexes.append(IndexDef{indexes.text(r, 0), indexes.text(r, 1)});
-    return def;
+            table.def.indexes.append(IndexDef{indexes.text(r, 0), indexes.text(r, 1)});
+}
+
+std::optional<ServerConnection::ServerTable> ServerConnection::describe(const QString &name, bool withIndexes)
+{
+    // The exact name first (through the catalog's index); otherwise one that differs
+    // only in case.
+    QList<ServerTable> found = describe(m_session.run(
+        columnsOf(QStringLiteral("SELECT c.oid, c.relname FROM pg_class c "
+                                 "WHERE c.relname = $1::text::name AND c.relnamespace = current_schema()::regnamespace "
+                                 "AND c.relkind IN ('r', 'p') AND NOT c.relispartition")),
+        {name}));
+    if (found.isEmpty())
+        found = describe(m_session.run(
+            columnsOf(QStringLiteral("SELECT c.oid, c.relname FROM pg_class c "
+                                     "WHERE c.relnamespace = current_schema()::regnamespace "
+                                     "AND c.relkind IN ('r', 'p') AND NOT c.relispartition "
+                                     "AND lower(c.relname) = lower($1) ORDER BY c.relname, c.oid LIMIT 1")),
+            {name}));
+    if (found.isEmpty() || !schema::sameName(found.first().def.name, name))
+        return std::nullopt;
+    ServerTable table = found.first();
+    if (withIndexes)
+        readIndexes(table);
+    return table;
 }
 
 QList<TableDef> ServerConnection::tableDefs()
 {
-    PgResult tables = m_session.exec(QStringLiteral(
-        "SELECT c.oid, c.relname FROM pg_class c WHERE c.relnamespace = current_schema()::regnamespace "
-        "AND c.relkind IN ('r', 'p') AND NOT c.relispartition ORDER BY c.relname"));
+    QList<ServerTable> tables = describe(m_session.run(
+        columnsOf(QStringLiteral("SELECT c.oid, c.relname FROM pg_class c "
+                                 "WHERE c.relnamespace = current_schema()::regnamespace "
+                                 "AND c.relkind IN ('r', 'p') AND NOT c.relispartition"))));
     QList<TableDef> out;
-    for (int r = 0; r < tables.rows(); ++r)
-        out.append(readTable(unsigned(tables.integer(r, 0)), tables.text(r, 1)));
+    for (ServerTable &table : tables) {
+        readIndexes(table);
+        out.append(table.def);
+    }
     return out;
 }
 
 std::optional<TableDef> ServerConnection::findTable(const QString &name)
 {
-    // The exact name first; otherwise one that differs only in case.
-    PgResult tables = m_session.exec(
-        QStringLiteral("SELECT c.oid, c.relname FROM pg_class c "
-                       "WHERE c.relnamespace = current_schema()::regnamespace "
-                       "AND c.relkind IN ('r', 'p') AND NOT c.relispartition "
-                       "AND lower(c.relname) = lower($1) ORDER BY c.relname <> $1, c.relname"),
-        {name});
-    for (int r = 0; r < tables.rows(); ++r) {
-        const QString stored = tables.text(r, 1);
-        if (schema::sameName(stored, name))
-            return readTable(unsigned(tables.integer(r, 0)), stored);
-    }
+    if (auto table = describe(name, true))
+        return table->def;
     return std::nullopt;
 }
 
@@ -195,16 +238,6 @@ TableDef ServerConnection::tableDef(const QString &name)
     if (auto def = findTable(name))
         return *def;
     throw EngineError(ErrorCode::TableNotFound, name);
-}
-
-QString ServerConnection::keyColumn(const QString &table)
-{
-    PgResult key = m_session.exec(
-        QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid "
-                       "AND a.attnum = i.indkey[0] WHERE i.indrelid = $1::regclass AND i.indisprimary "
-                       "AND i.indnatts = 1 AND a.atttypid IN ('int2'::regtype, 'int4'::regtype, 'int8'::regtype)"),
-        {schema::quote(table)});
-    return key.rows() ? schema::quote(key.text(0, 0)) : QString();
 }
 
 void ServerConnection::createTable(const TableDef &definition)

@@ -49,12 +49,20 @@ public:
     ServerSession &session() { return m_session; }
     // The collation that "Greater than" and "Less than" compare text in.
     const QString &textCollation() const { return m_collation; }
-    // The column that keys the table's records (quoted name), or empty when there is none.
-    QString keyColumn(const QString &table);
+    // A table's definition with the column that keys its records (quoted; empty when
+    // it has no integer primary key), found by name ignoring case.
+    struct ServerTable
+    {
+        TableDef def;
+        QString key;
+        QString oid;
+    };
+    std::optional<ServerTable> describe(const QString &name, bool withIndexes);
     void checkWritable() const; // throws ReadOnlyDatabase
 
 private:
-    TableDef readTable(unsigned oid, const QString &name);
+    static QList<ServerTable> describe(const PgResult &columns);
+    void readIndexes(ServerTable &table);
     void addIndex(const QString &table, const QList<FieldDef> &fields, const IndexDef &index);
 
     ServerSession m_session;

@@ -20,32 +20,70 @@ ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection, QString
     : m_connection(std::move(connection)), m_session(m_connection->session()), m_source(std::move(source)),
       m_readOnlyAccess(readOnlyAccess), m_progress(std::move(progress))
 {
-    TableDef def;
     // A source that names a table is that table, even one called "Select ...".
-    if (auto named = m_connection->findTable(m_source)) {
-        def = *named;
-    } else if (LookupStatement::looksLikeSelect(m_source)) {
+    auto table = m_connection->describe(m_source, false);
+    if (!table && LookupStatement::looksLikeSelect(m_source)) {
         const ServerCondition condition = translateLookup(m_source, *m_connection);
-        def = m_connection->tableDef(condition.table);
+        table = m_connection->describe(condition.table, false);
         m_where = condition.whereSql;
         m_params = condition.params;
-    } else {
-        def = m_connection->tableDef(m_source);
+        m_filtered = true;
     }
-    m_table = def.name;
+    if (!table)
+        throw EngineError(ErrorCode::TableNotFound, m_source);
+    m_table = table->def.name;
     m_quoted = schema::quote(m_table);
-    m_fields = def.fields;
-    m_key = m_connection->keyColumn(m_table);
+    m_fields = table->def.fields;
+    m_key = table->key;
     if (m_key.isEmpty() || m_readOnlyAccess || m_connection->isReadOnly())
         for (FieldDef &f : m_fields)
             f.attributes &= ~Updatable;
 
-    if (!m_key.isEmpty()) {
+    if (!m_key.isEmpty() && !m_filtered) {
+        // The first ids and where the range ends, in one statement: the set shows its
+        // first record after three short round trips, however big the table.
+        PgResult first = m_session.run(
+            QStringLiteral("SELECT %1, (SELECT max(%1) FROM %2) FROM %2 ORDER BY %1 LIMIT $1").arg(m_key, m_quoted),
+            {QString::number(FirstStep)});
+        if (first.rows() > 0) {
+            m_firstId = first.integer(0, 0);
+            m_gapHigh = first.integer(0, 1);
+            for (int r = 0; r < first.rows(); ++r)
+                m_ids.append(first.integer(r, 0));
+            m_gap = int(m_ids.size());
+            m_gapLow = first.rows() < FirstStep ? m_gapHigh + 1 : m_ids.last() + 1;
+        }
+    } else if (!m_key.isEmpty()) {
         // The set is the records whose keys exist now: the range is fixed at its ends.
-        PgResult ends = m_session.exec(QStringLiteral("SELECT min(%1), max(%1) FROM %2").arg(m_key, m_quoted));
+        PgResult ends = m_session.run(QStringLiteral("SELECT min(%1), max(%1) FROM %2").arg(m_key, m_quoted));
         if (!ends.isNull(0, 0)) {
             m_gapLow = m_firstId = ends.integer(0, 0);
             m_gapHigh = ends.integer(0, 1);
+        }
+        // A condition one of the engine's indexes serves, with few matches, is read in
+        // one statement, where slices of the key range would scan the whole table. With
+        // many matches the slices find them densely and no single read blocks for long.
+        constexpr int FewMatches = 50000;
+        if (!complete()) {
+            PgResult plan = m_session.exec(
+                QStringLiteral("EXPLAIN (COSTS OFF) SELECT %1 FROM %2 WHERE %3").arg(m_key, m_quoted, m_where),
+                m_params);
+            bool indexed = false;
+            for (int r = 0; r < plan.rows() && !indexed; ++r)
+                indexed = plan.text(r, 0).contains(QLatin1String(" fm_index_"));
+            if (indexed) {
+                PgResult matches = m_session.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1 LIMIT %4")
+                                                      .arg(m_key, m_quoted, m_where)
+                                                      .arg(FewMatches + 1),
+                                                  m_params);
+                if (matches.rows() <= FewMatches) {
+                    m_ids.reserve(matches.rows());
+                    for (int r = 0; r < matches.rows(); ++r)
+                        m_ids.append(matches.integer(r, 0));
+                    m_gap = int(m_ids.size());
+                    m_gapLow = 1, m_gapHigh = 0;
+                }
+            }
         }
         if (!complete())
             readSlice(+1);
@@ -134,11 +172,18 @@ int ServerKeyset::readSlice(int direction)
     QElapsedTimer clock;
     clock.start();
     qint64 low = m_gapLow, high = m_gapHigh;
+    if (!m_filtered) {
+        try {
+            return readSteps(direction, clock);
+        } catch (const EngineError &e) {
+            rethrowMissing(e);
+        }
+    }
     try {
         // Past the holes in the key range at once, so sparse keys cost no empty slices.
         const QString edgeSql = direction > 0 ? QStringLiteral("SELECT min(%1) FROM %2 WHERE %1 >= $1")
                                               : QStringLiteral("SELECT max(%1) FROM %2 WHERE %1 <= $1");
-        PgResult edge = m_session.exec(edgeSql.arg(m_key, m_quoted),
+        PgResult edge = m_session.run(edgeSql.arg(m_key, m_quoted),
                                        {QString::number(direction > 0 ? low : high)});
         if (edge.isNull(0, 0)) {
             m_gapLow = 1, m_gapHigh = 0;
@@ -206,6 +251,37 @@ int ServerKeyset::readSlice(int direction)
     }
 }
 
+int ServerKeyset::readSteps(int direction, const QElapsedTimer &clock)
+{
+    // A whole table: the next ids by count, from either end of the gap, through the key's
+    // index; nothing is scanned that is not read.
+    PgResult step = m_session.run(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 BETWEEN $1 AND $2 ORDER BY %1 %3 LIMIT $3")
+            .arg(m_key, m_quoted, direction > 0 ? QStringLiteral("ASC") : QStringLiteral("DESC")),
+        {QString::number(m_gapLow), QString::number(m_gapHigh), QString::number(m_span)});
+    const int read = step.rows();
+    m_ids.insert(m_gap, read, 0);
+    for (int r = 0; r < read; ++r)
+        m_ids[direction > 0 ? m_gap + r : m_gap + read - 1 - r] = step.integer(r, 0);
+    if (m_pos >= m_gap)
+        m_pos += read;
+    if (direction > 0)
+        m_gap += read;
+    const qint64 edge = read ? step.integer(read - 1, 0) : 0;
+    if (read < m_span || (direction > 0 ? edge >= m_gapHigh : edge <= m_gapLow))
+        m_gapLow = 1, m_gapHigh = 0;
+    else if (direction > 0)
+        m_gapLow = edge + 1;
+    else
+        m_gapHigh = edge - 1;
+    if (complete())
+        m_ids.squeeze();
+    const qint64 spent = qMax<qint64>(clock.nsecsElapsed(), 1);
+    const qint64 wanted = qint64(double(m_span) * 8e6 / double(spent));
+    m_span = qBound<qint64>(256, qMin(wanted, m_span * 4), qint64(1) << 20);
+    return read;
+}
+
 int ServerKeyset::progressPercent() const
 {
     if (complete())
@@ -243,7 +319,7 @@ bool ServerKeyset::fetchRow(qint64 id, Row &row)
 {
     try {
         const QString where = m_key.isEmpty() ? QStringLiteral("ctid = $1::tid") : m_key + QStringLiteral(" = $1");
-        PgResult r = m_session.exec(
+        PgResult r = m_session.run(
             QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnList(), m_quoted, where), {keyParam(id)});
         if (r.rows() == 0)
             return false;
@@ -472,7 +548,7 @@ void ServerKeyset::update()
             const int n = int(params.size());
             params << QString::number(id) << m_current.version;
             // One statement that writes only while the record is still the version read.
-            PgResult r = m_session.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = $%4 AND xmin = $%5::text::xid "
+            PgResult r = m_session.run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = $%4 AND xmin = $%5::text::xid "
                                                        "RETURNING %6")
                                             .arg(m_quoted, sets.join(QStringLiteral(", ")), m_key)
                                             .arg(n + 1)
@@ -502,7 +578,7 @@ void ServerKeyset::update()
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(m_quoted, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
-        PgResult r = m_session.exec(sql + QStringLiteral(" RETURNING %1, %2").arg(m_key, columnList()), params);
+        PgResult r = m_session.run(sql + QStringLiteral(" RETURNING %1, %2").arg(m_key, columnList()), params);
         const qint64 id = r.integer(0, 0);
         cancel();
         if (!complete() && id <= m_gapHigh)
@@ -529,7 +605,7 @@ void ServerKeyset::deleteCurrent()
     const qint64 id = m_ids[m_pos];
     bool deletedHere = false;
     try {
-        PgResult r = m_session.exec(
+        PgResult r = m_session.run(
             QStringLiteral("DELETE FROM %1 WHERE %2 = $1 AND xmin = $2::text::xid").arg(m_quoted, m_key),
             {QString::number(id), m_current.version});
         deletedHere = r.affected() > 0;

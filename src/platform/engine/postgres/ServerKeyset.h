@@ -3,6 +3,7 @@
 #include "platform/engine/Backend.h"
 #include "platform/engine/EngineError.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QVector>
 #include <memory>
@@ -71,6 +72,7 @@ private:
 
     bool complete() const { return m_gapLow > m_gapHigh; }
     int readSlice(int direction);
+    int readSteps(int direction, const QElapsedTimer &clock); // a set without condition
     int progressPercent() const;
     void reportProgress();
     void readAll();
@@ -96,12 +98,14 @@ private:
     QStringList m_addresses; // a browse-only set's row addresses, which m_ids index
     bool m_readOnlyAccess = false;
     QString m_where = QStringLiteral("true");
+    bool m_filtered = false; // a look-up: its ids are read in slices of the key range
     QList<QVariant> m_params;
 
     QVector<qint64> m_ids;
     int m_gap = 0;
     qint64 m_gapLow = 0, m_gapHigh = -1;
     qint64 m_firstId = 0;
+    static constexpr int FirstStep = 256; // ids read when the set opens
     qint64 m_span = 4096;
     Recordset::ProgressHandler m_progress;
 

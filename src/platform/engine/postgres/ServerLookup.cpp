@@ -5,8 +5,8 @@
 #include "ServerValues.h"
 
 #include "platform/engine/FieldValues.h"
-#include "platform/engine/sqlite/Pattern.h"
-#include "platform/engine/sqlite/TextFold.h"
+#include "platform/engine/Pattern.h"
+#include "platform/engine/TextFold.h"
 
 #include <QHash>
 #include <algorithm>
@@ -18,7 +18,7 @@ namespace engine::postgres {
 namespace {
 
 using Comparison = LookupStatement::Comparison;
-using engine::sqlite::foldCodePoint;
+using engine::foldCodePoint;
 
 // Every character whose fold is another one, grouped by that fold: what a letter of a
 // pattern stands for besides itself. Worked out once from the engine's own folding.
@@ -235,7 +235,7 @@ private:
             return negated ? QStringLiteral("(%1 IS NOT NULL)").arg(subject) : QStringLiteral("false");
         if (negated)
             return QStringLiteral("NOT (%1 ~ %2)").arg(subject, bind(regex));
-        const engine::sqlite::Pattern compiled(pattern);
+        const engine::Pattern compiled(pattern);
         const QString prefix = indexable ? compiled.literalPrefix() : QString();
         if (prefix.isEmpty())
             return QStringLiteral("%1 ~ %2").arg(subject, bind(regex));
@@ -324,10 +324,10 @@ QString joined(const QStringList &terms, qsizetype low, qsizetype high, const ch
 
 QString patternRegex(const QString &pattern)
 {
-    const engine::sqlite::Pattern compiled(pattern);
+    const engine::Pattern compiled(pattern);
     QString out = QStringLiteral("^");
     for (const auto &piece : compiled.pieces()) {
-        using Kind = engine::sqlite::Pattern::Piece::Kind;
+        using Kind = engine::Pattern::Piece::Kind;
         switch (piece.kind) {
         case Kind::Literal: out += literalClass(piece.ch); break;
         case Kind::AnyOne: out += u'.'; break;

@@ -103,6 +103,8 @@ void ServerSession::connect()
     values.push_back(nullptr);
     if (m_conn)
         PQfinish(m_conn);
+    m_prepared.clear(); // a new connection has none of them
+    ++m_generation;
     m_conn = PQconnectdbParams(keys.data(), values.data(), 1);
     if (!m_conn)
         throw EngineError(ErrorCode::InternalError, QStringLiteral("(out of memory)"));
@@ -156,15 +158,11 @@ void ServerSession::raise(pg_result *result)
     throw errorFor(state, message);
 }
 
-PgResult ServerSession::exec(const QString &sql, const QList<QVariant> &params)
+ServerSession::Parameters::Parameters(const QList<QVariant> &params)
 {
-    ensureOpen();
-    const QByteArray text = sql.toUtf8();
-    QByteArrayList storage;
     storage.reserve(params.size());
-    std::vector<const char *> values;
-    std::vector<int> lengths;
     values.reserve(params.size());
+    lengths.reserve(params.size());
     for (const QVariant &p : params) {
         if (!p.isValid() || p.isNull()) {
             values.push_back(nullptr);
@@ -175,14 +173,44 @@ PgResult ServerSession::exec(const QString &sql, const QList<QVariant> &params)
         values.push_back(storage.back().constData());
         lengths.push_back(int(storage.back().size()));
     }
-    pg_result *result = params.isEmpty()
-        ? PQexec(m_conn, text.constData())
-        : PQexecParams(m_conn, text.constData(), int(values.size()), nullptr, values.data(),
-                       lengths.data(), nullptr, 0);
+}
+
+PgResult ServerSession::finish(pg_result *result)
+{
     const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         raise(result);
     return PgResult(result);
+}
+
+PgResult ServerSession::exec(const QString &sql, const QList<QVariant> &params)
+{
+    ensureOpen();
+    const QByteArray text = sql.toUtf8();
+    if (params.isEmpty())
+        return finish(PQexec(m_conn, text.constData()));
+    const Parameters p(params);
+    return finish(PQexecParams(m_conn, text.constData(), int(p.values.size()), nullptr, p.values.data(),
+                               p.lengths.data(), nullptr, 0));
+}
+
+PgResult ServerSession::run(const QString &sql, const QList<QVariant> &params)
+{
+    ensureOpen();
+    auto it = m_prepared.constFind(sql);
+    if (it == m_prepared.cend()) {
+        // Kept for the connection's life; a connection holds a few hundred at most.
+        if (m_prepared.size() >= 500) {
+            PQclear(PQexec(m_conn, "DEALLOCATE ALL"));
+            m_prepared.clear();
+        }
+        const QByteArray name = "fm" + QByteArray::number(m_prepared.size() + 1) + '_' + QByteArray::number(m_generation);
+        finish(PQprepare(m_conn, name.constData(), sql.toUtf8().constData(), 0, nullptr));
+        it = m_prepared.insert(sql, name);
+    }
+    const Parameters p(params);
+    return finish(PQexecPrepared(m_conn, it->constData(), int(p.values.size()), p.values.data(), p.lengths.data(),
+                                 nullptr, 0));
 }
 
 void ServerSession::transaction(const std::function<void()> &work)

@@ -3,10 +3,12 @@
 #include "PgResult.h"
 #include "platform/engine/EngineError.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <vector>
 
 struct pg_conn;
 
@@ -34,6 +36,10 @@ public:
     // its QString form in UTF-8. Throws EngineError for every failure (mapped from the
     // SQLSTATE); a broken connection is reopened first when no transaction is open.
     PgResult exec(const QString &sql, const QList<QVariant> &params = {});
+    // The same, through a statement kept prepared on this connection: for the statements
+    // that run again and again (catalog reads, slices, fetches, writes), whose plan does
+    // not depend on the values. Look-up conditions go through exec(), planned with theirs.
+    PgResult run(const QString &sql, const QList<QVariant> &params = {});
     // Runs work between BEGIN and COMMIT; a nested call joins the outer transaction.
     void transaction(const std::function<void()> &work);
     bool inTransaction() const { return m_depth > 0; }
@@ -55,11 +61,22 @@ private:
     void connect();
     void ensureOpen();
     [[noreturn]] void raise(pg_result *result);
+    PgResult finish(pg_result *result);
+
+    struct Parameters
+    {
+        QByteArrayList storage;
+        std::vector<const char *> values;
+        std::vector<int> lengths;
+        explicit Parameters(const QList<QVariant> &params);
+    };
 
     pg_conn *m_conn = nullptr;
     QString m_uri;
     QString m_password;
     int m_depth = 0;
+    int m_generation = 0;
+    QHash<QString, QByteArray> m_prepared; // SQL text -> statement name, on this connection
 };
 
 } // namespace engine::postgres

@@ -29,10 +29,13 @@ ServerStream::ServerStream(std::shared_ptr<ServerConnection> connection, const Q
         m_where = condition.whereSql;
         m_params = condition.params;
     }
-    const TableDef def = c.tableDef(table);
+    const auto described = c.describe(table, false);
+    if (!described)
+        throw EngineError(ErrorCode::TableNotFound, table);
+    const TableDef &def = described->def;
     m_fields = def.fields;
     m_quoted = schema::quote(def.name);
-    m_key = c.keyColumn(def.name);
+    m_key = described->key;
     QStringList columns;
     for (const FieldDef &f : m_fields) {
         const QString name = schema::quote(f.name);

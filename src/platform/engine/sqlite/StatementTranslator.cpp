@@ -1,8 +1,8 @@
 #include "StatementTranslator.h"
 
-#include "Pattern.h"
+#include "platform/engine/Pattern.h"
 #include "Storage.h"
-#include "TextFold.h"
+#include "platform/engine/TextFold.h"
 #include "platform/engine/EngineError.h"
 #include "platform/engine/FieldValues.h"
 #include "platform/engine/LookupStatement.h"

@@ -5,7 +5,7 @@
 #include <QList>
 #include <string_view>
 
-namespace engine::sqlite {
+namespace engine {
 
 namespace {
 
@@ -321,4 +321,4 @@ bool Pattern::matches(const QString &value) const
     return matches(utf8.constData(), int(utf8.size()));
 }
 
-} // namespace engine::sqlite
+} // namespace engine

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace engine::sqlite {
+namespace engine {
 
 // A look-up pattern in the engine's own characters, compiled once and matched ignoring
 // case (TextFold.h):
@@ -90,4 +90,4 @@ private:
     bool m_prefixDecides = false;
 };
 
-} // namespace engine::sqlite
+} // namespace engine
