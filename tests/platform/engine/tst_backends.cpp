@@ -35,6 +35,7 @@ public:
             Database::create(m_name, QLatin1String(Database::GeneralCollatingOrder));
         }
         db = Database::open(m_name);
+        QVERIFY(db.isServer() == server);
     }
     ~Store() { db = Database(); }
 
@@ -170,6 +171,7 @@ const Person people[] = {
 
 } // namespace
 
+// Every test runs guarded: a fault of one backend hides none of the others' results.
 class TestBackends : public QObject
 {
     Q_OBJECT
@@ -206,13 +208,13 @@ private slots:
     {
         QTest::addColumn<bool>("server");
         QTest::newRow("file") << false;
-#ifdef FILEMINT_SERVER_BACKEND
         QTest::newRow("server") << true;
-#endif
     }
     void cleanupTestCase() { lookupStores.clear(); }
 
-    void definitionsRoundTrip()
+    void definitionsRoundTrip() { guarded([this] { checkDefinitionsRoundTrip(); }); }
+private:
+    void checkDefinitionsRoundTrip()
     {
         FRESH_STORE(store);
         TableDef every = everyType();
@@ -274,6 +276,7 @@ private slots:
         QCOMPARE(store.db.openRecordset(odd.name).recordCount(), 0);
         compareDefinitions(store.reopen().tableDef(odd.name), odd);
     }
+private slots:
 
     void refusedDefinitionsLeaveNothing_data()
     {
@@ -301,7 +304,9 @@ private slots:
         QTest::newRow("unknown type") << with([](TableDef &t) { t.fields[2].type = 42; }) << ErrorCode::InvalidFieldType;
         QTest::newRow("no fields") << with([](TableDef &t) { t.fields.clear(); t.indexes.clear(); }) << ErrorCode::NoFields;
     }
-    void refusedDefinitionsLeaveNothing()
+    void refusedDefinitionsLeaveNothing() { guarded([this] { checkRefusedDefinitionsLeaveNothing(); }); }
+private:
+    void checkRefusedDefinitionsLeaveNothing()
     {
         QFETCH(TableDef, def);
         QFETCH(ErrorCode, error);
@@ -311,8 +316,11 @@ private slots:
         QCOMPARE(userTables(store.reopen()), QStringList{QStringLiteral("Titles")});
         QVERIFY(!store.reopen().hasTable(QStringLiteral("Fresh")));
     }
+private slots:
 
-    void valuesOfEveryType()
+    void valuesOfEveryType() { guarded([this] { checkValuesOfEveryType(); }); }
+private:
+    void checkValuesOfEveryType()
     {
         FRESH_STORE(store);
         store.db.createTable(everyType());
@@ -418,8 +426,11 @@ private slots:
         }
         QVERIFY(back.eof());
     }
+private slots:
 
-    void movesAndKeyset()
+    void movesAndKeyset() { guarded([this] { checkMovesAndKeyset(); }); }
+private:
+    void checkMovesAndKeyset()
     {
         FRESH_STORE(store);
         store.db.createTable(titles());
@@ -502,6 +513,7 @@ private slots:
         Recordset fresh = store.reopen().openRecordset(QStringLiteral("Titles"));
         QCOMPARE(names(fresh), (QStringList{"Bee", "F"}));
     }
+private slots:
 
     void lookups_data()
     {
@@ -551,7 +563,9 @@ private slots:
         row("Name = 'Smith' Or Name = 'Abbot'", {1, 11});
         row("Name LIKE 'sm*' And Qty > '1' Or Name = 'a_b'", {1, 9, 14});
     }
-    void lookups()
+    void lookups() { guarded([this] { checkLookups(); }); }
+private:
+    void checkLookups()
     {
         QFETCH_GLOBAL(bool, server);
         QFETCH(QString, criteria);
@@ -571,6 +585,7 @@ private slots:
             streamed << stream.value(0).toLongLong();
         QCOMPARE(streamed, expected);
     }
+private slots:
 
     void refusedStatements_data()
     {
@@ -586,7 +601,9 @@ private slots:
         QTest::newRow("currency against words") << where("Price > 'abc'") << ErrorCode::DataTypeMismatch;
         QTest::newRow("date against words") << where("Born < 'yesterday'") << ErrorCode::DataTypeMismatch;
     }
-    void refusedStatements()
+    void refusedStatements() { guarded([this] { checkRefusedStatements(); }); }
+private:
+    void checkRefusedStatements()
     {
         QFETCH_GLOBAL(bool, server);
         QFETCH(QString, statement);
@@ -597,8 +614,11 @@ private slots:
         EXPECT_ENGINE_ERROR(db.openRecordset(statement), error);
         QCOMPARE(db.openRecordset(QStringLiteral("People")).recordCount(), int(std::size(people)));
     }
+private slots:
 
-    void bulkReadAndAppend()
+    void bulkReadAndAppend() { guarded([this] { checkBulkReadAndAppend(); }); }
+private:
+    void checkBulkReadAndAppend()
     {
         FRESH_STORE(store);
         store.db.createTable(titles());
@@ -655,8 +675,50 @@ private slots:
         }
         QCOMPARE(n, 1000);
     }
+private slots:
 
-    void errorsByCode()
+    void transactionIsAllOrNothing() { guarded([this] { checkTransactionIsAllOrNothing(); }); }
+private:
+    void checkTransactionIsAllOrNothing()
+    {
+        FRESH_STORE(store);
+        store.db.createTable(titles());
+        auto fill = [&](const QString &table, int count) {
+            Recordset rs = store.db.openRecordset(table);
+            for (int i = 0; i < count; ++i)
+                add(rs, QStringLiteral("R%1").arg(i), QStringLiteral("1.5"));
+        };
+        store.db.transaction([&] {
+            store.db.createTable(titles(QStringLiteral("Copy")));
+            fill(QStringLiteral("Copy"), 3);
+            fill(QStringLiteral("Titles"), 2);
+        });
+        QCOMPARE(store.reopen().openRecordset(QStringLiteral("Copy")).recordCount(), 3);
+
+        try {
+            store.db.transaction([&] {
+                store.db.createTable(titles(QStringLiteral("Gone")));
+                fill(QStringLiteral("Gone"), 2);
+                store.db.transaction([&] { fill(QStringLiteral("Titles"), 5); }); // joins the outer one
+                store.db.deleteTable(QStringLiteral("Copy"));
+                throw std::runtime_error("stopped");
+            });
+            QFAIL("the exception did not reach the caller");
+        } catch (const std::runtime_error &) {
+        }
+        const Database again = store.reopen();
+        QCOMPARE(userTables(again), (QStringList{"Copy", "Titles"}));
+        QCOMPARE(again.openRecordset(QStringLiteral("Titles")).recordCount(), 2);
+        QCOMPARE(again.openRecordset(QStringLiteral("Copy")).recordCount(), 3);
+        // The database goes on as before.
+        fill(QStringLiteral("Titles"), 1);
+        QCOMPARE(again.openRecordset(QStringLiteral("Titles")).recordCount(), 3);
+    }
+private slots:
+
+    void errorsByCode() { guarded([this] { checkErrorsByCode(); }); }
+private:
+    void checkErrorsByCode()
     {
         FRESH_STORE(store);
         store.db.createTable(titles());
