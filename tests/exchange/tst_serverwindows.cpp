@@ -370,6 +370,14 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             QVERIFY2(!f.readAll().contains(password.toUtf8()), qPrintable(f.fileName()));
         }
+        // Another database made current: the connection that holds the password goes.
+        PgSession admin(server.socketFolder(), QStringLiteral("postgres"));
+        const QString sessions = QStringLiteral(
+            "SELECT count(*) FROM pg_stat_activity WHERE datname = $1 AND usename = $2");
+        const QStringList who {server.databaseName(), ServerFixture::loginRole()};
+        QCOMPARE(admin.value(sessions, who), QStringLiteral("1"));
+        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        QTRY_COMPARE(admin.value(sessions, who), QStringLiteral("0"));
     }
 
     void aLostConnectionIsReportedAndAConnectAgainWorks()
