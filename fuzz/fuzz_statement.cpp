@@ -3,7 +3,7 @@
 // every value a pattern matches begins with the pattern's index prefix (and, where the
 // prefix alone decides, exactly those values match).
 #include "platform/engine/EngineError.h"
-#include "platform/engine/sqlite/Pattern.h"
+#include "platform/engine/Pattern.h"
 #include "platform/engine/sqlite/SqliteStatement.h"
 #include "platform/engine/sqlite/StatementTranslator.h"
 
@@ -84,7 +84,7 @@ void checkPrefix(const char *data, size_t size)
     const char *nul = static_cast<const char *>(memchr(data, 0, size));
     if (!nul)
         return;
-    const sqlite::Pattern pattern(data, int(nul - data));
+    const Pattern pattern(data, int(nul - data));
     const char *value = nul + 1;
     const int length = int(size - size_t(nul - data) - 1);
     const QByteArray prefix = pattern.literalPrefix().toLatin1();

@@ -3,6 +3,8 @@
 #include "EngineError.h"
 #include "Recordset.h"
 #include "Backend.h"
+#include "postgres/ServerConnection.h"
+#include "postgres/ServerSession.h"
 #include "sqlite/FileConnection.h"
 
 #include <QFileInfo>
@@ -25,7 +27,8 @@ Database::Connection::~Connection() = default;
 Database Database::open(const QString &path, Access access)
 {
     if (isServerName(path))
-        return openServer(path);
+        return Database(postgres::ServerConnection::open(path),
+                        postgres::ServerConnection::withoutPassword(path), access == Access::ReadOnly);
     return Database(sqlite::FileConnection::open(path), path, access == Access::ReadOnly);
 }
 
@@ -37,12 +40,14 @@ void Database::create(const QString &path, const QString &collatingOrder)
 void Database::setBusyTimeout(int milliseconds)
 {
     sqlite::FileConnection::setBusyTimeout(milliseconds);
+    postgres::ServerSession::setLockTimeout(milliseconds);
 }
 
-Database Database::openServer(const QString &uri, const QString &)
+Database Database::openServer(const QString &uri, const QString &password)
 {
-    // The server backend is not part of this build yet.
-    throw EngineError(ErrorCode::NotOpen, uri);
+    // The name kept is the URI without a password: it may be shown and remembered.
+    return Database(postgres::ServerConnection::open(uri, password),
+                    postgres::ServerConnection::withoutPassword(uri));
 }
 
 bool Database::isServerName(const QString &name)

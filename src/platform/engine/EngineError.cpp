@@ -22,6 +22,19 @@ QString errorText(ErrorCode code)
     case ErrorCode::ReadOnlyFolder:
         return QStringLiteral(
             "The folder that holds the database is read-only, so the database cannot be changed.");
+    case ErrorCode::ServerUnreachable:
+        return QStringLiteral("The database server cannot be reached: it is not running, or the "
+                              "host or port is wrong.");
+    case ErrorCode::LoginRefused:
+        return QStringLiteral("The database server refused the login: check the user name and "
+                              "the password.");
+    case ErrorCode::PasswordNeeded:
+        return QStringLiteral("The database server asks for a password.");
+    case ErrorCode::ConnectionLost:
+        return QStringLiteral("The connection to the database server was lost. Try again when the "
+                              "server is back; a change that was not confirmed was not stored.");
+    case ErrorCode::ServerDatabaseNotFound:
+        return QStringLiteral("The database was not found on the server.");
     case ErrorCode::TableNotFound: return QStringLiteral("The table does not exist.");
     case ErrorCode::TableExists: return QStringLiteral("A table of that name already exists.");
     case ErrorCode::InvalidName: return QStringLiteral("The name is not valid.");
@@ -48,6 +61,9 @@ QString errorText(ErrorCode code)
     case ErrorCode::RecordChanged:
         return QStringLiteral("The record has been changed by another program; nothing was "
                               "written. Move to the record again to see it.");
+    case ErrorCode::RecordChangedByAnotherUser:
+        return QStringLiteral("The record has been changed by another user; nothing was written. "
+                              "Move to the record again to see it.");
     case ErrorCode::ReadCancelled: return QStringLiteral("Reading the records was cancelled.");
     case ErrorCode::SyntaxError: return QStringLiteral("Syntax error in the statement.");
     case ErrorCode::UnknownTableInStatement: return QStringLiteral("The statement names a table that does not exist.");

@@ -24,6 +24,11 @@ enum class ErrorCode : int {
     NotOpen = 1012,
     SymbolicLinkLoop = 1013,
     ReadOnlyFolder = 1014,
+    ServerUnreachable = 1015,
+    LoginRefused = 1016,
+    PasswordNeeded = 1017,
+    ConnectionLost = 1018,
+    ServerDatabaseNotFound = 1019,
 
     // Definitions
     TableNotFound = 2001,
@@ -51,6 +56,7 @@ enum class ErrorCode : int {
     ConstraintFailed = 3010,
     RecordChanged = 3011,
     ReadCancelled = 3012,
+    RecordChangedByAnotherUser = 3013,
 
     // Statements
     SyntaxError = 4001,

@@ -1,9 +1,9 @@
-#include "platform/engine/sqlite/Pattern.h"
-#include "platform/engine/sqlite/TextFold.h"
+#include "platform/engine/Pattern.h"
+#include "platform/engine/TextFold.h"
 
 #include <QTest>
 
-using engine::sqlite::Pattern;
+using engine::Pattern;
 
 class PatternTest : public QObject
 {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-namespace engine::sqlite {
+namespace engine {
 
 // Case folding for comparisons and patterns: Unicode simple case folding, one code
 // point to one code point (so "Ä" matches "ä", "Σ" and "ς" both fold to "σ", and
@@ -25,4 +25,4 @@ void foldUtf8ToCodePoints(const char *text, int length, std::u32string &out);
 
 QString foldText(const QString &text);
 
-} // namespace engine::sqlite
+} // namespace engine

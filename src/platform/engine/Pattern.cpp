@@ -5,7 +5,7 @@
 #include <QList>
 #include <string_view>
 
-namespace engine::sqlite {
+namespace engine {
 
 namespace {
 
@@ -124,6 +124,19 @@ void Pattern::compile(const std::u32string &raw)
     for (const std::string &s : m_segments)
         for (const char c : s)
             m_asciiSegments = m_asciiSegments && static_cast<unsigned char>(c) < 0x80;
+}
+
+std::vector<Pattern::Piece> Pattern::pieces() const
+{
+    std::vector<Piece> out;
+    out.reserve(m_tokens.size());
+    for (const Token &token : m_tokens) {
+        Piece piece{Piece::Kind(token.kind), token.ch, token.negated, {}};
+        for (int r = token.first; token.kind == Token::Set && r < token.first + token.count; ++r)
+            piece.ranges.emplace_back(m_ranges[size_t(r)].low, m_ranges[size_t(r)].high);
+        out.push_back(std::move(piece));
+    }
+    return out;
 }
 
 bool Pattern::tokenMatches(const Token &token, char32_t c) const
@@ -308,4 +321,4 @@ bool Pattern::matches(const QString &value) const
     return matches(utf8.constData(), int(utf8.size()));
 }
 
-} // namespace engine::sqlite
+} // namespace engine

@@ -3,9 +3,10 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-namespace engine::sqlite {
+namespace engine {
 
 // A look-up pattern in the engine's own characters, compiled once and matched ignoring
 // case (TextFold.h):
@@ -40,6 +41,18 @@ public:
     // outside ASCII folds into ASCII. (Not for a whole-value pattern: SQLite's LIKE stops
     // at a NUL inside a value, ours does not.)
     bool prefixDecides() const { return m_prefixDecides; }
+
+    // The compiled pattern, for backends that match it in their own terms. Literal
+    // characters are folded; a set's ranges are as written (a character matches when
+    // its fold lies in a range or between the folds of its ends).
+    struct Piece
+    {
+        enum Kind { Literal, AnyOne, Digit, Set, Star } kind;
+        char32_t ch = 0;
+        bool negated = false;
+        std::vector<std::pair<char32_t, char32_t>> ranges;
+    };
+    std::vector<Piece> pieces() const;
 
 private:
     struct Range
@@ -77,4 +90,4 @@ private:
     bool m_prefixDecides = false;
 };
 
-} // namespace engine::sqlite
+} // namespace engine

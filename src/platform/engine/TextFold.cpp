@@ -2,7 +2,7 @@
 
 #include <QChar>
 
-namespace engine::sqlite {
+namespace engine {
 
 namespace {
 
@@ -129,4 +129,4 @@ QString foldText(const QString &text)
     return QString::fromUtf8(folded.data(), qsizetype(folded.size()));
 }
 
-} // namespace engine::sqlite
+} // namespace engine

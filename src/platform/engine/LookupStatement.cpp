@@ -1,0 +1,271 @@
+#include "LookupStatement.h"
+
+#include "EngineError.h"
+#include "FieldValues.h"
+
+#include <QLocale>
+
+namespace engine {
+
+namespace {
+
+using Comparison = LookupStatement::Comparison;
+
+struct Token
+{
+    enum Kind { End, Word, Bracketed, Literal, Operator, Star, Other } kind = End;
+    QString text; // Word, Bracketed, Literal: the name or value; Operator, Other: as written
+    qsizetype position = 0; // 0-based index into the statement
+};
+
+bool isOperatorChar(QChar c)
+{
+    return c == u'=' || c == u'<' || c == u'>' || c == u'!';
+}
+
+bool isWordChar(QChar c)
+{
+    if (c.isSpace() || c.category() == QChar::Other_Control || isOperatorChar(c))
+        return false;
+    switch (c.unicode()) {
+    case u'\'': case u'"': case u'[': case u']': case u'(': case u')':
+    case u'*': case u',': case u';':
+        return false;
+    default:
+        return true;
+    }
+}
+
+QString shown(const QString &text)
+{
+    constexpr qsizetype Limit = 40;
+    return text.size() <= Limit ? text : text.left(Limit) + QStringLiteral("...");
+}
+
+[[noreturn]] void syntaxError(qsizetype position, const QString &what)
+{
+    throw EngineError(ErrorCode::SyntaxError,
+                      QStringLiteral("At position %1: %2").arg(position + 1).arg(what));
+}
+
+class Lexer
+{
+public:
+    explicit Lexer(const QString &text) : m_text(text) {}
+
+    Token next()
+    {
+        const qsizetype n = m_text.size();
+        while (m_pos < n && m_text[m_pos].isSpace())
+            ++m_pos;
+        Token token;
+        token.position = m_pos;
+        if (m_pos >= n)
+            return token;
+        const QChar c = m_text[m_pos];
+        if (c == u'\'') {
+            token.kind = Token::Literal;
+            ++m_pos;
+            for (;;) {
+                if (m_pos >= n)
+                    syntaxError(token.position, QStringLiteral("the text that starts here has no closing apostrophe."));
+                if (m_text[m_pos] == u'\'') {
+                    if (m_pos + 1 < n && m_text[m_pos + 1] == u'\'') {
+                        token.text += u'\'';
+                        m_pos += 2;
+                        continue;
+                    }
+                    ++m_pos;
+                    break;
+                }
+                token.text += m_text[m_pos++];
+            }
+        } else if (c == u'[') {
+            token.kind = Token::Bracketed;
+            const qsizetype close = m_text.indexOf(u']', m_pos + 1);
+            if (close < 0)
+                syntaxError(token.position, QStringLiteral("the name that starts here has no closing \"]\"."));
+            token.text = m_text.mid(m_pos + 1, close - m_pos - 1);
+            if (token.text.trimmed().isEmpty())
+                syntaxError(token.position, QStringLiteral("the brackets hold no name."));
+            m_pos = close + 1;
+        } else if (isOperatorChar(c)) {
+            token.kind = Token::Operator;
+            while (m_pos < n && isOperatorChar(m_text[m_pos]))
+                token.text += m_text[m_pos++];
+        } else if (c == u'*') {
+            token.kind = Token::Star;
+            token.text = c;
+            ++m_pos;
+        } else if (isWordChar(c)) {
+            token.kind = Token::Word;
+            while (m_pos < n && isWordChar(m_text[m_pos]))
+                token.text += m_text[m_pos++];
+        } else {
+            token.kind = Token::Other;
+            token.text = c;
+            ++m_pos;
+        }
+        return token;
+    }
+
+private:
+    const QString &m_text;
+    qsizetype m_pos = 0;
+};
+
+QString describe(const Token &token)
+{
+    switch (token.kind) {
+    case Token::End: return QStringLiteral("the statement ends");
+    case Token::Literal: return QStringLiteral("the text '%1'").arg(shown(token.text));
+    case Token::Bracketed: return QStringLiteral("[%1]").arg(shown(token.text));
+    default: return QStringLiteral("\"%1\"").arg(shown(token.text));
+    }
+}
+
+[[noreturn]] void unexpected(const Token &token, const QString &expected)
+{
+    syntaxError(token.position, QStringLiteral("%1 where %2 was expected.").arg(describe(token), expected));
+}
+
+bool isKeyword(const Token &token, const char *keyword)
+{
+    return token.kind == Token::Word
+        && token.text.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
+}
+
+void expectKeyword(const Token &token, const char *keyword)
+{
+    if (!isKeyword(token, keyword))
+        unexpected(token, QStringLiteral("\"%1\"").arg(QLatin1String(keyword)));
+}
+
+QString nameOf(const Token &token, const QString &what)
+{
+    if (token.kind != Token::Word && token.kind != Token::Bracketed)
+        unexpected(token, what);
+    return token.text;
+}
+
+bool isTextType(qint16 type)
+{
+    return type == Text || type == Memo;
+}
+
+// A literal compared with a number or date field, in the field's own representation.
+QVariant typedLiteral(const FieldDef &field, const QString &value, bool &beyondRange)
+{
+    beyondRange = false;
+    try {
+        return values::fromText(field, value);
+    } catch (const EngineError &error) {
+        // A well-formed number beyond the field's range or precision still compares.
+        if (error.code() != ErrorCode::DataTypeMismatch && values::isNumeric(field.type)) {
+            bool ok = false;
+            const double number = QLocale::c().toDouble(value.trimmed(), &ok);
+            if (ok) {
+                beyondRange = true;
+                return number;
+            }
+        }
+    }
+    throw EngineError(ErrorCode::DataTypeMismatch,
+                      QStringLiteral("The field %1 cannot be compared with '%2'.").arg(field.name, shown(value)));
+}
+
+const FieldDef *findField(const TableDef &table, const QString &name)
+{
+    for (const FieldDef &field : table.fields) {
+        if (field.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &field;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool LookupStatement::looksLikeSelect(const QString &source)
+{
+    const QString text = source.trimmed();
+    return text.startsWith(QLatin1String("select"), Qt::CaseInsensitive)
+        && (text.size() == 6 || text[6].isSpace() || text[6] == u'*');
+}
+
+LookupStatement LookupStatement::parse(const QString &text,
+                                       const std::function<TableDef(const QString &)> &tableLookup)
+{
+    Lexer lexer(text);
+    expectKeyword(lexer.next(), "SELECT");
+    Token token = lexer.next();
+    if (token.kind != Token::Star)
+        unexpected(token, QStringLiteral("\"*\""));
+    expectKeyword(lexer.next(), "FROM");
+    token = lexer.next();
+    const QString tableName = nameOf(token, QStringLiteral("a table name"));
+
+    LookupStatement result;
+    try {
+        result.table = tableLookup(tableName);
+    } catch (const EngineError &error) {
+        if (error.code() == ErrorCode::TableNotFound)
+            throw EngineError(ErrorCode::UnknownTableInStatement, shown(tableName));
+        throw;
+    }
+
+    token = lexer.next();
+    if (token.kind == Token::End)
+        return result;
+    expectKeyword(token, "WHERE");
+
+    result.groups.append(QList<Criterion>());
+    int criteria = 0;
+    for (;;) {
+        token = lexer.next();
+        const QString fieldName = nameOf(token, QStringLiteral("a field name"));
+        const FieldDef *field = findField(result.table, fieldName);
+        if (!field)
+            throw EngineError(ErrorCode::UnknownFieldInStatement, shown(fieldName));
+
+        token = lexer.next();
+        Comparison comparison;
+        if (token.kind == Token::Operator && token.text == u"=")
+            comparison = Comparison::Equal;
+        else if (token.kind == Token::Operator && token.text == u"<>")
+            comparison = Comparison::NotEqual;
+        else if (token.kind == Token::Operator && token.text == u">")
+            comparison = Comparison::Greater;
+        else if (token.kind == Token::Operator && token.text == u"<")
+            comparison = Comparison::Less;
+        else if (isKeyword(token, "LIKE"))
+            comparison = Comparison::Like;
+        else if (isKeyword(token, "NOT")) {
+            token = lexer.next();
+            expectKeyword(token, "LIKE");
+            comparison = Comparison::NotLike;
+        } else {
+            unexpected(token, QStringLiteral("a comparison (=, <>, >, <, LIKE or NOT LIKE)"));
+        }
+
+        token = lexer.next();
+        if (token.kind != Token::Literal)
+            unexpected(token, QStringLiteral("a value in apostrophes"));
+        if (++criteria > MaxCriteria)
+            syntaxError(token.position, QStringLiteral("the statement has more than %1 criteria.").arg(MaxCriteria));
+        Criterion criterion{*field, comparison, token.text, {}, false};
+        if (!isTextType(field->type) && comparison != Comparison::Like && comparison != Comparison::NotLike)
+            criterion.typed = typedLiteral(*field, token.text, criterion.beyondRange);
+        result.groups.back().append(criterion);
+
+        token = lexer.next();
+        if (token.kind == Token::End)
+            break;
+        if (isKeyword(token, "OR"))
+            result.groups.append(QList<Criterion>());
+        else if (!isKeyword(token, "AND"))
+            unexpected(token, QStringLiteral("\"And\", \"Or\" or the end of the statement"));
+    }
+    return result;
+}
+
+} // namespace engine

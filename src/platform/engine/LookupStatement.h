@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Definitions.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace engine {
+
+// A look-up statement as the look-up window writes it, parsed once for every backend:
+// "SELECT * FROM table WHERE criteria" (or without WHERE: every record). Names are as the
+// window writes them or [bracketed]; values are 'quoted' with doubled apostrophes;
+// comparisons =, <>, >, <, LIKE, NOT LIKE; criteria joined by And / Or (And first), at
+// most 1000 of them. Each backend renders it into its own SQL with bound values only.
+struct LookupStatement
+{
+    enum class Comparison { Equal, NotEqual, Greater, Less, Like, NotLike };
+
+    struct Criterion
+    {
+        FieldDef field;
+        Comparison comparison = Comparison::Equal;
+        QString value; // as typed, apostrophes undoubled
+        // For =, <>, >, < on a number or date field: the value in the field's own
+        // representation (values::fromText); or, with beyondRange, a double for a
+        // well-formed number beyond the field's range or precision, which still compares.
+        QVariant typed;
+        bool beyondRange = false;
+    };
+
+    TableDef table;
+    // Groups joined by Or, the criteria of a group by And. Empty: every record.
+    QList<QList<Criterion>> groups;
+
+    static constexpr int MaxCriteria = 1000;
+
+    // Whether a record source is a statement rather than a table name: it begins with the
+    // word SELECT (any case).
+    static bool looksLikeSelect(const QString &source);
+
+    // Throws EngineError: SyntaxError naming what was not understood and where,
+    // UnknownTableInStatement, UnknownFieldInStatement, DataTypeMismatch (a value a number
+    // or date field cannot be compared with). tableLookup returns a table's definition or
+    // throws TableNotFound.
+    static LookupStatement parse(const QString &text, const std::function<TableDef(const QString &)> &tableLookup);
+};
+
+} // namespace engine

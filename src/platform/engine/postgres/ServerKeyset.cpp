@@ -1,0 +1,666 @@
+#include "ServerKeyset.h"
+
+#include "ServerConnection.h"
+#include "ServerLookup.h"
+#include "ServerSchema.h"
+#include "ServerValues.h"
+
+#include "platform/engine/FieldValues.h"
+#include "platform/engine/LookupStatement.h"
+
+#include <QElapsedTimer>
+#include <limits>
+
+namespace engine::postgres {
+
+using EditMode = Recordset::EditMode;
+
+ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection, QString source, bool readOnlyAccess,
+                           Recordset::ProgressHandler progress)
+    : m_connection(std::move(connection)), m_session(m_connection->session()), m_source(std::move(source)),
+      m_readOnlyAccess(readOnlyAccess), m_progress(std::move(progress))
+{
+    // A source that names a table is that table, even one called "Select ...". A table
+    // described a moment ago (the chooser reads it just before) is checked in the first
+    // statement instead of read again.
+    std::optional<ServerConnection::ServerTable> table = m_connection->cachedTable(m_source);
+    bool checked = false;
+    if (table && !table->key.isEmpty()) {
+        try {
+            adopt(*table);
+            checked = readFirstSteps(table->shape, table->oid);
+        } catch (const EngineError &e) {
+            if (e.code() != ErrorCode::TableNotFound && e.code() != ErrorCode::FieldNotFound)
+                throw;
+        }
+        if (!checked) {
+            m_connection->forgetTables();
+            m_ids.clear();
+            m_gap = 0;
+            m_gapLow = 0, m_gapHigh = -1;
+        }
+    }
+    if (!checked) {
+        table = m_connection->describe(m_source, false);
+        if (!table && LookupStatement::looksLikeSelect(m_source)) {
+            const ServerCondition condition = translateLookup(m_source, *m_connection);
+            table = m_connection->describe(condition.table, false);
+            m_where = condition.whereSql;
+            m_params = condition.params;
+            m_filtered = true;
+        }
+        if (!table)
+            throw EngineError(ErrorCode::TableNotFound, m_source);
+        adopt(*table);
+    }
+
+    if (!m_key.isEmpty() && !m_filtered) {
+        if (!checked)
+            readFirstSteps({}, {});
+    } else if (!m_key.isEmpty()) {
+        // The set is the records whose keys exist now: the range is fixed at its ends.
+        PgResult ends = m_session.run(QStringLiteral("SELECT min(%1), max(%1) FROM %2").arg(m_key, m_quoted));
+        if (!ends.isNull(0, 0)) {
+            m_gapLow = m_firstId = ends.integer(0, 0);
+            m_gapHigh = ends.integer(0, 1);
+        }
+        // A condition one of the engine's indexes serves, with few matches, is read in
+        // one statement, where slices of the key range would scan the whole table. With
+        // many matches the slices find them densely and no single read blocks for long.
+        constexpr int FewMatches = 50000;
+        if (!complete()) {
+            PgResult plan = m_session.exec(
+                QStringLiteral("EXPLAIN (COSTS OFF) SELECT %1 FROM %2 WHERE %3").arg(m_key, m_quoted, m_where),
+                m_params);
+            bool indexed = false;
+            for (int r = 0; r < plan.rows() && !indexed; ++r)
+                indexed = plan.text(r, 0).contains(QLatin1String(" fm_index_"));
+            if (indexed) {
+                PgResult matches = m_session.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1 LIMIT %4")
+                                                      .arg(m_key, m_quoted, m_where)
+                                                      .arg(FewMatches + 1),
+                                                  m_params);
+                if (matches.rows() <= FewMatches) {
+                    m_ids.reserve(matches.rows());
+                    for (int r = 0; r < matches.rows(); ++r)
+                        m_ids.append(matches.integer(r, 0));
+                    m_gap = int(m_ids.size());
+                    m_gapLow = 1, m_gapHigh = 0;
+                }
+            }
+        }
+        if (!complete())
+            readSlice(+1);
+    } else {
+        PgResult all = m_session.exec(
+            QStringLiteral("SELECT ctid::text FROM %1 WHERE %2 ORDER BY ctid").arg(m_quoted, m_where), m_params);
+        for (int r = 0; r < all.rows(); ++r) {
+            m_ids.append(m_addresses.size());
+            m_addresses.append(all.text(r, 0));
+        }
+        m_gap = int(m_ids.size());
+    }
+    m_current.values.resize(m_fields.size());
+    try {
+        moveTo(0, +1);
+    } catch (const EngineError &e) {
+        // Cancelled while looking for the first record: open before it; a move goes on.
+        if (e.code() != ErrorCode::ReadCancelled)
+            throw;
+    }
+}
+
+ServerKeyset::~ServerKeyset() = default;
+
+void ServerKeyset::adopt(const ServerConnection::ServerTable &table)
+{
+    m_table = table.def.name;
+    m_quoted = schema::quote(m_table);
+    m_fields = table.def.fields;
+    m_key = table.key;
+    if (m_key.isEmpty() || m_readOnlyAccess || m_connection->isReadOnly())
+        for (FieldDef &f : m_fields)
+            f.attributes &= ~Updatable;
+}
+
+bool ServerKeyset::readFirstSteps(const QString &shape, const QString &oid)
+{
+    // The first ids and where the range ends in one statement (with a remembered
+    // definition, also whether the table still has its columns): the set shows its first
+    // record after two short round trips, however big the table.
+    const bool check = !oid.isEmpty();
+    PgResult first = m_session.run(
+        QStringLiteral("SELECT %3, m.top, k.id FROM (SELECT max(%1) FROM %2) m(top) "
+                       "LEFT JOIN LATERAL (SELECT %1 FROM %2 ORDER BY %1 LIMIT %4) k(id) ON true")
+            .arg(m_key, m_quoted, check ? ServerConnection::shapeSql(QStringLiteral("$1")) : QStringLiteral("''"))
+            .arg(FirstStep),
+        check ? QList<QVariant>{oid} : QList<QVariant>{});
+    if (check && (first.rows() == 0 || first.text(0, 0) != shape))
+        return false;
+    if (first.rows() > 0 && !first.isNull(0, 2)) {
+        m_firstId = first.integer(0, 2);
+        m_gapHigh = first.integer(0, 1);
+        for (int r = 0; r < first.rows(); ++r)
+            m_ids.append(first.integer(r, 2));
+        m_gap = int(m_ids.size());
+        m_gapLow = first.rows() < FirstStep ? m_gapHigh + 1 : m_ids.last() + 1;
+    }
+    return true;
+}
+
+int ServerKeyset::fieldIndex(const QString &name) const
+{
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (schema::sameName(m_fields[i].name, name))
+            return i;
+    return -1;
+}
+
+bool ServerKeyset::updatable() const
+{
+    return !m_key.isEmpty() && !m_readOnlyAccess && !m_connection->isReadOnly();
+}
+
+QString ServerKeyset::columnList() const
+{
+    QStringList columns;
+    for (const FieldDef &f : m_fields)
+        columns.append(schema::quote(f.name));
+    columns.append(QStringLiteral("xmin::text"));
+    return columns.join(QStringLiteral(", "));
+}
+
+QVariant ServerKeyset::keyParam(qint64 id) const
+{
+    return m_key.isEmpty() ? QVariant(m_addresses[int(id)]) : QVariant(QString::number(id));
+}
+
+void ServerKeyset::rowFrom(const PgResult &result, int row, int first, Row &out) const
+{
+    out.values.resize(m_fields.size());
+    for (int i = 0; i < m_fields.size(); ++i)
+        out.values[i] = result.isNull(row, first + i)
+            ? QVariant()
+            : values::fromServer(m_fields[i], result.data(row, first + i), result.length(row, first + i));
+    out.version = result.text(row, first + int(m_fields.size()));
+}
+
+void ServerKeyset::rethrowMissing(const EngineError &e) const
+{
+    if (e.code() == ErrorCode::TableNotFound || e.code() == ErrorCode::FieldNotFound
+        || e.code() == ErrorCode::InternalError) {
+        // A table dropped or changed by another user: say so plainly.
+        m_connection->forgetTables();
+        std::optional<TableDef> now;
+        try {
+            now = m_connection->findTable(m_table);
+        } catch (const EngineError &) {
+            throw e;
+        }
+        if (!now)
+            throw EngineError(ErrorCode::TableNotFound, m_table);
+        bool same = now->fields.size() == m_fields.size();
+        for (int i = 0; same && i < m_fields.size(); ++i)
+            same = now->fields[i].name == m_fields[i].name;
+        if (!same)
+            throw EngineError(ErrorCode::TableChanged, QStringLiteral("(table %1)").arg(m_table));
+    }
+    throw e;
+}
+
+int ServerKeyset::readSlice(int direction)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 low = m_gapLow, high = m_gapHigh;
+    if (!m_filtered) {
+        try {
+            return readSteps(direction, clock);
+        } catch (const EngineError &e) {
+            rethrowMissing(e);
+        }
+    }
+    try {
+        // Past the holes in the key range at once, so sparse keys cost no empty slices.
+        const QString edgeSql = direction > 0 ? QStringLiteral("SELECT min(%1) FROM %2 WHERE %1 >= $1")
+                                              : QStringLiteral("SELECT max(%1) FROM %2 WHERE %1 <= $1");
+        PgResult edge = m_session.run(edgeSql.arg(m_key, m_quoted),
+                                       {QString::number(direction > 0 ? low : high)});
+        if (edge.isNull(0, 0)) {
+            m_gapLow = 1, m_gapHigh = 0;
+            return 0;
+        }
+        const qint64 found = edge.integer(0, 0);
+        if (direction > 0) {
+            if (found > high) {
+                m_gapLow = 1, m_gapHigh = 0;
+                return 0;
+            }
+            low = found;
+            if (quint64(high) - quint64(low) >= quint64(m_span))
+                high = low + m_span - 1;
+        } else {
+            if (found < low) {
+                m_gapLow = 1, m_gapHigh = 0;
+                return 0;
+            }
+            high = found;
+            if (quint64(high) - quint64(low) >= quint64(m_span))
+                low = high - m_span + 1;
+        }
+        QList<QVariant> params = m_params;
+        const int n = int(params.size());
+        params << QString::number(low) << QString::number(high);
+        PgResult slice = m_session.exec(QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND %1 BETWEEN $%4 AND $%5 "
+                                                       "ORDER BY %1")
+                                            .arg(m_key, m_quoted, m_where)
+                                            .arg(n + 1)
+                                            .arg(n + 2),
+                                        params);
+        const int read = slice.rows();
+        if (m_gap == m_ids.size()) {
+            for (int r = 0; r < read; ++r)
+                m_ids.append(slice.integer(r, 0));
+        } else {
+            m_ids.insert(m_gap, read, 0);
+            for (int r = 0; r < read; ++r)
+                m_ids[m_gap + r] = slice.integer(r, 0);
+        }
+        if (m_pos >= m_gap)
+            m_pos += read;
+        if (direction > 0) {
+            m_gap += read;
+            if (high == std::numeric_limits<qint64>::max())
+                m_gapLow = 1, m_gapHigh = 0;
+            else
+                m_gapLow = high + 1;
+        } else {
+            if (low == std::numeric_limits<qint64>::min())
+                m_gapLow = 1, m_gapHigh = 0;
+            else
+                m_gapHigh = low - 1;
+        }
+        if (complete())
+            m_ids.squeeze();
+        // Slices of about 8 ms, round trips included: a window answers between them.
+        const qint64 spent = qMax<qint64>(clock.nsecsElapsed(), 1);
+        const qint64 wanted = qint64(double(m_span) * 8e6 / double(spent));
+        m_span = qBound<qint64>(256, qMin(wanted, m_span * 4), qint64(1) << 24);
+        return read;
+    } catch (const EngineError &e) {
+        rethrowMissing(e);
+    }
+}
+
+int ServerKeyset::readSteps(int direction, const QElapsedTimer &clock)
+{
+    // A whole table: the next ids by count, from either end of the gap, through the key's
+    // index; nothing is scanned that is not read.
+    PgResult step = m_session.run(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 BETWEEN $1 AND $2 ORDER BY %1 %3 LIMIT $3")
+            .arg(m_key, m_quoted, direction > 0 ? QStringLiteral("ASC") : QStringLiteral("DESC")),
+        {QString::number(m_gapLow), QString::number(m_gapHigh), QString::number(m_span)});
+    const int read = step.rows();
+    m_ids.insert(m_gap, read, 0);
+    for (int r = 0; r < read; ++r)
+        m_ids[direction > 0 ? m_gap + r : m_gap + read - 1 - r] = step.integer(r, 0);
+    if (m_pos >= m_gap)
+        m_pos += read;
+    if (direction > 0)
+        m_gap += read;
+    const qint64 edge = read ? step.integer(read - 1, 0) : 0;
+    if (read < m_span || (direction > 0 ? edge >= m_gapHigh : edge <= m_gapLow))
+        m_gapLow = 1, m_gapHigh = 0;
+    else if (direction > 0)
+        m_gapLow = edge + 1;
+    else
+        m_gapHigh = edge - 1;
+    if (complete())
+        m_ids.squeeze();
+    const qint64 spent = qMax<qint64>(clock.nsecsElapsed(), 1);
+    const qint64 wanted = qint64(double(m_span) * 8e6 / double(spent));
+    m_span = qBound<qint64>(256, qMin(wanted, m_span * 4), qint64(1) << 20);
+    return read;
+}
+
+int ServerKeyset::progressPercent() const
+{
+    if (complete())
+        return 100;
+    const double whole = double(m_gapHigh) - double(m_firstId) + 1.0;
+    const double left = double(m_gapHigh) - double(m_gapLow) + 1.0;
+    return qBound(0, int(100.0 * (1.0 - left / qMax(whole, 1.0))), 99);
+}
+
+void ServerKeyset::reportProgress()
+{
+    if (m_progress && !m_progress(progressPercent()))
+        throw EngineError(ErrorCode::ReadCancelled);
+}
+
+void ServerKeyset::readAll()
+{
+    while (!complete()) {
+        readSlice(+1);
+        if (!complete())
+            reportProgress();
+    }
+}
+
+void ServerKeyset::removeIds(int from, int count)
+{
+    if (count <= 0)
+        return;
+    m_ids.remove(from, count);
+    if (from < m_gap)
+        m_gap -= qMin(m_gap, from + count) - from;
+}
+
+bool ServerKeyset::fetchRow(qint64 id, Row &row)
+{
+    try {
+        const QString where = m_key.isEmpty() ? QStringLiteral("ctid = $1::tid") : m_key + QStringLiteral(" = $1");
+        PgResult r = m_session.run(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnList(), m_quoted, where), {keyParam(id)});
+        if (r.rows() == 0)
+            return false;
+        rowFrom(r, 0, 0, row);
+        return true;
+    } catch (const EngineError &e) {
+        rethrowMissing(e);
+    }
+}
+
+void ServerKeyset::accept(Row &row)
+{
+    std::swap(m_current, row);
+}
+
+void ServerKeyset::moveTo(int start, int direction)
+{
+    // Nothing changes until the move succeeds: a failed read leaves the current record
+    // (and a pending edit) as they were. Ids read on the way stay.
+    int p = start;
+    bool found = false;
+    for (;;) {
+        bool first = true;
+        while (!complete() && (direction > 0 ? p == m_gap : p == m_gap - 1)) {
+            if (!first)
+                reportProgress();
+            first = false;
+            const int read = readSlice(direction);
+            if (direction < 0) {
+                start = start >= m_gap ? start + read : p + read;
+                p += read;
+            }
+        }
+        if (p < 0 || p >= int(m_ids.size()))
+            break;
+        if (fetchRow(m_ids[p], m_scratch)) {
+            found = true;
+            break;
+        }
+        p += direction; // deleted by another user since the set was made
+    }
+    const int n = int(m_ids.size());
+    cancel();
+    m_afterDelete = false;
+    // The records passed over are gone: dropped in one step, so passing many stays linear.
+    if (direction > 0) {
+        const int from = qBound(0, start, n), to = qBound(0, p, n);
+        if (to > from)
+            removeIds(from, to - from);
+        p = from;
+    } else {
+        const int from = qBound(-1, p, n - 1) + 1, to = qBound(-1, start, n - 1) + 1;
+        if (to > from)
+            removeIds(from, to - from);
+    }
+    if (found) {
+        accept(m_scratch);
+        m_pos = p;
+        m_onRecord = true;
+        return;
+    }
+    m_onRecord = false;
+    m_pos = direction > 0 ? int(m_ids.size()) : -1;
+}
+
+void ServerKeyset::moveFirst() { moveTo(0, +1); }
+void ServerKeyset::moveLast() { moveTo(int(m_ids.size()) - 1, -1); }
+
+void ServerKeyset::moveNext()
+{
+    if (!m_afterDelete && m_pos >= int(m_ids.size()))
+        return;
+    moveTo(m_afterDelete ? m_pos : m_pos + 1, +1);
+}
+
+void ServerKeyset::movePrevious()
+{
+    if (!m_afterDelete && m_pos < 0)
+        return;
+    moveTo(m_pos - 1, -1);
+}
+
+bool ServerKeyset::bof() const { return (complete() && m_ids.isEmpty()) || m_pos < 0; }
+bool ServerKeyset::eof() const { return (complete() && m_ids.isEmpty()) || m_pos >= int(m_ids.size()); }
+
+int ServerKeyset::recordCount()
+{
+    readAll();
+    return int(m_ids.size());
+}
+
+int ServerKeyset::absolutePosition()
+{
+    if (!m_onRecord)
+        return -1;
+    if (m_pos >= m_gap)
+        readAll();
+    return m_pos;
+}
+
+int ServerKeyset::knownPosition() const
+{
+    if (!m_onRecord || m_pos >= m_gap)
+        return -1;
+    return m_pos;
+}
+
+bool ServerKeyset::readAhead(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!complete() && clock.elapsed() < milliseconds)
+        readSlice(+1);
+    return complete();
+}
+
+void ServerKeyset::setAbsolutePosition(int position)
+{
+    while (position >= m_gap && !complete()) {
+        readSlice(+1);
+        if (position >= m_gap && !complete())
+            reportProgress();
+    }
+    if (position < 0 || position >= m_ids.size())
+        throw EngineError(ErrorCode::NoCurrentRecord,
+                          QStringLiteral("(position %1; the set has %2 records)").arg(position).arg(m_ids.size()));
+    moveTo(position, +1);
+}
+
+QVariant ServerKeyset::value(int field) const
+{
+    if (m_mode != EditMode::None)
+        return m_buffer[field];
+    if (!m_onRecord)
+        throw EngineError(ErrorCode::NoCurrentRecord);
+    return m_current.values[field];
+}
+
+void ServerKeyset::cancel()
+{
+    m_mode = EditMode::None;
+    m_buffer.clear();
+    m_dirty.clear();
+}
+
+void ServerKeyset::checkWritable() const
+{
+    if (m_key.isEmpty())
+        throw EngineError(ErrorCode::NotUpdatable,
+                          QStringLiteral("Table \"%1\" has no integer primary key: its records can be "
+                                         "browsed here but not changed.")
+                              .arg(m_table));
+    if (m_readOnlyAccess || m_connection->isReadOnly())
+        throw EngineError(ErrorCode::ReadOnlyDatabase, m_connection->displayName());
+}
+
+void ServerKeyset::dropCurrent()
+{
+    removeIds(m_pos, 1);
+    m_onRecord = false;
+    m_afterDelete = true;
+}
+
+void ServerKeyset::edit()
+{
+    if (!m_onRecord)
+        throw EngineError(ErrorCode::NoCurrentRecord);
+    checkWritable();
+    cancel();
+    Row now;
+    if (!fetchRow(m_ids[m_pos], now)) {
+        dropCurrent();
+        throw EngineError(ErrorCode::RecordDeleted);
+    }
+    // The edit starts from what the user was shown; a record another user changed since
+    // is not written over (moving to it again shows the change).
+    if (now.version != m_current.version)
+        throw EngineError(ErrorCode::RecordChangedByAnotherUser);
+    m_buffer = m_current.values;
+    m_dirty = QVector<bool>(m_fields.size(), false);
+    m_mode = EditMode::Edit;
+}
+
+void ServerKeyset::addNew()
+{
+    checkWritable();
+    cancel();
+    m_buffer = QVector<QVariant>(m_fields.size());
+    m_dirty = QVector<bool>(m_fields.size(), false);
+    m_mode = EditMode::AddNew;
+}
+
+void ServerKeyset::setValue(int index, const QVariant &value)
+{
+    if (m_mode == EditMode::None)
+        throw EngineError(ErrorCode::NoEditInProgress);
+    const FieldDef &field = m_fields[index];
+    if (!field.isUpdatable())
+        throw EngineError(ErrorCode::NotUpdatable, QStringLiteral("Field: %1").arg(field.name));
+    m_buffer[index] = engine::values::coerce(field, value); // throws before anything changes
+    m_dirty[index] = true;
+}
+
+void ServerKeyset::update()
+{
+    if (m_mode == EditMode::None)
+        throw EngineError(ErrorCode::NoEditInProgress);
+    checkWritable();
+    QStringList names;
+    QList<QVariant> params;
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_dirty[i]) {
+            names.append(schema::quote(m_fields[i].name));
+            params.append(values::toParam(m_fields[i], m_buffer[i]));
+        }
+    try {
+        if (m_mode == EditMode::Edit) {
+            if (names.isEmpty()) {
+                cancel();
+                return;
+            }
+            const qint64 id = m_ids[m_pos];
+            QStringList sets;
+            for (int i = 0; i < names.size(); ++i)
+                sets.append(QStringLiteral("%1 = $%2").arg(names[i]).arg(i + 1));
+            const int n = int(params.size());
+            params << QString::number(id) << m_current.version;
+            // One statement that writes only while the record is still the version read.
+            PgResult r = m_session.run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = $%4 AND xmin = $%5::text::xid "
+                                                       "RETURNING %6")
+                                            .arg(m_quoted, sets.join(QStringLiteral(", ")), m_key)
+                                            .arg(n + 1)
+                                            .arg(n + 2)
+                                            .arg(columnList()),
+                                        params);
+            if (r.rows() == 0) {
+                Row now;
+                if (fetchRow(id, now))
+                    throw EngineError(ErrorCode::RecordChangedByAnotherUser); // the pending values stay
+                cancel();
+                dropCurrent();
+                throw EngineError(ErrorCode::RecordDeleted);
+            }
+            cancel();
+            rowFrom(r, 0, 0, m_current);
+            m_onRecord = true;
+            return;
+        }
+        QString sql;
+        if (names.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_quoted);
+        } else {
+            QStringList marks;
+            for (int i = 0; i < names.size(); ++i)
+                marks.append(QStringLiteral("$%1").arg(i + 1));
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(m_quoted, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        }
+        PgResult r = m_session.run(sql + QStringLiteral(" RETURNING %1, %2").arg(m_key, columnList()), params);
+        const qint64 id = r.integer(0, 0);
+        cancel();
+        if (!complete() && id <= m_gapHigh)
+            readAll(); // a key inside the range not read yet: read it there, not twice
+        m_ids.append(id);
+        m_pos = int(m_ids.size()) - 1;
+        m_afterDelete = false;
+        rowFrom(r, 0, 1, m_current);
+        m_onRecord = true;
+    } catch (const EngineError &e) {
+        if (e.code() == ErrorCode::RecordDeleted || e.code() == ErrorCode::RecordChangedByAnotherUser)
+            throw;
+        rethrowMissing(e); // the pending values stay, so the caller can correct them
+    }
+}
+
+void ServerKeyset::deleteCurrent()
+{
+    // While a new record is being added the record on show is the unsaved one.
+    if (!m_onRecord || m_mode == EditMode::AddNew)
+        throw EngineError(ErrorCode::NoCurrentRecord);
+    checkWritable();
+    cancel();
+    const qint64 id = m_ids[m_pos];
+    bool deletedHere = false;
+    try {
+        PgResult r = m_session.run(
+            QStringLiteral("DELETE FROM %1 WHERE %2 = $1 AND xmin = $2::text::xid").arg(m_quoted, m_key),
+            {QString::number(id), m_current.version});
+        deletedHere = r.affected() > 0;
+        Row now;
+        if (!deletedHere && fetchRow(id, now))
+            throw EngineError(ErrorCode::RecordChangedByAnotherUser); // changed meanwhile: kept
+    } catch (const EngineError &e) {
+        if (e.code() == ErrorCode::RecordChangedByAnotherUser)
+            throw;
+        rethrowMissing(e);
+    }
+    dropCurrent();
+    if (!deletedHere)
+        throw EngineError(ErrorCode::RecordDeleted);
+}
+
+} // namespace engine::postgres
