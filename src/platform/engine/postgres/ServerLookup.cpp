@@ -196,8 +196,11 @@ public:
 
     QString criterion(const LookupStatement::Criterion &c)
     {
-        const QString column = schema::quote(c.field.name);
+        QString column = schema::quote(c.field.name);
         const bool text = c.field.type == Text || c.field.type == Memo;
+        // A column of a type the engine has no field for is compared in its text form.
+        if (c.field.type == Memo && !(c.field.attributes & Updatable))
+            column += QStringLiteral("::text");
         if (!text && (c.comparison == Comparison::Like || c.comparison == Comparison::NotLike))
             return patternTerm(shownText(c.field, column), c.value, c.comparison == Comparison::NotLike);
         if (!text) {
@@ -285,7 +288,7 @@ private:
             // Two to four decimals, as amounts are shown.
             return QStringLiteral("regexp_replace(%1::numeric(15,4)::text, '(\\.[0-9][0-9][1-9]?)0+$', '\\1')")
                 .arg(column);
-        case Date: return dateText(column);
+        case Date: return dateText(column + QStringLiteral("::timestamp"));
         default: return column + QStringLiteral("::text");
         }
     }

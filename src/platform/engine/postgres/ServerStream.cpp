@@ -38,7 +38,7 @@ ServerStream::ServerStream(std::shared_ptr<ServerConnection> connection, const Q
     m_key = described->key;
     QStringList columns;
     for (const FieldDef &f : m_fields) {
-        const QString name = schema::quote(f.name);
+        const QString name = schema::quote(f.name) + (f.type == Date ? QStringLiteral("::timestamp") : QString());
         // Dates in the ISO form files hold them in: the day alone at midnight.
         columns << (f.type == Date ? QStringLiteral("CASE WHEN %1::time = '00:00:00' THEN to_char(%1, 'YYYY-MM-DD') "
                                                     "ELSE to_char(%1, 'YYYY-MM-DD HH24:MI:SS') END")

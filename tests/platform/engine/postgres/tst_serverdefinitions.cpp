@@ -1,5 +1,7 @@
 #include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
+#include "platform/engine/RecordStream.h"
+#include "platform/engine/Recordset.h"
 #include "platform/engine/postgres/ServerConnection.h"
 #include "platform/engine/postgres/ServerSession.h"
 
@@ -249,6 +251,21 @@ void TestServerDefinitions::otherToolsTablesMapToTheNearestTypes()
     // and is shown as the server writes it, not edited.
     QCOMPARE(got, QStringList({"id:4:8:32", "code:10:3:32", "title:12:0:32", "body:12:0:32", "n:7:8:32",
                                "at:8:8:32", "day:8:8:32", "tag:12:0:0", "big:4:8:32"}));
+    // Their values are read, looked up and streamed in the forms of the nearest type.
+    server.other(QStringLiteral("INSERT INTO other (code, day, at, tag, n) VALUES ('ab', '2024-02-29', "
+                                "'2024-03-01 10:20:30+00', 'a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11', 12.5)"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Recordset rs = db.openRecordset(QStringLiteral(
+        "SELECT * FROM other WHERE day LIKE '2/29/2024' And tag LIKE 'a0EE*' And at LIKE '* 10:20:30' And n > '12'"));
+    QVERIFY(!rs.eof());
+    QCOMPARE(rs.text(QStringLiteral("code")), QStringLiteral("ab "));
+    QCOMPARE(rs.text(QStringLiteral("day")), QStringLiteral("2/29/2024"));
+    QCOMPARE(rs.text(QStringLiteral("at")), QStringLiteral("3/1/2024 10:20:30"));
+    RecordStream stream(db, QStringLiteral("other"));
+    QList<RecordStream::Raw> raw;
+    QVERIFY(stream.next(raw));
+    QCOMPARE(QByteArray(raw[6].data, raw[6].size), QByteArray("2024-02-29"));
+    QCOMPARE(QByteArray(raw[5].data, raw[5].size), QByteArray("2024-03-01 10:20:30"));
 }
 
 QTEST_GUILESS_MAIN(TestServerDefinitions)
