@@ -77,10 +77,14 @@ ChooseDB::ChooseDB() : Form(Kind::Child)
         if (path == m_listedDatabase)
             runCommand([this] { listTables(); });
     });
-    // Another window made another file current: these tables are no longer its tables.
+    // Another window made another database current: these tables are no longer its
+    // tables. A server database has no entry in the file list: its tables show at once.
     connect(&place, &CurrentPlace::databaseChanged, this, [this](const QString &path) {
-        if (path != m_listedDatabase)
-            forgetFile();
+        if (path == m_listedDatabase)
+            return;
+        forgetFile();
+        if (engine::Database::isServerName(path))
+            runCommand([this, path] { listServerDatabase(path); });
     });
 }
 
@@ -107,6 +111,18 @@ void ChooseDB::showEvent(QShowEvent *event)
     Form::showEvent(event);
     GrowToShowControls(*this);
     refreshFiles();
+    const QString &current = appState().CurrentDatabase;
+    if (engine::Database::isServerName(current) && current != m_listedDatabase)
+        runCommand([this, current] { listServerDatabase(current); });
+}
+
+void ChooseDB::listServerDatabase(const QString &uri)
+{
+    m_listedDatabase = uri;
+    Data1->setDatabaseName(uri);
+    Data1->setRecordSource(QString());
+    Data1->refresh();
+    listTables();
 }
 
 void ChooseDB::refreshFiles()
@@ -159,6 +175,13 @@ void ChooseDB::listTables()
 
 void ChooseDB::forgetFile()
 {
+    // A server database's connection (and any password in it) is not kept for a list
+    // that no longer shows it.
+    if (engine::Database::isServerName(m_listedDatabase)) {
+        Data1->setDatabaseName(QString());
+        Data1->setRecordSource(QString());
+        Data1->refresh();
+    }
     List1->clear();
     m_listedDatabase.clear();
     File1->setCurrentRow(-1);

@@ -38,6 +38,8 @@ private:
     void listTables();
     // Another file became current elsewhere: no file picked here any more.
     void forgetFile();
+    // Lists the tables of a server database made current elsewhere.
+    void listServerDatabase(const QString &uri);
     QMenu *m_reports = nullptr;
-    QString m_listedDatabase; // the absolute path of the file whose tables List1 shows
+    QString m_listedDatabase; // the file (absolute path) or server URI whose tables List1 shows
 };

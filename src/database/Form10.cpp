@@ -18,7 +18,6 @@
 #include "shell/ChildMenu.h"
 #include "shell/CurrentPlace.h"
 
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -277,12 +276,12 @@ void Form10::saveFields()
     }
     m_saved = true;
     // The new table is the current one at once: it can be browsed and given records.
-    if (appState().CurrentDatabase != QFileInfo(database).absoluteFilePath())
+    if (appState().CurrentDatabase != CurrentPlace::resolved(database))
         CurrentPlace::setDatabase(database);
     CurrentPlace::setTable(table);
     CurrentPlace::announceNewTable(database);
     Grid1->hide();
-    Text3->setText(QStringLiteral("   ") + QFileInfo(database).fileName() + QStringLiteral("\\") + table
+    Text3->setText(QStringLiteral("   ") + CurrentPlace::displayName(database) + QStringLiteral("\\") + table
                    + QStringLiteral("  Has been created !"));
     Text3->setCursorPosition(0);
     GrowToShowText(*this, Text3);

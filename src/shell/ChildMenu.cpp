@@ -4,6 +4,7 @@
 #include "MainCommands.h"
 
 #include "exchange/windows/ExchangeCommands.h"
+#include "exchange/windows/ServerCommands.h"
 
 #include "platform/Form.h"
 #include "platform/MenuBuilder.h"
@@ -48,6 +49,8 @@ constexpr TemplateEntry Entries[] = {
     {C::About, "AHlpMnu", "&About", 0},
     {C::ImportCsv, "ImpCsvMnu", "&Import CSV...", 0},
     {C::ExportCsv, "ExpCsvMnu", "&Export CSV...", 0},
+    {C::ConnectServer, "ConSrvMnu", "Connect to &Server...", 0},
+    {C::CopyToServer, "CpSrvMnu", "Copy DataBase to Server...", 0},
 };
 
 const TemplateEntry &entry(C command)
@@ -87,6 +90,8 @@ std::function<void()> commonHandler(C command, Form &self)
     case C::About: return [] { ChildCommands::About(); };
     case C::ImportCsv: return [] { ExchangeCommands::ImportCsv(); };
     case C::ExportCsv: return [] { ExchangeCommands::ExportCsv(); };
+    case C::ConnectServer: return [] { ServerCommands::ConnectToServer(); };
+    case C::CopyToServer: return [] { ServerCommands::CopyToServer(); };
     default: return {};
     }
 }
@@ -112,7 +117,8 @@ ChildMenu::ChildMenu(Form &owner, int digit) : m_owner(owner), m_digit(digit)
         MenuDef{QStringLiteral("HlpMnu") + d, QStringLiteral("&Help"), 0, true,
                 {item(C::HelpContents), item(C::HelpSearch), item(C::About)}},
         MenuDef{QStringLiteral("ExMnu") + d, QStringLiteral("E&xchange"), 0, true,
-                {item(C::ImportCsv), item(C::ExportCsv)}},
+                {item(C::ImportCsv), item(C::ExportCsv), separator(), item(C::ConnectServer),
+                 item(C::CopyToServer)}},
     };
 }
 

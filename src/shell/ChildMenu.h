@@ -44,6 +44,8 @@ public:
         About,
         ImportCsv, // the Exchange menu, after the template's own menus
         ExportCsv,
+        ConnectServer,
+        CopyToServer,
     };
     enum class Menu { DataBase, Reports, Printer, Window, Help, Exchange };
     enum class State { Normal, Greyed, Inert };

@@ -2,6 +2,8 @@
 
 #include "Product.h"
 
+#include "platform/engine/Database.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -31,7 +33,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         parser.addOption(option);
     }
     parser.addPositionalArgument(QStringLiteral("database"),
-                                 QStringLiteral("A database file (.Mdb) to open at start."),
+                                 QStringLiteral("A database file (.Mdb), or a server database as "
+                                                "postgresql://user@host:port/dbname, to open "
+                                                "at start."),
                                  QStringLiteral("[database]"));
 
     CommandLine result;
@@ -64,7 +68,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         return result;
     }
     if (!files.isEmpty() && !files.first().isEmpty())
-        result.databasePath = QFileInfo(files.first()).absoluteFilePath();
+        result.databasePath = engine::Database::isServerName(files.first())
+            ? files.first()
+            : QFileInfo(files.first()).absoluteFilePath();
     return result;
 }
 

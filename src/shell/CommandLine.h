@@ -15,7 +15,7 @@ public:
     static CommandLine parse(const QStringList &arguments);
 
     Action action = Action::Run;
-    QString databasePath; // absolute; empty when none was given
+    QString databasePath; // absolute, or a server URI as given; empty when none was given
     QString output; // the help or version text, or the error with a hint
 
     // Prints the output where it belongs and gives the exit code; -1 means start.

@@ -4,7 +4,7 @@
 #include "MDIForm1.h"
 #include "ShellError.h"
 
-#include "platform/engine/Database.h"
+#include "exchange/ServerAddress.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,15 +28,52 @@ void CurrentPlace::setDirectory(const QString &path)
 
 void CurrentPlace::setDatabase(const QString &file)
 {
+    const QString name = resolved(file);
+    engine::Database &server = instance().m_server;
+    if (server.isOpen() && server.filePath() != name)
+        server = engine::Database();
+    makeCurrent(name);
+}
+
+void CurrentPlace::setServerDatabase(const engine::Database &database)
+{
+    instance().m_server = database;
+    makeCurrent(database.filePath());
+}
+
+void CurrentPlace::makeCurrent(const QString &name)
+{
     AppState &s = appState();
-    const QString resolved = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
-    const bool changed = resolved != s.CurrentDatabase;
-    s.CurrentDatabase = resolved;
+    const bool changed = name != s.CurrentDatabase;
+    s.CurrentDatabase = name;
     s.CurrentTable.clear();
     s.RecordSource.clear();
     showDatabase();
     if (changed)
-        emit instance().databaseChanged(resolved);
+        emit instance().databaseChanged(name);
+}
+
+QString CurrentPlace::resolved(const QString &name)
+{
+    if (name.isEmpty() || engine::Database::isServerName(name))
+        return name;
+    return QFileInfo(name).absoluteFilePath();
+}
+
+QString CurrentPlace::displayName(const QString &name)
+{
+    if (name.isEmpty())
+        return QString();
+    if (!engine::Database::isServerName(name))
+        return QFileInfo(name).fileName();
+    const engine::Database &server = instance().m_server;
+    if (server.isOpen() && server.filePath() == name)
+        return server.displayName();
+    // Not open here: the parts the URI names, as the engine shows them.
+    const std::optional<ServerAddress> a = ServerAddress::fromUri(name);
+    if (!a)
+        return name;
+    return a->database + u'@' + (a->host.startsWith(u'/') ? QStringLiteral("localhost") : a->host);
 }
 
 void CurrentPlace::setTable(const QString &table, const QList<engine::FieldDef> &fields)
@@ -62,11 +99,7 @@ void CurrentPlace::setTable(const QString &table)
     setTable(table, database.fieldDefs(table));
 }
 
-QString CurrentPlace::databaseName()
-{
-    const QString &path = appState().CurrentDatabase;
-    return path.isEmpty() ? QString() : QFileInfo(path).fileName();
-}
+QString CurrentPlace::databaseName() { return displayName(appState().CurrentDatabase); }
 
 QString CurrentPlace::databasePanelText()
 {
@@ -80,10 +113,10 @@ void CurrentPlace::showDatabase() { StatusPanels::setDatabase(databasePanelText(
 
 void CurrentPlace::announceNewDatabase(const QString &path)
 {
-    emit instance().databaseCreated(QFileInfo(path).absoluteFilePath());
+    emit instance().databaseCreated(resolved(path));
 }
 
 void CurrentPlace::announceNewTable(const QString &databasePath)
 {
-    emit instance().tableCreated(QFileInfo(databasePath).absoluteFilePath());
+    emit instance().tableCreated(resolved(databasePath));
 }

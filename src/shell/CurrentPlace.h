@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Definitions.h"
+#include "platform/engine/Database.h"
 
 #include <QList>
 #include <QObject>
@@ -24,7 +24,20 @@ public:
     // Makes a database file current. It is resolved to an absolute path here, so the
     // choice holds wherever the directory moves later. A table belongs to its file: the
     // current table and record source are cleared, and the status bar shows the file.
+    // A server database's URI is taken as it is; another database than the server one
+    // made current by setServerDatabase lets go of that connection.
     static void setDatabase(const QString &file);
+    // Makes an open server database current, by its URI (which holds no password). Its
+    // connection is kept here while it is current, so a password typed for it lives in
+    // that connection only, and every window opening CurrentDatabase shares it.
+    static void setServerDatabase(const engine::Database &database);
+
+    // The name CurrentDatabase takes for a database name: a file's absolute path, a
+    // server database's URI unchanged.
+    static QString resolved(const QString &name);
+    // How the windows show a database: a file's name ("SHOP.Mdb"), a server database
+    // as "dbname@host".
+    static QString displayName(const QString &name);
 
     // Makes a table of the current database current: CurrentTable, RecordSource and the
     // field state (names, sizes, types, count) from its definitions.
@@ -32,7 +45,7 @@ public:
     // The same, reading the definitions from the current database.
     static void setTable(const QString &table);
 
-    // The file name of the current database, as the windows show it.
+    // The current database as the windows show it (displayName).
     static QString databaseName();
     // The status bar's "DataBase :" text: the file name, " - ", the table.
     static QString databasePanelText();
@@ -51,4 +64,7 @@ signals:
 private:
     CurrentPlace() = default;
     static void showDatabase();
+    static void makeCurrent(const QString &name);
+
+    engine::Database m_server; // the current server database's connection, if any
 };

@@ -4,6 +4,7 @@
 #include "StartUp.h"
 
 #include "exchange/windows/ExchangeCommands.h"
+#include "exchange/windows/ServerCommands.h"
 #include "platform/ErrorHandling.h"
 #include "platform/FormRegistry.h"
 #include "platform/MenuBuilder.h"
@@ -149,7 +150,12 @@ void MDIForm1::buildMenuBar()
         .item(QStringLiteral("AbHlp"), QStringLiteral("&About"), 0, &About)
         .menu(QStringLiteral("ExMnu"), QStringLiteral("E&xchange"))
         .item(QStringLiteral("ImpCsvMnu"), QStringLiteral("&Import CSV..."), 0, &ExchangeCommands::ImportCsv)
-        .item(QStringLiteral("ExpCsvMnu"), QStringLiteral("&Export CSV..."), 0, &ExchangeCommands::ExportCsv);
+        .item(QStringLiteral("ExpCsvMnu"), QStringLiteral("&Export CSV..."), 0, &ExchangeCommands::ExportCsv)
+        .separator(QStringLiteral("SepSrv"))
+        .item(QStringLiteral("ConSrvMnu"), QStringLiteral("Connect to &Server..."), 0,
+              &ServerCommands::ConnectToServer)
+        .item(QStringLiteral("CpSrvMnu"), QStringLiteral("Copy DataBase to Server..."), 0,
+              &ServerCommands::CopyToServer);
     setFrameMenuBar(bar);
 }
 

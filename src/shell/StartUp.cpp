@@ -7,6 +7,7 @@
 #include "MainCommands.h"
 
 #include "database/ChooseDB.h"
+#include "exchange/windows/ServerCommands.h"
 #include "platform/DataControl.h"
 #include "platform/FileList.h"
 
@@ -71,6 +72,8 @@ void RunStartUp()
 
 bool openDatabaseFromCommandLine(const QString &path)
 {
+    if (engine::Database::isServerName(path))
+        return ServerCommands::OpenFromCommandLine(path);
     const QFileInfo file(path);
     const QString title = QStringLiteral("Open DataBase");
     if (!file.exists()) {

@@ -288,7 +288,9 @@ private slots:
             QCOMPARE(bar->actions().last()->objectName(), "ExMnu" + d);
             QCOMPARE(describeMenu(bar->actions().last()->menu()),
                      (QStringList {"ImpCsvMnu" + d + "=&Import CSV...",
-                                   "ExpCsvMnu" + d + "=&Export CSV..."}));
+                                   "ExpCsvMnu" + d + "=&Export CSV...", "-",
+                                   "ConSrvMnu" + d + "=Connect to &Server...",
+                                   "CpSrvMnu" + d + "=Copy DataBase to Server..."}));
         }
     }
 

@@ -106,7 +106,9 @@ private slots:
         QCOMPARE(describeMenu(child.menu(QStringLiteral("HlpMnu1")), true),
                  (QStringList{"CHlpMnu1=&Contents", "SMnu1=&Search", "AHlpMnu1=&About"}));
         QCOMPARE(describeMenu(child.menu(QStringLiteral("ExMnu1")), true),
-                 (QStringList{"ImpCsvMnu1=&Import CSV...", "ExpCsvMnu1=&Export CSV..."}));
+                 (QStringList{"ImpCsvMnu1=&Import CSV...", "ExpCsvMnu1=&Export CSV...", "-",
+                              "ConSrvMnu1=Connect to &Server...",
+                              "CpSrvMnu1=Copy DataBase to Server..."}));
         QCOMPARE(help::contextId(child.menuAction(QStringLiteral("DbMnu1"))), 4800);
         QCOMPARE(help::contextId(child.menuAction(QStringLiteral("RptMnu1"))), 4000);
         QCOMPARE(help::contextId(child.menuAction(QStringLiteral("PrtMnu1"))), 5000);

@@ -90,7 +90,10 @@ private slots:
         QCOMPARE(items("PrtMnu"), QStringList{"PSMnu=Printer &Setup/5000"});
         QCOMPARE(items("HlpMnu"),
                  (QStringList{"HlpCn=&Contents/0", "HlpSr=&Search/0", "AbHlp=&About/0"}));
-        QCOMPARE(items("ExMnu"), (QStringList{"ImpCsvMnu=&Import CSV.../0", "ExpCsvMnu=&Export CSV.../0"}));
+        QCOMPARE(items("ExMnu"),
+                 (QStringList{"ImpCsvMnu=&Import CSV.../0", "ExpCsvMnu=&Export CSV.../0", "SepSrv",
+                              "ConSrvMnu=Connect to &Server.../0",
+                              "CpSrvMnu=Copy DataBase to Server.../0"}));
     }
 
     void toolBarInOrderWithIcons()

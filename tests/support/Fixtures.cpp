@@ -103,6 +103,8 @@ void resetAll()
 {
     FormRegistry::instance().unloadAll();
     settle();
+    // Lets go of a server database's connection, so its test database can be dropped.
+    CurrentPlace::setDatabase(QString());
     appState().reset();
 }
 

@@ -1,0 +1,114 @@
+#include "ServerAddress.h"
+
+#include <QUrl>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+QString encoded(const QString &part)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(part));
+}
+
+QString decoded(QStringView part)
+{
+    return QUrl::fromPercentEncoding(part.toUtf8());
+}
+
+// An IPv6 address goes between brackets as it is: its colons would read as a port.
+bool isIpv6(const QString &host)
+{
+    if (!host.contains(u':'))
+        return false;
+    for (QChar c : host)
+        if (!(c.isDigit() || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F') || c == u':'
+              || c == u'.'))
+            return false;
+    return true;
+}
+
+const QString Schemes[] = {QStringLiteral("postgresql://"), QStringLiteral("postgres://")};
+
+} // namespace
+
+QString ServerAddress::loginName()
+{
+    if (const passwd *pw = ::getpwuid(::geteuid()); pw && pw->pw_name && *pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+QString ServerAddress::problem() const
+{
+    if (host.trimmed().isEmpty())
+        return QStringLiteral("Type the name of the server (localhost for this computer).");
+    if (port < 1 || port > 65535)
+        return QStringLiteral("The port is a number from 1 to 65535 (the server's usual one is "
+                              "5432).");
+    if (database.isEmpty())
+        return QStringLiteral("Type the name of the database on the server.");
+    for (const QString *part : {&host, &database, &user})
+        for (QChar c : *part)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+                return QStringLiteral("A name cannot hold control characters.");
+    return {};
+}
+
+QString ServerAddress::uri() const
+{
+    const QString h = host.trimmed();
+    QString out = Schemes[0];
+    if (!user.isEmpty())
+        out += encoded(user) + u'@';
+    out += isIpv6(h) ? u'[' + h + u']' : encoded(h);
+    out += u':' + QString::number(port) + u'/' + encoded(database);
+    return out;
+}
+
+std::optional<ServerAddress> ServerAddress::fromUri(const QString &uri)
+{
+    QStringView rest;
+    for (const QString &scheme : Schemes)
+        if (uri.startsWith(scheme, Qt::CaseInsensitive))
+            rest = QStringView(uri).mid(scheme.size());
+    if (rest.isNull() || rest.contains(u'?'))
+        return std::nullopt;
+    ServerAddress a;
+    const qsizetype slash = rest.indexOf(u'/');
+    QStringView authority = slash < 0 ? rest : rest.left(slash);
+    if (slash >= 0)
+        a.database = decoded(rest.mid(slash + 1));
+    if (const qsizetype at = authority.lastIndexOf(u'@'); at >= 0) {
+        QStringView user = authority.left(at);
+        // A password written into a URI is not one of the parts: it is dropped here.
+        if (const qsizetype colon = user.indexOf(u':'); colon >= 0)
+            user = user.left(colon);
+        a.user = decoded(user);
+        authority = authority.mid(at + 1);
+    }
+    QStringView host = authority, port;
+    if (authority.startsWith(u'[')) {
+        const qsizetype close = authority.indexOf(u']');
+        if (close < 0)
+            return std::nullopt;
+        host = authority.mid(1, close - 1);
+        const QStringView after = authority.mid(close + 1);
+        if (!after.isEmpty() && !after.startsWith(u':'))
+            return std::nullopt;
+        port = after.mid(1);
+    } else if (const qsizetype colon = authority.lastIndexOf(u':'); colon >= 0) {
+        host = authority.left(colon);
+        port = authority.mid(colon + 1);
+    }
+    if (!host.isEmpty())
+        a.host = decoded(host);
+    if (!port.isEmpty()) {
+        bool ok = false;
+        a.port = port.toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    return a;
+}

@@ -1,0 +1,168 @@
+#include "ConnectServerWindow.h"
+
+#include "platform/ControlColors.h"
+#include "platform/ErrorHandling.h"
+#include "platform/MsgBox.h"
+#include "platform/Twips.h"
+#include "platform/WindowParts.h"
+#include "platform/engine/EngineError.h"
+
+#include <QApplication>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+ServerAddress g_lastAddress;
+bool g_haveLast = false;
+
+// Restores the cursor however the connection attempt ends.
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+} // namespace
+
+ConnectServerWindow::ConnectServerWindow(const QString &title, Connected connected, QWidget *parent)
+    : QDialog(parent)
+    , m_connected(std::move(connected))
+{
+    setObjectName(QStringLiteral("ConnectServer"));
+    setWindowTitle(title);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    setFont(parts::windowFont());
+    setFixedSize(twips::toPixelsX(5400), twips::toPixelsY(3480));
+    controlcolors::setBackColor(this, parts::LightYellow);
+
+    auto row = [this](const char *labelName, const QString &text, const char *boxName, int top,
+                      int width, QLabel *&label, QLineEdit *&box) {
+        label = parts::label(this, labelName, text, 240, top + 40, 1380, 255, parts::Blue);
+        box = parts::textBox(this, boxName, 1680, top, width, 330, parts::Red, parts::White);
+        label->setBuddy(box);
+    };
+    row("HostLabel", QStringLiteral("&Server :"), "Host", 200, 3360, HostLabel, Host);
+    row("PortLabel", QStringLiteral("P&ort :"), "Port", 620, 1000, PortLabel, Port);
+    row("DataBaseLabel", QStringLiteral("&DataBase :"), "DataBase", 1040, 3360, DataBaseLabel,
+        DataBase);
+    row("UserLabel", QStringLiteral("&User :"), "User", 1460, 3360, UserLabel, User);
+    row("PasswordLabel", QStringLiteral("Pass&word :"), "Password", 1880, 3360, PasswordLabel,
+        Password);
+    Port->setValidator(new QIntValidator(0, 65535, Port));
+    Password->setEchoMode(QLineEdit::Password);
+    PasswordLabel->hide();
+    Password->hide();
+    MessageLabel = parts::label(this, "MessageLabel", QString(), 240, 2300, 4920, 480, parts::Red);
+    MessageLabel->setWordWrap(true);
+    OKButton = parts::button(this, "OKButton", QStringLiteral("O.K."), 2280, 2900, 1320);
+    CancelButton = parts::button(this, "CancelButton", QStringLiteral("Cancel"), 3780, 2900, 1320);
+    OKButton->setDefault(true);
+    CancelButton->setAutoDefault(false);
+
+    setAddress(g_haveLast ? g_lastAddress : ServerAddress());
+    parts::readingTabOrder(this);
+
+    connectCommand(OKButton, &QPushButton::clicked, this, [this] { connectNow(); });
+    // Escape is Cancel too (QDialog's own reject).
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ConnectServerWindow::setAddress(const ServerAddress &address)
+{
+    Host->setText(address.host);
+    Port->setText(QString::number(address.port));
+    DataBase->setText(address.database);
+    User->setText(address.user);
+    m_givenUri.clear();
+    // The database is what is usually still to be typed.
+    if (address.database.isEmpty())
+        DataBase->setFocus();
+    else
+        OKButton->setFocus();
+}
+
+void ConnectServerWindow::setUri(const QString &uri, const ServerAddress &address)
+{
+    setAddress(address);
+    m_givenUri = uri;
+    m_givenAddress = address;
+}
+
+void ConnectServerWindow::askPassword()
+{
+    m_passwordAsked = true;
+    PasswordLabel->show();
+    Password->show();
+    MessageLabel->setText(
+        QStringLiteral("The server asks for the password of %1.")
+            .arg(User->text().isEmpty() ? ServerAddress::loginName() : User->text()));
+    Password->setFocus();
+}
+
+bool ConnectServerWindow::needsPassword(const engine::EngineError &error)
+{
+    return error.code() == engine::ErrorCode::PasswordNeeded;
+}
+
+ServerAddress ConnectServerWindow::lastAddress()
+{
+    return g_haveLast ? g_lastAddress : ServerAddress();
+}
+
+ServerAddress ConnectServerWindow::typedAddress() const
+{
+    ServerAddress a;
+    a.host = Host->text().trimmed();
+    a.port = Port->text().isEmpty() ? 0 : Port->text().toInt();
+    a.database = DataBase->text();
+    a.user = User->text().trimmed();
+    return a;
+}
+
+void ConnectServerWindow::connectNow()
+{
+    const ServerAddress address = typedAddress();
+    if (const QString problem = address.problem(); !problem.isEmpty()) {
+        MsgBox(problem, MsgBoxStyle::Notice, windowTitle());
+        QLineEdit *box = address.host.isEmpty()        ? Host
+            : address.port < 1 || address.port > 65535 ? Port
+                                                       : DataBase;
+        box->setFocus();
+        box->selectAll();
+        return;
+    }
+    const QString uri
+        = !m_givenUri.isEmpty() && address == m_givenAddress ? m_givenUri : address.uri();
+    // Taken out of the box at once: whatever happens next, the box no longer holds it.
+    const QString password = Password->text();
+    Password->clear();
+    // A server that does not answer keeps the engine waiting up to its connect timeout:
+    // the window says what it waits for.
+    const QString said = MessageLabel->text();
+    MessageLabel->setText(QStringLiteral("Connecting to %1...").arg(address.host));
+    MessageLabel->repaint();
+    engine::Database database;
+    try {
+        WaitCursor wait;
+        database = m_passwordAsked ? engine::Database::openServer(uri, password)
+                                   : engine::Database::open(uri);
+    } catch (const engine::EngineError &e) {
+        MessageLabel->setText(said);
+        if (needsPassword(e) && !m_passwordAsked) {
+            askPassword();
+            return;
+        }
+        if (m_passwordAsked)
+            Password->setFocus();
+        throw; // reported in plain words by the general error handling
+    }
+    g_lastAddress = address;
+    g_haveLast = true;
+    const Connected connected = m_connected;
+    // The window goes before the work that follows (a copy shows its own progress).
+    accept();
+    if (connected)
+        connected(database);
+}

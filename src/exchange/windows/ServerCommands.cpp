@@ -1,0 +1,110 @@
+#include "ServerCommands.h"
+
+#include "ConnectServerWindow.h"
+#include "ExchangeCommands.h"
+
+#include "exchange/DatabaseCopy.h"
+#include "exchange/ExchangeError.h"
+#include "platform/MsgBox.h"
+#include "platform/engine/EngineError.h"
+#include "shell/AppState.h"
+#include "shell/CommonProcedures.h"
+#include "shell/CurrentPlace.h"
+#include "shell/MDIForm1.h"
+#include "shell/MainCommands.h"
+
+#include <QLocale>
+
+namespace ServerCommands {
+
+namespace {
+const QString ConnectTitle = QStringLiteral("Connect to Server");
+const QString CopyTitle = QStringLiteral("Copy DataBase to Server");
+
+void makeCurrent(const engine::Database &database)
+{
+    CurrentPlace::setServerDatabase(database);
+    // Its tables are what the user picks from next.
+    MainCommands::ChooseTable();
+}
+
+void copyInto(const engine::Database &source, const engine::Database &target)
+{
+    const QString from = CurrentPlace::displayName(source.filePath());
+    try {
+        DatabaseCopy copy(source, target);
+        qint64 records = 0;
+        { // the progress dialog goes before any message box shows
+            ExchangeCommands::ProgressWindow progress(
+                MDIForm1::instance(),
+                QStringLiteral("Copying %1 to %2...").arg(from, target.displayName()));
+            records = copy.run(progress.progress());
+        }
+        const qsizetype tables = copy.tables().size();
+        MsgBox(QStringLiteral("%1 %2 with %3 %4 copied to %5.")
+                   .arg(tables)
+                   .arg(tables == 1 ? QStringLiteral("table") : QStringLiteral("tables"))
+                   .arg(QLocale().toString(records))
+                   .arg(records == 1 ? QStringLiteral("record") : QStringLiteral("records"),
+                        target.displayName()),
+               MsgBoxStyle::Notice, CopyTitle);
+    } catch (const ExchangeError &e) {
+        MsgBox(e.text(), MsgBoxStyle::Notice, CopyTitle);
+    } catch (const ExchangeCancelled &) {
+        MsgBox(QStringLiteral("The copy was cancelled; nothing was left on the server."),
+               MsgBoxStyle::Notice, CopyTitle);
+    }
+}
+} // namespace
+
+void ConnectToServer()
+{
+    auto *window = new ConnectServerWindow(ConnectTitle, &makeCurrent, MDIForm1::instance());
+    window->show();
+}
+
+void CopyToServer()
+{
+    if (!DatabaseGuard())
+        return;
+    const QString current = appState().CurrentDatabase;
+    if (engine::Database::isServerName(current)) {
+        MsgBox(QStringLiteral("The current database is on a server already. Choose a database "
+                              "file to copy."),
+               MsgBoxStyle::Notice, CopyTitle);
+        return;
+    }
+    // Opened now, so a file that cannot be read is reported before any server is asked.
+    const engine::Database source
+        = engine::Database::open(current, engine::Database::Access::ReadOnly);
+    auto *window = new ConnectServerWindow(
+        CopyTitle, [source](const engine::Database &target) { copyInto(source, target); },
+        MDIForm1::instance());
+    // The database to copy into is a new one: its name is asked for every time.
+    ServerAddress address = ConnectServerWindow::lastAddress();
+    address.database.clear();
+    window->setAddress(address);
+    window->show();
+}
+
+bool OpenFromCommandLine(const QString &uri)
+{
+    try {
+        makeCurrent(engine::Database::open(uri));
+        return true;
+    } catch (const engine::EngineError &e) {
+        if (!ConnectServerWindow::needsPassword(e)) {
+            MsgBox(QStringLiteral("\"%1\" cannot be opened: %2")
+                       .arg(CurrentPlace::displayName(uri), e.text()),
+                   MsgBoxStyle::Notice, QStringLiteral("Open DataBase"));
+            return false;
+        }
+    }
+    auto *window = new ConnectServerWindow(ConnectTitle, &makeCurrent, MDIForm1::instance());
+    window->setUri(uri, ServerAddress::fromUri(uri).value_or(ServerAddress()));
+    window->askPassword();
+    window->show();
+    return true;
+}
+
+} // namespace ServerCommands

@@ -1,0 +1,554 @@
+// The Connect window and the server commands of the Exchange menu: the window's keys and
+// checks, a socket folder where no server listens, the guards, how a server database is
+// named where files were; then, on the test server, a connection (with and without a
+// password), the chooser, a table made, filled, looked up and printed, and the copy.
+#include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
+#include "support/ScriptedMsgBox.h"
+#include "support/UserActions.h"
+#include "support/PgSession.h"
+#include "support/ServerFixture.h"
+#include "reports/support_reports.h"
+
+#include "database/ChooseDB.h"
+#include "database/Form10.h"
+#include "database/Form9.h"
+#include "platform/FormRegistry.h"
+#include "platform/DataControl.h"
+#include "platform/FileList.h"
+#include "platform/Grid.h"
+#include "records/Form27.h"
+#include "records/Form5.h"
+#include "platform/BoundTextBox.h"
+#include "reports/Form13.h"
+#include "platform/SSCommand.h"
+
+#include "exchange/windows/ConnectServerWindow.h"
+#include "platform/MsgBox.h"
+#include "platform/engine/Database.h"
+#include "shell/AppState.h"
+#include "shell/CommandLine.h"
+#include "shell/CurrentPlace.h"
+#include "shell/MDIForm1.h"
+#include "shell/StartUp.h"
+
+#include <QAction>
+#include <QDirIterator>
+#include <QListWidget>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace fixtures;
+
+namespace {
+ConnectServerWindow *connectWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<ConnectServerWindow *>(w); window && w->isVisible())
+            return window;
+    return nullptr;
+}
+
+// Records every box instead of showing it, for texts only partly known beforehand.
+struct CapturedBoxes
+{
+    QStringList texts, titles;
+    CapturedBoxes()
+    {
+        setMsgBoxHandler([this](const QString &text, int, const QString &title) {
+            texts << text;
+            titles << title;
+            return MsgBoxAnswer::Ok;
+        });
+    }
+    ~CapturedBoxes() { setMsgBoxHandler({}); }
+};
+// The record window's entry box i, typed into as the user does.
+void type(int i, const QString &text)
+{
+    BoundTextBox *b = Forms::get<Form5>().Text1[i];
+    b->setFocus();
+    b->selectAll();
+    QTest::keyClick(b, Qt::Key_Delete);
+    QTest::keyClicks(b, text);
+}
+
+// One field in the definition window: name, type, length, indexed, then Tab on.
+void defineField(const QString &name, const QString &type, const QString &length,
+                 const QString &indexed)
+{
+    Form10 &w = Forms::get<Form10>();
+    w.Text1->setFocus();
+    QTest::keyClicks(w.Text1, name);
+    choose(w.List2, type);
+    w.Text2->setFocus();
+    QTest::keyClicks(w.Text2, length);
+    w.List1->setFocus();
+    choose(w.List1, indexed);
+    QTest::keyClick(w.List1, Qt::Key_Tab);
+}
+} // namespace
+
+class TestServerWindows : public QObject
+{
+    Q_OBJECT
+
+    std::optional<GuiTestFrame> gui;
+
+    void trigger(const QString &name)
+    {
+        auto *action = gui->frame().findChild<QAction *>(name);
+        QVERIFY2(action, qPrintable(name));
+        action->trigger();
+    }
+
+    // The Connect window (or the copy's) filled in for the test server and confirmed.
+    ConnectServerWindow *fillIn(const ServerFixture &server, const QString &database,
+                                const QString &user = QStringLiteral("filemint"))
+    {
+        ConnectServerWindow *w = connectWindow();
+        if (!w)
+            return nullptr;
+        w->Host->setText(server.socketFolder());
+        w->DataBase->setText(database);
+        w->User->setText(user);
+        w->OKButton->click();
+        return w;
+    }
+
+private slots:
+    void init()
+    {
+        gui.emplace(); // active: the definition window takes fields on focus changes
+        QVERIFY(gui->ready());
+        createDatabase(QStringLiteral("SHOP.MDB"), {table(QStringLiteral("Fruit"))});
+    }
+    void cleanup()
+    {
+        while (ConnectServerWindow *w = connectWindow())
+            delete w;
+        gui.reset();
+    }
+
+    void windowAsksWithDefaultsAndKeys()
+    {
+        trigger(QStringLiteral("ConSrvMnu"));
+        QPointer<ConnectServerWindow> w = connectWindow();
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), QStringLiteral("ConnectServer"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Connect to Server"));
+        QVERIFY(w->isModal());
+        QCOMPARE(w->Host->text(), QStringLiteral("localhost"));
+        QCOMPARE(w->Port->text(), QStringLiteral("5432"));
+        QCOMPARE(w->User->text(), ServerAddress::loginName());
+        QVERIFY(w->DataBase->text().isEmpty());
+        QCOMPARE(w->focusWidget(), w->DataBase);
+        QVERIFY(w->Password->isHidden());
+        QCOMPARE(w->Password->echoMode(), QLineEdit::Password);
+        QVERIFY(w->OKButton->isDefault());
+        QCOMPARE(w->OKButton->text(), QStringLiteral("O.K."));
+        // Access keys lead to their boxes.
+        for (QLabel *label : {w->HostLabel, w->PortLabel, w->DataBaseLabel, w->UserLabel})
+            QVERIFY(label->buddy());
+
+        // Enter is O.K.: the missing database is asked for and the window stays.
+        {
+            ScriptedMsgBox boxes;
+            boxes.expect(QStringLiteral("Type the name of the database on the server."),
+                         QStringLiteral("Connect to Server"));
+            QTest::keyClick(w->DataBase, Qt::Key_Return);
+        }
+        QVERIFY(w->isVisible());
+        {
+            ScriptedMsgBox boxes;
+            boxes.expect(QStringLiteral("The port is a number from 1 to 65535 (the server's usual "
+                                        "one is 5432)."),
+                         QStringLiteral("Connect to Server"));
+            w->DataBase->setText(QStringLiteral("shop"));
+            w->Port->setText(QStringLiteral("0"));
+            w->OKButton->click();
+        }
+        QCOMPARE(w->focusWidget(), w->Port);
+        // Escape is Cancel: the window goes and nothing changed.
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w || !w->isVisible());
+        settle();
+        QVERIFY(!w);
+        QVERIFY(appState().CurrentDatabase.isEmpty());
+    }
+
+    void noServerListeningIsReportedAndNothingChanges()
+    {
+        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        const QString before = appState().CurrentDatabase;
+        QTemporaryDir nowhere; // a socket folder where no server runs
+        trigger(QStringLiteral("ConSrvMnu"));
+        ConnectServerWindow *w = connectWindow();
+        QVERIFY(w);
+        w->Host->setText(nowhere.path());
+        w->DataBase->setText(QStringLiteral("shop"));
+        CapturedBoxes boxes;
+        w->OKButton->click();
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].startsWith(
+                     QStringLiteral("Error # 1015\n\"The database server cannot be reached")),
+                 qPrintable(boxes.texts[0]));
+        QCOMPARE(appState().CurrentDatabase, before);
+        QCOMPARE(gui->frame().databasePanel(), QStringLiteral("SHOP.MDB - "));
+        QVERIFY(connectWindow()); // for another try
+        QVERIFY(w->Password->isHidden());
+    }
+
+    void copyNeedsADatabaseFile()
+    {
+        ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("Must Choose DataBase !"), QStringLiteral("No DataBase"));
+        trigger(QStringLiteral("CpSrvMnu"));
+        CurrentPlace::setDatabase(QStringLiteral("postgresql://ann@db.example.org:5432/shop"));
+        boxes.expect(QStringLiteral("The current database is on a server already. Choose a "
+                                    "database file to copy."),
+                     QStringLiteral("Copy DataBase to Server"));
+        trigger(QStringLiteral("CpSrvMnu"));
+        QVERIFY(!connectWindow());
+        // A file: the window asks where to, with no database name filled in.
+        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        trigger(QStringLiteral("CpSrvMnu"));
+        ConnectServerWindow *w = connectWindow();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Copy DataBase to Server"));
+        QVERIFY(w->DataBase->text().isEmpty());
+    }
+
+    void aServerDatabaseIsNamedAsTheEngineNamesIt()
+    {
+        const QString uri = QStringLiteral("postgresql://ann@db.example.org:5432/a%2Fb");
+        CurrentPlace::setDatabase(uri);
+        // Taken as it is, not as a file below the current directory.
+        QCOMPARE(appState().CurrentDatabase, uri);
+        QCOMPARE(CurrentPlace::resolved(uri), uri);
+        QCOMPARE(CurrentPlace::databaseName(), QStringLiteral("a/b@db.example.org"));
+        QCOMPARE(gui->frame().databasePanel(), QStringLiteral("a/b@db.example.org - "));
+        QCOMPARE(CurrentPlace::displayName(QStringLiteral("postgresql://%2Ftmp%2Fs:5432/shop")),
+                 QStringLiteral("shop@localhost"));
+        // A file picked afterwards is a file again.
+        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        QCOMPARE(appState().CurrentDatabase, QDir::current().absoluteFilePath("SHOP.MDB"));
+        QCOMPARE(gui->frame().databasePanel(), QStringLiteral("SHOP.MDB - "));
+    }
+
+    void commandLineTakesAServerUri()
+    {
+        const QString uri = QStringLiteral("postgresql://ann@localhost:5432/shop");
+        const CommandLine line = CommandLine::parse({QStringLiteral("filemint"), uri});
+        QCOMPARE(line.action, CommandLine::Action::Run);
+        QCOMPARE(line.databasePath, uri);
+
+        QTemporaryDir nowhere;
+        const QString unreachable = QStringLiteral("postgresql://ann@%1:5432/shop")
+                                        .arg(QString::fromLatin1(QUrl::toPercentEncoding(nowhere.path())));
+        CapturedBoxes boxes;
+        QVERIFY(!openDatabaseFromCommandLine(unreachable));
+        QCOMPARE(boxes.titles, QStringList {QStringLiteral("Open DataBase")});
+        QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("\"shop@localhost\" cannot be opened: ")),
+                 qPrintable(boxes.texts[0]));
+        QVERIFY(appState().CurrentDatabase.isEmpty());
+    }
+
+    void connectsAndTheChooserListsTheServerTables()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        // A name with every delimiter of a URI still names that database.
+        const QString odd = QStringLiteral("odd/name?x=1@y#z %");
+        PgSession admin(server.socketFolder(), QStringLiteral("postgres"));
+        admin.query(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE template0").arg(odd));
+        {
+            ServerAddress a;
+            a.host = server.socketFolder();
+            a.database = odd;
+            a.user = QStringLiteral("filemint");
+            engine::Database::open(a.uri()).createTable(table(QStringLiteral("Oddities")));
+            engine::Database::open(server.uri()).createTable(table(QStringLiteral("Fruit"), {text("Name")}));
+        }
+        const auto dropOdd = qScopeGuard([&] {
+            CurrentPlace::setDatabase(QString());
+            admin.query(QStringLiteral("DROP DATABASE \"%1\" WITH (FORCE)").arg(odd));
+        });
+
+        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        trigger(QStringLiteral("ConSrvMnu"));
+        {
+            CapturedBoxes boxes;
+            QVERIFY(fillIn(server, QStringLiteral("no such database")));
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("Error # 1019\n")),
+                     qPrintable(boxes.texts[0]));
+            QVERIFY(connectWindow());
+            QCOMPARE(gui->frame().databasePanel(), QStringLiteral("SHOP.MDB - "));
+        }
+        ScriptedMsgBox boxes;
+        QVERIFY(fillIn(server, odd));
+        QVERIFY(!connectWindow());
+        QVERIFY(engine::Database::isServerName(appState().CurrentDatabase));
+        QVERIFY(!appState().CurrentDatabase.contains(u'?')); // the name's "?" is encoded
+        QCOMPARE(gui->frame().databasePanel(), odd + QStringLiteral("@localhost - "));
+        ChooseDB &chooser = Forms::get<ChooseDB>();
+        QVERIFY(chooser.isFormVisible());
+        QCOMPARE(entries(chooser.List1), QStringList {QStringLiteral("Oddities")});
+
+        // Another server database: the chooser follows, a table picked is current.
+        trigger(QStringLiteral("ConSrvMnu"));
+        QVERIFY(fillIn(server, server.databaseName()));
+        QCOMPARE(entries(chooser.List1), QStringList {QStringLiteral("Fruit")});
+        QVERIFY(chooser.File1->selectedItems().isEmpty());
+        clickEntry(chooser.List1, QStringLiteral("Fruit"));
+        QCOMPARE(gui->frame().databasePanel(),
+                 server.databaseName() + QStringLiteral("@localhost - Fruit"));
+        QCOMPARE(appState().FieldCount, 2);
+        QCOMPARE(appState().FieldNames[1], QStringLiteral("Name"));
+
+        // A file picked afterwards is current again, with its own tables.
+        chooser.showForm();
+        clickEntry(chooser.File1, QStringLiteral("SHOP.MDB"));
+        QCOMPARE(appState().CurrentDatabase, QDir::current().absoluteFilePath("SHOP.MDB"));
+        QCOMPARE(entries(chooser.List1), QStringList {QStringLiteral("Fruit")});
+        QCOMPARE(gui->frame().databasePanel(), QStringLiteral("SHOP.MDB - "));
+    }
+
+    void aPasswordIsAskedMaskedAndKeptNowhere()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        engine::Database::open(server.uri()).createTable(table(QStringLiteral("T")));
+        const QString password = ServerFixture::loginPassword();
+        trigger(QStringLiteral("ConSrvMnu"));
+        ConnectServerWindow *w = fillIn(server, server.databaseName(), ServerFixture::loginRole());
+        QVERIFY(w && connectWindow() == w);
+        QVERIFY(!w->Password->isHidden());
+        QCOMPARE(w->focusWidget(), w->Password);
+        QCOMPARE(w->MessageLabel->text(), QStringLiteral("The server asks for the password of %1.")
+                                              .arg(ServerFixture::loginRole()));
+        QVERIFY(appState().CurrentDatabase.isEmpty());
+
+        // A wrong one: refused in plain words, the box emptied, the window kept.
+        {
+            CapturedBoxes boxes;
+            QTest::keyClicks(w->Password, QStringLiteral("wrong"));
+            QTest::keyClick(w->Password, Qt::Key_Return);
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].startsWith(
+                         QStringLiteral("Error # 1016\n\"The database server refused the login")),
+                     qPrintable(boxes.texts[0]));
+            QVERIFY(!boxes.texts[0].contains(QStringLiteral("wrong")));
+        }
+        QVERIFY(connectWindow() == w);
+        QVERIFY(w->Password->text().isEmpty());
+        QVERIFY(appState().CurrentDatabase.isEmpty());
+
+        QTest::keyClicks(w->Password, password);
+        QTest::keyClick(w->Password, Qt::Key_Return);
+        QVERIFY(!connectWindow());
+        QCOMPARE(gui->frame().databasePanel(), server.databaseName() + QStringLiteral("@localhost - "));
+        QVERIFY(!appState().CurrentDatabase.contains(password));
+        // Other windows open the current database by its name and share the connection
+        // the password was given to.
+        QCOMPARE(entries(Forms::get<ChooseDB>().List1), QStringList {QStringLiteral("T")});
+        clickEntry(Forms::get<ChooseDB>().List1, QStringLiteral("T"));
+        QCOMPARE(appState().RecordSource, QStringLiteral("T"));
+        QVERIFY(engine::Database::open(appState().CurrentDatabase).hasTable(QStringLiteral("T")));
+
+        // Nothing the program wrote holds the password.
+        Forms::get<ChooseDB>().unload();
+        QDirIterator files(gui->env().root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile f(files.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY2(!f.readAll().contains(password.toUtf8()), qPrintable(f.fileName()));
+        }
+        // Another database made current: the connection that holds the password goes.
+        PgSession admin(server.socketFolder(), QStringLiteral("postgres"));
+        const QString sessions = QStringLiteral(
+            "SELECT count(*) FROM pg_stat_activity WHERE datname = $1 AND usename = $2");
+        const QStringList who {server.databaseName(), ServerFixture::loginRole()};
+        QCOMPARE(admin.value(sessions, who), QStringLiteral("1"));
+        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        QTRY_COMPARE(admin.value(sessions, who), QStringLiteral("0"));
+    }
+
+    void aLostConnectionIsReportedAndAConnectAgainWorks()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        engine::Database::open(server.uri()).createTable(table(QStringLiteral("Fruit")));
+        trigger(QStringLiteral("ConSrvMnu"));
+        QVERIFY(fillIn(server, server.databaseName()));
+        ChooseDB &chooser = Forms::get<ChooseDB>();
+        QCOMPARE(entries(chooser.List1), QStringList {QStringLiteral("Fruit")});
+        PgSession(server.socketFolder(), QStringLiteral("postgres"))
+            .query(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                  "WHERE datname = $1 AND pid <> pg_backend_pid()"),
+                   {server.databaseName()});
+        {
+            CapturedBoxes boxes;
+            clickEntry(chooser.List1, QStringLiteral("Fruit"));
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].startsWith(QStringLiteral(
+                         "Error # 1018\n\"The connection to the database server was lost.")),
+                     qPrintable(boxes.texts[0]));
+        }
+        // Connecting again gives a working connection, not the lost one.
+        trigger(QStringLiteral("ConSrvMnu"));
+        ScriptedMsgBox boxes;
+        QVERIFY(fillIn(server, server.databaseName()));
+        clickEntry(chooser.List1, QStringLiteral("Fruit"));
+        QCOMPARE(appState().RecordSource, QStringLiteral("Fruit"));
+    }
+
+    void aServerTableIsMadeFilledLookedUpAndPrinted()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        ScriptedMsgBox boxes;
+        trigger(QStringLiteral("ConSrvMnu"));
+        QVERIFY(fillIn(server, server.databaseName()));
+        const QString shown = server.databaseName() + QStringLiteral("@localhost");
+
+        // Create Table: the window names the server database; the definition saves there.
+        trigger(QStringLiteral("CrTbl"));
+        Form9 &create = Forms::get<Form9>();
+        QCOMPARE(create.Text2->text(), shown);
+        QTest::keyClicks(create.Text3, QStringLiteral("Parts"));
+        create.Command1->click();
+        Form10 &define = Forms::get<Form10>();
+        define.Command1->click(); // Add Fields
+        defineField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("20"),
+                    QStringLiteral("Yes"));
+        defineField(QStringLiteral("Price"), QStringLiteral("Currency"), QStringLiteral("8"),
+                    QStringLiteral("No"));
+        define.Command2->click(); // Save Fields
+        QCOMPARE(define.Text3->text().trimmed(), shown + QStringLiteral("\\Parts  Has been created !"));
+        QCOMPARE(gui->frame().databasePanel(), shown + QStringLiteral(" - Parts"));
+        const engine::Database db = engine::Database::open(server.uri());
+        QCOMPARE(db.fieldDefs(QStringLiteral("Parts")).size(), 3);
+
+        // Add Record, twice, through the record window.
+        trigger(QStringLiteral("ARc"));
+        for (const auto &[name, price] : {std::pair {"Bolt", "0.25"}, std::pair {"Bracket", "3.5"}}) {
+            type(1, QString::fromLatin1(name));
+            type(2, QString::fromLatin1(price));
+            fixtures::trigger(Forms::get<Form5>(), QStringLiteral("SCMnu2"));
+        }
+        QCOMPARE(column(server.uri(), QStringLiteral("Parts"), QStringLiteral("Name")),
+                 (QStringList {"Bolt", "Bracket"}));
+
+        // Look up Name Begins with "bR": the record window shows the one match.
+        Form27 &q = Forms::get<Form27>();
+        appState().RecordWindowMode = 1;
+        q.showForm();
+        q.define();
+        q.fieldChosen(QStringLiteral("Name"));
+        q.comparisonChosen(QStringLiteral("Begins with"));
+        q.Text1->setText(QStringLiteral("bR"));
+        q.valueEntered();
+        q.answerChosen(QStringLiteral("No"));
+        q.confirm();
+        Form5 &records = Forms::get<Form5>();
+        QVERIFY(records.isFormVisible());
+        QCOMPARE(records.Data1->recordCount(), 1);
+        QCOMPARE(records.Text1[1]->text(), QStringLiteral("Bracket"));
+
+        // A table list of the whole table, printed to a PDF file and read back.
+        appState().RecordSource = QStringLiteral("Parts");
+        appState().SelectedFieldCount = 2;
+        appState().SelectedFieldNames[1] = QStringLiteral("Name");
+        appState().SelectedFieldNames[2] = QStringLiteral("Price");
+        Form13 &report = Forms::get<Form13>();
+        report.openReport();
+        const QString pdf = QDir::current().filePath(QStringLiteral("parts.pdf"));
+        printToPdf(pdf);
+        report.Command3D3->click();
+        resetPrinting();
+        const QStringList lines = pdfText(pdf);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].contains(QStringLiteral("Bolt")) && lines[0].contains(QStringLiteral("0.25")),
+                 qPrintable(lines.join(u'/')));
+        QVERIFY(lines[1].contains(QStringLiteral("Bracket")) && lines[1].contains(QStringLiteral("3.50")));
+        QVERIFY(boxes.unexpected().isEmpty());
+
+        // Delete Table in the chooser removes it from the server.
+        ChooseDB &chooser = Forms::get<ChooseDB>();
+        chooser.showForm();
+        boxes.expect(QStringLiteral("This will totally destroy Parts. Are you SURE ??"),
+                     QStringLiteral("Delete Table"), MsgBoxAnswer::Yes);
+        boxes.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"),
+                     MsgBoxAnswer::Yes);
+        boxes.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"));
+        fixtures::trigger(chooser, QStringLiteral("DelMnu1"));
+        QVERIFY(!engine::Database::open(server.uri()).hasTable(QStringLiteral("Parts")));
+    }
+
+    void aCommandLineUriAsksForThePasswordInTheWindow()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        const QString uri = server.uri(ServerFixture::loginRole());
+        QVERIFY(openDatabaseFromCommandLine(uri));
+        ConnectServerWindow *w = connectWindow();
+        QVERIFY(w);
+        QCOMPARE(w->Host->text(), server.socketFolder());
+        QCOMPARE(w->DataBase->text(), server.databaseName());
+        QCOMPARE(w->User->text(), ServerFixture::loginRole());
+        QVERIFY(!w->Password->isHidden());
+        QVERIFY(appState().CurrentDatabase.isEmpty());
+        QTest::keyClicks(w->Password, ServerFixture::loginPassword());
+        QTest::keyClick(w->Password, Qt::Key_Return);
+        QVERIFY(!connectWindow());
+        QCOMPARE(appState().CurrentDatabase, uri);
+        QVERIFY(Forms::get<ChooseDB>().isFormVisible());
+    }
+
+    void copiesTheCurrentFileThroughTheWindow()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        createDatabase(QStringLiteral("MORE.MDB"),
+                       {table(QStringLiteral("A"), {text("Name")}), table(QStringLiteral("B"))});
+        addRecord("MORE.MDB", "A", {{"Name", "one"}});
+        addRecord("MORE.MDB", "A", {{"Name", "two"}});
+        addRecord("MORE.MDB", "B", {});
+        CurrentPlace::setDatabase(QStringLiteral("MORE.MDB"));
+        const QString shown = server.databaseName() + QStringLiteral("@localhost");
+        {
+            ScriptedMsgBox boxes;
+            boxes.expect(QStringLiteral("2 tables with 3 records copied to %1.").arg(shown),
+                         QStringLiteral("Copy DataBase to Server"));
+            trigger(QStringLiteral("CpSrvMnu"));
+            QVERIFY(fillIn(server, server.databaseName()));
+        }
+        QCOMPARE(column(server.uri(), QStringLiteral("A"), QStringLiteral("Name")),
+                 (QStringList {"one", "two"}));
+        // The file stays the current database.
+        QCOMPARE(appState().CurrentDatabase, QDir::current().absoluteFilePath("MORE.MDB"));
+
+        // Again into the same database: refused, and nothing there changes.
+        {
+            ScriptedMsgBox boxes;
+            boxes.expect(QStringLiteral("The server database %1 is not empty: it holds the tables "
+                                        "A, B. A database is copied only into an empty one, so "
+                                        "that nothing there is mixed with it or overwritten.")
+                             .arg(shown),
+                         QStringLiteral("Copy DataBase to Server"));
+            trigger(QStringLiteral("CpSrvMnu"));
+            QVERIFY(fillIn(server, server.databaseName()));
+        }
+        QCOMPARE(column(server.uri(), QStringLiteral("A"), QStringLiteral("Name")).size(), 2);
+    }
+};
+
+QTEST_MAIN(TestServerWindows)
+#include "tst_serverwindows.moc"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A PostgreSQL server of one test's own (support/test-server), for a test that stops and
+// restarts it while the other server tests go on against the run's server. Removed with
+// all its data when the object goes.
+class PrivateServer
+{
+public:
+    PrivateServer();
+    ~PrivateServer();
+    PrivateServer(const PrivateServer &) = delete;
+    PrivateServer &operator=(const PrivateServer &) = delete;
+
+    // Why no server could be made, or empty when it runs.
+    QString unavailableReason() const { return m_unavailable; }
+    QString socketFolder() const { return m_folder; }
+
+    // pg_ctl stop: "immediate" ends every server process at once, as a crash would.
+    void stop(const QString &mode = QStringLiteral("fast"));
+    void start();
+
+    // Runs the script that makes, starts and stops test servers; true when it succeeded.
+    static bool runScript(const QStringList &arguments, QString *output = nullptr);
+
+private:
+    QTemporaryDir m_parent;
+    QString m_folder;
+    QString m_unavailable;
+};
