@@ -560,7 +560,9 @@ void ServerKeyset::setValue(int index, const QVariant &value)
     const FieldDef &field = m_fields[index];
     if (!field.isUpdatable())
         throw EngineError(ErrorCode::NotUpdatable, QStringLiteral("Field: %1").arg(field.name));
-    m_buffer[index] = engine::values::coerce(field, value); // throws before anything changes
+    QVariant coerced = engine::values::coerce(field, value); // throws before anything changes
+    values::toParam(field, coerced);                          // and what the server cannot hold
+    m_buffer[index] = std::move(coerced);
     m_dirty[index] = true;
 }
 

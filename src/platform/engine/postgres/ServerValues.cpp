@@ -1,5 +1,6 @@
 #include "ServerValues.h"
 
+#include "platform/engine/EngineError.h"
 #include "platform/engine/FieldValues.h"
 
 #include <QDateTime>
@@ -109,7 +110,14 @@ QVariant toParam(const FieldDef &field, const QVariant &value)
         const QDateTime dt = v.toDateTime();
         return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
-    default: return v.toString();
+    default: {
+        // The server's text holds no NUL character, and libpq would cut the value there.
+        const QString text = v.toString();
+        if (text.contains(QChar(u'\0')))
+            throw EngineError(ErrorCode::DataTypeMismatch,
+                              QStringLiteral("Field: %1 (the server cannot store the character NUL)").arg(field.name));
+        return text;
+    }
     }
 }
 
