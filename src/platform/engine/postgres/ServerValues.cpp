@@ -86,19 +86,20 @@ QDateTime parseTimestamp(const char *p, int length)
         return true;
     };
     int y = 0, m = 0, d = 0, hh = 0, mm = 0, ss = 0;
-    if (!digits(0, 4, y) || length < 10 || p[4] != '-' || !digits(5, 2, m) || p[7] != '-' || !digits(8, 2, d))
+    if (!digits(0, 4, y) || length < 10 || p[4] != '-' || !digits(5, 2, m) || p[7] != '-'
+        || !digits(8, 2, d))
         return {};
     const QDate date(y, m, d);
     if (!date.isValid())
         return {};
     if (length == 10)
         return QDateTime(date, QTime(0, 0), Qt::UTC);
-    if (p[10] != ' ' || !digits(11, 2, hh) || length < 19 || p[13] != ':' || !digits(14, 2, mm) || p[16] != ':'
-        || !digits(17, 2, ss))
+    if (p[10] != ' ' || !digits(11, 2, hh) || length < 19 || p[13] != ':' || !digits(14, 2, mm)
+        || p[16] != ':' || !digits(17, 2, ss))
         return {};
     int rest = 19;
     if (rest < length && p[rest] == '.')
-        for (++rest; rest < length && p[rest] >= '0' && p[rest] <= '9'; ++rest) {}
+        for (++rest; rest < length && p[rest] >= '0' && p[rest] <= '9'; ++rest) { }
     if (rest < length && p[rest] != '+' && p[rest] != '-')
         return {}; // " BC" and the like
     const QTime time(hh, mm, ss);
@@ -115,11 +116,18 @@ QVariant toParam(const FieldDef &field, const QVariant &value)
     if (!v.isValid() || v.isNull())
         return {};
     switch (field.type) {
-    case Boolean: return v.toBool() ? QStringLiteral("t") : QStringLiteral("f");
-    case Byte: case Integer: case Long: return QString::number(v.toLongLong());
-    case Single: return decimalText(double(float(v.toDouble())));
-    case Double: return decimalText(v.toDouble());
-    case Currency: return currencyParam(v.value<CurrencyValue>().tenThousandths);
+    case Boolean:
+        return v.toBool() ? QStringLiteral("t") : QStringLiteral("f");
+    case Byte:
+    case Integer:
+    case Long:
+        return QString::number(v.toLongLong());
+    case Single:
+        return decimalText(double(float(v.toDouble())));
+    case Double:
+        return decimalText(v.toDouble());
+    case Currency:
+        return currencyParam(v.value<CurrencyValue>().tenThousandths);
     case Date: {
         const QDateTime dt = v.toDateTime();
         return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -128,8 +136,10 @@ QVariant toParam(const FieldDef &field, const QVariant &value)
         // The server's text holds no NUL character, and libpq would cut the value there.
         const QString text = v.toString();
         if (text.contains(QChar(u'\0')))
-            throw EngineError(ErrorCode::DataTypeMismatch,
-                              QStringLiteral("Field: %1 (the server cannot store the character NUL)").arg(field.name));
+            throw EngineError(
+                ErrorCode::DataTypeMismatch,
+                QStringLiteral("Field: %1 (the server cannot store the character NUL)")
+                    .arg(field.name));
         return text;
     }
     }
@@ -142,14 +152,17 @@ QVariant fromServer(const FieldDef &field, const char *data, int length)
         if (length == 1 && (*data == 't' || *data == 'f'))
             return *data == 't';
         break;
-    case Byte: case Integer: case Long: {
+    case Byte:
+    case Integer:
+    case Long: {
         qint64 n = 0;
         const auto res = std::from_chars(data, data + length, n);
         if (res.ec == std::errc() && res.ptr == data + length)
             return field.size == 8 ? QVariant(n) : QVariant(int(n));
         break;
     }
-    case Single: case Double: {
+    case Single:
+    case Double: {
         char *end = nullptr;
         const QByteArray bytes(data, length);
         const double d = std::strtod(bytes.constData(), &end);
@@ -160,7 +173,7 @@ QVariant fromServer(const FieldDef &field, const char *data, int length)
     case Currency: {
         qint64 t = 0;
         if (parseCurrency(data, length, t))
-            return QVariant::fromValue(CurrencyValue{t});
+            return QVariant::fromValue(CurrencyValue {t});
         break;
     }
     case Date: {
@@ -169,7 +182,8 @@ QVariant fromServer(const FieldDef &field, const char *data, int length)
             return dt;
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return QString::fromUtf8(data, length);
 }
