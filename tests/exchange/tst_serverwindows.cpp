@@ -43,6 +43,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using namespace fixtures;
 
 namespace {
@@ -202,6 +206,43 @@ private slots:
         QCOMPARE(gui->frame().databasePanel(), QStringLiteral("SHOP.MDB - "));
         QVERIFY(connectWindow()); // for another try
         QVERIFY(w->Password->isHidden());
+    }
+
+    void aServerThatDoesNotAnswerLeavesTheWindowAnsweringAndCancelEndsTheWait()
+    {
+        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        const QString before = appState().CurrentDatabase;
+        // A socket that takes the connection and never answers, as a stalled server does.
+        QTemporaryDir folder;
+        const QByteArray path = (folder.path() + QStringLiteral("/.s.PGSQL.5432")).toLocal8Bit();
+        const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+        QVERIFY(::bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+        QVERIFY(::listen(listening, 4) == 0);
+
+        trigger(QStringLiteral("ConSrvMnu"));
+        QPointer<ConnectServerWindow> w = connectWindow();
+        QVERIFY(w);
+        w->Host->setText(folder.path());
+        w->DataBase->setText(QStringLiteral("shop"));
+        bool answered = false;
+        QTimer::singleShot(200, w, [&] {
+            answered = w->MessageLabel->text().startsWith(QStringLiteral("Connecting to"))
+                && !w->OKButton->isEnabled();
+            w->CancelButton->click();
+        });
+        CapturedBoxes boxes;
+        QElapsedTimer clock;
+        clock.start();
+        w->OKButton->click();
+        ::close(listening);
+        QVERIFY(answered);
+        QVERIFY2(clock.elapsed() < 5000, "Cancel did not end the wait");
+        QTRY_VERIFY(!w || !w->isVisible());
+        QVERIFY(boxes.texts.isEmpty());
+        QCOMPARE(appState().CurrentDatabase, before);
     }
 
     void copyNeedsADatabaseFile()
@@ -417,6 +458,8 @@ private slots:
         trigger(QStringLiteral("ConSrvMnu"));
         QVERIFY(fillIn(server, server.databaseName()));
         const QString shown = server.databaseName() + QStringLiteral("@localhost");
+        // The definition window takes fields on focus changes: its frame must be active again.
+        QVERIFY(QTest::qWaitForWindowActive(&gui->frame()));
 
         // Create Table: the window names the server database; the definition saves there.
         trigger(QStringLiteral("CrTbl"));
@@ -523,6 +566,8 @@ private slots:
         addRecord("MORE.MDB", "B", {});
         CurrentPlace::setDatabase(QStringLiteral("MORE.MDB"));
         const QString shown = server.databaseName() + QStringLiteral("@localhost");
+        // The definition window takes fields on focus changes: its frame must be active again.
+        QVERIFY(QTest::qWaitForWindowActive(&gui->frame()));
         {
             ScriptedMsgBox boxes;
             boxes.expect(QStringLiteral("2 tables with 3 records copied to %1.").arg(shown),

@@ -8,10 +8,16 @@
 #include "platform/engine/EngineError.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QThread>
+
+#include <exception>
+#include <memory>
 
 namespace {
 ServerAddress g_lastAddress;
@@ -65,7 +71,7 @@ ConnectServerWindow::ConnectServerWindow(const QString &title, Connected connect
     parts::readingTabOrder(this);
 
     connectCommand(OKButton, &QPushButton::clicked, this, [this] { connectNow(); });
-    // Escape is Cancel too (QDialog's own reject).
+    // Escape is Cancel too (QDialog's own reject), and it abandons a connection under way.
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -121,6 +127,51 @@ ServerAddress ConnectServerWindow::typedAddress() const
     return a;
 }
 
+engine::Database ConnectServerWindow::open(const QString &uri, const QString &password)
+{
+    // On a thread of its own: a server that does not answer holds the engine up to its
+    // connect timeout, and the window must go on answering (Cancel among the rest).
+    struct Opening
+    {
+        engine::Database database;
+        std::exception_ptr error;
+    };
+    auto opening = std::make_shared<Opening>();
+    QThread *worker = QThread::create([opening, uri, password, asked = m_passwordAsked] {
+        try {
+            opening->database = asked ? engine::Database::openServer(uri, password)
+                                      : engine::Database::open(uri);
+        } catch (...) {
+            opening->error = std::current_exception();
+        }
+    });
+    QEventLoop waiting;
+    auto finished = std::make_shared<bool>(false);
+    connect(worker, &QThread::finished, &waiting, [finished, &waiting] {
+        *finished = true;
+        waiting.quit();
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    const QMetaObject::Connection cancel
+        = connect(CancelButton, &QPushButton::clicked, &waiting, &QEventLoop::quit);
+    const QPointer<ConnectServerWindow> self(this);
+    const QList<QWidget *> inputs{Host, Port, DataBase, User, Password, OKButton};
+    // Cancel keeps the focus, so that nothing but the boxes changes in the window.
+    CancelButton->setFocus();
+    for (QWidget *w : inputs)
+        w->setEnabled(false);
+    worker->start();
+    waiting.exec();
+    if (!self || !*finished)
+        return {}; // abandoned: the thread ends on its own and drops what it opened
+    disconnect(cancel);
+    for (QWidget *w : inputs)
+        w->setEnabled(true);
+    if (opening->error)
+        std::rethrow_exception(opening->error);
+    return opening->database;
+}
+
 void ConnectServerWindow::connectNow()
 {
     const ServerAddress address = typedAddress();
@@ -142,12 +193,12 @@ void ConnectServerWindow::connectNow()
     // the window says what it waits for.
     const QString said = MessageLabel->text();
     MessageLabel->setText(QStringLiteral("Connecting to %1...").arg(address.host));
-    MessageLabel->repaint();
     engine::Database database;
     try {
         WaitCursor wait;
-        database = m_passwordAsked ? engine::Database::openServer(uri, password)
-                                   : engine::Database::open(uri);
+        database = open(uri, password);
+        if (!database.isOpen())
+            return; // cancelled: the window is gone
     } catch (const engine::EngineError &e) {
         MessageLabel->setText(said);
         if (needsPassword(e) && !m_passwordAsked) {
@@ -163,6 +214,10 @@ void ConnectServerWindow::connectNow()
     const Connected connected = m_connected;
     // The window goes before the work that follows (a copy shows its own progress).
     accept();
+    // Without a window manager nothing hands the activation back: the main window takes
+    // it, so that the windows opened next get their keys.
+    if (!QApplication::activeWindow() && parentWidget())
+        parentWidget()->activateWindow();
     if (connected)
         connected(database);
 }

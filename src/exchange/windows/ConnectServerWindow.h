@@ -59,6 +59,9 @@ public:
 private:
     ServerAddress typedAddress() const;
     void connectNow();
+    // Opens the server database while the window keeps answering; an empty handle when
+    // Cancel abandoned it.
+    engine::Database open(const QString &uri, const QString &password);
 
     Connected m_connected;
     QString m_givenUri;
