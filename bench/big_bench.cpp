@@ -278,6 +278,16 @@ int main(int argc, char **argv)
         chooser.Data1->release();
         pickAndBrowse();
         reportMb("resident memory of the program after Browse", residentMb(), 100);
+        // And once the read between events has read all the ids.
+        {
+            QElapsedTimer wait;
+            wait.start();
+            while (!window.Data1->recordset().idsComplete() && wait.elapsed() < 120000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (window.Data1->recordCount() != records)
+                fail("the record window's set does not hold every record");
+            reportMb("resident memory of the program once all ids are read", residentMb(), 100);
+        }
 
         // The longest block of the event loop.
         window.Data1->release();

@@ -162,10 +162,11 @@ void ChooseDB::listTables()
 {
     const QString selected = List1->currentItem() ? List1->currentItem()->text() : QString();
     List1->clear();
-    const engine::Database database = engine::Database::open(m_listedDatabase, engine::Database::Access::ReadOnly);
-    for (const engine::TableDef &def : database.tableDefs())
-        if ((def.attributes & engine::SystemObjectMask) == 0)
-            List1->addItem(def.name);
+    // The chooser's own connection when it has the file open; no second open for the names.
+    const engine::Database database = Data1->hasDatabase() && Data1->databaseName() == m_listedDatabase
+        ? Data1->database()
+        : engine::Database::open(m_listedDatabase, engine::Database::Access::ReadOnly);
+    List1->addItems(database.userTableNames());
     if (!selected.isEmpty()) {
         const QList<QListWidgetItem *> same = List1->findItems(selected, Qt::MatchExactly);
         if (!same.isEmpty())
@@ -199,9 +200,11 @@ void ChooseDB::pickTable()
     if (appState().CurrentDatabase != m_listedDatabase)
         CurrentPlace::setDatabase(m_listedDatabase);
     // Only the table's definitions are needed here; the record window opens its records.
-    Data1->setDatabaseName(m_listedDatabase);
-    Data1->setRecordSource(QString());
-    Data1->refresh();
+    if (!Data1->hasDatabase() || Data1->isOpen() || Data1->databaseName() != m_listedDatabase) {
+        Data1->setDatabaseName(m_listedDatabase);
+        Data1->setRecordSource(QString());
+        Data1->refresh();
+    }
     CurrentPlace::setTable(table, Data1->database().fieldDefs(table));
 
     if (m_reports)

@@ -75,11 +75,12 @@ void BoundTextBox::showValue(const QString &text)
     // unbound slots above all); laying that text out again is most of a move's cost.
     // Skipped only where setText would leave nothing different: no typing to forget,
     // no undo history to clear.
-    if (text == this->text() && !m_changed && !isUndoAvailable() && !isRedoAvailable())
+    if (text == m_shown && !m_changed && !isUndoAvailable() && !isRedoAvailable())
         setModified(false);
     else
         setText(text);
-    setCursorPosition(0); // a long value shows from its start; also drops a selection
+    if (cursorPosition() != 0 || hasSelectedText())
+        setCursorPosition(0); // a long value shows from its start; also drops a selection
     m_changed = false;
     m_loaded = text;
 }

@@ -5,11 +5,9 @@
 #include "platform/engine/EngineError.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <algorithm>
 #include <QLabel>
-#include <QProgressDialog>
 #include <QTimer>
 #include <QToolButton>
 
@@ -42,27 +40,23 @@ template <typename Move> void moveIfAny(engine::Recordset &set, Move move)
     (set.*move)();
 }
 
-// A wait shorter than this shows no progress bar.
-qint64 progressDelayMs = 300;
 // Read-ahead slices between events: short, so typing and moves are answered at once.
 constexpr int ReadAheadMs = 8;
 
 } // namespace
 
-// A command of the control during which the record set may wait for ids: the progress
-// bar belongs to it and goes when it ends.
+// A command of the control during which the record set may wait for ids; the read between
+// events goes on after it.
 class WaitForRecords
 {
 public:
-    explicit WaitForRecords(DataControl &control) : m_control(control)
-    {
-        if (m_control.m_waitDepth++ == 0)
-            m_control.m_waitStart = QDateTime::currentMSecsSinceEpoch();
-    }
+    explicit WaitForRecords(DataControl &control)
+        : m_control(control)
+        , m_wait(std::in_place, control.m_reading)
+    { }
     ~WaitForRecords()
     {
-        if (--m_control.m_waitDepth == 0 && m_control.m_progress)
-            delete m_control.m_progress.data();
+        m_wait.reset(); // the progress bar goes first
         m_control.scheduleReadAhead();
     }
     WaitForRecords(const WaitForRecords &) = delete;
@@ -70,10 +64,12 @@ public:
 
 private:
     DataControl &m_control;
+    std::optional<ReadProgress::Wait> m_wait;
 };
 
 DataControl::DataControl(QWidget *parent)
     : QWidget(parent)
+    , m_reading(this)
 {
     auto *bar = new QHBoxLayout(this);
     bar->setContentsMargins(0, 0, 0, 0);
@@ -127,35 +123,9 @@ void DataControl::setCaption(const QString &caption)
     setAccessibleName(caption);
 }
 
-bool DataControl::waitTick(int percent)
-{
-    // Events run between slices; the timer's read-ahead must not run inside the read.
-    const bool wasInWait = std::exchange(m_inWait, true);
-    if (!m_progress && m_waitDepth > 0
-        && QDateTime::currentMSecsSinceEpoch() - m_waitStart >= progressDelayMs) {
-        m_progress = new QProgressDialog(tr("Reading records..."), tr("Cancel"), 0, 100, window());
-        m_progress->setObjectName(QStringLiteral("readingRecords"));
-        m_progress->setWindowTitle(tr("Reading records"));
-        m_progress->setWindowModality(Qt::ApplicationModal);
-        m_progress->setMinimumDuration(0);
-        m_progress->setAutoClose(false);
-        m_progress->setAutoReset(false);
-        m_progress->show();
-    }
-    if (m_progress) {
-        m_progress->setValue(percent);
-        // The dialog is modal: input reaches only its Cancel.
-        QCoreApplication::processEvents();
-    } else {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    m_inWait = wasInWait;
-    return !(m_progress && m_progress->wasCanceled());
-}
-
 void DataControl::scheduleReadAhead()
 {
-    if (m_recordset && !m_recordset->idsComplete() && m_waitDepth == 0) {
+    if (m_recordset && !m_recordset->idsComplete() && !m_reading.waiting()) {
         if (!m_readAhead->isActive()) // restarting a timer on every move costs
             m_readAhead->start();
     } else
@@ -164,7 +134,7 @@ void DataControl::scheduleReadAhead()
 
 void DataControl::readAheadStep()
 {
-    if (m_inWait || m_waitDepth > 0)
+    if (m_reading.betweenSlices() || m_reading.waiting())
         return; // a command's own read is under way; it starts the timer again after
     if (!m_recordset) {
         m_readAhead->stop();
@@ -180,8 +150,6 @@ void DataControl::readAheadStep()
         m_readAhead->stop();
     }
 }
-
-void DataControl::setProgressDelay(int milliseconds) { progressDelayMs = milliseconds; }
 
 int DataControl::recordCount()
 {
@@ -204,6 +172,9 @@ void DataControl::close()
 void DataControl::refresh()
 {
     writePending();
+    // Held until the new one is open: the same file then keeps its connection (and
+    // SQLite its schema) instead of closing and opening it again.
+    const std::optional<engine::Database> previous = m_database;
     close();
     WaitForRecords wait(*this);
     try {
@@ -211,8 +182,7 @@ void DataControl::refresh()
             m_database = engine::Database::open(m_databaseName, m_readOnly ? engine::Database::Access::ReadOnly
                                                                            : engine::Database::Access::ReadWrite);
             if (!m_recordSource.isEmpty()) {
-                m_recordset = m_database->openRecordset(m_recordSource,
-                                                        [this](int percent) { return waitTick(percent); });
+                m_recordset = m_database->openRecordset(m_recordSource, m_reading.handler());
                 m_fields = m_recordset->fields();
                 bindFields(); // the set opens on its first record (before it, when cancelled)
             }
@@ -457,10 +427,36 @@ void DataControl::placePosition()
     if (!m_position || m_position->parentWidget() != parentWidget())
         return;
     const int gap = fontMetrics().averageCharWidth();
-    m_position->setGeometry(geometry().right() + 1 + gap, y(),
-                            m_position->fontMetrics().horizontalAdvance(m_position->text()) + gap, height());
+    const QRect place(geometry().right() + 1 + gap, y(), positionWidth() + gap, height());
+    if (m_position->geometry() != place) // most moves leave it where it is
+        m_position->setGeometry(place);
     m_position->setVisible(isVisibleTo(parentWidget()) && !m_position->text().isEmpty());
-    m_position->raise();
+    if (parentWidget()->children().constLast() != m_position)
+        m_position->raise();
+}
+
+int DataControl::positionWidth()
+{
+    // Shaping the text was a sixth of a move's cost. A text that differs from the last one
+    // only in its digits keeps its width: it is measured with every digit as the font's
+    // widest, so any digits fit.
+    QString shape = m_position->text();
+    for (QChar &c : shape)
+        if (c.isDigit())
+            c = u'0';
+    if (shape != m_positionShape || m_position->font() != m_positionFont) {
+        const QFontMetrics metrics = m_position->fontMetrics();
+        QChar widest = u'0';
+        for (char16_t d = u'1'; d <= u'9'; ++d)
+            if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(widest))
+                widest = QChar(d);
+        QString wide = shape;
+        wide.replace(u'0', widest);
+        m_positionWidth = metrics.horizontalAdvance(wide);
+        m_positionShape = shape;
+        m_positionFont = m_position->font();
+    }
+    return m_positionWidth;
 }
 
 void DataControl::moveEvent(QMoveEvent *event)
@@ -496,7 +492,7 @@ void DataControl::showIn(const Binding &binding, bool writable)
     const engine::FieldDef *field = fieldOf(binding);
     if (field && !m_addingNew && m_recordset->hasCurrent()) {
         try {
-            text = m_recordset->text(field->name);
+            text = m_recordset->text(binding.field);
         } catch (const EngineError &) {
             // A record that vanished under us shows as empty; the next move reports it.
         }

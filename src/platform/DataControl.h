@@ -2,6 +2,7 @@
 
 #include "platform/engine/Database.h"
 #include "platform/engine/Recordset.h"
+#include "ReadProgress.h"
 
 #include <QList>
 #include <QPointer>
@@ -10,7 +11,6 @@
 
 class BoundTextBox;
 class QLabel;
-class QProgressDialog;
 class QTimer;
 class QToolButton;
 
@@ -80,8 +80,6 @@ public:
     void movePrevious();
     void moveNext();
     void moveLast();
-    // How long a wait for ids runs before the progress bar shows (300 ms).
-    static void setProgressDelay(int milliseconds);
     // The number of records in the open set (0 without one), exact; waits with progress
     // for the ids not read yet. Throws EngineError (ReadCancelled).
     int recordCount();
@@ -130,8 +128,8 @@ protected:
 private:
     void updatePosition();
     void placePosition();
+    int positionWidth(); // of the position's text, in pixels
     friend class WaitForRecords;
-    bool waitTick(int percent); // the record set's progress handler
     void readAheadStep();
     void scheduleReadAhead();
     void navigate(void (engine::Recordset::*move)(), bool fallBack);
@@ -167,11 +165,11 @@ private:
     QList<engine::FieldDef> m_fields; // of the open set, read once at refresh
     bool m_addingNew = false;
     QTimer *m_readAhead = nullptr;
-    QPointer<QProgressDialog> m_progress;
-    int m_waitDepth = 0;     // commands under way that may wait for ids
-    qint64 m_waitStart = 0;  // when the outermost of them began (ms since epoch)
-    bool m_inWait = false;   // events are running between two slices of a read
+    ReadProgress m_reading; // the record set's waits for ids
     QLabel *m_caption = nullptr;
     QPointer<QLabel> m_position; // a sibling of the control, beside its bar
+    QString m_positionShape;     // the text last measured, its digits as 0
+    QFont m_positionFont;
+    int m_positionWidth = 0;
     QToolButton *m_first = nullptr, *m_previous = nullptr, *m_next = nullptr, *m_last = nullptr;
 };

@@ -223,8 +223,9 @@ void Form5::layoutSlots()
             Text1[i]->setLongText(s.FieldTypes[i] == engine::Memo);
             Text1[i]->setToolTip(s.FieldTypes[i] == engine::Date ? DateFormsText() : QString());
             Text1[i]->show();
-        } else {
-            clearSlot(i);
+        } else if (!Text1[i]->isHidden() || !Text1[i]->dataField().isEmpty() || !Text1[i]->text().isEmpty()
+                   || !Label3[i]->text().isEmpty()) {
+            clearSlot(i); // the slots past the fields are mostly clear already
         }
     }
     m_laidOut = wantedLayout();

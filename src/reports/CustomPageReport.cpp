@@ -1,6 +1,7 @@
 #include "CustomPageReport.h"
 
 #include "platform/MsgBox.h"
+#include "platform/ReadProgress.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
 #include "platform/engine/Recordset.h"
@@ -55,12 +56,19 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
 {
     const AppState &s = appState();
     const engine::Database db = engine::Database::open(s.CurrentDatabase);
-    engine::Recordset records = db.openRecordset(s.RecordSource);
-    for (const Item &item : items)
-        if (!item.field.isEmpty() && records.fieldIndex(item.field) < 0)
-            throw engine::EngineError(engine::ErrorCode::FieldNotFound, item.field);
-    records.moveLast();
-    const int count = records.recordCount();
+    ReadProgress reading(owner); // before the set that calls it
+    engine::Recordset records;
+    int count = 0;
+    // A look-up's first match and a big set's count wait for ids, with progress and Cancel.
+    if (!reading.wait([&] {
+            records = db.openRecordset(s.RecordSource, reading.handler());
+            for (const Item &item : items)
+                if (!item.field.isEmpty() && records.fieldIndex(item.field) < 0)
+                    throw engine::EngineError(engine::ErrorCode::FieldNotFound, item.field);
+            records.moveLast();
+            count = records.recordCount();
+        }))
+        return {};
     if (count == 0) {
         MsgBox(QStringLiteral("There are no records to print."), MsgBoxStyle::Notice,
                QStringLiteral("No Records"));

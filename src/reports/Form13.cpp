@@ -86,12 +86,21 @@ void Form13::preview()
     m_cachedRow = -1;
 
     m_previewDb = engine::Database::open(s.CurrentDatabase);
-    engine::Recordset records = m_previewDb.openRecordset(s.RecordSource);
+    engine::Recordset records;
+    int n = 0;
+    // The grid's rows are the count: on a big set that waits, with progress and Cancel.
+    const bool read = m_reading.wait([&] {
+        records = m_previewDb.openRecordset(s.RecordSource, m_reading.handler());
+        records.moveLast();
+        n = records.recordCount();
+        records.moveFirst();
+    });
+    if (!read) {
+        Grid1->hide();
+        return;
+    }
     const TableListLayout layout = TableListLayout::make(m_fields, records.fields());
     Grid1->show();
-    records.moveLast();
-    const int n = records.recordCount();
-    records.moveFirst();
 
     Grid1->setCols(std::max<int>(1, int(layout.columns.size())));
     Grid1->setRows(n + 1);

@@ -3,6 +3,7 @@
 #include "TableListLayout.h"
 
 #include "platform/Form.h"
+#include "platform/ReadProgress.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/Recordset.h"
 
@@ -43,6 +44,7 @@ private:
     QStringList m_fields;
     // What the preview grid reads its cells from, one record at a time.
     engine::Database m_previewDb;
+    ReadProgress m_reading {this}; // declared before the set that calls it
     std::optional<engine::Recordset> m_previewSet;
     TableListLayout m_previewLayout;
     int m_cachedRow = -1;

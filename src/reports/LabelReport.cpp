@@ -1,6 +1,7 @@
 #include "LabelReport.h"
 
 #include "platform/MsgBox.h"
+#include "platform/ReadProgress.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
 #include "platform/engine/Recordset.h"
@@ -103,12 +104,19 @@ bool print(const LabelPlan &plan, QWidget *owner)
         return false;
     }
     const engine::Database db = engine::Database::open(s.CurrentDatabase);
-    engine::Recordset records = db.openRecordset(s.RecordSource);
-    for (const QString &name : plan.names())
-        if (records.fieldIndex(name) < 0)
-            throw engine::EngineError(engine::ErrorCode::FieldNotFound, name);
-    records.moveLast();
-    const int count = records.recordCount();
+    ReadProgress reading(owner); // before the set that calls it
+    engine::Recordset records;
+    int count = 0;
+    // A look-up's first match and a big set's count wait for ids, with progress and Cancel.
+    if (!reading.wait([&] {
+            records = db.openRecordset(s.RecordSource, reading.handler());
+            for (const QString &name : plan.names())
+                if (records.fieldIndex(name) < 0)
+                    throw engine::EngineError(engine::ErrorCode::FieldNotFound, name);
+            records.moveLast();
+            count = records.recordCount();
+        }))
+        return false;
     if (count == 0) {
         MsgBox(QStringLiteral("There are no records to print."), MsgBoxStyle::Notice,
                QStringLiteral("No Records"));

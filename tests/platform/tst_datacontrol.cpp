@@ -1,8 +1,10 @@
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
+#include "support/UserActions.h"
 
 #include "platform/BoundTextBox.h"
 #include "platform/DataControl.h"
+#include "platform/ReadProgress.h"
 #include "platform/ZoomBox.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
@@ -19,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QProgressDialog>
-#include <QTimer>
 #include <QToolButton>
 #include <memory>
 #include <sqlite3.h>
@@ -212,15 +213,26 @@ private slots:
         // Beside the bar, on its line, wide enough for its text.
         QVERIFY(place->x() > w.data->geometry().right());
         QCOMPARE(place->y(), w.data->y());
-        QVERIFY(place->width() >= place->fontMetrics().horizontalAdvance(place->text()));
+        const auto fits = [place] { return place->width() >= place->fontMetrics().horizontalAdvance(place->text()); };
+        QVERIFY(fits());
         w.click("lastRecord");
         QCOMPARE(place->text(), QStringLiteral("Record 3 of 3"));
+        QVERIFY(fits());
         w.click("previousRecord");
         QCOMPARE(place->text(), QStringLiteral("Record 2 of 3"));
+        // Other digits, other words, another font: still wide enough.
+        QFont larger = place->font();
+        larger.setPointSize(larger.pointSize() * 2);
+        place->setFont(larger);
+        w.click("nextRecord");
+        QCOMPARE(place->text(), QStringLiteral("Record 3 of 3"));
+        QVERIFY(fits());
         w.data->deleteCurrent();
         QCOMPARE(place->text(), QStringLiteral("Record - of 2"));
+        QVERIFY(fits());
         w.data->addNew();
         QCOMPARE(place->text(), QStringLiteral("New record"));
+        QVERIFY(fits());
         Window::retype(w.name, QStringLiteral("Dee"));
         w.data->moveFirst(); // stores the new record
         QCOMPARE(place->text(), QStringLiteral("Record 1 of 3"));
@@ -662,20 +674,14 @@ private slots:
     {
         addTitles(30000);
         execSql(File, "UPDATE Titles SET Name = 'crab' WHERE ID = 30000");
-        DataControl::setProgressDelay(0);
+        ReadProgress::setDelay(0);
         Window w;
         w.host.show();
-        bool shown = false;
-        QTimer::singleShot(0, &w.host, [&] {
-            if (auto *progress = w.host.findChild<QProgressDialog *>(QStringLiteral("readingRecords"))) {
-                shown = progress->isVisible() && progress->isModal();
-                progress->cancel();
-            }
-        });
+        const auto shown = fixtures::cancelReadingWhenShown();
         ScriptedMsgBox none; // nothing to say about a wait the user ended
         w.open(QStringLiteral("SELECT * FROM Titles WHERE Name LIKE '*ab*'"));
-        DataControl::setProgressDelay(300);
-        QVERIFY(shown);
+        ReadProgress::setDelay(300);
+        QVERIFY(*shown);
         QVERIFY(w.data->isOpen() && !w.data->recordset().hasCurrent());
         QCOMPARE(w.shown(), QStringLiteral("||"));
         QVERIFY(!w.host.findChild<QProgressDialog *>()); // gone with the wait

@@ -4,6 +4,8 @@
 #include "support/UserActions.h"
 
 #include "platform/CurrentPrinter.h"
+#include "platform/engine/Database.h"
+#include "platform/engine/RecordStream.h"
 #include "platform/printing/PrintDestination.h"
 #include "platform/printing/PrintProgress.h"
 #include "platform/printing/TextPageDevice.h"
@@ -25,16 +27,21 @@ void createShop(const QString &file, int count)
                            field(QStringLiteral("Stock"), engine::Long),
                            field(QStringLiteral("Added"), engine::Date),
                            field(QStringLiteral("Notes"), engine::Memo)})});
-    for (int i = 1; i <= count; ++i) {
-        const bool acme = i == 7 || i == 21 || i == 40;
-        addRecord(
-            file, QStringLiteral("Items"),
-            {{"Name", QStringLiteral("Item%1").arg(i)},
-             {"Maker", acme ? QStringLiteral("Acme") : QStringLiteral("Bolt")},
-             {"Price", QStringLiteral("%1.25").arg(i)},
-             {"Stock", QString::number(i * 1000)},
-             {"Added", QStringLiteral("2024-01-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'))}});
-    }
+    // One transaction, so tests of big sets can have tens of thousands of records.
+    engine::Database db = engine::Database::open(file);
+    const QList<engine::FieldDef> fields = db.fieldDefs(QStringLiteral("Items")).mid(1, 5);
+    engine::RecordAppender add(db, QStringLiteral("Items"), fields);
+    add.transaction([&] {
+        for (int i = 1; i <= count; ++i) {
+            const bool acme = i == 7 || i == 21 || i == 40;
+            add.set(0, QStringLiteral("Item%1").arg(i));
+            add.set(1, acme ? QStringLiteral("Acme") : QStringLiteral("Bolt"));
+            add.set(2, QStringLiteral("%1.25").arg(i));
+            add.set(3, QString::number(i * 1000));
+            add.set(4, QStringLiteral("2024-01-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0')));
+            add.store();
+        }
+    });
 }
 
 void printToPdf(const QString &file)

@@ -5,6 +5,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/Grid.h"
 #include "platform/PrinterDialog.h"
+#include "platform/ReadProgress.h"
 #include "platform/SSCommand.h"
 #include "platform/Twips.h"
 #include "platform/engine/Database.h"
@@ -18,6 +19,7 @@
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
+#include "support/UserActions.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -83,6 +85,7 @@ private slots:
     }
     void cleanup()
     {
+        ReadProgress::setDelay(300);
         resetPrinting();
         PrinterDialog::setHook({});
         resetAll();
@@ -212,6 +215,30 @@ private slots:
         f.Command3D1->click();
         QCOMPARE(f.Grid1->cols(), 1);
         QCOMPARE(f.Grid1->textMatrix(0, 0), QStringLiteral("Name"));
+    }
+
+    // The grid's rows are the count: on a big set that waits with a progress bar, and
+    // Cancel ends the preview without a word.
+    void aBigPreviewWaitsWithProgressAndCancelEndsIt()
+    {
+        const QString big = QStringLiteral("BIG.Mdb");
+        createShop(big, 100000);
+        chooseTable(big, QStringLiteral("Items"));
+        ReadProgress::setDelay(0);
+        ScriptedMsgBox boxes;
+        Form13 &f = openReport({QStringLiteral("Name")});
+        const auto shown = cancelReadingWhenShown();
+        f.Command3D1->click();
+        QVERIFY(*shown);
+        QVERIFY(f.Grid1->isHidden());
+        QVERIFY(!readingBar());
+
+        f.Command3D1->click(); // waited for to the end this time
+        QVERIFY(!readingBar());
+        QVERIFY(f.Grid1->isVisible());
+        QCOMPARE(f.Grid1->rows(), 100001);
+        QCOMPARE(f.Grid1->textMatrix(100000, 0), QStringLiteral("Item100000"));
+        QCOMPARE(f.Grid1->textMatrix(1, 0), QStringLiteral("Item1"));
     }
 
     void printerSetUpAndExit()

@@ -4,6 +4,7 @@
 #include "platform/DragLabel.h"
 #include "platform/FormRegistry.h"
 #include "platform/PrinterDialog.h"
+#include "platform/ReadProgress.h"
 #include "platform/SSCommand.h"
 #include "platform/Twips.h"
 #include "platform/engine/Database.h"
@@ -97,6 +98,7 @@ private slots:
     }
     void cleanup()
     {
+        ReadProgress::setDelay(300);
         resetPrinting();
         PrinterDialog::setHook({});
         m_frame.reset();
@@ -269,6 +271,25 @@ private slots:
         QVERIFY(failing->abandoned() && !failing->finished());
         QVERIFY(page.Command3D1->isVisible() && page.Command3D3->isVisible());
         boxes.clear();
+    }
+
+    // The custom page needs the count first: on a big set that waits with a progress bar,
+    // and Cancel opens no job, says nothing and gives the buttons back.
+    void cancelWhileCountingOpensNoJob()
+    {
+        createShop(QStringLiteral("BIG.Mdb"), 100000);
+        chooseTable(QStringLiteral("BIG.Mdb"), QStringLiteral("Items"));
+        ScriptedMsgBox boxes;
+        Form3 &page = customPage({"Name"});
+        auto device = printToText();
+        ReadProgress::setDelay(0);
+        const auto shown = cancelReadingWhenShown();
+        page.Command3D1->click();
+        QVERIFY(*shown);
+        QVERIFY(!readingBar());
+        QVERIFY(device->pages().isEmpty() && !device->finished() && !device->abandoned());
+        QVERIFY(page.Command3D1->isVisible() && page.Command3D3->isVisible());
+        QCOMPARE(page.Label1[0]->caption(), QStringLiteral("Name"));
     }
 
     void printerSetUpOpensThePrinterDialog()

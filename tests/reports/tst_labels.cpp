@@ -4,6 +4,7 @@
 
 #include "platform/CurrentPrinter.h"
 #include "platform/HelpTopics.h"
+#include "platform/ReadProgress.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/Recordset.h"
 #include "platform/printing/CellPrinter.h"
@@ -18,6 +19,7 @@
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
+#include "support/UserActions.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +90,7 @@ private slots:
     }
     void cleanup()
     {
+        ReadProgress::setDelay(300);
         resetPrinting();
         resetAll();
         m_env.reset();
@@ -277,6 +280,23 @@ private slots:
         QVERIFY(!LabelReport::print(plan({"First"})));
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(QDir(m_env->root()).entryList({"*.pdf"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Labels need the count first: on a big set that waits with a progress bar, and
+    // Cancel opens no job and says nothing.
+    void cancelWhileCountingOpensNoJob()
+    {
+        createShop(QStringLiteral("BIG.Mdb"), 100000);
+        chooseTable(QStringLiteral("BIG.Mdb"), QStringLiteral("Items"));
+        settings(2, 20, 1);
+        auto device = printToText();
+        ReadProgress::setDelay(0);
+        ScriptedMsgBox boxes;
+        const auto shown = cancelReadingWhenShown();
+        QVERIFY(!LabelReport::print(plan({"Name"})));
+        QVERIFY(*shown);
+        QVERIFY(!readingBar());
+        QVERIFY(device->pages().isEmpty() && !device->finished() && !device->abandoned());
     }
 
     void labelsWiderThanThePageAskFirst()

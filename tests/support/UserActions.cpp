@@ -5,9 +5,12 @@
 #include "platform/Help.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QTest>
+#include <QTimer>
 
 namespace fixtures {
 
@@ -90,6 +93,35 @@ QStringList describeMenu(QMenu *menu, bool markGreyed)
         out << line;
     }
     return out;
+}
+
+QProgressDialog *readingBar()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *bar = qobject_cast<QProgressDialog *>(top);
+        if (bar && bar->objectName() == QStringLiteral("readingRecords") && bar->isVisible())
+            return bar;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<bool> cancelReadingWhenShown()
+{
+    auto shown = std::make_shared<bool>(false);
+    // Polled from the events the wait lets run between its slices.
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, shown] {
+        if (QProgressDialog *bar = readingBar()) {
+            *shown = bar->isModal();
+            bar->cancel();
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start();
+    QTimer::singleShot(10000, poll, &QObject::deleteLater); // none came
+    return shown;
 }
 
 } // namespace fixtures

@@ -2,11 +2,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class DirList;
 class Form;
 class QListWidget;
 class QMenu;
+class QProgressDialog;
 class QWidget;
 
 // Steps a user takes, for the window tests. Each fails the running test when what it
@@ -26,6 +28,12 @@ void clickDirectory(DirList *dirs, const QString &path);
 void trigger(Form &form, const QString &objectName);
 // A click into a widget (a text box) at its centre.
 void clickInto(QWidget *widget);
+
+// The progress bar of a wait for records ("readingRecords") on screen, or nullptr.
+QProgressDialog *readingBar();
+// Presses Cancel on the progress bar of the next wait for records ("readingRecords") as
+// soon as it shows; the flag turns true when it did, the bar modal and on screen.
+std::shared_ptr<bool> cancelReadingWhenShown();
 
 // A menu's items as "objectName=text/helpId" ("-" for a separator), greyed items marked
 // " greyed" when asked.

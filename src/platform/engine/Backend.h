@@ -29,6 +29,9 @@ public:
     virtual QString collatingOrder() const = 0;
 
     virtual QList<TableDef> tableDefs() = 0;
+    // What Database::userTableNames() lists; this one reads them from tableDefs(), a backend
+    // that can name its tables without reading their definitions does that instead.
+    virtual QStringList userTableNames();
     virtual std::optional<TableDef> findTable(const QString &name) = 0; // ignoring case
     virtual TableDef tableDef(const QString &name) = 0;                 // throws TableNotFound
     virtual void createTable(const TableDef &definition) = 0;           // all or nothing

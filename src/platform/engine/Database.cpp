@@ -82,6 +82,17 @@ bool Database::isReadOnly() const
 
 QList<TableDef> Database::tableDefs() const { return live(m_connection).tableDefs(); }
 
+QStringList Database::userTableNames() const { return live(m_connection).userTableNames(); }
+
+QStringList Database::Connection::userTableNames()
+{
+    QStringList names;
+    for (const TableDef &def : tableDefs())
+        if ((def.attributes & SystemObjectMask) == 0)
+            names.append(def.name);
+    return names;
+}
+
 void Database::transaction(const std::function<void()> &work)
 {
     if (m_readOnly)

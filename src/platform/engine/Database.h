@@ -4,6 +4,7 @@
 #include "Recordset.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -60,6 +61,9 @@ public:
     // Table definitions, the engine's own included (their attributes carry
     // SystemObjectMask), with fields and indexes filled in.
     QList<TableDef> tableDefs() const;
+    // The names of the tables tableDefs() lists without SystemObjectMask, in its order;
+    // reads no definitions, so a file's list of tables shows at once.
+    QStringList userTableNames() const;
     // Name lookup ignores case, as the engine compares names.
     bool hasTable(const QString &name) const;
     TableDef tableDef(const QString &name) const; // throws TableNotFound

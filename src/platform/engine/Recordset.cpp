@@ -82,6 +82,14 @@ QString Recordset::text(const QString &field) const
     return values::toText(i.fields()[index], i.value(index));
 }
 
+QString Recordset::text(int field) const
+{
+    auto &i = open(m_impl);
+    if (field < 0 || field >= i.fields().size())
+        throw EngineError(ErrorCode::FieldNotFound, QStringLiteral("Field: #%1").arg(field));
+    return values::toText(i.fields()[field], i.value(field));
+}
+
 void Recordset::edit() { open(m_impl).edit(); }
 void Recordset::addNew() { open(m_impl).addNew(); }
 

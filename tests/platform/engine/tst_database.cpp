@@ -379,6 +379,7 @@ private slots:
                       "INSERT INTO sqlite_master VALUES ('table', 'vt', 'vt', 0, 'CREATE VIRTUAL TABLE vt USING nosuchmodule(a)');");
         Database db = Database::open(path);
         QCOMPARE(userTables(db), (QStringList{"t", "w"}));
+        QCOMPARE(db.userTableNames(), userTables(db)); // the chooser's list, without definitions
         EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("v")), ErrorCode::TableNotFound);
         // A table without rowid is browsed in key order, and says why it cannot be changed.
         {
@@ -420,6 +421,11 @@ private slots:
         rs.setText(QString::fromUtf8("\xc3\xbcN\xc3\xaf"), QStringLiteral("2024-02-29")); // ASCII case folds, as in SQLite
         rs.update();
         QCOMPARE(rs.text(QStringLiteral("WE\"IRD NAME")), QStringLiteral("q'\""));
+
+        // A virtual table SQLite can describe is listed, with its shadow tables.
+        rawExec(path, "CREATE VIRTUAL TABLE docs USING fts5(body)");
+        QVERIFY(userTables(db).contains(QStringLiteral("docs")));
+        QCOMPARE(db.userTableNames(), userTables(db));
     }
 
     void walFileInUseByAnotherToolStillOpens()

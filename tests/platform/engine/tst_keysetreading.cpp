@@ -203,6 +203,27 @@ private slots:
         QCOMPARE(rs.recordCount(), 1);
     }
 
+    // The opening's reads share one lock, which is gone before the wait for a first match
+    // lets events run: another program (or window) can write then without waiting.
+    void noLockHeldWhileAWaitLetsEventsRun()
+    {
+        QVERIFY(OtherProgram(path).exec("UPDATE T SET Name = 'crab' WHERE ID = 29999"));
+        OtherProgram other(path);
+        sqlite3_busy_timeout(other.db, 0);
+        int calls = 0, written = 0;
+        Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE '*ab*'"), [&](int) {
+            written += other.exec(QByteArrayLiteral("UPDATE T SET Name = 'written' WHERE ID = 1")) ? 1 : 0;
+            ++calls;
+            return true;
+        });
+        QCOMPARE(id(rs), 29999);
+        QVERIFY(calls > 0);
+        QCOMPARE(written, calls);
+        QVERIFY(other.exec(QByteArrayLiteral("UPDATE T SET Name = 'after' WHERE ID = 2")));
+        db.tableDefs();
+        QVERIFY(other.exec(QByteArrayLiteral("UPDATE T SET Name = 'after' WHERE ID = 3")));
+    }
+
     // Ids far apart, negative ones and both ends of the 64-bit range.
     void sparseIdsAcrossTheWholeRange()
     {

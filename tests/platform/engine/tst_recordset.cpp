@@ -145,6 +145,12 @@ private slots:
         QCOMPARE(set.value(QStringLiteral("ID")), QVariant(1));
         QCOMPARE(set.value(QStringLiteral("Price")).value<CurrencyValue>().tenThousandths, 15000);
         QVERIFY(set.isNull(QStringLiteral("Born")));
+        // By the field's place, as by its name.
+        const QList<FieldDef> fields = set.fields();
+        for (int i = 0; i < fields.size(); ++i)
+            QCOMPARE(set.text(i), set.text(fields[i].name));
+        EXPECT_ENGINE_ERROR(set.text(int(fields.size())), ErrorCode::FieldNotFound);
+        EXPECT_ENGINE_ERROR(set.text(-1), ErrorCode::FieldNotFound);
         try {
             set.value(QStringLiteral("Author"));
             QFAIL("unknown field answered");

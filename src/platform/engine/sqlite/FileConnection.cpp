@@ -113,7 +113,6 @@ std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
     if (info.isDir())
         throw EngineError(ErrorCode::IsADirectory, path);
     const QString canonical = info.canonicalFilePath();
-    sqlite::checkDatabaseFile(canonical, path);
 
     dev_t device = 0;
     ino_t inode = 0;
@@ -126,6 +125,8 @@ std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
         if (auto existing = it->connection.lock(); existing && it->device == device && it->inode == inode)
             return existing;
     }
+    // Before SQLite first sees the file; an open connection has read it already.
+    sqlite::checkDatabaseFile(canonical, path);
 
     // A connection serves the one thread that opened it: SQLite's own mutexes would only cost.
     sqlite3 *db = nullptr;
@@ -144,18 +145,20 @@ std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
     std::shared_ptr<FileConnection> connection(new FileConnection(db, canonical));
     configure(db);
     try {
-        // Reading the schema is where a damaged file shows; nothing here writes.
-        SqliteStatement check(db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        check.step();
-        check.reset();
         // The journal mode is the file's own: a WAL file of another tool stays one, since
         // switching it would rewrite the file just by looking at it.
         exec(db, "PRAGMA synchronous=FULL");
-        if (connection->hasObject(QLatin1String(schema::MetaTable))) {
-            SqliteStatement order(db, QStringLiteral("SELECT value FROM filemint_meta WHERE key = 'collating_order'"));
-            if (order.step())
-                connection->m_collatingOrder = order.column(0).toString();
-        }
+        connection->readTogether([&] {
+            // Reading the schema is where a damaged file shows; nothing here writes.
+            SqliteStatement check(db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+            check.step();
+            check.reset();
+            if (connection->hasObject(QLatin1String(schema::MetaTable))) {
+                SqliteStatement order(db, QStringLiteral("SELECT value FROM filemint_meta WHERE key = 'collating_order'"));
+                if (order.step())
+                    connection->m_collatingOrder = order.column(0).toString();
+            }
+        });
     } catch (const EngineError &e) {
         ErrorCode code = e.code();
         if (code == ErrorCode::NotADatabase || code == ErrorCode::InternalError)
@@ -350,6 +353,23 @@ void FileConnection::transaction(const std::function<void()> &work)
     }
 }
 
+void FileConnection::readTogether(const std::function<void()> &work)
+{
+    if (!sqlite3_get_autocommit(m_db)) {
+        work();
+        return;
+    }
+    exec(m_db, "BEGIN");
+    try {
+        work();
+        exec(m_db, "COMMIT"); // nothing was written: this only lets the lock go
+    } catch (...) {
+        if (!sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 QString FileConnection::displayName() const { return QFileInfo(m_path).fileName(); }
 
 std::shared_ptr<FileConnection> FileConnection::self()
@@ -399,6 +419,13 @@ std::optional<QString> FileConnection::storedTableName(const QString &name)
 }
 
 std::optional<TableDef> FileConnection::findTable(const QString &name)
+{
+    std::optional<TableDef> found;
+    readTogether([&] { found = readTable(name); });
+    return found;
+}
+
+std::optional<TableDef> FileConnection::readTable(const QString &name)
 {
     const auto stored = storedTableName(name);
     if (!stored)
@@ -477,6 +504,43 @@ TableDef FileConnection::tableDef(const QString &name)
 
 QList<TableDef> FileConnection::tableDefs()
 {
+    QList<TableDef> defs;
+    readTogether([&] { defs = readTables(); });
+    return defs;
+}
+
+QStringList FileConnection::userTableNames()
+{
+    QStringList names;
+    readTogether([&] {
+        auto &st = statement(QStringLiteral("SELECT name, sql LIKE 'CREATE VIRTUAL TABLE%' FROM sqlite_master "
+                                            "WHERE type = 'table' ORDER BY rowid"));
+        QStringList virtualTables;
+        while (st.step()) {
+            const QString name = st.column(0).toString();
+            if (schema::isSystemTable(name))
+                continue;
+            names.append(name);
+            if (st.columnInt(1) != 0)
+                virtualTables.append(name);
+        }
+        st.reset();
+        // As in tableDefs(): a virtual table SQLite cannot describe is left out.
+        for (const QString &name : std::as_const(virtualTables)) {
+            try {
+                readTable(name);
+            } catch (const EngineError &e) {
+                if (e.code() != ErrorCode::InternalError)
+                    throw;
+                names.removeOne(name);
+            }
+        }
+    });
+    return names;
+}
+
+QList<TableDef> FileConnection::readTables()
+{
     QStringList names{QStringLiteral("sqlite_master")};
     {
         auto &st = statement(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"));
@@ -487,7 +551,7 @@ QList<TableDef> FileConnection::tableDefs()
     QList<TableDef> defs;
     for (const QString &name : names) {
         try {
-            if (auto def = findTable(name))
+            if (auto def = readTable(name))
                 defs.append(*def);
         } catch (const EngineError &e) {
             // A table SQLite cannot describe (a virtual table of a module this program

@@ -37,6 +37,7 @@ public:
     QString collatingOrder() const override { return m_collatingOrder; }
 
     QList<TableDef> tableDefs() override;
+    QStringList userTableNames() override;
     std::optional<TableDef> findTable(const QString &name) override;
     TableDef tableDef(const QString &name) override;
     void createTable(const TableDef &definition) override;
@@ -52,6 +53,13 @@ public:
                                                          const QList<FieldDef> &fields,
                                                          RecordAppender::Conversion convert) override;
 
+    // Runs reads that belong together (a table's definition, a record set's opening) under
+    // one shared lock: in autocommit SQLite locks the file and checks its header for every
+    // statement, which was most of the cost of opening a table. Inside a transaction it
+    // runs work as it is. work only reads and never lets events run, so no write of this
+    // program or another waits on it for longer than the reads take.
+    void readTogether(const std::function<void()> &work);
+
     std::shared_ptr<FileConnection> self();
     void checkWritable() const; // throws ReadOnlyDatabase
     // A statement kept prepared for the life of the connection; reset it after use.
@@ -64,6 +72,8 @@ public:
 
 private:
     FileConnection(sqlite3 *db, QString path);
+    std::optional<TableDef> readTable(const QString &name);
+    QList<TableDef> readTables();
     std::optional<QString> storedTableName(const QString &name);
     bool hasObject(const QString &name);
     QString uniqueIndexName();

@@ -38,6 +38,23 @@ Keyset::Keyset(std::shared_ptr<FileConnection> connection, QString source, bool 
     : m_connection(std::move(connection)), m_source(std::move(source)), m_readOnlyAccess(readOnlyAccess),
       m_progress(std::move(progress))
 {
+    // The definitions, the plan, the ends of the id range and the first slice: one lock.
+    m_connection->readTogether([this] { prepare(); });
+    if (m_readOnlyAccess || m_connection->isReadOnly() || !m_hasRowid)
+        for (FieldDef &f : m_fields)
+            f.attributes &= ~Updatable;
+    // Outside the shared read: looking for the first match may let events run.
+    try {
+        moveTo(0, +1);
+    } catch (const EngineError &e) {
+        // Cancelled while looking for the first record: open before it; a move goes on.
+        if (e.code() != ErrorCode::ReadCancelled)
+            throw;
+    }
+}
+
+void Keyset::prepare()
+{
     QString where;
     QList<QVariant> params;
     TableDef def;
@@ -90,13 +107,18 @@ Keyset::Keyset(std::shared_ptr<FileConnection> connection, QString source, bool 
                 QStringLiteral("Table \"%1\" has no record ids the engine can use.").arg(m_table));
     }
     {
-        QStringList primaryKey;
-        auto &st = m_connection->statement(
-            QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"));
+        // The statement that read the definition, already prepared.
+        QList<std::pair<qint64, QString>> keyParts;
+        auto &st = m_connection->statement(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"));
         st.bind(1, m_table);
         while (st.step())
-            primaryKey.append(st.column(0).toString());
+            if (st.columnInt(2) > 0)
+                keyParts.append({st.columnInt(2), st.column(0).toString()});
         st.reset();
+        std::sort(keyParts.begin(), keyParts.end());
+        QStringList primaryKey;
+        for (const auto &part : std::as_const(keyParts))
+            primaryKey.append(part.second);
         for (const QString &name : primaryKey)
             m_keyColumns.append(schema::quote(name));
         bool idIsField = false;
@@ -132,16 +154,16 @@ Keyset::Keyset(std::shared_ptr<FileConnection> connection, QString source, bool 
                                     QStringLiteral("SELECT %1 FROM %2 WHERE (%3) LIMIT %4")
                                         .arg(m_rowid, table, where, QString::number(FewMatches + 1)));
             matches.bindAll(params);
+            std::vector<qint64> found;
             while (matches.step())
-                m_ids.append(matches.columnInt(0));
+                found.push_back(matches.columnInt(0));
             matches.reset();
-            indexed = m_ids.size() <= FewMatches;
+            indexed = found.size() <= size_t(FewMatches);
             if (indexed) {
-                std::sort(m_ids.begin(), m_ids.end());
+                std::sort(found.begin(), found.end());
+                m_ids.insert(0, found);
                 m_ids.squeeze();
                 m_gap = int(m_ids.size());
-            } else {
-                m_ids = QVector<qint64>();
             }
         }
     }
@@ -202,16 +224,6 @@ Keyset::Keyset(std::shared_ptr<FileConnection> connection, QString source, bool 
                               QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                                   .arg(columns.join(QStringLiteral(", ")), table, keyCondition()));
     m_values.resize(m_fields.size());
-    if (m_readOnlyAccess || m_connection->isReadOnly() || !m_hasRowid)
-        for (FieldDef &f : m_fields)
-            f.attributes &= ~Updatable;
-    try {
-        moveTo(0, +1);
-    } catch (const EngineError &e) {
-        // Cancelled while looking for the first record: open before it; a move goes on.
-        if (e.code() != ErrorCode::ReadCancelled)
-            throw;
-    }
 }
 
 int Keyset::readSlice(int direction)
@@ -257,12 +269,11 @@ int Keyset::readSlice(int direction)
                 ++read;
             }
         } else {
-            QVector<qint64> slice;
+            std::vector<qint64> slice;
             while (m_slice.step())
-                slice.append(m_slice.columnInt(0));
+                slice.push_back(m_slice.columnInt(0));
             read = int(slice.size());
-            m_ids.insert(m_gap, read, 0);
-            std::copy(slice.cbegin(), slice.cend(), m_ids.begin() + m_gap);
+            m_ids.insert(m_gap, slice);
         }
         m_slice.reset();
         if (m_pos >= m_gap)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Backend.h"
+#include "IdList.h"
 #include "SqliteStatement.h"
 
 #include <QVector>
@@ -10,8 +11,8 @@ namespace engine::sqlite {
 
 class FileConnection;
 
-// A keyset of record ids (8 bytes a record) in rowid order over one table, with the
-// current record's values fetched when it becomes current. A table without rowid is
+// A keyset of record ids (held compactly, see IdList) in rowid order over one table, with
+// the current record's values fetched when it becomes current. A table without rowid is
 // keyed by its primary key instead (m_ids then index m_keys), read whole, and is only
 // browsed.
 //
@@ -65,11 +66,13 @@ public:
     QStringList m_keyColumns; // quoted primary key columns of a table without rowid
     QVector<QList<QVariant>> m_keys; // their values, for such a table
 
-    QVector<qint64> m_ids;
+    IdList m_ids;
     int m_gap = 0;
     qint64 m_gapLow = 0, m_gapHigh = -1; // rowids not read yet; empty once all are read
     qint64 m_firstRowid = 0;              // of the table when the set opened, for progress
-    qint64 m_span = 4096;                 // rowids a slice covers, tuned to its time
+    // Rowids a slice covers, tuned to its time; the first is small, so the first record
+    // shows at once.
+    qint64 m_span = 256;
     Recordset::ProgressHandler m_progress;
     SqliteStatement m_slice;      // the set's ids in a rowid range
     SqliteStatement m_nextRowid;  // the first rowid at or above one
@@ -96,6 +99,7 @@ public:
 
     SqliteStatement m_fetch;
 
+    void prepare(); // everything of the opening but the move to the first record
     int fieldIndex(const QString &name) const override;
     int requireField(const QString &name) const; // throws FieldNotFound
     bool fetchRow(qint64 id, QVector<QVariant> &raw); // false when the record is gone
