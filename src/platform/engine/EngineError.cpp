@@ -32,7 +32,8 @@ QString errorText(ErrorCode code)
         return QStringLiteral("The database server asks for a password.");
     case ErrorCode::ConnectionLost:
         return QStringLiteral("The connection to the database server was lost. Try again when the "
-                              "server is back; a change that was not confirmed was not stored.");
+                              "server is back; move to the record again to see whether the last "
+                              "change was stored.");
     case ErrorCode::ServerDatabaseNotFound:
         return QStringLiteral("The database was not found on the server.");
     case ErrorCode::TableNotFound: return QStringLiteral("The table does not exist.");

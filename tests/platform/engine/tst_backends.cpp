@@ -346,7 +346,7 @@ private:
             QVariant input; // a QString is typed (setText), anything else set (setValue)
             QVariant stored; // as the field's own representation; invalid for null
             ErrorCode error;
-            const char *serverFault = nullptr; // a known fault of the server backend, until mended
+            ErrorCode serverError = ErrorCode(0); // what the server refuses that a file stores
         };
         const ErrorCode ok = ErrorCode(0);
         auto currency = [](qint64 v) { return QVariant::fromValue(CurrencyValue{v}); };
@@ -395,8 +395,8 @@ private:
             {"Line", QString(256, u'x'), {}, ErrorCode::TextTooLong},
             {"Notes", memo, memo, ok},
             {"Notes", QStringLiteral("   "), QStringLiteral("   "), ok},
-            {"Line", QString::fromUtf16(u"a\0b", 3), QString::fromUtf16(u"a\0b", 3), ok,
-             "a text with a NUL character is cut at it without a word: stored whole or refused, never cut"},
+            // The server's text cannot hold a NUL character: refused there, never cut.
+            {"Line", QString::fromUtf16(u"a\0b", 3), QString::fromUtf16(u"a\0b", 3), ok, ErrorCode::DataTypeMismatch},
             {"Name", QString(), {}, ok}, // empty text is null
         };
 
@@ -405,17 +405,18 @@ private:
         for (const Case &c : cases) {
             const QString name = QLatin1String(c.field);
             const QString label = name + u' ' + c.input.toString().left(20);
+            const ErrorCode expected = server && c.serverError != ok ? c.serverError : c.error;
             rs.addNew();
             try {
                 if (c.input.typeId() == QMetaType::QString)
                     rs.setText(name, c.input.toString());
                 else
                     rs.setValue(name, c.input);
-                QVERIFY2(c.error == ok, qPrintable(label + " was taken"));
+                QVERIFY2(expected == ok, qPrintable(label + " was taken"));
                 rs.update();
                 stored << &c;
             } catch (const EngineError &e) {
-                QVERIFY2(c.error == e.code(), qPrintable(label + ": " + e.text()));
+                QVERIFY2(expected == e.code(), qPrintable(label + ": " + e.text()));
                 rs.cancelUpdate();
             }
         }
@@ -434,8 +435,6 @@ private:
             const QVariant v = back.value(name);
             const QString label = name + u' ' + c->input.toString().left(20);
             QVERIFY2(v.typeId() == c->stored.typeId(), qPrintable(label + ": " + v.typeName()));
-            if (server && c->serverFault)
-                QEXPECT_FAIL("", c->serverFault, Continue);
             QVERIFY2(v == c->stored && back.text(name) == values::toText(f, c->stored),
                      qPrintable(label + ": " + back.text(name).left(40)));
             for (const FieldDef &other : fields)

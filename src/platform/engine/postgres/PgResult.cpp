@@ -12,7 +12,11 @@ PgResult::~PgResult()
         PQclear(m_result);
 }
 
-PgResult::PgResult(PgResult &&other) noexcept : m_result(other.m_result) { other.m_result = nullptr; }
+PgResult::PgResult(PgResult &&other) noexcept
+    : m_result(other.m_result)
+{
+    other.m_result = nullptr;
+}
 
 PgResult &PgResult::operator=(PgResult &&other) noexcept
 {
@@ -25,11 +29,26 @@ PgResult &PgResult::operator=(PgResult &&other) noexcept
     return *this;
 }
 
-int PgResult::rows() const { return m_result ? PQntuples(m_result) : 0; }
-int PgResult::columns() const { return m_result ? PQnfields(m_result) : 0; }
-bool PgResult::isNull(int row, int column) const { return PQgetisnull(m_result, row, column); }
-const char *PgResult::data(int row, int column) const { return PQgetvalue(m_result, row, column); }
-int PgResult::length(int row, int column) const { return PQgetlength(m_result, row, column); }
+int PgResult::rows() const
+{
+    return m_result ? PQntuples(m_result) : 0;
+}
+int PgResult::columns() const
+{
+    return m_result ? PQnfields(m_result) : 0;
+}
+bool PgResult::isNull(int row, int column) const
+{
+    return PQgetisnull(m_result, row, column);
+}
+const char *PgResult::data(int row, int column) const
+{
+    return PQgetvalue(m_result, row, column);
+}
+int PgResult::length(int row, int column) const
+{
+    return PQgetlength(m_result, row, column);
+}
 
 QString PgResult::text(int row, int column) const
 {
@@ -41,7 +60,10 @@ qint64 PgResult::integer(int row, int column) const
     return std::strtoll(data(row, column), nullptr, 10);
 }
 
-unsigned PgResult::type(int column) const { return PQftype(m_result, column); }
+unsigned PgResult::type(int column) const
+{
+    return PQftype(m_result, column);
+}
 
 qint64 PgResult::affected() const
 {

@@ -12,7 +12,9 @@ class PgResult
 {
 public:
     PgResult() = default;
-    explicit PgResult(pg_result *result) : m_result(result) {}
+    explicit PgResult(pg_result *result)
+        : m_result(result)
+    { }
     ~PgResult();
     PgResult(PgResult &&other) noexcept;
     PgResult &operator=(PgResult &&other) noexcept;
@@ -27,7 +29,7 @@ public:
     QString text(int row, int column) const;
     qint64 integer(int row, int column) const;
     unsigned type(int column) const; // the column's type oid
-    qint64 affected() const;         // rows an INSERT, UPDATE or DELETE touched
+    qint64 affected() const; // rows an INSERT, UPDATE or DELETE touched
 
 private:
     pg_result *m_result = nullptr;

@@ -15,20 +15,33 @@ void appendCopyText(QByteArray &out, const QByteArray &value)
 {
     for (const char c : value) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
         }
     }
 }
 
 } // namespace
 
-ServerAppender::ServerAppender(std::shared_ptr<ServerConnection> connection, const QString &table,
-                               const QList<FieldDef> &fields, RecordAppender::Conversion convert)
-    : m_connection(std::move(connection)), m_fields(fields), m_convert(std::move(convert))
+ServerAppender::ServerAppender(std::shared_ptr<ServerConnection> connection,
+                               const QString &table,
+                               const QList<FieldDef> &fields,
+                               RecordAppender::Conversion convert)
+    : m_connection(std::move(connection))
+    , m_fields(fields)
+    , m_convert(std::move(convert))
 {
     m_connection->checkWritable();
     m_table = m_connection->tableDef(table).name;
@@ -51,8 +64,8 @@ void ServerAppender::transaction(const std::function<void()> &work)
             work(); // records of defaults alone: store() inserts each
             return;
         }
-        session.beginCopy(
-            QStringLiteral("COPY %1 (%2) FROM STDIN").arg(schema::quote(m_table), columns.join(QStringLiteral(", "))));
+        session.beginCopy(QStringLiteral("COPY %1 (%2) FROM STDIN")
+                              .arg(schema::quote(m_table), columns.join(QStringLiteral(", "))));
         m_copying = true;
         try {
             work();
@@ -87,7 +100,8 @@ void ServerAppender::set(int k, const QString &text)
 void ServerAppender::store()
 {
     if (!m_copying) {
-        m_connection->session().exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(schema::quote(m_table)));
+        m_connection->session().exec(
+            QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(schema::quote(m_table)));
         return;
     }
     for (int i = 0; i < m_pending.size(); ++i) {

@@ -10,8 +10,10 @@ class ServerConnection;
 class ServerAppender final : public RecordAppender::Target
 {
 public:
-    ServerAppender(std::shared_ptr<ServerConnection> connection, const QString &table,
-                   const QList<FieldDef> &fields, RecordAppender::Conversion convert);
+    ServerAppender(std::shared_ptr<ServerConnection> connection,
+                   const QString &table,
+                   const QList<FieldDef> &fields,
+                   RecordAppender::Conversion convert);
     ~ServerAppender() override;
 
     void transaction(const std::function<void()> &work) override;
@@ -24,7 +26,7 @@ private:
     QList<FieldDef> m_fields;
     RecordAppender::Conversion m_convert;
     QList<QVariant> m_pending; // parameter texts of the next record
-    QByteArray m_rows;         // COPY text not sent yet
+    QByteArray m_rows; // COPY text not sent yet
     bool m_copying = false;
 };
 

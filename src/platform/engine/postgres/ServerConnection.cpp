@@ -2,8 +2,8 @@
 
 #include "ServerAppender.h"
 #include "ServerKeyset.h"
-#include "ServerStream.h"
 #include "ServerSchema.h"
+#include "ServerStream.h"
 
 #include <QHash>
 #include <QRandomGenerator>
@@ -75,7 +75,8 @@ QString ServerConnection::withoutPassword(const QString &uri)
     return parts.join(u' ');
 }
 
-std::shared_ptr<ServerConnection> ServerConnection::open(const QString &uri, const QString &password)
+std::shared_ptr<ServerConnection> ServerConnection::open(const QString &uri,
+                                                         const QString &password)
 {
     if (uri.trimmed().isEmpty())
         throw EngineError(ErrorCode::InvalidPath, QStringLiteral("(no server address)"));
@@ -92,14 +93,16 @@ std::shared_ptr<ServerConnection> ServerConnection::open(const QString &uri, con
 }
 
 ServerConnection::ServerConnection(const QString &uri, const QString &password)
-    : m_session(uri, password), m_publicUri(withoutPassword(uri))
+    : m_session(uri, password)
+    , m_publicUri(withoutPassword(uri))
 {
     PgResult r = m_session.exec(QStringLiteral(
         "SELECT pg_is_in_recovery() OR current_setting('default_transaction_read_only') = 'on', "
         "EXISTS (SELECT 1 FROM pg_collation WHERE collname = 'en-GB-x-icu')"));
     m_readOnly = r.text(0, 0) == u"t";
     // The Unicode collation of English, as on files; without ICU the database's own.
-    m_collation = r.text(0, 1) == u"t" ? QStringLiteral("\"en-GB-x-icu\"") : QStringLiteral("\"default\"");
+    m_collation
+        = r.text(0, 1) == u"t" ? QStringLiteral("\"en-GB-x-icu\"") : QStringLiteral("\"default\"");
 }
 
 ServerConnection::~ServerConnection() = default;
@@ -127,15 +130,18 @@ namespace {
 QString columnsOf(const QString &tables)
 {
     return QStringLiteral(
-               "WITH t AS (%1) SELECT t.oid, t.relname, a.attname, format_type(a.atttypid, a.atttypmod), "
+               "WITH t AS (%1) SELECT t.oid, t.relname, a.attname, format_type(a.atttypid, "
+               "a.atttypmod), "
                "a.attidentity <> '', "
                "EXISTS (SELECT 1 FROM pg_index i WHERE i.indrelid = t.oid AND i.indisprimary "
                "AND i.indnatts = 1 AND i.indkey[0] = a.attnum), "
                "EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conrelid = t.oid AND k.contype = 'c' "
-               "AND k.conkey = ARRAY[a.attnum] AND pg_get_constraintdef(k.oid) LIKE '%>= 0)%<= 255)%'), "
+               "AND k.conkey = ARRAY[a.attnum] AND pg_get_constraintdef(k.oid) LIKE '%>= 0)%<= "
+               "255)%'), "
                "a.atttypid IN ('int2'::regtype, 'int4'::regtype, 'int8'::regtype), "
                "a.atttypid::int8, a.atttypmod, a.attidentity::text "
-               "FROM t LEFT JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum > 0 AND NOT a.attisdropped "
+               "FROM t LEFT JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum > 0 AND NOT "
+               "a.attisdropped "
                "ORDER BY t.relname, t.oid, a.attnum")
         .arg(tables);
 }
@@ -149,7 +155,7 @@ QList<ServerConnection::ServerTable> ServerConnection::describe(const PgResult &
     for (int r = 0; r < columns.rows(); ++r) {
         if (columns.text(r, 0) != lastOid) {
             lastOid = columns.text(r, 0);
-            out.append(ServerTable{});
+            out.append(ServerTable {});
             out.back().oid = lastOid;
             out.back().def.name = columns.text(r, 1);
         }
@@ -158,15 +164,16 @@ QList<ServerConnection::ServerTable> ServerConnection::describe(const PgResult &
         ServerTable &table = out.back();
         const QString column = columns.text(r, 2);
         table.shape += (table.shape.isEmpty() ? QString() : QStringLiteral(","))
-            + QStringLiteral("%1:%2:%3:%4").arg(column, columns.text(r, 8), columns.text(r, 9), columns.text(r, 10));
+            + QStringLiteral("%1:%2:%3:%4")
+                  .arg(column, columns.text(r, 8), columns.text(r, 9), columns.text(r, 10));
         const bool primary = columns.text(r, 5) == u"t";
         if (primary && columns.text(r, 7) == u"t")
             table.key = schema::quote(column);
         if (column == QLatin1String(schema::HiddenKey))
             continue;
         const bool counter = columns.text(r, 4) == u"t" && primary;
-        table.def.fields.append(
-            schema::fieldFromColumn(column, columns.text(r, 3), columns.text(r, 6) == u"t", counter));
+        table.def.fields.append(schema::fieldFromColumn(column, columns.text(r, 3),
+                                                        columns.text(r, 6) == u"t", counter));
     }
     return out;
 }
@@ -188,43 +195,51 @@ void ServerConnection::readIndexes(ServerTable &table)
         {table.oid});
     for (int r = 0; r < indexes.rows(); ++r)
         if (!indexes.isNull(r, 1) && indexes.text(r, 1) != QLatin1String(schema::HiddenKey))
-            table.def.indexes.append(IndexDef{indexes.text(r, 0), indexes.text(r, 1)});
+            table.def.indexes.append(IndexDef {indexes.text(r, 0), indexes.text(r, 1)});
 }
 
 QString ServerConnection::shapeSql(const QString &oidParameter)
 {
     // The same text describe() builds from the catalog rows, worked out by the server.
-    return QStringLiteral("(SELECT string_agg(a.attname || ':' || a.atttypid::int8 || ':' || a.atttypmod || ':' || "
+    return QStringLiteral("(SELECT string_agg(a.attname || ':' || a.atttypid::int8 || ':' || "
+                          "a.atttypmod || ':' || "
                           "a.attidentity::text, ',' ORDER BY a.attnum) FROM pg_attribute a "
                           "WHERE a.attrelid = %1::oid AND a.attnum > 0 AND NOT a.attisdropped)")
         .arg(oidParameter);
 }
 
-std::optional<ServerConnection::ServerTable> ServerConnection::cachedTable(const QString &name) const
+std::optional<ServerConnection::ServerTable>
+ServerConnection::cachedTable(const QString &name) const
 {
     const auto it = m_described.constFind(name);
     return it == m_described.cend() ? std::nullopt : std::optional<ServerTable>(*it);
 }
 
-void ServerConnection::forgetTables() { m_described.clear(); }
+void ServerConnection::forgetTables()
+{
+    m_described.clear();
+}
 
-std::optional<ServerConnection::ServerTable> ServerConnection::describe(const QString &name, bool withIndexes)
+std::optional<ServerConnection::ServerTable> ServerConnection::describe(const QString &name,
+                                                                        bool withIndexes)
 {
     if (m_described.size() > 200)
         m_described.clear();
     // The exact name first (through the catalog's index); otherwise one that differs
     // only in case.
     QList<ServerTable> found = describe(m_session.run(
-        columnsOf(QStringLiteral("SELECT c.oid, c.relname FROM pg_class c "
-                                 "WHERE c.relname = $1::text::name AND c.relnamespace = current_schema()::regnamespace "
-                                 "AND c.relkind IN ('r', 'p') AND NOT c.relispartition")),
+        columnsOf(QStringLiteral(
+            "SELECT c.oid, c.relname FROM pg_class c "
+            "WHERE c.relname = $1::text::name AND c.relnamespace = current_schema()::regnamespace "
+            "AND c.relkind IN ('r', 'p') AND NOT c.relispartition")),
         {name}));
     if (found.isEmpty())
         found = describe(m_session.run(
-            columnsOf(QStringLiteral("SELECT c.oid, c.relname FROM pg_class c "
-                                     "WHERE c.relnamespace = current_schema()::regnamespace "
-                                     "AND c.relkind IN ('r', 'p') AND NOT c.relispartition "
-                                     "AND lower(c.relname) = lower($1) ORDER BY c.relname, c.oid LIMIT 1")),
+            columnsOf(QStringLiteral(
+                "SELECT c.oid, c.relname FROM pg_class c "
+                "WHERE c.relnamespace = current_schema()::regnamespace "
+                "AND c.relkind IN ('r', 'p') AND NOT c.relispartition "
+                "AND lower(c.relname) = lower($1) ORDER BY c.relname, c.oid LIMIT 1")),
             {name}));
     if (found.isEmpty() || !schema::sameName(found.first().def.name, name))
         return std::nullopt;
@@ -276,10 +291,12 @@ void ServerConnection::createTable(const TableDef &definition)
         schema::checkName(f.name, "Field");
         for (const FieldDef &g : fields)
             if (schema::sameName(g.name, f.name))
-                throw EngineError(ErrorCode::DuplicateFieldName, QStringLiteral("Field: %1").arg(f.name));
+                throw EngineError(ErrorCode::DuplicateFieldName,
+                                  QStringLiteral("Field: %1").arg(f.name));
         if (f.isAutoIncrement() && ++counters > 1)
-            throw EngineError(ErrorCode::InvalidFieldType,
-                              QStringLiteral("Field: %1 (a table has one counter field)").arg(f.name));
+            throw EngineError(
+                ErrorCode::InvalidFieldType,
+                QStringLiteral("Field: %1 (a table has one counter field)").arg(f.name));
         columns.append(schema::columnSql(f));
         fields.append(f);
     }
@@ -296,14 +313,17 @@ void ServerConnection::createTable(const TableDef &definition)
     transaction([&] {
         if (findTable(definition.name))
             throw EngineError(ErrorCode::TableExists, definition.name);
-        m_session.exec(QStringLiteral("CREATE TABLE %1 (%2)")
-                           .arg(schema::quote(definition.name), columns.join(QStringLiteral(", "))));
+        m_session.exec(
+            QStringLiteral("CREATE TABLE %1 (%2)")
+                .arg(schema::quote(definition.name), columns.join(QStringLiteral(", "))));
         for (const IndexDef &index : definition.indexes)
             addIndex(definition.name, fields, index);
     });
 }
 
-void ServerConnection::addIndex(const QString &table, const QList<FieldDef> &fields, const IndexDef &index)
+void ServerConnection::addIndex(const QString &table,
+                                const QList<FieldDef> &fields,
+                                const IndexDef &index)
 {
     const FieldDef *field = nullptr;
     for (const FieldDef &f : fields)
@@ -314,8 +334,9 @@ void ServerConnection::addIndex(const QString &table, const QList<FieldDef> &fie
                           QStringLiteral("Index %1: field %2").arg(index.name, index.field));
     // Index names are per schema on the server, the caller's per table: a generated name,
     // with the caller's kept as the index's comment.
-    const QString serverName = QStringLiteral("fm_index_%1")
-                                   .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    const QString serverName
+        = QStringLiteral("fm_index_%1")
+              .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
     const QString column = schema::quote(field->name);
     // Text is found through its ASCII-folded form (look-ups, "=" and "begins with").
     const QString key = field->type == Text || field->type == Memo
@@ -324,7 +345,8 @@ void ServerConnection::addIndex(const QString &table, const QList<FieldDef> &fie
     m_session.exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
                        .arg(schema::quote(serverName), schema::quote(table), key));
     PgResult literal = m_session.exec(QStringLiteral("SELECT quote_literal($1)"), {index.name});
-    m_session.exec(QStringLiteral("COMMENT ON INDEX %1 IS %2").arg(schema::quote(serverName), literal.text(0, 0)));
+    m_session.exec(QStringLiteral("COMMENT ON INDEX %1 IS %2")
+                       .arg(schema::quote(serverName), literal.text(0, 0)));
 }
 
 void ServerConnection::createIndex(const QString &table, const IndexDef &index)
@@ -358,11 +380,12 @@ void ServerConnection::transaction(const std::function<void()> &work)
     m_session.transaction(work);
 }
 
-std::unique_ptr<Recordset::Impl> ServerConnection::openRecordset(const QString &source, bool readOnlyAccess,
-                                                                 Recordset::ProgressHandler progress)
+std::unique_ptr<Recordset::Impl> ServerConnection::openRecordset(
+    const QString &source, bool readOnlyAccess, Recordset::ProgressHandler progress)
 {
     auto self = std::static_pointer_cast<ServerConnection>(shared_from_this());
-    return std::make_unique<ServerKeyset>(std::move(self), source, readOnlyAccess, std::move(progress));
+    return std::make_unique<ServerKeyset>(std::move(self), source, readOnlyAccess,
+                                          std::move(progress));
 }
 
 std::unique_ptr<RecordStream::Source> ServerConnection::openStream(const QString &source)
@@ -371,9 +394,8 @@ std::unique_ptr<RecordStream::Source> ServerConnection::openStream(const QString
     return std::make_unique<ServerStream>(std::move(self), source);
 }
 
-std::unique_ptr<RecordAppender::Target> ServerConnection::openAppender(const QString &table,
-                                                                       const QList<FieldDef> &fields,
-                                                                       RecordAppender::Conversion convert)
+std::unique_ptr<RecordAppender::Target> ServerConnection::openAppender(
+    const QString &table, const QList<FieldDef> &fields, RecordAppender::Conversion convert)
 {
     auto self = std::static_pointer_cast<ServerConnection>(shared_from_this());
     return std::make_unique<ServerAppender>(std::move(self), table, fields, std::move(convert));

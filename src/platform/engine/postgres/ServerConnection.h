@@ -40,12 +40,14 @@ public:
     void deleteTable(const QString &name) override;
     void transaction(const std::function<void()> &work) override;
 
-    std::unique_ptr<Recordset::Impl> openRecordset(const QString &source, bool readOnlyAccess,
+    std::unique_ptr<Recordset::Impl> openRecordset(const QString &source,
+                                                   bool readOnlyAccess,
                                                    Recordset::ProgressHandler progress) override;
     std::unique_ptr<RecordStream::Source> openStream(const QString &source) override;
-    std::unique_ptr<RecordAppender::Target> openAppender(const QString &table,
-                                                         const QList<FieldDef> &fields,
-                                                         RecordAppender::Conversion convert) override;
+    std::unique_ptr<RecordAppender::Target>
+    openAppender(const QString &table,
+                 const QList<FieldDef> &fields,
+                 RecordAppender::Conversion convert) override;
 
     ServerSession &session() { return m_session; }
     // The collation that "Greater than" and "Less than" compare text in.

@@ -15,10 +15,15 @@ namespace engine::postgres {
 
 using EditMode = Recordset::EditMode;
 
-ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection, QString source, bool readOnlyAccess,
+ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection,
+                           QString source,
+                           bool readOnlyAccess,
                            Recordset::ProgressHandler progress)
-    : m_connection(std::move(connection)), m_session(m_connection->session()), m_source(std::move(source)),
-      m_readOnlyAccess(readOnlyAccess), m_progress(std::move(progress))
+    : m_connection(std::move(connection))
+    , m_session(m_connection->session())
+    , m_source(std::move(source))
+    , m_readOnlyAccess(readOnlyAccess)
+    , m_progress(std::move(progress))
 {
     // A source that names a table is that table, even one called "Select ...". A table
     // described a moment ago (the chooser reads it just before) is checked in the first
@@ -59,7 +64,8 @@ ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection, QString
             readFirstSteps({}, {});
     } else if (!m_key.isEmpty()) {
         // The set is the records whose keys exist now: the range is fixed at its ends.
-        PgResult ends = m_session.run(QStringLiteral("SELECT min(%1), max(%1) FROM %2").arg(m_key, m_quoted));
+        PgResult ends
+            = m_session.run(QStringLiteral("SELECT min(%1), max(%1) FROM %2").arg(m_key, m_quoted));
         if (!ends.isNull(0, 0)) {
             m_gapLow = m_firstId = ends.integer(0, 0);
             m_gapHigh = ends.integer(0, 1);
@@ -69,17 +75,19 @@ ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection, QString
         // many matches the slices find them densely and no single read blocks for long.
         constexpr int FewMatches = 50000;
         if (!complete()) {
-            PgResult plan = m_session.exec(
-                QStringLiteral("EXPLAIN (COSTS OFF) SELECT %1 FROM %2 WHERE %3").arg(m_key, m_quoted, m_where),
-                m_params);
+            PgResult plan
+                = m_session.exec(QStringLiteral("EXPLAIN (COSTS OFF) SELECT %1 FROM %2 WHERE %3")
+                                     .arg(m_key, m_quoted, m_where),
+                                 m_params);
             bool indexed = false;
             for (int r = 0; r < plan.rows() && !indexed; ++r)
                 indexed = plan.text(r, 0).contains(QLatin1String(" fm_index_"));
             if (indexed) {
-                PgResult matches = m_session.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1 LIMIT %4")
-                                                      .arg(m_key, m_quoted, m_where)
-                                                      .arg(FewMatches + 1),
-                                                  m_params);
+                PgResult matches = m_session.exec(
+                    QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1 LIMIT %4")
+                        .arg(m_key, m_quoted, m_where)
+                        .arg(FewMatches + 1),
+                    m_params);
                 if (matches.rows() <= FewMatches) {
                     m_ids.reserve(matches.rows());
                     for (int r = 0; r < matches.rows(); ++r)
@@ -92,8 +100,10 @@ ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection, QString
         if (!complete())
             readSlice(+1);
     } else {
-        PgResult all = m_session.exec(
-            QStringLiteral("SELECT ctid::text FROM %1 WHERE %2 ORDER BY ctid").arg(m_quoted, m_where), m_params);
+        PgResult all
+            = m_session.exec(QStringLiteral("SELECT ctid::text FROM %1 WHERE %2 ORDER BY ctid")
+                                 .arg(m_quoted, m_where),
+                             m_params);
         for (int r = 0; r < all.rows(); ++r) {
             m_ids.append(m_addresses.size());
             m_addresses.append(all.text(r, 0));
@@ -132,9 +142,10 @@ bool ServerKeyset::readFirstSteps(const QString &shape, const QString &oid)
     PgResult first = m_session.run(
         QStringLiteral("SELECT %3, m.top, k.id FROM (SELECT max(%1) FROM %2) m(top) "
                        "LEFT JOIN LATERAL (SELECT %1 FROM %2 ORDER BY %1 LIMIT %4) k(id) ON true")
-            .arg(m_key, m_quoted, check ? ServerConnection::shapeSql(QStringLiteral("$1")) : QStringLiteral("''"))
+            .arg(m_key, m_quoted,
+                 check ? ServerConnection::shapeSql(QStringLiteral("$1")) : QStringLiteral("''"))
             .arg(FirstStep),
-        check ? QList<QVariant>{oid} : QList<QVariant>{});
+        check ? QList<QVariant> {oid} : QList<QVariant> {});
     if (check && (first.rows() == 0 || first.text(0, 0) != shape))
         return false;
     if (first.rows() > 0 && !first.isNull(0, 2)) {
@@ -181,7 +192,8 @@ void ServerKeyset::rowFrom(const PgResult &result, int row, int first, Row &out)
     for (int i = 0; i < m_fields.size(); ++i)
         out.values[i] = result.isNull(row, first + i)
             ? QVariant()
-            : values::fromServer(m_fields[i], result.data(row, first + i), result.length(row, first + i));
+            : values::fromServer(m_fields[i], result.data(row, first + i),
+                                 result.length(row, first + i));
     out.version = result.text(row, first + int(m_fields.size()));
 }
 
@@ -222,10 +234,11 @@ int ServerKeyset::readSlice(int direction)
     }
     try {
         // Past the holes in the key range at once, so sparse keys cost no empty slices.
-        const QString edgeSql = direction > 0 ? QStringLiteral("SELECT min(%1) FROM %2 WHERE %1 >= $1")
-                                              : QStringLiteral("SELECT max(%1) FROM %2 WHERE %1 <= $1");
+        const QString edgeSql = direction > 0
+            ? QStringLiteral("SELECT min(%1) FROM %2 WHERE %1 >= $1")
+            : QStringLiteral("SELECT max(%1) FROM %2 WHERE %1 <= $1");
         PgResult edge = m_session.run(edgeSql.arg(m_key, m_quoted),
-                                       {QString::number(direction > 0 ? low : high)});
+                                      {QString::number(direction > 0 ? low : high)});
         if (edge.isNull(0, 0)) {
             m_gapLow = 1, m_gapHigh = 0;
             return 0;
@@ -251,12 +264,13 @@ int ServerKeyset::readSlice(int direction)
         QList<QVariant> params = m_params;
         const int n = int(params.size());
         params << QString::number(low) << QString::number(high);
-        PgResult slice = m_session.exec(QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND %1 BETWEEN $%4 AND $%5 "
-                                                       "ORDER BY %1")
-                                            .arg(m_key, m_quoted, m_where)
-                                            .arg(n + 1)
-                                            .arg(n + 2),
-                                        params);
+        PgResult slice = m_session.exec(
+            QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND %1 BETWEEN $%4 AND $%5 "
+                           "ORDER BY %1")
+                .arg(m_key, m_quoted, m_where)
+                .arg(n + 1)
+                .arg(n + 2),
+            params);
         const int read = slice.rows();
         if (m_gap == m_ids.size()) {
             for (int r = 0; r < read; ++r)
@@ -359,9 +373,11 @@ void ServerKeyset::removeIds(int from, int count)
 bool ServerKeyset::fetchRow(qint64 id, Row &row)
 {
     try {
-        const QString where = m_key.isEmpty() ? QStringLiteral("ctid = $1::tid") : m_key + QStringLiteral(" = $1");
+        const QString where
+            = m_key.isEmpty() ? QStringLiteral("ctid = $1::tid") : m_key + QStringLiteral(" = $1");
         PgResult r = m_session.run(
-            QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnList(), m_quoted, where), {keyParam(id)});
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnList(), m_quoted, where),
+            {keyParam(id)});
         if (r.rows() == 0)
             return false;
         rowFrom(r, 0, 0, row);
@@ -426,8 +442,14 @@ void ServerKeyset::moveTo(int start, int direction)
     m_pos = direction > 0 ? int(m_ids.size()) : -1;
 }
 
-void ServerKeyset::moveFirst() { moveTo(0, +1); }
-void ServerKeyset::moveLast() { moveTo(int(m_ids.size()) - 1, -1); }
+void ServerKeyset::moveFirst()
+{
+    moveTo(0, +1);
+}
+void ServerKeyset::moveLast()
+{
+    moveTo(int(m_ids.size()) - 1, -1);
+}
 
 void ServerKeyset::moveNext()
 {
@@ -443,8 +465,14 @@ void ServerKeyset::movePrevious()
     moveTo(m_pos - 1, -1);
 }
 
-bool ServerKeyset::bof() const { return (complete() && m_ids.isEmpty()) || m_pos < 0; }
-bool ServerKeyset::eof() const { return (complete() && m_ids.isEmpty()) || m_pos >= int(m_ids.size()); }
+bool ServerKeyset::bof() const
+{
+    return (complete() && m_ids.isEmpty()) || m_pos < 0;
+}
+bool ServerKeyset::eof() const
+{
+    return (complete() && m_ids.isEmpty()) || m_pos >= int(m_ids.size());
+}
 
 int ServerKeyset::recordCount()
 {
@@ -486,7 +514,9 @@ void ServerKeyset::setAbsolutePosition(int position)
     }
     if (position < 0 || position >= m_ids.size())
         throw EngineError(ErrorCode::NoCurrentRecord,
-                          QStringLiteral("(position %1; the set has %2 records)").arg(position).arg(m_ids.size()));
+                          QStringLiteral("(position %1; the set has %2 records)")
+                              .arg(position)
+                              .arg(m_ids.size()));
     moveTo(position, +1);
 }
 
@@ -509,10 +539,11 @@ void ServerKeyset::cancel()
 void ServerKeyset::checkWritable() const
 {
     if (m_key.isEmpty())
-        throw EngineError(ErrorCode::NotUpdatable,
-                          QStringLiteral("Table \"%1\" has no integer primary key: its records can be "
-                                         "browsed here but not changed.")
-                              .arg(m_table));
+        throw EngineError(
+            ErrorCode::NotUpdatable,
+            QStringLiteral("Table \"%1\" has no integer primary key: its records can be "
+                           "browsed here but not changed.")
+                .arg(m_table));
     if (m_readOnlyAccess || m_connection->isReadOnly())
         throw EngineError(ErrorCode::ReadOnlyDatabase, m_connection->displayName());
 }
@@ -560,7 +591,9 @@ void ServerKeyset::setValue(int index, const QVariant &value)
     const FieldDef &field = m_fields[index];
     if (!field.isUpdatable())
         throw EngineError(ErrorCode::NotUpdatable, QStringLiteral("Field: %1").arg(field.name));
-    m_buffer[index] = engine::values::coerce(field, value); // throws before anything changes
+    QVariant coerced = engine::values::coerce(field, value); // throws before anything changes
+    values::toParam(field, coerced); // and what the server cannot hold
+    m_buffer[index] = std::move(coerced);
     m_dirty[index] = true;
 }
 
@@ -589,17 +622,19 @@ void ServerKeyset::update()
             const int n = int(params.size());
             params << QString::number(id) << m_current.version;
             // One statement that writes only while the record is still the version read.
-            PgResult r = m_session.run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = $%4 AND xmin = $%5::text::xid "
-                                                       "RETURNING %6")
-                                            .arg(m_quoted, sets.join(QStringLiteral(", ")), m_key)
-                                            .arg(n + 1)
-                                            .arg(n + 2)
-                                            .arg(columnList()),
-                                        params);
+            PgResult r = m_session.run(
+                QStringLiteral("UPDATE %1 SET %2 WHERE %3 = $%4 AND xmin = $%5::text::xid "
+                               "RETURNING %6")
+                    .arg(m_quoted, sets.join(QStringLiteral(", ")), m_key)
+                    .arg(n + 1)
+                    .arg(n + 2)
+                    .arg(columnList()),
+                params);
             if (r.rows() == 0) {
                 Row now;
                 if (fetchRow(id, now))
-                    throw EngineError(ErrorCode::RecordChangedByAnotherUser); // the pending values stay
+                    throw EngineError(
+                        ErrorCode::RecordChangedByAnotherUser); // the pending values stay
                 cancel();
                 dropCurrent();
                 throw EngineError(ErrorCode::RecordDeleted);
@@ -617,9 +652,11 @@ void ServerKeyset::update()
             for (int i = 0; i < names.size(); ++i)
                 marks.append(QStringLiteral("$%1").arg(i + 1));
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(m_quoted, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+                      .arg(m_quoted, names.join(QStringLiteral(", ")),
+                           marks.join(QStringLiteral(", ")));
         }
-        PgResult r = m_session.run(sql + QStringLiteral(" RETURNING %1, %2").arg(m_key, columnList()), params);
+        PgResult r = m_session.run(
+            sql + QStringLiteral(" RETURNING %1, %2").arg(m_key, columnList()), params);
         const qint64 id = r.integer(0, 0);
         cancel();
         if (!complete() && id <= m_gapHigh)
@@ -630,7 +667,8 @@ void ServerKeyset::update()
         rowFrom(r, 0, 1, m_current);
         m_onRecord = true;
     } catch (const EngineError &e) {
-        if (e.code() == ErrorCode::RecordDeleted || e.code() == ErrorCode::RecordChangedByAnotherUser)
+        if (e.code() == ErrorCode::RecordDeleted
+            || e.code() == ErrorCode::RecordChangedByAnotherUser)
             throw;
         rethrowMissing(e); // the pending values stay, so the caller can correct them
     }
@@ -646,9 +684,10 @@ void ServerKeyset::deleteCurrent()
     const qint64 id = m_ids[m_pos];
     bool deletedHere = false;
     try {
-        PgResult r = m_session.run(
-            QStringLiteral("DELETE FROM %1 WHERE %2 = $1 AND xmin = $2::text::xid").arg(m_quoted, m_key),
-            {QString::number(id), m_current.version});
+        PgResult r
+            = m_session.run(QStringLiteral("DELETE FROM %1 WHERE %2 = $1 AND xmin = $2::text::xid")
+                                .arg(m_quoted, m_key),
+                            {QString::number(id), m_current.version});
         deletedHere = r.affected() > 0;
         Row now;
         if (!deletedHere && fetchRow(id, now))

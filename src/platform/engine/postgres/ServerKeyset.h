@@ -31,7 +31,9 @@ class ServerSession;
 class ServerKeyset : public Recordset::Impl
 {
 public:
-    ServerKeyset(std::shared_ptr<ServerConnection> connection, QString source, bool readOnlyAccess,
+    ServerKeyset(std::shared_ptr<ServerConnection> connection,
+                 QString source,
+                 bool readOnlyAccess,
                  Recordset::ProgressHandler progress);
     ~ServerKeyset() override;
 
@@ -52,7 +54,10 @@ public:
     bool idsComplete() const override { return complete(); }
     int knownPosition() const override;
     bool readAhead(int milliseconds) override;
-    void setProgressHandler(Recordset::ProgressHandler handler) override { m_progress = std::move(handler); }
+    void setProgressHandler(Recordset::ProgressHandler handler) override
+    {
+        m_progress = std::move(handler);
+    }
     void setAbsolutePosition(int position) override;
     QVariant value(int field) const override;
     void edit() override;
@@ -93,10 +98,10 @@ private:
     std::shared_ptr<ServerConnection> m_connection;
     ServerSession &m_session;
     QString m_source;
-    QString m_table;      // as stored
-    QString m_quoted;     // quoted table name
+    QString m_table; // as stored
+    QString m_quoted; // quoted table name
     QList<FieldDef> m_fields;
-    QString m_key;        // quoted key column; empty: keyed by row address, browse only
+    QString m_key; // quoted key column; empty: keyed by row address, browse only
     QStringList m_addresses; // a browse-only set's row addresses, which m_ids index
     bool m_readOnlyAccess = false;
     QString m_where = QStringLiteral("true");

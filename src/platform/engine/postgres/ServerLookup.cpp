@@ -45,7 +45,8 @@ QString regexChar(char32_t c)
         return QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
     if (c < 0x80) {
         const char ch = char(c);
-        const bool alnum = (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+        const bool alnum
+            = (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
         return alnum ? QString(QChar(ch)) : QStringLiteral("\\") + QChar(ch);
     }
     return QString::fromUcs4(&c, 1);
@@ -147,7 +148,8 @@ QString asciiLower(const QString &text)
 
 bool isPrintableAscii(const QString &text)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
 }
 
 QString likeEscaped(const QString &text)
@@ -184,7 +186,9 @@ QString asciiLike(const QString &pattern)
 class Renderer
 {
 public:
-    explicit Renderer(QString collation) : m_collation(std::move(collation)) {}
+    explicit Renderer(QString collation)
+        : m_collation(std::move(collation))
+    { }
 
     QList<QVariant> params;
 
@@ -196,34 +200,46 @@ public:
 
     QString criterion(const LookupStatement::Criterion &c)
     {
-        const QString column = schema::quote(c.field.name);
+        QString column = schema::quote(c.field.name);
         const bool text = c.field.type == Text || c.field.type == Memo;
+        // A column of a type the engine has no field for is compared in its text form.
+        if (c.field.type == Memo && !(c.field.attributes & Updatable))
+            column += QStringLiteral("::text");
         if (!text && (c.comparison == Comparison::Like || c.comparison == Comparison::NotLike))
-            return patternTerm(shownText(c.field, column), c.value, c.comparison == Comparison::NotLike);
+            return patternTerm(shownText(c.field, column), c.value,
+                               c.comparison == Comparison::NotLike);
         if (!text) {
-            const char *op = c.comparison == Comparison::Equal      ? "="
-                             : c.comparison == Comparison::NotEqual ? "<>"
-                             : c.comparison == Comparison::Greater  ? ">"
-                                                                    : "<";
+            const char *op = c.comparison == Comparison::Equal ? "="
+                : c.comparison == Comparison::NotEqual         ? "<>"
+                : c.comparison == Comparison::Greater          ? ">"
+                                                               : "<";
             if (c.beyondRange)
                 return QStringLiteral("%1::double precision %2 %3::double precision")
-                    .arg(column, QLatin1String(op), bind(QString::number(c.typed.toDouble(), 'g', 17)));
-            return QStringLiteral("%1 %2 %3").arg(column, QLatin1String(op), bind(values::toParam(c.field, c.typed)));
+                    .arg(column, QLatin1String(op),
+                         bind(QString::number(c.typed.toDouble(), 'g', 17)));
+            return QStringLiteral("%1 %2 %3")
+                .arg(column, QLatin1String(op), bind(values::toParam(c.field, c.typed)));
         }
         switch (c.comparison) {
-        case Comparison::Equal: return equalTerm(column, c.value, false);
-        case Comparison::NotEqual: return equalTerm(column, c.value, true);
+        case Comparison::Equal:
+            return equalTerm(column, c.value, false);
+        case Comparison::NotEqual:
+            return equalTerm(column, c.value, true);
         case Comparison::Greater:
         case Comparison::Less: {
             // Texts that fold alike are equal, neither greater nor less.
-            const QString order = QStringLiteral("%1 COLLATE %2 %3 %4")
-                                      .arg(column, m_collation,
-                                           c.comparison == Comparison::Greater ? QStringLiteral(">") : QStringLiteral("<"),
-                                           bind(c.value));
+            const QString order
+                = QStringLiteral("%1 COLLATE %2 %3 %4")
+                      .arg(column, m_collation,
+                           c.comparison == Comparison::Greater ? QStringLiteral(">")
+                                                               : QStringLiteral("<"),
+                           bind(c.value));
             return QStringLiteral("(%1 AND NOT %2)").arg(order, equalTerm(column, c.value, false));
         }
-        case Comparison::Like: return patternTerm(column, c.value, false, true);
-        case Comparison::NotLike: return patternTerm(column, c.value, true);
+        case Comparison::Like:
+            return patternTerm(column, c.value, false, true);
+        case Comparison::NotLike:
+            return patternTerm(column, c.value, true);
         }
         return QStringLiteral("false");
     }
@@ -234,8 +250,8 @@ private:
         // All ASCII: the folded text decides alone (no other character folds into ASCII).
         if (isPrintableAscii(value))
             return QStringLiteral("%1 %2 %3")
-                .arg(schema::asciiFolded(column), negated ? QStringLiteral("<>") : QStringLiteral("="),
-                     bind(asciiLower(value)));
+                .arg(schema::asciiFolded(column),
+                     negated ? QStringLiteral("<>") : QStringLiteral("="), bind(asciiLower(value)));
         const QString exact = QStringLiteral("%1 ~ %2").arg(column, bind(equalityRegex(value)));
         if (negated)
             return QStringLiteral("NOT (%1)").arg(exact);
@@ -245,21 +261,27 @@ private:
         if (k == 0)
             return exact;
         return QStringLiteral("(%1 LIKE %2 AND %3)")
-            .arg(schema::asciiFolded(column), bind(likeEscaped(asciiLower(value.left(k))) + u'%'), exact);
+            .arg(schema::asciiFolded(column), bind(likeEscaped(asciiLower(value.left(k))) + u'%'),
+                 exact);
     }
 
-    QString patternTerm(const QString &subject, const QString &pattern, bool negated, bool indexable = false)
+    QString patternTerm(const QString &subject,
+                        const QString &pattern,
+                        bool negated,
+                        bool indexable = false)
     {
         // ASCII characters, stars and "?" alone: LIKE on the ASCII-folded text decides
         // exactly (no other character folds into ASCII), faster than an expression and
         // served by the engine's index where the pattern has a beginning.
         if (const QString like = asciiLike(pattern); !like.isNull()) {
-            const QString term = QStringLiteral("%1 LIKE %2").arg(schema::asciiFolded(subject), bind(like));
+            const QString term
+                = QStringLiteral("%1 LIKE %2").arg(schema::asciiFolded(subject), bind(like));
             return negated ? QStringLiteral("NOT (%1)").arg(term) : term;
         }
         const QString regex = patternRegex(pattern);
         if (regex.isEmpty())
-            return negated ? QStringLiteral("(%1 IS NOT NULL)").arg(subject) : QStringLiteral("false");
+            return negated ? QStringLiteral("(%1 IS NOT NULL)").arg(subject)
+                           : QStringLiteral("false");
         if (negated)
             return QStringLiteral("NOT (%1 ~ %2)").arg(subject, bind(regex));
         const engine::Pattern compiled(pattern);
@@ -270,7 +292,8 @@ private:
         const QString folded = schema::asciiFolded(subject);
         if (compiled.prefixIsWhole())
             return QStringLiteral("%1 = %2").arg(folded, bind(asciiLower(prefix)));
-        const QString begins = QStringLiteral("%1 LIKE %2").arg(folded, bind(likeEscaped(asciiLower(prefix)) + u'%'));
+        const QString begins = QStringLiteral("%1 LIKE %2")
+                                   .arg(folded, bind(likeEscaped(asciiLower(prefix)) + u'%'));
         if (compiled.prefixDecides())
             return begins;
         return QStringLiteral("(%1 AND %2 ~ %3)").arg(begins, subject, bind(regex));
@@ -280,13 +303,17 @@ private:
     QString shownText(const FieldDef &field, const QString &column)
     {
         switch (field.type) {
-        case Boolean: return QStringLiteral("CASE WHEN %1 THEN 'True' ELSE 'False' END").arg(column);
+        case Boolean:
+            return QStringLiteral("CASE WHEN %1 THEN 'True' ELSE 'False' END").arg(column);
         case Currency:
             // Two to four decimals, as amounts are shown.
-            return QStringLiteral("regexp_replace(%1::numeric(15,4)::text, '(\\.[0-9][0-9][1-9]?)0+$', '\\1')")
+            return QStringLiteral(
+                       "regexp_replace(%1::numeric(15,4)::text, '(\\.[0-9][0-9][1-9]?)0+$', '\\1')")
                 .arg(column);
-        case Date: return dateText(column);
-        default: return column + QStringLiteral("::text");
+        case Date:
+            return dateText(column + QStringLiteral("::timestamp"));
+        default:
+            return column + QStringLiteral("::text");
         }
     }
 
@@ -330,7 +357,8 @@ private:
         flush();
         if (!numeric)
             out = QStringLiteral("YYYY-MM-DD");
-        return QStringLiteral("(to_char(%1, %2) || CASE WHEN %1::time <> '00:00:00' THEN to_char(%1, ' HH24:MI:SS') "
+        return QStringLiteral("(to_char(%1, %2) || CASE WHEN %1::time <> '00:00:00' THEN "
+                              "to_char(%1, ' HH24:MI:SS') "
                               "ELSE '' END)")
             .arg(column, bind(out));
     }
@@ -344,7 +372,8 @@ QString joined(const QStringList &terms, qsizetype low, qsizetype high, const ch
     if (high - low == 1)
         return terms[low];
     const qsizetype middle = low + (high - low) / 2;
-    return u'(' + joined(terms, low, middle, op) + QLatin1String(op) + joined(terms, middle, high, op) + u')';
+    return u'(' + joined(terms, low, middle, op) + QLatin1String(op)
+        + joined(terms, middle, high, op) + u')';
 }
 
 } // namespace
@@ -356,10 +385,18 @@ QString patternRegex(const QString &pattern)
     for (const auto &piece : compiled.pieces()) {
         using Kind = engine::Pattern::Piece::Kind;
         switch (piece.kind) {
-        case Kind::Literal: out += literalClass(piece.ch); break;
-        case Kind::AnyOne: out += u'.'; break;
-        case Kind::Digit: out += QStringLiteral("[0-9]"); break;
-        case Kind::Star: out += QStringLiteral(".*"); break;
+        case Kind::Literal:
+            out += literalClass(piece.ch);
+            break;
+        case Kind::AnyOne:
+            out += u'.';
+            break;
+        case Kind::Digit:
+            out += QStringLiteral("[0-9]");
+            break;
+        case Kind::Star:
+            out += QStringLiteral(".*");
+            break;
         case Kind::Set: {
             const QString members = setClass(piece.ranges);
             if (members.isEmpty()) {
@@ -367,7 +404,8 @@ QString patternRegex(const QString &pattern)
                     return QString(); // a set nothing is in: no value matches
                 out += u'.';
             } else {
-                out += (piece.negated ? QStringLiteral("[^") : QStringLiteral("[")) + members + u']';
+                out += (piece.negated ? QStringLiteral("[^") : QStringLiteral("[")) + members
+                    + u']';
             }
             break;
         }
@@ -407,8 +445,8 @@ ServerCondition renderLookup(const LookupStatement &statement, const QString &te
 
 ServerCondition translateLookup(const QString &text, ServerConnection &connection)
 {
-    const LookupStatement statement
-        = LookupStatement::parse(text, [&](const QString &name) { return connection.tableDef(name); });
+    const LookupStatement statement = LookupStatement::parse(
+        text, [&](const QString &name) { return connection.tableDef(name); });
     return renderLookup(statement, connection.textCollation());
 }
 

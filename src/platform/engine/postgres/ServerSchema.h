@@ -24,7 +24,8 @@ QString columnSql(const FieldDef &field);
 // The field a catalog column stands for. formatted: format_type() of the column;
 // byteCheck: the column carries the engine's CHECK (0 to 255); counter: an identity
 // column that is the table's primary key.
-FieldDef fieldFromColumn(const QString &name, const QString &formatted, bool byteCheck, bool counter);
+FieldDef
+fieldFromColumn(const QString &name, const QString &formatted, bool byteCheck, bool counter);
 
 } // namespace engine::postgres::schema
 

@@ -10,7 +10,7 @@ namespace engine::postgres {
 
 namespace {
 
-std::atomic<int> g_lockTimeout{3000};
+std::atomic<int> g_lockTimeout {3000};
 
 // The first line of a libpq message, which names the cause; the rest is hints.
 QString firstLine(const char *message)
@@ -29,7 +29,10 @@ bool isConnectionClass(const QByteArray &state)
 
 } // namespace
 
-void ServerSession::setLockTimeout(int milliseconds) { g_lockTimeout = qMax(0, milliseconds); }
+void ServerSession::setLockTimeout(int milliseconds)
+{
+    g_lockTimeout = qMax(0, milliseconds);
+}
 
 EngineError ServerSession::errorFor(const char *sqlState, const QString &message)
 {
@@ -39,18 +42,30 @@ EngineError ServerSession::errorFor(const char *sqlState, const QString &message
         const char *state;
         ErrorCode code;
     } map[] = {
-        {"23505", ErrorCode::ConstraintFailed}, {"23514", ErrorCode::ConstraintFailed},
-        {"23502", ErrorCode::ConstraintFailed}, {"23503", ErrorCode::ConstraintFailed},
-        {"23P01", ErrorCode::ConstraintFailed}, {"22001", ErrorCode::TextTooLong},
-        {"22003", ErrorCode::ValueOutOfRange},  {"22008", ErrorCode::ValueOutOfRange},
-        {"22P02", ErrorCode::DataTypeMismatch}, {"22007", ErrorCode::DataTypeMismatch},
-        {"42P01", ErrorCode::TableNotFound},    {"42P07", ErrorCode::TableExists},
-        {"42701", ErrorCode::DuplicateFieldName}, {"42703", ErrorCode::FieldNotFound},
-        {"40001", ErrorCode::DatabaseInUse},    {"40P01", ErrorCode::DatabaseInUse},
-        {"55P03", ErrorCode::DatabaseInUse},    {"55006", ErrorCode::DatabaseInUse},
-        {"25006", ErrorCode::ReadOnlyDatabase}, {"42501", ErrorCode::ReadOnlyDatabase},
-        {"53100", ErrorCode::DiskFull},         {"2201B", ErrorCode::SyntaxError},
-        {"28P01", ErrorCode::LoginRefused},     {"28000", ErrorCode::LoginRefused},
+        {"23505", ErrorCode::ConstraintFailed},
+        {"23514", ErrorCode::ConstraintFailed},
+        {"23502", ErrorCode::ConstraintFailed},
+        {"23503", ErrorCode::ConstraintFailed},
+        {"23P01", ErrorCode::ConstraintFailed},
+        {"22001", ErrorCode::TextTooLong},
+        {"22003", ErrorCode::ValueOutOfRange},
+        {"22008", ErrorCode::ValueOutOfRange},
+        {"22P02", ErrorCode::DataTypeMismatch},
+        {"22007", ErrorCode::DataTypeMismatch},
+        {"42P01", ErrorCode::TableNotFound},
+        {"42P07", ErrorCode::TableExists},
+        {"42701", ErrorCode::DuplicateFieldName},
+        {"42703", ErrorCode::FieldNotFound},
+        {"40001", ErrorCode::DatabaseInUse},
+        {"40P01", ErrorCode::DatabaseInUse},
+        {"55P03", ErrorCode::DatabaseInUse},
+        {"55006", ErrorCode::DatabaseInUse},
+        {"25006", ErrorCode::ReadOnlyDatabase},
+        {"42501", ErrorCode::ReadOnlyDatabase},
+        {"53100", ErrorCode::DiskFull},
+        {"2201B", ErrorCode::SyntaxError},
+        {"28P01", ErrorCode::LoginRefused},
+        {"28000", ErrorCode::LoginRefused},
         {"3D000", ErrorCode::ServerDatabaseNotFound},
     };
     for (const auto &entry : map)
@@ -62,12 +77,16 @@ EngineError ServerSession::errorFor(const char *sqlState, const QString &message
         // A failed connection attempt has no SQLSTATE: libpq's text tells the cause.
         if (message.contains(QLatin1String("password authentication failed"))
             || message.contains(QLatin1String("no pg_hba.conf entry"))
-            || (message.contains(QLatin1String("role \"")) && message.contains(QLatin1String("does not exist"))))
+            || (message.contains(QLatin1String("role \""))
+                && message.contains(QLatin1String("does not exist"))))
             return EngineError(ErrorCode::LoginRefused, message);
-        if (message.contains(QLatin1String("database \"")) && message.contains(QLatin1String("does not exist")))
+        if (message.contains(QLatin1String("database \""))
+            && message.contains(QLatin1String("does not exist")))
             return EngineError(ErrorCode::ServerDatabaseNotFound, message);
-        if (message.contains(QLatin1String("invalid URI")) || message.contains(QLatin1String("invalid connection option"))
-            || message.contains(QLatin1String("missing \"=\"")) || message.contains(QLatin1String("invalid port")))
+        if (message.contains(QLatin1String("invalid URI"))
+            || message.contains(QLatin1String("invalid connection option"))
+            || message.contains(QLatin1String("missing \"=\""))
+            || message.contains(QLatin1String("invalid port")))
             return EngineError(ErrorCode::InvalidPath, message);
         return EngineError(ErrorCode::ServerUnreachable, message);
     }
@@ -75,7 +94,8 @@ EngineError ServerSession::errorFor(const char *sqlState, const QString &message
 }
 
 ServerSession::ServerSession(const QString &uri, const QString &password)
-    : m_uri(uri), m_password(password)
+    : m_uri(uri)
+    , m_password(password)
 {
     connect();
 }
@@ -93,8 +113,8 @@ void ServerSession::connect()
     const QByteArray uri = m_uri.toUtf8();
     const QByteArray password = m_password.toUtf8();
     // Earlier keywords give way to what the connection string itself says.
-    std::vector<const char *> keys{"connect_timeout", "fallback_application_name", "dbname"};
-    std::vector<const char *> values{"10", "filemint", uri.constData()};
+    std::vector<const char *> keys {"connect_timeout", "fallback_application_name", "dbname"};
+    std::vector<const char *> values {"10", "filemint", uri.constData()};
     if (!m_password.isEmpty()) {
         keys.push_back("password");
         values.push_back(password.constData());
@@ -134,20 +154,29 @@ void ServerSession::ensureOpen()
     connect();
 }
 
-QString ServerSession::databaseName() const { return m_conn ? QString::fromUtf8(PQdb(m_conn)) : QString(); }
+QString ServerSession::databaseName() const
+{
+    return m_conn ? QString::fromUtf8(PQdb(m_conn)) : QString();
+}
 
 QString ServerSession::hostName() const
 {
     const QString host = m_conn ? QString::fromUtf8(PQhost(m_conn)) : QString();
-    return host.isEmpty() || host.startsWith(u'/') || host.startsWith(u'@') ? QStringLiteral("localhost") : host;
+    return host.isEmpty() || host.startsWith(u'/') || host.startsWith(u'@')
+        ? QStringLiteral("localhost")
+        : host;
 }
 
-QString ServerSession::userName() const { return m_conn ? QString::fromUtf8(PQuser(m_conn)) : QString(); }
+QString ServerSession::userName() const
+{
+    return m_conn ? QString::fromUtf8(PQuser(m_conn)) : QString();
+}
 
 void ServerSession::raise(pg_result *result)
 {
     const char *state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    QString message = firstLine(result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr);
+    QString message
+        = firstLine(result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr);
     if (message.isEmpty())
         message = firstLine(PQerrorMessage(m_conn));
     const bool lost = PQstatus(m_conn) != CONNECTION_OK;
@@ -169,7 +198,8 @@ ServerSession::Parameters::Parameters(const QList<QVariant> &params)
             lengths.push_back(0);
             continue;
         }
-        storage.append(p.typeId() == QMetaType::QByteArray ? p.toByteArray() : p.toString().toUtf8());
+        storage.append(p.typeId() == QMetaType::QByteArray ? p.toByteArray()
+                                                           : p.toString().toUtf8());
         values.push_back(storage.back().constData());
         lengths.push_back(int(storage.back().size()));
     }
@@ -190,8 +220,8 @@ PgResult ServerSession::exec(const QString &sql, const QList<QVariant> &params)
     if (params.isEmpty())
         return finish(PQexec(m_conn, text.constData()));
     const Parameters p(params);
-    return finish(PQexecParams(m_conn, text.constData(), int(p.values.size()), nullptr, p.values.data(),
-                               p.lengths.data(), nullptr, 0));
+    return finish(PQexecParams(m_conn, text.constData(), int(p.values.size()), nullptr,
+                               p.values.data(), p.lengths.data(), nullptr, 0));
 }
 
 PgResult ServerSession::run(const QString &sql, const QList<QVariant> &params)
@@ -204,13 +234,14 @@ PgResult ServerSession::run(const QString &sql, const QList<QVariant> &params)
             PQclear(PQexec(m_conn, "DEALLOCATE ALL"));
             m_prepared.clear();
         }
-        const QByteArray name = "fm" + QByteArray::number(m_prepared.size() + 1) + '_' + QByteArray::number(m_generation);
+        const QByteArray name = "fm" + QByteArray::number(m_prepared.size() + 1) + '_'
+            + QByteArray::number(m_generation);
         finish(PQprepare(m_conn, name.constData(), sql.toUtf8().constData(), 0, nullptr));
         it = m_prepared.insert(sql, name);
     }
     const Parameters p(params);
-    return finish(PQexecPrepared(m_conn, it->constData(), int(p.values.size()), p.values.data(), p.lengths.data(),
-                                 nullptr, 0));
+    return finish(PQexecPrepared(m_conn, it->constData(), int(p.values.size()), p.values.data(),
+                                 p.lengths.data(), nullptr, 0));
 }
 
 void ServerSession::transaction(const std::function<void()> &work)

@@ -38,12 +38,15 @@ ServerStream::ServerStream(std::shared_ptr<ServerConnection> connection, const Q
     m_key = described->key;
     QStringList columns;
     for (const FieldDef &f : m_fields) {
-        const QString name = schema::quote(f.name);
+        const QString name
+            = schema::quote(f.name) + (f.type == Date ? QStringLiteral("::timestamp") : QString());
         // Dates in the ISO form files hold them in: the day alone at midnight.
-        columns << (f.type == Date ? QStringLiteral("CASE WHEN %1::time = '00:00:00' THEN to_char(%1, 'YYYY-MM-DD') "
-                                                    "ELSE to_char(%1, 'YYYY-MM-DD HH24:MI:SS') END")
-                                         .arg(name)
-                                   : name);
+        columns << (f.type == Date
+                        ? QStringLiteral(
+                              "CASE WHEN %1::time = '00:00:00' THEN to_char(%1, 'YYYY-MM-DD') "
+                              "ELSE to_char(%1, 'YYYY-MM-DD HH24:MI:SS') END")
+                              .arg(name)
+                        : name);
     }
     columns << (m_key.isEmpty() ? QStringLiteral("0") : m_key);
     m_columns = columns.join(QStringLiteral(", "));
@@ -63,12 +66,14 @@ bool ServerStream::readPage()
     QList<QVariant> params = m_params;
     QString sql;
     if (m_key.isEmpty()) {
-        sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY ctid").arg(m_columns, m_quoted, m_where);
+        sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY ctid")
+                  .arg(m_columns, m_quoted, m_where);
         m_done = true;
     } else {
         params << (m_started ? QVariant(m_last) : QVariant());
-        sql = QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND ($%4::bigint IS NULL OR %5 > $%4::bigint) "
-                             "ORDER BY %5 LIMIT %6")
+        sql = QStringLiteral(
+                  "SELECT %1 FROM %2 WHERE (%3) AND ($%4::bigint IS NULL OR %5 > $%4::bigint) "
+                  "ORDER BY %5 LIMIT %6")
                   .arg(m_columns, m_quoted, m_where)
                   .arg(params.size())
                   .arg(m_key)
@@ -107,11 +112,14 @@ bool ServerStream::next(QList<RecordStream::Raw> &values)
             r.kind = Raw::Integer;
             r.integer = *data == 't' ? 1 : 0;
             break;
-        case Byte: case Integer: case Long:
+        case Byte:
+        case Integer:
+        case Long:
             r.kind = Raw::Integer;
             r.integer = std::strtoll(data, nullptr, 10);
             break;
-        case Single: case Double:
+        case Single:
+        case Double:
             r.kind = Raw::Real;
             r.real = std::strtod(data, nullptr);
             break;
@@ -128,7 +136,8 @@ QVariant ServerStream::value(int field) const
 {
     if (m_row < 0 || m_row >= m_page.rows() || m_page.isNull(m_row, field))
         return {};
-    return values::fromServer(m_fields[field], m_page.data(m_row, field), m_page.length(m_row, field));
+    return values::fromServer(m_fields[field], m_page.data(m_row, field),
+                              m_page.length(m_row, field));
 }
 
 } // namespace engine::postgres

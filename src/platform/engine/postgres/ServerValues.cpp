@@ -1,9 +1,9 @@
 #include "ServerValues.h"
 
+#include "platform/engine/EngineError.h"
 #include "platform/engine/FieldValues.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -70,24 +70,40 @@ bool parseCurrency(const char *data, int length, qint64 &out)
     return true;
 }
 
-QDateTime parseTimestamp(const QString &text)
+// "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS[.ffffff][+zz]": read by hand, as every shown date
+// passes here. BC dates and infinity are no dates here.
+QDateTime parseTimestamp(const char *p, int length)
 {
-    // "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS[.ffffff][+zz]"; BC dates and infinity are not dates here.
-    const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
-    if (!date.isValid() || (text.size() > 10 && text[10] != u' '))
+    const auto digits = [&](int at, int count, int &out) {
+        if (at + count > length)
+            return false;
+        out = 0;
+        for (int i = at; i < at + count; ++i) {
+            if (p[i] < '0' || p[i] > '9')
+                return false;
+            out = out * 10 + (p[i] - '0');
+        }
+        return true;
+    };
+    int y = 0, m = 0, d = 0, hh = 0, mm = 0, ss = 0;
+    if (!digits(0, 4, y) || length < 10 || p[4] != '-' || !digits(5, 2, m) || p[7] != '-'
+        || !digits(8, 2, d))
         return {};
-    QTime time(0, 0);
-    if (text.size() > 10) {
-        QString rest = text.mid(11);
-        const qsizetype zone = rest.indexOf(QRegularExpression(QStringLiteral("[+-]")));
-        if (zone >= 0)
-            rest.truncate(zone);
-        const qsizetype dot = rest.indexOf(u'.');
-        time = QTime::fromString(dot >= 0 ? rest.left(dot) : rest, QStringLiteral("HH:mm:ss"));
-        if (!time.isValid())
-            return {};
-    }
-    return QDateTime(date, time, Qt::UTC);
+    const QDate date(y, m, d);
+    if (!date.isValid())
+        return {};
+    if (length == 10)
+        return QDateTime(date, QTime(0, 0), Qt::UTC);
+    if (p[10] != ' ' || !digits(11, 2, hh) || length < 19 || p[13] != ':' || !digits(14, 2, mm)
+        || p[16] != ':' || !digits(17, 2, ss))
+        return {};
+    int rest = 19;
+    if (rest < length && p[rest] == '.')
+        for (++rest; rest < length && p[rest] >= '0' && p[rest] <= '9'; ++rest) { }
+    if (rest < length && p[rest] != '+' && p[rest] != '-')
+        return {}; // " BC" and the like
+    const QTime time(hh, mm, ss);
+    return time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
 }
 
 } // namespace
@@ -100,35 +116,53 @@ QVariant toParam(const FieldDef &field, const QVariant &value)
     if (!v.isValid() || v.isNull())
         return {};
     switch (field.type) {
-    case Boolean: return v.toBool() ? QStringLiteral("t") : QStringLiteral("f");
-    case Byte: case Integer: case Long: return QString::number(v.toLongLong());
-    case Single: return decimalText(double(float(v.toDouble())));
-    case Double: return decimalText(v.toDouble());
-    case Currency: return currencyParam(v.value<CurrencyValue>().tenThousandths);
+    case Boolean:
+        return v.toBool() ? QStringLiteral("t") : QStringLiteral("f");
+    case Byte:
+    case Integer:
+    case Long:
+        return QString::number(v.toLongLong());
+    case Single:
+        return decimalText(double(float(v.toDouble())));
+    case Double:
+        return decimalText(v.toDouble());
+    case Currency:
+        return currencyParam(v.value<CurrencyValue>().tenThousandths);
     case Date: {
         const QDateTime dt = v.toDateTime();
         return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
-    default: return v.toString();
+    default: {
+        // The server's text holds no NUL character, and libpq would cut the value there.
+        const QString text = v.toString();
+        if (text.contains(QChar(u'\0')))
+            throw EngineError(
+                ErrorCode::DataTypeMismatch,
+                QStringLiteral("Field: %1 (the server cannot store the character NUL)")
+                    .arg(field.name));
+        return text;
+    }
     }
 }
 
 QVariant fromServer(const FieldDef &field, const char *data, int length)
 {
-    const QString asText = [&] { return QString::fromUtf8(data, length); }();
     switch (field.type) {
     case Boolean:
         if (length == 1 && (*data == 't' || *data == 'f'))
             return *data == 't';
         break;
-    case Byte: case Integer: case Long: {
+    case Byte:
+    case Integer:
+    case Long: {
         qint64 n = 0;
         const auto res = std::from_chars(data, data + length, n);
         if (res.ec == std::errc() && res.ptr == data + length)
             return field.size == 8 ? QVariant(n) : QVariant(int(n));
         break;
     }
-    case Single: case Double: {
+    case Single:
+    case Double: {
         char *end = nullptr;
         const QByteArray bytes(data, length);
         const double d = std::strtod(bytes.constData(), &end);
@@ -139,18 +173,19 @@ QVariant fromServer(const FieldDef &field, const char *data, int length)
     case Currency: {
         qint64 t = 0;
         if (parseCurrency(data, length, t))
-            return QVariant::fromValue(CurrencyValue{t});
+            return QVariant::fromValue(CurrencyValue {t});
         break;
     }
     case Date: {
-        const QDateTime dt = parseTimestamp(asText);
+        const QDateTime dt = parseTimestamp(data, length);
         if (dt.isValid())
             return dt;
         break;
     }
-    default: break;
+    default:
+        break;
     }
-    return asText;
+    return QString::fromUtf8(data, length);
 }
 
 } // namespace engine::postgres::values

@@ -13,6 +13,7 @@
 namespace engine::postgres::values {
 
 // A parameter for the field from its own representation (coerced first); null stays null.
+// Throws DataTypeMismatch for a text with a NUL character, which the server cannot hold.
 QVariant toParam(const FieldDef &field, const QVariant &value);
 // The field's own representation from the server's text. A text that does not have the
 // field's form (a foreign column's odd value) is kept as text.

@@ -20,17 +20,12 @@ struct TranslatedStatement
     QList<QVariant> params;
 };
 
-// Whether a record source is a statement rather than a table name: it begins with the
-// word SELECT (any case). A table whose name begins "Select " is read as a statement.
+// LookupStatement::looksLikeSelect, for this backend's callers.
 bool looksLikeSelect(const QString &source);
 
-// Parses "SELECT * FROM table WHERE criteria" (or without WHERE: every record). Names are
-// as the look-up window writes them or [bracketed]; values are 'quoted' with doubled
-// apostrophes; comparisons =, >, <, LIKE, NOT LIKE; criteria joined by And / Or (And first),
-// at most 1000 of them. Values met with a number or date field are converted to it.
-// Throws EngineError (SyntaxError naming what
-// was not understood, UnknownTableInStatement, UnknownFieldInStatement, DataTypeMismatch).
-// tableLookup returns a table's definition or throws TableNotFound. textColumn tells
+// Parses the statement (LookupStatement::parse, which throws what it finds wrong) and
+// renders it in SQLite's terms. tableLookup returns a table's definition or throws
+// TableNotFound. textColumn tells
 // whether a Text or Memo field's column has SQLite's TEXT affinity; one that has not
 // (untyped, BLOB) may hold text as bytes, which SQLite's LIKE never matches, so its
 // criteria are decided by our functions alone. Without it every such column is taken

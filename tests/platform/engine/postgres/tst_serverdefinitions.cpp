@@ -1,13 +1,16 @@
 #include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
+#include "platform/engine/RecordStream.h"
+#include "platform/engine/Recordset.h"
 #include "platform/engine/postgres/ServerConnection.h"
 #include "platform/engine/postgres/ServerSession.h"
 
 #include "support/ExpectEngineError.h"
+#include "support/PgSession.h"
+#include "support/ServerFixture.h"
 
 #include <QtTest>
 
-#include "support_serverdatabase.h"
 
 using namespace engine;
 
@@ -103,23 +106,22 @@ void TestServerDefinitions::connectionFailuresHavePlainWords()
         QCOMPARE(e.code(), ErrorCode::ServerUnreachable);
         QVERIFY2(e.text().contains(QLatin1String("cannot be reached")), qPrintable(e.text()));
     }
-    ServerDatabase db;
-    REQUIRE_SERVER_DATABASE(db);
+    REQUIRE_TEST_SERVER();
+    ServerFixture db;
     QString missing = db.uri();
-    missing.replace(db.name(), QStringLiteral("no_such_db"));
+    missing.replace(db.databaseName(), QStringLiteral("no_such_db"));
     EXPECT_ENGINE_ERROR(Database::open(missing), ErrorCode::ServerDatabaseNotFound);
-    QString nobody = db.uri();
-    nobody.replace(QRegularExpression(QStringLiteral("user=.*$")), QStringLiteral("user=no_such_role"));
-    EXPECT_ENGINE_ERROR(Database::open(nobody), ErrorCode::LoginRefused);
+    EXPECT_ENGINE_ERROR(Database::open(db.uri(QStringLiteral("no_such_role"))), ErrorCode::LoginRefused);
 }
 
 void TestServerDefinitions::opensAndNamesTheDatabase()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     const Database db = Database::open(server.uri());
     QVERIFY(db.isServer());
-    QCOMPARE(db.displayName(), server.name() + QStringLiteral("@localhost"));
+    QCOMPARE(db.displayName(), server.databaseName() + QStringLiteral("@localhost"));
     QCOMPARE(db.filePath(), server.uri());
     QVERIFY(!db.isReadOnly());
     QVERIFY(db.tableDefs().isEmpty());
@@ -129,8 +131,9 @@ void TestServerDefinitions::opensAndNamesTheDatabase()
 
 void TestServerDefinitions::everyTypeRoundTrips()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
     const QList<FieldDef> fields{
         {QStringLiteral("ID"), Long, 4, AutoIncrement},     {QStringLiteral("Name"), Text, 30, Updatable},
@@ -151,20 +154,26 @@ void TestServerDefinitions::everyTypeRoundTrips()
         QCOMPARE(back.fields[i].attributes, fields[i].attributes);
     }
     // The byte's range is the server's rule too, for other tools that write the table.
-    QVERIFY(server.other(QStringLiteral("INSERT INTO \"Everything\" (\"Small\") VALUES (256)")).startsWith("ERROR 23514"));
-    QCOMPARE(server.other(QStringLiteral("INSERT INTO \"Everything\" (\"Small\") VALUES (255)")), QString());
+    try {
+        other.query(QStringLiteral("INSERT INTO \"Everything\" (\"Small\") VALUES (256)"));
+        QFAIL("the server took 256 for a byte");
+    } catch (const std::runtime_error &e) {
+        QVERIFY2(QString::fromUtf8(e.what()).contains(QLatin1String("check constraint")), e.what());
+    }
+    other.query(QStringLiteral("INSERT INTO \"Everything\" (\"Small\") VALUES (255)"));
 }
 
 void TestServerDefinitions::createTableIsAllOrNothing()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
     const TableDef bad{QStringLiteral("Half"), 0, {{QStringLiteral("Name"), Text, 10, 0}},
                        {{QStringLiteral("ByName"), QStringLiteral("Name")}, {QStringLiteral("ByNone"), QStringLiteral("None")}}};
     EXPECT_ENGINE_ERROR(db.createTable(bad), ErrorCode::IndexFieldNotFound);
     QVERIFY(!db.hasTable(QStringLiteral("Half")));
-    QCOMPARE(server.other(QStringLiteral("SELECT count(*) FROM pg_class WHERE relname LIKE 'fm_index_%'")),
+    QCOMPARE(other.value(QStringLiteral("SELECT count(*) FROM pg_class WHERE relname LIKE 'fm_index_%'")),
              QStringLiteral("0"));
 
     db.createTable(TableDef{QStringLiteral("Half"), 0, {{QStringLiteral("Name"), Text, 10, 0}}, {}});
@@ -181,8 +190,9 @@ void TestServerDefinitions::createTableIsAllOrNothing()
 
 void TestServerDefinitions::namesAreCheckedAndQuoted()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
     // Names that would be SQL if pasted in are just names.
     const QString table = QStringLiteral("Bad\"; DROP TABLE x; --");
@@ -200,8 +210,9 @@ void TestServerDefinitions::namesAreCheckedAndQuoted()
 
 void TestServerDefinitions::indexesKeepTheCallersNames()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
     // The caller's index names are per table; two tables may use the same one.
     for (const QString &table : {QStringLiteral("A"), QStringLiteral("B")})
@@ -223,8 +234,9 @@ void TestServerDefinitions::indexesKeepTheCallersNames()
 
 void TestServerDefinitions::deleteTable()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
     db.createTable(TableDef{QStringLiteral("Gone"), 0, {{QStringLiteral("X"), Text, 3, 0}}, {}});
     db.deleteTable(QStringLiteral("gone"));
@@ -234,9 +246,10 @@ void TestServerDefinitions::deleteTable()
 
 void TestServerDefinitions::otherToolsTablesMapToTheNearestTypes()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
-    QCOMPARE(server.other(QStringLiteral(
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
+    QCOMPARE(other.value(QStringLiteral(
                  "CREATE TABLE other (id bigserial PRIMARY KEY, code char(3), title varchar, body text, "
                  "n numeric(10,2), at timestamptz, day date, tag uuid, big bigint)")),
              QString());
@@ -249,6 +262,21 @@ void TestServerDefinitions::otherToolsTablesMapToTheNearestTypes()
     // and is shown as the server writes it, not edited.
     QCOMPARE(got, QStringList({"id:4:8:32", "code:10:3:32", "title:12:0:32", "body:12:0:32", "n:7:8:32",
                                "at:8:8:32", "day:8:8:32", "tag:12:0:0", "big:4:8:32"}));
+    // Their values are read, looked up and streamed in the forms of the nearest type.
+    other.value(QStringLiteral("INSERT INTO other (code, day, at, tag, n) VALUES ('ab', '2024-02-29', "
+                                "'2024-03-01 10:20:30+00', 'a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11', 12.5)"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Recordset rs = db.openRecordset(QStringLiteral(
+        "SELECT * FROM other WHERE day LIKE '2/29/2024' And tag LIKE 'a0EE*' And at LIKE '* 10:20:30' And n > '12'"));
+    QVERIFY(!rs.eof());
+    QCOMPARE(rs.text(QStringLiteral("code")), QStringLiteral("ab "));
+    QCOMPARE(rs.text(QStringLiteral("day")), QStringLiteral("2/29/2024"));
+    QCOMPARE(rs.text(QStringLiteral("at")), QStringLiteral("3/1/2024 10:20:30"));
+    RecordStream stream(db, QStringLiteral("other"));
+    QList<RecordStream::Raw> raw;
+    QVERIFY(stream.next(raw));
+    QCOMPARE(QByteArray(raw[6].data, raw[6].size), QByteArray("2024-02-29"));
+    QCOMPARE(QByteArray(raw[5].data, raw[5].size), QByteArray("2024-03-01 10:20:30"));
 }
 
 QTEST_GUILESS_MAIN(TestServerDefinitions)

@@ -8,10 +8,11 @@
 #include "platform/engine/Pattern.h"
 
 #include "support/ExpectEngineError.h"
+#include "support/PgSession.h"
+#include "support/ServerFixture.h"
 
 #include <QtTest>
 
-#include "support_serverdatabase.h"
 
 using namespace engine;
 
@@ -78,15 +79,15 @@ private slots:
     void appenderStoresAllOrNone();
 
 private:
-    std::unique_ptr<ServerDatabase> m_server;
+    std::unique_ptr<ServerFixture> m_server;
     Database m_db;
 };
 
 void TestServerLookup::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    m_server = std::make_unique<ServerDatabase>();
-    REQUIRE_SERVER_DATABASE(*m_server);
+    REQUIRE_TEST_SERVER();
+    m_server = std::make_unique<ServerFixture>();
     m_db = Database::open(m_server->uri());
     fill(m_db);
 }
@@ -185,12 +186,14 @@ void TestServerLookup::aBeginningUsesTheIndex()
 
     // The few matches an index finds are read at once, in key order, however wide the
     // key range (slices would walk it).
-    ServerDatabase server;
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
     fill(db);
-    server.other(QStringLiteral("INSERT INTO \"Words\" (\"ID\", \"Name\") SELECT g, 'w' || g FROM "
-                                "generate_series(1000000, 1100000) g; INSERT INTO \"Words\" (\"ID\", \"Name\") "
-                                "VALUES (2000000, 'smart'); ANALYZE \"Words\""));
+    other.query(QStringLiteral("INSERT INTO \"Words\" (\"ID\", \"Name\") SELECT g, 'w' || g FROM "
+                               "generate_series(1000000, 1100000) g"));
+    other.query(QStringLiteral("INSERT INTO \"Words\" (\"ID\", \"Name\") VALUES (2000000, 'smart')"));
+    other.query(QStringLiteral("ANALYZE \"Words\""));
     Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Words WHERE Name LIKE 'Sm*'"));
     QVERIFY(rs.idsComplete());
     QCOMPARE(rs.recordCount(), 4);
@@ -223,8 +226,9 @@ void TestServerLookup::streamReadsEveryRecordInOrder()
 
 void TestServerLookup::appenderStoresAllOrNone()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
     db.createTable(TableDef{QStringLiteral("In"), 0,
                             {{QStringLiteral("ID"), Long, 4, AutoIncrement}, {QStringLiteral("Name"), Text, 10, 0},
@@ -247,7 +251,7 @@ void TestServerLookup::appenderStoresAllOrNone()
             QCOMPARE(e.code(), ErrorCode::DataTypeMismatch);
         }
     }
-    QCOMPARE(server.other(QStringLiteral("SELECT count(*) FROM \"In\"")), QStringLiteral("0"));
+    QCOMPARE(other.value(QStringLiteral("SELECT count(*) FROM \"In\"")), QStringLiteral("0"));
     RecordAppender appender(db, QStringLiteral("In"), fields);
     appender.transaction([&] {
         for (int i = 0; i < 3000; ++i) {
@@ -257,8 +261,8 @@ void TestServerLookup::appenderStoresAllOrNone()
             appender.store();
         }
     });
-    QCOMPARE(server.other(QStringLiteral("SELECT count(*) FROM \"In\" WHERE \"Age\" IS NULL")), QStringLiteral("3000"));
-    QCOMPARE(server.other(QStringLiteral("SELECT \"Name\" FROM \"In\" WHERE \"ID\" = 3099")), QStringLiteral("n\t\\2999"));
+    QCOMPARE(other.value(QStringLiteral("SELECT count(*) FROM \"In\" WHERE \"Age\" IS NULL")), QStringLiteral("3000"));
+    QCOMPARE(other.value(QStringLiteral("SELECT \"Name\" FROM \"In\" WHERE \"ID\" = 3099")), QStringLiteral("n\t\\2999"));
     // Records added afterwards number on after the counter values copied in.
     Recordset rs = db.openRecordset(QStringLiteral("In"));
     rs.addNew();

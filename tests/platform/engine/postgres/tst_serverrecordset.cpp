@@ -4,10 +4,11 @@
 #include "platform/engine/Recordset.h"
 
 #include "support/ExpectEngineError.h"
+#include "support/PgSession.h"
+#include "support/ServerFixture.h"
 
 #include <QtTest>
 
-#include "support_serverdatabase.h"
 
 using namespace engine;
 
@@ -61,8 +62,9 @@ private slots:
 
 void TestServerRecordset::valuesRoundTripExactly()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
     db.createTable(TableDef{QStringLiteral("V"), 0,
                             {{QStringLiteral("ID"), Long, 4, AutoIncrement}, {QStringLiteral("T"), Text, 20, 0},
@@ -109,14 +111,15 @@ void TestServerRecordset::valuesRoundTripExactly()
         if (!f.isAutoIncrement())
             QVERIFY2(rs.isNull(f.name), qPrintable(f.name));
     // The server keeps the amount exact, not as a real.
-    QCOMPARE(server.other(QStringLiteral("SELECT \"C\"::text FROM \"V\" WHERE \"ID\" = 1")),
+    QCOMPARE(other.value(QStringLiteral("SELECT \"C\"::text FROM \"V\" WHERE \"ID\" = 1")),
              QStringLiteral("-99999999999.9999"));
 }
 
 void TestServerRecordset::addEditDelete()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
     db.createTable(peopleTable());
     Recordset rs = db.openRecordset(QStringLiteral("People"));
@@ -149,12 +152,13 @@ void TestServerRecordset::addEditDelete()
 
 void TestServerRecordset::idsAreReadInSteps()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
     db.createTable(peopleTable());
     constexpr int N = 300000;
-    QCOMPARE(server.other(QStringLiteral("INSERT INTO \"People\" (\"Name\") SELECT 'P' || g FROM generate_series(1, %1) g")
+    QCOMPARE(other.value(QStringLiteral("INSERT INTO \"People\" (\"Name\") SELECT 'P' || g FROM generate_series(1, %1) g")
                               .arg(N)),
              QString());
     Recordset rs = db.openRecordset(QStringLiteral("People"));
@@ -184,16 +188,17 @@ void TestServerRecordset::idsAreReadInSteps()
 
 void TestServerRecordset::othersAddsAppearAfterARefreshAndDeletesAreSkipped()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
     db.createTable(peopleTable());
     Recordset rs = db.openRecordset(QStringLiteral("People"));
     for (const char *n : {"Ann", "Bob", "Cy", "Di"})
         add(rs, QString::fromLatin1(n));
     Recordset open = db.openRecordset(QStringLiteral("People"));
-    server.other(QStringLiteral("INSERT INTO \"People\" (\"Name\") VALUES ('Eve')"));
-    server.other(QStringLiteral("DELETE FROM \"People\" WHERE \"Name\" IN ('Bob', 'Cy')"));
+    other.value(QStringLiteral("INSERT INTO \"People\" (\"Name\") VALUES ('Eve')"));
+    other.value(QStringLiteral("DELETE FROM \"People\" WHERE \"Name\" IN ('Bob', 'Cy')"));
     QCOMPARE(names(open), QStringList({"Ann", "Di"}));
     QCOMPARE(names(open), QStringList({"Ann", "Di"}));
     Recordset refreshed = db.openRecordset(QStringLiteral("People"));
@@ -202,14 +207,15 @@ void TestServerRecordset::othersAddsAppearAfterARefreshAndDeletesAreSkipped()
 
 void TestServerRecordset::aRecordChangedByAnotherUserIsNotOverwritten()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
     db.createTable(peopleTable());
     Recordset rs = db.openRecordset(QStringLiteral("People"));
     add(rs, QStringLiteral("Ann"), 30);
     const auto otherSetsAge = [&](int age) {
-        QCOMPARE(server.other(QStringLiteral("UPDATE \"People\" SET \"Age\" = %1").arg(age)), QString());
+        QCOMPARE(other.value(QStringLiteral("UPDATE \"People\" SET \"Age\" = %1").arg(age)), QString());
     };
 
     // Changed after it was shown, before the edit began.
@@ -231,22 +237,23 @@ void TestServerRecordset::aRecordChangedByAnotherUserIsNotOverwritten()
     }
     QCOMPARE(rs.editMode(), Recordset::EditMode::Edit);
     QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Annie"));
-    QCOMPARE(server.other(QStringLiteral("SELECT \"Name\" || \"Age\" FROM \"People\"")), QStringLiteral("Ann32"));
+    QCOMPARE(other.value(QStringLiteral("SELECT \"Name\" || \"Age\" FROM \"People\"")), QStringLiteral("Ann32"));
     rs.cancelUpdate();
 
     // Deleting a record changed since it was read deletes nothing.
     otherSetsAge(33);
     EXPECT_ENGINE_ERROR(rs.deleteCurrent(), ErrorCode::RecordChangedByAnotherUser);
-    QCOMPARE(server.other(QStringLiteral("SELECT count(*) FROM \"People\"")), QStringLiteral("1"));
+    QCOMPARE(other.value(QStringLiteral("SELECT count(*) FROM \"People\"")), QStringLiteral("1"));
     rs.moveFirst();
     rs.deleteCurrent();
-    QCOMPARE(server.other(QStringLiteral("SELECT count(*) FROM \"People\"")), QStringLiteral("0"));
+    QCOMPARE(other.value(QStringLiteral("SELECT count(*) FROM \"People\"")), QStringLiteral("0"));
 }
 
 void TestServerRecordset::aRecordDeletedByAnotherUser()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
     db.createTable(peopleTable());
     Recordset rs = db.openRecordset(QStringLiteral("People"));
@@ -255,20 +262,21 @@ void TestServerRecordset::aRecordDeletedByAnotherUser()
     rs.moveFirst();
     rs.edit();
     rs.setText(QStringLiteral("Name"), QStringLiteral("Anne"));
-    server.other(QStringLiteral("DELETE FROM \"People\" WHERE \"Name\" = 'Ann'"));
+    other.value(QStringLiteral("DELETE FROM \"People\" WHERE \"Name\" = 'Ann'"));
     EXPECT_ENGINE_ERROR(rs.update(), ErrorCode::RecordDeleted);
-    QCOMPARE(server.other(QStringLiteral("SELECT count(*) FROM \"People\"")), QStringLiteral("1")); // not added back
+    QCOMPARE(other.value(QStringLiteral("SELECT count(*) FROM \"People\"")), QStringLiteral("1")); // not added back
     rs.moveNext();
     QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Bob"));
-    server.other(QStringLiteral("DELETE FROM \"People\""));
+    other.value(QStringLiteral("DELETE FROM \"People\""));
     EXPECT_ENGINE_ERROR(rs.deleteCurrent(), ErrorCode::RecordDeleted);
     QCOMPARE(rs.recordCount(), 0);
 }
 
 void TestServerRecordset::noLockIsHeldWhileTheUserTypes()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
     db.createTable(peopleTable());
     Recordset rs = db.openRecordset(QStringLiteral("People"));
@@ -276,17 +284,20 @@ void TestServerRecordset::noLockIsHeldWhileTheUserTypes()
     rs.edit();
     rs.setText(QStringLiteral("Name"), QStringLiteral("Typed"));
     // The other user's write does not wait for this edit.
-    QCOMPARE(server.other(QStringLiteral("SET lock_timeout = 200; UPDATE \"People\" SET \"Age\" = 1")), QString());
-    QCOMPARE(server.other(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation "
+    other.query(QStringLiteral("SET lock_timeout = 200"));
+    other.query(QStringLiteral("UPDATE \"People\" SET \"Age\" = 1"));
+    QCOMPARE(other.value(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation "
                                          "WHERE c.relname = 'People' AND l.pid <> pg_backend_pid()")),
              QStringLiteral("0"));
 }
 
 void TestServerRecordset::aTableWithoutIntegerKeyIsBrowsedOnly()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
-    server.other(QStringLiteral("CREATE TABLE loose (\"Name\" text); INSERT INTO loose VALUES ('b'), ('a')"));
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
+    other.query(QStringLiteral("CREATE TABLE loose (\"Name\" text)"));
+    other.query(QStringLiteral("INSERT INTO loose VALUES ('b'), ('a')"));
     Database db = Database::open(server.uri());
     Recordset rs = db.openRecordset(QStringLiteral("loose"));
     QVERIFY(!rs.updatable());
@@ -298,8 +309,9 @@ void TestServerRecordset::aTableWithoutIntegerKeyIsBrowsedOnly()
 
 void TestServerRecordset::aTableWithoutCounterGetsAHiddenKey()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
     db.createTable(TableDef{QStringLiteral("Plain"), 0, {{QStringLiteral("Name"), Text, 10, 0}}, {}});
     QCOMPARE(db.fieldDefs(QStringLiteral("Plain")).size(), 1);
@@ -316,21 +328,23 @@ void TestServerRecordset::aTableWithoutCounterGetsAHiddenKey()
 
 void TestServerRecordset::aDroppedTableIsReportedPlainly()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
     db.createTable(peopleTable());
     Recordset rs = db.openRecordset(QStringLiteral("People"));
     add(rs, QStringLiteral("Ann"));
-    server.other(QStringLiteral("DROP TABLE \"People\""));
+    other.value(QStringLiteral("DROP TABLE \"People\""));
     EXPECT_ENGINE_ERROR(rs.moveFirst(), ErrorCode::TableNotFound);
     EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("People")), ErrorCode::TableNotFound);
 }
 
 void TestServerRecordset::aTableChangedByAnotherUserOpensAsItIsNow()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
     db.createTable(peopleTable());
     const auto fieldsOfASet = [&] {
@@ -341,31 +355,33 @@ void TestServerRecordset::aTableChangedByAnotherUserOpensAsItIsNow()
         return out;
     };
     QCOMPARE(fieldsOfASet(), QStringList({"ID", "Name", "Age"}));
-    server.other(QStringLiteral("ALTER TABLE \"People\" ADD COLUMN \"Town\" text"));
+    other.value(QStringLiteral("ALTER TABLE \"People\" ADD COLUMN \"Town\" text"));
     QCOMPARE(fieldsOfASet(), QStringList({"ID", "Name", "Age", "Town"}));
-    server.other(QStringLiteral("DROP TABLE \"People\"; CREATE TABLE \"People\" (\"ID\" serial PRIMARY KEY, "
-                                "\"Other\" text); INSERT INTO \"People\" (\"Other\") VALUES ('x')"));
+    other.query(QStringLiteral("DROP TABLE \"People\""));
+    other.query(QStringLiteral("CREATE TABLE \"People\" (\"ID\" serial PRIMARY KEY, \"Other\" text)"));
+    other.query(QStringLiteral("INSERT INTO \"People\" (\"Other\") VALUES ('x')"));
     QCOMPARE(fieldsOfASet(), QStringList({"ID", "Other"}));
-    server.other(QStringLiteral("DROP TABLE \"People\""));
+    other.value(QStringLiteral("DROP TABLE \"People\""));
     EXPECT_ENGINE_ERROR(fieldsOfASet(), ErrorCode::TableNotFound);
 }
 
 void TestServerRecordset::aLostConnectionIsReportedAndTheNextCallReconnects()
 {
-    ServerDatabase server;
-    REQUIRE_SERVER_DATABASE(server);
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
     db.createTable(peopleTable());
     Recordset rs = db.openRecordset(QStringLiteral("People"));
     add(rs, QStringLiteral("Ann"));
     rs.edit();
     rs.setText(QStringLiteral("Name"), QStringLiteral("Anne"));
-    server.other(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+    other.value(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
                                 "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
     EXPECT_ENGINE_ERROR(rs.update(), ErrorCode::ConnectionLost);
     QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Anne")); // the typed value stays
     rs.update(); // on a new connection
-    QCOMPARE(server.other(QStringLiteral("SELECT \"Name\" FROM \"People\"")), QStringLiteral("Anne"));
+    QCOMPARE(other.value(QStringLiteral("SELECT \"Name\" FROM \"People\"")), QStringLiteral("Anne"));
 }
 
 QTEST_GUILESS_MAIN(TestServerRecordset)
