@@ -200,11 +200,10 @@ void ChooseDB::pickTable()
     if (appState().CurrentDatabase != m_listedDatabase)
         CurrentPlace::setDatabase(m_listedDatabase);
     // Only the table's definitions are needed here; the record window opens its records.
-    if (!Data1->hasDatabase() || Data1->isOpen() || Data1->databaseName() != m_listedDatabase) {
-        Data1->setDatabaseName(m_listedDatabase);
-        Data1->setRecordSource(QString());
-        Data1->refresh();
-    }
+    // The refresh keeps the open connection unless the file was replaced since.
+    Data1->setDatabaseName(m_listedDatabase);
+    Data1->setRecordSource(QString());
+    Data1->refresh();
     CurrentPlace::setTable(table, Data1->database().fieldDefs(table));
 
     if (m_reports)
