@@ -1,5 +1,5 @@
 // The keyset's compact list of record ids, against a plain vector doing the same.
-#include "platform/engine/sqlite/IdList.h"
+#include "platform/engine/IdList.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-using engine::sqlite::IdList;
+using engine::IdList;
 
 namespace {
 

@@ -19,11 +19,11 @@ ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection,
                            QString source,
                            bool readOnlyAccess,
                            Recordset::ProgressHandler progress)
-    : m_connection(std::move(connection))
+    : SlicedKeyset(std::move(progress), 4096)
+    , m_connection(std::move(connection))
     , m_session(m_connection->session())
     , m_source(std::move(source))
     , m_readOnlyAccess(readOnlyAccess)
-    , m_progress(std::move(progress))
 {
     // A source that names a table is that table, even one called "Select ...". A table
     // described a moment ago (the chooser reads it just before) is checked in the first
@@ -89,7 +89,6 @@ ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection,
                         .arg(FewMatches + 1),
                     m_params);
                 if (matches.rows() <= FewMatches) {
-                    m_ids.reserve(matches.rows());
                     for (int r = 0; r < matches.rows(); ++r)
                         m_ids.append(matches.integer(r, 0));
                     m_gap = int(m_ids.size());
@@ -222,152 +221,79 @@ void ServerKeyset::rethrowMissing(const EngineError &e) const
 
 int ServerKeyset::readSlice(int direction)
 {
-    QElapsedTimer clock;
-    clock.start();
-    qint64 low = m_gapLow, high = m_gapHigh;
-    if (!m_filtered) {
-        try {
-            return readSteps(direction, clock);
-        } catch (const EngineError &e) {
-            rethrowMissing(e);
-        }
-    }
     try {
-        // Past the holes in the key range at once, so sparse keys cost no empty slices.
-        const QString edgeSql = direction > 0
-            ? QStringLiteral("SELECT min(%1) FROM %2 WHERE %1 >= $1")
-            : QStringLiteral("SELECT max(%1) FROM %2 WHERE %1 <= $1");
-        PgResult edge = m_session.run(edgeSql.arg(m_key, m_quoted),
-                                      {QString::number(direction > 0 ? low : high)});
-        if (edge.isNull(0, 0)) {
-            m_gapLow = 1, m_gapHigh = 0;
-            return 0;
-        }
-        const qint64 found = edge.integer(0, 0);
-        if (direction > 0) {
-            if (found > high) {
-                m_gapLow = 1, m_gapHigh = 0;
-                return 0;
-            }
-            low = found;
-            if (quint64(high) - quint64(low) >= quint64(m_span))
-                high = low + m_span - 1;
-        } else {
-            if (found < low) {
-                m_gapLow = 1, m_gapHigh = 0;
-                return 0;
-            }
-            high = found;
-            if (quint64(high) - quint64(low) >= quint64(m_span))
-                low = high - m_span + 1;
-        }
-        QList<QVariant> params = m_params;
-        const int n = int(params.size());
-        params << QString::number(low) << QString::number(high);
-        PgResult slice = m_session.exec(
-            QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND %1 BETWEEN $%4 AND $%5 "
-                           "ORDER BY %1")
-                .arg(m_key, m_quoted, m_where)
-                .arg(n + 1)
-                .arg(n + 2),
-            params);
-        const int read = slice.rows();
-        if (m_gap == m_ids.size()) {
-            for (int r = 0; r < read; ++r)
-                m_ids.append(slice.integer(r, 0));
-        } else {
-            m_ids.insert(m_gap, read, 0);
-            for (int r = 0; r < read; ++r)
-                m_ids[m_gap + r] = slice.integer(r, 0);
-        }
-        if (m_pos >= m_gap)
-            m_pos += read;
-        if (direction > 0) {
-            m_gap += read;
-            if (high == std::numeric_limits<qint64>::max())
-                m_gapLow = 1, m_gapHigh = 0;
-            else
-                m_gapLow = high + 1;
-        } else {
-            if (low == std::numeric_limits<qint64>::min())
-                m_gapLow = 1, m_gapHigh = 0;
-            else
-                m_gapHigh = low - 1;
-        }
-        if (complete())
-            m_ids.squeeze();
-        // Slices of about 8 ms, round trips included: a window answers between them.
-        const qint64 spent = qMax<qint64>(clock.nsecsElapsed(), 1);
-        const qint64 wanted = qint64(double(m_span) * 8e6 / double(spent));
-        m_span = qBound<qint64>(256, qMin(wanted, m_span * 4), qint64(1) << 24);
-        return read;
+        return m_filtered ? readRangeSlice(direction) : readSteps(direction);
     } catch (const EngineError &e) {
         rethrowMissing(e);
     }
 }
 
-int ServerKeyset::readSteps(int direction, const QElapsedTimer &clock)
+bool ServerKeyset::firstIdFrom(qint64 low, qint64 &found)
+{
+    PgResult edge = m_session.run(
+        QStringLiteral("SELECT min(%1) FROM %2 WHERE %1 >= $1").arg(m_key, m_quoted),
+        {QString::number(low)});
+    if (edge.isNull(0, 0))
+        return false;
+    found = edge.integer(0, 0);
+    return true;
+}
+
+bool ServerKeyset::lastIdUpTo(qint64 high, qint64 &found)
+{
+    PgResult edge = m_session.run(
+        QStringLiteral("SELECT max(%1) FROM %2 WHERE %1 <= $1").arg(m_key, m_quoted),
+        {QString::number(high)});
+    if (edge.isNull(0, 0))
+        return false;
+    found = edge.integer(0, 0);
+    return true;
+}
+
+void ServerKeyset::readIds(qint64 low, qint64 high, std::vector<qint64> &out)
+{
+    QList<QVariant> params = m_params;
+    const int n = int(params.size());
+    params << QString::number(low) << QString::number(high);
+    PgResult slice = m_session.exec(
+        QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND %1 BETWEEN $%4 AND $%5 "
+                       "ORDER BY %1")
+            .arg(m_key, m_quoted, m_where)
+            .arg(n + 1)
+            .arg(n + 2),
+        params);
+    out.reserve(size_t(slice.rows()));
+    for (int r = 0; r < slice.rows(); ++r)
+        out.push_back(slice.integer(r, 0));
+}
+
+int ServerKeyset::readSteps(int direction)
 {
     // A whole table: the next ids by count, from either end of the gap, through the key's
     // index; nothing is scanned that is not read.
+    QElapsedTimer clock;
+    clock.start();
     PgResult step = m_session.run(
         QStringLiteral("SELECT %1 FROM %2 WHERE %1 BETWEEN $1 AND $2 ORDER BY %1 %3 LIMIT $3")
             .arg(m_key, m_quoted, direction > 0 ? QStringLiteral("ASC") : QStringLiteral("DESC")),
         {QString::number(m_gapLow), QString::number(m_gapHigh), QString::number(m_span)});
     const int read = step.rows();
-    m_ids.insert(m_gap, read, 0);
+    std::vector<qint64> ids(static_cast<size_t>(read));
     for (int r = 0; r < read; ++r)
-        m_ids[direction > 0 ? m_gap + r : m_gap + read - 1 - r] = step.integer(r, 0);
-    if (m_pos >= m_gap)
-        m_pos += read;
-    if (direction > 0)
-        m_gap += read;
+        ids[size_t(direction > 0 ? r : read - 1 - r)] = step.integer(r, 0);
+    insertIntoGap(ids, direction);
     const qint64 edge = read ? step.integer(read - 1, 0) : 0;
     if (read < m_span || (direction > 0 ? edge >= m_gapHigh : edge <= m_gapLow))
-        m_gapLow = 1, m_gapHigh = 0;
+        markComplete();
     else if (direction > 0)
         m_gapLow = edge + 1;
     else
         m_gapHigh = edge - 1;
     if (complete())
         m_ids.squeeze();
-    const qint64 spent = qMax<qint64>(clock.nsecsElapsed(), 1);
-    const qint64 wanted = qint64(double(m_span) * 8e6 / double(spent));
-    m_span = qBound<qint64>(256, qMin(wanted, m_span * 4), qint64(1) << 20);
+    // Round trips included: a window answers between steps.
+    tuneSpan(clock, qint64(1) << 20);
     return read;
-}
-
-int ServerKeyset::progressPercent() const
-{
-    if (complete())
-        return 100;
-    const double whole = double(m_gapHigh) - double(m_firstId) + 1.0;
-    const double left = double(m_gapHigh) - double(m_gapLow) + 1.0;
-    return qBound(0, int(100.0 * (1.0 - left / qMax(whole, 1.0))), 99);
-}
-
-void ServerKeyset::reportProgress()
-{
-    if (m_progress && !m_progress(progressPercent()))
-        throw EngineError(ErrorCode::ReadCancelled);
-}
-
-void ServerKeyset::readAll()
-{
-    while (!complete()) {
-        readSlice(+1);
-        if (!complete())
-            reportProgress();
-    }
-}
-
-void ServerKeyset::removeIds(int from, int count)
-{
-    if (count <= 0)
-        return;
-    m_ids.remove(from, count);
-    if (from < m_gap)
-        m_gap -= qMin(m_gap, from + count) - from;
 }
 
 bool ServerKeyset::fetchRow(qint64 id, Row &row)
@@ -387,139 +313,6 @@ bool ServerKeyset::fetchRow(qint64 id, Row &row)
     }
 }
 
-void ServerKeyset::accept(Row &row)
-{
-    std::swap(m_current, row);
-}
-
-void ServerKeyset::moveTo(int start, int direction)
-{
-    // Nothing changes until the move succeeds: a failed read leaves the current record
-    // (and a pending edit) as they were. Ids read on the way stay.
-    int p = start;
-    bool found = false;
-    for (;;) {
-        bool first = true;
-        while (!complete() && (direction > 0 ? p == m_gap : p == m_gap - 1)) {
-            if (!first)
-                reportProgress();
-            first = false;
-            const int read = readSlice(direction);
-            if (direction < 0) {
-                start = start >= m_gap ? start + read : p + read;
-                p += read;
-            }
-        }
-        if (p < 0 || p >= int(m_ids.size()))
-            break;
-        if (fetchRow(m_ids[p], m_scratch)) {
-            found = true;
-            break;
-        }
-        p += direction; // deleted by another user since the set was made
-    }
-    const int n = int(m_ids.size());
-    cancel();
-    m_afterDelete = false;
-    // The records passed over are gone: dropped in one step, so passing many stays linear.
-    if (direction > 0) {
-        const int from = qBound(0, start, n), to = qBound(0, p, n);
-        if (to > from)
-            removeIds(from, to - from);
-        p = from;
-    } else {
-        const int from = qBound(-1, p, n - 1) + 1, to = qBound(-1, start, n - 1) + 1;
-        if (to > from)
-            removeIds(from, to - from);
-    }
-    if (found) {
-        accept(m_scratch);
-        m_pos = p;
-        m_onRecord = true;
-        return;
-    }
-    m_onRecord = false;
-    m_pos = direction > 0 ? int(m_ids.size()) : -1;
-}
-
-void ServerKeyset::moveFirst()
-{
-    moveTo(0, +1);
-}
-void ServerKeyset::moveLast()
-{
-    moveTo(int(m_ids.size()) - 1, -1);
-}
-
-void ServerKeyset::moveNext()
-{
-    if (!m_afterDelete && m_pos >= int(m_ids.size()))
-        return;
-    moveTo(m_afterDelete ? m_pos : m_pos + 1, +1);
-}
-
-void ServerKeyset::movePrevious()
-{
-    if (!m_afterDelete && m_pos < 0)
-        return;
-    moveTo(m_pos - 1, -1);
-}
-
-bool ServerKeyset::bof() const
-{
-    return (complete() && m_ids.isEmpty()) || m_pos < 0;
-}
-bool ServerKeyset::eof() const
-{
-    return (complete() && m_ids.isEmpty()) || m_pos >= int(m_ids.size());
-}
-
-int ServerKeyset::recordCount()
-{
-    readAll();
-    return int(m_ids.size());
-}
-
-int ServerKeyset::absolutePosition()
-{
-    if (!m_onRecord)
-        return -1;
-    if (m_pos >= m_gap)
-        readAll();
-    return m_pos;
-}
-
-int ServerKeyset::knownPosition() const
-{
-    if (!m_onRecord || m_pos >= m_gap)
-        return -1;
-    return m_pos;
-}
-
-bool ServerKeyset::readAhead(int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!complete() && clock.elapsed() < milliseconds)
-        readSlice(+1);
-    return complete();
-}
-
-void ServerKeyset::setAbsolutePosition(int position)
-{
-    while (position >= m_gap && !complete()) {
-        readSlice(+1);
-        if (position >= m_gap && !complete())
-            reportProgress();
-    }
-    if (position < 0 || position >= m_ids.size())
-        throw EngineError(ErrorCode::NoCurrentRecord,
-                          QStringLiteral("(position %1; the set has %2 records)")
-                              .arg(position)
-                              .arg(m_ids.size()));
-    moveTo(position, +1);
-}
-
 QVariant ServerKeyset::value(int field) const
 {
     if (m_mode != EditMode::None)
@@ -527,13 +320,6 @@ QVariant ServerKeyset::value(int field) const
     if (!m_onRecord)
         throw EngineError(ErrorCode::NoCurrentRecord);
     return m_current.values[field];
-}
-
-void ServerKeyset::cancel()
-{
-    m_mode = EditMode::None;
-    m_buffer.clear();
-    m_dirty.clear();
 }
 
 void ServerKeyset::checkWritable() const
@@ -546,13 +332,6 @@ void ServerKeyset::checkWritable() const
                 .arg(m_table));
     if (m_readOnlyAccess || m_connection->isReadOnly())
         throw EngineError(ErrorCode::ReadOnlyDatabase, m_connection->displayName());
-}
-
-void ServerKeyset::dropCurrent()
-{
-    removeIds(m_pos, 1);
-    m_onRecord = false;
-    m_afterDelete = true;
 }
 
 void ServerKeyset::edit()
@@ -659,11 +438,7 @@ void ServerKeyset::update()
             sql + QStringLiteral(" RETURNING %1, %2").arg(m_key, columnList()), params);
         const qint64 id = r.integer(0, 0);
         cancel();
-        if (!complete() && id <= m_gapHigh)
-            readAll(); // a key inside the range not read yet: read it there, not twice
-        m_ids.append(id);
-        m_pos = int(m_ids.size()) - 1;
-        m_afterDelete = false;
+        placeAdded(id);
         rowFrom(r, 0, 1, m_current);
         m_onRecord = true;
     } catch (const EngineError &e) {

@@ -7,7 +7,6 @@
 
 #include "platform/engine/FieldValues.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -35,8 +34,9 @@ QString readOnlyDetail(const FileConnection &connection)
 
 Keyset::Keyset(std::shared_ptr<FileConnection> connection, QString source, bool readOnlyAccess,
                Recordset::ProgressHandler progress)
-    : m_connection(std::move(connection)), m_source(std::move(source)), m_readOnlyAccess(readOnlyAccess),
-      m_progress(std::move(progress))
+    // The first slice is small, so the first record shows at once.
+    : SlicedKeyset(std::move(progress), 256), m_connection(std::move(connection)), m_source(std::move(source)),
+      m_readOnlyAccess(readOnlyAccess)
 {
     // The definitions, the plan, the ends of the id range and the first slice: one lock.
     m_connection->readTogether([this] { prepare(); });
@@ -191,7 +191,7 @@ void Keyset::prepare()
         };
         const auto [any, first] = end(m_nextRowid, std::numeric_limits<qint64>::min());
         if (any) {
-            m_gapLow = m_firstRowid = first;
+            m_gapLow = m_firstId = first;
             m_gapHigh = end(m_lastRowid, std::numeric_limits<qint64>::max()).second;
         }
         // The first slice at once: the set shows its first record before the rest is read.
@@ -228,75 +228,8 @@ void Keyset::prepare()
 
 int Keyset::readSlice(int direction)
 {
-    QElapsedTimer clock;
-    clock.start();
-    const auto edge = [](SqliteStatement &st, qint64 bound, qint64 &out) {
-        st.bind(1, bound);
-        const bool any = st.step() && st.column(0).isValid() && !st.column(0).isNull();
-        if (any)
-            out = st.columnInt(0);
-        st.reset();
-        return any;
-    };
-    qint64 low = m_gapLow, high = m_gapHigh;
     try {
-        // Past the holes in the id range at once, so sparse ids cost no empty slices.
-        qint64 found = 0;
-        if (direction > 0) {
-            if (!edge(m_nextRowid, low, found) || found > high) {
-                m_gapLow = 1, m_gapHigh = 0;
-                return 0;
-            }
-            low = found;
-            if (quint64(high) - quint64(low) >= quint64(m_span)) // unsigned: the range may exceed qint64
-                high = low + m_span - 1;
-        } else {
-            if (!edge(m_lastRowid, high, found) || found < low) {
-                m_gapLow = 1, m_gapHigh = 0;
-                return 0;
-            }
-            high = found;
-            if (quint64(high) - quint64(low) >= quint64(m_span))
-                low = high - m_span + 1;
-        }
-        m_slice.bindAll(m_params);
-        m_slice.bind(int(m_params.size()) + 1, low);
-        m_slice.bind(int(m_params.size()) + 2, high);
-        int read = 0;
-        if (m_gap == m_ids.size()) {
-            while (m_slice.step()) {
-                m_ids.append(m_slice.columnInt(0));
-                ++read;
-            }
-        } else {
-            std::vector<qint64> slice;
-            while (m_slice.step())
-                slice.push_back(m_slice.columnInt(0));
-            read = int(slice.size());
-            m_ids.insert(m_gap, slice);
-        }
-        m_slice.reset();
-        if (m_pos >= m_gap)
-            m_pos += read;
-        if (direction > 0) {
-            m_gap += read;
-            if (high == std::numeric_limits<qint64>::max())
-                m_gapLow = 1, m_gapHigh = 0;
-            else
-                m_gapLow = high + 1;
-        } else {
-            if (low == std::numeric_limits<qint64>::min())
-                m_gapLow = 1, m_gapHigh = 0;
-            else
-                m_gapHigh = low - 1;
-        }
-        if (complete())
-            m_ids.squeeze();
-        // Slices of about 8 ms: short enough to keep a window answering between them.
-        const qint64 spent = qMax<qint64>(clock.nsecsElapsed(), 1);
-        const qint64 wanted = qint64(double(m_span) * 8e6 / double(spent));
-        m_span = qBound<qint64>(256, qMin(wanted, m_span * 4), qint64(1) << 24);
-        return read;
+        return readRangeSlice(direction);
     } catch (const EngineError &e) {
         m_slice.reset();
         m_nextRowid.reset();
@@ -305,37 +238,38 @@ int Keyset::readSlice(int direction)
     }
 }
 
-int Keyset::progressPercent() const
+namespace {
+
+bool edge(SqliteStatement &st, qint64 bound, qint64 &out)
 {
-    if (complete())
-        return 100;
-    const double whole = double(m_gapHigh) - double(m_firstRowid) + 1.0;
-    const double left = double(m_gapHigh) - double(m_gapLow) + 1.0;
-    return qBound(0, int(100.0 * (1.0 - left / qMax(whole, 1.0))), 99);
+    st.bind(1, bound);
+    const bool any = st.step() && st.column(0).isValid() && !st.column(0).isNull();
+    if (any)
+        out = st.columnInt(0);
+    st.reset();
+    return any;
 }
 
-void Keyset::reportProgress()
+} // namespace
+
+bool Keyset::firstIdFrom(qint64 low, qint64 &found)
 {
-    if (m_progress && !m_progress(progressPercent()))
-        throw EngineError(ErrorCode::ReadCancelled);
+    return edge(m_nextRowid, low, found);
 }
 
-void Keyset::readAll()
+bool Keyset::lastIdUpTo(qint64 high, qint64 &found)
 {
-    while (!complete()) {
-        readSlice(+1);
-        if (!complete())
-            reportProgress();
-    }
+    return edge(m_lastRowid, high, found);
 }
 
-void Keyset::removeIds(int from, int count)
+void Keyset::readIds(qint64 low, qint64 high, std::vector<qint64> &out)
 {
-    if (count <= 0)
-        return;
-    m_ids.remove(from, count);
-    if (from < m_gap)
-        m_gap -= qMin(m_gap, from + count) - from;
+    m_slice.bindAll(m_params);
+    m_slice.bind(int(m_params.size()) + 1, low);
+    m_slice.bind(int(m_params.size()) + 2, high);
+    while (m_slice.step())
+        out.push_back(m_slice.columnInt(0));
+    m_slice.reset();
 }
 
 QString Keyset::keyCondition() const
@@ -453,79 +387,6 @@ bool Keyset::holdsBinary(int index) const
         && (m_fields[index].type == Text || m_fields[index].type == Memo);
 }
 
-void Keyset::moveTo(int start, int direction)
-{
-    // Nothing changes until the move succeeds: a move refused by a lock leaves the
-    // current record (and a pending edit) as they were. Ids read on the way stay.
-    int p = start;
-    QVector<QVariant> &raw = m_scratch;
-    bool found = false;
-    for (;;) {
-        // Ids not read yet lie between positions m_gap - 1 and m_gap.
-        bool first = true;
-        while (!complete() && (direction > 0 ? p == m_gap : p == m_gap - 1)) {
-            if (!first)
-                reportProgress();
-            first = false;
-            const int read = readSlice(direction);
-            if (direction < 0) {
-                start = start >= m_gap ? start + read : p + read;
-                p += read;
-            }
-        }
-        if (p < 0 || p >= int(m_ids.size()))
-            break;
-        if (fetchRow(m_ids[p], raw)) {
-            found = true;
-            break;
-        }
-        p += direction; // deleted elsewhere since the set was made
-    }
-    const int n = int(m_ids.size());
-    cancel();
-    m_afterDelete = false;
-    // The records passed over are gone: drop them in one step, so passing many stays linear.
-    if (direction > 0) {
-        const int from = qBound(0, start, n), to = qBound(0, p, n);
-        if (to > from)
-            removeIds(from, to - from);
-        p = from;
-    } else {
-        const int from = qBound(-1, p, n - 1) + 1, to = qBound(-1, start, n - 1) + 1;
-        if (to > from)
-            removeIds(from, to - from);
-    }
-    if (found) {
-        accept(raw);
-        m_pos = p;
-        m_onRecord = true;
-        return;
-    }
-    m_onRecord = false;
-    m_pos = direction > 0 ? int(m_ids.size()) : -1;
-}
-
-void Keyset::moveToPosition(int position)
-{
-    // A position beyond the ids read from the start needs the ones before it.
-    while (position >= m_gap && !complete()) {
-        readSlice(+1);
-        if (position >= m_gap && !complete())
-            reportProgress();
-    }
-    if (position < 0 || position >= m_ids.size())
-        throw EngineError(ErrorCode::NoCurrentRecord,
-                          QStringLiteral("(position %1; the set has %2 records)").arg(position).arg(m_ids.size()));
-    moveTo(position, +1);
-}
-
-void Keyset::cancel()
-{
-    m_mode = EditMode::None;
-    m_buffer.clear();
-    m_dirty.clear();
-}
-
 void Keyset::checkWritable() const
 {
     if (!m_hasRowid)
@@ -555,9 +416,7 @@ void Keyset::edit()
     cancel();
     QVector<QVariant> raw;
     if (!fetchRow(m_ids[m_pos], raw)) {
-        removeIds(m_pos, 1);
-        m_onRecord = false;
-        m_afterDelete = true;
+        dropCurrent();
         throw EngineError(ErrorCode::RecordDeleted);
     }
     // The edit starts from what the caller was shown; a record that is no longer that
@@ -632,9 +491,7 @@ void Keyset::update()
                 if (recordExists(id))
                     throw EngineError(ErrorCode::RecordChanged); // the pending values stay
                 cancel();
-                removeIds(m_pos, 1);
-                m_onRecord = false;
-                m_afterDelete = true;
+                dropCurrent();
                 throw EngineError(ErrorCode::RecordDeleted);
             }
             const QVector<QVariant> written = m_buffer;
@@ -656,11 +513,7 @@ void Keyset::update()
         const qint64 id = sqlite3_last_insert_rowid(db);
         const QVector<QVariant> written = m_buffer;
         cancel();
-        if (!complete() && id <= m_gapHigh)
-            readAll(); // an id inside the range not read yet (reused): read it there, not twice
-        m_ids.append(id);
-        m_pos = int(m_ids.size()) - 1;
-        m_afterDelete = false;
+        placeAdded(id);
         readBack(id, written);
     } catch (const EngineError &e) {
         if (e.code() == ErrorCode::RecordDeleted || e.code() == ErrorCode::RecordChanged)
@@ -715,9 +568,7 @@ void Keyset::deleteCurrent()
             throw;
         rethrowMissing(e);
     }
-    removeIds(m_pos, 1);
-    m_onRecord = false;
-    m_afterDelete = true;
+    dropCurrent();
     if (!deletedHere)
         throw EngineError(ErrorCode::RecordDeleted);
 }
@@ -727,59 +578,6 @@ void Keyset::deleteCurrent()
 bool Keyset::updatable() const
 {
     return m_hasRowid && !m_readOnlyAccess && !m_connection->isReadOnly();
-}
-
-void Keyset::moveFirst() { moveTo(0, +1); }
-void Keyset::moveLast() { moveTo(int(m_ids.size()) - 1, -1); }
-
-void Keyset::moveNext()
-{
-    if (!m_afterDelete && m_pos >= int(m_ids.size()))
-        return; // already past the last record
-    moveTo(m_afterDelete ? m_pos : m_pos + 1, +1);
-}
-
-void Keyset::movePrevious()
-{
-    if (!m_afterDelete && m_pos < 0)
-        return; // already before the first record
-    moveTo(m_pos - 1, -1);
-}
-
-// An empty set is one whose ids are all read and none found.
-bool Keyset::bof() const { return (complete() && m_ids.isEmpty()) || m_pos < 0; }
-bool Keyset::eof() const { return (complete() && m_ids.isEmpty()) || m_pos >= int(m_ids.size()); }
-
-int Keyset::recordCount()
-{
-    readAll();
-    return int(m_ids.size());
-}
-
-int Keyset::absolutePosition()
-{
-    if (!m_onRecord)
-        return -1;
-    // A record read back from the end has its position once the ids before it are read.
-    if (m_pos >= m_gap)
-        readAll();
-    return m_pos;
-}
-
-int Keyset::knownPosition() const
-{
-    if (!m_onRecord || m_pos >= m_gap)
-        return -1;
-    return m_pos;
-}
-
-bool Keyset::readAhead(int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!complete() && clock.elapsed() < milliseconds)
-        readSlice(+1);
-    return complete();
 }
 
 } // namespace engine::sqlite

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace engine::sqlite {
+namespace engine {
 
 qint64 IdList::at(qsizetype position) const
 {
@@ -213,4 +213,4 @@ void IdList::recount(size_t fromChunk)
         m_ends[k] = (k == 0 ? 0 : m_ends[k - 1]) + m_chunks[k].count;
 }
 
-} // namespace engine::sqlite
+} // namespace engine

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace engine::sqlite {
+namespace engine {
 
 // A keyset's record ids in their order, held compactly: a run of consecutive ids (a table
 // without gaps, the common case) costs a few bytes in all, other ids 4 bytes each as
@@ -18,6 +18,7 @@ public:
     bool isEmpty() const { return size() == 0; }
     qint64 at(qsizetype position) const;
     qint64 operator[](qsizetype position) const { return at(position); }
+    qint64 last() const { return at(size() - 1); }
 
     void append(qint64 id);
     // Puts ids (in their order) before position; position may be size().
@@ -65,4 +66,4 @@ private:
     mutable size_t m_lastChunk = 0;
 };
 
-} // namespace engine::sqlite
+} // namespace engine

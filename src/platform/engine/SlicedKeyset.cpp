@@ -1,0 +1,271 @@
+#include "SlicedKeyset.h"
+
+#include "EngineError.h"
+
+#include <limits>
+
+namespace engine {
+
+SlicedKeyset::SlicedKeyset(Recordset::ProgressHandler progress, qint64 span)
+    : m_span(span), m_progress(std::move(progress))
+{
+}
+
+int SlicedKeyset::readRangeSlice(int direction)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 low = m_gapLow, high = m_gapHigh;
+    // Past the holes in the id range at once, so sparse ids cost no empty slices.
+    qint64 found = 0;
+    if (direction > 0) {
+        if (!firstIdFrom(low, found) || found > high) {
+            markComplete();
+            return 0;
+        }
+        low = found;
+        if (quint64(high) - quint64(low) >= quint64(m_span)) // unsigned: the range may exceed qint64
+            high = low + m_span - 1;
+    } else {
+        if (!lastIdUpTo(high, found) || found < low) {
+            markComplete();
+            return 0;
+        }
+        high = found;
+        if (quint64(high) - quint64(low) >= quint64(m_span))
+            low = high - m_span + 1;
+    }
+    m_read.clear();
+    readIds(low, high, m_read);
+    const int read = insertIntoGap(m_read, direction);
+    if (direction > 0) {
+        if (high == std::numeric_limits<qint64>::max())
+            markComplete();
+        else
+            m_gapLow = high + 1;
+    } else {
+        if (low == std::numeric_limits<qint64>::min())
+            markComplete();
+        else
+            m_gapHigh = low - 1;
+    }
+    if (complete())
+        m_ids.squeeze();
+    tuneSpan(clock, qint64(1) << 24);
+    return read;
+}
+
+int SlicedKeyset::insertIntoGap(const std::vector<qint64> &ids, int direction)
+{
+    const int read = int(ids.size());
+    if (m_gap == m_ids.size()) {
+        for (qint64 id : ids)
+            m_ids.append(id);
+    } else {
+        m_ids.insert(m_gap, ids);
+    }
+    if (m_pos >= m_gap)
+        m_pos += read;
+    if (direction > 0)
+        m_gap += read;
+    return read;
+}
+
+void SlicedKeyset::tuneSpan(const QElapsedTimer &clock, qint64 maxSpan)
+{
+    const qint64 spent = qMax<qint64>(clock.nsecsElapsed(), 1);
+    const qint64 wanted = qint64(double(m_span) * 8e6 / double(spent));
+    m_span = qBound<qint64>(256, qMin(wanted, m_span * 4), maxSpan);
+}
+
+int SlicedKeyset::progressPercent() const
+{
+    if (complete())
+        return 100;
+    const double whole = double(m_gapHigh) - double(m_firstId) + 1.0;
+    const double left = double(m_gapHigh) - double(m_gapLow) + 1.0;
+    return qBound(0, int(100.0 * (1.0 - left / qMax(whole, 1.0))), 99);
+}
+
+void SlicedKeyset::reportProgress()
+{
+    if (m_progress && !m_progress(progressPercent()))
+        throw EngineError(ErrorCode::ReadCancelled);
+}
+
+void SlicedKeyset::readAll()
+{
+    while (!complete()) {
+        readSlice(+1);
+        if (!complete())
+            reportProgress();
+    }
+}
+
+void SlicedKeyset::removeIds(int from, int count)
+{
+    if (count <= 0)
+        return;
+    m_ids.remove(from, count);
+    if (from < m_gap)
+        m_gap -= qMin(m_gap, from + count) - from;
+}
+
+void SlicedKeyset::moveTo(int start, int direction)
+{
+    // Nothing changes until the move succeeds: a move refused by a lock or a failed read
+    // leaves the current record (and a pending edit) as they were. Ids read on the way stay.
+    int p = start;
+    bool found = false;
+    for (;;) {
+        // Ids not read yet lie between positions m_gap - 1 and m_gap.
+        bool first = true;
+        while (!complete() && (direction > 0 ? p == m_gap : p == m_gap - 1)) {
+            if (!first)
+                reportProgress();
+            first = false;
+            const int read = readSlice(direction);
+            if (direction < 0) {
+                start = start >= m_gap ? start + read : p + read;
+                p += read;
+            }
+        }
+        if (p < 0 || p >= int(m_ids.size()))
+            break;
+        if (fetchPending(m_ids[p])) {
+            found = true;
+            break;
+        }
+        p += direction; // deleted elsewhere since the set was made
+    }
+    const int n = int(m_ids.size());
+    cancel();
+    m_afterDelete = false;
+    // The records passed over are gone: drop them in one step, so passing many stays linear.
+    if (direction > 0) {
+        const int from = qBound(0, start, n), to = qBound(0, p, n);
+        if (to > from)
+            removeIds(from, to - from);
+        p = from;
+    } else {
+        const int from = qBound(-1, p, n - 1) + 1, to = qBound(-1, start, n - 1) + 1;
+        if (to > from)
+            removeIds(from, to - from);
+    }
+    if (found) {
+        acceptPending();
+        m_pos = p;
+        m_onRecord = true;
+        return;
+    }
+    m_onRecord = false;
+    m_pos = direction > 0 ? int(m_ids.size()) : -1;
+}
+
+void SlicedKeyset::moveToPosition(int position)
+{
+    // A position beyond the ids read from the start needs the ones before it.
+    while (position >= m_gap && !complete()) {
+        readSlice(+1);
+        if (position >= m_gap && !complete())
+            reportProgress();
+    }
+    if (position < 0 || position >= m_ids.size())
+        throw EngineError(ErrorCode::NoCurrentRecord,
+                          QStringLiteral("(position %1; the set has %2 records)")
+                              .arg(position)
+                              .arg(m_ids.size()));
+    moveTo(position, +1);
+}
+
+void SlicedKeyset::dropCurrent()
+{
+    removeIds(m_pos, 1);
+    m_onRecord = false;
+    m_afterDelete = true;
+}
+
+void SlicedKeyset::placeAdded(qint64 id)
+{
+    if (!complete() && id <= m_gapHigh)
+        readAll(); // an id inside the range not read yet (reused): read it there, not twice
+    m_ids.append(id);
+    m_pos = int(m_ids.size()) - 1;
+    m_afterDelete = false;
+}
+
+void SlicedKeyset::cancel()
+{
+    m_mode = Recordset::EditMode::None;
+    m_buffer.clear();
+    m_dirty.clear();
+}
+
+void SlicedKeyset::moveFirst()
+{
+    moveTo(0, +1);
+}
+
+void SlicedKeyset::moveLast()
+{
+    moveTo(int(m_ids.size()) - 1, -1);
+}
+
+void SlicedKeyset::moveNext()
+{
+    if (!m_afterDelete && m_pos >= int(m_ids.size()))
+        return; // already past the last record
+    moveTo(m_afterDelete ? m_pos : m_pos + 1, +1);
+}
+
+void SlicedKeyset::movePrevious()
+{
+    if (!m_afterDelete && m_pos < 0)
+        return; // already before the first record
+    moveTo(m_pos - 1, -1);
+}
+
+// An empty set is one whose ids are all read and none found.
+bool SlicedKeyset::bof() const
+{
+    return (complete() && m_ids.isEmpty()) || m_pos < 0;
+}
+
+bool SlicedKeyset::eof() const
+{
+    return (complete() && m_ids.isEmpty()) || m_pos >= int(m_ids.size());
+}
+
+int SlicedKeyset::recordCount()
+{
+    readAll();
+    return int(m_ids.size());
+}
+
+int SlicedKeyset::absolutePosition()
+{
+    if (!m_onRecord)
+        return -1;
+    // A record read back from the end has its position once the ids before it are read.
+    if (m_pos >= m_gap)
+        readAll();
+    return m_pos;
+}
+
+int SlicedKeyset::knownPosition() const
+{
+    if (!m_onRecord || m_pos >= m_gap)
+        return -1;
+    return m_pos;
+}
+
+bool SlicedKeyset::readAhead(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!complete() && clock.elapsed() < milliseconds)
+        readSlice(+1);
+    return complete();
+}
+
+} // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Backend.h"
+#include "IdList.h"
+
+#include <QElapsedTimer>
+#include <QVariant>
+#include <QVector>
+#include <vector>
+
+namespace engine {
+
+// What the keysets of every backend share: the record ids in key order, read in slices,
+// and the moves over them. m_ids holds the ids read from the start (positions below m_gap)
+// and those read back from the end (from m_gap on); the ids m_gapLow..m_gapHigh between
+// them are not read yet. Reading into the gap inserts at m_gap, so positions from m_gap on
+// (the current one included) shift by what was read.
+//
+// A backend reads slices into the gap (readSlice, mostly through readRangeSlice), reads a
+// record's values into a pending buffer and makes them current, and does the writes.
+class SlicedKeyset : public Recordset::Impl
+{
+public:
+    void moveFirst() override;
+    void moveLast() override;
+    void moveNext() override;
+    void movePrevious() override;
+    bool bof() const override;
+    bool eof() const override;
+    bool hasCurrent() const override { return m_onRecord; }
+    int recordCount() override;
+    int absolutePosition() override;
+    bool idsComplete() const override { return complete(); }
+    int knownPosition() const override;
+    bool readAhead(int milliseconds) override;
+    void setProgressHandler(Recordset::ProgressHandler handler) override
+    {
+        m_progress = std::move(handler);
+    }
+    void setAbsolutePosition(int position) override { moveToPosition(position); }
+    void cancelUpdate() override { cancel(); }
+    Recordset::EditMode editMode() const override { return m_mode; }
+
+protected:
+    SlicedKeyset(Recordset::ProgressHandler progress, qint64 span);
+
+    // Reads one slice into the gap, from its low end (direction > 0) or its high end;
+    // returns how many ids were inserted at m_gap (forward reads move m_gap past them).
+    virtual int readSlice(int direction) = 0;
+    // Reads the values of the record with this id into the pending buffer; false when the
+    // record is gone. acceptPending() makes them the current values.
+    virtual bool fetchPending(qint64 id) = 0;
+    virtual void acceptPending() = 0;
+
+    // Range reads, for readRangeSlice: the first id at or above low, the last at or below
+    // high (false when there is none), and the set's ids low..high in order into out.
+    virtual bool firstIdFrom(qint64 low, qint64 &found) = 0;
+    virtual bool lastIdUpTo(qint64 high, qint64 &found) = 0;
+    virtual void readIds(qint64 low, qint64 high, std::vector<qint64> &out) = 0;
+    // A slice of m_span ids of the key range from one end of the gap, past its holes.
+    int readRangeSlice(int direction);
+    // Puts ids read from one end of the gap (in key order) into it.
+    int insertIntoGap(const std::vector<qint64> &ids, int direction);
+    // Slices of about 8 ms: short enough to keep a window answering between them.
+    void tuneSpan(const QElapsedTimer &clock, qint64 maxSpan);
+
+    bool complete() const { return m_gapLow > m_gapHigh; }
+    void markComplete() { m_gapLow = 1, m_gapHigh = 0; }
+    int progressPercent() const;
+    void reportProgress(); // throws ReadCancelled when the handler says so
+    void readAll();
+    void removeIds(int from, int count); // keeps m_gap on the ids it separated
+    void moveTo(int start, int direction);
+    void moveToPosition(int position); // throws NoCurrentRecord out of range
+    void dropCurrent();       // the current record is gone: out of the set, no current record
+    void placeAdded(qint64 id); // a record added through the set: at its end, current
+    void cancel();
+
+    IdList m_ids;
+    int m_gap = 0;
+    qint64 m_gapLow = 0, m_gapHigh = -1; // ids not read yet; empty once all are read
+    qint64 m_firstId = 0;                 // of the range when the set opened, for progress
+    qint64 m_span;                        // ids a slice covers, tuned to its time
+    Recordset::ProgressHandler m_progress;
+    int m_pos = -1;             // -1: before the first; m_ids.size(): after the last
+    bool m_onRecord = false;    // m_pos names a record whose values are current
+    bool m_afterDelete = false; // the record at m_pos was deleted through this set
+
+    Recordset::EditMode m_mode = Recordset::EditMode::None;
+    QVector<QVariant> m_buffer;
+    QVector<bool> m_dirty;
+
+private:
+    std::vector<qint64> m_read; // a slice's ids, kept so a read allocates nothing
+};
+
+} // namespace engine
