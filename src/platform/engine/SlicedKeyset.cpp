@@ -194,6 +194,16 @@ void SlicedKeyset::placeAdded(qint64 id)
     m_afterDelete = false;
 }
 
+void SlicedKeyset::addNew()
+{
+    checkWritable();
+    cancel();
+    const qsizetype n = fields().size();
+    m_buffer = QVector<QVariant>(n);
+    m_dirty = QVector<bool>(n, false);
+    m_mode = Recordset::EditMode::AddNew;
+}
+
 void SlicedKeyset::cancel()
 {
     m_mode = Recordset::EditMode::None;

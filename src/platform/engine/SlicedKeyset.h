@@ -38,6 +38,7 @@ public:
         m_progress = std::move(handler);
     }
     void setAbsolutePosition(int position) override { moveToPosition(position); }
+    void addNew() override;
     void cancelUpdate() override { cancel(); }
     Recordset::EditMode editMode() const override { return m_mode; }
 
@@ -51,6 +52,8 @@ protected:
     // record is gone. acceptPending() makes them the current values.
     virtual bool fetchPending(qint64 id) = 0;
     virtual void acceptPending() = 0;
+    // Throws why the set's records cannot be changed, if they cannot.
+    virtual void checkWritable() const = 0;
 
     // Range reads, for readRangeSlice: the first id at or above low, the last at or below
     // high (false when there is none), and the set's ids low..high in order into out.

@@ -354,15 +354,6 @@ void ServerKeyset::edit()
     m_mode = EditMode::Edit;
 }
 
-void ServerKeyset::addNew()
-{
-    checkWritable();
-    cancel();
-    m_buffer = QVector<QVariant>(m_fields.size());
-    m_dirty = QVector<bool>(m_fields.size(), false);
-    m_mode = EditMode::AddNew;
-}
-
 void ServerKeyset::setValue(int index, const QVariant &value)
 {
     if (m_mode == EditMode::None)

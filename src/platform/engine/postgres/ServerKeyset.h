@@ -42,7 +42,6 @@ public:
     bool updatable() const override;
     QVariant value(int field) const override;
     void edit() override;
-    void addNew() override;
     void setValue(int field, const QVariant &value) override;
     void update() override;
     void deleteCurrent() override;
@@ -64,7 +63,7 @@ private:
     bool fetchPending(qint64 id) override { return fetchRow(id, m_scratch); }
     void acceptPending() override { std::swap(m_current, m_scratch); }
     bool fetchRow(qint64 id, Row &row);
-    void checkWritable() const;
+    void checkWritable() const override;
     QString columnList() const;
     void rowFrom(const class PgResult &result, int row, int firstColumn, Row &out) const;
     QVariant keyParam(qint64 id) const;

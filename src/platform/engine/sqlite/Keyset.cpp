@@ -431,15 +431,6 @@ void Keyset::edit()
     m_mode = EditMode::Edit;
 }
 
-void Keyset::addNew()
-{
-    checkWritable();
-    cancel();
-    m_buffer = QVector<QVariant>(m_fields.size());
-    m_dirty = QVector<bool>(m_fields.size(), false);
-    m_mode = EditMode::AddNew;
-}
-
 void Keyset::setValue(int index, const QVariant &value)
 {
     if (m_mode == EditMode::None)

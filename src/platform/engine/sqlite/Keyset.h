@@ -28,7 +28,6 @@ public:
     bool updatable() const override;
     QVariant value(int field) const override { return currentValue(field); }
     void edit() override;
-    void addNew() override;
     void setValue(int index, const QVariant &value) override;
     void update() override;
     void deleteCurrent() override;
@@ -75,7 +74,7 @@ public:
     void readIds(qint64 low, qint64 high, std::vector<qint64> &out) override;
     bool fetchPending(qint64 id) override { return fetchRow(id, m_scratch); }
     void acceptPending() override { accept(m_scratch); }
-    void checkWritable() const;
+    void checkWritable() const override;
     const QVariant &currentValue(int index) const;
     [[noreturn]] void rethrowMissing(const EngineError &e) const;
     QString keyCondition() const; // WHERE text selecting one record by its id
