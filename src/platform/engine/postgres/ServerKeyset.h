@@ -77,7 +77,8 @@ private:
 
     bool complete() const { return m_gapLow > m_gapHigh; }
     void adopt(const ServerConnection::ServerTable &table);
-    bool readFirstSteps(const QString &shape, const QString &oid); // false: the table changed
+    // false: the table changed. shown: m_current holds the first record.
+    bool readFirstSteps(const QString &shape, const QString &oid, bool &shown);
     int readSlice(int direction);
     int readSteps(int direction, const QElapsedTimer &clock); // a set without condition
     int progressPercent() const;
