@@ -236,8 +236,8 @@ PgResult ServerSession::run(const QString &sql, const QList<QVariant> &params)
                 PQclear(PQexec(m_conn, "DEALLOCATE ALL"));
                 m_prepared.clear();
             }
-            const QByteArray name = "fm" + QByteArray::number(++m_named) + '_'
-                + QByteArray::number(m_generation);
+            const QByteArray name
+                = "fm" + QByteArray::number(++m_named) + '_' + QByteArray::number(m_generation);
             finish(PQprepare(m_conn, name.constData(), sql.toUtf8().constData(), 0, nullptr));
             it = m_prepared.insert(sql, name);
         }
