@@ -30,10 +30,11 @@ ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection,
     // statement instead of read again.
     std::optional<ServerConnection::ServerTable> table = m_connection->cachedTable(m_source);
     bool checked = false;
+    bool shown = false; // the first record came with the first ids
     if (table && !table->key.isEmpty()) {
         try {
             adopt(*table);
-            checked = readFirstSteps(table->shape, table->oid);
+            checked = readFirstSteps(table->shape, table->oid, shown);
         } catch (const EngineError &e) {
             if (e.code() != ErrorCode::TableNotFound && e.code() != ErrorCode::FieldNotFound)
                 throw;
@@ -43,6 +44,7 @@ ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection,
             m_ids.clear();
             m_gap = 0;
             m_gapLow = 0, m_gapHigh = -1;
+            shown = false;
         }
     }
     if (!checked) {
@@ -61,7 +63,7 @@ ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection,
 
     if (!m_key.isEmpty() && !m_filtered) {
         if (!checked)
-            readFirstSteps({}, {});
+            readFirstSteps({}, {}, shown);
     } else if (!m_key.isEmpty()) {
         // The set is the records whose keys exist now: the range is fixed at its ends.
         PgResult ends
@@ -109,6 +111,11 @@ ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection,
         }
         m_gap = int(m_ids.size());
     }
+    if (shown) {
+        m_pos = 0;
+        m_onRecord = true;
+        return;
+    }
     m_current.values.resize(m_fields.size());
     try {
         moveTo(0, +1);
@@ -132,28 +139,40 @@ void ServerKeyset::adopt(const ServerConnection::ServerTable &table)
             f.attributes &= ~Updatable;
 }
 
-bool ServerKeyset::readFirstSteps(const QString &shape, const QString &oid)
+bool ServerKeyset::readFirstSteps(const QString &shape, const QString &oid, bool &shown)
 {
-    // The first ids and where the range ends in one statement (with a remembered
-    // definition, also whether the table still has its columns): the set shows its first
-    // record after two short round trips, however big the table.
+    // The first ids, where the range ends and the first record in one statement, so one
+    // snapshot: the record is the first id's. With a remembered definition it also says
+    // whether the table still has its columns (its values are only read if so). The set
+    // shows its first record after one short round trip, however big the table.
+    shown = false;
     const bool check = !oid.isEmpty();
     PgResult first = m_session.run(
-        QStringLiteral("SELECT %3, m.top, k.id FROM (SELECT max(%1) FROM %2) m(top) "
-                       "LEFT JOIN LATERAL (SELECT %1 FROM %2 ORDER BY %1 LIMIT %4) k(id) ON true")
+        QStringLiteral("SELECT %3, m.top, k.ids, r.* FROM (SELECT max(%1) FROM %2) m(top) "
+                       "CROSS JOIN (SELECT array(SELECT %1 FROM %2 ORDER BY %1 LIMIT %4)::text) "
+                       "k(ids) "
+                       "LEFT JOIN LATERAL (SELECT %5 FROM %2 ORDER BY %1 LIMIT 1) r ON true")
             .arg(m_key, m_quoted,
                  check ? ServerConnection::shapeSql(QStringLiteral("$1")) : QStringLiteral("''"))
-            .arg(FirstStep),
+            .arg(FirstStep)
+            .arg(columnList()),
         check ? QList<QVariant> {oid} : QList<QVariant> {});
-    if (check && (first.rows() == 0 || first.text(0, 0) != shape))
+    if (first.rows() != 1 || (check && first.text(0, 0) != shape))
         return false;
-    if (first.rows() > 0 && !first.isNull(0, 2)) {
-        m_firstId = first.integer(0, 2);
+    // The ids come as an array's text form: {1,2,3}.
+    const QByteArray ids = QByteArray::fromRawData(first.data(0, 2), first.length(0, 2));
+    if (ids.size() > 2) {
+        for (const QByteArray &id : ids.mid(1, ids.size() - 2).split(','))
+            m_ids.append(id.toLongLong());
+        m_firstId = m_ids[0];
         m_gapHigh = first.integer(0, 1);
-        for (int r = 0; r < first.rows(); ++r)
-            m_ids.append(first.integer(r, 2));
         m_gap = int(m_ids.size());
-        m_gapLow = first.rows() < FirstStep ? m_gapHigh + 1 : m_ids.last() + 1;
+        m_gapLow = m_ids.size() < FirstStep ? m_gapHigh + 1 : m_ids[m_ids.size() - 1] + 1;
+        const int versionColumn = 3 + int(m_fields.size());
+        if (!first.isNull(0, versionColumn)) {
+            rowFrom(first, 0, 3, m_current);
+            shown = true;
+        }
     }
     return true;
 }

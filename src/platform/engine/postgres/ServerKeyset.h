@@ -54,7 +54,8 @@ private:
     };
 
     void adopt(const ServerConnection::ServerTable &table);
-    bool readFirstSteps(const QString &shape, const QString &oid); // false: the table changed
+    // false: the table changed. shown: m_current holds the first record.
+    bool readFirstSteps(const QString &shape, const QString &oid, bool &shown);
     int readSlice(int direction) override;
     int readSteps(int direction); // a set without condition
     bool firstIdFrom(qint64 low, qint64 &found) override;

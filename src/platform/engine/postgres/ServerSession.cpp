@@ -227,21 +227,35 @@ PgResult ServerSession::exec(const QString &sql, const QList<QVariant> &params)
 PgResult ServerSession::run(const QString &sql, const QList<QVariant> &params)
 {
     ensureOpen();
-    auto it = m_prepared.constFind(sql);
-    if (it == m_prepared.cend()) {
-        // Kept for the connection's life; a connection holds a few hundred at most.
-        if (m_prepared.size() >= 500) {
-            PQclear(PQexec(m_conn, "DEALLOCATE ALL"));
-            m_prepared.clear();
-        }
-        const QByteArray name = "fm" + QByteArray::number(m_prepared.size() + 1) + '_'
-            + QByteArray::number(m_generation);
-        finish(PQprepare(m_conn, name.constData(), sql.toUtf8().constData(), 0, nullptr));
-        it = m_prepared.insert(sql, name);
-    }
     const Parameters p(params);
-    return finish(PQexecPrepared(m_conn, it->constData(), int(p.values.size()), p.values.data(),
-                                 p.lengths.data(), nullptr, 0));
+    for (int attempt = 0;; ++attempt) {
+        auto it = m_prepared.constFind(sql);
+        if (it == m_prepared.cend()) {
+            // Kept for the connection's life; a connection holds a few hundred at most.
+            if (m_prepared.size() >= 500) {
+                PQclear(PQexec(m_conn, "DEALLOCATE ALL"));
+                m_prepared.clear();
+            }
+            const QByteArray name
+                = "fm" + QByteArray::number(++m_named) + '_' + QByteArray::number(m_generation);
+            finish(PQprepare(m_conn, name.constData(), sql.toUtf8().constData(), 0, nullptr));
+            it = m_prepared.insert(sql, name);
+        }
+        pg_result *result = PQexecPrepared(m_conn, it->constData(), int(p.values.size()),
+                                           p.values.data(), p.lengths.data(), nullptr, 0);
+        // A column another user retyped changes what a kept statement returns, which the
+        // server refuses for good: prepare it again, once, outside a transaction (inside,
+        // the failure has aborted it).
+        const char *state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+        if (attempt == 0 && m_depth == 0 && state && qstrcmp(state, "0A000") == 0
+            && PQstatus(m_conn) == CONNECTION_OK) {
+            PQclear(result);
+            PQclear(PQexec(m_conn, ("DEALLOCATE " + *it).constData()));
+            m_prepared.erase(it);
+            continue;
+        }
+        return finish(result);
+    }
 }
 
 void ServerSession::transaction(const std::function<void()> &work)

@@ -76,6 +76,7 @@ private:
     QString m_password;
     int m_depth = 0;
     int m_generation = 0;
+    int m_named = 0; // statements prepared on this connection, for their names
     QHash<QString, QByteArray> m_prepared; // SQL text -> statement name, on this connection
 };
 

@@ -357,6 +357,21 @@ void TestServerRecordset::aTableChangedByAnotherUserOpensAsItIsNow()
     QCOMPARE(fieldsOfASet(), QStringList({"ID", "Name", "Age"}));
     other.value(QStringLiteral("ALTER TABLE \"People\" ADD COLUMN \"Town\" text"));
     QCOMPARE(fieldsOfASet(), QStringList({"ID", "Name", "Age", "Town"}));
+    // A column's type changed under statements kept prepared: read as it is now.
+    other.query(QStringLiteral("INSERT INTO \"People\" (\"Name\", \"Age\") VALUES ('Ann', 7)"));
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("People"));
+        QCOMPARE(rs.fields()[2].type, Integer);
+        QCOMPARE(rs.value(QStringLiteral("Age")), QVariant(7));
+    }
+    other.query(QStringLiteral("ALTER TABLE \"People\" ALTER COLUMN \"Age\" TYPE integer"));
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("People"));
+        QCOMPARE(rs.fields()[2].type, Long);
+        QCOMPARE(rs.value(QStringLiteral("Age")), QVariant(7));
+        rs.moveFirst();
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Ann"));
+    }
     other.query(QStringLiteral("DROP TABLE \"People\""));
     other.query(QStringLiteral("CREATE TABLE \"People\" (\"ID\" serial PRIMARY KEY, \"Other\" text)"));
     other.query(QStringLiteral("INSERT INTO \"People\" (\"Other\") VALUES ('x')"));
