@@ -35,9 +35,10 @@ int SlicedKeyset::readRangeSlice(int direction)
         if (quint64(high) - quint64(low) >= quint64(m_span))
             low = high - m_span + 1;
     }
-    m_read.clear();
-    readIds(low, high, m_read);
-    const int read = insertIntoGap(m_read, direction);
+    // Not kept between slices: a set that has read all its ids holds nothing more.
+    std::vector<qint64> ids;
+    readIds(low, high, ids);
+    const int read = insertIntoGap(ids, direction);
     if (direction > 0) {
         if (high == std::numeric_limits<qint64>::max())
             markComplete();

@@ -92,9 +92,6 @@ protected:
     Recordset::EditMode m_mode = Recordset::EditMode::None;
     QVector<QVariant> m_buffer;
     QVector<bool> m_dirty;
-
-private:
-    std::vector<qint64> m_read; // a slice's ids, kept so a read allocates nothing
 };
 
 } // namespace engine
