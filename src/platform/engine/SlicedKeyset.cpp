@@ -7,9 +7,9 @@
 namespace engine {
 
 SlicedKeyset::SlicedKeyset(Recordset::ProgressHandler progress, qint64 span)
-    : m_span(span), m_progress(std::move(progress))
-{
-}
+    : m_span(span)
+    , m_progress(std::move(progress))
+{ }
 
 int SlicedKeyset::readRangeSlice(int direction)
 {
@@ -24,7 +24,8 @@ int SlicedKeyset::readRangeSlice(int direction)
             return 0;
         }
         low = found;
-        if (quint64(high) - quint64(low) >= quint64(m_span)) // unsigned: the range may exceed qint64
+        // Unsigned: the range may exceed qint64.
+        if (quint64(high) - quint64(low) >= quint64(m_span))
             high = low + m_span - 1;
     } else {
         if (!lastIdUpTo(high, found) || found < low) {
