@@ -7,9 +7,9 @@
 namespace engine {
 
 SlicedKeyset::SlicedKeyset(Recordset::ProgressHandler progress, qint64 span)
-    : m_span(span), m_progress(std::move(progress))
-{
-}
+    : m_span(span)
+    , m_progress(std::move(progress))
+{ }
 
 int SlicedKeyset::readRangeSlice(int direction)
 {
@@ -24,7 +24,8 @@ int SlicedKeyset::readRangeSlice(int direction)
             return 0;
         }
         low = found;
-        if (quint64(high) - quint64(low) >= quint64(m_span)) // unsigned: the range may exceed qint64
+        // Unsigned: the range may exceed qint64.
+        if (quint64(high) - quint64(low) >= quint64(m_span))
             high = low + m_span - 1;
     } else {
         if (!lastIdUpTo(high, found) || found < low) {
@@ -35,9 +36,10 @@ int SlicedKeyset::readRangeSlice(int direction)
         if (quint64(high) - quint64(low) >= quint64(m_span))
             low = high - m_span + 1;
     }
-    m_read.clear();
-    readIds(low, high, m_read);
-    const int read = insertIntoGap(m_read, direction);
+    // Not kept between slices: a set that has read all its ids holds nothing more.
+    std::vector<qint64> ids;
+    readIds(low, high, ids);
+    const int read = insertIntoGap(ids, direction);
     if (direction > 0) {
         if (high == std::numeric_limits<qint64>::max())
             markComplete();

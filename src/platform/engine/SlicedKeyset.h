@@ -75,26 +75,23 @@ protected:
     void removeIds(int from, int count); // keeps m_gap on the ids it separated
     void moveTo(int start, int direction);
     void moveToPosition(int position); // throws NoCurrentRecord out of range
-    void dropCurrent();       // the current record is gone: out of the set, no current record
+    void dropCurrent(); // the current record is gone: out of the set, no current record
     void placeAdded(qint64 id); // a record added through the set: at its end, current
     void cancel();
 
     IdList m_ids;
     int m_gap = 0;
     qint64 m_gapLow = 0, m_gapHigh = -1; // ids not read yet; empty once all are read
-    qint64 m_firstId = 0;                 // of the range when the set opened, for progress
-    qint64 m_span;                        // ids a slice covers, tuned to its time
+    qint64 m_firstId = 0; // of the range when the set opened, for progress
+    qint64 m_span; // ids a slice covers, tuned to its time
     Recordset::ProgressHandler m_progress;
-    int m_pos = -1;             // -1: before the first; m_ids.size(): after the last
-    bool m_onRecord = false;    // m_pos names a record whose values are current
+    int m_pos = -1; // -1: before the first; m_ids.size(): after the last
+    bool m_onRecord = false; // m_pos names a record whose values are current
     bool m_afterDelete = false; // the record at m_pos was deleted through this set
 
     Recordset::EditMode m_mode = Recordset::EditMode::None;
     QVector<QVariant> m_buffer;
     QVector<bool> m_dirty;
-
-private:
-    std::vector<qint64> m_read; // a slice's ids, kept so a read allocates nothing
 };
 
 } // namespace engine
