@@ -590,9 +590,8 @@ private slots:
         row("Member LIKE 'T*'", {1, 3, 5});
         row("Ratio > '0.2'", {1, 3});
         row("Ratio < '0'", {4});
-        const char *floatText = "a double is matched in the server's own text form (1e-05), not as shown";
-        row("Ratio LIKE '0.00001'", {2}, floatText); // as shown, never in exponent form
-        row("Ratio LIKE '*e*'", {}, floatText);
+        row("Ratio LIKE '0.00001'", {2}); // as shown, never in exponent form
+        row("Ratio LIKE '*e*'", {});
         row("Ratio LIKE '-3'", {4});
         row("Notes LIKE '*grün*'", {3});
         row("Notes LIKE '*second*'", {1});

@@ -312,6 +312,12 @@ private:
                 .arg(column);
         case Date:
             return dateText(column + QStringLiteral("::timestamp"));
+        case Double:
+            // The server's shortest text, but written out where the window does: from 1e-5 on
+            // (the server writes 1e-05 up to 1e-4; the exponent is always -05 there).
+            return QStringLiteral("regexp_replace(%1::text, '^(-?)([0-9])(?:\\.([0-9]+))?e-05$', "
+                                  "'\\10.0000\\2\\3')")
+                .arg(column);
         default:
             return column + QStringLiteral("::text");
         }
