@@ -257,6 +257,9 @@ int main(int argc, char **argv)
             constexpr int Repeats = 20;
             const std::string first = "SELECT * FROM " + p.table + " ORDER BY " + p.id + " LIMIT 1";
             QString ourName, rawName;
+            // Prepared once, as the engine keeps its statements: both sides pay one round trip
+            // and no planning an open.
+            PQclear(checked(raw, PQprepare(raw, "first_record", first.c_str(), 0, nullptr)));
             measure("open record set until the first record shows (x 20) vs SELECT first record",
                     [&] {
                         for (int i = 0; i < Repeats; ++i) {
@@ -268,7 +271,8 @@ int main(int argc, char **argv)
                     },
                     [&] {
                         for (int i = 0; i < Repeats; ++i) {
-                            PGresult *r = checked(raw, PQexec(raw, first.c_str()));
+                            PGresult *r = checked(raw, PQexecPrepared(raw, "first_record", 0, nullptr,
+                                                                      nullptr, nullptr, 0));
                             for (int c = 0; c < PQnfields(r); ++c)
                                 (void)PQfname(r, c);
                             rawName = QString::fromUtf8(PQgetvalue(r, 0, PQfnumber(r, p.name.c_str())));

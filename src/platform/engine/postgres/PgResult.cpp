@@ -60,6 +60,21 @@ qint64 PgResult::integer(int row, int column) const
     return std::strtoll(data(row, column), nullptr, 10);
 }
 
+int PgResult::typeModifier(int column) const
+{
+    return PQfmod(m_result, column);
+}
+
+unsigned PgResult::tableOid(int column) const
+{
+    return PQftable(m_result, column);
+}
+
+QString PgResult::name(int column) const
+{
+    return QString::fromUtf8(PQfname(m_result, column));
+}
+
 unsigned PgResult::type(int column) const
 {
     return PQftype(m_result, column);

@@ -29,6 +29,9 @@ public:
     QString text(int row, int column) const;
     qint64 integer(int row, int column) const;
     unsigned type(int column) const; // the column's type oid
+    int typeModifier(int column) const; // as the catalogue has it (varchar(n), numeric(p,s))
+    unsigned tableOid(int column) const; // the table the column comes from; 0 for an expression
+    QString name(int column) const;
     qint64 affected() const; // rows an INSERT, UPDATE or DELETE touched
 
 private:

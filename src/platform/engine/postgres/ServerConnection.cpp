@@ -166,6 +166,7 @@ QList<ServerConnection::ServerTable> ServerConnection::describe(const PgResult &
         table.shape += (table.shape.isEmpty() ? QString() : QStringLiteral(","))
             + QStringLiteral("%1:%2:%3:%4")
                   .arg(column, columns.text(r, 8), columns.text(r, 9), columns.text(r, 10));
+        table.columns.append({column, unsigned(columns.integer(r, 8)), int(columns.integer(r, 9))});
         const bool primary = columns.text(r, 5) == u"t";
         if (primary && columns.text(r, 7) == u"t")
             table.key = schema::quote(column);

@@ -60,6 +60,13 @@ public:
         QString key;
         QString oid;
         QString shape; // the columns' names and types, to tell whether the table changed
+        struct Column
+        {
+            QString name;
+            unsigned type = 0;
+            int modifier = -1;
+        };
+        QList<Column> columns; // every column in order, the hidden key included
     };
     std::optional<ServerTable> describe(const QString &name, bool withIndexes);
     // The definition the last describe() of this name found, without asking the server:

@@ -34,7 +34,7 @@ ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection,
     if (table && !table->key.isEmpty()) {
         try {
             adopt(*table);
-            checked = readFirstSteps(table->shape, table->oid, shown);
+            checked = readFirstSteps(*table, shown);
         } catch (const EngineError &e) {
             if (e.code() != ErrorCode::TableNotFound && e.code() != ErrorCode::FieldNotFound)
                 throw;
@@ -62,8 +62,16 @@ ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection,
     }
 
     if (!m_key.isEmpty() && !m_filtered) {
-        if (!checked)
-            readFirstSteps({}, {}, shown);
+        if (!checked && !readFirstSteps(*table, shown)) {
+            // Changed again since it was described a moment ago: the range as it is, read
+            // in slices; a field gone since fails the first fetch, which says so.
+            PgResult ends = m_session.run(
+                QStringLiteral("SELECT min(%1), max(%1) FROM %2").arg(m_key, m_quoted));
+            if (!ends.isNull(0, 0)) {
+                m_gapLow = m_firstId = ends.integer(0, 0);
+                m_gapHigh = ends.integer(0, 1);
+            }
+        }
     } else if (!m_key.isEmpty()) {
         // The set is the records whose keys exist now: the range is fixed at its ends.
         PgResult ends
@@ -139,41 +147,52 @@ void ServerKeyset::adopt(const ServerConnection::ServerTable &table)
             f.attributes &= ~Updatable;
 }
 
-bool ServerKeyset::readFirstSteps(const QString &shape, const QString &oid, bool &shown)
+bool ServerKeyset::readFirstSteps(const ServerConnection::ServerTable &table, bool &shown)
 {
-    // The first ids, where the range ends and the first record in one statement, so one
-    // snapshot: the record is the first id's. With a remembered definition it also says
-    // whether the table still has its columns (its values are only read if so). The set
-    // shows its first record after one short round trip, however big the table.
+    // Where the range ends and the first record in one statement: one snapshot and one
+    // short round trip however big the table; the ids after it come with the first slice.
+    // The result describes its own columns (their table, names, types and sizes), so a
+    // definition remembered from a moment ago is checked against it for free: a table
+    // another user changed or made anew since is described again.
     shown = false;
-    const bool check = !oid.isEmpty();
     PgResult first = m_session.run(
-        QStringLiteral("SELECT %3, m.top, k.ids, r.* FROM (SELECT max(%1) FROM %2) m(top) "
-                       "CROSS JOIN (SELECT array(SELECT %1 FROM %2 ORDER BY %1 LIMIT %4)::text) "
-                       "k(ids) "
-                       "LEFT JOIN LATERAL (SELECT %5 FROM %2 ORDER BY %1 LIMIT 1) r ON true")
-            .arg(m_key, m_quoted,
-                 check ? ServerConnection::shapeSql(QStringLiteral("$1")) : QStringLiteral("''"))
-            .arg(FirstStep)
-            .arg(columnList()),
-        check ? QList<QVariant> {oid} : QList<QVariant> {});
-    if (first.rows() != 1 || (check && first.text(0, 0) != shape))
+        QStringLiteral("SELECT m.top, r.* FROM (SELECT max(%1) FROM %2) m(top) LEFT JOIN LATERAL "
+                       "(SELECT %1, xmin::text, t.* FROM %2 t ORDER BY %1 LIMIT 1) r ON true")
+            .arg(m_key, m_quoted),
+        {});
+    constexpr int FirstColumn = 3; // after the range's end, the key and the row version
+    if (first.rows() != 1 || first.columns() - FirstColumn != table.columns.size())
         return false;
-    // The ids come as an array's text form: {1,2,3}.
-    const QByteArray ids = QByteArray::fromRawData(first.data(0, 2), first.length(0, 2));
-    if (ids.size() > 2) {
-        for (const QByteArray &id : ids.mid(1, ids.size() - 2).split(','))
-            m_ids.append(id.toLongLong());
-        m_firstId = m_ids[0];
-        m_gapHigh = first.integer(0, 1);
-        m_gap = int(m_ids.size());
-        m_gapLow = m_ids.size() < FirstStep ? m_gapHigh + 1 : m_ids[m_ids.size() - 1] + 1;
-        const int versionColumn = 3 + int(m_fields.size());
-        if (!first.isNull(0, versionColumn)) {
-            rowFrom(first, 0, 3, m_current);
-            shown = true;
-        }
+    const unsigned oid = table.oid.toUInt();
+    QList<int> fieldColumns;
+    for (int j = 0; j < table.columns.size(); ++j) {
+        const auto &c = table.columns[j];
+        const int column = FirstColumn + j;
+        if (first.tableOid(column) != oid || first.name(column) != c.name
+            || first.type(column) != c.type || first.typeModifier(column) != c.modifier)
+            return false;
+        if (c.name != QLatin1String(schema::HiddenKey))
+            fieldColumns.append(column);
     }
+    if (fieldColumns.size() != m_fields.size())
+        return false;
+    if (first.isNull(0, 1))
+        return true; // no records
+    const qint64 id = first.integer(0, 1);
+    m_ids.append(id);
+    m_firstId = id;
+    m_gapHigh = first.integer(0, 0);
+    m_gap = 1;
+    m_gapLow = id + 1;
+    m_current.values.resize(m_fields.size());
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const int column = fieldColumns[i];
+        m_current.values[i] = first.isNull(0, column)
+            ? QVariant()
+            : values::fromServer(m_fields[i], first.data(0, column), first.length(0, column));
+    }
+    m_current.version = first.text(0, 2);
+    shown = true;
     return true;
 }
 
@@ -274,13 +293,13 @@ void ServerKeyset::readIds(qint64 low, qint64 high, std::vector<qint64> &out)
     QList<QVariant> params = m_params;
     const int n = int(params.size());
     params << QString::number(low) << QString::number(high);
-    PgResult slice = m_session.exec(
-        QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND %1 BETWEEN $%4 AND $%5 "
-                       "ORDER BY %1")
-            .arg(m_key, m_quoted, m_where)
-            .arg(n + 1)
-            .arg(n + 2),
-        params);
+    PgResult slice
+        = m_session.exec(QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND %1 BETWEEN $%4 AND $%5 "
+                                        "ORDER BY %1")
+                             .arg(m_key, m_quoted, m_where)
+                             .arg(n + 1)
+                             .arg(n + 2),
+                         params);
     out.reserve(size_t(slice.rows()));
     for (int r = 0; r < slice.rows(); ++r)
         out.push_back(slice.integer(r, 0));

@@ -54,8 +54,8 @@ private:
     };
 
     void adopt(const ServerConnection::ServerTable &table);
-    // false: the table changed. shown: m_current holds the first record.
-    bool readFirstSteps(const QString &shape, const QString &oid, bool &shown);
+    // false: the table is no longer as described. shown: m_current holds the first record.
+    bool readFirstSteps(const ServerConnection::ServerTable &table, bool &shown);
     int readSlice(int direction) override;
     int readSteps(int direction); // a set without condition
     bool firstIdFrom(qint64 low, qint64 &found) override;
@@ -83,7 +83,6 @@ private:
     bool m_filtered = false; // a look-up: its ids are read in slices of the key range
     QList<QVariant> m_params;
 
-    static constexpr int FirstStep = 256; // ids read when the set opens
 
     Row m_current;
     Row m_scratch;

@@ -372,6 +372,15 @@ void TestServerRecordset::aTableChangedByAnotherUserOpensAsItIsNow()
         rs.moveFirst();
         QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Ann"));
     }
+    // Only a text's size changed: the same columns and types, another limit.
+    other.query(QStringLiteral("ALTER TABLE \"People\" ALTER COLUMN \"Name\" TYPE varchar(60)"));
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("People"));
+        QCOMPARE(rs.fields()[1].size, 60);
+        rs.edit();
+        rs.setText(QStringLiteral("Name"), QString(50, u'n')); // past the old 40
+        rs.update();
+    }
     other.query(QStringLiteral("DROP TABLE \"People\""));
     other.query(QStringLiteral("CREATE TABLE \"People\" (\"ID\" serial PRIMARY KEY, \"Other\" text)"));
     other.query(QStringLiteral("INSERT INTO \"People\" (\"Other\") VALUES ('x')"));
