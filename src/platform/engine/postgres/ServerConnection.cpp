@@ -3,6 +3,8 @@
 #include "ServerAppender.h"
 #include "ServerKeyset.h"
 #include "ServerSchema.h"
+
+#include "platform/engine/DefinitionRules.h"
 #include "ServerStream.h"
 
 #include <QHash>
@@ -282,35 +284,17 @@ TableDef ServerConnection::tableDef(const QString &name)
 void ServerConnection::createTable(const TableDef &definition)
 {
     checkWritable();
-    schema::checkName(definition.name, "Table");
-    if (definition.fields.isEmpty())
-        throw EngineError(ErrorCode::NoFields, definition.name);
+    rules::checkTable(definition, schema::checkName, schema::sameName);
+    const QList<FieldDef> &fields = definition.fields;
     QStringList columns;
-    int counters = 0;
-    QList<FieldDef> fields;
-    for (const FieldDef &f : definition.fields) {
-        schema::checkName(f.name, "Field");
-        for (const FieldDef &g : fields)
-            if (schema::sameName(g.name, f.name))
-                throw EngineError(ErrorCode::DuplicateFieldName,
-                                  QStringLiteral("Field: %1").arg(f.name));
-        if (f.isAutoIncrement() && ++counters > 1)
-            throw EngineError(
-                ErrorCode::InvalidFieldType,
-                QStringLiteral("Field: %1 (a table has one counter field)").arg(f.name));
+    bool counter = false;
+    for (const FieldDef &f : fields) {
         columns.append(schema::columnSql(f));
-        fields.append(f);
+        counter = counter || f.isAutoIncrement();
     }
-    if (counters == 0)
+    if (!counter)
         columns.append(schema::quote(QLatin1String(schema::HiddenKey))
                        + QStringLiteral(" bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY"));
-    for (int i = 0; i < definition.indexes.size(); ++i) {
-        const IndexDef &index = definition.indexes[i];
-        schema::checkName(index.name, "Index");
-        for (int j = 0; j < i; ++j)
-            if (schema::sameName(definition.indexes[j].name, index.name))
-                throw EngineError(ErrorCode::DuplicateIndexName, index.name);
-    }
     transaction([&] {
         if (findTable(definition.name))
             throw EngineError(ErrorCode::TableExists, definition.name);

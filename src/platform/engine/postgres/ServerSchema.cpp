@@ -1,5 +1,7 @@
 #include "ServerSchema.h"
 
+#include "platform/engine/DefinitionRules.h"
+
 #include "platform/engine/EngineError.h"
 
 #include <QRegularExpression>
@@ -20,26 +22,13 @@ bool sameName(const QString &a, const QString &b)
 
 void checkName(const QString &name, const char *what)
 {
-    const QString label = QString::fromLatin1(what);
-    auto refuse = [&](const QString &why) {
-        throw EngineError(ErrorCode::InvalidName,
-                          QStringLiteral("%1 \"%2\": %3").arg(label, name, why));
-    };
-    if (name.trimmed().isEmpty())
-        refuse(QStringLiteral("the name is empty."));
-    if (name.at(0).isSpace())
-        refuse(QStringLiteral("the name begins with a blank."));
-    if (name.size() > 64)
-        refuse(QStringLiteral("the name is longer than 64 characters."));
+    rules::checkName(name, what);
     // The server would cut a longer name silently, and two names could become one.
     if (name.toUtf8().size() > 63)
-        refuse(QStringLiteral("the name is longer than the server takes (63 bytes in UTF-8)."));
-    for (QChar c : name)
-        if (c.category() == QChar::Other_Control || c.isNull())
-            refuse(QStringLiteral("the name holds a control character."));
-    if (sameName(name, QLatin1String(HiddenKey))
-        || name.startsWith(QLatin1String("pg_"), Qt::CaseInsensitive))
-        refuse(QStringLiteral("the name is reserved for the engine."));
+        rules::refuseName(name, what,
+                          QStringLiteral("the name is longer than the server takes (63 bytes in UTF-8)."));
+    if (sameName(name, QLatin1String(HiddenKey)) || name.startsWith(QLatin1String("pg_"), Qt::CaseInsensitive))
+        rules::refuseName(name, what, QStringLiteral("the name is reserved for the engine."));
 }
 
 QString columnSql(const FieldDef &field)

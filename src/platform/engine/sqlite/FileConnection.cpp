@@ -7,6 +7,8 @@
 #include "Schema.h"
 #include "StatementTranslator.h"
 
+#include "platform/engine/DefinitionRules.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -600,30 +602,11 @@ void FileConnection::createTable(const TableDef &definition)
     schema::checkName(definition.name, "Table");
     if (hasObject(definition.name))
         throw EngineError(ErrorCode::TableExists, definition.name);
-    if (definition.fields.isEmpty())
-        throw EngineError(ErrorCode::NoFields, definition.name);
-
+    rules::checkTable(definition, schema::checkName, schema::sameName);
+    const QList<FieldDef> &fields = definition.fields;
     QStringList columns;
-    int counters = 0;
-    QList<FieldDef> fields;
-    for (const FieldDef &f : definition.fields) {
-        schema::checkName(f.name, "Field");
-        for (const FieldDef &g : fields)
-            if (schema::sameName(g.name, f.name))
-                throw EngineError(ErrorCode::DuplicateFieldName, QStringLiteral("Field: %1").arg(f.name));
-        if (f.isAutoIncrement() && ++counters > 1)
-            throw EngineError(ErrorCode::InvalidFieldType,
-                              QStringLiteral("Field: %1 (a table has one counter field)").arg(f.name));
+    for (const FieldDef &f : fields)
         columns.append(schema::columnSql(f));
-        fields.append(f);
-    }
-    for (int i = 0; i < definition.indexes.size(); ++i) {
-        const IndexDef &index = definition.indexes[i];
-        schema::checkName(index.name, "Index");
-        for (int j = 0; j < i; ++j)
-            if (schema::sameName(definition.indexes[j].name, index.name))
-                throw EngineError(ErrorCode::DuplicateIndexName, index.name);
-    }
 
     transaction([&] {
         SqliteStatement(m_db, QStringLiteral("CREATE TABLE %1 (%2)")

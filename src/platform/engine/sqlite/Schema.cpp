@@ -1,5 +1,7 @@
 #include "Schema.h"
 
+#include "platform/engine/DefinitionRules.h"
+
 #include "platform/engine/EngineError.h"
 #include "platform/engine/FieldValues.h"
 
@@ -41,22 +43,9 @@ bool isSystemTable(const QString &name)
 
 void checkName(const QString &name, const char *what)
 {
-    const QString label = QString::fromLatin1(what);
-    auto refuse = [&](const QString &why) {
-        throw EngineError(ErrorCode::InvalidName,
-                          QStringLiteral("%1 \"%2\": %3").arg(label, name, why));
-    };
-    if (name.trimmed().isEmpty())
-        refuse(QStringLiteral("the name is empty."));
-    if (name.at(0).isSpace())
-        refuse(QStringLiteral("the name begins with a blank."));
-    if (name.size() > 64)
-        refuse(QStringLiteral("the name is longer than 64 characters."));
-    for (QChar c : name)
-        if (c.category() == QChar::Other_Control)
-            refuse(QStringLiteral("the name holds a control character."));
+    rules::checkName(name, what);
     if (isSystemTable(name))
-        refuse(QStringLiteral("the name is reserved for the engine."));
+        rules::refuseName(name, what, QStringLiteral("the name is reserved for the engine."));
 }
 
 QString columnSql(const FieldDef &field)

@@ -1,0 +1,53 @@
+#include "DefinitionRules.h"
+
+#include "EngineError.h"
+
+namespace engine::rules {
+
+void refuseName(const QString &name, const char *what, const QString &why)
+{
+    throw EngineError(ErrorCode::InvalidName,
+                      QStringLiteral("%1 \"%2\": %3").arg(QString::fromLatin1(what), name, why));
+}
+
+void checkName(const QString &name, const char *what)
+{
+    if (name.trimmed().isEmpty())
+        refuseName(name, what, QStringLiteral("the name is empty."));
+    if (name.at(0).isSpace())
+        refuseName(name, what, QStringLiteral("the name begins with a blank."));
+    if (name.size() > 64)
+        refuseName(name, what, QStringLiteral("the name is longer than 64 characters."));
+    for (QChar c : name)
+        if (c.category() == QChar::Other_Control)
+            refuseName(name, what, QStringLiteral("the name holds a control character."));
+}
+
+void checkTable(const TableDef &definition, const NameCheck &checkName, const SameName &sameName)
+{
+    checkName(definition.name, "Table");
+    if (definition.fields.isEmpty())
+        throw EngineError(ErrorCode::NoFields, definition.name);
+    int counters = 0;
+    for (int i = 0; i < definition.fields.size(); ++i) {
+        const FieldDef &f = definition.fields[i];
+        checkName(f.name, "Field");
+        for (int j = 0; j < i; ++j)
+            if (sameName(definition.fields[j].name, f.name))
+                throw EngineError(ErrorCode::DuplicateFieldName,
+                                  QStringLiteral("Field: %1").arg(f.name));
+        if (f.isAutoIncrement() && ++counters > 1)
+            throw EngineError(
+                ErrorCode::InvalidFieldType,
+                QStringLiteral("Field: %1 (a table has one counter field)").arg(f.name));
+    }
+    for (int i = 0; i < definition.indexes.size(); ++i) {
+        const IndexDef &index = definition.indexes[i];
+        checkName(index.name, "Index");
+        for (int j = 0; j < i; ++j)
+            if (sameName(definition.indexes[j].name, index.name))
+                throw EngineError(ErrorCode::DuplicateIndexName, index.name);
+    }
+}
+
+} // namespace engine::rules
