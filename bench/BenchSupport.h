@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace bench {
 
@@ -24,5 +25,22 @@ inline size_t heapInUse()
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
 }
+
+// The names the benchmark tables are filled with.
+// Surnames from a telephone book's spread; "Sm" begins 2 of 60, "ab" is inside 3.
+inline constexpr const char *Surnames[]
+    = {"Smith",     "Smart",    "Jones",  "Taylor",   "Brown",  "Williams", "Wilson",    "Johnson",
+       "Davies",    "Robinson", "Wright", "Thompson", "Evans",  "Walker",   "White",     "Roberts",
+       "Green",     "Hall",     "Wood",   "Jackson",  "Clarke", "Patel",    "Khan",      "Lewis",
+       "James",     "Phillips", "Mason",  "Mitchell", "Rose",   "Davis",    "Rodriguez", "Cox",
+       "Alexander", "Morgan",   "Moore",  "Martin",   "Price",  "King",     "Lee",       "Scott",
+       "Crabtree",  "Abbott",   "Gable",  "Young",    "Allen",  "Baker",    "Harris",    "Cooper",
+       "Hill",      "Ward",     "Morris", "Turner",   "Parker", "Hughes",   "Edwards",   "Collins",
+       "Stewart",   "Murphy",   "Bell",   "Cook"};
+inline constexpr const char *Forenames[]
+    = {"John", "Mary",  "Peter", "Anne", "David", "Susan", "Paul", "Helen",
+       "Mark", "Karen", "Ian",   "Ruth", "Alan",  "Jane",  "Tom",  "Lucy"};
+inline constexpr int SurnameCount = int(std::size(Surnames));
+inline constexpr int ForenameCount = int(std::size(Forenames));
 
 } // namespace bench

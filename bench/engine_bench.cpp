@@ -99,16 +99,6 @@ std::vector<qint64> rawIds(sqlite3 *db, const char *sql)
     return ids;
 }
 
-// Surnames from a telephone book's spread; "Sm" begins 2 of 60, "ab" is inside 3.
-const char *const Surnames[] = {
-    "Smith", "Smart", "Jones", "Taylor", "Brown", "Williams", "Wilson", "Johnson", "Davies", "Robinson",
-    "Wright", "Thompson", "Evans", "Walker", "White", "Roberts", "Green", "Hall", "Wood", "Jackson",
-    "Clarke", "Patel", "Khan", "Lewis", "James", "Phillips", "Mason", "Mitchell", "Rose", "Davis",
-    "Rodriguez", "Cox", "Alexander", "Morgan", "Moore", "Martin", "Price", "King", "Lee", "Scott",
-    "Crabtree", "Abbott", "Gable", "Young", "Allen", "Baker", "Harris", "Cooper", "Hill", "Ward",
-    "Morris", "Turner", "Parker", "Hughes", "Edwards", "Collins", "Stewart", "Murphy", "Bell", "Cook"};
-const char *const Forenames[] = {"John", "Mary", "Peter", "Anne", "David", "Susan", "Paul", "Helen",
-                                 "Mark", "Karen", "Ian", "Ruth", "Alan", "Jane", "Tom", "Lucy"};
 
 void fill(const QString &path)
 {
@@ -129,7 +119,9 @@ void fill(const QString &path)
     QRandomGenerator random(42);
     for (int i = 0; i < Records; ++i) {
         char name[64];
-        std::snprintf(name, sizeof name, "%s, %s", Surnames[random.bounded(60)], Forenames[random.bounded(16)]);
+        std::snprintf(name, sizeof name, "%s, %s",
+                      bench::Surnames[random.bounded(bench::SurnameCount)],
+                      bench::Forenames[random.bounded(bench::ForenameCount)]);
         char born[16];
         std::snprintf(born, sizeof born, "%04d-%02d-%02d", 1920 + random.bounded(85), 1 + random.bounded(12),
                       1 + random.bounded(28));

@@ -108,16 +108,6 @@ void measure(const char *name, const std::function<void()> &ours, const std::fun
     std::fflush(stdout);
 }
 
-// Surnames from a telephone book's spread; "Sm" begins 2 of 60, "ab" is inside 3.
-const char *const Surnames[] = {
-    "Smith", "Smart", "Jones", "Taylor", "Brown", "Williams", "Wilson", "Johnson", "Davies", "Robinson",
-    "Wright", "Thompson", "Evans", "Walker", "White", "Roberts", "Green", "Hall", "Wood", "Jackson",
-    "Clarke", "Patel", "Khan", "Lewis", "James", "Phillips", "Mason", "Mitchell", "Rose", "Davis",
-    "Rodriguez", "Cox", "Alexander", "Morgan", "Moore", "Martin", "Price", "King", "Lee", "Scott",
-    "Crabtree", "Abbott", "Gable", "Young", "Allen", "Baker", "Harris", "Cooper", "Hill", "Ward",
-    "Morris", "Turner", "Parker", "Hughes", "Edwards", "Collins", "Stewart", "Murphy", "Bell", "Cook"};
-const char *const Forenames[] = {"John", "Mary", "Peter", "Anne", "David", "Susan", "Paul", "Helen",
-                                 "Mark", "Karen", "Ian", "Ruth", "Alan", "Jane", "Tom", "Lucy"};
 
 // The table as the engine made it, found in the server's catalogue: its schema and name,
 // and its columns by the engine's field names.
@@ -171,7 +161,8 @@ void fill(PGconn *conn, const Physical &p)
     for (int i = 0; i < Records; ++i) {
         char line[128];
         const qint64 cents = random.bounded(10000000);
-        const char *surname = Surnames[random.bounded(60)], *forename = Forenames[random.bounded(16)];
+        const char *surname = bench::Surnames[random.bounded(bench::SurnameCount)],
+                   *forename = bench::Forenames[random.bounded(bench::ForenameCount)];
         const int year = 1920 + random.bounded(85), month = 1 + random.bounded(12), day = 1 + random.bounded(28);
         if (p.priceIsInteger)
             std::snprintf(line, sizeof line, "%s, %s\t%lld\t%04d-%02d-%02d\n", surname, forename,
