@@ -43,7 +43,10 @@ using bench::check;
 int records = 10000000;
 constexpr int Rounds = 3;
 // Pick + Browse is short: more rounds, so the best is not one the machine disturbed.
-constexpr int PickRounds = 20;
+// FILEMINT_BENCH_PICK_ROUNDS sets more for a profiler.
+const int PickRounds = qEnvironmentVariableIntValue("FILEMINT_BENCH_PICK_ROUNDS") > 0
+    ? qEnvironmentVariableIntValue("FILEMINT_BENCH_PICK_ROUNDS")
+    : 20;
 
 [[noreturn]] void fail(const char *what)
 {
@@ -272,6 +275,8 @@ int main(int argc, char **argv)
             std::printf("(of which listing the file's tables %.2f ms, the pick %.2f ms, Browse %.2f ms)\n", listing,
                         pick, browse);
         }
+        if (qEnvironmentVariableIsSet("FILEMINT_BENCH_PICK_ONLY"))
+            return 0;
 
         // Memory right after Browse: the whole program.
         window.Data1->release();
