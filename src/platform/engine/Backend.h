@@ -34,6 +34,9 @@ public:
     virtual QStringList userTableNames();
     virtual std::optional<TableDef> findTable(const QString &name) = 0; // ignoring case
     virtual TableDef tableDef(const QString &name) = 0;                 // throws TableNotFound
+    // The fields alone, as tableDef(name).fields; a backend that can leave the indexes
+    // unread does.
+    virtual QList<FieldDef> fieldDefs(const QString &table) { return tableDef(table).fields; }
     virtual void createTable(const TableDef &definition) = 0;           // all or nothing
     virtual void createIndex(const QString &table, const IndexDef &index) = 0;
     virtual void deleteTable(const QString &name) = 0;

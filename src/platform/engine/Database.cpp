@@ -107,7 +107,10 @@ bool Database::hasTable(const QString &name) const
 
 TableDef Database::tableDef(const QString &name) const { return live(m_connection).tableDef(name); }
 
-QList<FieldDef> Database::fieldDefs(const QString &table) const { return tableDef(table).fields; }
+QList<FieldDef> Database::fieldDefs(const QString &table) const
+{
+    return live(m_connection).fieldDefs(table);
+}
 
 void Database::createTable(const TableDef &definition)
 {

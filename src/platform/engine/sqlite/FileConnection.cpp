@@ -17,6 +17,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -40,16 +41,6 @@ QHash<QString, RegistryEntry> &registry()
 {
     static QHash<QString, RegistryEntry> entries;
     return entries;
-}
-
-bool fileIdentity(const QString &path, dev_t &device, ino_t &inode)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return false;
-    device = st.st_dev;
-    inode = st.st_ino;
-    return true;
 }
 
 void exec(sqlite3 *db, const char *sql)
@@ -101,7 +92,10 @@ std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
 {
     if (path.trimmed().isEmpty())
         throw EngineError(ErrorCode::InvalidPath, QStringLiteral("(no file name)"));
-    if (struct stat st; ::stat(QFile::encodeName(path).constData(), &st) != 0) {
+    // One stat and one realpath: an open of a file already open costs no more than that.
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(encoded.constData(), &st) != 0) {
         switch (errno) {
         case ELOOP: throw EngineError(ErrorCode::SymbolicLinkLoop, path);
         case ENAMETOOLONG: throw EngineError(ErrorCode::InvalidPath, path);
@@ -109,16 +103,15 @@ std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
         default: throw EngineError(ErrorCode::FileNotFound, path);
         }
     }
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw EngineError(ErrorCode::FileNotFound, path);
-    if (info.isDir())
+    if (S_ISDIR(st.st_mode))
         throw EngineError(ErrorCode::IsADirectory, path);
-    const QString canonical = info.canonicalFilePath();
-
-    dev_t device = 0;
-    ino_t inode = 0;
-    fileIdentity(canonical, device, inode);
+    char *resolved = ::realpath(encoded.constData(), nullptr);
+    if (!resolved)
+        throw EngineError(ErrorCode::FileNotFound, path); // gone since the stat
+    const QString canonical = QFile::decodeName(resolved);
+    std::free(resolved);
+    const dev_t device = st.st_dev;
+    const ino_t inode = st.st_ino;
     std::lock_guard lock(g_registryMutex);
     auto &entries = registry();
     if (auto it = entries.find(canonical); it != entries.end()) {
@@ -150,17 +143,8 @@ std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
         // The journal mode is the file's own: a WAL file of another tool stays one, since
         // switching it would rewrite the file just by looking at it.
         exec(db, "PRAGMA synchronous=FULL");
-        connection->readTogether([&] {
-            // Reading the schema is where a damaged file shows; nothing here writes.
-            SqliteStatement check(db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
-            check.step();
-            check.reset();
-            if (connection->hasObject(QLatin1String(schema::MetaTable))) {
-                SqliteStatement order(db, QStringLiteral("SELECT value FROM filemint_meta WHERE key = 'collating_order'"));
-                if (order.step())
-                    connection->m_collatingOrder = order.column(0).toString();
-            }
-        });
+        // Reading the schema is where a damaged file shows; nothing here writes.
+        connection->objects();
     } catch (const EngineError &e) {
         ErrorCode code = e.code();
         if (code == ErrorCode::NotADatabase || code == ErrorCode::InternalError)
@@ -361,15 +345,44 @@ void FileConnection::readTogether(const std::function<void()> &work)
         work();
         return;
     }
-    exec(m_db, "BEGIN");
+    auto &begin = statement(QStringLiteral("BEGIN"));
+    begin.run();
+    struct Reading
+    {
+        FileConnection &c;
+        explicit Reading(FileConnection &connection) : c(connection) { c.m_readingTogether = true; }
+        ~Reading() { c.m_readingTogether = c.m_objectsKept = false; }
+    };
     try {
-        work();
-        exec(m_db, "COMMIT"); // nothing was written: this only lets the lock go
+        {
+            Reading reading(*this);
+            work();
+        }
+        statement(QStringLiteral("COMMIT")).run(); // nothing was written: this only lets the lock go
     } catch (...) {
         if (!sqlite3_get_autocommit(m_db))
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+QString FileConnection::collatingOrder() const
+{
+    if (!m_collatingOrder) {
+        // Only the file's own table holds it; asking is a read like any other.
+        auto &self = const_cast<FileConnection &>(*this);
+        QString order;
+        self.readTogether([&] {
+            if (self.hasObject(QLatin1String(schema::MetaTable))) {
+                auto &st = self.statement(QStringLiteral("SELECT value FROM filemint_meta WHERE key = 'collating_order'"));
+                if (st.step())
+                    order = st.column(0).toString();
+                st.reset();
+            }
+        });
+        m_collatingOrder = order;
+    }
+    return *m_collatingOrder;
 }
 
 QString FileConnection::displayName() const { return QFileInfo(m_path).fileName(); }
@@ -397,90 +410,115 @@ std::unique_ptr<RecordAppender::Target> FileConnection::openAppender(const QStri
     return std::make_unique<FileAppender>(self(), table, fields, std::move(convert));
 }
 
+const QList<FileConnection::StoredObject> &FileConnection::objects()
+{
+    if (m_objectsKept)
+        return m_objects;
+    m_objects.clear();
+    auto &st = statement(QStringLiteral(
+        "SELECT name, type, sql LIKE 'CREATE VIRTUAL TABLE%' FROM sqlite_master ORDER BY rowid"));
+    while (st.step())
+        m_objects.append(StoredObject{st.column(0).toString(), st.column(1).toString(), st.columnInt(2) != 0});
+    st.reset();
+    m_objectsKept = m_readingTogether;
+    return m_objects;
+}
+
 bool FileConnection::hasObject(const QString &name)
 {
-    auto &st = statement(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE"));
-    st.bind(1, name);
-    const bool found = st.step();
-    st.reset();
-    return found;
+    for (const StoredObject &o : objects())
+        if (schema::sameName(o.name, name))
+            return true;
+    return false;
 }
 
 std::optional<QString> FileConnection::storedTableName(const QString &name)
 {
     if (schema::sameName(name, QStringLiteral("sqlite_master")))
         return QStringLiteral("sqlite_master");
-    auto &st = statement(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
-    st.bind(1, name);
-    std::optional<QString> found;
-    if (st.step())
-        found = st.column(0).toString();
-    st.reset();
-    return found;
+    for (const StoredObject &o : objects())
+        if (o.type == QLatin1String("table") && schema::sameName(o.name, name))
+            return o.name;
+    return std::nullopt;
 }
 
 std::optional<TableDef> FileConnection::findTable(const QString &name)
 {
     std::optional<TableDef> found;
-    readTogether([&] { found = readTable(name); });
+    readTogether([&] {
+        if (auto table = readTable(name, true))
+            found = std::move(table->def);
+    });
     return found;
 }
 
-std::optional<TableDef> FileConnection::readTable(const QString &name)
+std::optional<FileConnection::StoredTable> FileConnection::findStoredTable(const QString &name)
+{
+    std::optional<StoredTable> found;
+    readTogether([&] { found = readTable(name, false); });
+    return found;
+}
+
+std::optional<FileConnection::StoredTable> FileConnection::readTable(const QString &name, bool withIndexes)
 {
     const auto stored = storedTableName(name);
     if (!stored)
         return std::nullopt;
-    TableDef def;
+    StoredTable table;
+    TableDef &def = table.def;
     def.name = *stored;
     def.attributes = schema::isSystemTable(def.name) ? SystemObjectMask : 0;
+    // The pragmas themselves, not their table-valued forms: a fresh connection prepares
+    // them in a fraction of the time. The name is quoted; a kept pragma is prepared again
+    // by SQLite when the schema changes.
+    const QString quoted = schema::quote(def.name);
 
     // A table without rowid has no INTEGER PRIMARY KEY alias.
-    bool withoutRowid = false;
     {
-        auto &st = statement(QStringLiteral("SELECT wr FROM pragma_table_list(?)"));
-        st.bind(1, def.name);
+        auto &st = statement(QStringLiteral("PRAGMA main.table_list(%1)").arg(quoted));
         if (st.step())
-            withoutRowid = st.columnInt(0) != 0;
+            table.withoutRowid = st.columnInt(4) != 0;
         st.reset();
     }
     struct Column { QString name, type; int pk; };
     QList<Column> columns;
-    int pkCount = 0;
+    QList<std::pair<int, QString>> keyParts;
     {
-        auto &st = statement(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"));
-        st.bind(1, def.name);
+        auto &st = statement(QStringLiteral("PRAGMA main.table_info(%1)").arg(quoted));
         while (st.step()) {
-            columns.append(Column{st.column(0).toString(), st.column(1).toString(), int(st.columnInt(2))});
+            columns.append(Column{st.column(1).toString(), st.column(2).toString(), int(st.columnInt(5))});
             if (columns.last().pk > 0)
-                ++pkCount;
+                keyParts.append({columns.last().pk, columns.last().name});
         }
         st.reset();
     }
+    std::sort(keyParts.begin(), keyParts.end());
+    for (const auto &part : std::as_const(keyParts))
+        table.primaryKey.append(part.second);
     const bool ownFile = hasObject(QLatin1String(schema::MetaTable));
     for (const Column &c : columns) {
-        const bool alias = !withoutRowid && pkCount == 1 && c.pk == 1
+        const bool alias = !table.withoutRowid && keyParts.size() == 1 && c.pk == 1
                            && c.type.compare(u"INTEGER", Qt::CaseInsensitive) == 0;
         def.fields.append(schema::fieldFromColumn(c.name, c.type, alias, ownFile));
     }
+    if (!withIndexes)
+        return table;
 
     const bool haveIndexNames = hasObject(QLatin1String(schema::IndexTable));
     QList<QString> sqliteNames;
     {
-        auto &st = statement(QStringLiteral("SELECT name FROM pragma_index_list(?) WHERE origin <> 'pk' ORDER BY seq DESC"));
-        st.bind(1, def.name);
+        auto &st = statement(QStringLiteral("PRAGMA main.index_list(%1)").arg(quoted));
         while (st.step())
-            sqliteNames.append(st.column(0).toString());
+            if (st.column(3).toString() != QLatin1String("pk"))
+                sqliteNames.append(st.column(1).toString());
         st.reset();
     }
     std::sort(sqliteNames.begin(), sqliteNames.end()); // creation order is not kept; be stable
     for (const QString &sqliteName : sqliteNames) {
         IndexDef index;
-        auto &info = statement(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"));
-        info.bind(1, sqliteName);
+        auto &info = statement(QStringLiteral("PRAGMA main.index_info(%1)").arg(schema::quote(sqliteName)));
         if (info.step())
-            index.field = info.column(0).toString();
+            index.field = info.column(2).toString();
         info.reset();
         if (index.field.isEmpty())
             continue; // an index on an expression: no field to name
@@ -494,7 +532,7 @@ std::optional<TableDef> FileConnection::readTable(const QString &name)
         }
         def.indexes.append(index);
     }
-    return def;
+    return table;
 }
 
 TableDef FileConnection::tableDef(const QString &name)
@@ -502,6 +540,13 @@ TableDef FileConnection::tableDef(const QString &name)
     if (auto def = findTable(name))
         return *def;
     throw EngineError(ErrorCode::TableNotFound, name);
+}
+
+QList<FieldDef> FileConnection::fieldDefs(const QString &table)
+{
+    if (auto stored = findStoredTable(table))
+        return stored->def.fields;
+    throw EngineError(ErrorCode::TableNotFound, table);
 }
 
 QList<TableDef> FileConnection::tableDefs()
@@ -515,22 +560,18 @@ QStringList FileConnection::userTableNames()
 {
     QStringList names;
     readTogether([&] {
-        auto &st = statement(QStringLiteral("SELECT name, sql LIKE 'CREATE VIRTUAL TABLE%' FROM sqlite_master "
-                                            "WHERE type = 'table' ORDER BY rowid"));
         QStringList virtualTables;
-        while (st.step()) {
-            const QString name = st.column(0).toString();
-            if (schema::isSystemTable(name))
+        for (const StoredObject &o : objects()) {
+            if (o.type != QLatin1String("table") || schema::isSystemTable(o.name))
                 continue;
-            names.append(name);
-            if (st.columnInt(1) != 0)
-                virtualTables.append(name);
+            names.append(o.name);
+            if (o.isVirtual)
+                virtualTables.append(o.name);
         }
-        st.reset();
         // As in tableDefs(): a virtual table SQLite cannot describe is left out.
         for (const QString &name : std::as_const(virtualTables)) {
             try {
-                readTable(name);
+                readTable(name, false);
             } catch (const EngineError &e) {
                 if (e.code() != ErrorCode::InternalError)
                     throw;
@@ -544,17 +585,14 @@ QStringList FileConnection::userTableNames()
 QList<TableDef> FileConnection::readTables()
 {
     QStringList names{QStringLiteral("sqlite_master")};
-    {
-        auto &st = statement(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"));
-        while (st.step())
-            names.append(st.column(0).toString());
-        st.reset();
-    }
+    for (const StoredObject &o : objects())
+        if (o.type == QLatin1String("table"))
+            names.append(o.name);
     QList<TableDef> defs;
     for (const QString &name : names) {
         try {
-            if (auto def = readTable(name))
-                defs.append(*def);
+            if (auto table = readTable(name, true))
+                defs.append(std::move(table->def));
         } catch (const EngineError &e) {
             // A table SQLite cannot describe (a virtual table of a module this program
             // lacks) must not hide every other table of the file; it stays out of the list.

@@ -34,12 +34,13 @@ public:
     QString displayName() const override;
     bool isServer() const override { return false; }
     bool isReadOnly() const override;
-    QString collatingOrder() const override { return m_collatingOrder; }
+    QString collatingOrder() const override; // read when first asked
 
     QList<TableDef> tableDefs() override;
     QStringList userTableNames() override;
     std::optional<TableDef> findTable(const QString &name) override;
     TableDef tableDef(const QString &name) override;
+    QList<FieldDef> fieldDefs(const QString &table) override;
     void createTable(const TableDef &definition) override;
     void createIndex(const QString &table, const IndexDef &index) override;
     void deleteTable(const QString &name) override;
@@ -60,6 +61,16 @@ public:
     // program or another waits on it for longer than the reads take.
     void readTogether(const std::function<void()> &work);
 
+    // A table as a record set needs it: its fields (indexes left unread) and how its
+    // records are keyed. Reads under one lock like findTable.
+    struct StoredTable
+    {
+        TableDef def;
+        bool withoutRowid = false;
+        QStringList primaryKey; // in key order
+    };
+    std::optional<StoredTable> findStoredTable(const QString &name);
+
     std::shared_ptr<FileConnection> self();
     void checkWritable() const; // throws ReadOnlyDatabase
     // A statement kept prepared for the life of the connection; reset it after use.
@@ -72,18 +83,30 @@ public:
 
 private:
     FileConnection(sqlite3 *db, QString path);
-    std::optional<TableDef> readTable(const QString &name);
+    std::optional<StoredTable> readTable(const QString &name, bool withIndexes);
     QList<TableDef> readTables();
     std::optional<QString> storedTableName(const QString &name);
     bool hasObject(const QString &name);
+    // The file's objects in creation order: read once per readTogether (the schema cannot
+    // change under its lock), afresh for every call outside one.
+    struct StoredObject
+    {
+        QString name;
+        QString type;
+        bool isVirtual = false;
+    };
+    const QList<StoredObject> &objects();
     QString uniqueIndexName();
     void addIndex(const QString &table, const QList<FieldDef> &fields, const IndexDef &index);
 
     sqlite3 *m_db = nullptr;
     QString m_path;
-    QString m_collatingOrder;
+    mutable std::optional<QString> m_collatingOrder;
     QHash<QString, std::shared_ptr<sqlite::SqliteStatement>> m_statements;
     int m_transactionDepth = 0;
+    bool m_readingTogether = false;
+    bool m_objectsKept = false; // m_objects serve the rest of this readTogether
+    QList<StoredObject> m_objects;
 };
 
 } // namespace engine::sqlite

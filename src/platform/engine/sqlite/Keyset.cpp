@@ -38,11 +38,19 @@ Keyset::Keyset(std::shared_ptr<FileConnection> connection, QString source, bool 
     : SlicedKeyset(std::move(progress), 256), m_connection(std::move(connection)), m_source(std::move(source)),
       m_readOnlyAccess(readOnlyAccess)
 {
-    // The definitions, the plan, the ends of the id range and the first slice: one lock.
-    m_connection->readTogether([this] { prepare(); });
+    // The definitions, the plan, the ends of the id range and the first slice (or the
+    // first record): one lock.
+    bool shown = false;
+    m_connection->readTogether([&] { shown = prepare(); });
     if (m_readOnlyAccess || m_connection->isReadOnly() || !m_hasRowid)
         for (FieldDef &f : m_fields)
             f.attributes &= ~Updatable;
+    if (shown) {
+        accept(m_scratch);
+        m_pos = 0;
+        m_onRecord = true;
+        return;
+    }
     // Outside the shared read: looking for the first match may let events run.
     try {
         moveTo(0, +1);
@@ -53,14 +61,14 @@ Keyset::Keyset(std::shared_ptr<FileConnection> connection, QString source, bool 
     }
 }
 
-void Keyset::prepare()
+bool Keyset::prepare()
 {
     QString where;
     QList<QVariant> params;
-    TableDef def;
+    std::optional<FileConnection::StoredTable> stored = m_connection->findStoredTable(m_source);
     // A source that names a table is that table, even one called "Select ...".
-    if (auto named = m_connection->findTable(m_source)) {
-        def = *named;
+    if (stored) {
+        // as it is
     } else if (sqlite::looksLikeSelect(m_source)) {
         const auto translated = sqlite::translateSelect(
             m_source, [this](const QString &name) { return m_connection->tableDef(name); },
@@ -76,21 +84,17 @@ void Keyset::prepare()
                     && (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB"))
                         || type.contains(QLatin1String("TEXT")));
             });
-        def = m_connection->tableDef(translated.table);
+        stored = m_connection->findStoredTable(translated.table);
+        if (!stored)
+            throw EngineError(ErrorCode::TableNotFound, translated.table);
         where = translated.whereSql;
         params = translated.params;
-    } else {
-        def = m_connection->tableDef(m_source);
     }
-    m_table = def.name;
-    m_fields = def.fields;
-
-    {
-        auto &st = m_connection->statement(QStringLiteral("SELECT wr FROM pragma_table_list(?)"));
-        st.bind(1, m_table);
-        m_hasRowid = !(st.step() && st.columnInt(0) != 0);
-        st.reset();
-    }
+    if (!stored)
+        throw EngineError(ErrorCode::TableNotFound, m_source);
+    m_table = stored->def.name;
+    m_fields = std::move(stored->def.fields);
+    m_hasRowid = !stored->withoutRowid;
     if (m_hasRowid) {
         for (const char *alias : {"rowid", "_rowid_", "oid"}) {
             bool shadowed = false;
@@ -107,18 +111,7 @@ void Keyset::prepare()
                 QStringLiteral("Table \"%1\" has no record ids the engine can use.").arg(m_table));
     }
     {
-        // The statement that read the definition, already prepared.
-        QList<std::pair<qint64, QString>> keyParts;
-        auto &st = m_connection->statement(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"));
-        st.bind(1, m_table);
-        while (st.step())
-            if (st.columnInt(2) > 0)
-                keyParts.append({st.columnInt(2), st.column(0).toString()});
-        st.reset();
-        std::sort(keyParts.begin(), keyParts.end());
-        QStringList primaryKey;
-        for (const auto &part : std::as_const(keyParts))
-            primaryKey.append(part.second);
+        const QStringList &primaryKey = stored->primaryKey;
         for (const QString &name : primaryKey)
             m_keyColumns.append(schema::quote(name));
         bool idIsField = false;
@@ -167,36 +160,64 @@ void Keyset::prepare()
             }
         }
     }
+    QStringList columns;
+    for (const FieldDef &f : m_fields)
+        columns.append(schema::quote(f.name));
+    const QString columnList = columns.join(QStringLiteral(", "));
+    // Prepared when first used: the first record shows before the statements that read
+    // further are compiled.
+    m_fetchSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnList, table, keyCondition());
+    m_values.resize(m_fields.size());
+    bool shown = false;
     if (indexed) {
         // Read whole above.
     } else if (m_hasRowid) {
         m_params = params;
         // NOT INDEXED: a slice walks its rowid range, never a whole index range again.
-        QString sliceSql = QStringLiteral("SELECT %1 FROM %2 NOT INDEXED WHERE ").arg(m_rowid, table);
+        m_sliceSql = QStringLiteral("SELECT %1 FROM %2 NOT INDEXED WHERE ").arg(m_rowid, table);
         if (filtered)
-            sliceSql += QStringLiteral("(%1) AND ").arg(where);
-        sliceSql += QStringLiteral("%1 BETWEEN ? AND ? ORDER BY %1").arg(m_rowid);
-        m_slice = SqliteStatement(m_connection->handle(), sliceSql);
-        m_nextRowid = SqliteStatement(m_connection->handle(),
-                                      QStringLiteral("SELECT min(%1) FROM %2 WHERE %1 >= ?").arg(m_rowid, table));
-        m_lastRowid = SqliteStatement(m_connection->handle(),
-                                      QStringLiteral("SELECT max(%1) FROM %2 WHERE %1 <= ?").arg(m_rowid, table));
+            m_sliceSql += QStringLiteral("(%1) AND ").arg(where);
+        m_sliceSql += QStringLiteral("%1 BETWEEN ? AND ? ORDER BY %1").arg(m_rowid);
+        m_nextRowidSql = QStringLiteral("SELECT min(%1) FROM %2 WHERE %1 >= ?").arg(m_rowid, table);
+        m_lastRowidSql = QStringLiteral("SELECT max(%1) FROM %2 WHERE %1 <= ?").arg(m_rowid, table);
         // The set is the records whose ids exist now: the range is fixed at its ends.
-        const auto end = [](SqliteStatement &st, qint64 bound) {
-            st.bind(1, bound);
-            const bool any = st.step() && st.column(0).isValid() && !st.column(0).isNull();
-            const qint64 id = any ? st.columnInt(0) : 0;
-            st.reset();
-            return std::pair{any, id};
-        };
-        const auto [any, first] = end(m_nextRowid, std::numeric_limits<qint64>::min());
-        if (any) {
-            m_gapLow = m_firstId = first;
-            m_gapHigh = end(m_lastRowid, std::numeric_limits<qint64>::max()).second;
+        if (!filtered) {
+            // Its end and its first record in one statement; the ids after the first come
+            // with the first slice.
+            SqliteStatement first(m_connection->handle(),
+                                  QStringLiteral("SELECT (SELECT max(%1) FROM %2), %1, %3 FROM %2 ORDER BY %1 LIMIT 1")
+                                      .arg(m_rowid, table, columnList));
+            if (first.step()) {
+                const qint64 id = first.columnInt(1);
+                m_ids.append(id);
+                m_gap = 1;
+                m_firstId = id;
+                if (id == std::numeric_limits<qint64>::max()) {
+                    markComplete();
+                } else {
+                    m_gapLow = id + 1;
+                    m_gapHigh = first.columnInt(0);
+                }
+                m_scratch.resize(m_fields.size());
+                for (int i = 0; i < m_fields.size(); ++i)
+                    m_scratch[i] = first.column(2 + i);
+                shown = true;
+            }
+            first.reset();
+            // A table that one slice covers is read whole at once, so its count is known
+            // from the start as it always was; a big one reads the rest between events.
+            if (!complete() && quint64(m_gapHigh) - quint64(m_gapLow) < quint64(m_span))
+                readSlice(+1);
+        } else {
+            qint64 first = 0;
+            if (firstIdFrom(std::numeric_limits<qint64>::min(), first)) {
+                m_gapLow = m_firstId = first;
+                lastIdUpTo(std::numeric_limits<qint64>::max(), m_gapHigh);
+            }
+            // The first slice at once: the set shows its first match before the rest is read.
+            if (!complete())
+                readSlice(+1);
         }
-        // The first slice at once: the set shows its first record before the rest is read.
-        if (!complete())
-            readSlice(+1);
     } else {
         const QString key = m_keyColumns.join(QStringLiteral(", "));
         QString keysetSql = QStringLiteral("SELECT %1 FROM %2").arg(key, table);
@@ -216,14 +237,14 @@ void Keyset::prepare()
         m_ids.squeeze();
         m_gap = int(m_ids.size());
     }
+    return shown;
+}
 
-    QStringList columns;
-    for (const FieldDef &f : m_fields)
-        columns.append(schema::quote(f.name));
-    m_fetch = SqliteStatement(m_connection->handle(),
-                              QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                  .arg(columns.join(QStringLiteral(", ")), table, keyCondition()));
-    m_values.resize(m_fields.size());
+SqliteStatement &Keyset::kept(SqliteStatement &st, const QString &sql)
+{
+    if (!st.isPrepared())
+        st = SqliteStatement(m_connection->handle(), sql);
+    return st;
 }
 
 int Keyset::readSlice(int direction)
@@ -254,17 +275,17 @@ bool edge(SqliteStatement &st, qint64 bound, qint64 &out)
 
 bool Keyset::firstIdFrom(qint64 low, qint64 &found)
 {
-    return edge(m_nextRowid, low, found);
+    return edge(kept(m_nextRowid, m_nextRowidSql), low, found);
 }
 
 bool Keyset::lastIdUpTo(qint64 high, qint64 &found)
 {
-    return edge(m_lastRowid, high, found);
+    return edge(kept(m_lastRowid, m_lastRowidSql), high, found);
 }
 
 void Keyset::readIds(qint64 low, qint64 high, std::vector<qint64> &out)
 {
-    m_slice.bindAll(m_params);
+    kept(m_slice, m_sliceSql).bindAll(m_params);
     m_slice.bind(int(m_params.size()) + 1, low);
     m_slice.bind(int(m_params.size()) + 2, high);
     while (m_slice.step())
@@ -343,7 +364,7 @@ int Keyset::requireField(const QString &name) const
 bool Keyset::fetchRow(qint64 id, QVector<QVariant> &raw)
 {
     try {
-        bindKey(m_fetch, 1, id);
+        bindKey(kept(m_fetch, m_fetchSql), 1, id);
         const bool found = m_fetch.step();
         if (found) {
             raw.resize(m_fields.size());

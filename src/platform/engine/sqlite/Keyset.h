@@ -43,9 +43,11 @@ public:
     QStringList m_keyColumns; // quoted primary key columns of a table without rowid
     QVector<QList<QVariant>> m_keys; // their values, for such a table
 
+    // Each prepared when first used (kept()) from the text beside it.
     SqliteStatement m_slice;      // the set's ids in a rowid range
     SqliteStatement m_nextRowid;  // the first rowid at or above one
     SqliteStatement m_lastRowid;  // the last rowid at or below one
+    QString m_sliceSql, m_nextRowidSql, m_lastRowidSql, m_fetchSql;
     QList<QVariant> m_params;             // of the source's condition
     QVector<QVariant> m_values;
     // The current record as stored when it was read, so a write can check that the
@@ -61,7 +63,10 @@ public:
 
     SqliteStatement m_fetch;
 
-    void prepare(); // everything of the opening but the move to the first record
+    // Everything of the opening but the move to the first record; true when it read that
+    // record too (into m_scratch).
+    bool prepare();
+    SqliteStatement &kept(SqliteStatement &st, const QString &sql);
     int fieldIndex(const QString &name) const override;
     int requireField(const QString &name) const; // throws FieldNotFound
     bool fetchRow(qint64 id, QVector<QVariant> &raw); // false when the record is gone
