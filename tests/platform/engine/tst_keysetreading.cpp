@@ -243,6 +243,55 @@ private slots:
         QCOMPARE(back.recordCount(), int(all.size()));
     }
 
+    // The first record comes with the range's end: a set whose first id is the last
+    // possible one, or whose ids lie at both ends, still holds exactly its records.
+    void firstRecordAtTheEndsOfTheIdRange_data()
+    {
+        QTest::addColumn<QByteArray>("ids");
+        QTest::addColumn<QList<qint64>>("expected");
+        const qint64 max = std::numeric_limits<qint64>::max(), min = std::numeric_limits<qint64>::min();
+        QTest::newRow("only the largest id") << QByteArray("9223372036854775807") << QList<qint64>{max};
+        QTest::newRow("the two largest") << QByteArray("9223372036854775806), (9223372036854775807")
+                                         << QList<qint64>{max - 1, max};
+        QTest::newRow("both ends") << QByteArray("-9223372036854775808), (9223372036854775807")
+                                   << QList<qint64>{min, max};
+    }
+    void firstRecordAtTheEndsOfTheIdRange()
+    {
+        QFETCH(QByteArray, ids);
+        QFETCH(QList<qint64>, expected);
+        QVERIFY(OtherProgram(path).exec("DELETE FROM T; INSERT INTO T (ID) VALUES (" + ids + ")"));
+        Recordset rs = db.openRecordset(QStringLiteral("T"));
+        QCOMPARE(id(rs), expected.first());
+        QCOMPARE(walk(rs), expected);
+        QCOMPARE(rs.recordCount(), int(expected.size()));
+        Recordset back = db.openRecordset(QStringLiteral("T"));
+        back.moveLast();
+        QCOMPARE(id(back), expected.last());
+        back.movePrevious();
+        QCOMPARE(back.bof(), expected.size() == 1);
+    }
+
+    // The connection keeps its statements prepared: what another program changes in a
+    // table's shape still shows at the next read, in the definitions and in a new set.
+    void definitionsFollowAnotherProgramsChanges()
+    {
+        QCOMPARE(db.fieldDefs(QStringLiteral("T")).size(), 2);
+        { Recordset before = db.openRecordset(QStringLiteral("T")); }
+        QVERIFY(OtherProgram(path).exec("ALTER TABLE T ADD COLUMN Extra TEXT; UPDATE T SET Extra = 'x' WHERE ID = 1"));
+        QCOMPARE(db.fieldDefs(QStringLiteral("T")).size(), 3);
+        Recordset rs = db.openRecordset(QStringLiteral("T"));
+        QCOMPARE(rs.text(QStringLiteral("Extra")), QStringLiteral("x"));
+        QVERIFY(OtherProgram(path).exec("DROP TABLE T; CREATE TABLE T (ID INTEGER PRIMARY KEY, Other TEXT) WITHOUT ROWID; "
+                                        "INSERT INTO T VALUES (5, 'y')"));
+        const QList<FieldDef> now = db.fieldDefs(QStringLiteral("T"));
+        QCOMPARE(now.size(), 2);
+        QCOMPARE(now[1].name, QStringLiteral("Other"));
+        Recordset other = db.openRecordset(QStringLiteral("T"));
+        QCOMPARE(other.text(QStringLiteral("Other")), QStringLiteral("y"));
+        QVERIFY(!other.updatable()); // keyed by its primary key now, browsed only
+    }
+
     // Through an index when it has few matches, by slices of the id range otherwise: the
     // same set either way.
     void indexedLookUpsWithFewAndManyMatches()
