@@ -645,6 +645,15 @@ private slots:
             QCOMPARE(w.shown(), QStringLiteral("Ann|100|a"));
         }
         {
+            // At the end before the ids are read: where it is shows once they are.
+            Window w;
+            w.open();
+            w.click("lastRecord");
+            QCOMPARE(w.data->positionText(), QStringLiteral("Record - of ..."));
+            QTRY_VERIFY(w.data->recordset().idsComplete());
+            QCOMPARE(w.data->positionText(), QStringLiteral("Record 30003 of 30003"));
+        }
+        {
             // Refreshed while reading: a set of its own, the records added elsewhere at its end.
             Window w;
             w.open();

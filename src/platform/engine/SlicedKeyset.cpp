@@ -266,7 +266,8 @@ int SlicedKeyset::absolutePosition()
 
 int SlicedKeyset::knownPosition() const
 {
-    if (!m_onRecord || m_pos >= m_gap)
+    // Past the gap a position counts from the end, until the gap is read.
+    if (!m_onRecord || (m_pos >= m_gap && !complete()))
         return -1;
     return m_pos;
 }
