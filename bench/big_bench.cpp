@@ -60,7 +60,10 @@ void report(const char *name, double ours, double raw, double target)
 {
     const double ratio = ours / raw;
     over += ratio > target;
-    std::printf("%s: %.2f x (ours %.1f ms, raw %.1f ms; target %.1f)\n", name, ratio, ours, raw, target);
+    // Figures under a millisecond keep their hundredths.
+    const int digits = raw < 10 ? 2 : 1;
+    std::printf("%s: %.2f x (ours %.*f ms, raw %.*f ms; target %.1f)\n", name, ratio, digits, ours, digits, raw,
+                target);
     std::fflush(stdout);
 }
 
