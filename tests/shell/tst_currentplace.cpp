@@ -39,6 +39,38 @@ const int AskStyle = 4 + 16 + 256;
 
 ChooseDB &chooser() { return Forms::get<ChooseDB>(); }
 
+// Types into a box as the user does, so the box counts as edited.
+void type(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+// Orders (Item, Note, Remark: all text) and People (Name, City, Age: an integer) in
+// one file, so that slot 3 is text in one table and a number in the other.
+const QString Mixed = QStringLiteral("MIXED.MDB");
+void createMixed()
+{
+    createDatabase(Mixed, {table(QStringLiteral("Orders"), {text(QStringLiteral("Item"), 20),
+                                                            text(QStringLiteral("Note"), 20),
+                                                            text(QStringLiteral("Remark"), 20)}),
+                           table(QStringLiteral("People"), {text(QStringLiteral("Name"), 20),
+                                                            text(QStringLiteral("City"), 20),
+                                                            field(QStringLiteral("Age"), engine::Integer)})});
+    addRecord(Mixed, QStringLiteral("Orders"), {{QStringLiteral("Item"), QStringLiteral("Nails")}});
+    addRecord(Mixed, QStringLiteral("People"), {{QStringLiteral("Name"), QStringLiteral("Ann")}});
+}
+
+// Picks the file and the table in the chooser, as the user does.
+void pick(const QString &file, const QString &table)
+{
+    chooser().showForm();
+    clickEntry(chooser().File1, file);
+    clickEntry(chooser().List1, table);
+}
+
 } // namespace
 
 class TestCurrentPlace : public QObject
@@ -218,7 +250,76 @@ private slots:
         QVERIFY(!engine::Database::open(QStringLiteral("BOOKS.MDB")).hasTable(QStringLiteral("Codes")));
     }
 
+    // The record window keeps the table it shows when another window makes another
+    // table current: Save Change checks and stores the values by that table's fields.
+    void saveChangeChecksTheTableTheWindowShows()
+    {
+        ScriptedMsgBox boxes;
+        createMixed();
+        pick(Mixed, QStringLiteral("Orders"));
+        triggerMain(QStringLiteral("ARc"));
+        Form5 &record = Forms::get<Form5>();
+        QCOMPARE(record.Label3[3]->text(), QStringLiteral("Remark"));
+        type(record.Text1[1], QStringLiteral("Bolts"));
+        type(record.Text1[2], QStringLiteral("boxed"));
+
+        pick(Mixed, QStringLiteral("People")); // slot 3 is Age there, a number
+        QCOMPARE(frame().databasePanel(), QStringLiteral("MIXED.MDB - People"));
+        record.saveChange();
+        QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Item")), (QStringList{"Nails", "Bolts"}));
+        QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Note")), (QStringList{"", "boxed"}));
+        // Remark was left empty: no 0 put in for the other table's number.
+        QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Remark")), (QStringList{"", ""}));
+
+        // A text in slot 3 is a remark here, not a wrong number.
+        type(record.Text1[1], QStringLiteral("Screws"));
+        type(record.Text1[3], QStringLiteral("none left"));
+        record.saveChange();
+        QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Remark")),
+                 (QStringList{"", "", "none left"}));
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
+    // What was typed into the record window is stored in its own table before the
+    // window is laid out for the table chosen since.
+    void typingStoredBeforeTheWindowTakesAnotherTable_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Browse from the main menu") << QStringLiteral("BrMnu");
+        QTest::newRow("Change from the main menu") << QStringLiteral("CnRec");
+        QTest::newRow("Add Record from the main menu") << QStringLiteral("ARc");
+        QTest::newRow("Browse from the window's menu") << QStringLiteral("BMnu2");
+        QTest::newRow("Change from the window's menu") << QStringLiteral("ChMnu2");
+    }
+    void typingStoredBeforeTheWindowTakesAnotherTable()
+    {
+        QFETCH(QString, command);
+        ScriptedMsgBox boxes;
+        createMixed();
+        pick(Mixed, QStringLiteral("Orders"));
+        triggerMain(QStringLiteral("BrMnu"));
+        Form5 &record = Forms::get<Form5>();
+        QCOMPARE(record.Text1[1]->text(), QStringLiteral("Nails"));
+        type(record.Text1[1], QStringLiteral("Tacks"));
+
+        pick(Mixed, QStringLiteral("People"));
+        if (command.endsWith(u'2'))
+            fixtures::trigger(record, command);
+        else
+            triggerMain(command);
+        QCOMPARE(record.Label3[1]->text(), QStringLiteral("Name"));
+        QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Item")), QStringList{"Tacks"});
+        QCOMPARE(column(Mixed, QStringLiteral("People"), QStringLiteral("Name")), QStringList{"Ann"});
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
 private:
+    void triggerMain(const QString &name)
+    {
+        auto *action = frame().findChild<QAction *>(name);
+        QVERIFY2(action, qPrintable(name));
+        action->trigger();
+    }
     MDIForm1 &frame() { return gui->frame(); }
     std::optional<GuiTestFrame> gui;
     QString sub;
