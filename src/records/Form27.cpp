@@ -15,6 +15,7 @@
 #include "platform/WindowParts.h"
 #include "reports/Form11.h"
 #include "shell/AppState.h"
+#include "shell/CurrentPlace.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -122,6 +123,12 @@ Form27::Form27() : Form(Kind::Separate)
     Text1->installEventFilter(this);
     connect(Text1, &QLineEdit::returnPressed, this, [this] { runCommand([this] { valueEntered(); }); });
     connect(this, &Form::backgroundDoubleClicked, this, [this] { runCommand([this] { reset(); }); });
+    // Criteria begun on one table's fields make no statement on another table: the
+    // look-up ends as Cancel ends it, and the next Query lists the new table's fields.
+    connect(&CurrentPlace::instance(), &CurrentPlace::tableChanged, this, [this] {
+        if (m_n > 0)
+            runCommand([this] { reset(); });
+    });
 }
 
 void Form27::load()

@@ -45,12 +45,15 @@ void CurrentPlace::makeCurrent(const QString &name)
 {
     AppState &s = appState();
     const bool changed = name != s.CurrentDatabase;
+    const bool hadTable = !s.CurrentTable.isEmpty();
     s.CurrentDatabase = name;
     s.CurrentTable.clear();
     s.RecordSource.clear();
     showDatabase();
     if (changed)
         emit instance().databaseChanged(name);
+    if (hadTable)
+        emit instance().tableChanged();
 }
 
 QString CurrentPlace::resolved(const QString &name)
@@ -79,6 +82,7 @@ QString CurrentPlace::displayName(const QString &name)
 void CurrentPlace::setTable(const QString &table, const QList<engine::FieldDef> &fields)
 {
     AppState &s = appState();
+    const bool changed = table != s.CurrentTable;
     s.CurrentTable = table;
     s.RecordSource = table;
     constexpr int LastSlot = AppState::FieldSlots - 1; // 48
@@ -91,6 +95,8 @@ void CurrentPlace::setTable(const QString &table, const QList<engine::FieldDef> 
     // A 49th field is stored but not counted: the record window has 48 slots.
     s.FieldCount = qint16(std::min<qsizetype>(fields.size(), LastSlot));
     showDatabase();
+    if (changed)
+        emit instance().tableChanged();
 }
 
 void CurrentPlace::setTable(const QString &table)

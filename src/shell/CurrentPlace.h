@@ -59,6 +59,9 @@ signals:
     void directoryChanged(const QString &path);
     void databaseChanged(const QString &path);
     void databaseCreated(const QString &path);
+    // Another table (or none) is current: what a window holds of the old table's fields
+    // no longer fits. Not sent when the same table is picked again.
+    void tableChanged();
     void tableCreated(const QString &databasePath);
 
 private:

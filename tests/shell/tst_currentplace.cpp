@@ -16,7 +16,9 @@
 #include "platform/SSCheck.h"
 #include "platform/SSCommand.h"
 #include "platform/engine/Database.h"
+#include "records/Form27.h"
 #include "records/Form5.h"
+#include "reports/Form11.h"
 #include "shell/AppState.h"
 #include "shell/CurrentPlace.h"
 #include "shell/Form4.h"
@@ -310,6 +312,65 @@ private slots:
         QCOMPARE(record.Label3[1]->text(), QStringLiteral("Name"));
         QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Item")), QStringList{"Tacks"});
         QCOMPARE(column(Mixed, QStringLiteral("People"), QStringLiteral("Name")), QStringList{"Ann"});
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
+    // A look-up under way is about the fields of the table it began on: another table
+    // made current ends it, so no statement mixes one table's fields with another's.
+    void lookupUnderWayEndsWhenAnotherTableIsChosen()
+    {
+        ScriptedMsgBox boxes;
+        createMixed();
+        pick(Mixed, QStringLiteral("Orders"));
+        triggerMain(QStringLiteral("QRc"));
+        Form27 &lookup = Forms::get<Form27>();
+        QVERIFY(lookup.isFormVisible());
+        lookup.Command2->click(); // Define
+        QCOMPARE(entries(lookup.List1), (QStringList{"ID", "Item", "Note", "Remark"}));
+
+        pick(Mixed, QStringLiteral("People"));
+        QVERIFY(!lookup.isFormVisible());
+        QCOMPARE(lookup.criterionNumber(), qint16(0));
+        QCOMPARE(appState().RecordSource, QStringLiteral("People"));
+
+        // Asked for again, it lists the new table's fields and its statement works.
+        triggerMain(QStringLiteral("QRc"));
+        lookup.Command2->click();
+        QCOMPARE(entries(lookup.List1), (QStringList{"ID", "Name", "City", "Age"}));
+        clickEntry(lookup.List1, QStringLiteral("Name"));
+        clickEntry(lookup.List4, QStringLiteral("Begins with"));
+        QTest::keyClicks(lookup.Text1, QStringLiteral("A"));
+        QTest::mouseClick(lookup.Text1, Qt::LeftButton);
+        clickEntry(lookup.List3, QStringLiteral("No"));
+        lookup.Command3->click();
+        QCOMPARE(Forms::get<Form5>().Text1[1]->text(), QStringLiteral("Ann"));
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
+    // The Reports window's lists belong to the table they were filled for: with another
+    // table current, the next report command lists that table's fields, and no pick of
+    // the old table is kept.
+    void reportFieldsFollowTheCurrentTable()
+    {
+        ScriptedMsgBox boxes;
+        createMixed();
+        pick(Mixed, QStringLiteral("Orders"));
+        frame().Command3D[5]->click(); // Create Report
+        Form11 &reports = Forms::get<Form11>();
+        QCOMPARE(entries(reports.List1), (QStringList{"ID", "Item", "Note", "Remark"}));
+        clickEntry(reports.List1, QStringLiteral("Item"));
+        QCOMPARE(entries(reports.List2), QStringList{"Item"});
+
+        pick(Mixed, QStringLiteral("People"));
+        fixtures::trigger(chooser(), QStringLiteral("TMnu1"));
+        QVERIFY(reports.isFormVisible());
+        QCOMPARE(entries(reports.List1), (QStringList{"ID", "Name", "City", "Age"}));
+        QVERIFY(entries(reports.List2).isEmpty());
+        QCOMPARE(appState().SelectedFieldCount, qint16(0));
+        // The same table again keeps the list and the picks.
+        clickEntry(reports.List1, QStringLiteral("Name"));
+        frame().Command3D[5]->click();
+        QCOMPARE(entries(reports.List2), QStringList{"Name"});
         QVERIFY(boxes.unexpected().isEmpty());
     }
 
