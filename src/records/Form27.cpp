@@ -138,6 +138,14 @@ void Form27::load()
         move(frame->geometry().center() - QPoint(width() / 2, height() / 2));
 }
 
+void Form27::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    const qint16 mode = appState().RecordWindowMode;
+    if (mode == 1 || mode == 3)
+        m_purpose = mode;
+}
+
 void Form27::closeRequested()
 {
     // As Cancel: the window that opened the look-up is never left disabled.
@@ -255,6 +263,9 @@ void Form27::connectorChosen(const QString &connector)
 void Form27::confirm()
 {
     AppState &s = appState();
+    // A later Query re-purposes the open window; any other value is another command's.
+    if (s.RecordWindowMode != 1 && s.RecordWindowMode != 3)
+        s.RecordWindowMode = m_purpose;
     BuildLookupSql(m_fields, m_comparisons, m_values, m_connectors, s.RecordSource, s.CurrentTable,
                    s.LoopIndex, m_n);
     m_confirmed = true;

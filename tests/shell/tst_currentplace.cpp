@@ -374,6 +374,44 @@ private slots:
         QVERIFY(boxes.unexpected().isEmpty());
     }
 
+    // A look-up is for the window whose Query opened it: a command that opens the record
+    // window meanwhile does not leave O.K. with nothing to show its result in.
+    void lookupShowsItsResultAfterAnotherCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Change Record from the main menu") << QStringLiteral("CnRec");
+        QTest::newRow("Change from the record window") << QStringLiteral("ChMnu2");
+    }
+    void lookupShowsItsResultAfterAnotherCommand()
+    {
+        QFETCH(QString, command);
+        ScriptedMsgBox boxes;
+        createMixed();
+        addRecord(Mixed, QStringLiteral("Orders"), {{QStringLiteral("Item"), QStringLiteral("Bolts")}});
+        pick(Mixed, QStringLiteral("Orders"));
+        triggerMain(QStringLiteral("BrMnu"));
+        Form5 &record = Forms::get<Form5>();
+        fixtures::trigger(record, QStringLiteral("QMnu2"));
+        Form27 &lookup = Forms::get<Form27>();
+        lookup.Command2->click(); // Define
+        clickEntry(lookup.List1, QStringLiteral("Item"));
+        clickEntry(lookup.List4, QStringLiteral("Begins with"));
+        QTest::keyClicks(lookup.Text1, QStringLiteral("B"));
+        QTest::mouseClick(lookup.Text1, Qt::LeftButton);
+        clickEntry(lookup.List3, QStringLiteral("No"));
+
+        if (command.endsWith(u'2'))
+            fixtures::trigger(record, command);
+        else
+            triggerMain(command);
+        lookup.Command3->click(); // O.K.
+        QCOMPARE(record.caption(), QStringLiteral("Browse Records"));
+        QCOMPARE(record.Data1->recordSource(), appState().RecordSource);
+        QCOMPARE(record.Text1[1]->text(), QStringLiteral("Bolts"));
+        QCOMPARE(record.Data1->positionText(), QStringLiteral("Record 1 of 1"));
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
 private:
     void triggerMain(const QString &name)
     {
