@@ -412,6 +412,35 @@ private slots:
         QVERIFY(boxes.unexpected().isEmpty());
     }
 
+    // The create-table window names the file its table will go into: when another
+    // window makes another file current, its database box follows.
+    void createTableWindowNamesTheFileItCreatesIn()
+    {
+        ScriptedMsgBox boxes;
+        createDatabase(QStringLiteral("OTHER.MDB"), {table(QStringLiteral("Suppliers"))});
+        pick(Shop, QStringLiteral("Customers"));
+        triggerMain(QStringLiteral("CrTbl"));
+        Form9 &createTable = Forms::get<Form9>();
+        QCOMPARE(createTable.Text2->text(), Shop);
+
+        pick(QStringLiteral("OTHER.MDB"), QStringLiteral("Suppliers"));
+        QCOMPARE(createTable.Text2->text(), QStringLiteral("OTHER.MDB"));
+        QCOMPARE(createTable.Text2->toolTip(), gui->env().data() + QStringLiteral("/OTHER.MDB"));
+        createTable.showForm();
+        QTest::keyClicks(createTable.Text3, QStringLiteral("Stock"));
+        createTable.Command1->click();
+        Form10 &editor = Forms::get<Form10>();
+        editor.Command1->click();
+        editor.Text1->setText(QStringLiteral("Item"));
+        choose(editor.List2, QStringLiteral("Text"));
+        editor.Text2->setText(QStringLiteral("12"));
+        editor.acceptField();
+        editor.Command2->click();
+        QCOMPARE(userTables(QStringLiteral("OTHER.MDB")), (QStringList{"Suppliers", "Stock"}));
+        QCOMPARE(userTables(Shop), QStringList{"Customers"});
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
 private:
     void triggerMain(const QString &name)
     {
