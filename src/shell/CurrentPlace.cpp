@@ -82,11 +82,15 @@ QString CurrentPlace::displayName(const QString &name)
 void CurrentPlace::setTable(const QString &table, const QList<engine::FieldDef> &fields)
 {
     AppState &s = appState();
-    const bool changed = table != s.CurrentTable;
-    s.CurrentTable = table;
-    s.RecordSource = table;
     constexpr int LastSlot = AppState::FieldSlots - 1; // 48
     const int stored = int(std::min<qsizetype>(fields.size(), LastSlot + 1));
+    // A table deleted and defined again under its name is another table too.
+    bool changed = table != s.CurrentTable || s.FieldCount != std::min<qsizetype>(fields.size(), LastSlot);
+    for (int i = 0; i < stored && !changed; ++i)
+        changed = s.FieldNames[size_t(i)] != fields[i].name || s.FieldSizes[size_t(i)] != fields[i].size
+                  || s.FieldTypes[size_t(i)] != fields[i].type;
+    s.CurrentTable = table;
+    s.RecordSource = table;
     for (int i = 0; i < stored; ++i) {
         s.FieldNames[size_t(i)] = fields[i].name;
         s.FieldSizes[size_t(i)] = fields[i].size;

@@ -441,6 +441,41 @@ private slots:
         QVERIFY(boxes.unexpected().isEmpty());
     }
 
+    // A table deleted and defined again under its name is another table: the Reports
+    // window lists the new fields.
+    void reportFieldsFollowATableDefinedAgain()
+    {
+        ScriptedMsgBox boxes;
+        createMixed();
+        pick(Mixed, QStringLiteral("Orders"));
+        frame().Command3D[5]->click(); // Create Report
+        Form11 &reports = Forms::get<Form11>();
+        QCOMPARE(entries(reports.List1), (QStringList{"ID", "Item", "Note", "Remark"}));
+
+        chooser().showForm();
+        boxes.expect(QStringLiteral("This will totally destroy Orders. Are you SURE ??"),
+                     QStringLiteral("Delete Table"), 6);
+        boxes.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6);
+        boxes.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1);
+        fixtures::trigger(chooser(), QStringLiteral("DelMnu1"));
+        triggerMain(QStringLiteral("CrTbl"));
+        Form9 &createTable = Forms::get<Form9>();
+        QTest::keyClicks(createTable.Text3, QStringLiteral("Orders"));
+        createTable.Command1->click();
+        Form10 &editor = Forms::get<Form10>();
+        editor.Command1->click();
+        editor.Text1->setText(QStringLiteral("Code"));
+        choose(editor.List2, QStringLiteral("Text"));
+        editor.Text2->setText(QStringLiteral("4"));
+        editor.acceptField();
+        editor.Command2->click();
+        QCOMPARE(appState().FieldNames[1], QStringLiteral("Code"));
+
+        frame().Command3D[5]->click();
+        QCOMPARE(entries(reports.List1), (QStringList{"ID", "Code"}));
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
 private:
     void triggerMain(const QString &name)
     {
