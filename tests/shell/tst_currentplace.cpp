@@ -476,6 +476,35 @@ private slots:
         QVERIFY(boxes.unexpected().isEmpty());
     }
 
+    // A new database made current while the record window holds a new record: the record
+    // goes into the file the window shows, checked by its fields, and the new file stays
+    // empty.
+    void saveChangeAfterANewDatabaseStoresInTheShownFile()
+    {
+        ScriptedMsgBox boxes;
+        createMixed();
+        pick(Mixed, QStringLiteral("People"));
+        triggerMain(QStringLiteral("ARc"));
+        Form5 &record = Forms::get<Form5>();
+        type(record.Text1[1], QStringLiteral("Bo"));
+        type(record.Text1[3], QStringLiteral("41"));
+
+        MainCommands::CreateDatabase();
+        Form18 &create = Forms::get<Form18>();
+        create.Check3D2->click();
+        QTest::keyClicks(create.Text2, QStringLiteral("FRESH"));
+        clickInto(create.Text2);
+        create.Command3D1->click();
+        QCOMPARE(frame().databasePanel(), QStringLiteral("FRESH.Mdb - "));
+        QCOMPARE(appState().FieldTypes[3], qint16(engine::Integer)); // the fields stay as they were
+
+        record.saveChange();
+        QCOMPARE(column(Mixed, QStringLiteral("People"), QStringLiteral("Name")), (QStringList{"Ann", "Bo"}));
+        QCOMPARE(column(Mixed, QStringLiteral("People"), QStringLiteral("Age")), (QStringList{"", "41"}));
+        QVERIFY(userTables(QStringLiteral("FRESH.Mdb")).isEmpty());
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
 private:
     void triggerMain(const QString &name)
     {
