@@ -117,6 +117,12 @@ Form9::Form9() : Form(Kind::Child)
         Dir1->setPath(path);
         File1->setPath(path);
     });
+    // The name step creates in CurrentDatabase: the box shows that file, whichever
+    // window made it current.
+    connect(&CurrentPlace::instance(), &CurrentPlace::databaseChanged, this, [this](const QString &path) {
+        Text2->setText(CurrentPlace::displayName(path));
+        Text2->setToolTip(path);
+    });
 }
 
 void Form9::buildMenu()

@@ -15,6 +15,7 @@
 #include "platform/WindowParts.h"
 #include "reports/Form11.h"
 #include "shell/AppState.h"
+#include "shell/CurrentPlace.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -122,6 +123,12 @@ Form27::Form27() : Form(Kind::Separate)
     Text1->installEventFilter(this);
     connect(Text1, &QLineEdit::returnPressed, this, [this] { runCommand([this] { valueEntered(); }); });
     connect(this, &Form::backgroundDoubleClicked, this, [this] { runCommand([this] { reset(); }); });
+    // Criteria begun on one table's fields make no statement on another table: the
+    // look-up ends as Cancel ends it, and the next Query lists the new table's fields.
+    connect(&CurrentPlace::instance(), &CurrentPlace::tableChanged, this, [this] {
+        if (m_n > 0)
+            runCommand([this] { reset(); });
+    });
 }
 
 void Form27::load()
@@ -129,6 +136,14 @@ void Form27::load()
     // Over the middle of the main window, where the Query command was chosen.
     if (const QWidget *frame = FormRegistry::instance().frame())
         move(frame->geometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void Form27::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    const qint16 mode = appState().RecordWindowMode;
+    if (mode == 1 || mode == 3)
+        m_purpose = mode;
 }
 
 void Form27::closeRequested()
@@ -248,6 +263,9 @@ void Form27::connectorChosen(const QString &connector)
 void Form27::confirm()
 {
     AppState &s = appState();
+    // A later Query re-purposes the open window; any other value is another command's.
+    if (s.RecordWindowMode != 1 && s.RecordWindowMode != 3)
+        s.RecordWindowMode = m_purpose;
     BuildLookupSql(m_fields, m_comparisons, m_values, m_connectors, s.RecordSource, s.CurrentTable,
                    s.LoopIndex, m_n);
     m_confirmed = true;

@@ -46,6 +46,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void printCriterion(bool withConnector);
@@ -57,5 +58,8 @@ private:
     // Indexed from 1, one entry per criterion.
     QStringList m_fields, m_comparisons, m_values, m_connectors;
     bool m_confirmed = false;
+    // What the Query that showed the window asked for (1 record window, 3 Reports): a
+    // command run meanwhile (Change) may have set RecordWindowMode to something else.
+    qint16 m_purpose = 0;
     int m_displayHeight = 600; // twips; the reset sets it back
 };

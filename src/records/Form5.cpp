@@ -210,6 +210,7 @@ QStringList Form5::wantedLayout()
 
 void Form5::layoutSlots()
 {
+    Data1->updateRecord();
     const AppState &s = appState();
     Command6->setVisible(s.FieldCount > 15);
     Command8->setVisible(s.FieldCount > 31);
@@ -229,6 +230,9 @@ void Form5::layoutSlots()
         }
     }
     m_laidOut = wantedLayout();
+    m_fieldNames = s.FieldNames;
+    m_fieldTypes = s.FieldTypes;
+    m_fieldCount = qint16(count);
 }
 
 void Form5::clearSlot(int i)
@@ -319,10 +323,10 @@ void Form5::saveChange()
     AppState &s = appState();
     qint16 failed = 0;
     std::array<QVariant, AppState::FieldSlots> values;
-    const int count = qBound(0, int(s.FieldCount), int(Slots));
+    const int count = m_fieldCount;
     for (int i = 0; i < count; ++i)
         values[i] = Text1[i]->text();
-    ValidateFieldValues(s.FieldTypes, s.FieldNames, values, s.LoopIndex, s.FieldCount, failed);
+    ValidateFieldValues(m_fieldTypes, m_fieldNames, values, s.LoopIndex, m_fieldCount, failed);
     if (failed == 1) {
         const int slot = s.LoopIndex;
         bringPageToFront(slot);
@@ -371,6 +375,7 @@ void Form5::clearSlotsAndPages()
         if (i < count || !Text1[i]->isHidden())
             clearSlot(i);
     m_laidOut.clear();
+    m_fieldCount = 0;
     Command6->hide();
     Command8->hide();
     Picture1->show();

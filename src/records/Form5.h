@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "shell/AppState.h"
 
 #include <QStringList>
 #include <array>
@@ -27,7 +28,9 @@ public:
     bool isLaidOut() const;
     // Lays the slots out for FieldCount fields of FieldNames (hiding and unbinding the
     // rest) and shows the Next Page buttons the field count asks for. Only text fields
-    // limit typing, to their size; a value loaded from the record is never cut.
+    // limit typing, to their size; a value loaded from the record is never cut. What was
+    // typed is written first (throws EngineError, changing nothing, when that fails):
+    // boxes bound to other fields would drop it.
     void layoutSlots();
     // Add Record after the caption is set: bind to CurrentTable, lay out, start a new
     // record, cursor into box 1, disable this window's own Add Record item. The slots
@@ -86,4 +89,9 @@ private:
 
     QAction *m_addRecord = nullptr;
     QStringList m_laidOut;
+    // The fields the slots are laid out for. Save Change checks by these: the shared
+    // field state follows the current table, which another window may change meanwhile.
+    std::array<QString, AppState::FieldSlots> m_fieldNames;
+    std::array<qint16, AppState::FieldSlots> m_fieldTypes{};
+    qint16 m_fieldCount = 0;
 };

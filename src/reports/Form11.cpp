@@ -17,6 +17,7 @@
 #include "platform/engine/Database.h"
 #include "records/Form27.h"
 #include "shell/AppState.h"
+#include "shell/CurrentPlace.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -84,6 +85,9 @@ Form11::Form11()
         runCommand([this, name] { pick(name); });
     });
     List1->installEventFilter(this);
+    // The lists hold another table's fields once another table is current: emptied and
+    // hidden, the next report command or Choose Fields lists the new table's.
+    connect(&CurrentPlace::instance(), &CurrentPlace::tableChanged, this, [this] { emptyAndHideLists(); });
 }
 
 void Form11::load()

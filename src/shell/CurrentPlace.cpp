@@ -45,12 +45,15 @@ void CurrentPlace::makeCurrent(const QString &name)
 {
     AppState &s = appState();
     const bool changed = name != s.CurrentDatabase;
+    const bool hadTable = !s.CurrentTable.isEmpty();
     s.CurrentDatabase = name;
     s.CurrentTable.clear();
     s.RecordSource.clear();
     showDatabase();
     if (changed)
         emit instance().databaseChanged(name);
+    if (hadTable)
+        emit instance().tableChanged();
 }
 
 QString CurrentPlace::resolved(const QString &name)
@@ -79,10 +82,15 @@ QString CurrentPlace::displayName(const QString &name)
 void CurrentPlace::setTable(const QString &table, const QList<engine::FieldDef> &fields)
 {
     AppState &s = appState();
-    s.CurrentTable = table;
-    s.RecordSource = table;
     constexpr int LastSlot = AppState::FieldSlots - 1; // 48
     const int stored = int(std::min<qsizetype>(fields.size(), LastSlot + 1));
+    // A table deleted and defined again under its name is another table too.
+    bool changed = table != s.CurrentTable || s.FieldCount != std::min<qsizetype>(fields.size(), LastSlot);
+    for (int i = 0; i < stored && !changed; ++i)
+        changed = s.FieldNames[size_t(i)] != fields[i].name || s.FieldSizes[size_t(i)] != fields[i].size
+                  || s.FieldTypes[size_t(i)] != fields[i].type;
+    s.CurrentTable = table;
+    s.RecordSource = table;
     for (int i = 0; i < stored; ++i) {
         s.FieldNames[size_t(i)] = fields[i].name;
         s.FieldSizes[size_t(i)] = fields[i].size;
@@ -91,6 +99,8 @@ void CurrentPlace::setTable(const QString &table, const QList<engine::FieldDef> 
     // A 49th field is stored but not counted: the record window has 48 slots.
     s.FieldCount = qint16(std::min<qsizetype>(fields.size(), LastSlot));
     showDatabase();
+    if (changed)
+        emit instance().tableChanged();
 }
 
 void CurrentPlace::setTable(const QString &table)

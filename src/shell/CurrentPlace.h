@@ -59,6 +59,10 @@ signals:
     void directoryChanged(const QString &path);
     void databaseChanged(const QString &path);
     void databaseCreated(const QString &path);
+    // Another table (or none) is current, or the current one was defined anew: what a
+    // window holds of the old fields no longer fits. Not sent when the same table, with
+    // the same fields, is picked again.
+    void tableChanged();
     void tableCreated(const QString &databasePath);
 
 private:

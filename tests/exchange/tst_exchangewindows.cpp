@@ -10,6 +10,7 @@
 #include "database/Form9.h"
 #include "exchange/windows/ImportCsvWindow.h"
 #include "platform/FileDialog.h"
+#include "platform/FileList.h"
 #include "platform/FormRegistry.h"
 #include "platform/MsgBox.h"
 #include "platform/engine/Database.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressDialog>
@@ -272,6 +274,29 @@ private slots:
             QStringLiteral("Import CSV"));
         trigger(QStringLiteral("ImpCsvMnu"));
         QVERIFY(!importWindow());
+    }
+
+    // A table the import makes is listed at once by a chooser showing that file, as a
+    // table made in the definition editor is, and can be picked there.
+    void importedTableListedInTheOpenChooser()
+    {
+        ScriptedMsgBox boxes;
+        ChooseDB &chooser = Forms::get<ChooseDB>();
+        chooser.showForm();
+        clickEntry(chooser.File1, QStringLiteral("SHOP.MDB"));
+        QCOMPARE(entries(chooser.List1), QStringList {"Fruit"});
+        answer = QDir::current().filePath(QStringLiteral("Stock.csv"));
+        writeFile(answer, "Item\r\nTea\r\n");
+        trigger(QStringLiteral("ImpCsvMnu"));
+        ImportCsvWindow *w = importWindow();
+        QVERIFY(w);
+        boxes.expect(QStringLiteral("1 records imported into Stock."), QStringLiteral("Import CSV"));
+        w->findChild<QPushButton *>("ImportButton")->click();
+        settle();
+        QCOMPARE(entries(chooser.List1), (QStringList {"Fruit", "Stock"}));
+        clickEntry(chooser.List1, QStringLiteral("Stock"));
+        QCOMPARE(appState().CurrentTable, QStringLiteral("Stock"));
+        QCOMPARE(appState().FieldNames[1], QStringLiteral("Item"));
     }
 
     void everyChildWindowHasTheMenu()

@@ -16,7 +16,9 @@
 #include "platform/SSCheck.h"
 #include "platform/SSCommand.h"
 #include "platform/engine/Database.h"
+#include "records/Form27.h"
 #include "records/Form5.h"
+#include "reports/Form11.h"
 #include "shell/AppState.h"
 #include "shell/CurrentPlace.h"
 #include "shell/Form4.h"
@@ -38,6 +40,38 @@ const QString Shop = QStringLiteral("SHOP.MDB");
 const int AskStyle = 4 + 16 + 256;
 
 ChooseDB &chooser() { return Forms::get<ChooseDB>(); }
+
+// Types into a box as the user does, so the box counts as edited.
+void type(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+// Orders (Item, Note, Remark: all text) and People (Name, City, Age: an integer) in
+// one file, so that slot 3 is text in one table and a number in the other.
+const QString Mixed = QStringLiteral("MIXED.MDB");
+void createMixed()
+{
+    createDatabase(Mixed, {table(QStringLiteral("Orders"), {text(QStringLiteral("Item"), 20),
+                                                            text(QStringLiteral("Note"), 20),
+                                                            text(QStringLiteral("Remark"), 20)}),
+                           table(QStringLiteral("People"), {text(QStringLiteral("Name"), 20),
+                                                            text(QStringLiteral("City"), 20),
+                                                            field(QStringLiteral("Age"), engine::Integer)})});
+    addRecord(Mixed, QStringLiteral("Orders"), {{QStringLiteral("Item"), QStringLiteral("Nails")}});
+    addRecord(Mixed, QStringLiteral("People"), {{QStringLiteral("Name"), QStringLiteral("Ann")}});
+}
+
+// Picks the file and the table in the chooser, as the user does.
+void pick(const QString &file, const QString &table)
+{
+    chooser().showForm();
+    clickEntry(chooser().File1, file);
+    clickEntry(chooser().List1, table);
+}
 
 } // namespace
 
@@ -218,7 +252,266 @@ private slots:
         QVERIFY(!engine::Database::open(QStringLiteral("BOOKS.MDB")).hasTable(QStringLiteral("Codes")));
     }
 
+    // The record window keeps the table it shows when another window makes another
+    // table current: Save Change checks and stores the values by that table's fields.
+    void saveChangeChecksTheTableTheWindowShows()
+    {
+        ScriptedMsgBox boxes;
+        createMixed();
+        pick(Mixed, QStringLiteral("Orders"));
+        triggerMain(QStringLiteral("ARc"));
+        Form5 &record = Forms::get<Form5>();
+        QCOMPARE(record.Label3[3]->text(), QStringLiteral("Remark"));
+        type(record.Text1[1], QStringLiteral("Bolts"));
+        type(record.Text1[2], QStringLiteral("boxed"));
+
+        pick(Mixed, QStringLiteral("People")); // slot 3 is Age there, a number
+        QCOMPARE(frame().databasePanel(), QStringLiteral("MIXED.MDB - People"));
+        record.saveChange();
+        QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Item")), (QStringList{"Nails", "Bolts"}));
+        QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Note")), (QStringList{"", "boxed"}));
+        // Remark was left empty: no 0 put in for the other table's number.
+        QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Remark")), (QStringList{"", ""}));
+
+        // A text in slot 3 is a remark here, not a wrong number.
+        type(record.Text1[1], QStringLiteral("Screws"));
+        type(record.Text1[3], QStringLiteral("none left"));
+        record.saveChange();
+        QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Remark")),
+                 (QStringList{"", "", "none left"}));
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
+    // What was typed into the record window is stored in its own table before the
+    // window is laid out for the table chosen since.
+    void typingStoredBeforeTheWindowTakesAnotherTable_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Browse from the main menu") << QStringLiteral("BrMnu");
+        QTest::newRow("Change from the main menu") << QStringLiteral("CnRec");
+        QTest::newRow("Add Record from the main menu") << QStringLiteral("ARc");
+        QTest::newRow("Browse from the window's menu") << QStringLiteral("BMnu2");
+        QTest::newRow("Change from the window's menu") << QStringLiteral("ChMnu2");
+    }
+    void typingStoredBeforeTheWindowTakesAnotherTable()
+    {
+        QFETCH(QString, command);
+        ScriptedMsgBox boxes;
+        createMixed();
+        pick(Mixed, QStringLiteral("Orders"));
+        triggerMain(QStringLiteral("BrMnu"));
+        Form5 &record = Forms::get<Form5>();
+        QCOMPARE(record.Text1[1]->text(), QStringLiteral("Nails"));
+        type(record.Text1[1], QStringLiteral("Tacks"));
+
+        pick(Mixed, QStringLiteral("People"));
+        if (command.endsWith(u'2'))
+            fixtures::trigger(record, command);
+        else
+            triggerMain(command);
+        QCOMPARE(record.Label3[1]->text(), QStringLiteral("Name"));
+        QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Item")), QStringList{"Tacks"});
+        QCOMPARE(column(Mixed, QStringLiteral("People"), QStringLiteral("Name")), QStringList{"Ann"});
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
+    // A look-up under way is about the fields of the table it began on: another table
+    // made current ends it, so no statement mixes one table's fields with another's.
+    void lookupUnderWayEndsWhenAnotherTableIsChosen()
+    {
+        ScriptedMsgBox boxes;
+        createMixed();
+        pick(Mixed, QStringLiteral("Orders"));
+        triggerMain(QStringLiteral("QRc"));
+        Form27 &lookup = Forms::get<Form27>();
+        QVERIFY(lookup.isFormVisible());
+        lookup.Command2->click(); // Define
+        QCOMPARE(entries(lookup.List1), (QStringList{"ID", "Item", "Note", "Remark"}));
+
+        pick(Mixed, QStringLiteral("People"));
+        QVERIFY(!lookup.isFormVisible());
+        QCOMPARE(lookup.criterionNumber(), qint16(0));
+        QCOMPARE(appState().RecordSource, QStringLiteral("People"));
+
+        // Asked for again, it lists the new table's fields and its statement works.
+        triggerMain(QStringLiteral("QRc"));
+        lookup.Command2->click();
+        QCOMPARE(entries(lookup.List1), (QStringList{"ID", "Name", "City", "Age"}));
+        clickEntry(lookup.List1, QStringLiteral("Name"));
+        clickEntry(lookup.List4, QStringLiteral("Begins with"));
+        QTest::keyClicks(lookup.Text1, QStringLiteral("A"));
+        QTest::mouseClick(lookup.Text1, Qt::LeftButton);
+        clickEntry(lookup.List3, QStringLiteral("No"));
+        lookup.Command3->click();
+        QCOMPARE(Forms::get<Form5>().Text1[1]->text(), QStringLiteral("Ann"));
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
+    // The Reports window's lists belong to the table they were filled for: with another
+    // table current, the next report command lists that table's fields, and no pick of
+    // the old table is kept.
+    void reportFieldsFollowTheCurrentTable()
+    {
+        ScriptedMsgBox boxes;
+        createMixed();
+        pick(Mixed, QStringLiteral("Orders"));
+        frame().Command3D[5]->click(); // Create Report
+        Form11 &reports = Forms::get<Form11>();
+        QCOMPARE(entries(reports.List1), (QStringList{"ID", "Item", "Note", "Remark"}));
+        clickEntry(reports.List1, QStringLiteral("Item"));
+        QCOMPARE(entries(reports.List2), QStringList{"Item"});
+
+        pick(Mixed, QStringLiteral("People"));
+        fixtures::trigger(chooser(), QStringLiteral("TMnu1"));
+        QVERIFY(reports.isFormVisible());
+        QCOMPARE(entries(reports.List1), (QStringList{"ID", "Name", "City", "Age"}));
+        QVERIFY(entries(reports.List2).isEmpty());
+        QCOMPARE(appState().SelectedFieldCount, qint16(0));
+        // The same table again keeps the list and the picks.
+        clickEntry(reports.List1, QStringLiteral("Name"));
+        frame().Command3D[5]->click();
+        QCOMPARE(entries(reports.List2), QStringList{"Name"});
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
+    // A look-up is for the window whose Query opened it: a command that opens the record
+    // window meanwhile does not leave O.K. with nothing to show its result in.
+    void lookupShowsItsResultAfterAnotherCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Change Record from the main menu") << QStringLiteral("CnRec");
+        QTest::newRow("Change from the record window") << QStringLiteral("ChMnu2");
+    }
+    void lookupShowsItsResultAfterAnotherCommand()
+    {
+        QFETCH(QString, command);
+        ScriptedMsgBox boxes;
+        createMixed();
+        addRecord(Mixed, QStringLiteral("Orders"), {{QStringLiteral("Item"), QStringLiteral("Bolts")}});
+        pick(Mixed, QStringLiteral("Orders"));
+        triggerMain(QStringLiteral("BrMnu"));
+        Form5 &record = Forms::get<Form5>();
+        fixtures::trigger(record, QStringLiteral("QMnu2"));
+        Form27 &lookup = Forms::get<Form27>();
+        lookup.Command2->click(); // Define
+        clickEntry(lookup.List1, QStringLiteral("Item"));
+        clickEntry(lookup.List4, QStringLiteral("Begins with"));
+        QTest::keyClicks(lookup.Text1, QStringLiteral("B"));
+        QTest::mouseClick(lookup.Text1, Qt::LeftButton);
+        clickEntry(lookup.List3, QStringLiteral("No"));
+
+        if (command.endsWith(u'2'))
+            fixtures::trigger(record, command);
+        else
+            triggerMain(command);
+        lookup.Command3->click(); // O.K.
+        QCOMPARE(record.caption(), QStringLiteral("Browse Records"));
+        QCOMPARE(record.Data1->recordSource(), appState().RecordSource);
+        QCOMPARE(record.Text1[1]->text(), QStringLiteral("Bolts"));
+        QCOMPARE(record.Data1->positionText(), QStringLiteral("Record 1 of 1"));
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
+    // The create-table window names the file its table will go into: when another
+    // window makes another file current, its database box follows.
+    void createTableWindowNamesTheFileItCreatesIn()
+    {
+        ScriptedMsgBox boxes;
+        createDatabase(QStringLiteral("OTHER.MDB"), {table(QStringLiteral("Suppliers"))});
+        pick(Shop, QStringLiteral("Customers"));
+        triggerMain(QStringLiteral("CrTbl"));
+        Form9 &createTable = Forms::get<Form9>();
+        QCOMPARE(createTable.Text2->text(), Shop);
+
+        pick(QStringLiteral("OTHER.MDB"), QStringLiteral("Suppliers"));
+        QCOMPARE(createTable.Text2->text(), QStringLiteral("OTHER.MDB"));
+        QCOMPARE(createTable.Text2->toolTip(), gui->env().data() + QStringLiteral("/OTHER.MDB"));
+        createTable.showForm();
+        QTest::keyClicks(createTable.Text3, QStringLiteral("Stock"));
+        createTable.Command1->click();
+        Form10 &editor = Forms::get<Form10>();
+        editor.Command1->click();
+        editor.Text1->setText(QStringLiteral("Item"));
+        choose(editor.List2, QStringLiteral("Text"));
+        editor.Text2->setText(QStringLiteral("12"));
+        editor.acceptField();
+        editor.Command2->click();
+        QCOMPARE(userTables(QStringLiteral("OTHER.MDB")), (QStringList{"Suppliers", "Stock"}));
+        QCOMPARE(userTables(Shop), QStringList{"Customers"});
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
+    // A table deleted and defined again under its name is another table: the Reports
+    // window lists the new fields.
+    void reportFieldsFollowATableDefinedAgain()
+    {
+        ScriptedMsgBox boxes;
+        createMixed();
+        pick(Mixed, QStringLiteral("Orders"));
+        frame().Command3D[5]->click(); // Create Report
+        Form11 &reports = Forms::get<Form11>();
+        QCOMPARE(entries(reports.List1), (QStringList{"ID", "Item", "Note", "Remark"}));
+
+        chooser().showForm();
+        boxes.expect(QStringLiteral("This will totally destroy Orders. Are you SURE ??"),
+                     QStringLiteral("Delete Table"), 6);
+        boxes.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6);
+        boxes.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1);
+        fixtures::trigger(chooser(), QStringLiteral("DelMnu1"));
+        triggerMain(QStringLiteral("CrTbl"));
+        Form9 &createTable = Forms::get<Form9>();
+        QTest::keyClicks(createTable.Text3, QStringLiteral("Orders"));
+        createTable.Command1->click();
+        Form10 &editor = Forms::get<Form10>();
+        editor.Command1->click();
+        editor.Text1->setText(QStringLiteral("Code"));
+        choose(editor.List2, QStringLiteral("Text"));
+        editor.Text2->setText(QStringLiteral("4"));
+        editor.acceptField();
+        editor.Command2->click();
+        QCOMPARE(appState().FieldNames[1], QStringLiteral("Code"));
+
+        frame().Command3D[5]->click();
+        QCOMPARE(entries(reports.List1), (QStringList{"ID", "Code"}));
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
+    // A new database made current while the record window holds a new record: the record
+    // goes into the file the window shows, checked by its fields, and the new file stays
+    // empty.
+    void saveChangeAfterANewDatabaseStoresInTheShownFile()
+    {
+        ScriptedMsgBox boxes;
+        createMixed();
+        pick(Mixed, QStringLiteral("People"));
+        triggerMain(QStringLiteral("ARc"));
+        Form5 &record = Forms::get<Form5>();
+        type(record.Text1[1], QStringLiteral("Bo"));
+        type(record.Text1[3], QStringLiteral("41"));
+
+        MainCommands::CreateDatabase();
+        Form18 &create = Forms::get<Form18>();
+        create.Check3D2->click();
+        QTest::keyClicks(create.Text2, QStringLiteral("FRESH"));
+        clickInto(create.Text2);
+        create.Command3D1->click();
+        QCOMPARE(frame().databasePanel(), QStringLiteral("FRESH.Mdb - "));
+        QCOMPARE(appState().FieldTypes[3], qint16(engine::Integer)); // the fields stay as they were
+
+        record.saveChange();
+        QCOMPARE(column(Mixed, QStringLiteral("People"), QStringLiteral("Name")), (QStringList{"Ann", "Bo"}));
+        QCOMPARE(column(Mixed, QStringLiteral("People"), QStringLiteral("Age")), (QStringList{"", "41"}));
+        QVERIFY(userTables(QStringLiteral("FRESH.Mdb")).isEmpty());
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
 private:
+    void triggerMain(const QString &name)
+    {
+        auto *action = frame().findChild<QAction *>(name);
+        QVERIFY2(action, qPrintable(name));
+        action->trigger();
+    }
     MDIForm1 &frame() { return gui->frame(); }
     std::optional<GuiTestFrame> gui;
     QString sub;

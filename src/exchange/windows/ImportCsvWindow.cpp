@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "platform/WindowParts.h"
 #include "platform/engine/FieldValues.h"
+#include "shell/CurrentPlace.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -281,6 +282,9 @@ void ImportCsvWindow::runImport()
             n = csvtransfer::import(m_db, m_analysis.path, table, fresh, columns,
                                     progress.progress());
         }
+        // The chooser lists a new table at once, as one made in the definition editor.
+        if (fresh)
+            CurrentPlace::announceNewTable(m_db.filePath());
         MsgBox(QStringLiteral("%1 records imported into %2.").arg(n).arg(table),
                MsgBoxStyle::Notice, Title);
         close();
