@@ -37,7 +37,10 @@ BoundTextBox::BoundTextBox(QWidget *parent)
     // textEdited arrives before textChanged, so m_shown still holds the text the user
     // started from when userEdited runs.
     connect(this, &QLineEdit::textEdited, this, &BoundTextBox::userEdited);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { m_shown = text; });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_shown = text;
+        m_blank = false;
+    });
 }
 
 BoundTextBox::~BoundTextBox()
@@ -83,6 +86,7 @@ void BoundTextBox::showValue(const QString &text)
         setCursorPosition(0); // a long value shows from its start; also drops a selection
     m_changed = false;
     m_loaded = text;
+    m_blank = text.isEmpty();
 }
 
 int BoundTextBox::room() const
@@ -183,7 +187,9 @@ void BoundTextBox::keyPressEvent(QKeyEvent *event)
 void BoundTextBox::setLongText(bool longText)
 {
     m_longText = longText;
-    setToolTip(longText ? tr("Shift+F2 or a double click shows the whole text") : QString());
+    const QString tip = longText ? tr("Shift+F2 or a double click shows the whole text") : QString();
+    if (toolTip() != tip) // a record window sets it for every slot it lays out
+        setToolTip(tip);
 }
 
 void BoundTextBox::mouseDoubleClickEvent(QMouseEvent *event)

@@ -72,7 +72,14 @@ protected:
 private:
     void buildMenu();
     // Field name, type and size of each field to show, to tell whether a layout fits.
-    static QStringList wantedLayout();
+    struct SlotField
+    {
+        QString name;
+        int type = 0;
+        int size = 0;
+        bool operator==(const SlotField &) const = default;
+    };
+    static QList<SlotField> wantedLayout();
     void clearSlot(int i);
     void clearSlotsAndPages();
     void bindData(const QString &source);
@@ -85,5 +92,5 @@ private:
     void showSplash();
 
     QAction *m_addRecord = nullptr;
-    QStringList m_laidOut;
+    QList<SlotField> m_laidOut;
 };
