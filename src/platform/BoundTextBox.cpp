@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <QScopedValueRollback>
 #include <climits>
 
 namespace {
@@ -40,6 +41,11 @@ BoundTextBox::BoundTextBox(QWidget *parent)
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_shown = text;
         m_blank = false;
+        // A shown value starts at its start. Put there while the text changes, before the box
+        // reports where its cursor went, the cursor is reported moved once or not at all,
+        // instead of to the end and back.
+        if (m_showing)
+            setCursorPosition(0);
     });
 }
 
@@ -78,10 +84,12 @@ void BoundTextBox::showValue(const QString &text)
     // unbound slots above all); laying that text out again is most of a move's cost.
     // Skipped only where setText would leave nothing different: no typing to forget,
     // no undo history to clear.
-    if (text == m_shown && !m_changed && !isUndoAvailable() && !isRedoAvailable())
+    if (text == m_shown && !m_changed && !isUndoAvailable() && !isRedoAvailable()) {
         setModified(false);
-    else
+    } else {
+        const QScopedValueRollback showing(m_showing, true);
         setText(text);
+    }
     if (cursorPosition() != 0 || hasSelectedText())
         setCursorPosition(0); // a long value shows from its start; also drops a selection
     m_changed = false;

@@ -72,4 +72,5 @@ private:
     bool m_trimming = false;
     bool m_longText = false;
     bool m_blank = true;
+    bool m_showing = false; // within showValue's setText
 };

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -214,7 +215,12 @@ void Form5::layoutSlots()
     const AppState &s = appState();
     Command6->setVisible(s.FieldCount > 15);
     Command8->setVisible(s.FieldCount > 31);
-    const int count = qBound(0, int(s.FieldCount), int(Slots));
+    QList<SlotField> wanted = wantedLayout();
+    // Browse and Change lay the slots out each time: the same fields, in the same locale
+    // (the date fields' tips), are laid out already.
+    if (isLaidOut() && wanted == m_laidOut && QLocale() == m_laidOutLocale)
+        return;
+    const int count = int(wanted.size());
     QString dateForms; // worked out for the first date field only
     for (int i = 0; i < count; ++i) {
         BoundTextBox *box = Text1[i];
@@ -235,7 +241,8 @@ void Form5::layoutSlots()
         if (!Text1[i]->isHidden() || !Text1[i]->dataField().isEmpty() || !Text1[i]->text().isEmpty()
             || !Label3[i]->text().isEmpty())
             clearSlot(i);
-    m_laidOut = wantedLayout();
+    m_laidOut = std::move(wanted);
+    m_laidOutLocale = QLocale();
 }
 
 void Form5::clearSlot(int i)

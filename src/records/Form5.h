@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <array>
 
@@ -93,4 +94,5 @@ private:
 
     QAction *m_addRecord = nullptr;
     QList<SlotField> m_laidOut;
+    QLocale m_laidOutLocale; // the default locale when the slots were laid out
 };

@@ -753,6 +753,11 @@ private slots:
         QCOMPARE(w.shown(), QStringLiteral("Bob|200|same"));
         QVERIFY(!w.notes->hasSelectedText());
         QCOMPARE(w.notes->cursorPosition(), 0);
+        w.name->end(false); // another value, the cursor left elsewhere: at the start too
+        w.click("nextRecord");
+        QCOMPARE(w.name->text(), QStringLiteral("Cy"));
+        QCOMPARE(w.name->cursorPosition(), 0);
+        w.click("previousRecord");
 
         // Typed and undone: the same text, but changed; moving writes it and forgets it.
         w.notes->end(false);
