@@ -445,8 +445,11 @@ void DataControl::placePosition()
         m_gap = fontMetrics().averageCharWidth();
     }
     const QRect place(geometry().right() + 1 + m_gap, y(), positionWidth() + m_gap, height());
-    if (m_position->geometry() != place) // most moves leave it where it is
-        m_position->setGeometry(place);
+    if (m_position->geometry() != place) { // most moves leave it where it is
+        // Fixed, so that a new text asks the window for no layout on every move.
+        m_position->setFixedSize(place.size());
+        m_position->move(place.topLeft());
+    }
     m_position->setVisible(isVisibleTo(parentWidget()) && !m_position->text().isEmpty());
     if (parentWidget()->children().constLast() != m_position)
         m_position->raise();
