@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
@@ -51,6 +52,7 @@ ChooseDB::ChooseDB() : Form(Kind::Child)
     controlcolors::setBackColor(List1, White);
     controlcolors::setForeColor(List1, DarkRed);
     List1->setFont(parts::windowFont(9));
+    List1->installEventFilter(this);
 
     Data1 = new DataControl(this);
     Data1->setObjectName(QStringLiteral("Data1"));
@@ -148,30 +150,71 @@ void ChooseDB::pickFile()
 
 void ChooseDB::openFile(const QString &path)
 {
-    List1->clear();
     m_listedDatabase.clear();
     Data1->setDatabaseName(path);
     Data1->setRecordSource(QString());
-    Data1->refresh();
+    try {
+        Data1->refresh();
+    } catch (...) {
+        List1->clear(); // no tables of another file stay listed
+        throw;
+    }
     m_listedDatabase = path;
     CurrentPlace::setDatabase(path);
-    listTables();
+    listTables(false);
 }
 
-void ChooseDB::listTables()
+void ChooseDB::listTables(bool keepPick)
 {
-    const QString selected = List1->currentItem() ? List1->currentItem()->text() : QString();
-    List1->clear();
-    // The chooser's own connection when it has the file open; no second open for the names.
-    const engine::Database database = Data1->hasDatabase() && Data1->databaseName() == m_listedDatabase
-        ? Data1->database()
-        : engine::Database::open(m_listedDatabase, engine::Database::Access::ReadOnly);
-    List1->addItems(database.userTableNames());
+    const QString selected = keepPick && List1->currentItem() ? List1->currentItem()->text() : QString();
+    QStringList names;
+    try {
+        // The chooser's own connection when it has the file open; no second open for the names.
+        const engine::Database database = Data1->hasDatabase() && Data1->databaseName() == m_listedDatabase
+            ? Data1->database()
+            : engine::Database::open(m_listedDatabase, engine::Database::Access::ReadOnly);
+        names = database.userTableNames();
+    } catch (...) {
+        List1->clear(); // nothing listed rather than what was listed before
+        throw;
+    }
+    bool unchanged = List1->count() == names.size();
+    for (int row = 0; unchanged && row < names.size(); ++row)
+        unchanged = List1->item(row)->text() == names[row];
+    if (unchanged) {
+        // The entries stay, sized already; the view starts afresh as after refilling it:
+        // nothing current or selected, scrolled to the top.
+        List1->reset();
+        List1->scrollToTop();
+    } else {
+        List1->clear();
+        List1->addItems(names);
+        sizeEntries();
+    }
     if (!selected.isEmpty()) {
         const QList<QListWidgetItem *> same = List1->findItems(selected, Qt::MatchExactly);
         if (!same.isEmpty())
             List1->setCurrentItem(same.first());
     }
+}
+
+void ChooseDB::sizeEntries()
+{
+    // A size held by each entry spares the view laying its text out again for every
+    // rectangle it asks for: a change of the current entry asks for several.
+    for (int row = 0; row < List1->count(); ++row) {
+        QListWidgetItem *item = List1->item(row);
+        if (item->sizeHint().isValid())
+            item->setSizeHint(QSize()); // measured afresh, not the size held
+        item->setSizeHint(List1->sizeHintForIndex(List1->indexFromItem(item)));
+    }
+}
+
+bool ChooseDB::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == List1 && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        sizeEntries(); // the sizes held were those of the old font or style
+    return Form::eventFilter(watched, event);
 }
 
 void ChooseDB::forgetFile()

@@ -30,12 +30,16 @@ public:
     void closeWindow();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void buildMenu();
     void refreshFiles();
-    void listTables();
+    // Lists the tables of m_listedDatabase; keepPick keeps the picked table picked.
+    void listTables(bool keepPick = true);
+    // Gives each entry of List1 its size, worked out once.
+    void sizeEntries();
     // Another file became current elsewhere: no file picked here any more.
     void forgetFile();
     // Lists the tables of a server database made current elsewhere.

@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <QScopedValueRollback>
 #include <climits>
 
 namespace {
@@ -37,7 +38,15 @@ BoundTextBox::BoundTextBox(QWidget *parent)
     // textEdited arrives before textChanged, so m_shown still holds the text the user
     // started from when userEdited runs.
     connect(this, &QLineEdit::textEdited, this, &BoundTextBox::userEdited);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { m_shown = text; });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_shown = text;
+        m_blank = false;
+        // A shown value starts at its start. Put there while the text changes, before the box
+        // reports where its cursor went, the cursor is reported moved once or not at all,
+        // instead of to the end and back.
+        if (m_showing)
+            setCursorPosition(0);
+    });
 }
 
 BoundTextBox::~BoundTextBox()
@@ -75,14 +84,17 @@ void BoundTextBox::showValue(const QString &text)
     // unbound slots above all); laying that text out again is most of a move's cost.
     // Skipped only where setText would leave nothing different: no typing to forget,
     // no undo history to clear.
-    if (text == m_shown && !m_changed && !isUndoAvailable() && !isRedoAvailable())
+    if (text == m_shown && !m_changed && !isUndoAvailable() && !isRedoAvailable()) {
         setModified(false);
-    else
+    } else {
+        const QScopedValueRollback showing(m_showing, true);
         setText(text);
+    }
     if (cursorPosition() != 0 || hasSelectedText())
         setCursorPosition(0); // a long value shows from its start; also drops a selection
     m_changed = false;
     m_loaded = text;
+    m_blank = text.isEmpty();
 }
 
 int BoundTextBox::room() const
@@ -183,7 +195,9 @@ void BoundTextBox::keyPressEvent(QKeyEvent *event)
 void BoundTextBox::setLongText(bool longText)
 {
     m_longText = longText;
-    setToolTip(longText ? tr("Shift+F2 or a double click shows the whole text") : QString());
+    const QString tip = longText ? tr("Shift+F2 or a double click shows the whole text") : QString();
+    if (toolTip() != tip) // a record window sets it for every slot it lays out
+        setToolTip(tip);
 }
 
 void BoundTextBox::mouseDoubleClickEvent(QMouseEvent *event)

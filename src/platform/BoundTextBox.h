@@ -41,6 +41,9 @@ public:
     bool isDataChanged() const { return m_changed; }
     // Shows a value from the record set without marking the box changed.
     void showValue(const QString &text);
+    // True while the box still shows an empty value as showValue left it: no text, nothing
+    // typed, nothing to take back. Showing an empty value again would change nothing.
+    bool isBlank() const { return m_blank; }
 
 protected:
     bool event(QEvent *event) override;
@@ -68,4 +71,6 @@ private:
     bool m_changed = false;
     bool m_trimming = false;
     bool m_longText = false;
+    bool m_blank = true;
+    bool m_showing = false; // within showValue's setText
 };

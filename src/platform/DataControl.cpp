@@ -40,6 +40,19 @@ template <typename Move> void moveIfAny(engine::Recordset &set, Move move)
     (set.*move)();
 }
 
+// Whether text is shape with other digits: shape holds every digit as 0.
+bool hasShape(const QString &text, const QString &shape)
+{
+    if (text.size() != shape.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if ((c.isDigit() ? QChar(u'0') : c) != shape[i])
+            return false;
+    }
+    return true;
+}
+
 // Read-ahead slices between events: short, so typing and moves are answered at once.
 constexpr int ReadAheadMs = 8;
 
@@ -96,6 +109,7 @@ DataControl::DataControl(QWidget *parent)
         m_position = new QLabel(parent);
         m_position->setObjectName(QStringLiteral("recordPosition"));
         m_position->setAccessibleName(tr("Record position"));
+        m_position->setTextFormat(Qt::PlainText); // never markup; spares the check on each move
         m_position->hide();
     }
     connect(m_first, &QToolButton::clicked, this, [this] { runCommand([this] { moveFirst(); }); });
@@ -426,10 +440,16 @@ void DataControl::placePosition()
 {
     if (!m_position || m_position->parentWidget() != parentWidget())
         return;
-    const int gap = fontMetrics().averageCharWidth();
-    const QRect place(geometry().right() + 1 + gap, y(), positionWidth() + gap, height());
-    if (m_position->geometry() != place) // most moves leave it where it is
-        m_position->setGeometry(place);
+    if (m_gap < 0 || font() != m_gapFont) {
+        m_gapFont = font();
+        m_gap = fontMetrics().averageCharWidth();
+    }
+    const QRect place(geometry().right() + 1 + m_gap, y(), positionWidth() + m_gap, height());
+    if (m_position->geometry() != place) { // most moves leave it where it is
+        // Fixed, so that a new text asks the window for no layout on every move.
+        m_position->setFixedSize(place.size());
+        m_position->move(place.topLeft());
+    }
     m_position->setVisible(isVisibleTo(parentWidget()) && !m_position->text().isEmpty());
     if (parentWidget()->children().constLast() != m_position)
         m_position->raise();
@@ -437,25 +457,36 @@ void DataControl::placePosition()
 
 int DataControl::positionWidth()
 {
-    // Shaping the text was a sixth of a move's cost. A text that differs from the last one
-    // only in its digits keeps its width: it is measured with every digit as the font's
-    // widest, so any digits fit.
-    QString shape = m_position->text();
+    // Shaping the text was a sixth of a move's cost. A text that differs from one measured
+    // before only in its digits keeps its width: it is measured with every digit as the
+    // font's widest, so any digits fit. The few shapes a bar shows in turn ("Record 1 of
+    // ...", "Record 1 of 10", nothing) are each measured once.
+    const QString text = m_position->text();
+    if (m_widestDigit.isNull() || m_position->font() != m_positionFont) {
+        m_positionFont = m_position->font();
+        m_positionWidths.clear();
+        const QFontMetrics metrics = m_position->fontMetrics();
+        m_widestDigit = u'0';
+        for (char16_t d = u'1'; d <= u'9'; ++d)
+            if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(m_widestDigit))
+                m_widestDigit = QChar(d);
+    } else if (hasShape(text, m_positionShape)) {
+        return m_positionWidth;
+    }
+    QString shape = text;
     for (QChar &c : shape)
         if (c.isDigit())
             c = u'0';
-    if (shape != m_positionShape || m_position->font() != m_positionFont) {
-        const QFontMetrics metrics = m_position->fontMetrics();
-        QChar widest = u'0';
-        for (char16_t d = u'1'; d <= u'9'; ++d)
-            if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(widest))
-                widest = QChar(d);
+    auto known = m_positionWidths.constFind(shape);
+    if (known == m_positionWidths.cend()) {
+        if (m_positionWidths.size() >= 16) // shapes come back; a runaway of them need not stay
+            m_positionWidths.clear();
         QString wide = shape;
-        wide.replace(u'0', widest);
-        m_positionWidth = metrics.horizontalAdvance(wide);
-        m_positionShape = shape;
-        m_positionFont = m_position->font();
+        wide.replace(u'0', m_widestDigit);
+        known = m_positionWidths.insert(shape, m_position->fontMetrics().horizontalAdvance(wide));
     }
+    m_positionShape = shape;
+    m_positionWidth = *known;
     return m_positionWidth;
 }
 
@@ -488,8 +519,12 @@ void DataControl::showIn(const Binding &binding, bool writable)
 {
     if (!binding.box)
         return;
-    QString text;
     const engine::FieldDef *field = fieldOf(binding);
+    // Most slots of a record window are bound to no field: blank and read-only already,
+    // they need nothing on a move.
+    if (!field && binding.box->isBlank() && binding.box->isReadOnly())
+        return;
+    QString text;
     if (field && !m_addingNew && m_recordset->hasCurrent()) {
         try {
             text = m_recordset->text(binding.field);

@@ -4,6 +4,8 @@
 #include "platform/engine/Recordset.h"
 #include "ReadProgress.h"
 
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -171,5 +173,9 @@ private:
     QString m_positionShape;     // the text last measured, its digits as 0
     QFont m_positionFont;
     int m_positionWidth = 0;
+    QHash<QString, int> m_positionWidths; // by shape, in m_positionFont
+    QChar m_widestDigit; // null until measured
+    QFont m_gapFont; // the control's font when m_gap was measured
+    int m_gap = -1; // not measured yet
     QToolButton *m_first = nullptr, *m_previous = nullptr, *m_next = nullptr, *m_last = nullptr;
 };

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -198,13 +199,14 @@ QAction *Form5::addRecordAction() const { return m_addRecord; }
 
 bool Form5::isLaidOut() const { return Text1[0] && !Text1[0]->isHidden(); }
 
-QStringList Form5::wantedLayout()
+QList<Form5::SlotField> Form5::wantedLayout()
 {
     const AppState &s = appState();
-    QStringList wanted;
+    QList<SlotField> wanted;
     const int count = qBound(0, int(s.FieldCount), int(Slots));
+    wanted.reserve(count);
     for (int i = 0; i < count; ++i)
-        wanted << QStringLiteral("%1/%2/%3").arg(s.FieldNames[i]).arg(s.FieldTypes[i]).arg(s.FieldSizes[i]);
+        wanted.append({s.FieldNames[i], int(s.FieldTypes[i]), int(s.FieldSizes[i])});
     return wanted;
 }
 
@@ -214,22 +216,34 @@ void Form5::layoutSlots()
     const AppState &s = appState();
     Command6->setVisible(s.FieldCount > 15);
     Command8->setVisible(s.FieldCount > 31);
-    const int count = qBound(0, int(s.FieldCount), int(Slots));
-    for (int i = 0; i < Slots; ++i) {
-        if (i < count) {
-            Label3[i]->setText(s.FieldNames[i]);
-            Text1[i]->setDataField(s.FieldNames[i]);
-            // Only text fields have a size in characters; the others' sizes are bytes.
-            Text1[i]->setTypingLimit(s.FieldTypes[i] == engine::Text ? s.FieldSizes[i] : 0);
-            Text1[i]->setLongText(s.FieldTypes[i] == engine::Memo);
-            Text1[i]->setToolTip(s.FieldTypes[i] == engine::Date ? DateFormsText() : QString());
-            Text1[i]->show();
-        } else if (!Text1[i]->isHidden() || !Text1[i]->dataField().isEmpty() || !Text1[i]->text().isEmpty()
-                   || !Label3[i]->text().isEmpty()) {
-            clearSlot(i); // the slots past the fields are mostly clear already
-        }
+    QList<SlotField> wanted = wantedLayout();
+    // Browse and Change lay the slots out each time: the same fields, in the same locale
+    // (the date fields' tips), are laid out already.
+    if (isLaidOut() && wanted == m_laidOut && QLocale() == m_laidOutLocale)
+        return;
+    const int count = int(wanted.size());
+    QString dateForms; // worked out for the first date field only
+    for (int i = 0; i < count; ++i) {
+        BoundTextBox *box = Text1[i];
+        Label3[i]->setText(s.FieldNames[i]);
+        box->setDataField(s.FieldNames[i]);
+        // Only text fields have a size in characters; the others' sizes are bytes.
+        box->setTypingLimit(s.FieldTypes[i] == engine::Text ? s.FieldSizes[i] : 0);
+        box->setLongText(s.FieldTypes[i] == engine::Memo);
+        if (s.FieldTypes[i] == engine::Date && dateForms.isEmpty())
+            dateForms = DateFormsText();
+        const QString tip = s.FieldTypes[i] == engine::Date ? dateForms : QString();
+        if (box->toolTip() != tip) // each change is an event to the box
+            box->setToolTip(tip);
+        box->show();
     }
-    m_laidOut = wantedLayout();
+    // The slots past the fields are mostly clear already.
+    for (int i = count; i < Slots; ++i)
+        if (!Text1[i]->isHidden() || !Text1[i]->dataField().isEmpty() || !Text1[i]->text().isEmpty()
+            || !Label3[i]->text().isEmpty())
+            clearSlot(i);
+    m_laidOut = std::move(wanted);
+    m_laidOutLocale = QLocale();
     m_fieldNames = s.FieldNames;
     m_fieldTypes = s.FieldTypes;
     m_fieldCount = qint16(count);

@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "shell/AppState.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <array>
 
@@ -75,7 +76,14 @@ protected:
 private:
     void buildMenu();
     // Field name, type and size of each field to show, to tell whether a layout fits.
-    static QStringList wantedLayout();
+    struct SlotField
+    {
+        QString name;
+        int type = 0;
+        int size = 0;
+        bool operator==(const SlotField &) const = default;
+    };
+    static QList<SlotField> wantedLayout();
     void clearSlot(int i);
     void clearSlotsAndPages();
     void bindData(const QString &source);
@@ -88,7 +96,8 @@ private:
     void showSplash();
 
     QAction *m_addRecord = nullptr;
-    QStringList m_laidOut;
+    QList<SlotField> m_laidOut;
+    QLocale m_laidOutLocale; // the default locale when the slots were laid out
     // The fields the slots are laid out for. Save Change checks by these: the shared
     // field state follows the current table, which another window may change meanwhile.
     std::array<QString, AppState::FieldSlots> m_fieldNames;

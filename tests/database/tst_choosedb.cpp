@@ -182,6 +182,47 @@ private slots:
         QCOMPARE(chooser().List1->count(), 0);
     }
 
+    // A file opened again, or another with the same tables, is listed afresh: no table
+    // stays picked. A file that cannot be opened lists nothing of the one before.
+    void listingAgainLeavesNoTablePicked()
+    {
+        createBooks();
+        createDatabase(QStringLiteral("COPY.MDB"), {table(QStringLiteral("Titles")), table(QStringLiteral("Authors"))});
+        QFile junk(QStringLiteral("JUNK.MDB"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(4096, 'x'));
+        junk.close();
+        QListWidget *list = chooser().List1;
+        const auto nothingPicked = [list] { return !list->currentItem() && list->selectedItems().isEmpty(); };
+
+        clickEntry(chooser().File1, Books);
+        clickEntry(list, QStringLiteral("Titles"));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("Titles"));
+        clickEntry(chooser().File1, Books);
+        QCOMPARE(entries(list), userTables(Books));
+        QVERIFY(nothingPicked());
+
+        clickEntry(list, QStringLiteral("Authors"));
+        clickEntry(chooser().File1, QStringLiteral("COPY.MDB"));
+        QCOMPARE(entries(list), userTables(QStringLiteral("COPY.MDB")));
+        QVERIFY(nothingPicked());
+        clickEntry(list, QStringLiteral("Authors")); // the entries still answer clicks
+        QCOMPARE(appState().RecordSource, QStringLiteral("Authors"));
+
+        // Entries sized for one font are sized again for another.
+        const int height = list->item(0)->sizeHint().height();
+        QFont larger = list->font();
+        larger.setPointSize(larger.pointSize() * 2);
+        list->setFont(larger);
+        QVERIFY(list->item(0)->sizeHint().height() > height);
+
+        ScriptedMsgBox box;
+        clickEntry(chooser().File1, QStringLiteral("JUNK.MDB"));
+        QCOMPARE(box.unexpected().size(), 1);
+        box.clear();
+        QCOMPARE(list->count(), 0);
+    }
+
     void menuDifferences()
     {
         ChooseDB &w = chooser();

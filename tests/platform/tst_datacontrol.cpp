@@ -236,6 +236,7 @@ private slots:
         Window::retype(w.name, QStringLiteral("Dee"));
         w.data->moveFirst(); // stores the new record
         QCOMPARE(place->text(), QStringLiteral("Record 1 of 3"));
+        QVERIFY(fits());
         w.data->setVisible(false);
         QVERIFY(place->isHidden());
         w.data->setVisible(true);
@@ -604,6 +605,10 @@ private slots:
         w.data->moveNext();
         QCOMPARE(w.shown(), QStringLiteral("Cy|300|c"));
         QCOMPARE(stored(File).at(1), QStringLiteral("Bob|201|b"));
+        // A box bound to no field shows nothing after a move, whatever was put into it.
+        stray->setText(QStringLiteral("put there"));
+        w.data->movePrevious();
+        QVERIFY(stray->text().isEmpty());
 
         w.open(QStringLiteral(""));
         QVERIFY(!w.data->isOpen());
@@ -757,6 +762,11 @@ private slots:
         QCOMPARE(w.shown(), QStringLiteral("Bob|200|same"));
         QVERIFY(!w.notes->hasSelectedText());
         QCOMPARE(w.notes->cursorPosition(), 0);
+        w.name->end(false); // another value, the cursor left elsewhere: at the start too
+        w.click("nextRecord");
+        QCOMPARE(w.name->text(), QStringLiteral("Cy"));
+        QCOMPARE(w.name->cursorPosition(), 0);
+        w.click("previousRecord");
 
         // Typed and undone: the same text, but changed; moving writes it and forgets it.
         w.notes->end(false);

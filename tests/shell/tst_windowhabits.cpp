@@ -407,6 +407,15 @@ private slots:
         auto *place = records.findChild<QLabel *>(QStringLiteral("recordPosition"));
         QVERIFY(place && place->isVisible());
         QCOMPARE(place->text(), QStringLiteral("No records"));
+
+        // The same fields shown again in another locale: the tip follows its date form.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString german = DateFormsText();
+        ShowRecordWindow(appState().FieldCount, appState().RecordWindowMode);
+        QLocale::setDefault(before);
+        QVERIFY(german != DateFormsText());
+        QCOMPARE(records.Text1[2]->toolTip(), german);
     }
 };
 
