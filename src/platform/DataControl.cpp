@@ -532,8 +532,16 @@ void DataControl::showIn(const Binding &binding, bool writable)
             // A record that vanished under us shows as empty; the next move reports it.
         }
     }
-    binding.box->showValue(text);
-    binding.box->setReadOnly(!(writable && canWrite(field)));
+    // A change of read-only repaints the cursor, which measures the box's text: made
+    // while the box is blank, it measures none.
+    const bool readOnly = !(writable && canWrite(field));
+    if (text.isEmpty()) {
+        binding.box->showValue(text);
+        binding.box->setReadOnly(readOnly);
+    } else {
+        binding.box->setReadOnly(readOnly);
+        binding.box->showValue(text);
+    }
 }
 
 int DataControl::findField(const BoundTextBox *box) const

@@ -292,6 +292,33 @@ private slots:
         QVERIFY(!other.updatable()); // keyed by its primary key now, browsed only
     }
 
+    // A table made and then rolled back with its transaction is gone from what the
+    // connection knows, as is one made and dropped by this connection.
+    void definitionsFollowThisConnectionsOwnChanges()
+    {
+        TableDef t;
+        t.name = QStringLiteral("Brief");
+        t.fields = {{QStringLiteral("Note"), Text, 10, Updatable}};
+        QCOMPARE(db.userTableNames(), QStringList{QStringLiteral("T")});
+        try {
+            db.transaction([&] {
+                db.createTable(t);
+                QCOMPARE(db.userTableNames(), (QStringList{QStringLiteral("T"), QStringLiteral("Brief")}));
+                QCOMPARE(db.fieldDefs(QStringLiteral("Brief")).size(), 1);
+                throw EngineError(ErrorCode::ReadCancelled);
+            });
+        } catch (const EngineError &e) {
+            QCOMPARE(e.code(), ErrorCode::ReadCancelled);
+        }
+        QCOMPARE(db.userTableNames(), QStringList{QStringLiteral("T")});
+        EXPECT_ENGINE_ERROR(db.fieldDefs(QStringLiteral("Brief")), ErrorCode::TableNotFound);
+        t.fields.append({QStringLiteral("More"), Text, 10, Updatable});
+        db.createTable(t);
+        QCOMPARE(db.fieldDefs(QStringLiteral("Brief")).size(), 2);
+        db.deleteTable(QStringLiteral("Brief"));
+        EXPECT_ENGINE_ERROR(db.fieldDefs(QStringLiteral("Brief")), ErrorCode::TableNotFound);
+    }
+
     // Through an index when it has few matches, by slices of the id range otherwise: the
     // same set either way.
     void indexedLookUpsWithFewAndManyMatches()

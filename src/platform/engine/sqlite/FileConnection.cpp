@@ -142,9 +142,9 @@ std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
     try {
         // The journal mode is the file's own: a WAL file of another tool stays one, since
         // switching it would rewrite the file just by looking at it.
+        // Reading the schema (this pragma's first step) is where a damaged file shows;
+        // nothing here writes.
         exec(db, "PRAGMA synchronous=FULL");
-        // Reading the schema is where a damaged file shows; nothing here writes.
-        connection->objects();
     } catch (const EngineError &e) {
         ErrorCode code = e.code();
         if (code == ErrorCode::NotADatabase || code == ErrorCode::InternalError)
@@ -414,11 +414,19 @@ const QList<FileConnection::StoredObject> &FileConnection::objects()
 {
     if (m_objectsKept)
         return m_objects;
-    m_objects.clear();
     auto &st = statement(QStringLiteral(
         "SELECT name, type, sql LIKE 'CREATE VIRTUAL TABLE%' FROM sqlite_master ORDER BY rowid"));
-    while (st.step())
-        m_objects.append(StoredObject{st.column(0).toString(), st.column(1).toString(), st.columnInt(2) != 0});
+    // Its first step checks the schema: changed since (by this connection or another),
+    // SQLite prepares the statement again first. No new preparation, no change.
+    bool row = st.step();
+    const int stamp = st.preparations();
+    if (stamp != m_schemaStamp) {
+        m_objects.clear();
+        m_tables.clear();
+        for (; row; row = st.step())
+            m_objects.append(StoredObject{st.column(0).toString(), st.column(1).toString(), st.columnInt(2) != 0});
+        m_schemaStamp = stamp;
+    }
     st.reset();
     m_objectsKept = m_readingTogether;
     return m_objects;
@@ -461,9 +469,15 @@ std::optional<FileConnection::StoredTable> FileConnection::findStoredTable(const
 
 std::optional<FileConnection::StoredTable> FileConnection::readTable(const QString &name, bool withIndexes)
 {
-    const auto stored = storedTableName(name);
+    const auto stored = storedTableName(name); // checks the schema first
     if (!stored)
         return std::nullopt;
+    if (const auto kept = m_tables.constFind(*stored); kept != m_tables.cend()) {
+        StoredTable table = *kept;
+        if (withIndexes)
+            readIndexes(table.def);
+        return table;
+    }
     StoredTable table;
     TableDef &def = table.def;
     def.name = *stored;
@@ -501,9 +515,17 @@ std::optional<FileConnection::StoredTable> FileConnection::readTable(const QStri
                            && c.type.compare(u"INTEGER", Qt::CaseInsensitive) == 0;
         def.fields.append(schema::fieldFromColumn(c.name, c.type, alias, ownFile));
     }
-    if (!withIndexes)
-        return table;
+    m_tables.insert(def.name, table);
+    if (withIndexes)
+        readIndexes(def);
+    return table;
+}
 
+void FileConnection::readIndexes(TableDef &def)
+{
+    // Read each time: their names are kept in a table, which other programs may change
+    // without changing the schema.
+    const QString quoted = schema::quote(def.name);
     const bool haveIndexNames = hasObject(QLatin1String(schema::IndexTable));
     QList<QString> sqliteNames;
     {
@@ -532,7 +554,6 @@ std::optional<FileConnection::StoredTable> FileConnection::readTable(const QStri
         }
         def.indexes.append(index);
     }
-    return table;
 }
 
 TableDef FileConnection::tableDef(const QString &name)

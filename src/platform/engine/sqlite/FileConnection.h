@@ -84,6 +84,7 @@ public:
 private:
     FileConnection(sqlite3 *db, QString path);
     std::optional<StoredTable> readTable(const QString &name, bool withIndexes);
+    void readIndexes(TableDef &def);
     QList<TableDef> readTables();
     std::optional<QString> storedTableName(const QString &name);
     bool hasObject(const QString &name);
@@ -107,6 +108,9 @@ private:
     bool m_readingTogether = false;
     bool m_objectsKept = false; // m_objects serve the rest of this readTogether
     QList<StoredObject> m_objects;
+    // Tables read since the schema last changed, by stored name (indexes left out).
+    QHash<QString, StoredTable> m_tables;
+    int m_schemaStamp = -1; // the objects statement's preparations when m_objects was read
 };
 
 } // namespace engine::sqlite

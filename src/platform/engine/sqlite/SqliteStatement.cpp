@@ -171,6 +171,11 @@ qint64 SqliteStatement::columnInt(int index) const
     return sqlite3_column_int64(m_stmt, index);
 }
 
+int SqliteStatement::preparations() const
+{
+    return m_stmt ? sqlite3_stmt_status(m_stmt, SQLITE_STMTSTATUS_REPREPARE, 0) : 0;
+}
+
 int SqliteStatement::columnCount() const
 {
     return sqlite3_column_count(m_stmt);

@@ -36,6 +36,8 @@ public:
     qint64 columnInt(int index) const;
     int columnCount() const;
     int parameterCount() const;
+    // How often SQLite prepared it again, as it does after any change of the schema.
+    int preparations() const;
     void reset(); // also clears the bindings
 
 private:
