@@ -239,6 +239,11 @@ int main(int argc, char **argv)
                 if (!firstBoxesShow("1"))
                     fail("Browse does not show the first record");
             }));
+            // The raw side starts where ours did, from boxes that show nothing: after our
+            // round they show these very texts, and setting a box's own text again lays
+            // nothing out (a third of the work of showing it).
+            for (int c = 0; c < 4; ++c)
+                window.Text1[size_t(c)]->setText(QString());
             bestRaw = std::min(bestRaw, msOf([&] {
                 sqlite3 *raw = nullptr;
                 check(sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr), raw);
