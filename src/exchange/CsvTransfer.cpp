@@ -9,6 +9,7 @@
 #include "platform/engine/FieldValues.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 
 #include <charconv>
@@ -94,7 +95,8 @@ void writeValue(CsvWriter &writer,
                 const FieldDef &field,
                 const engine::RecordStream::Raw &raw,
                 const engine::RecordStream &stream,
-                int index)
+                int index,
+                qint64 record)
 {
     using Raw = engine::RecordStream::Raw;
     switch (raw.kind) {
@@ -141,7 +143,13 @@ void writeValue(CsvWriter &writer,
     case Raw::Blob:
         break;
     }
-    writer.field(csvvalues::toCsv(field, stream.value(index)));
+    const QVariant value = stream.value(index);
+    if (csvvalues::holdsBinaryData(field, value))
+        throw ExchangeError(
+            QStringLiteral("Record %1, field %2 holds binary data, which a CSV file "
+                           "cannot hold. Nothing was exported.")
+                .arg(QLocale().toString(record), field.name));
+    writer.field(csvvalues::toCsv(field, value));
 }
 
 } // namespace
@@ -354,7 +362,7 @@ qint64 exportSource(const Database &database,
         try {
             while (stream.next(values)) {
                 for (int i = 0; i < defs.size(); ++i)
-                    writeValue(writer, defs[i], values[i], stream, i);
+                    writeValue(writer, defs[i], values[i], stream, i, written + 1);
                 writer.endRecord();
                 if (++written % ProgressEvery == 0)
                     report(progress, written, total);

@@ -70,6 +70,12 @@ QString toCsv(const FieldDef &field, const QVariant &value)
     }
 }
 
+bool holdsBinaryData(const FieldDef &field, const QVariant &value)
+{
+    return value.typeId() == QMetaType::QByteArray && field.type != Binary
+        && field.type != LongBinary;
+}
+
 QString withoutCurrencySign(const QString &text, bool *hadSign)
 {
     QString t = text.trimmed();

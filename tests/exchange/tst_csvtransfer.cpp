@@ -7,6 +7,7 @@
 #include "platform/engine/FieldValues.h"
 #include "platform/engine/Recordset.h"
 
+#include "platform/engine/support_otherprogram.h"
 #include "support/Fixtures.h"
 #include "support/TestEnvironment.h"
 
@@ -375,6 +376,42 @@ private slots:
             bytes.startsWith("ID,Flag,Small,Count,Big,Price,Ratio,Exact,Born,Name,Notes\r\n"
                              "2,No,0,32767,-2147483648,-0.0001,-3.25e+38,-1.7976931348623157e+308,"
                              "2024-02-29 13:05:09,\xC3\x85ngstr\xC3\xB6m"));
+    }
+
+    // A file of another tool may hold bytes in any column: they cannot go into a CSV
+    // file unchanged, so the export says which record and field and writes nothing.
+    // Values merely of the wrong type go out as stored.
+    void bytesInAForeignFileRefuseTheExport()
+    {
+        const QString file = path("other.db");
+        OtherProgram other(file);
+        QVERIFY(other.exec("CREATE TABLE t (n INTEGER, m BLOB);"
+                           "INSERT INTO t VALUES (1, 'text'), ('many', x'c3a9'), (3, x'00ff10');"));
+        const QString csv = write(path("t.csv"), "older\r\n");
+        const Database foreign = Database::open(file);
+        const auto exported = [&] {
+            QFile f(csv);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+        };
+        for (const auto &[change, refusal] :
+             {std::pair {"", "Record 3, field m"},
+              {"DELETE FROM t WHERE n = 3; UPDATE t SET n = x'01' WHERE n = 1",
+               "Record 1, field n"}}) {
+            QVERIFY(other.exec(change));
+            try {
+                csvtransfer::exportSource(foreign, "t", csv);
+                QFAIL("bytes were exported");
+            } catch (const ExchangeError &e) {
+                QCOMPARE(e.text(),
+                         QString::fromLatin1(refusal)
+                             + " holds binary data, which a CSV file cannot hold. Nothing was "
+                               "exported.");
+            }
+            QCOMPARE(exported(), QByteArray("older\r\n"));
+        }
+        QVERIFY(other.exec("UPDATE t SET n = 1 WHERE n = x'01'"));
+        QCOMPARE(csvtransfer::exportSource(foreign, "t", csv), 2);
+        QCOMPARE(exported(), QByteArray("n,m\r\n1,text\r\nmany,\xC3\xA9\r\n"));
     }
 
     void cancelledExportLeavesNoFile()
