@@ -414,6 +414,24 @@ private slots:
         QCOMPARE(exported(), QByteArray("n,m\r\n1,text\r\nmany,\xC3\xA9\r\n"));
     }
 
+    // Other tools write texts in triggers with double quotes; the import runs them as a
+    // record window's write does.
+    void importRunsAForeignTablesTriggers()
+    {
+        const QString file = path("other.db");
+        QVERIFY(OtherProgram(file).exec(
+            "CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT); CREATE TABLE log (what TEXT);"
+            "CREATE TRIGGER added AFTER INSERT ON t BEGIN INSERT INTO log VALUES (\"added \" || "
+            "new.v); END;"));
+        Database foreign = Database::open(file);
+        const QString csv = write(path("t.csv"), "v\r\none\r\ntwo\r\n");
+        const csvtransfer::Analysis a = csvtransfer::analyse(csv);
+        QCOMPARE(csvtransfer::import(foreign, csv, "t", false,
+                                     csvtransfer::matchTable(a, foreign.tableDef("t"))),
+                 2);
+        QCOMPARE(fixtures::column(file, "log", "what"), (QStringList {"added one", "added two"}));
+    }
+
     void cancelledExportLeavesNoFile()
     {
         addManyRecords();
