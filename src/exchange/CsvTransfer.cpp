@@ -127,7 +127,10 @@ void writeValue(CsvWriter &writer,
             writeNumber(writer, raw.real);
             return;
         case Single:
-            writeNumber(writer, float(raw.real));
+            if (values::hasSingleForm(raw.real))
+                writeNumber(writer, float(raw.real));
+            else
+                writeNumber(writer, raw.real); // another tool's double, as stored
             return;
         default:
             break; // currency: exact ten-thousandths first

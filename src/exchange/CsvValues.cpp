@@ -47,9 +47,13 @@ QString toCsv(const FieldDef &field, const QVariant &value)
     case Currency:
         return currencyText(value.value<CurrencyValue>().tenThousandths);
     case Single: {
-        // The shortest text that reads back as the same float, not the double's digits.
+        // The shortest text that reads back as the same float, not the double's digits;
+        // another tool's double as stored.
         char buffer[32];
-        const auto r = std::to_chars(buffer, buffer + sizeof buffer, value.toFloat());
+        const double v = value.toDouble();
+        const auto r = values::hasSingleForm(v)
+            ? std::to_chars(buffer, buffer + sizeof buffer, float(v))
+            : std::to_chars(buffer, buffer + sizeof buffer, v);
         return QString::fromLatin1(buffer, r.ptr - buffer);
     }
     case Double: {

@@ -414,6 +414,24 @@ private slots:
         QCOMPARE(exported(), QByteArray("n,m\r\n1,text\r\nmany,\xC3\xA9\r\n"));
     }
 
+    // A REAL column of another tool holds doubles: exported as stored, not as floats.
+    void otherToolsRealsExportedAsStored()
+    {
+        const QString file = path("other.db");
+        QVERIFY(
+            OtherProgram(file).exec("CREATE TABLE t (r REAL);"
+                                    "INSERT INTO t VALUES (1e300), (3.141592653589793), (0.1);"));
+        const Database foreign = Database::open(file);
+        QCOMPARE(foreign.tableDef("t").fields.first().type, qint16(Single));
+        const QString csv = path("t.csv");
+        QCOMPARE(csvtransfer::exportSource(foreign, "t", csv), 3);
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("r\r\n1e+300\r\n3.141592653589793\r\n0.1\r\n"));
+        QCOMPARE(csvvalues::toCsv(foreign.tableDef("t").fields.first(), 1e300),
+                 QStringLiteral("1e+300"));
+    }
+
     // Other tools write texts in triggers with double quotes; the import runs them as a
     // record window's write does.
     void importRunsAForeignTablesTriggers()

@@ -159,6 +159,7 @@ private slots:
     void deleteRefusedByALock();
     void refusedMoveLosesNoEdit();
     void memoKeptWholeInALongTextBox();
+    void otherToolsRealsShownAsStored();
     void exitStoresTypingFirst_data();
     void exitStoresTypingFirst();
 
@@ -881,6 +882,33 @@ void TestForm5::memoKeptWholeInALongTextBox()
     chooseTable(People, QStringLiteral("People"));
     trigger("BMnu2");
     QVERIFY(!box(5)->isLongText());
+}
+
+// A REAL column of another tool holds doubles; only what a Single keeps shows as a float.
+void TestForm5::otherToolsRealsShownAsStored()
+{
+    ScriptedMsgBox msg;
+    const QString file = QStringLiteral("MEASURES.Mdb");
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(file).constData(), &db);
+    QCOMPARE(
+        sqlite3_exec(db,
+                     "CREATE TABLE Readings (Label TEXT, Value REAL);"
+                     "INSERT INTO Readings VALUES ('huge', 1e300), ('pi', 3.141592653589793),"
+                     " ('tenth', 0.1), ('float', CAST(0.2 AS REAL) + 0.000000002980232238769531);",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    chooseTable(file, QStringLiteral("Readings"));
+    QCOMPARE(appState().FieldTypes[1], qint16(engine::Single));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    QStringList shown;
+    auto *next = window().Data1->findChild<QToolButton *>(QStringLiteral("nextRecord"));
+    for (int i = 0; i < 4; ++i, QTest::mouseClick(next, Qt::LeftButton))
+        shown << box(1)->text();
+    QCOMPARE(shown, (QStringList {"1e+300", "3.141592653589793", "0.1", "0.2"}));
+    QCOMPARE(msg.unexpected().size(), 0);
 }
 
 void TestForm5::exitStoresTypingFirst_data()
