@@ -45,7 +45,10 @@ QString toCsv(const FieldDef &field, const QVariant &value)
     case Long:
         return QString::number(value.toLongLong());
     case Currency:
-        return currencyText(value.value<CurrencyValue>().tenThousandths);
+        if (value.typeId() == qMetaTypeId<CurrencyValue>())
+            return currencyText(value.value<CurrencyValue>().tenThousandths);
+        // Another tool's number that no amount of ten-thousandths holds: as stored.
+        return values::toText(field, value);
     case Single: {
         // The shortest text that reads back as the same float, not the double's digits;
         // another tool's double as stored.

@@ -414,22 +414,30 @@ private slots:
         QCOMPARE(exported(), QByteArray("n,m\r\n1,text\r\nmany,\xC3\xA9\r\n"));
     }
 
-    // A REAL column of another tool holds doubles: exported as stored, not as floats.
-    void otherToolsRealsExportedAsStored()
+    // Another tool's REAL and CURRENCY columns hold any number: what a Single or an
+    // amount does not hold is exported as stored, not as the nearest float or as 0.0000.
+    void otherToolsNumbersExportedAsStored()
     {
         const QString file = path("other.db");
-        QVERIFY(
-            OtherProgram(file).exec("CREATE TABLE t (r REAL);"
-                                    "INSERT INTO t VALUES (1e300), (3.141592653589793), (0.1);"));
+        QVERIFY(OtherProgram(file).exec(
+            "CREATE TABLE t (r REAL, c CURRENCY);"
+            "INSERT INTO t VALUES (1e300, 12.34567), (3.141592653589793, 1e20), (0.1, 1.1),"
+            " (-2.5, 100000000000000000);"));
         const Database foreign = Database::open(file);
-        QCOMPARE(foreign.tableDef("t").fields.first().type, qint16(Single));
+        const QList<FieldDef> fields = foreign.tableDef("t").fields;
+        QCOMPARE(fields[0].type, qint16(Single));
+        QCOMPARE(fields[1].type, qint16(Currency));
         const QString csv = path("t.csv");
-        QCOMPARE(csvtransfer::exportSource(foreign, "t", csv), 3);
+        QCOMPARE(csvtransfer::exportSource(foreign, "t", csv), 4);
         QFile f(csv);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("r\r\n1e+300\r\n3.141592653589793\r\n0.1\r\n"));
-        QCOMPARE(csvvalues::toCsv(foreign.tableDef("t").fields.first(), 1e300),
-                 QStringLiteral("1e+300"));
+        QCOMPARE(f.readAll(),
+                 QByteArray("r,c\r\n1e+300,12.34567\r\n3.141592653589793,1e+20\r\n"
+                            "0.1,1.1000\r\n-2.5,100000000000000000\r\n"));
+        // The same forms for the copy to a server.
+        QCOMPARE(csvvalues::toCsv(fields[0], 1e300), QStringLiteral("1e+300"));
+        QCOMPARE(csvvalues::toCsv(fields[1], qint64(100000000000000000LL)),
+                 QStringLiteral("100000000000000000"));
     }
 
     // Other tools write texts in triggers with double quotes; the import runs them as a

@@ -159,7 +159,7 @@ private slots:
     void deleteRefusedByALock();
     void refusedMoveLosesNoEdit();
     void memoKeptWholeInALongTextBox();
-    void otherToolsRealsShownAsStored();
+    void otherToolsNumbersShownAsStored();
     void exitStoresTypingFirst_data();
     void exitStoresTypingFirst();
 
@@ -884,30 +884,38 @@ void TestForm5::memoKeptWholeInALongTextBox()
     QVERIFY(!box(5)->isLongText());
 }
 
-// A REAL column of another tool holds doubles; only what a Single keeps shows as a float.
-void TestForm5::otherToolsRealsShownAsStored()
+// Another tool's REAL and CURRENCY columns hold any number: only what a Single keeps shows
+// as a float, only an amount of ten-thousandths as currency; the rest as stored.
+void TestForm5::otherToolsNumbersShownAsStored()
 {
     ScriptedMsgBox msg;
     const QString file = QStringLiteral("MEASURES.Mdb");
     sqlite3 *db = nullptr;
     sqlite3_open(QFile::encodeName(file).constData(), &db);
-    QCOMPARE(
-        sqlite3_exec(db,
-                     "CREATE TABLE Readings (Label TEXT, Value REAL);"
-                     "INSERT INTO Readings VALUES ('huge', 1e300), ('pi', 3.141592653589793),"
-                     " ('tenth', 0.1), ('float', CAST(0.2 AS REAL) + 0.000000002980232238769531);",
-                     nullptr, nullptr, nullptr),
-        SQLITE_OK);
+    QCOMPARE(sqlite3_exec(
+                 db,
+                 "CREATE TABLE Readings (Label TEXT, Value REAL, Amount CURRENCY);"
+                 "INSERT INTO Readings VALUES ('huge', 1e300, 12.34567),"
+                 " ('pi', 3.141592653589793, 1e20), ('tenth', 0.1, 1.1),"
+                 " ('float', CAST(0.2 AS REAL) + 0.000000002980232238769531, 100000000000000000),"
+                 " ('negative', -2.5, -3.000049999);",
+                 nullptr, nullptr, nullptr),
+             SQLITE_OK);
     sqlite3_close(db);
     chooseTable(file, QStringLiteral("Readings"));
     QCOMPARE(appState().FieldTypes[1], qint16(engine::Single));
+    QCOMPARE(appState().FieldTypes[2], qint16(engine::Currency));
     window().setCaption(QStringLiteral("x"));
     trigger("BMnu2");
-    QStringList shown;
+    QStringList values, amounts;
     auto *next = window().Data1->findChild<QToolButton *>(QStringLiteral("nextRecord"));
-    for (int i = 0; i < 4; ++i, QTest::mouseClick(next, Qt::LeftButton))
-        shown << box(1)->text();
-    QCOMPARE(shown, (QStringList {"1e+300", "3.141592653589793", "0.1", "0.2"}));
+    for (int i = 0; i < 5; ++i, QTest::mouseClick(next, Qt::LeftButton)) {
+        values << box(1)->text();
+        amounts << box(2)->text();
+    }
+    QCOMPARE(values, (QStringList {"1e+300", "3.141592653589793", "0.1", "0.2", "-2.5"}));
+    QCOMPARE(amounts,
+             (QStringList {"12.34567", "1e+20", "1.10", "100000000000000000", "-3.000049999"}));
     QCOMPARE(msg.unexpected().size(), 0);
 }
 
