@@ -318,8 +318,18 @@ qint64 import(Database &database,
                     // After the first error nothing more is written; the rest is read
                     // only to list further errors.
                     if (errors.isEmpty()) {
-                        appender.store();
-                        ++stored;
+                        try {
+                            appender.store();
+                            ++stored;
+                        } catch (const EngineError &e) {
+                            // A rule of the table (a unique or required field, a check,
+                            // another tool's key): say on which line it broke.
+                            if (e.code() != ErrorCode::ConstraintFailed)
+                                throw;
+                            errors << QStringLiteral("Line %1: %2")
+                                          .arg(reader.line())
+                                          .arg(QString::fromUtf8(e.what()));
+                        }
                     }
                 }
                 if (more)

@@ -440,6 +440,36 @@ private slots:
                  QStringLiteral("100000000000000000"));
     }
 
+    // Another tool's table may have rules of its own (unique, required, checked fields):
+    // the record that breaks one is named by its line, and nothing is stored.
+    void aRuleOfAForeignTableNamesTheLine()
+    {
+        const QString file = path("other.db");
+        QVERIFY(OtherProgram(file).exec(
+            "CREATE TABLE t (a TEXT NOT NULL, n INTEGER CHECK (n > 0), u TEXT UNIQUE);"
+            "INSERT INTO t VALUES ('kept', 1, 'x');"));
+        Database foreign = Database::open(file);
+        for (const auto &[bytes, message] :
+             {std::pair {"a,n,u\r\nok,1,y\r\nok,2,x\r\n",
+                         "Line 3: The record breaks a rule of the table."},
+              {"a,n,u\r\n,1,z\r\n", "Line 2: The record breaks a rule of the table."},
+              {"a,n,u\r\nok,1,y\r\nok,2,z\r\nok,0,w\r\n",
+               "Line 4: The record breaks a rule of the table."}}) {
+            const QString csv = write(path("t.csv"), bytes);
+            const csvtransfer::Analysis a = csvtransfer::analyse(csv);
+            try {
+                csvtransfer::import(foreign, csv, "t", false,
+                                    csvtransfer::matchTable(a, foreign.tableDef("t")));
+                QFAIL("no error");
+            } catch (const ExchangeError &e) {
+                QCOMPARE(e.text(),
+                         QStringLiteral("Nothing was imported. The error:\n")
+                             + QLatin1String(message));
+            }
+            QCOMPARE(fixtures::column(file, "t", "a"), QStringList {"kept"});
+        }
+    }
+
     // Other tools write texts in triggers with double quotes; the import runs them as a
     // record window's write does.
     void importRunsAForeignTablesTriggers()
