@@ -13,6 +13,7 @@
 #include "records/Form5.h"
 #include "records/ShowRecordWindow.h"
 #include "shell/AppState.h"
+#include "shell/CommonProcedures.h"
 #include "shell/Form2.h"
 #include "shell/MDIForm1.h"
 #include "shell/MainCommands.h"
@@ -154,6 +155,7 @@ private slots:
     void deleteTableBeforeOpen();
     void laterPagesWhollyInFront();
     void saveChangeLeavesUntouchedNumbersAlone();
+    void saveChangeChecksOnlyWhatIsTyped();
     void newRecordCanBeAbandoned();
     void counterAndDeletedRecordTakeNoTyping();
     void deleteRefusedByALock();
@@ -765,6 +767,47 @@ void TestForm5::saveChangeLeavesUntouchedNumbersAlone()
     trigger("SCMnu2");
     QCOMPARE(storedValue(QStringLiteral("Smith"), "Age"), QStringLiteral("0"));
     QCOMPARE(storedValue(QStringLiteral("Smith"), "Salary"), QStringLiteral("1200.50"));
+}
+
+// Another tool's file may hold values of the wrong type; Save Change stores the typing
+// around them, and still refuses them once typed into.
+void TestForm5::saveChangeChecksOnlyWhatIsTyped()
+{
+    ScriptedMsgBox msg;
+    const QString file = QStringLiteral("OTHER.Mdb");
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(file).constData(), &db);
+    QCOMPARE(sqlite3_exec(db,
+                          "CREATE TABLE Stock (Name TEXT, Count INTEGER, Due DATE, Picture BLOB);"
+                          "INSERT INTO Stock VALUES ('Tea', 'many', 'soon', 'x'), ('Jam', 'few', "
+                          "'2024-13-45', x'00ff');",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    sqlite3_close(db);
+    chooseTable(file, QStringLiteral("Stock"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    QCOMPARE(box(1)->text(), QStringLiteral("many"));
+    type(0, QStringLiteral("Green tea"));
+    trigger("SCMnu2");
+    QCOMPARE(msg.unexpected().size(), 0);
+    QCOMPARE(column(file, QStringLiteral("Stock"), QStringLiteral("Name")),
+             (QStringList {"Green tea", "Jam"}));
+    QCOMPARE(column(file, QStringLiteral("Stock"), QStringLiteral("Count")),
+             (QStringList {"many", "few"}));
+    QCOMPARE(column(file, QStringLiteral("Stock"), QStringLiteral("Due")),
+             (QStringList {"soon", "2024-13-45"}));
+
+    trigger("BMnu2");
+    window().Data1->moveNext();
+    QCOMPARE(box(3)->text(), QStringLiteral("(binary data)"));
+    type(2, QStringLiteral("later"));
+    msg.expect(QStringLiteral("The Data in field  'Due' Is of the wrong type\n") + DateFormsText(),
+               QStringLiteral("Type MisMatch"));
+    trigger("SCMnu2");
+    QCOMPARE(window().focusWidget(), box(2));
+    QCOMPARE(column(file, QStringLiteral("Stock"), QStringLiteral("Due")),
+             (QStringList {"soon", "2024-13-45"}));
 }
 
 void TestForm5::newRecordCanBeAbandoned()
