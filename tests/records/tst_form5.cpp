@@ -770,7 +770,7 @@ void TestForm5::saveChangeLeavesUntouchedNumbersAlone()
 }
 
 // Another tool's file may hold values of the wrong type; Save Change stores the typing
-// around them, and still refuses them once typed into.
+// around them, and still refuses them once typed into. Bytes take no typing at all.
 void TestForm5::saveChangeChecksOnlyWhatIsTyped()
 {
     ScriptedMsgBox msg;
@@ -800,7 +800,12 @@ void TestForm5::saveChangeChecksOnlyWhatIsTyped()
 
     trigger("BMnu2");
     window().Data1->moveNext();
+    // Bytes take no typing (the engine would refuse to write over them); text there does.
     QCOMPARE(box(3)->text(), QStringLiteral("(binary data)"));
+    QVERIFY(box(3)->isReadOnly());
+    window().Data1->movePrevious();
+    QVERIFY(!box(3)->isReadOnly());
+    window().Data1->moveNext();
     type(2, QStringLiteral("later"));
     msg.expect(QStringLiteral("The Data in field  'Due' Is of the wrong type\n") + DateFormsText(),
                QStringLiteral("Type MisMatch"));
