@@ -414,29 +414,29 @@ private slots:
         QCOMPARE(exported(), QByteArray("n,m\r\n1,text\r\nmany,\xC3\xA9\r\n"));
     }
 
-    // Another tool's REAL and CURRENCY columns hold any number: what a Single or an
-    // amount does not hold is exported as stored, not as the nearest float or as 0.0000.
-    void otherToolsNumbersExportedAsStored()
+    // Another program may write any number into our Single and Currency fields: what a
+    // Single or an amount does not hold is exported as stored, not as the nearest float
+    // or as 0.0000.
+    void numbersOfAnotherProgramExportedAsStored()
     {
-        const QString file = path("other.db");
+        const QString file = path("measures.mdb");
+        fixtures::createDatabase(
+            file, {fixtures::table("T", {field("R", Single), field("C", Currency)})});
         QVERIFY(OtherProgram(file).exec(
-            "CREATE TABLE t (r REAL, c CURRENCY);"
-            "INSERT INTO t VALUES (1e300, 12.34567), (3.141592653589793, 1e20), (0.1, 1.1),"
+            "INSERT INTO T (R, C) VALUES (1e300, 12.34567), (3.141592653589793, 1e20), (0.1, 1.1),"
             " (-2.5, 100000000000000000);"));
-        const Database foreign = Database::open(file);
-        const QList<FieldDef> fields = foreign.tableDef("t").fields;
-        QCOMPARE(fields[0].type, qint16(Single));
-        QCOMPARE(fields[1].type, qint16(Currency));
+        const Database db = Database::open(file);
         const QString csv = path("t.csv");
-        QCOMPARE(csvtransfer::exportSource(foreign, "t", csv), 4);
+        QCOMPARE(csvtransfer::exportSource(db, "T", csv), 4);
         QFile f(csv);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(),
-                 QByteArray("r,c\r\n1e+300,12.34567\r\n3.141592653589793,1e+20\r\n"
-                            "0.1,1.1000\r\n-2.5,100000000000000000\r\n"));
+                 QByteArray("ID,R,C\r\n1,1e+300,12.34567\r\n2,3.141592653589793,1e+20\r\n"
+                            "3,0.1,1.1000\r\n4,-2.5,100000000000000000\r\n"));
         // The same forms for the copy to a server.
-        QCOMPARE(csvvalues::toCsv(fields[0], 1e300), QStringLiteral("1e+300"));
-        QCOMPARE(csvvalues::toCsv(fields[1], qint64(100000000000000000LL)),
+        const QList<FieldDef> fields = db.tableDef("T").fields;
+        QCOMPARE(csvvalues::toCsv(fields[1], 1e300), QStringLiteral("1e+300"));
+        QCOMPARE(csvvalues::toCsv(fields[2], qint64(100000000000000000LL)),
                  QStringLiteral("100000000000000000"));
     }
 

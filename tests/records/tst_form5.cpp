@@ -932,38 +932,56 @@ void TestForm5::memoKeptWholeInALongTextBox()
     QVERIFY(!box(5)->isLongText());
 }
 
-// Another tool's REAL and CURRENCY columns hold any number: only what a Single keeps shows
-// as a float, only an amount of ten-thousandths as currency; the rest as stored.
+// Another program may write any number into our Single and Currency fields: only what a
+// Single keeps shows as a float, only an amount of ten-thousandths as currency; the rest as
+// stored. Another tool's own REAL column is a double, typed and stored whole.
 void TestForm5::otherToolsNumbersShownAsStored()
 {
     ScriptedMsgBox msg;
     const QString file = QStringLiteral("MEASURES.Mdb");
-    sqlite3 *db = nullptr;
-    sqlite3_open(QFile::encodeName(file).constData(), &db);
-    QCOMPARE(sqlite3_exec(
-                 db,
-                 "CREATE TABLE Readings (Label TEXT, Value REAL, Amount CURRENCY);"
-                 "INSERT INTO Readings VALUES ('huge', 1e300, 12.34567),"
-                 " ('pi', 3.141592653589793, 1e20), ('tenth', 0.1, 1.1),"
-                 " ('float', CAST(0.2 AS REAL) + 0.000000002980232238769531, 100000000000000000),"
-                 " ('negative', -2.5, -3.000049999);",
-                 nullptr, nullptr, nullptr),
+    createDatabase(
+        file,
+        {table(QStringLiteral("Readings"),
+               {text(QStringLiteral("Label")), field(QStringLiteral("Value"), engine::Single),
+                field(QStringLiteral("Amount"), engine::Currency)})});
+    auto exec = [](const QString &path, const char *sql) {
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(path).constData(), &db);
+        const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        return rc;
+    };
+    QCOMPARE(exec(file,
+                  "INSERT INTO Readings (Label, Value, Amount) VALUES ('huge', 1e300, 12.34567),"
+                  " ('pi', 3.141592653589793, 1e20), ('tenth', 0.1, 1.1),"
+                  " ('float', CAST(0.2 AS REAL) + 0.000000002980232238769531, 100000000000000000),"
+                  " ('negative', -2.5, -3.000049999);"),
              SQLITE_OK);
-    sqlite3_close(db);
     chooseTable(file, QStringLiteral("Readings"));
-    QCOMPARE(appState().FieldTypes[1], qint16(engine::Single));
-    QCOMPARE(appState().FieldTypes[2], qint16(engine::Currency));
     window().setCaption(QStringLiteral("x"));
     trigger("BMnu2");
     QStringList values, amounts;
     auto *next = window().Data1->findChild<QToolButton *>(QStringLiteral("nextRecord"));
     for (int i = 0; i < 5; ++i, QTest::mouseClick(next, Qt::LeftButton)) {
-        values << box(1)->text();
-        amounts << box(2)->text();
+        values << box(2)->text();
+        amounts << box(3)->text();
     }
     QCOMPARE(values, (QStringList {"1e+300", "3.141592653589793", "0.1", "0.2", "-2.5"}));
     QCOMPARE(amounts,
              (QStringList {"12.34567", "1e+20", "1.10", "100000000000000000", "-3.000049999"}));
+
+    const QString other = QStringLiteral("OTHER.Mdb");
+    QCOMPARE(
+        exec(other,
+             "CREATE TABLE Other (Label TEXT, Value REAL); INSERT INTO Other VALUES ('pi', 3.14);"),
+        SQLITE_OK);
+    chooseTable(other, QStringLiteral("Other"));
+    QCOMPARE(appState().FieldTypes[1], qint16(engine::Double));
+    trigger("BMnu2");
+    type(1, QStringLiteral("3.141592653589793"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(column(other, QStringLiteral("Other"), QStringLiteral("Value")),
+             QStringList {"3.141592653589793"});
     QCOMPARE(msg.unexpected().size(), 0);
 }
 
