@@ -9,6 +9,7 @@
 #include "platform/engine/FieldValues.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 
 #include <charconv>
@@ -94,7 +95,8 @@ void writeValue(CsvWriter &writer,
                 const FieldDef &field,
                 const engine::RecordStream::Raw &raw,
                 const engine::RecordStream &stream,
-                int index)
+                int index,
+                qint64 record)
 {
     using Raw = engine::RecordStream::Raw;
     switch (raw.kind) {
@@ -125,7 +127,10 @@ void writeValue(CsvWriter &writer,
             writeNumber(writer, raw.real);
             return;
         case Single:
-            writeNumber(writer, float(raw.real));
+            if (values::hasSingleForm(raw.real))
+                writeNumber(writer, float(raw.real));
+            else
+                writeNumber(writer, raw.real); // another tool's double, as stored
             return;
         default:
             break; // currency: exact ten-thousandths first
@@ -141,7 +146,13 @@ void writeValue(CsvWriter &writer,
     case Raw::Blob:
         break;
     }
-    writer.field(csvvalues::toCsv(field, stream.value(index)));
+    const QVariant value = stream.value(index);
+    if (csvvalues::holdsBinaryData(field, value))
+        throw ExchangeError(
+            QStringLiteral("Record %1, field %2 holds binary data, which a CSV file "
+                           "cannot hold. Nothing was exported.")
+                .arg(QLocale().toString(record), field.name));
+    writer.field(csvvalues::toCsv(field, value));
 }
 
 } // namespace
@@ -307,8 +318,18 @@ qint64 import(Database &database,
                     // After the first error nothing more is written; the rest is read
                     // only to list further errors.
                     if (errors.isEmpty()) {
-                        appender.store();
-                        ++stored;
+                        try {
+                            appender.store();
+                            ++stored;
+                        } catch (const EngineError &e) {
+                            // A rule of the table (a unique or required field, a check,
+                            // another tool's key): say on which line it broke.
+                            if (e.code() != ErrorCode::ConstraintFailed)
+                                throw;
+                            errors << QStringLiteral("Line %1: %2")
+                                          .arg(reader.line())
+                                          .arg(QString::fromUtf8(e.what()));
+                        }
                     }
                 }
                 if (more)
@@ -354,7 +375,7 @@ qint64 exportSource(const Database &database,
         try {
             while (stream.next(values)) {
                 for (int i = 0; i < defs.size(); ++i)
-                    writeValue(writer, defs[i], values[i], stream, i);
+                    writeValue(writer, defs[i], values[i], stream, i, written + 1);
                 writer.endRecord();
                 if (++written % ProgressEvery == 0)
                     report(progress, written, total);

@@ -45,11 +45,18 @@ QString toCsv(const FieldDef &field, const QVariant &value)
     case Long:
         return QString::number(value.toLongLong());
     case Currency:
-        return currencyText(value.value<CurrencyValue>().tenThousandths);
+        if (value.typeId() == qMetaTypeId<CurrencyValue>())
+            return currencyText(value.value<CurrencyValue>().tenThousandths);
+        // Another tool's number that no amount of ten-thousandths holds: as stored.
+        return values::toText(field, value);
     case Single: {
-        // The shortest text that reads back as the same float, not the double's digits.
+        // The shortest text that reads back as the same float, not the double's digits;
+        // another tool's double as stored.
         char buffer[32];
-        const auto r = std::to_chars(buffer, buffer + sizeof buffer, value.toFloat());
+        const double v = value.toDouble();
+        const auto r = values::hasSingleForm(v)
+            ? std::to_chars(buffer, buffer + sizeof buffer, float(v))
+            : std::to_chars(buffer, buffer + sizeof buffer, v);
         return QString::fromLatin1(buffer, r.ptr - buffer);
     }
     case Double: {
@@ -68,6 +75,12 @@ QString toCsv(const FieldDef &field, const QVariant &value)
     default:
         return value.toString();
     }
+}
+
+bool holdsBinaryData(const FieldDef &field, const QVariant &value)
+{
+    return value.typeId() == QMetaType::QByteArray && field.type != Binary
+        && field.type != LongBinary;
 }
 
 QString withoutCurrencySign(const QString &text, bool *hadSign)

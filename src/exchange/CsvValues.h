@@ -13,6 +13,11 @@ namespace csvvalues {
 
 QString toCsv(const engine::FieldDef &field, const QVariant &value);
 
+// Bytes in a field whose text form cannot carry them (anything but a binary field): a
+// file of another tool may keep an image in a memo or number column. toCsv would write
+// them mangled, so exports and copies refuse such a value.
+bool holdsBinaryData(const engine::FieldDef &field, const QVariant &value);
+
 // The field's own value from a CSV field: what the engine takes from typed text, and
 // besides that a currency sign around amounts. Empty text is null. Throws EngineError
 // as engine::values::fromText does.

@@ -101,7 +101,13 @@ void DatabaseCopy::copyTable(const TableDef &table,
         while (in.next(raw)) {
             ++record;
             for (int k = 0; k < fields.size(); ++k) {
-                const QString text = csvvalues::toCsv(fields[k], in.value(k));
+                const QVariant value = in.value(k);
+                if (csvvalues::holdsBinaryData(fields[k], value))
+                    throw ExchangeError(
+                        QStringLiteral("Table %1, record %2, field %3 holds binary data, which "
+                                       "cannot be copied to a server. Nothing was copied.")
+                            .arg(table.name, QLocale().toString(record), fields[k].name));
+                const QString text = csvvalues::toCsv(fields[k], value);
                 try {
                     out.set(k, text);
                 } catch (const EngineError &e) {

@@ -525,16 +525,22 @@ void DataControl::showIn(const Binding &binding, bool writable)
     if (!field && binding.box->isBlank() && binding.box->isReadOnly())
         return;
     QString text;
+    bool bytes = false;
     if (field && !m_addingNew && m_recordset->hasCurrent()) {
         try {
             text = m_recordset->text(binding.field);
+            // Bytes of another tool's file in a text or number field: shown by name, and
+            // the engine refuses to write over them, so the box takes no typing.
+            bytes = text == QLatin1String("(binary data)") && field->type != engine::Binary
+                && field->type != engine::LongBinary
+                && m_recordset->value(field->name).typeId() == QMetaType::QByteArray;
         } catch (const EngineError &) {
             // A record that vanished under us shows as empty; the next move reports it.
         }
     }
     // A change of read-only repaints the cursor, which measures the box's text: made
     // while the box is blank, it measures none.
-    const bool readOnly = !(writable && canWrite(field));
+    const bool readOnly = !(writable && canWrite(field)) || bytes;
     if (text.isEmpty()) {
         binding.box->showValue(text);
         binding.box->setReadOnly(readOnly);

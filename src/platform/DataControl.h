@@ -28,6 +28,7 @@ class QToolButton;
 // when a box holds typed text, and dropped otherwise. A move the engine refuses shows
 // whatever record is current afterwards (or none). Boxes are read-only where nothing
 // could be written: an auto-increment or non-updatable field, a read-only connection,
+// bytes of another tool's file in a text or number field ("(binary data)"),
 // and while there is no current record and no new record (after a deletion or a refused
 // move, on an empty set); they are empty then.
 //

@@ -13,13 +13,18 @@ QString quoted(const QString &value)
 QString at(const QStringList &list, int i) { return i < list.size() ? list.at(i) : QString(); }
 
 // A name of letters, digits and underscores reads as one word; any other (a blank, an
-// operator, an apostrophe) would end the name early, so it goes into brackets.
+// operator, an apostrophe) would end the name early, so it goes into brackets, where a
+// "]" of the name (files of other tools have them) is written twice.
 QString name(const QString &text)
 {
     const bool plain = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
         return c.isLetterOrNumber() || c == u'_';
     });
-    return plain ? text : QLatin1Char('[') + text + QLatin1Char(']');
+    if (plain)
+        return text;
+    QString inside = text;
+    inside.replace(QLatin1Char(']'), QLatin1String("]]"));
+    return QLatin1Char('[') + inside + QLatin1Char(']');
 }
 } // namespace
 

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -82,6 +83,9 @@ Form27::Form27() : Form(Kind::Separate)
     Label2 = makeLabel(this, "Label2", "Search For :", 4680, 840, 1335);
     Text1 = twips::make<QLineEdit>(this, "Text1", 4680, 1200, 1335, 285);
     Text1->setFont(parts::windowFont(9));
+    // QLineEdit cuts at 32,767 characters by default: a memo value longer than that
+    // would be looked up cut, and match nothing.
+    Text1->setMaxLength(std::numeric_limits<int>::max());
     Text1->hide();
     Label4 = makeLabel(this, "Label4", "Add more criteria ?", 2640, 720, 1935);
     List3 = makeList(this, "List3", 3120, 960, 615, 615);

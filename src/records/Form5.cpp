@@ -338,8 +338,13 @@ void Form5::saveChange()
     qint16 failed = 0;
     std::array<QVariant, AppState::FieldSlots> values;
     const int count = m_fieldCount;
+    // Only what is written is checked: a value of another tool's file that does not have
+    // its field's form ("abc" in a number column) is left alone while nobody types into it.
     for (int i = 0; i < count; ++i)
-        values[i] = Text1[i]->text();
+        if (Data1->isAddingNew() || Text1[i]->isDataChanged())
+            values[i] = Text1[i]->text();
+        else
+            values[i] = QString();
     ValidateFieldValues(m_fieldTypes, m_fieldNames, values, s.LoopIndex, m_fieldCount, failed);
     if (failed == 1) {
         const int slot = s.LoopIndex;

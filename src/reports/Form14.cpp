@@ -119,7 +119,11 @@ void Form14::print()
     QStringList boxes;
     for (const QLineEdit *box : Text1)
         boxes << box->text();
-    if (LabelReport::print(LabelPlan::fromBoxes(boxes), this))
+    const AppState &s = appState();
+    QStringList fields;
+    for (int i = 0; i < s.FieldCount && i < AppState::FieldSlots; ++i)
+        fields << s.FieldNames[size_t(i)];
+    if (LabelReport::print(LabelPlan::fromBoxes(boxes, fields), this))
         List1->clear();
 }
 

@@ -11,8 +11,10 @@ struct LabelPlan
 
     // A box holds names separated by ";". Empty names (";;", a ";" at either end) are
     // skipped; every other name is kept, a fifth or later one too, so none is dropped
-    // unseen.
-    static LabelPlan fromBoxes(const QStringList &boxes);
+    // unseen. Files of other tools may have a ";" inside a field name: a run of pieces
+    // that, joined by ";", is one of `fields` (ignoring case) is that one name, the
+    // longest such run first.
+    static LabelPlan fromBoxes(const QStringList &boxes, const QStringList &fields = {});
 
     QList<QStringList> lines; // always Lines entries
     // The last line that has names (0 when no box has any): every row of labels is

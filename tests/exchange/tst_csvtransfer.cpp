@@ -7,6 +7,7 @@
 #include "platform/engine/FieldValues.h"
 #include "platform/engine/Recordset.h"
 
+#include "platform/engine/support_otherprogram.h"
 #include "support/Fixtures.h"
 #include "support/TestEnvironment.h"
 
@@ -375,6 +376,116 @@ private slots:
             bytes.startsWith("ID,Flag,Small,Count,Big,Price,Ratio,Exact,Born,Name,Notes\r\n"
                              "2,No,0,32767,-2147483648,-0.0001,-3.25e+38,-1.7976931348623157e+308,"
                              "2024-02-29 13:05:09,\xC3\x85ngstr\xC3\xB6m"));
+    }
+
+    // A file of another tool may hold bytes in any column: they cannot go into a CSV
+    // file unchanged, so the export says which record and field and writes nothing.
+    // Values merely of the wrong type go out as stored.
+    void bytesInAForeignFileRefuseTheExport()
+    {
+        const QString file = path("other.db");
+        OtherProgram other(file);
+        QVERIFY(other.exec("CREATE TABLE t (n INTEGER, m BLOB);"
+                           "INSERT INTO t VALUES (1, 'text'), ('many', x'c3a9'), (3, x'00ff10');"));
+        const QString csv = write(path("t.csv"), "older\r\n");
+        const Database foreign = Database::open(file);
+        const auto exported = [&] {
+            QFile f(csv);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+        };
+        for (const auto &[change, refusal] :
+             {std::pair {"", "Record 3, field m"},
+              {"DELETE FROM t WHERE n = 3; UPDATE t SET n = x'01' WHERE n = 1",
+               "Record 1, field n"}}) {
+            QVERIFY(other.exec(change));
+            try {
+                csvtransfer::exportSource(foreign, "t", csv);
+                QFAIL("bytes were exported");
+            } catch (const ExchangeError &e) {
+                QCOMPARE(e.text(),
+                         QString::fromLatin1(refusal)
+                             + " holds binary data, which a CSV file cannot hold. Nothing was "
+                               "exported.");
+            }
+            QCOMPARE(exported(), QByteArray("older\r\n"));
+        }
+        QVERIFY(other.exec("UPDATE t SET n = 1 WHERE n = x'01'"));
+        QCOMPARE(csvtransfer::exportSource(foreign, "t", csv), 2);
+        QCOMPARE(exported(), QByteArray("n,m\r\n1,text\r\nmany,\xC3\xA9\r\n"));
+    }
+
+    // Another program may write any number into our Single and Currency fields: what a
+    // Single or an amount does not hold is exported as stored, not as the nearest float
+    // or as 0.0000.
+    void numbersOfAnotherProgramExportedAsStored()
+    {
+        const QString file = path("measures.mdb");
+        fixtures::createDatabase(
+            file, {fixtures::table("T", {field("R", Single), field("C", Currency)})});
+        QVERIFY(OtherProgram(file).exec(
+            "INSERT INTO T (R, C) VALUES (1e300, 12.34567), (3.141592653589793, 1e20), (0.1, 1.1),"
+            " (-2.5, 100000000000000000);"));
+        const Database db = Database::open(file);
+        const QString csv = path("t.csv");
+        QCOMPARE(csvtransfer::exportSource(db, "T", csv), 4);
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(),
+                 QByteArray("ID,R,C\r\n1,1e+300,12.34567\r\n2,3.141592653589793,1e+20\r\n"
+                            "3,0.1,1.1000\r\n4,-2.5,100000000000000000\r\n"));
+        // The same forms for the copy to a server.
+        const QList<FieldDef> fields = db.tableDef("T").fields;
+        QCOMPARE(csvvalues::toCsv(fields[1], 1e300), QStringLiteral("1e+300"));
+        QCOMPARE(csvvalues::toCsv(fields[2], qint64(100000000000000000LL)),
+                 QStringLiteral("100000000000000000"));
+    }
+
+    // Another tool's table may have rules of its own (unique, required, checked fields):
+    // the record that breaks one is named by its line, and nothing is stored.
+    void aRuleOfAForeignTableNamesTheLine()
+    {
+        const QString file = path("other.db");
+        QVERIFY(OtherProgram(file).exec(
+            "CREATE TABLE t (a TEXT NOT NULL, n INTEGER CHECK (n > 0), u TEXT UNIQUE);"
+            "INSERT INTO t VALUES ('kept', 1, 'x');"));
+        Database foreign = Database::open(file);
+        for (const auto &[bytes, message] :
+             {std::pair {"a,n,u\r\nok,1,y\r\nok,2,x\r\n",
+                         "Line 3: The record breaks a rule of the table."},
+              {"a,n,u\r\n,1,z\r\n", "Line 2: The record breaks a rule of the table."},
+              {"a,n,u\r\nok,1,y\r\nok,2,z\r\nok,0,w\r\n",
+               "Line 4: The record breaks a rule of the table."}}) {
+            const QString csv = write(path("t.csv"), bytes);
+            const csvtransfer::Analysis a = csvtransfer::analyse(csv);
+            try {
+                csvtransfer::import(foreign, csv, "t", false,
+                                    csvtransfer::matchTable(a, foreign.tableDef("t")));
+                QFAIL("no error");
+            } catch (const ExchangeError &e) {
+                QCOMPARE(e.text(),
+                         QStringLiteral("Nothing was imported. The error:\n")
+                             + QLatin1String(message));
+            }
+            QCOMPARE(fixtures::column(file, "t", "a"), QStringList {"kept"});
+        }
+    }
+
+    // Other tools write texts in triggers with double quotes; the import runs them as a
+    // record window's write does.
+    void importRunsAForeignTablesTriggers()
+    {
+        const QString file = path("other.db");
+        QVERIFY(OtherProgram(file).exec(
+            "CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT); CREATE TABLE log (what TEXT);"
+            "CREATE TRIGGER added AFTER INSERT ON t BEGIN INSERT INTO log VALUES (\"added \" || "
+            "new.v); END;"));
+        Database foreign = Database::open(file);
+        const QString csv = write(path("t.csv"), "v\r\none\r\ntwo\r\n");
+        const csvtransfer::Analysis a = csvtransfer::analyse(csv);
+        QCOMPARE(csvtransfer::import(foreign, csv, "t", false,
+                                     csvtransfer::matchTable(a, foreign.tableDef("t"))),
+                 2);
+        QCOMPARE(fixtures::column(file, "log", "what"), (QStringList {"added one", "added two"}));
     }
 
     void cancelledExportLeavesNoFile()

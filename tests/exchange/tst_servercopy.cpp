@@ -202,6 +202,7 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("a value the server refuses") << "value";
+        QTest::newRow("bytes where the file's table holds numbers") << "bytes";
         QTest::newRow("the server's own error half-way") << "error";
         QTest::newRow("cancelled half-way") << "cancel";
     }
@@ -209,11 +210,14 @@ private slots:
     {
         QFETCH(QString, how);
         makeShop();
-        if (how == "value") {
-            // Another program put a text where the file's table holds numbers.
+        if (how == "value" || how == "bytes") {
+            // Another program put a text (or bytes) where the file's table holds numbers.
             file = Database();
             OtherProgram other(QDir::current().filePath(QStringLiteral("SHOP.MDB")));
-            QVERIFY(other.exec("UPDATE \"Orders \"\"2024\"\"\" SET Qty = 'many' WHERE ID = 250"));
+            QVERIFY(other.exec(
+                how == "value"
+                    ? "UPDATE \"Orders \"\"2024\"\"\" SET Qty = 'many' WHERE ID = 250"
+                    : "UPDATE \"Orders \"\"2024\"\"\" SET Qty = x'00ff' WHERE ID = 250"));
             file = Database::open(QStringLiteral("SHOP.MDB"));
         }
         DatabaseCopy copy(file, target);
@@ -225,9 +229,14 @@ private slots:
                 return !(done > 200 && how == "cancel");
             });
         } catch (const ExchangeError &e) {
-            thrown = how == "value";
-            QVERIFY2(e.text().startsWith(QStringLiteral("Table Orders \"2024\", record 250, field "
-                                                        "Qty: \"many\" cannot be stored")),
+            thrown = how == "value" || how == "bytes";
+            QVERIFY2(e.text().startsWith(
+                         how == "value"
+                             ? QStringLiteral("Table Orders \"2024\", record 250, field "
+                                              "Qty: \"many\" cannot be stored")
+                             : QStringLiteral("Table Orders \"2024\", record 250, field "
+                                              "Qty holds binary data, which cannot be "
+                                              "copied to a server. Nothing was copied.")),
                      qPrintable(e.text()));
         } catch (const EngineError &e) {
             thrown = how == "error" && e.text().contains(QStringLiteral("half-way"));
@@ -236,7 +245,7 @@ private slots:
         }
         QVERIFY(thrown);
         QCOMPARE(userTableNames(target), QStringList());
-        if (how == "value")
+        if (how == "value" || how == "bytes")
             return;
         QCOMPARE(DatabaseCopy(file, target).run(), 303);
         QCOMPARE(dump(target, "Orders \"2024\"").size(), 300);

@@ -16,6 +16,8 @@
 #include "support/TestEnvironment.h"
 #include "support/UserActions.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -98,6 +100,7 @@ private slots:
     void bracketedNamesLookUp();
     void displayHeightBackAtReset();
     void emptySelectionSaysSoAndShowsNoRecord();
+    void valueLongerThanALineBoxHolds();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -342,6 +345,34 @@ void TestForm27::emptySelectionSaysSoAndShowsNoRecord()
         QCOMPARE(w.Text1[i]->text(), QString());
         QVERIFY(w.Text1[i]->isReadOnly());
     }
+}
+
+// A memo value past QLineEdit's usual 32,767 characters is pasted and looked up whole.
+void TestForm27::valueLongerThanALineBoxHolds()
+{
+    ScriptedMsgBox msg;
+    const QString file = QStringLiteral("NOTES.Mdb");
+    createDatabase(
+        file,
+        {table(QStringLiteral("Notes"),
+               {text(QStringLiteral("Label"), 10), field(QStringLiteral("Note"), engine::Memo)})});
+    const QString long1 = QString(40000, u'n');
+    addRecord(file, QStringLiteral("Notes"), {{"Label", "short"}, {"Note", long1.left(32767)}});
+    addRecord(file, QStringLiteral("Notes"), {{"Label", "whole"}, {"Note", long1}});
+    chooseTable(file, QStringLiteral("Notes"));
+    openQuery();
+    Form27 &q = query();
+    clickItem(q.List1, QStringLiteral("Note"));
+    clickItem(q.List4, QStringLiteral("Matches"));
+    QGuiApplication::clipboard()->setText(long1);
+    QTest::keySequence(q.Text1, QKeySequence::Paste);
+    QCOMPARE(q.Text1->text().size(), long1.size());
+    QTest::mouseClick(q.Text1, Qt::LeftButton);
+    clickItem(q.List3, QStringLiteral("No"));
+    QTest::mouseClick(q.Command3, Qt::LeftButton);
+    QCOMPARE(msg.unexpected().size(), 0);
+    QCOMPARE(column(file, appState().RecordSource, QStringLiteral("Label")), QStringList {"whole"});
+    QCOMPARE(Forms::get<Form5>().Text1[1]->text(), QStringLiteral("whole"));
 }
 
 QTEST_MAIN(TestForm27)

@@ -13,6 +13,7 @@
 #include "records/Form5.h"
 #include "records/ShowRecordWindow.h"
 #include "shell/AppState.h"
+#include "shell/CommonProcedures.h"
 #include "shell/Form2.h"
 #include "shell/MDIForm1.h"
 #include "shell/MainCommands.h"
@@ -154,11 +155,13 @@ private slots:
     void deleteTableBeforeOpen();
     void laterPagesWhollyInFront();
     void saveChangeLeavesUntouchedNumbersAlone();
+    void saveChangeChecksOnlyWhatIsTyped();
     void newRecordCanBeAbandoned();
     void counterAndDeletedRecordTakeNoTyping();
     void deleteRefusedByALock();
     void refusedMoveLosesNoEdit();
     void memoKeptWholeInALongTextBox();
+    void otherToolsNumbersShownAsStored();
     void exitStoresTypingFirst_data();
     void exitStoresTypingFirst();
 
@@ -766,6 +769,52 @@ void TestForm5::saveChangeLeavesUntouchedNumbersAlone()
     QCOMPARE(storedValue(QStringLiteral("Smith"), "Salary"), QStringLiteral("1200.50"));
 }
 
+// Another tool's file may hold values of the wrong type; Save Change stores the typing
+// around them, and still refuses them once typed into. Bytes take no typing at all.
+void TestForm5::saveChangeChecksOnlyWhatIsTyped()
+{
+    ScriptedMsgBox msg;
+    const QString file = QStringLiteral("OTHER.Mdb");
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(file).constData(), &db);
+    QCOMPARE(sqlite3_exec(db,
+                          "CREATE TABLE Stock (Name TEXT, Count INTEGER, Due DATE, Picture BLOB);"
+                          "INSERT INTO Stock VALUES ('Tea', 'many', 'soon', 'x'), ('Jam', 'few', "
+                          "'2024-13-45', x'00ff');",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    sqlite3_close(db);
+    chooseTable(file, QStringLiteral("Stock"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    QCOMPARE(box(1)->text(), QStringLiteral("many"));
+    type(0, QStringLiteral("Green tea"));
+    trigger("SCMnu2");
+    QCOMPARE(msg.unexpected().size(), 0);
+    QCOMPARE(column(file, QStringLiteral("Stock"), QStringLiteral("Name")),
+             (QStringList {"Green tea", "Jam"}));
+    QCOMPARE(column(file, QStringLiteral("Stock"), QStringLiteral("Count")),
+             (QStringList {"many", "few"}));
+    QCOMPARE(column(file, QStringLiteral("Stock"), QStringLiteral("Due")),
+             (QStringList {"soon", "2024-13-45"}));
+
+    trigger("BMnu2");
+    window().Data1->moveNext();
+    // Bytes take no typing (the engine would refuse to write over them); text there does.
+    QCOMPARE(box(3)->text(), QStringLiteral("(binary data)"));
+    QVERIFY(box(3)->isReadOnly());
+    window().Data1->movePrevious();
+    QVERIFY(!box(3)->isReadOnly());
+    window().Data1->moveNext();
+    type(2, QStringLiteral("later"));
+    msg.expect(QStringLiteral("The Data in field  'Due' Is of the wrong type\n") + DateFormsText(),
+               QStringLiteral("Type MisMatch"));
+    trigger("SCMnu2");
+    QCOMPARE(window().focusWidget(), box(2));
+    QCOMPARE(column(file, QStringLiteral("Stock"), QStringLiteral("Due")),
+             (QStringList {"soon", "2024-13-45"}));
+}
+
 void TestForm5::newRecordCanBeAbandoned()
 {
     ScriptedMsgBox msg;
@@ -881,6 +930,59 @@ void TestForm5::memoKeptWholeInALongTextBox()
     chooseTable(People, QStringLiteral("People"));
     trigger("BMnu2");
     QVERIFY(!box(5)->isLongText());
+}
+
+// Another program may write any number into our Single and Currency fields: only what a
+// Single keeps shows as a float, only an amount of ten-thousandths as currency; the rest as
+// stored. Another tool's own REAL column is a double, typed and stored whole.
+void TestForm5::otherToolsNumbersShownAsStored()
+{
+    ScriptedMsgBox msg;
+    const QString file = QStringLiteral("MEASURES.Mdb");
+    createDatabase(
+        file,
+        {table(QStringLiteral("Readings"),
+               {text(QStringLiteral("Label")), field(QStringLiteral("Value"), engine::Single),
+                field(QStringLiteral("Amount"), engine::Currency)})});
+    auto exec = [](const QString &path, const char *sql) {
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(path).constData(), &db);
+        const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        return rc;
+    };
+    QCOMPARE(exec(file,
+                  "INSERT INTO Readings (Label, Value, Amount) VALUES ('huge', 1e300, 12.34567),"
+                  " ('pi', 3.141592653589793, 1e20), ('tenth', 0.1, 1.1),"
+                  " ('float', CAST(0.2 AS REAL) + 0.000000002980232238769531, 100000000000000000),"
+                  " ('negative', -2.5, -3.000049999);"),
+             SQLITE_OK);
+    chooseTable(file, QStringLiteral("Readings"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    QStringList values, amounts;
+    auto *next = window().Data1->findChild<QToolButton *>(QStringLiteral("nextRecord"));
+    for (int i = 0; i < 5; ++i, QTest::mouseClick(next, Qt::LeftButton)) {
+        values << box(2)->text();
+        amounts << box(3)->text();
+    }
+    QCOMPARE(values, (QStringList {"1e+300", "3.141592653589793", "0.1", "0.2", "-2.5"}));
+    QCOMPARE(amounts,
+             (QStringList {"12.34567", "1e+20", "1.10", "100000000000000000", "-3.000049999"}));
+
+    const QString other = QStringLiteral("OTHER.Mdb");
+    QCOMPARE(
+        exec(other,
+             "CREATE TABLE Other (Label TEXT, Value REAL); INSERT INTO Other VALUES ('pi', 3.14);"),
+        SQLITE_OK);
+    chooseTable(other, QStringLiteral("Other"));
+    QCOMPARE(appState().FieldTypes[1], qint16(engine::Double));
+    trigger("BMnu2");
+    type(1, QStringLiteral("3.141592653589793"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(column(other, QStringLiteral("Other"), QStringLiteral("Value")),
+             QStringList {"3.141592653589793"});
+    QCOMPARE(msg.unexpected().size(), 0);
 }
 
 void TestForm5::exitStoresTypingFirst_data()

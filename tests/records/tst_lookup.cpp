@@ -2,6 +2,7 @@
 #include "support_records.h"
 
 #include "platform/engine/EngineError.h"
+#include "platform/engine/support_otherprogram.h"
 #include "records/BuildLookupSql.h"
 #include "support/Fixtures.h"
 #include "support/TestEnvironment.h"
@@ -43,6 +44,7 @@ private slots:
     void statementAndRecords_data();
     void statementAndRecords();
     void namesThatNeedBrackets();
+    void namesWithClosingBrackets();
 };
 
 void TestLookup::statementAndRecords_data()
@@ -149,6 +151,26 @@ void TestLookup::namesThatNeedBrackets()
     QCOMPARE(built, QStringLiteral("SELECT * FROM [Staff List] WHERE [First Name] LIKE 'a*' Or "
                                    "Last_Name = 'Ng' And [Pay-Grade] = 'B'"));
     QCOMPARE(column(file, built, QStringLiteral("First Name")), (QStringList{"Ann", "Bo"}));
+}
+
+// Other tools allow "]" in names, and quotes: inside brackets it is written twice.
+void TestLookup::namesWithClosingBrackets()
+{
+    TestEnvironment env;
+    const QString file = QStringLiteral("OTHER.Mdb");
+    QVERIFY(OtherProgram(file).exec(
+        "CREATE TABLE \"o]d 'n\"\"ame\" (\"a]b\" TEXT, \"]]\" TEXT, \"[c]\" INTEGER);"
+        "INSERT INTO \"o]d 'n\"\"ame\" VALUES ('x1', 'p', 1), ('x2', 'q', 2), ('y3', 'q', 3);"));
+    const QString table = QStringLiteral("o]d 'n\"ame");
+    QCOMPARE(userTables(file), QStringList {table});
+    const QString built = build({{"a]b", "Begins with", "x", "And"},
+                                 {"]]", "Matches", "q", "Or"},
+                                 {"[c]", "Greater than", "2", ""}},
+                                table);
+    QCOMPARE(built,
+             QStringLiteral("SELECT * FROM [o]]d 'n\"ame] WHERE [a]]b] LIKE 'x*' And "
+                            "[]]]]] = 'q' Or [[c]]] > '2'"));
+    QCOMPARE(column(file, built, QStringLiteral("a]b")), (QStringList {"x2", "y3"}));
 }
 
 QTEST_MAIN(TestLookup)

@@ -5,6 +5,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/SSCommand.h"
 #include "platform/SSOption.h"
+#include "platform/engine/support_otherprogram.h"
 #include "platform/printing/TextPageDevice.h"
 #include "reports/Form11.h"
 #include "reports/Form12.h"
@@ -253,6 +254,37 @@ private slots:
         QTEST(int(appState().SelectedFieldCount), "count");
         QCOMPARE(appState().CurrentLineBox, qint16(0));
         QCOMPARE(p.focusWidget(), p.Text1[0]);
+    }
+
+    // Another tool's file may have a ";" inside a field name; picked from the list it
+    // prints as that one field, beside plain names.
+    void namesHoldingASemicolonPrint()
+    {
+        const QString file = QStringLiteral("ADDRESS.Mdb");
+        QVERIFY(OtherProgram(file).exec(
+            "CREATE TABLE Addresses (Name TEXT, \"Town;Zip\" TEXT, Town TEXT, \"Note;\" TEXT);"
+            "INSERT INTO Addresses VALUES ('Ann', 'Leeds;LS1', 'X', 'n1'), ('Bo', 'York;YO1', 'Y', "
+            "'n2');"));
+        chooseTable(file, QStringLiteral("Addresses"));
+        AppState &s = appState();
+        s.LabelsAcross = 2;
+        s.LabelSpacing = 20;
+        s.LinesBetweenLabels = 1;
+        s.CurrentLineBox = 0;
+        Form14 &p = Forms::get<Form14>();
+        p.setFieldList({"Name", "Town;Zip", "Town", "Note;"});
+        p.showWithFocusOnLine1();
+        for (const char *name : {"Name", "Town;Zip", "Town"})
+            clickEntry(p.List1, QLatin1String(name));
+        p.Text1[1]->setText(QStringLiteral("note;;town"));
+        QCOMPARE(p.Text1[0]->text(), QStringLiteral("Name;Town;Zip;Town"));
+        auto device = printToText();
+        ScriptedMsgBox boxes;
+        p.Command3D3->click();
+        QCOMPARE(
+            device->text().mid(0, 3),
+            (QStringList {QStringLiteral("Ann Leeds;LS1 X").leftJustified(19) + "Bo York;YO1 Y",
+                          QStringLiteral("n1 X").leftJustified(19) + "n2 Y", ""}));
     }
 
 private:

@@ -328,6 +328,12 @@ double singleValue(double v)
     return out;
 }
 
+bool hasSingleForm(double v)
+{
+    return std::isfinite(v) && std::abs(v) <= double(std::numeric_limits<float>::max())
+        && (double(float(v)) == v || singleValue(v) == v);
+}
+
 qint16 storageSize(qint16 type)
 {
     switch (type) {
@@ -490,8 +496,10 @@ QString toText(const FieldDef &field, const QVariant &value)
             return shortest(value.toDouble());
         break;
     case Single:
-        if (isReal(value) || isIntegral(value))
-            return shortest(float(value.toDouble()));
+        if (isReal(value) || isIntegral(value)) {
+            const double v = value.toDouble();
+            return hasSingleForm(v) ? shortest(float(v)) : shortest(v);
+        }
         break;
     case Double:
         if (isReal(value) || isIntegral(value))

@@ -55,6 +55,10 @@ qsizetype characterCount(const QString &text);
 
 // The double a Single keeps for v: the shortest decimal that reads back as float(v).
 double singleValue(double v);
+// Whether v is what a Single holds (a float, or the shortest decimal of one). Another
+// program may write any double into a Single field: such a value is shown and exported
+// as stored, not as the nearest float (1e300 is not "inf").
+bool hasSingleForm(double v);
 
 // Whether text would be taken by a number or a date field (empty text aside).
 bool isValidNumber(const QString &text);

@@ -82,13 +82,24 @@ public:
             }
         } else if (c == u'[') {
             token.kind = Token::Bracketed;
-            const qsizetype close = m_text.indexOf(u']', m_pos + 1);
-            if (close < 0)
-                syntaxError(token.position, QStringLiteral("the name that starts here has no closing \"]\"."));
-            token.text = m_text.mid(m_pos + 1, close - m_pos - 1);
+            // "]]" inside the brackets is one "]" of the name (other tools allow it).
+            for (++m_pos;; ++m_pos) {
+                if (m_pos >= n)
+                    syntaxError(token.position,
+                                QStringLiteral("the name that starts here has no closing \"]\"."));
+                if (m_text[m_pos] == u']') {
+                    if (m_pos + 1 < n && m_text[m_pos + 1] == u']') {
+                        token.text += u']';
+                        ++m_pos;
+                        continue;
+                    }
+                    break;
+                }
+                token.text += m_text[m_pos];
+            }
             if (token.text.trimmed().isEmpty())
                 syntaxError(token.position, QStringLiteral("the brackets hold no name."));
-            m_pos = close + 1;
+            ++m_pos;
         } else if (isOperatorChar(c)) {
             token.kind = Token::Operator;
             while (m_pos < n && isOperatorChar(m_text[m_pos]))

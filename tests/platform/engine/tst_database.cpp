@@ -320,13 +320,14 @@ private slots:
         QCOMPARE(db.collatingOrder(), QString());
         const TableDef t = db.tableDef(QStringLiteral("People"));
         struct Expected { qint16 type, size; qint32 attributes; };
-        // Integers of other tools are SQLite's 64-bit ones; untyped and BLOB columns are
-        // memos, since other tools keep text in them as often as bytes.
-        const Expected expected[] = {{Long, 4, AutoIncrement}, {Memo, 0, Updatable}, {Text, 12, Updatable},
-                                     {Long, 8, Updatable}, {Single, 4, Updatable}, {Double, 8, Updatable},
-                                     {Double, 8, Updatable}, {Memo, 0, Updatable}, {Memo, 0, Updatable},
-                                     {Long, 8, Updatable}, {Boolean, 1, Updatable}, {Boolean, 1, Updatable},
-                                     {Memo, 0, Updatable}};
+        // Integers of other tools are SQLite's 64-bit ones, REAL its 8-byte double; untyped
+        // and BLOB columns are memos, since other tools keep text in them as often as bytes.
+        const Expected expected[]
+            = {{Long, 4, AutoIncrement}, {Memo, 0, Updatable},    {Text, 12, Updatable},
+               {Long, 8, Updatable},     {Double, 8, Updatable},  {Double, 8, Updatable},
+               {Double, 8, Updatable},   {Memo, 0, Updatable},    {Memo, 0, Updatable},
+               {Long, 8, Updatable},     {Boolean, 1, Updatable}, {Boolean, 1, Updatable},
+               {Memo, 0, Updatable}};
         QCOMPARE(t.fields.size(), 13);
         for (int i = 0; i < 13; ++i) {
             QCOMPARE(t.fields[i].type, expected[i].type);

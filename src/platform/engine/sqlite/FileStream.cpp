@@ -250,6 +250,24 @@ void FileAppender::check(int rc) const
         sqlite::raise(connection->handle(), rc);
 }
 
+namespace {
+// As a record write through a record set (FileConnection::runWrite): the insert compiles
+// the table's triggers, which other tools write with double-quoted texts. Also around
+// each step, where SQLite compiles the insert again after a schema change.
+struct TriggerQuotes
+{
+    sqlite3 *db;
+    explicit TriggerQuotes(sqlite3 *d)
+        : db(d)
+    {
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
+    }
+    ~TriggerQuotes() { sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr); }
+    TriggerQuotes(const TriggerQuotes &) = delete;
+    TriggerQuotes &operator=(const TriggerQuotes &) = delete;
+};
+} // namespace
+
 FileAppender::FileAppender(std::shared_ptr<FileConnection> fileConnection, const QString &table,
                            const QList<FieldDef> &appended, RecordAppender::Conversion conversion)
     : connection(std::move(fileConnection)), fields(appended), convert(std::move(conversion))
@@ -268,6 +286,7 @@ FileAppender::FileAppender(std::shared_ptr<FileConnection> fileConnection, const
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
               .arg(sqlite::schema::quote(def.name), columns.join(u','), marks.join(u','));
     const QByteArray utf8 = sql.toUtf8();
+    const TriggerQuotes quotes(c.handle());
     check(sqlite3_prepare_v2(c.handle(), utf8.constData(), int(utf8.size()), &insert, nullptr));
 }
 
@@ -404,6 +423,7 @@ void FileAppender::store()
         }
         check(rc);
     }
+    const TriggerQuotes quotes(connection->handle());
     const int rc = sqlite3_step(st);
     sqlite3_reset(st);
     if (rc != SQLITE_DONE)

@@ -104,7 +104,12 @@ fieldFromColumn(const QString &name, const QString &declaredType, bool rowidAlia
         set(Boolean);
         return f;
     }
-    if (base == u"REAL") { set(Single); return f; }
+    // Our Single is declared REAL; another tool's REAL is SQLite's 8-byte double, which a
+    // Single would show and store cut to a float's precision.
+    if (base == u"REAL") {
+        set(ownFile ? Single : Double);
+        return f;
+    }
     if (base == u"CURRENCY") { set(Currency); return f; }
     if (base == u"DATETIME" || base == u"DATE" || base == u"TIMESTAMP") { set(Date); return f; }
 

@@ -103,9 +103,14 @@ QVariant fromStorage(const FieldDef &field, const QVariant &stored)
                 return QVariant::fromValue(CurrencyValue{v * 10000});
         }
         if (real) {
+            // Only an amount of at most four decimals, as the engine stores one; another
+            // tool's 12.34567 is shown as stored, not rounded.
             const double d = stored.toDouble();
-            if (std::isfinite(d) && std::abs(d) < double(CurrencyWholeLimit))
-                return QVariant::fromValue(CurrencyValue{qint64(std::llround(d * 10000.0))});
+            if (std::isfinite(d) && std::abs(d) < double(CurrencyWholeLimit)) {
+                const qint64 tenThousandths = std::llround(d * 10000.0);
+                if (double(tenThousandths) / 10000.0 == d)
+                    return QVariant::fromValue(CurrencyValue {tenThousandths});
+            }
         }
         break;
     case Date:
