@@ -238,10 +238,23 @@ qint64 digitsValue(QStringView digits)
 
 } // namespace
 
+namespace {
+// As a record write through a record set (FileConnection::runWrite): the insert compiles
+// the table's triggers, which other tools write with double-quoted texts. On for the
+// appender's life, where SQLite may compile the insert again after a schema change; not
+// switched around each record, since each switch has every kept statement compiled anew.
+void triggerQuotes(sqlite3 *db, bool on)
+{
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, on ? 1 : 0, nullptr);
+}
+} // namespace
+
 FileAppender::~FileAppender()
 {
-    if (insert)
+    if (insert) {
         sqlite3_finalize(insert);
+        triggerQuotes(connection->handle(), false);
+    }
 }
 
 void FileAppender::check(int rc) const
@@ -249,24 +262,6 @@ void FileAppender::check(int rc) const
     if (rc != SQLITE_OK)
         sqlite::raise(connection->handle(), rc);
 }
-
-namespace {
-// As a record write through a record set (FileConnection::runWrite): the insert compiles
-// the table's triggers, which other tools write with double-quoted texts. Also around
-// each step, where SQLite compiles the insert again after a schema change.
-struct TriggerQuotes
-{
-    sqlite3 *db;
-    explicit TriggerQuotes(sqlite3 *d)
-        : db(d)
-    {
-        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
-    }
-    ~TriggerQuotes() { sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr); }
-    TriggerQuotes(const TriggerQuotes &) = delete;
-    TriggerQuotes &operator=(const TriggerQuotes &) = delete;
-};
-} // namespace
 
 FileAppender::FileAppender(std::shared_ptr<FileConnection> fileConnection, const QString &table,
                            const QList<FieldDef> &appended, RecordAppender::Conversion conversion)
@@ -286,8 +281,12 @@ FileAppender::FileAppender(std::shared_ptr<FileConnection> fileConnection, const
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
               .arg(sqlite::schema::quote(def.name), columns.join(u','), marks.join(u','));
     const QByteArray utf8 = sql.toUtf8();
-    const TriggerQuotes quotes(c.handle());
-    check(sqlite3_prepare_v2(c.handle(), utf8.constData(), int(utf8.size()), &insert, nullptr));
+    triggerQuotes(c.handle(), true);
+    const int rc = sqlite3_prepare_v2(c.handle(), utf8.constData(), int(utf8.size()), &insert, nullptr);
+    if (rc != SQLITE_OK) {
+        triggerQuotes(c.handle(), false);
+        check(rc);
+    }
 }
 
 void FileAppender::transaction(const std::function<void()> &work)
@@ -423,7 +422,6 @@ void FileAppender::store()
         }
         check(rc);
     }
-    const TriggerQuotes quotes(connection->handle());
     const int rc = sqlite3_step(st);
     sqlite3_reset(st);
     if (rc != SQLITE_DONE)
