@@ -359,13 +359,25 @@ qint64 exportSource(const Database &database,
                     const Progress &progress)
 {
     engine::RecordStream stream(database, source);
-    const qint64 total = progress ? stream.count() : 0;
+    qint64 total = 0;
+    qint64 written = 0;
+    // A look-up's count and the search for its next match go through the whole table:
+    // the window answers and Cancel works meanwhile.
+    if (progress)
+        stream.setProgressHandler([&](int) { return progress(written, total); });
+    try {
+        if (progress)
+            total = stream.count();
+    } catch (const engine::EngineError &e) {
+        if (e.code() == engine::ErrorCode::ReadCancelled)
+            throw ExchangeCancelled();
+        throw;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw ExchangeError(QStringLiteral("The file \"%1\" cannot be written: %2.")
                                 .arg(QFileInfo(path).fileName(), file.errorString()));
     const QList<FieldDef> &defs = stream.fields();
-    qint64 written = 0;
     {
         CsvWriter writer(file);
         for (const FieldDef &f : defs)
@@ -381,6 +393,11 @@ qint64 exportSource(const Database &database,
                     report(progress, written, total);
             }
             writer.flush();
+        } catch (const engine::EngineError &e) {
+            file.cancelWriting();
+            if (e.code() == engine::ErrorCode::ReadCancelled)
+                throw ExchangeCancelled();
+            throw;
         } catch (...) {
             file.cancelWriting();
             throw;

@@ -504,6 +504,39 @@ private slots:
                  QStringList());
     }
 
+    // A look-up's count and the search past its last match go through every record of a
+    // big table: the progress is asked meanwhile (nothing written yet, then one record),
+    // and its Cancel at either point leaves no file.
+    void aLookupsSearchOfABigTableAsksTheProgress()
+    {
+        const QString many = write(path("many.csv"),
+                                   "Name,Big\nCoffee,1\n" + QByteArray("Tea,7\n").repeated(300000));
+        QCOMPARE(csvtransfer::import(db, many, "Goods", false,
+                                     csvtransfer::matchTable(csvtransfer::analyse(many),
+                                                             db.tableDef("Goods"))),
+                 300001);
+        const QString lookup = QStringLiteral("SELECT * FROM Goods WHERE Name = 'Coffee'");
+        const QString csv = path("coffee.csv");
+        QList<std::pair<qint64, qint64>> asked;
+        QCOMPARE(csvtransfer::exportSource(db, lookup, csv,
+                                           [&](qint64 done, qint64 total) {
+                                               asked.append({done, total});
+                                               return true;
+                                           }),
+                 1);
+        QVERIFY(asked.contains({0, 0}));
+        QVERIFY(asked.contains({1, 1}));
+        QVERIFY(QFile::remove(csv));
+        for (qint64 stopAt : {0, 1}) {
+            QVERIFY_THROWS_EXCEPTION(
+                ExchangeCancelled,
+                csvtransfer::exportSource(db, lookup, csv,
+                                          [&](qint64 done, qint64) { return done != stopAt; }));
+            QCOMPARE(QDir(env->root()).entryList(QDir::Files).filter(QStringLiteral("coffee")),
+                     QStringList());
+        }
+    }
+
     void cancelledImportStoresNothing()
     {
         addManyRecords();
