@@ -286,10 +286,13 @@ qint64 import(Database &database,
             targets << columns[i].field;
         }
 
-    if (newTable)
-        database.createTable(newTableDef(table, columns));
     qint64 stored = 0;
-    try {
+    // A new table is made in the records' transaction: whatever stops the import (a
+    // commit another program's reading refuses among the rest) takes the table with it,
+    // where deleting it afterwards could be refused as well.
+    database.transaction([&] {
+        if (newTable)
+            database.createTable(newTableDef(table, columns));
         engine::RecordAppender appender(database, table, targets, csvvalues::fromCsv);
         QStringList errors;
         bool more = false;
@@ -340,16 +343,7 @@ qint64 import(Database &database,
             if (!errors.isEmpty())
                 failWith(errors, more);
         });
-    } catch (...) {
-        if (newTable) {
-            try {
-                database.deleteTable(table);
-            } catch (const EngineError &) {
-                // The first failure is the one to report.
-            }
-        }
-        throw;
-    }
+    });
     return stored;
 }
 
