@@ -167,6 +167,16 @@ int main(int argc, char **argv)
         },
         [] {});
 
+    // As the export window runs it: with a progress, which the stream also asks while a
+    // step passes many records.
+    measure(
+        "export 1,000,000 records, with progress",
+        [&] { csvtransfer::exportSource(db, "Goods", ours, [](qint64, qint64) { return true; }); },
+        [&] {
+            shell(file, {".headers on", ".mode csv", ".once " + raw, "SELECT * FROM Goods;"});
+        },
+        [] {});
+
     const csvtransfer::Analysis analysis = csvtransfer::analyse(ours);
     Database target = db;
     createTable(file, "Copy");

@@ -286,10 +286,13 @@ qint64 import(Database &database,
             targets << columns[i].field;
         }
 
-    if (newTable)
-        database.createTable(newTableDef(table, columns));
     qint64 stored = 0;
-    try {
+    // A new table is made in the records' transaction: whatever stops the import (a
+    // commit another program's reading refuses among the rest) takes the table with it,
+    // where deleting it afterwards could be refused as well.
+    database.transaction([&] {
+        if (newTable)
+            database.createTable(newTableDef(table, columns));
         engine::RecordAppender appender(database, table, targets, csvvalues::fromCsv);
         QStringList errors;
         bool more = false;
@@ -340,16 +343,7 @@ qint64 import(Database &database,
             if (!errors.isEmpty())
                 failWith(errors, more);
         });
-    } catch (...) {
-        if (newTable) {
-            try {
-                database.deleteTable(table);
-            } catch (const EngineError &) {
-                // The first failure is the one to report.
-            }
-        }
-        throw;
-    }
+    });
     return stored;
 }
 
@@ -359,13 +353,25 @@ qint64 exportSource(const Database &database,
                     const Progress &progress)
 {
     engine::RecordStream stream(database, source);
-    const qint64 total = progress ? stream.count() : 0;
+    qint64 total = 0;
+    qint64 written = 0;
+    // A look-up's count and the search for its next match go through the whole table:
+    // the window answers and Cancel works meanwhile.
+    if (progress)
+        stream.setProgressHandler([&](int) { return progress(written, total); });
+    try {
+        if (progress)
+            total = stream.count();
+    } catch (const engine::EngineError &e) {
+        if (e.code() == engine::ErrorCode::ReadCancelled)
+            throw ExchangeCancelled();
+        throw;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw ExchangeError(QStringLiteral("The file \"%1\" cannot be written: %2.")
                                 .arg(QFileInfo(path).fileName(), file.errorString()));
     const QList<FieldDef> &defs = stream.fields();
-    qint64 written = 0;
     {
         CsvWriter writer(file);
         for (const FieldDef &f : defs)
@@ -381,6 +387,11 @@ qint64 exportSource(const Database &database,
                     report(progress, written, total);
             }
             writer.flush();
+        } catch (const engine::EngineError &e) {
+            file.cancelWriting();
+            if (e.code() == engine::ErrorCode::ReadCancelled)
+                throw ExchangeCancelled();
+            throw;
         } catch (...) {
             file.cancelWriting();
             throw;

@@ -1,6 +1,7 @@
 #include "TableListReport.h"
 
 #include "platform/MsgBox.h"
+#include "platform/ReadProgress.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/FieldValues.h"
 #include "platform/engine/RecordStream.h"
@@ -97,10 +98,16 @@ bool print(const QStringList &fields, QWidget *owner)
 {
     const AppState &s = appState();
     const engine::Database db = engine::Database::open(s.CurrentDatabase);
+    ReadProgress reading(owner); // before the stream that calls it
     // One pass in record order: a record set would fetch each record on its own.
     engine::RecordStream records(db, s.RecordSource);
+    // A look-up's count, and the search for its next match, go through the whole table:
+    // events run meanwhile, and the count shows a bar with Cancel.
+    records.setProgressHandler(reading.handler());
     const TableListLayout layout = TableListLayout::make(fields, records.fields());
-    const int count = int(records.count());
+    int count = 0;
+    if (!reading.wait([&] { count = int(records.count()); }))
+        return false;
     if (count == 0) {
         MsgBox(QStringLiteral("There are no records to print."), MsgBoxStyle::Notice,
                QStringLiteral("No Records"));

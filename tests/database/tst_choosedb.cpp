@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 using namespace fixtures;
 
 namespace {
@@ -47,6 +49,7 @@ private slots:
     }
     void cleanup()
     {
+        engine::Database::setBusyTimeout(3000);
         gui.reset();
     }
 
@@ -307,6 +310,37 @@ private slots:
         clickEntry(w.List1, QStringLiteral("Authors"));
         QCOMPARE(appState().RecordSource, QStringLiteral("Authors"));
         QCOMPARE(appState().FieldNames[1], QStringLiteral("Name"));
+    }
+
+    // Another program reading the file refuses the deletion's commit: the lock is
+    // reported, no deletion is announced, and the table stays whole.
+    void deletionRefusedByAnotherProgramsReading()
+    {
+        createBooks();
+        engine::Database::setBusyTimeout(100);
+        ChooseDB &w = chooser();
+        clickEntry(w.File1, Books);
+        clickEntry(w.List1, QStringLiteral("Titles"));
+        sqlite3 *other = nullptr;
+        sqlite3_open(QFile::encodeName(Books).constData(), &other);
+        QCOMPARE(sqlite3_exec(other, "BEGIN; SELECT count(*) FROM Titles;", nullptr, nullptr,
+                              nullptr),
+                 SQLITE_OK);
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("This will totally destroy Titles. Are you SURE ??"),
+                       QStringLiteral("Delete Table"), 6, AskStyle);
+            box.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6,
+                       AskStyle);
+            trigger(w, QStringLiteral("DelMnu1"));
+            QCOMPARE(box.unexpected().size(), 1);
+            QVERIFY2(box.unexpected().first().text.startsWith(QLatin1String("Error # 1008")),
+                     qPrintable(box.unexpected().first().text));
+            box.clear();
+        }
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QVERIFY(userTables(Books).contains(QStringLiteral("Titles")));
     }
 
 private:

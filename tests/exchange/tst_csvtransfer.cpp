@@ -142,6 +142,7 @@ private slots:
     }
     void cleanup()
     {
+        Database::setBusyTimeout(3000);
         db = Database();
         env.reset();
     }
@@ -502,6 +503,69 @@ private slots:
         QCOMPARE(calls, 2);
         QCOMPARE(QDir(env->root()).entryList(QDir::Files).filter(QStringLiteral("goods")),
                  QStringList());
+    }
+
+    // Another program starts reading while a new table fills: the commit cannot wait for
+    // it, and the new table goes with the records, though that program still reads.
+    void aNewTableRefusedItsCommitIsNotLeftBehind()
+    {
+        const QString many
+            = write(path("many.csv"), "Name,Big\n" + QByteArray("Tea,7\n").repeated(10000));
+        const csvtransfer::Analysis a = csvtransfer::analyse(many);
+        Database::setBusyTimeout(100);
+        db = Database::open(path("shop.mdb"));
+        OtherProgram other(path("shop.mdb"));
+        bool reading = false;
+        try {
+            csvtransfer::import(db, many, "Fresh", true, csvtransfer::proposeNewTable(a),
+                                [&](qint64, qint64) {
+                                    if (!reading)
+                                        reading = other.exec("BEGIN; SELECT count(*) FROM Goods;");
+                                    return true;
+                                });
+            QFAIL("the import was reported as done");
+        } catch (const EngineError &e) {
+            QCOMPARE(e.code(), ErrorCode::DatabaseInUse);
+        }
+        Database::setBusyTimeout(3000);
+        QVERIFY(reading);
+        QVERIFY(!db.hasTable("Fresh"));
+        QVERIFY(other.exec("COMMIT"));
+        QVERIFY(!Database::open(path("shop.mdb")).hasTable("Fresh"));
+        QCOMPARE(recordCount(db, "Goods"), 4);
+    }
+
+    // A look-up's count and the search past its last match go through every record of a
+    // big table: the progress is asked meanwhile (nothing written yet, then one record),
+    // and its Cancel at either point leaves no file.
+    void aLookupsSearchOfABigTableAsksTheProgress()
+    {
+        const QString many = write(path("many.csv"),
+                                   "Name,Big\nCoffee,1\n" + QByteArray("Tea,7\n").repeated(300000));
+        QCOMPARE(csvtransfer::import(db, many, "Goods", false,
+                                     csvtransfer::matchTable(csvtransfer::analyse(many),
+                                                             db.tableDef("Goods"))),
+                 300001);
+        const QString lookup = QStringLiteral("SELECT * FROM Goods WHERE Name = 'Coffee'");
+        const QString csv = path("coffee.csv");
+        QList<std::pair<qint64, qint64>> asked;
+        QCOMPARE(csvtransfer::exportSource(db, lookup, csv,
+                                           [&](qint64 done, qint64 total) {
+                                               asked.append({done, total});
+                                               return true;
+                                           }),
+                 1);
+        QVERIFY(asked.contains({0, 0}));
+        QVERIFY(asked.contains({1, 1}));
+        QVERIFY(QFile::remove(csv));
+        for (qint64 stopAt : {0, 1}) {
+            QVERIFY_THROWS_EXCEPTION(
+                ExchangeCancelled,
+                csvtransfer::exportSource(db, lookup, csv,
+                                          [&](qint64 done, qint64) { return done != stopAt; }));
+            QCOMPARE(QDir(env->root()).entryList(QDir::Files).filter(QStringLiteral("coffee")),
+                     QStringList());
+        }
     }
 
     void cancelledImportStoresNothing()

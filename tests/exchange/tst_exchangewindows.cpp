@@ -36,6 +36,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 using namespace fixtures;
 using namespace engine;
 
@@ -109,6 +111,7 @@ private slots:
         if (ImportCsvWindow *w = importWindow())
             delete w;
         filedialog::setFileDialogHandler({});
+        engine::Database::setBusyTimeout(3000);
         gui.reset();
     }
 
@@ -259,6 +262,38 @@ private slots:
             QStringLiteral("Import CSV"));
         w->findChild<QPushButton *>("ImportButton")->click();
         QCOMPARE(importWindow(), w);
+        QCOMPARE(column("SHOP.MDB", "Fruit", "Name").size(), 3);
+    }
+
+    // Another program holds the file locked: export and import each say so, write no
+    // file and store nothing, and report no success.
+    void anotherProgramsLockIsReported()
+    {
+        engine::Database::setBusyTimeout(100);
+        chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
+        answer = QDir::current().filePath(QStringLiteral("in.csv"));
+        writeFile(answer, "Name,Price\nKiwi,0.4\n");
+        trigger(QStringLiteral("ImpCsvMnu"));
+        ImportCsvWindow *w = importWindow();
+        QVERIFY(w);
+        sqlite3 *other = nullptr;
+        sqlite3_open("SHOP.MDB", &other);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        QStringList seen;
+        setMsgBoxHandler([&](const QString &text, int, const QString &) {
+            seen << text;
+            return 1;
+        });
+        answer = QDir::current().filePath(QStringLiteral("out.csv"));
+        trigger(QStringLiteral("ExpCsvMnu"));
+        w->findChild<QPushButton *>("ImportButton")->click();
+        setMsgBoxHandler({});
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QCOMPARE(seen.size(), 2);
+        for (const QString &text : seen)
+            QVERIFY2(text.startsWith(QLatin1String("Error # 1008")), qPrintable(text));
+        QVERIFY(!QFile::exists(answer));
         QCOMPARE(column("SHOP.MDB", "Fruit", "Name").size(), 3);
     }
 

@@ -21,6 +21,8 @@
 #include "support/TestEnvironment.h"
 #include "support/UserActions.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -239,6 +241,22 @@ private slots:
         QCOMPARE(f.Grid1->rows(), 100001);
         QCOMPARE(f.Grid1->textMatrix(100000, 0), QStringLiteral("Item100000"));
         QCOMPARE(f.Grid1->textMatrix(1, 0), QStringLiteral("Item1"));
+    }
+
+    // A preview left open holds no lock: another program can write to the table meanwhile.
+    void anOpenPreviewLetsAnotherProgramWrite()
+    {
+        ScriptedMsgBox boxes;
+        Form13 &f = openReport({QStringLiteral("Name")});
+        f.Command3D1->click();
+        QCOMPARE(f.Grid1->textMatrix(20, 0), QStringLiteral("Item20"));
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(Shop).constData(), &other), SQLITE_OK);
+        sqlite3_busy_timeout(other, 500);
+        const int rc = sqlite3_exec(other, "UPDATE Items SET Name = 'Changed' WHERE ID = 20",
+                                    nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QCOMPARE(rc, SQLITE_OK);
     }
 
     void printerSetUpAndExit()

@@ -1,6 +1,7 @@
 // The table list's columns and its print, without the windows.
 #include "support_reports.h"
 
+#include "platform/ReadProgress.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
 #include "platform/engine/Recordset.h"
@@ -14,9 +15,11 @@
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
+#include "support/UserActions.h"
 
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace fixtures;
 using engine::FieldDef;
@@ -45,6 +48,7 @@ private slots:
     }
     void cleanup()
     {
+        ReadProgress::setDelay(300);
         resetPrinting();
         resetAll();
         m_env.reset();
@@ -219,6 +223,42 @@ private slots:
         QCOMPARE(
             QDir::current().entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".pdf")),
             QStringList());
+    }
+
+    // A look-up of three records in a big table: its count goes through every record
+    // with a bar whose Cancel opens no job, and the search past the last match lets
+    // events run.
+    void aLookupOfABigTableWaitsWithEventsRunning()
+    {
+        const QString big = QStringLiteral("BIG.Mdb");
+        createShop(big, 300000);
+        chooseTable(big, QStringLiteral("Items"));
+        appState().RecordSource = QStringLiteral("SELECT * FROM Items WHERE Maker = 'Acme'");
+        auto device = printToText();
+        ScriptedMsgBox boxes;
+        ReadProgress::setDelay(0);
+        const auto shown = cancelReadingWhenShown();
+        QVERIFY(!TableListReport::print({QStringLiteral("Name")}));
+        QVERIFY(*shown);
+        QVERIFY(!readingBar());
+        QVERIFY(device->pages().isEmpty() && !device->finished() && !device->abandoned());
+
+        ReadProgress::setDelay(300);
+        int events = 0;
+        QTimer ticking;
+        ticking.setInterval(0);
+        connect(&ticking, &QTimer::timeout, this, [&] { ++events; });
+        ticking.start();
+        int eventsAtLastMatch = -1;
+        PrintProgress::setHook([&](int done, int total) {
+            if (done == total)
+                eventsAtLastMatch = events;
+            return true;
+        });
+        QVERIFY(TableListReport::print({QStringLiteral("Name")}));
+        QVERIFY(eventsAtLastMatch >= 0);
+        QVERIFY(events > eventsAtLastMatch);
+        QCOMPARE(device->text().mid(0, 3), (QStringList {" Item7", " Item21", " Item40"}));
     }
 
 private:

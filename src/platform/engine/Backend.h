@@ -105,6 +105,8 @@ public:
     virtual qint64 count() = 0;
     virtual bool next(QList<RecordStream::Raw> &values) = 0;
     virtual QVariant value(int field) const = 0;
+    // A backend that cannot call it in the middle of its work ignores it.
+    virtual void setProgressHandler(Recordset::ProgressHandler) { }
 };
 
 // The table a RecordAppender fills.

@@ -28,6 +28,10 @@ RecordStream::RecordStream(const Database &database, const QString &source)
 RecordStream::~RecordStream() = default;
 const QList<FieldDef> &RecordStream::fields() const { return m_source->fields(); }
 qint64 RecordStream::count() { return m_source->count(); }
+void RecordStream::setProgressHandler(Recordset::ProgressHandler handler)
+{
+    m_source->setProgressHandler(std::move(handler));
+}
 bool RecordStream::next(QList<Raw> &values) { return m_source->next(values); }
 QVariant RecordStream::value(int field) const { return m_source->value(field); }
 

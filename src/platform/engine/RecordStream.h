@@ -22,6 +22,12 @@ public:
     const QList<FieldDef> &fields() const;
     qint64 count(); // records the source holds
 
+    // Called now and then while count() or next() works through many records that it does
+    // not give (a look-up's count, the search for its next match), so that events can run;
+    // false interrupts the work with ReadCancelled, which ends the pass. The percent is 0:
+    // the end is not known.
+    void setProgressHandler(Recordset::ProgressHandler handler);
+
     // A value as the file holds it, for writers that turn it into text themselves: the
     // bytes stay valid until the next call of next().
     struct Raw

@@ -13,6 +13,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <exception>
 
 #include <sqlite3.h>
 
@@ -23,6 +24,54 @@ FileStream::~FileStream()
     if (rows)
         sqlite3_finalize(rows);
 }
+
+// Lets the stream's handler run during one step, every 100,000 instructions of SQLite's
+// (well under a millisecond, and a small share of it). Nothing may be thrown through
+// SQLite, so a throw or a false answer interrupts the step and is raised after it.
+class FileStream::Watch
+{
+public:
+    Watch(sqlite3 *db, const Recordset::ProgressHandler &handler)
+        : m_db(db)
+        , m_handler(handler)
+    {
+        if (m_handler)
+            sqlite3_progress_handler(m_db, 100000, &Watch::call, this);
+    }
+    ~Watch()
+    {
+        if (m_handler)
+            sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+    }
+    Watch(const Watch &) = delete;
+    Watch &operator=(const Watch &) = delete;
+
+    // After the step: what the handler asked for, or what it threw.
+    void raiseIfStopped() const
+    {
+        if (m_error)
+            std::rethrow_exception(m_error);
+        if (m_cancelled)
+            throw EngineError(ErrorCode::ReadCancelled);
+    }
+
+private:
+    static int call(void *self)
+    {
+        auto &w = *static_cast<Watch *>(self);
+        try {
+            w.m_cancelled = !w.m_handler(0);
+        } catch (...) {
+            w.m_error = std::current_exception();
+        }
+        return w.m_cancelled || w.m_error ? 1 : 0;
+    }
+
+    sqlite3 *m_db;
+    const Recordset::ProgressHandler &m_handler;
+    bool m_cancelled = false;
+    std::exception_ptr m_error;
+};
 
 void FileStream::check(int rc) const
 {
@@ -125,7 +174,14 @@ qint64 FileStream::count()
 {
     sqlite::SqliteStatement st(connection->handle(), QStringLiteral("SELECT count(*)") + from);
     st.bindAll(params);
-    const qint64 n = st.step() ? st.columnInt(0) : 0;
+    qint64 n = 0;
+    Watch watch(connection->handle(), progress);
+    try {
+        n = st.step() ? st.columnInt(0) : 0;
+    } catch (const EngineError &) {
+        watch.raiseIfStopped();
+        throw;
+    }
     st.reset();
     return n;
 }
@@ -137,15 +193,21 @@ bool FileStream::next(QList<RecordStream::Raw> &values)
         bind();
         started = true;
     }
-    const int rc = sqlite3_step(rows);
+    int rc;
+    {
+        Watch watch(connection->handle(), progress);
+        rc = sqlite3_step(rows);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            sqlite3_reset(rows);
+            watch.raiseIfStopped();
+        }
+    }
     if (rc == SQLITE_DONE) {
         sqlite3_reset(rows); // ends the read transaction
         return false;
     }
-    if (rc != SQLITE_ROW) {
-        sqlite3_reset(rows);
+    if (rc != SQLITE_ROW)
         sqlite::raise(connection->handle(), rc);
-    }
     values.resize(fieldList.size());
     for (int i = 0; i < fieldList.size(); ++i) {
         Raw &r = values[i];

@@ -20,8 +20,13 @@ public:
     qint64 count() override;
     bool next(QList<RecordStream::Raw> &values) override;
     QVariant value(int field) const override;
+    void setProgressHandler(Recordset::ProgressHandler handler) override
+    {
+        progress = std::move(handler);
+    }
 
 private:
+    class Watch;
     void check(int rc) const;
     void bind();
 
@@ -31,6 +36,7 @@ private:
     QList<QVariant> params;
     sqlite3_stmt *rows = nullptr;
     bool started = false;
+    Recordset::ProgressHandler progress;
 };
 
 // One prepared insert, run inside the connection's transaction.
