@@ -298,6 +298,21 @@ private slots:
         QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("\"shop@localhost\" cannot be opened: ")),
                  qPrintable(boxes.texts[0]));
         QVERIFY(appState().CurrentDatabase.isEmpty());
+
+        // A password written into the URI is never shown, whatever form the URI has.
+        const QString folder = QString::fromLatin1(QUrl::toPercentEncoding(nowhere.path()));
+        for (const QString &secret :
+             {QStringLiteral("postgresql://ann:s3cr3t@%1:5432/shop"),
+              QStringLiteral("postgresql://ann:s3cr3t@/shop?host=%1"),
+              QStringLiteral("postgresql://ann@/shop?password=s3cr3t&host=%1"),
+              QStringLiteral("postgres://ann:s3cr3t@%1:port/shop")}) {
+            boxes.texts.clear();
+            QVERIFY(!openDatabaseFromCommandLine(secret.arg(folder)));
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(!boxes.texts[0].contains(QStringLiteral("s3cr3t")), qPrintable(boxes.texts[0]));
+            QVERIFY2(boxes.texts[0].contains(QStringLiteral("shop")), qPrintable(boxes.texts[0]));
+            QVERIFY(!CurrentPlace::displayName(secret.arg(folder)).contains(QStringLiteral("s3cr3t")));
+        }
     }
 
     void connectsAndTheChooserListsTheServerTables()
@@ -533,6 +548,77 @@ private slots:
         boxes.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"));
         fixtures::trigger(chooser, QStringLiteral("DelMnu1"));
         QVERIFY(!engine::Database::open(server.uri()).hasTable(QStringLiteral("Parts")));
+    }
+
+    // The record window shows a server record while other windows, another user and the
+    // server act on it: what is typed lands in the record shown or is kept with a message,
+    // never in another database and never reported as stored when it was not.
+    void theRecordWindowStoresIntoWhatItShowsWhateverHappensAround()
+    {
+        REQUIRE_TEST_SERVER();
+        QFETCH(QString, event);
+        ServerFixture server;
+        const engine::TableDef fruit = table(QStringLiteral("Fruit"), {text(QStringLiteral("Name"))});
+        engine::Database::open(server.uri()).createTable(fruit);
+        PgSession other(server.socketFolder(), server.databaseName()); // a second user
+        other.query(QStringLiteral("INSERT INTO \"Fruit\" (\"Name\") VALUES ('Apple')"));
+        QFile::remove(QStringLiteral("SHOP.MDB"));
+        createDatabase(QStringLiteral("SHOP.MDB"), {fruit}); // the same table in a file
+        addRecord(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"), {{QStringLiteral("Name"), QStringLiteral("Pear")}});
+
+        trigger(QStringLiteral("ConSrvMnu"));
+        QVERIFY(fillIn(server, server.databaseName()));
+        ChooseDB &chooser = Forms::get<ChooseDB>();
+        clickEntry(chooser.List1, QStringLiteral("Fruit"));
+        trigger(QStringLiteral("BrMnu"));
+        Form5 &records = Forms::get<Form5>();
+        QCOMPARE(records.Text1[1]->text(), QStringLiteral("Apple"));
+        type(1, QStringLiteral("Quince"));
+
+        const auto names = [&] {
+            return other.query(QStringLiteral("SELECT \"Name\" FROM \"Fruit\" ORDER BY \"ID\""));
+        };
+        CapturedBoxes boxes;
+        if (event == u"file made current") {
+            // The chooser makes the file's table of the same name current.
+            chooser.showForm();
+            clickEntry(chooser.File1, QStringLiteral("SHOP.MDB"));
+            clickEntry(chooser.List1, QStringLiteral("Fruit"));
+            QCOMPARE(gui->frame().databasePanel(), QStringLiteral("SHOP.MDB - Fruit"));
+            fixtures::trigger(records, QStringLiteral("SCMnu2"));
+            QCOMPARE(boxes.texts, QStringList());
+            QCOMPARE(names(), (QList<QStringList> {{QStringLiteral("Quince")}}));
+            QCOMPARE(column(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"), QStringLiteral("Name")),
+                     QStringList {QStringLiteral("Pear")});
+            return;
+        }
+        if (event == u"record deleted")
+            other.query(QStringLiteral("DELETE FROM \"Fruit\""));
+        else if (event == u"record changed")
+            other.query(QStringLiteral("UPDATE \"Fruit\" SET \"Name\" = 'Plum'"));
+        else // connection lost: every session of the program's ends, the other user's stays
+            PgSession(server.socketFolder(), QStringLiteral("postgres"))
+                .query(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                      "WHERE datname = $1 AND pid <> pg_backend_pid() "
+                                      "AND pid <> $2::int"),
+                       {server.databaseName(), other.value(QStringLiteral("SELECT pg_backend_pid()"))});
+        fixtures::trigger(records, QStringLiteral("SCMnu2"));
+        QVERIFY2(boxes.texts.size() >= 1, "a write that did not happen is reported");
+        QVERIFY(!boxes.texts.join(u'\n').contains(QStringLiteral("password")));
+        QFETCH(QList<QStringList>, onServer);
+        QCOMPARE(names(), onServer);
+        QCOMPARE(gui->frame().databasePanel(), server.databaseName() + QStringLiteral("@localhost - Fruit"));
+    }
+    void theRecordWindowStoresIntoWhatItShowsWhateverHappensAround_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QList<QStringList>>("onServer");
+        QTest::newRow("file made current") << QStringLiteral("file made current") << QList<QStringList>();
+        QTest::newRow("record deleted") << QStringLiteral("record deleted") << QList<QStringList>();
+        QTest::newRow("record changed")
+            << QStringLiteral("record changed") << QList<QStringList> {{QStringLiteral("Plum")}};
+        QTest::newRow("connection lost")
+            << QStringLiteral("connection lost") << QList<QStringList> {{QStringLiteral("Apple")}};
     }
 
     void aCommandLineUriAsksForThePasswordInTheWindow()
