@@ -621,6 +621,59 @@ private slots:
             << QStringLiteral("connection lost") << QList<QStringList> {{QStringLiteral("Apple")}};
     }
 
+    // The definition window saves into the server database it was opened for, even when a
+    // file was made current meanwhile; that database is current afterwards with the
+    // connection the password was given to, not a name no window can open any more.
+    void aTableDefinedForAServerWhileAFileIsCurrentKeepsItsPasswordConnection()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        engine::Database::open(server.uri()).createTable(table(QStringLiteral("T"), {text(QStringLiteral("Name"))}));
+        const QString role = QStringLiteral("\"%1\"").arg(ServerFixture::loginRole());
+        PgSession owner(server.socketFolder(), server.databaseName());
+        for (const char *what : {"SCHEMA public", "ALL TABLES IN SCHEMA public", "ALL SEQUENCES IN SCHEMA public"})
+            owner.query(QStringLiteral("GRANT ALL ON %1 TO %2").arg(QLatin1String(what), role));
+        trigger(QStringLiteral("ConSrvMnu"));
+        ConnectServerWindow *w = fillIn(server, server.databaseName(), ServerFixture::loginRole());
+        QVERIFY(w);
+        QTest::keyClicks(w->Password, ServerFixture::loginPassword());
+        QTest::keyClick(w->Password, Qt::Key_Return);
+        QVERIFY(!connectWindow());
+        QVERIFY(QTest::qWaitForWindowActive(&gui->frame()));
+        ScriptedMsgBox boxes;
+        ChooseDB &chooser = Forms::get<ChooseDB>();
+        clickEntry(chooser.List1, QStringLiteral("T"));
+        trigger(QStringLiteral("BrMnu")); // the record window holds the connection too
+
+        trigger(QStringLiteral("CrTbl"));
+        Form9 &create = Forms::get<Form9>();
+        QTest::keyClicks(create.Text3, QStringLiteral("Parts"));
+        create.Command1->click();
+        Form10 &define = Forms::get<Form10>();
+        define.Command1->click(); // Add Fields
+        defineField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("20"),
+                    QStringLiteral("No"));
+        chooser.showForm();
+        clickEntry(chooser.File1, QStringLiteral("SHOP.MDB"));
+        QCOMPARE(gui->frame().databasePanel(), QStringLiteral("SHOP.MDB - "));
+        define.Command2->click(); // Save Fields
+        QVERIFY(engine::Database::open(server.uri()).hasTable(QStringLiteral("Parts")));
+        QCOMPARE(userTables(QStringLiteral("SHOP.MDB")), QStringList {QStringLiteral("Fruit")});
+        const QString shown = server.databaseName() + QStringLiteral("@localhost");
+        QCOMPARE(gui->frame().databasePanel(), shown + QStringLiteral(" - Parts"));
+
+        // Every window that held the connection goes; the current database still opens.
+        define.unload();
+        Forms::get<Form5>().unload();
+        chooser.unload();
+        trigger(QStringLiteral("ARc"));
+        type(1, QStringLiteral("Bolt"));
+        fixtures::trigger(Forms::get<Form5>(), QStringLiteral("SCMnu2"));
+        QVERIFY(boxes.unexpected().isEmpty());
+        QCOMPARE(column(server.uri(), QStringLiteral("Parts"), QStringLiteral("Name")),
+                 QStringList {QStringLiteral("Bolt")});
+    }
+
     void aCommandLineUriAsksForThePasswordInTheWindow()
     {
         REQUIRE_TEST_SERVER();
