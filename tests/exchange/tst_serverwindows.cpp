@@ -674,6 +674,47 @@ private slots:
                  QStringList {QStringLiteral("Bolt")});
     }
 
+    // A table list previewed from a server database goes when another database becomes
+    // current: Print would print the other one, and the preview would keep the
+    // connection the password was given to.
+    void aPreviewOfAServerTableGoesWhenAFileBecomesCurrent()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        engine::Database::open(server.uri()).createTable(table(QStringLiteral("T"), {text(QStringLiteral("Name"))}));
+        PgSession owner(server.socketFolder(), server.databaseName());
+        owner.query(QStringLiteral("INSERT INTO \"T\" (\"Name\") VALUES ('Bolt')"));
+        const QString role = QStringLiteral("\"%1\"").arg(ServerFixture::loginRole());
+        for (const char *what : {"SCHEMA public", "ALL TABLES IN SCHEMA public", "ALL SEQUENCES IN SCHEMA public"})
+            owner.query(QStringLiteral("GRANT ALL ON %1 TO %2").arg(QLatin1String(what), role));
+        trigger(QStringLiteral("ConSrvMnu"));
+        ConnectServerWindow *w = fillIn(server, server.databaseName(), ServerFixture::loginRole());
+        QVERIFY(w);
+        QTest::keyClicks(w->Password, ServerFixture::loginPassword());
+        QTest::keyClick(w->Password, Qt::Key_Return);
+        QVERIFY(!connectWindow());
+        ScriptedMsgBox boxes;
+        clickEntry(Forms::get<ChooseDB>().List1, QStringLiteral("T"));
+        appState().SelectedFieldCount = 1;
+        appState().SelectedFieldNames[1] = QStringLiteral("Name");
+        Form13 &report = Forms::get<Form13>();
+        report.openReport();
+        report.Command3D1->click(); // Print Preview
+        QVERIFY(!report.Grid1->isHidden());
+        QCOMPARE(report.Grid1->textMatrix(1, 0), QStringLiteral("Bolt"));
+        Forms::get<ChooseDB>().unload();
+
+        PgSession admin(server.socketFolder(), QStringLiteral("postgres"));
+        const QString sessions = QStringLiteral(
+            "SELECT count(*) FROM pg_stat_activity WHERE datname = $1 AND usename = $2");
+        const QStringList who {server.databaseName(), ServerFixture::loginRole()};
+        QCOMPARE(admin.value(sessions, who), QStringLiteral("1"));
+        chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
+        QVERIFY(report.Grid1->isHidden());
+        QTRY_COMPARE(admin.value(sessions, who), QStringLiteral("0"));
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
     void aCommandLineUriAsksForThePasswordInTheWindow()
     {
         REQUIRE_TEST_SERVER();
