@@ -715,6 +715,44 @@ private slots:
         QVERIFY(boxes.unexpected().isEmpty());
     }
 
+    // Another user drops the table the chooser lists and the record window shows: each
+    // command says so once, and nothing takes the old table for current.
+    void aTableAnotherUserDroppedIsReportedWhereverItIsUsed()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        engine::Database::open(server.uri()).createTable(table(QStringLiteral("T"), {text(QStringLiteral("Name"))}));
+        engine::Database::open(server.uri()).createTable(table(QStringLiteral("U"), {text(QStringLiteral("Name"))}));
+        PgSession other(server.socketFolder(), server.databaseName());
+        other.query(QStringLiteral("INSERT INTO \"T\" (\"Name\") VALUES ('Bolt')"));
+        trigger(QStringLiteral("ConSrvMnu"));
+        QVERIFY(fillIn(server, server.databaseName()));
+        ChooseDB &chooser = Forms::get<ChooseDB>();
+        clickEntry(chooser.List1, QStringLiteral("T"));
+        trigger(QStringLiteral("BrMnu"));
+        Form5 &records = Forms::get<Form5>();
+        QCOMPARE(records.Text1[1]->text(), QStringLiteral("Bolt"));
+        type(1, QStringLiteral("Nut"));
+        other.query(QStringLiteral("DROP TABLE \"T\""));
+        other.query(QStringLiteral("DROP TABLE \"U\""));
+        const QString shown = server.databaseName() + QStringLiteral("@localhost");
+        {
+            CapturedBoxes boxes;
+            fixtures::trigger(records, QStringLiteral("SCMnu2"));
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].contains(QStringLiteral("The table does not exist.")), qPrintable(boxes.texts[0]));
+        }
+        {
+            CapturedBoxes boxes;
+            chooser.showForm();
+            clickEntry(chooser.List1, QStringLiteral("U"));
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].contains(QStringLiteral("The table does not exist.")), qPrintable(boxes.texts[0]));
+            QCOMPARE(appState().CurrentTable, QStringLiteral("T"));
+            QCOMPARE(gui->frame().databasePanel(), shown + QStringLiteral(" - T"));
+        }
+    }
+
     void aCommandLineUriAsksForThePasswordInTheWindow()
     {
         REQUIRE_TEST_SERVER();
