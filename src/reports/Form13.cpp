@@ -14,6 +14,7 @@
 #include "platform/Twips.h"
 #include "platform/WindowParts.h"
 #include "shell/AppState.h"
+#include "shell/CurrentPlace.h"
 
 #include <QLabel>
 
@@ -59,6 +60,21 @@ Form13::Form13()
     connectCommand(Command3D3, &SSCommand::clicked, this, [this] { print(); });
     connectCommand(Command3D4, &SSCommand::clicked, this, [this] { exitWindow(); });
     connectCommand(this, &Form::backgroundDoubleClicked, this, [this] { exitWindow(); });
+    // A preview of another database or table is not what Print prints now, and it would
+    // keep that database's connection (a server's password with it) open.
+    connect(&CurrentPlace::instance(), &CurrentPlace::databaseChanged, this, [this] { dropPreview(); });
+    connect(&CurrentPlace::instance(), &CurrentPlace::tableChanged, this, [this] { dropPreview(); });
+}
+
+void Form13::dropPreview()
+{
+    Grid1->hide();
+    // Every cell goes, so no text of an earlier preview survives in a cell now null.
+    Grid1->setTextSource({});
+    Grid1->clear();
+    m_previewSet.reset();
+    m_previewDb = engine::Database();
+    m_cachedRow = -1;
 }
 
 void Form13::load()
@@ -79,12 +95,7 @@ void Form13::openReport()
 void Form13::preview()
 {
     const AppState &s = appState();
-    // Every cell goes, so no text of an earlier preview survives in a cell now null.
-    Grid1->setTextSource({});
-    Grid1->clear();
-    m_previewSet.reset();
-    m_cachedRow = -1;
-
+    dropPreview();
     m_previewDb = engine::Database::open(s.CurrentDatabase);
     engine::Recordset records;
     int n = 0;

@@ -39,6 +39,7 @@ public:
               *Command3D4 = nullptr;
 
 private:
+    void dropPreview();
     QString cellText(int row, int col);
 
     QStringList m_fields;

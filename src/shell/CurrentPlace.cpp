@@ -74,8 +74,8 @@ QString CurrentPlace::displayName(const QString &name)
         return server.displayName();
     // Not open here: the parts the URI names, as the engine shows them.
     const std::optional<ServerAddress> a = ServerAddress::fromUri(name);
-    if (!a)
-        return name;
+    if (!a) // a form the parts cannot say: shown whole, but never with its password
+        return engine::Database::withoutPassword(name);
     return a->database + u'@' + (a->host.startsWith(u'/') ? QStringLiteral("localhost") : a->host);
 }
 

@@ -298,6 +298,21 @@ private slots:
         QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("\"shop@localhost\" cannot be opened: ")),
                  qPrintable(boxes.texts[0]));
         QVERIFY(appState().CurrentDatabase.isEmpty());
+
+        // A password written into the URI is never shown, whatever form the URI has.
+        const QString folder = QString::fromLatin1(QUrl::toPercentEncoding(nowhere.path()));
+        for (const QString &secret :
+             {QStringLiteral("postgresql://ann:s3cr3t@%1:5432/shop"),
+              QStringLiteral("postgresql://ann:s3cr3t@/shop?host=%1"),
+              QStringLiteral("postgresql://ann@/shop?password=s3cr3t&host=%1"),
+              QStringLiteral("postgres://ann:s3cr3t@%1:port/shop")}) {
+            boxes.texts.clear();
+            QVERIFY(!openDatabaseFromCommandLine(secret.arg(folder)));
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(!boxes.texts[0].contains(QStringLiteral("s3cr3t")), qPrintable(boxes.texts[0]));
+            QVERIFY2(boxes.texts[0].contains(QStringLiteral("shop")), qPrintable(boxes.texts[0]));
+            QVERIFY(!CurrentPlace::displayName(secret.arg(folder)).contains(QStringLiteral("s3cr3t")));
+        }
     }
 
     void connectsAndTheChooserListsTheServerTables()
@@ -533,6 +548,209 @@ private slots:
         boxes.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"));
         fixtures::trigger(chooser, QStringLiteral("DelMnu1"));
         QVERIFY(!engine::Database::open(server.uri()).hasTable(QStringLiteral("Parts")));
+    }
+
+    // The record window shows a server record while other windows, another user and the
+    // server act on it: what is typed lands in the record shown or is kept with a message,
+    // never in another database and never reported as stored when it was not.
+    void theRecordWindowStoresIntoWhatItShowsWhateverHappensAround()
+    {
+        REQUIRE_TEST_SERVER();
+        QFETCH(QString, event);
+        ServerFixture server;
+        const engine::TableDef fruit = table(QStringLiteral("Fruit"), {text(QStringLiteral("Name"))});
+        engine::Database::open(server.uri()).createTable(fruit);
+        PgSession other(server.socketFolder(), server.databaseName()); // a second user
+        other.query(QStringLiteral("INSERT INTO \"Fruit\" (\"Name\") VALUES ('Apple')"));
+        QFile::remove(QStringLiteral("SHOP.MDB"));
+        createDatabase(QStringLiteral("SHOP.MDB"), {fruit}); // the same table in a file
+        addRecord(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"), {{QStringLiteral("Name"), QStringLiteral("Pear")}});
+
+        trigger(QStringLiteral("ConSrvMnu"));
+        QVERIFY(fillIn(server, server.databaseName()));
+        ChooseDB &chooser = Forms::get<ChooseDB>();
+        clickEntry(chooser.List1, QStringLiteral("Fruit"));
+        trigger(QStringLiteral("BrMnu"));
+        Form5 &records = Forms::get<Form5>();
+        QCOMPARE(records.Text1[1]->text(), QStringLiteral("Apple"));
+        type(1, QStringLiteral("Quince"));
+
+        const auto names = [&] {
+            return other.query(QStringLiteral("SELECT \"Name\" FROM \"Fruit\" ORDER BY \"ID\""));
+        };
+        CapturedBoxes boxes;
+        if (event == u"file made current") {
+            // The chooser makes the file's table of the same name current.
+            chooser.showForm();
+            clickEntry(chooser.File1, QStringLiteral("SHOP.MDB"));
+            clickEntry(chooser.List1, QStringLiteral("Fruit"));
+            QCOMPARE(gui->frame().databasePanel(), QStringLiteral("SHOP.MDB - Fruit"));
+            fixtures::trigger(records, QStringLiteral("SCMnu2"));
+            QCOMPARE(boxes.texts, QStringList());
+            QCOMPARE(names(), (QList<QStringList> {{QStringLiteral("Quince")}}));
+            QCOMPARE(column(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"), QStringLiteral("Name")),
+                     QStringList {QStringLiteral("Pear")});
+            return;
+        }
+        if (event == u"record deleted")
+            other.query(QStringLiteral("DELETE FROM \"Fruit\""));
+        else if (event == u"record changed")
+            other.query(QStringLiteral("UPDATE \"Fruit\" SET \"Name\" = 'Plum'"));
+        else // connection lost: every session of the program's ends, the other user's stays
+            PgSession(server.socketFolder(), QStringLiteral("postgres"))
+                .query(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                      "WHERE datname = $1 AND pid <> pg_backend_pid() "
+                                      "AND pid <> $2::int"),
+                       {server.databaseName(), other.value(QStringLiteral("SELECT pg_backend_pid()"))});
+        fixtures::trigger(records, QStringLiteral("SCMnu2"));
+        QVERIFY2(boxes.texts.size() >= 1, "a write that did not happen is reported");
+        QVERIFY(!boxes.texts.join(u'\n').contains(QStringLiteral("password")));
+        QFETCH(QList<QStringList>, onServer);
+        QCOMPARE(names(), onServer);
+        QCOMPARE(gui->frame().databasePanel(), server.databaseName() + QStringLiteral("@localhost - Fruit"));
+    }
+    void theRecordWindowStoresIntoWhatItShowsWhateverHappensAround_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QList<QStringList>>("onServer");
+        QTest::newRow("file made current") << QStringLiteral("file made current") << QList<QStringList>();
+        QTest::newRow("record deleted") << QStringLiteral("record deleted") << QList<QStringList>();
+        QTest::newRow("record changed")
+            << QStringLiteral("record changed") << QList<QStringList> {{QStringLiteral("Plum")}};
+        QTest::newRow("connection lost")
+            << QStringLiteral("connection lost") << QList<QStringList> {{QStringLiteral("Apple")}};
+    }
+
+    // The definition window saves into the server database it was opened for, even when a
+    // file was made current meanwhile; that database is current afterwards with the
+    // connection the password was given to, not a name no window can open any more.
+    void aTableDefinedForAServerWhileAFileIsCurrentKeepsItsPasswordConnection()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        engine::Database::open(server.uri()).createTable(table(QStringLiteral("T"), {text(QStringLiteral("Name"))}));
+        const QString role = QStringLiteral("\"%1\"").arg(ServerFixture::loginRole());
+        PgSession owner(server.socketFolder(), server.databaseName());
+        for (const char *what : {"SCHEMA public", "ALL TABLES IN SCHEMA public", "ALL SEQUENCES IN SCHEMA public"})
+            owner.query(QStringLiteral("GRANT ALL ON %1 TO %2").arg(QLatin1String(what), role));
+        trigger(QStringLiteral("ConSrvMnu"));
+        ConnectServerWindow *w = fillIn(server, server.databaseName(), ServerFixture::loginRole());
+        QVERIFY(w);
+        QTest::keyClicks(w->Password, ServerFixture::loginPassword());
+        QTest::keyClick(w->Password, Qt::Key_Return);
+        QVERIFY(!connectWindow());
+        QVERIFY(QTest::qWaitForWindowActive(&gui->frame()));
+        ScriptedMsgBox boxes;
+        ChooseDB &chooser = Forms::get<ChooseDB>();
+        clickEntry(chooser.List1, QStringLiteral("T"));
+        trigger(QStringLiteral("BrMnu")); // the record window holds the connection too
+
+        trigger(QStringLiteral("CrTbl"));
+        Form9 &create = Forms::get<Form9>();
+        QTest::keyClicks(create.Text3, QStringLiteral("Parts"));
+        create.Command1->click();
+        Form10 &define = Forms::get<Form10>();
+        define.Command1->click(); // Add Fields
+        defineField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("20"),
+                    QStringLiteral("No"));
+        chooser.showForm();
+        clickEntry(chooser.File1, QStringLiteral("SHOP.MDB"));
+        QCOMPARE(gui->frame().databasePanel(), QStringLiteral("SHOP.MDB - "));
+        define.Command2->click(); // Save Fields
+        QVERIFY(engine::Database::open(server.uri()).hasTable(QStringLiteral("Parts")));
+        QCOMPARE(userTables(QStringLiteral("SHOP.MDB")), QStringList {QStringLiteral("Fruit")});
+        const QString shown = server.databaseName() + QStringLiteral("@localhost");
+        QCOMPARE(gui->frame().databasePanel(), shown + QStringLiteral(" - Parts"));
+
+        // Every window that held the connection goes; the current database still opens.
+        define.unload();
+        Forms::get<Form5>().unload();
+        chooser.unload();
+        trigger(QStringLiteral("ARc"));
+        type(1, QStringLiteral("Bolt"));
+        fixtures::trigger(Forms::get<Form5>(), QStringLiteral("SCMnu2"));
+        QVERIFY(boxes.unexpected().isEmpty());
+        QCOMPARE(column(server.uri(), QStringLiteral("Parts"), QStringLiteral("Name")),
+                 QStringList {QStringLiteral("Bolt")});
+    }
+
+    // A table list previewed from a server database goes when another database becomes
+    // current: Print would print the other one, and the preview would keep the
+    // connection the password was given to.
+    void aPreviewOfAServerTableGoesWhenAFileBecomesCurrent()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        engine::Database::open(server.uri()).createTable(table(QStringLiteral("T"), {text(QStringLiteral("Name"))}));
+        PgSession owner(server.socketFolder(), server.databaseName());
+        owner.query(QStringLiteral("INSERT INTO \"T\" (\"Name\") VALUES ('Bolt')"));
+        const QString role = QStringLiteral("\"%1\"").arg(ServerFixture::loginRole());
+        for (const char *what : {"SCHEMA public", "ALL TABLES IN SCHEMA public", "ALL SEQUENCES IN SCHEMA public"})
+            owner.query(QStringLiteral("GRANT ALL ON %1 TO %2").arg(QLatin1String(what), role));
+        trigger(QStringLiteral("ConSrvMnu"));
+        ConnectServerWindow *w = fillIn(server, server.databaseName(), ServerFixture::loginRole());
+        QVERIFY(w);
+        QTest::keyClicks(w->Password, ServerFixture::loginPassword());
+        QTest::keyClick(w->Password, Qt::Key_Return);
+        QVERIFY(!connectWindow());
+        ScriptedMsgBox boxes;
+        clickEntry(Forms::get<ChooseDB>().List1, QStringLiteral("T"));
+        appState().SelectedFieldCount = 1;
+        appState().SelectedFieldNames[1] = QStringLiteral("Name");
+        Form13 &report = Forms::get<Form13>();
+        report.openReport();
+        report.Command3D1->click(); // Print Preview
+        QVERIFY(!report.Grid1->isHidden());
+        QCOMPARE(report.Grid1->textMatrix(1, 0), QStringLiteral("Bolt"));
+        Forms::get<ChooseDB>().unload();
+
+        PgSession admin(server.socketFolder(), QStringLiteral("postgres"));
+        const QString sessions = QStringLiteral(
+            "SELECT count(*) FROM pg_stat_activity WHERE datname = $1 AND usename = $2");
+        const QStringList who {server.databaseName(), ServerFixture::loginRole()};
+        QCOMPARE(admin.value(sessions, who), QStringLiteral("1"));
+        chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
+        QVERIFY(report.Grid1->isHidden());
+        QTRY_COMPARE(admin.value(sessions, who), QStringLiteral("0"));
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
+    // Another user drops the table the chooser lists and the record window shows: each
+    // command says so once, and nothing takes the old table for current.
+    void aTableAnotherUserDroppedIsReportedWhereverItIsUsed()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        engine::Database::open(server.uri()).createTable(table(QStringLiteral("T"), {text(QStringLiteral("Name"))}));
+        engine::Database::open(server.uri()).createTable(table(QStringLiteral("U"), {text(QStringLiteral("Name"))}));
+        PgSession other(server.socketFolder(), server.databaseName());
+        other.query(QStringLiteral("INSERT INTO \"T\" (\"Name\") VALUES ('Bolt')"));
+        trigger(QStringLiteral("ConSrvMnu"));
+        QVERIFY(fillIn(server, server.databaseName()));
+        ChooseDB &chooser = Forms::get<ChooseDB>();
+        clickEntry(chooser.List1, QStringLiteral("T"));
+        trigger(QStringLiteral("BrMnu"));
+        Form5 &records = Forms::get<Form5>();
+        QCOMPARE(records.Text1[1]->text(), QStringLiteral("Bolt"));
+        type(1, QStringLiteral("Nut"));
+        other.query(QStringLiteral("DROP TABLE \"T\""));
+        other.query(QStringLiteral("DROP TABLE \"U\""));
+        const QString shown = server.databaseName() + QStringLiteral("@localhost");
+        {
+            CapturedBoxes boxes;
+            fixtures::trigger(records, QStringLiteral("SCMnu2"));
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].contains(QStringLiteral("The table does not exist.")), qPrintable(boxes.texts[0]));
+        }
+        {
+            CapturedBoxes boxes;
+            chooser.showForm();
+            clickEntry(chooser.List1, QStringLiteral("U"));
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].contains(QStringLiteral("The table does not exist.")), qPrintable(boxes.texts[0]));
+            QCOMPARE(appState().CurrentTable, QStringLiteral("T"));
+            QCOMPARE(gui->frame().databasePanel(), shown + QStringLiteral(" - T"));
+        }
     }
 
     void aCommandLineUriAsksForThePasswordInTheWindow()

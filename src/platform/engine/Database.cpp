@@ -56,6 +56,11 @@ bool Database::isServerName(const QString &name)
         || name.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
 }
 
+QString Database::withoutPassword(const QString &name)
+{
+    return isServerName(name) ? postgres::ServerConnection::withoutPassword(name) : name;
+}
+
 Database::Database() = default;
 Database::~Database() = default;
 Database::Database(const Database &) = default;

@@ -33,6 +33,9 @@ public:
     // password, when the server asks for one, is kept only in the connection's memory.
     static Database openServer(const QString &uri, const QString &password = {});
     static bool isServerName(const QString &name);
+    // The name as it may be shown or remembered: a server URI without any password
+    // written into it; a file's path as it is.
+    static QString withoutPassword(const QString &name);
 
     // Creates a new, empty database; the collating order is recorded in the file.
     // An existing file is an error (FileExists) and is never touched.
