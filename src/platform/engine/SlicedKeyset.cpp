@@ -57,6 +57,19 @@ int SlicedKeyset::readRangeSlice(int direction)
     return read;
 }
 
+void SlicedKeyset::startWithFirst(qint64 first, qint64 last)
+{
+    m_ids.append(first);
+    m_gap = 1;
+    m_firstId = first;
+    if (first == std::numeric_limits<qint64>::max()) {
+        markComplete(); // no id above it: first + 1 would wrap round
+    } else {
+        m_gapLow = first + 1;
+        m_gapHigh = last;
+    }
+}
+
 int SlicedKeyset::insertIntoGap(const std::vector<qint64> &ids, int direction)
 {
     const int read = int(ids.size());

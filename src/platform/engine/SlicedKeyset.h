@@ -69,6 +69,8 @@ protected:
 
     bool complete() const { return m_gapLow > m_gapHigh; }
     void markComplete() { m_gapLow = 1, m_gapHigh = 0; }
+    // Opens on a range's first id, read with its last: the ids between come in slices.
+    void startWithFirst(qint64 first, qint64 last);
     int progressPercent() const;
     void reportProgress(); // throws ReadCancelled when the handler says so
     void readAll();

@@ -178,12 +178,7 @@ bool ServerKeyset::readFirstSteps(const ServerConnection::ServerTable &table, bo
         return false;
     if (first.isNull(0, 1))
         return true; // no records
-    const qint64 id = first.integer(0, 1);
-    m_ids.append(id);
-    m_firstId = id;
-    m_gapHigh = first.integer(0, 0);
-    m_gap = 1;
-    m_gapLow = id + 1;
+    startWithFirst(first.integer(0, 1), first.integer(0, 0));
     m_current.values.resize(m_fields.size());
     for (int i = 0; i < m_fields.size(); ++i) {
         const int column = fieldColumns[i];

@@ -67,9 +67,7 @@ bool Keyset::prepare()
     QList<QVariant> params;
     std::optional<FileConnection::StoredTable> stored = m_connection->findStoredTable(m_source);
     // A source that names a table is that table, even one called "Select ...".
-    if (stored) {
-        // as it is
-    } else if (sqlite::looksLikeSelect(m_source)) {
+    if (!stored && sqlite::looksLikeSelect(m_source)) {
         const auto translated = sqlite::translateSelect(
             m_source, [this](const QString &name) { return m_connection->tableDef(name); },
             [this](const QString &table, const QString &field) {
@@ -188,16 +186,7 @@ bool Keyset::prepare()
                                   QStringLiteral("SELECT (SELECT max(%1) FROM %2), %1, %3 FROM %2 ORDER BY %1 LIMIT 1")
                                       .arg(m_rowid, table, columnList));
             if (first.step()) {
-                const qint64 id = first.columnInt(1);
-                m_ids.append(id);
-                m_gap = 1;
-                m_firstId = id;
-                if (id == std::numeric_limits<qint64>::max()) {
-                    markComplete();
-                } else {
-                    m_gapLow = id + 1;
-                    m_gapHigh = first.columnInt(0);
-                }
+                startWithFirst(first.columnInt(1), first.columnInt(0));
                 m_scratch.resize(m_fields.size());
                 for (int i = 0; i < m_fields.size(); ++i)
                     m_scratch[i] = first.column(2 + i);

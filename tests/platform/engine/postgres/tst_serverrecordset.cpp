@@ -54,6 +54,7 @@ private slots:
     void aRecordDeletedByAnotherUser();
     void noLockIsHeldWhileTheUserTypes();
     void aTableWithoutIntegerKeyIsBrowsedOnly();
+    void keysAtTheTopOfTheRange();
     void aTableWithoutCounterGetsAHiddenKey();
     void aDroppedTableIsReportedPlainly();
     void aTableChangedByAnotherUserOpensAsItIsNow();
@@ -305,6 +306,31 @@ void TestServerRecordset::aTableWithoutIntegerKeyIsBrowsedOnly()
     rs.moveFirst();
     EXPECT_ENGINE_ERROR(rs.edit(), ErrorCode::NotUpdatable);
     EXPECT_ENGINE_ERROR(rs.addNew(), ErrorCode::NotUpdatable);
+}
+
+// The first record comes with the range's end: a first key that is the largest there is
+// leaves nothing above it to read.
+void TestServerRecordset::keysAtTheTopOfTheRange()
+{
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
+    other.query(QStringLiteral("CREATE TABLE top (\"ID\" bigint PRIMARY KEY, \"Name\" text)"));
+    Database db = Database::open(server.uri());
+    const struct
+    {
+        const char *rows;
+        QStringList expected;
+    } cases[] = {{"(9223372036854775807, 'max')", {"max"}},
+                 {"(9223372036854775806, 'below'), (9223372036854775807, 'max')", {"below", "max"}}};
+    for (const auto &c : cases) {
+        other.query(QStringLiteral("DELETE FROM top"));
+        other.query(QStringLiteral("INSERT INTO top VALUES %1").arg(QLatin1String(c.rows)));
+        Recordset rs = db.openRecordset(QStringLiteral("top"));
+        QCOMPARE(rs.text(QStringLiteral("Name")), c.expected.first());
+        QCOMPARE(names(rs), c.expected);
+        QCOMPARE(rs.recordCount(), int(c.expected.size()));
+    }
 }
 
 void TestServerRecordset::aTableWithoutCounterGetsAHiddenKey()
