@@ -174,7 +174,8 @@ QString ServerSession::userName() const
 
 void ServerSession::raise(pg_result *result)
 {
-    const char *state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    // The fields point into the result: copy them before it is freed.
+    const QByteArray state(result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr);
     QString message
         = firstLine(result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr);
     if (message.isEmpty())
@@ -184,7 +185,7 @@ void ServerSession::raise(pg_result *result)
         PQclear(result);
     if (lost)
         throw EngineError(ErrorCode::ConnectionLost, message);
-    throw errorFor(state, message);
+    throw errorFor(state.isEmpty() ? nullptr : state.constData(), message);
 }
 
 ServerSession::Parameters::Parameters(const QList<QVariant> &params)
