@@ -2,7 +2,8 @@
 
 #include "ExchangeError.h"
 
-#include <QIODevice>
+#include <QFileDevice>
+#include <QFileInfo>
 
 namespace {
 constexpr qsizetype FlushAt = 256 * 1024;
@@ -77,9 +78,22 @@ void CsvWriter::flush()
 {
     if (m_buffer.isEmpty())
         return;
-    const qint64 n = m_device.write(m_buffer);
+    // A full disk takes part of the bytes and reports no error for them: only writing
+    // the rest again fails, with the reason.
+    qint64 written = 0;
+    qint64 n = 0;
+    while (written < m_buffer.size()
+           && (n = m_device.write(m_buffer.constData() + written, m_buffer.size() - written)) > 0)
+        written += n;
+    const bool failed = written < m_buffer.size();
     m_buffer.clear();
-    if (n < 0)
+    if (failed) {
+        // A save file's name is the user's file, not its hidden temporary one.
+        if (const auto *file = qobject_cast<const QFileDevice *>(&m_device))
+            throw ExchangeError(QStringLiteral("The file \"%1\" cannot be written: %2.")
+                                    .arg(QFileInfo(file->fileName()).fileName(),
+                                         m_device.errorString()));
         throw ExchangeError(
             QStringLiteral("The file cannot be written: %1.").arg(m_device.errorString()));
+    }
 }

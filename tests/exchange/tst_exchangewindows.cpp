@@ -34,9 +34,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sqlite3.h>
+#include <sys/mount.h>
 
 using namespace fixtures;
 using namespace engine;
@@ -170,12 +172,47 @@ private slots:
         ChooseDB &chooser = Forms::get<ChooseDB>();
         chooser.show();
         ScriptedMsgBox boxes;
-        boxes.expect(QStringLiteral("1 records exported to ") + QDir::toNativeSeparators(answer)
+        boxes.expect(QStringLiteral("1 record exported to ") + QDir::toNativeSeparators(answer)
                          + u'.',
                      QStringLiteral("Export CSV"));
         fixtures::trigger(chooser, QStringLiteral("ExpCsvMnu1"));
         QCOMPARE(contents(answer),
                  QByteArray("ID,Name,Price\r\n2,\"Pear \"\"Conference\"\"\",0.2500\r\n"));
+    }
+
+    // A disk that fills up half-way: the message names the user's file and what happened,
+    // and the older file of that name stays as it was, with no temporary file beside it.
+    void aFullDiskIsReportedWithTheFilesName()
+    {
+        QTemporaryDir folder;
+        const QByteArray where = QFile::encodeName(folder.path());
+        if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("no small file system can be mounted here");
+        const auto unmount = qScopeGuard([&] { ::umount(where.constData()); });
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open("SHOP.MDB", &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db,
+                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                              "WHERE i < 5000) INSERT INTO Fruit (Name, Price) "
+                              "SELECT printf('Fruit number %05d of the long list', i), i FROM n",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(db);
+        answer = QDir(folder.path()).filePath(QStringLiteral("Fruit.csv"));
+        writeFile(answer, "older\r\n");
+        chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
+        QStringList seen;
+        setMsgBoxHandler([&](const QString &text, int, const QString &) {
+            seen << text;
+            return 1;
+        });
+        trigger(QStringLiteral("ExpCsvMnu"));
+        setMsgBoxHandler({});
+        QCOMPARE(seen, QStringList {QStringLiteral("The file \"Fruit.csv\" cannot be written: "
+                                                   "No space left on device.")});
+        QCOMPARE(contents(answer), QByteArray("older\r\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList {QStringLiteral("Fruit.csv")});
     }
 
     void cancelledDialogDoesNothing()

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProgressDialog>
 
 #include <limits>
@@ -31,6 +32,11 @@ QString startFolder()
     return !data.isEmpty() && QFileInfo(data).isDir() ? data : QDir::currentPath();
 }
 } // namespace
+
+QString counted(qint64 n, const char *singular, const char *plural)
+{
+    return QLocale().toString(n) + u' ' + QString::fromUtf8(n == 1 ? singular : plural);
+}
 
 struct ProgressWindow::Impl
 {
@@ -124,13 +130,14 @@ void ExportCsv()
                 owner, QStringLiteral("Writing %1...").arg(QFileInfo(path).fileName()));
             n = csvtransfer::exportSource(db, appState().RecordSource, path, progress.progress());
         }
-        MsgBox(
-            QStringLiteral("%1 records exported to %2.").arg(n).arg(QDir::toNativeSeparators(path)),
-            MsgBoxStyle::Notice, ExportTitle);
+        MsgBox(QStringLiteral("%1 exported to %2.")
+                   .arg(counted(n, "record", "records"), QDir::toNativeSeparators(path)),
+               MsgBoxStyle::Notice, ExportTitle);
     } catch (const ExchangeError &e) {
         MsgBox(e.text(), MsgBoxStyle::Notice, ExportTitle);
     } catch (const ExchangeCancelled &) {
-        MsgBox(QStringLiteral("The export was cancelled; no file was written."),
+        MsgBox(QStringLiteral("The export was cancelled; %1 was not written.")
+                   .arg(QDir::toNativeSeparators(path)),
                MsgBoxStyle::Notice, ExportTitle);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "exchange/CsvTransfer.h"
 
+class QString;
 class QWidget;
 
 // The Exchange menu's commands, the same on the main window and every child window.
@@ -13,6 +14,9 @@ void ImportCsv();
 // Database and table guards; a file dialog for the new file; the record source
 // (the table, or the records of the last look-up) written with progress.
 void ExportCsv();
+
+// "1 record", "3 records": a count with its noun in the right number.
+QString counted(qint64 n, const char *singular, const char *plural);
 
 // Long work with a progress dialog whose Cancel stops it (the returned function says
 // false once Cancel was pressed). The dialog shows only when the work lasts.

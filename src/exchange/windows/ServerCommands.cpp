@@ -13,7 +13,6 @@
 #include "shell/MDIForm1.h"
 #include "shell/MainCommands.h"
 
-#include <QLocale>
 
 namespace ServerCommands {
 
@@ -41,11 +40,9 @@ void copyInto(const engine::Database &source, const engine::Database &target)
             records = copy.run(progress.progress());
         }
         const qsizetype tables = copy.tables().size();
-        MsgBox(QStringLiteral("%1 %2 with %3 %4 copied to %5.")
-                   .arg(tables)
-                   .arg(tables == 1 ? QStringLiteral("table") : QStringLiteral("tables"))
-                   .arg(QLocale().toString(records))
-                   .arg(records == 1 ? QStringLiteral("record") : QStringLiteral("records"),
+        MsgBox(QStringLiteral("%1 with %2 copied to %3.")
+                   .arg(ExchangeCommands::counted(tables, "table", "tables"),
+                        ExchangeCommands::counted(records, "record", "records"),
                         target.displayName()),
                MsgBoxStyle::Notice, CopyTitle);
     } catch (const ExchangeError &e) {
