@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMenu>
 
@@ -61,6 +62,14 @@ ChooseDB::ChooseDB() : Form(Kind::Child)
     Data1->hide();
 
     setTabOrder(File1, List1);
+    // A list given focus makes its first entry current, drawn as if picked; while a
+    // server database's tables show, no file is the one they belong to.
+    connect(File1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid() && engine::Database::isServerName(m_listedDatabase)
+                    && !File1->selectionModel()->isSelected(current))
+                    File1->selectionModel()->clearCurrentIndex();
+            });
 
     connectCommand(File1, &FileList::fileClicked, this, [this] { pickFile(); });
     connectCommand(File1, &FileList::fileDoubleClicked, this, [this] { pickFile(); });

@@ -376,6 +376,36 @@ private slots:
         QCOMPARE(gui->frame().databasePanel(), QStringLiteral("SHOP.MDB - "));
     }
 
+    // The file picked before is neither selected nor current while the server's tables
+    // show, also once the file list has the focus again.
+    void noFileShowsPickedWhileServerTablesAreListed()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        engine::Database::open(server.uri()).createTable(table(QStringLiteral("Fruit")));
+        ChooseDB &chooser = Forms::get<ChooseDB>();
+        chooser.showForm();
+        clickEntry(chooser.File1, QStringLiteral("SHOP.MDB"));
+        ScriptedMsgBox boxes;
+        trigger(QStringLiteral("ConSrvMnu"));
+        QVERIFY(fillIn(server, server.databaseName()));
+        settle();
+        QCOMPARE(entries(chooser.List1), QStringList {QStringLiteral("Fruit")});
+        for (Qt::FocusReason reason : {Qt::OtherFocusReason, Qt::TabFocusReason}) {
+            chooser.List1->setFocus(reason);
+            chooser.File1->setFocus(reason);
+            settle();
+            QVERIFY(chooser.File1->hasFocus());
+            QVERIFY(chooser.File1->selectedItems().isEmpty());
+            QCOMPARE(chooser.File1->currentItem(), nullptr);
+        }
+        // The keys still pick a file, which is then current as before.
+        QTest::keyClick(chooser.File1, Qt::Key_Down);
+        QCOMPARE(chooser.File1->fileName(), QStringLiteral("SHOP.MDB"));
+        QTest::keyClick(chooser.File1, Qt::Key_Return);
+        QCOMPARE(appState().CurrentDatabase, QDir::current().absoluteFilePath("SHOP.MDB"));
+    }
+
     void aPasswordIsAskedMaskedAndKeptNowhere()
     {
         REQUIRE_TEST_SERVER();
