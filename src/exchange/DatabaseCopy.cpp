@@ -2,6 +2,7 @@
 
 #include "CsvValues.h"
 #include "ExchangeError.h"
+#include "ServerAddress.h"
 
 #include "platform/engine/EngineError.h"
 #include "platform/engine/RecordStream.h"
@@ -43,7 +44,8 @@ DatabaseCopy::DatabaseCopy(Database source, Database target)
             QStringLiteral("The server database %1 is not empty: it holds the table%2 %3. "
                            "A database is copied only into an empty one, so that nothing "
                            "there is mixed with it or overwritten.")
-                .arg(m_target.displayName(), there.size() == 1 ? QString() : QStringLiteral("s"),
+                .arg(ServerAddress::displayName(m_target.filePath(), m_target.displayName()),
+                     there.size() == 1 ? QString() : QStringLiteral("s"),
                      there.join(QStringLiteral(", "))));
     for (const TableDef &def : m_source.tableDefs()) {
         if (def.isSystem())

@@ -67,6 +67,18 @@ QString ServerAddress::uri() const
     return out;
 }
 
+QString ServerAddress::displayName() const
+{
+    const QString h = host.trimmed();
+    return h.startsWith(u'/') ? database + QStringLiteral(" on ") + h : database + u'@' + h;
+}
+
+QString ServerAddress::displayName(const QString &uri, const QString &otherwise)
+{
+    const std::optional<ServerAddress> a = fromUri(uri);
+    return a ? a->displayName() : otherwise;
+}
+
 std::optional<ServerAddress> ServerAddress::fromUri(const QString &uri)
 {
     QStringView rest;

@@ -22,6 +22,12 @@ struct ServerAddress
     // postgresql://user@host:port/database; no user part when the user is empty.
     QString uri() const;
 
+    // How the windows name the database: "shop@db.example.org", or "shop on
+    // /run/postgresql" for a socket folder, which is no host name.
+    QString displayName() const;
+    // The same for a URI; otherwise for a URI whose parts fromUri cannot read.
+    static QString displayName(const QString &uri, const QString &otherwise);
+
     // The parts of a URI as uri() builds them, also "postgres://" and without user, host,
     // port or database (then the defaults above); nothing for other names, or for a URI
     // with options after "?", which the parts cannot hold.

@@ -47,6 +47,8 @@ void CurrentPlace::makeCurrent(const QString &name)
     const bool changed = name != s.CurrentDatabase;
     const bool hadTable = !s.CurrentTable.isEmpty();
     s.CurrentDatabase = name;
+    if (!name.isEmpty() && !engine::Database::isServerName(name))
+        instance().m_lastFile = name;
     s.CurrentTable.clear();
     s.RecordSource.clear();
     showDatabase();
@@ -69,14 +71,12 @@ QString CurrentPlace::displayName(const QString &name)
         return QString();
     if (!engine::Database::isServerName(name))
         return QFileInfo(name).fileName();
+    // The parts the URI names; a form the parts cannot say as the open connection names
+    // it, or shown whole, but never with its password.
     const engine::Database &server = instance().m_server;
-    if (server.isOpen() && server.filePath() == name)
-        return server.displayName();
-    // Not open here: the parts the URI names, as the engine shows them.
-    const std::optional<ServerAddress> a = ServerAddress::fromUri(name);
-    if (!a) // a form the parts cannot say: shown whole, but never with its password
-        return engine::Database::withoutPassword(name);
-    return a->database + u'@' + (a->host.startsWith(u'/') ? QStringLiteral("localhost") : a->host);
+    return ServerAddress::displayName(name, server.isOpen() && server.filePath() == name
+                                                ? server.displayName()
+                                                : engine::Database::withoutPassword(name));
 }
 
 void CurrentPlace::setTable(const QString &table, const QList<engine::FieldDef> &fields)
@@ -108,6 +108,8 @@ void CurrentPlace::setTable(const QString &table)
     const engine::Database database = engine::Database::open(appState().CurrentDatabase);
     setTable(table, database.fieldDefs(table));
 }
+
+QString CurrentPlace::lastFile() { return instance().m_lastFile; }
 
 QString CurrentPlace::databaseName() { return displayName(appState().CurrentDatabase); }
 

@@ -36,7 +36,7 @@ public:
     // server database's URI unchanged.
     static QString resolved(const QString &name);
     // How the windows show a database: a file's name ("SHOP.Mdb"), a server database
-    // as "dbname@host".
+    // as "dbname@host" or "dbname on /socket/folder".
     static QString displayName(const QString &name);
 
     // Makes a table of the current database current: CurrentTable, RecordSource and the
@@ -44,6 +44,10 @@ public:
     static void setTable(const QString &table, const QList<engine::FieldDef> &fields);
     // The same, reading the definitions from the current database.
     static void setTable(const QString &table);
+
+    // The database file current last in this run (an absolute path), also while a
+    // server database is current; empty when no file was.
+    static QString lastFile();
 
     // The current database as the windows show it (displayName).
     static QString databaseName();
@@ -71,4 +75,5 @@ private:
     static void makeCurrent(const QString &name);
 
     engine::Database m_server; // the current server database's connection, if any
+    QString m_lastFile;
 };

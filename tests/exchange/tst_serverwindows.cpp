@@ -50,6 +50,12 @@
 using namespace fixtures;
 
 namespace {
+// How the windows name the test server's database: by its socket folder.
+QString shownName(const ServerFixture &server)
+{
+    return server.databaseName() + QStringLiteral(" on ") + server.socketFolder();
+}
+
 ConnectServerWindow *connectWindow()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -250,12 +256,6 @@ private slots:
         ScriptedMsgBox boxes;
         boxes.expect(QStringLiteral("Must Choose DataBase !"), QStringLiteral("No DataBase"));
         trigger(QStringLiteral("CpSrvMnu"));
-        CurrentPlace::setDatabase(QStringLiteral("postgresql://ann@db.example.org:5432/shop"));
-        boxes.expect(QStringLiteral("The current database is on a server already. Choose a "
-                                    "database file to copy."),
-                     QStringLiteral("Copy DataBase to Server"));
-        trigger(QStringLiteral("CpSrvMnu"));
-        QVERIFY(!connectWindow());
         // A file: the window asks where to, with no database name filled in.
         CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
         trigger(QStringLiteral("CpSrvMnu"));
@@ -263,9 +263,35 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Copy DataBase to Server"));
         QVERIFY(w->DataBase->text().isEmpty());
+        delete w;
+
+        // A server database current: the file current before is offered, and No is no copy.
+        CurrentPlace::setDatabase(QStringLiteral("postgresql://ann@db.example.org:5432/shop"));
+        const QString offer = QStringLiteral("The current database is on a server already. Copy "
+                                             "the database file %1, the last one in use?")
+                                  .arg(QDir::toNativeSeparators(
+                                      QDir::current().absoluteFilePath("SHOP.MDB")));
+        boxes.expect(offer, QStringLiteral("Copy DataBase to Server"), MsgBoxAnswer::No,
+                     MsgBoxStyle::YesNo);
+        trigger(QStringLiteral("CpSrvMnu"));
+        QVERIFY(!connectWindow());
+        boxes.expect(offer, QStringLiteral("Copy DataBase to Server"), MsgBoxAnswer::Yes,
+                     MsgBoxStyle::YesNo);
+        trigger(QStringLiteral("CpSrvMnu"));
+        QVERIFY(connectWindow());
+        delete connectWindow();
+        QVERIFY(engine::Database::isServerName(appState().CurrentDatabase));
+
+        // That file gone: nothing to offer.
+        QVERIFY(QFile::remove(QStringLiteral("SHOP.MDB")));
+        boxes.expect(QStringLiteral("The current database is on a server already. Choose a "
+                                    "database file to copy."),
+                     QStringLiteral("Copy DataBase to Server"));
+        trigger(QStringLiteral("CpSrvMnu"));
+        QVERIFY(!connectWindow());
     }
 
-    void aServerDatabaseIsNamedAsTheEngineNamesIt()
+    void aServerDatabaseIsNamedByItsParts()
     {
         const QString uri = QStringLiteral("postgresql://ann@db.example.org:5432/a%2Fb");
         CurrentPlace::setDatabase(uri);
@@ -274,8 +300,11 @@ private slots:
         QCOMPARE(CurrentPlace::resolved(uri), uri);
         QCOMPARE(CurrentPlace::databaseName(), QStringLiteral("a/b@db.example.org"));
         QCOMPARE(gui->frame().databasePanel(), QStringLiteral("a/b@db.example.org - "));
+        // A socket folder is no host: it is named as the folder it is.
         QCOMPARE(CurrentPlace::displayName(QStringLiteral("postgresql://%2Ftmp%2Fs:5432/shop")),
-                 QStringLiteral("shop@localhost"));
+                 QStringLiteral("shop on /tmp/s"));
+        CurrentPlace::setDatabase(QStringLiteral("postgresql://ann@%2Frun%2Fpostgresql:5432/shop"));
+        QCOMPARE(gui->frame().databasePanel(), QStringLiteral("shop on /run/postgresql - "));
         // A file picked afterwards is a file again.
         CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
         QCOMPARE(appState().CurrentDatabase, QDir::current().absoluteFilePath("SHOP.MDB"));
@@ -295,7 +324,8 @@ private slots:
         CapturedBoxes boxes;
         QVERIFY(!openDatabaseFromCommandLine(unreachable));
         QCOMPARE(boxes.titles, QStringList {QStringLiteral("Open DataBase")});
-        QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("\"shop@localhost\" cannot be opened: ")),
+        QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("\"shop on %1\" cannot be opened: ")
+                                               .arg(nowhere.path())),
                  qPrintable(boxes.texts[0]));
         QVERIFY(appState().CurrentDatabase.isEmpty());
 
@@ -352,7 +382,8 @@ private slots:
         QVERIFY(!connectWindow());
         QVERIFY(engine::Database::isServerName(appState().CurrentDatabase));
         QVERIFY(!appState().CurrentDatabase.contains(u'?')); // the name's "?" is encoded
-        QCOMPARE(gui->frame().databasePanel(), odd + QStringLiteral("@localhost - "));
+        QCOMPARE(gui->frame().databasePanel(),
+                 odd + QStringLiteral(" on ") + server.socketFolder() + QStringLiteral(" - "));
         ChooseDB &chooser = Forms::get<ChooseDB>();
         QVERIFY(chooser.isFormVisible());
         QCOMPARE(entries(chooser.List1), QStringList {QStringLiteral("Oddities")});
@@ -363,8 +394,9 @@ private slots:
         QCOMPARE(entries(chooser.List1), QStringList {QStringLiteral("Fruit")});
         QVERIFY(chooser.File1->selectedItems().isEmpty());
         clickEntry(chooser.List1, QStringLiteral("Fruit"));
-        QCOMPARE(gui->frame().databasePanel(),
-                 server.databaseName() + QStringLiteral("@localhost - Fruit"));
+        QCOMPARE(gui->frame().databasePanel(), server.databaseName() + QStringLiteral(" on ")
+                                                   + server.socketFolder()
+                                                   + QStringLiteral(" - Fruit"));
         QCOMPARE(appState().FieldCount, 2);
         QCOMPARE(appState().FieldNames[1], QStringLiteral("Name"));
 
@@ -439,7 +471,7 @@ private slots:
         QTest::keyClicks(w->Password, password);
         QTest::keyClick(w->Password, Qt::Key_Return);
         QVERIFY(!connectWindow());
-        QCOMPARE(gui->frame().databasePanel(), server.databaseName() + QStringLiteral("@localhost - "));
+        QCOMPARE(gui->frame().databasePanel(), shownName(server) + QStringLiteral(" - "));
         QVERIFY(!appState().CurrentDatabase.contains(password));
         // Other windows open the current database by its name and share the connection
         // the password was given to.
@@ -502,7 +534,7 @@ private slots:
         ScriptedMsgBox boxes;
         trigger(QStringLiteral("ConSrvMnu"));
         QVERIFY(fillIn(server, server.databaseName()));
-        const QString shown = server.databaseName() + QStringLiteral("@localhost");
+        const QString shown = shownName(server);
         // The definition window takes fields on focus changes: its frame must be active again.
         QVERIFY(QTest::qWaitForWindowActive(&gui->frame()));
 
@@ -637,7 +669,7 @@ private slots:
         QVERIFY(!boxes.texts.join(u'\n').contains(QStringLiteral("password")));
         QFETCH(QList<QStringList>, onServer);
         QCOMPARE(names(), onServer);
-        QCOMPARE(gui->frame().databasePanel(), server.databaseName() + QStringLiteral("@localhost - Fruit"));
+        QCOMPARE(gui->frame().databasePanel(), shownName(server) + QStringLiteral(" - Fruit"));
     }
     void theRecordWindowStoresIntoWhatItShowsWhateverHappensAround_data()
     {
@@ -689,7 +721,7 @@ private slots:
         define.Command2->click(); // Save Fields
         QVERIFY(engine::Database::open(server.uri()).hasTable(QStringLiteral("Parts")));
         QCOMPARE(userTables(QStringLiteral("SHOP.MDB")), QStringList {QStringLiteral("Fruit")});
-        const QString shown = server.databaseName() + QStringLiteral("@localhost");
+        const QString shown = shownName(server);
         QCOMPARE(gui->frame().databasePanel(), shown + QStringLiteral(" - Parts"));
 
         // Every window that held the connection goes; the current database still opens.
@@ -765,7 +797,7 @@ private slots:
         type(1, QStringLiteral("Nut"));
         other.query(QStringLiteral("DROP TABLE \"T\""));
         other.query(QStringLiteral("DROP TABLE \"U\""));
-        const QString shown = server.databaseName() + QStringLiteral("@localhost");
+        const QString shown = shownName(server);
         {
             CapturedBoxes boxes;
             fixtures::trigger(records, QStringLiteral("SCMnu2"));
@@ -813,13 +845,15 @@ private slots:
         addRecord("MORE.MDB", "A", {{"Name", "two"}});
         addRecord("MORE.MDB", "B", {});
         CurrentPlace::setDatabase(QStringLiteral("MORE.MDB"));
-        const QString shown = server.databaseName() + QStringLiteral("@localhost");
+        const QString shown = shownName(server);
         // The definition window takes fields on focus changes: its frame must be active again.
         QVERIFY(QTest::qWaitForWindowActive(&gui->frame()));
+        const QString copied
+            = QStringLiteral("2 tables with 3 records copied to %1.\nOpen the copied database now?");
         {
             ScriptedMsgBox boxes;
-            boxes.expect(QStringLiteral("2 tables with 3 records copied to %1.").arg(shown),
-                         QStringLiteral("Copy DataBase to Server"));
+            boxes.expect(copied.arg(shown), QStringLiteral("Copy DataBase to Server"),
+                         MsgBoxAnswer::No, MsgBoxStyle::YesNo);
             trigger(QStringLiteral("CpSrvMnu"));
             QVERIFY(fillIn(server, server.databaseName()));
         }
@@ -840,6 +874,21 @@ private slots:
             QVERIFY(fillIn(server, server.databaseName()));
         }
         QCOMPARE(column(server.uri(), QStringLiteral("A"), QStringLiteral("Name")).size(), 2);
+
+        // Into another one, opened afterwards: its tables are listed to pick from.
+        ServerFixture other;
+        {
+            ScriptedMsgBox boxes;
+            boxes.expect(copied.arg(shownName(other)), QStringLiteral("Copy DataBase to Server"),
+                         MsgBoxAnswer::Yes, MsgBoxStyle::YesNo);
+            trigger(QStringLiteral("CpSrvMnu"));
+            QVERIFY(fillIn(other, other.databaseName()));
+        }
+        QVERIFY(!connectWindow());
+        QCOMPARE(CurrentPlace::databaseName(), shownName(other));
+        ChooseDB &chooser = Forms::get<ChooseDB>();
+        QVERIFY(chooser.isFormVisible());
+        QCOMPARE(entries(chooser.List1), (QStringList {"A", "B"}));
     }
 };
 

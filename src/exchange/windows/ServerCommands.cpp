@@ -13,6 +13,9 @@
 #include "shell/MDIForm1.h"
 #include "shell/MainCommands.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 
 namespace ServerCommands {
 
@@ -30,21 +33,23 @@ void makeCurrent(const engine::Database &database)
 void copyInto(const engine::Database &source, const engine::Database &target)
 {
     const QString from = CurrentPlace::displayName(source.filePath());
+    const QString to = ServerAddress::displayName(target.filePath(), target.displayName());
     try {
         DatabaseCopy copy(source, target);
         qint64 records = 0;
         { // the progress dialog goes before any message box shows
             ExchangeCommands::ProgressWindow progress(
                 MDIForm1::instance(),
-                QStringLiteral("Copying %1 to %2...").arg(from, target.displayName()));
+                QStringLiteral("Copying %1 to %2...").arg(from, to));
             records = copy.run(progress.progress());
         }
         const qsizetype tables = copy.tables().size();
-        MsgBox(QStringLiteral("%1 with %2 copied to %3.")
-                   .arg(ExchangeCommands::counted(tables, "table", "tables"),
-                        ExchangeCommands::counted(records, "record", "records"),
-                        target.displayName()),
-               MsgBoxStyle::Notice, CopyTitle);
+        if (MsgBox(QStringLiteral("%1 with %2 copied to %3.\nOpen the copied database now?")
+                       .arg(ExchangeCommands::counted(tables, "table", "tables"),
+                            ExchangeCommands::counted(records, "record", "records"), to),
+                   MsgBoxStyle::YesNo, CopyTitle)
+            == MsgBoxAnswer::Yes)
+            makeCurrent(target);
     } catch (const ExchangeError &e) {
         MsgBox(e.text(), MsgBoxStyle::Notice, CopyTitle);
     } catch (const ExchangeCancelled &) {
@@ -64,12 +69,23 @@ void CopyToServer()
 {
     if (!DatabaseGuard())
         return;
-    const QString current = appState().CurrentDatabase;
+    QString current = appState().CurrentDatabase;
     if (engine::Database::isServerName(current)) {
-        MsgBox(QStringLiteral("The current database is on a server already. Choose a database "
-                              "file to copy."),
-               MsgBoxStyle::Notice, CopyTitle);
-        return;
+        // The file worked on before connecting is the likely one to copy.
+        const QString last = CurrentPlace::lastFile();
+        if (last.isEmpty() || !QFileInfo(last).isFile()) {
+            MsgBox(QStringLiteral("The current database is on a server already. Choose a "
+                                  "database file to copy."),
+                   MsgBoxStyle::Notice, CopyTitle);
+            return;
+        }
+        if (MsgBox(QStringLiteral("The current database is on a server already. Copy the "
+                                  "database file %1, the last one in use?")
+                       .arg(QDir::toNativeSeparators(last)),
+                   MsgBoxStyle::YesNo, CopyTitle)
+            != MsgBoxAnswer::Yes)
+            return;
+        current = last;
     }
     // Opened now, so a file that cannot be read is reported before any server is asked.
     const engine::Database source
