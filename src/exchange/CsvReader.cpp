@@ -173,8 +173,9 @@ qint64 CsvReader::readRaw(char *data, qint64 max)
     if (m_fromFile) {
         const qint64 n = m_file.read(data, max);
         if (n < 0)
-            throw ExchangeError(
-                QStringLiteral("The file cannot be read: %1.").arg(m_file.errorString()));
+            throw ExchangeError(QStringLiteral("The file \"%1\" cannot be read: %2.")
+                                    .arg(QFileInfo(m_file.fileName()).fileName(),
+                                         m_file.errorString()));
         return n;
     }
     const qint64 n = qMin(max, m_bytes.size() - m_bytesPos);
@@ -238,8 +239,9 @@ void CsvReader::examine()
 
     if (m_fromFile) {
         if (!m_file.seek(0))
-            throw ExchangeError(
-                QStringLiteral("The file cannot be read: %1.").arg(m_file.errorString()));
+            throw ExchangeError(QStringLiteral("The file \"%1\" cannot be read: %2.")
+                                    .arg(QFileInfo(m_file.fileName()).fileName(),
+                                         m_file.errorString()));
     } else {
         m_bytesPos = 0;
     }

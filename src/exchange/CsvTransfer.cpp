@@ -57,9 +57,10 @@ QString problem(const EngineError &e, const FieldDef &field)
     }
 }
 
-[[noreturn]] void failWith(const QStringList &errors, bool more)
+[[noreturn]] void failWith(const QString &path, const QStringList &errors, bool more)
 {
-    QString text = QStringLiteral("Nothing was imported. ");
+    QString text = QStringLiteral("Nothing was imported from \"%1\". ")
+                       .arg(QFileInfo(path).fileName());
     text += errors.size() == 1 ? QStringLiteral("The error:") : QStringLiteral("The first errors:");
     for (const QString &e : errors)
         text += u'\n' + e;
@@ -186,7 +187,7 @@ Analysis analyse(const QString &path, const Progress &progress)
             report(progress, reader.position(), reader.size());
     }
     if (!errors.isEmpty())
-        failWith(errors, more);
+        failWith(path, errors, more);
     return a;
 }
 
@@ -271,6 +272,17 @@ qint64 import(Database &database,
               const QList<Column> &columns,
               const Progress &progress)
 {
+    return import(database, path, table, newTable, columns, ImportOptions(), progress).stored;
+}
+
+ImportResult import(Database &database,
+                    const QString &path,
+                    const QString &table,
+                    bool newTable,
+                    const QList<Column> &columns,
+                    const ImportOptions &options,
+                    const Progress &progress)
+{
     CsvReader reader(path);
     QStringList fields;
     if (!reader.next(fields))
@@ -286,7 +298,12 @@ qint64 import(Database &database,
             targets << columns[i].field;
         }
 
-    qint64 stored = 0;
+    ImportResult result;
+    const auto noteBad = [&](const QString &text) {
+        if (result.bad.size() < MaxListedBadRecords)
+            result.bad << text;
+        ++result.badCount;
+    };
     // A new table is made in the records' transaction: whatever stops the import (a
     // commit another program's reading refuses among the rest) takes the table with it,
     // where deleting it afterwards could be refused as well.
@@ -296,55 +313,88 @@ qint64 import(Database &database,
         engine::RecordAppender appender(database, table, targets, csvvalues::fromCsv);
         QStringList errors;
         bool more = false;
+        qint64 record = 0;
+        qsizetype nextLeftOut = 0;
         appender.transaction([&] {
             while (reader.next(fields)) {
-                if (fields.size() != width) {
-                    if (errors.size() < MaxListedErrors)
+                ++record;
+                while (nextLeftOut < options.leaveOut.size()
+                       && options.leaveOut[nextLeftOut] < record)
+                    ++nextLeftOut;
+                if (nextLeftOut < options.leaveOut.size()
+                    && options.leaveOut[nextLeftOut] == record) {
+                    ++result.leftOut;
+                } else if (fields.size() != width) {
+                    if (options.storeGood)
+                        noteBad(QStringLiteral("Record %1, line %2: %3 fields where the header "
+                                               "has %4.")
+                                    .arg(record)
+                                    .arg(reader.line())
+                                    .arg(fields.size())
+                                    .arg(width));
+                    else if (errors.size() < MaxListedErrors)
                         errors << fieldCountError(reader.line(), fields.size(), width);
                     else
                         more = true;
                 } else {
+                    QStringList problems; // of this record
                     for (int k = 0; k < targets.size(); ++k) {
                         const QString &text = fields[sourceColumn[k]];
                         try {
                             appender.set(k, text);
                         } catch (const EngineError &e) {
-                            if (errors.size() < MaxListedErrors)
-                                errors << QStringLiteral("Line %1, field %2: \"%3\" %4.")
-                                              .arg(reader.line())
-                                              .arg(targets[k].name, shown(text),
-                                                   problem(e, targets[k]));
-                            else
-                                more = true;
+                            problems << QStringLiteral("field %1: \"%2\" %3")
+                                            .arg(targets[k].name, shown(text),
+                                                 problem(e, targets[k]));
                         }
                     }
-                    // After the first error nothing more is written; the rest is read
-                    // only to list further errors.
-                    if (errors.isEmpty()) {
+                    if (options.storeGood) {
+                        if (!problems.isEmpty())
+                            noteBad(QStringLiteral("Record %1, line %2, %3.")
+                                        .arg(record)
+                                        .arg(reader.line())
+                                        .arg(problems.join(QStringLiteral("; "))));
+                    } else {
+                        for (const QString &p : problems)
+                            if (errors.size() < MaxListedErrors)
+                                errors << QStringLiteral("Line %1, %2.").arg(reader.line()).arg(p);
+                            else
+                                more = true;
+                    }
+                    // Without storeGood, nothing more is written after the first error;
+                    // the rest is read only to list further errors.
+                    if (problems.isEmpty() && errors.isEmpty()) {
                         try {
                             appender.store();
-                            ++stored;
+                            ++result.stored;
                         } catch (const EngineError &e) {
                             // A rule of the table (a unique or required field, a check,
                             // another tool's key): say on which line it broke.
                             if (e.code() != ErrorCode::ConstraintFailed)
                                 throw;
-                            errors << QStringLiteral("Line %1: %2")
-                                          .arg(reader.line())
-                                          .arg(QString::fromUtf8(e.what()));
+                            const QString why = QString::fromUtf8(e.what());
+                            if (options.storeGood)
+                                noteBad(QStringLiteral("Record %1, line %2: %3")
+                                            .arg(record)
+                                            .arg(reader.line())
+                                            .arg(why));
+                            else
+                                errors << QStringLiteral("Line %1: %2").arg(reader.line()).arg(why);
                         }
                     }
                 }
                 if (more)
                     break;
-                if (stored % ProgressEvery == 0)
+                if (record % ProgressEvery == 0)
                     report(progress, reader.position(), reader.size());
             }
             if (!errors.isEmpty())
-                failWith(errors, more);
+                failWith(path, errors, more);
+            if (result.stored == 0 && result.badCount > 0)
+                failWith(path, result.bad.mid(0, MaxListedErrors), result.badCount > MaxListedErrors);
         });
     });
-    return stored;
+    return result;
 }
 
 qint64 exportSource(const Database &database,

@@ -66,6 +66,34 @@ qint64 import(engine::Database &database,
               const QList<Column> &columns,
               const Progress &progress = {});
 
+// Bad records listed by an import that stores the good ones, at most.
+inline constexpr int MaxListedBadRecords = 10000;
+
+struct ImportOptions
+{
+    // Store the records that fit and list the others, instead of storing nothing when
+    // one does not fit. A rule a server checks only at the end still stops everything.
+    bool storeGood = false;
+    // Records left out, by number in the file (1: the first after the header), ascending.
+    QList<qint64> leaveOut;
+};
+struct ImportResult
+{
+    qint64 stored = 0;
+    qint64 leftOut = 0;
+    qint64 badCount = 0;
+    // "Record 4, line 5, field Price: "x" is not a number.", up to MaxListedBadRecords.
+    QStringList bad;
+};
+// As above; when no record at all is good, nothing is stored either.
+ImportResult import(engine::Database &database,
+                    const QString &path,
+                    const QString &table,
+                    bool newTable,
+                    const QList<Column> &columns,
+                    const ImportOptions &options,
+                    const Progress &progress = {});
+
 // Writes the record source (table name or look-up statement) to path: a header of field
 // names, then one record per line. The file appears whole or not at all. Returns the
 // records written.

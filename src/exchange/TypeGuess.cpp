@@ -26,6 +26,15 @@ int decimalsOf(const QString &t)
 }
 } // namespace
 
+int TypeGuess::textLength(int longest)
+{
+    const int wanted = longest + (longest + 1) / 2;
+    for (int step : {10, 20, 30, 50, 80, 100, 150, 200})
+        if (wanted <= step)
+            return step;
+    return 255;
+}
+
 void TypeGuess::add(const QString &raw)
 {
     m_longest = qMax(m_longest, int(raw.size()));
@@ -127,6 +136,6 @@ FieldDef TypeGuess::field(const QString &name) const
         f.type = Text;
     else
         f.type = Memo;
-    f.size = f.type == Text ? qint16(qMax(1, m_longest)) : values::storageSize(f.type);
+    f.size = f.type == Text ? qint16(textLength(m_longest)) : values::storageSize(f.type);
     return f;
 }

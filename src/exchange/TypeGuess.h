@@ -9,10 +9,16 @@
 // Currency for amounts with at most four decimals written as money is (a currency
 // sign, or always two or always four decimals where there are any); Double for other
 // numbers; Date when every value is a date in ISO 8601 or the locale's short form;
-// otherwise Text as long as the longest value, Memo beyond 255 characters.
+// otherwise Text with room beyond the longest value (textLength), Memo beyond 255
+// characters.
 class TypeGuess
 {
 public:
+    // A new Text field's length for values up to longest characters: half as much again,
+    // rounded up to 10, 20, 30, 50, 80, 100, 150, 200 or 255, so that the next longer value
+    // typed still fits.
+    static int textLength(int longest);
+
     void add(const QString &value);
     engine::FieldDef field(const QString &name) const;
     int longest() const { return m_longest; }

@@ -46,6 +46,11 @@ QList<QPair<QPushButton *, int>> setUpMessageBox(QMessageBox &box, const QString
         add(QStringLiteral("&Yes"), QMessageBox::YesRole, MsgBoxAnswer::Yes);
         add(QStringLiteral("&No"), QMessageBox::NoRole, MsgBoxAnswer::No);
         break;
+    case MsgBoxStyle::YesNoCancel:
+        add(QStringLiteral("&Yes"), QMessageBox::YesRole, MsgBoxAnswer::Yes);
+        add(QStringLiteral("&No"), QMessageBox::NoRole, MsgBoxAnswer::No);
+        add(QStringLiteral("Cancel"), QMessageBox::RejectRole, MsgBoxAnswer::Cancel);
+        break;
     default:
         add(QStringLiteral("OK"), QMessageBox::AcceptRole, MsgBoxAnswer::Ok);
         break;

@@ -10,6 +10,7 @@ namespace MsgBoxStyle {
 enum : int {
     OkOnly = 0,
     OkCancel = 1,
+    YesNoCancel = 3,
     YesNo = 4,
     Notice = 6, // what the windows pass for a plain notice: shown with one OK button
     StopIcon = 16,

@@ -248,8 +248,13 @@ private slots:
             << QStringList {"1.5", "2.25"} << int(Double) << 8;
         QTest::newRow("dates iso and locale")
             << QStringList {"2024-02-29", "7/4/1999", "2024-01-01 10:00:00"} << int(Date) << 8;
-        QTest::newRow("not all dates") << QStringList {"2024-02-29", "soon"} << int(Text) << 10;
-        QTest::newRow("text longest") << QStringList {"ab", "abcde", "1"} << int(Text) << 5;
+        QTest::newRow("not all dates") << QStringList {"2024-02-29", "soon"} << int(Text) << 20;
+        // Room beyond the longest value, so that the next longer one typed fits.
+        QTest::newRow("text with room") << QStringList {"ab", "abcde", "1"} << int(Text) << 10;
+        QTest::newRow("text 40 with room") << QStringList {QString(40, u'x')} << int(Text) << 80;
+        QTest::newRow("text 200 to the most")
+            << QStringList {QString(200, u'x')} << int(Text) << 255;
+        QTest::newRow("text 255") << QStringList {QString(255, u'x')} << int(Text) << 255;
         QTest::newRow("memo beyond 255") << QStringList {QString(256, u'x')} << int(Memo) << 0;
         QTest::newRow("all empty") << QStringList {"", ""} << int(Text) << 50;
     }

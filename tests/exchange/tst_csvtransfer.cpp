@@ -183,7 +183,7 @@ private slots:
                                     : c.header + QStringLiteral(" not imported"));
         QCOMPARE(proposed,
                  (QStringList {"ID not imported", "Flag 1/1", "Small 4/4", "Count 4/4", "Big 4/4",
-                               "Price 5/8", "Ratio 7/8", "Exact 7/8", "Born 8/8", "Name 10/16",
+                               "Price 5/8", "Ratio 7/8", "Exact 7/8", "Born 8/8", "Name 10/30",
                                "Notes 12/0"}));
         QCOMPARE(csvtransfer::import(db, csv, "Imported", true, columns), 4);
         const TableDef def = db.tableDef("Imported");
@@ -464,7 +464,7 @@ private slots:
                 QFAIL("no error");
             } catch (const ExchangeError &e) {
                 QCOMPARE(e.text(),
-                         QStringLiteral("Nothing was imported. The error:\n")
+                         QStringLiteral("Nothing was imported from \"t.csv\". The error:\n")
                              + QLatin1String(message));
             }
             QCOMPARE(fixtures::column(file, "t", "a"), QStringList {"kept"});

@@ -151,17 +151,18 @@ private slots:
         chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
         answer = QDir::current().filePath(QStringLiteral("fruit.csv"));
         QStringList seen;
-        setMsgBoxHandler([&](const QString &text, int, const QString &) {
+        setMsgBoxHandler([&](const QString &text, int style, const QString &) {
             seen << text.left(3)
                     + QString::number(gui->frame().findChildren<QProgressDialog *>().size());
-            return 1;
+            return style == MsgBoxStyle::YesNoCancel ? MsgBoxAnswer::Yes : MsgBoxAnswer::Ok;
         });
         trigger(QStringLiteral("ExpCsvMnu"));
         trigger(QStringLiteral("ImpCsvMnu"));
         QVERIFY(importWindow());
+        importWindow()->findChild<QRadioButton *>("ExistingTableOption")->click();
         importWindow()->findChild<QPushButton *>("ImportButton")->click();
         setMsgBoxHandler({});
-        QCOMPARE(seen, (QStringList {"3 r0", "3 r0"})); // exported, imported
+        QCOMPARE(seen, (QStringList {"3 r0", "3 r0", "3 r0"})); // exported, equal, imported
     }
 
     void exportsTheLastLookupFromAChildWindow()
@@ -240,18 +241,20 @@ private slots:
         QVERIFY(!Database::open("SHOP.MDB").hasTable("Stock")); // nothing written yet
         QCOMPARE(w->findChild<QLabel *>("FileLabel")->text(),
                  QStringLiteral("Stock.csv: 2 records, UTF-8, fields separated by semicolon"));
+        // No table is current: a new table is the only choice, and it is made.
         QVERIFY(w->findChild<QRadioButton *>("NewTableOption")->isChecked());
+        QVERIFY(!w->findChild<QRadioButton *>("ExistingTableOption")->isEnabled());
         QCOMPARE(w->findChild<QLineEdit *>("TableName")->text(), QStringLiteral("Stock"));
         auto *grid = w->findChild<QTableWidget *>("ColumnGrid");
         QCOMPARE(gridRows(grid),
-                 (QStringList {"Item>Item Text 6", "Count>Count Long ", "Price>Price Currency ",
+                 (QStringList {"Item>Item Text 10", "Count>Count Long ", "Price>Price Currency ",
                                "Checked>Checked Date ", "Code>Code Long "}));
         // Codes keep their leading zeros as text.
         w->findChild<QComboBox *>("TypeBox(4)")->setCurrentText(QStringLiteral("Text"));
         grid->item(4, 3)->setText(QStringLiteral("5"));
         grid->item(0, 1)->setText(QStringLiteral("Product"));
         ScriptedMsgBox boxes;
-        boxes.expect(QStringLiteral("2 records imported into Stock."),
+        boxes.expect(QStringLiteral("2 records imported from Stock.csv into Stock."),
                      QStringLiteral("Import CSV"));
         w->findChild<QPushButton *>("ImportButton")->click();
         settle();
@@ -261,7 +264,7 @@ private slots:
         for (const FieldDef &f : def.fields)
             fields << f.name + u' ' + QString::number(f.type) + u'/' + QString::number(f.size);
         QCOMPARE(fields,
-                 (QStringList {"ID 4/4", "Product 10/6", "Count 4/4", "Price 5/8", "Checked 8/8",
+                 (QStringList {"ID 4/4", "Product 10/10", "Count 4/4", "Price 5/8", "Checked 8/8",
                                "Code 10/5"}));
         QCOMPARE(column("SHOP.MDB", "Stock", "Code"), (QStringList {"007", "12"}));
         QCOMPARE(column("SHOP.MDB", "Stock", "Checked"), (QStringList {"1/31/2024", "1/2/2024"}));
@@ -272,14 +275,13 @@ private slots:
     // stores nothing, and a bad value stores nothing and keeps the window open.
     void importsIntoAnExistingTable()
     {
-        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
         answer = QDir::current().filePath(QStringLiteral("fruit.csv"));
         writeFile(answer, "NAME,price,Colour,Origin\nKiwi,0.4,green,NZ\nLime,x,green,MX\n");
         trigger(QStringLiteral("ImpCsvMnu"));
         ImportCsvWindow *w = importWindow();
         QVERIFY(w);
-        QVERIFY(w->findChild<QRadioButton *>("ExistingTableOption")->isChecked());
-        QCOMPARE(w->findChild<QComboBox *>("TableList")->currentText(), QStringLiteral("Fruit"));
+        w->findChild<QRadioButton *>("ExistingTableOption")->click();
         QCOMPARE(gridRows(w->findChild<QTableWidget *>("ColumnGrid")),
                  (QStringList {"NAME>Name Text 20", "price>Price Currency ",
                                "Colour> Not imported ", "Origin> Not imported "}));
@@ -295,7 +297,8 @@ private slots:
         boxes.expect(question, QStringLiteral("Import CSV"), 1, 1);
         boxes.expect(
             QStringLiteral(
-                "Nothing was imported. The error:\nLine 3, field Price: \"x\" is not a number."),
+                "Nothing was imported from \"fruit.csv\". The error:\nLine 3, field Price: \"x\" "
+                "is not a number."),
             QStringLiteral("Import CSV"));
         w->findChild<QPushButton *>("ImportButton")->click();
         QCOMPARE(importWindow(), w);
@@ -313,6 +316,7 @@ private slots:
         trigger(QStringLiteral("ImpCsvMnu"));
         ImportCsvWindow *w = importWindow();
         QVERIFY(w);
+        w->findChild<QRadioButton *>("ExistingTableOption")->click();
         sqlite3 *other = nullptr;
         sqlite3_open("SHOP.MDB", &other);
         QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -362,7 +366,8 @@ private slots:
         trigger(QStringLiteral("ImpCsvMnu"));
         ImportCsvWindow *w = importWindow();
         QVERIFY(w);
-        boxes.expect(QStringLiteral("1 records imported into Stock."), QStringLiteral("Import CSV"));
+        boxes.expect(QStringLiteral("1 record imported from Stock.csv into Stock."),
+                     QStringLiteral("Import CSV"));
         w->findChild<QPushButton *>("ImportButton")->click();
         settle();
         QCOMPARE(entries(chooser.List1), (QStringList {"Fruit", "Stock"}));

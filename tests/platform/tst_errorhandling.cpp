@@ -131,6 +131,9 @@ void TstErrorHandling::boxStylesGiveButtonsAndDefaults_data()
     QTest::addRow("yes/no stop default no 276")
         << 4 + 16 + 256 << QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")} << QList<int>{6, 7} << 1
         << true;
+    QTest::addRow("yes/no/cancel 3")
+        << 3 << QStringList{QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel")}
+        << QList<int>{6, 7, 2} << 0 << false;
     QTest::addRow("error notice 22") << 6 + 16 << QStringList{QStringLiteral("OK")} << QList<int>{1} << 0 << true;
 }
 

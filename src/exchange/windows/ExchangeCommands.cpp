@@ -105,8 +105,8 @@ void ImportCsv()
     } catch (const ExchangeCancelled &) {
         return;
     }
-    auto *window
-        = new ImportCsvWindow(engine::Database::open(appState().CurrentDatabase), analysis, owner);
+    auto *window = new ImportCsvWindow(engine::Database::open(appState().CurrentDatabase),
+                                       analysis, appState().CurrentTable, owner);
     window->show();
 }
 

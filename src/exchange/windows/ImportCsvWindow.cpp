@@ -2,6 +2,7 @@
 
 #include "ExchangeCommands.h"
 
+#include "exchange/DuplicateRecords.h"
 #include "exchange/ExchangeError.h"
 #include "platform/ControlColors.h"
 #include "platform/ErrorHandling.h"
@@ -11,11 +12,14 @@
 #include "platform/engine/FieldValues.h"
 #include "shell/CurrentPlace.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -74,7 +78,10 @@ QStringList ImportCsvWindow::typeNames()
     return out;
 }
 
-ImportCsvWindow::ImportCsvWindow(Database database, csvtransfer::Analysis analysis, QWidget *parent)
+ImportCsvWindow::ImportCsvWindow(Database database,
+                                 csvtransfer::Analysis analysis,
+                                 const QString &currentTable,
+                                 QWidget *parent)
     : QDialog(parent)
     , m_db(std::move(database))
     , m_analysis(std::move(analysis))
@@ -84,28 +91,40 @@ ImportCsvWindow::ImportCsvWindow(Database database, csvtransfer::Analysis analys
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setFont(parts::windowFont());
-    setFixedSize(twips::toPixelsX(9000), twips::toPixelsY(6600));
+    setFixedSize(twips::toPixelsX(9000), twips::toPixelsY(7000));
     controlcolors::setBackColor(this, parts::LightYellow);
+
+    if (!currentTable.isEmpty() && m_db.hasTable(currentTable))
+        m_currentTable = m_db.tableDef(currentTable).name;
 
     const QFileInfo file(m_analysis.path);
     FileLabel = parts::label(
         this, "FileLabel",
-        QStringLiteral("%1: %2 records, %3, fields separated by %4")
-            .arg(file.fileName())
-            .arg(m_analysis.records)
-            .arg(encodingText(m_analysis.encoding), separatorText(m_analysis.separator)),
+        QStringLiteral("%1: %2, %3, fields separated by %4")
+            .arg(file.fileName(),
+                 ExchangeCommands::counted(m_analysis.records, "record", "records"),
+                 encodingText(m_analysis.encoding), separatorText(m_analysis.separator)),
         120, 120, 8700);
-    NewTableOption = twips::make<QRadioButton>(this, "NewTableOption", 120, 480, 2000, 300,
+    ExistingTableOption = twips::make<QRadioButton>(
+        this, "ExistingTableOption", 120, 480, 8700, 300,
+        m_currentTable.isEmpty()
+            ? QStringLiteral("&Add them to the current table (no table is chosen)")
+            : QStringLiteral("&Add them to the table %1").arg(m_currentTable));
+    NewTableOption = twips::make<QRadioButton>(this, "NewTableOption", 120, 900, 2000, 300,
                                                QStringLiteral("&New table:"));
-    TableName = parts::textBox(this, "TableName", 2200, 460, 3000, 330, Qt::black, Qt::white);
-    ExistingTableOption = twips::make<QRadioButton>(this, "ExistingTableOption", 120, 900, 2000,
-                                                    300, QStringLiteral("&Existing table:"));
-    TableList = twips::make<QComboBox>(this, "TableList", 2200, 880, 3000, 330);
+    TableName = parts::textBox(this, "TableName", 2200, 880, 3000, 330, Qt::black, Qt::white);
     ColumnGrid = twips::make<QTableWidget>(this, "ColumnGrid", 120, 1380, 8700, 3900);
-    MatchLabel = parts::label(this, "MatchLabel", QString(), 120, 5360, 8700, 500);
+    BadRecordList = twips::make<QPlainTextEdit>(this, "BadRecordList", 120, 1380, 8700, 3900);
+    BadRecordList->setReadOnly(true);
+    BadRecordList->setLineWrapMode(QPlainTextEdit::NoWrap);
+    BadRecordList->hide();
+    StoreGoodOption = twips::make<QCheckBox>(
+        this, "StoreGoodOption", 120, 5380, 8700, 300,
+        QStringLiteral("&Store the good records and list the bad ones"));
+    MatchLabel = parts::label(this, "MatchLabel", QString(), 120, 5760, 8700, 500);
     MatchLabel->setWordWrap(true);
-    ImportButton = parts::button(this, "ImportButton", QStringLiteral("&Import"), 5900, 6000, 1400);
-    CancelButton = parts::button(this, "CancelButton", QStringLiteral("Cancel"), 7420, 6000, 1400);
+    ImportButton = parts::button(this, "ImportButton", QStringLiteral("&Import"), 5900, 6400, 1400);
+    CancelButton = parts::button(this, "CancelButton", QStringLiteral("Cancel"), 7420, 6400, 1400);
     ImportButton->setDefault(true);
 
     ColumnGrid->setColumnCount(4);
@@ -116,51 +135,62 @@ ImportCsvWindow::ImportCsvWindow(Database database, csvtransfer::Analysis analys
     ColumnGrid->setColumnWidth(ColField, twips::toPixelsX(2300));
     ColumnGrid->setColumnWidth(ColType, twips::toPixelsX(2200));
 
-    for (const TableDef &def : m_db.tableDefs())
-        if (!def.isSystem())
-            TableList->addItem(def.name);
     m_proposal = csvtransfer::proposeNewTable(m_analysis);
 
-    // The file's name as the table's: an existing table of that name is the likely aim.
-    const QString base = file.completeBaseName();
-    const int existing = TableList->findText(base, Qt::MatchFixedString);
-    TableName->setText(base);
-    if (existing >= 0) {
-        TableList->setCurrentIndex(existing);
-        ExistingTableOption->setChecked(true);
-    } else {
-        NewTableOption->setChecked(true);
+    // The file's name for a new table, made free of the names the database has; where
+    // the records go is the user's choice, never guessed from that name.
+    const QString base = file.completeBaseName().trimmed().left(64);
+    QString name = base.isEmpty() ? QStringLiteral("Imported") : base;
+    for (int n = 2; m_db.hasTable(name); ++n) {
+        const QString suffix = QStringLiteral(" %1").arg(n);
+        name = base.left(64 - suffix.size()) + suffix;
     }
-    TableList->setEnabled(TableList->count() > 0);
-    ExistingTableOption->setEnabled(TableList->count() > 0);
+    TableName->setText(name);
+    ExistingTableOption->setEnabled(!m_currentTable.isEmpty());
+    if (m_currentTable.isEmpty())
+        NewTableOption->setChecked(true);
     showColumns();
 
     connectCommand(NewTableOption, &QRadioButton::toggled, this, [this] { showColumns(); });
-    connectCommand(TableList, &QComboBox::currentIndexChanged, this, [this] {
-        if (ExistingTableOption->isChecked())
-            showColumns();
-    });
+    connectCommand(ExistingTableOption, &QRadioButton::toggled, this, [this] { showColumns(); });
     connectCommand(ImportButton, &QPushButton::clicked, this, [this] { runImport(); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
+    setTabOrder(ExistingTableOption, NewTableOption);
     setTabOrder(NewTableOption, TableName);
-    setTabOrder(TableName, ExistingTableOption);
-    setTabOrder(ExistingTableOption, TableList);
-    setTabOrder(TableList, ColumnGrid);
-    setTabOrder(ColumnGrid, ImportButton);
+    setTabOrder(TableName, ColumnGrid);
+    setTabOrder(ColumnGrid, StoreGoodOption);
+    setTabOrder(StoreGoodOption, ImportButton);
     setTabOrder(ImportButton, CancelButton);
 }
 
 void ImportCsvWindow::showColumns()
 {
     const bool fresh = NewTableOption->isChecked();
+    const bool chosen = fresh || ExistingTableOption->isChecked();
     TableName->setEnabled(fresh);
+    ImportButton->setEnabled(chosen);
     ColumnGrid->clearContents();
     ColumnGrid->setRowCount(int(m_analysis.headers.size()));
+    if (!chosen) {
+        for (int row = 0; row < m_analysis.headers.size(); ++row) {
+            auto *header = new QTableWidgetItem(m_analysis.headers[row]);
+            header->setFlags(Qt::ItemIsEnabled);
+            ColumnGrid->setItem(row, ColHeader, header);
+            for (int col : {ColField, ColType, ColLength}) {
+                auto *empty = new QTableWidgetItem;
+                empty->setFlags(Qt::ItemIsEnabled);
+                ColumnGrid->setItem(row, col, empty);
+            }
+        }
+        MatchLabel->setText(QStringLiteral("Choose where the records go: into the table %1, or "
+                                           "into a new table.")
+                                .arg(m_currentTable));
+        return;
+    }
     QList<csvtransfer::Column> columns = m_proposal;
     QStringList unmatched;
     if (!fresh)
-        columns = csvtransfer::matchTable(m_analysis, m_db.tableDef(TableList->currentText()),
-                                          &unmatched);
+        columns = csvtransfer::matchTable(m_analysis, m_db.tableDef(m_currentTable), &unmatched);
     for (int row = 0; row < columns.size(); ++row) {
         const csvtransfer::Column &c = columns[row];
         auto *header = new QTableWidgetItem(c.header);
@@ -205,9 +235,8 @@ bool ImportCsvWindow::planNewTable(QString &table, QList<csvtransfer::Column> &c
         return false;
     }
     if (m_db.hasTable(table)) {
-        MsgBox(QStringLiteral(
-                   "A table named %1 already exists. Choose Existing table to add the records "
-                   "to it, or type another name.")
+        MsgBox(QStringLiteral("A table named %1 already exists. Type another name for the new "
+                              "table.")
                    .arg(table),
                MsgBoxStyle::Notice, Title);
         TableName->setFocus();
@@ -247,7 +276,7 @@ bool ImportCsvWindow::planNewTable(QString &table, QList<csvtransfer::Column> &c
 
 bool ImportCsvWindow::planExistingTable(QString &table, QList<csvtransfer::Column> &columns)
 {
-    const TableDef def = m_db.tableDef(TableList->currentText());
+    const TableDef def = m_db.tableDef(m_currentTable);
     table = def.name;
     QStringList unmatched;
     columns = csvtransfer::matchTable(m_analysis, def, &unmatched);
@@ -267,6 +296,37 @@ bool ImportCsvWindow::planExistingTable(QString &table, QList<csvtransfer::Colum
     return true;
 }
 
+bool ImportCsvWindow::askAboutDuplicates(const QString &table,
+                                         const QList<csvtransfer::Column> &columns,
+                                         QList<qint64> &leaveOut)
+{
+    QList<qint64> equal;
+    { // the progress dialog goes before any message box shows
+        ExchangeCommands::ProgressWindow progress(
+            this, QStringLiteral("Comparing %1 with the records of %2...")
+                      .arg(QFileInfo(m_analysis.path).fileName(), table));
+        equal = DuplicateRecords::find(m_db, m_analysis.path, table, columns, progress.progress());
+    }
+    if (equal.isEmpty())
+        return true;
+    const QString text = equal.size() == 1
+        ? QStringLiteral("1 record of %1 is equal to a record already in %2.")
+        : QStringLiteral("%3 records of %1 are equal to records already in %2.");
+    switch (MsgBox(text.arg(QFileInfo(m_analysis.path).fileName(), table)
+                           .arg(QLocale().toString(equal.size()))
+                       + QStringLiteral("\nStore them too? Yes stores them, No leaves them "
+                                        "out, Cancel stores nothing."),
+                   MsgBoxStyle::YesNoCancel, Title)) {
+    case MsgBoxAnswer::Yes:
+        return true;
+    case MsgBoxAnswer::No:
+        leaveOut = equal;
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ImportCsvWindow::runImport()
 {
     const bool fresh = NewTableOption->isChecked();
@@ -274,24 +334,67 @@ void ImportCsvWindow::runImport()
     QList<csvtransfer::Column> columns;
     if (!(fresh ? planNewTable(table, columns) : planExistingTable(table, columns)))
         return;
+    const QString file = QFileInfo(m_analysis.path).fileName();
     try {
-        qint64 n = 0;
+        csvtransfer::ImportOptions options;
+        options.storeGood = StoreGoodOption->isChecked();
+        if (!fresh && !askAboutDuplicates(table, columns, options.leaveOut))
+            return;
+        csvtransfer::ImportResult result;
         { // the progress dialog goes before any message box shows
             ExchangeCommands::ProgressWindow progress(
                 this, QStringLiteral("Importing records into %1...").arg(table));
-            n = csvtransfer::import(m_db, m_analysis.path, table, fresh, columns,
-                                    progress.progress());
+            result = csvtransfer::import(m_db, m_analysis.path, table, fresh, columns, options,
+                                         progress.progress());
         }
         // The chooser lists a new table at once, as one made in the definition editor.
         if (fresh)
             CurrentPlace::announceNewTable(m_db.filePath());
-        MsgBox(QStringLiteral("%1 records imported into %2.").arg(n).arg(table),
-               MsgBoxStyle::Notice, Title);
-        close();
+        QString text = QStringLiteral("%1 imported from %2 into %3.")
+                           .arg(ExchangeCommands::counted(result.stored, "record", "records"),
+                                file, table);
+        if (result.leftOut > 0)
+            text += u'\n'
+                + (result.leftOut == 1
+                       ? QStringLiteral("1 record equal to one already there was left out.")
+                       : QStringLiteral("%1 records equal to records already there were left out.")
+                             .arg(QLocale().toString(result.leftOut)));
+        if (result.badCount > 0)
+            text += u'\n'
+                + (result.badCount == 1
+                       ? QStringLiteral("1 record was not stored; the window lists it.")
+                       : QStringLiteral("%1 records were not stored; the window lists them.")
+                             .arg(QLocale().toString(result.badCount)));
+        MsgBox(text, MsgBoxStyle::Notice, Title);
+        if (result.badCount > 0)
+            showBadRecords(result);
+        else
+            close();
     } catch (const ExchangeError &e) {
         MsgBox(e.text(), MsgBoxStyle::Notice, Title);
     } catch (const ExchangeCancelled &) {
-        MsgBox(QStringLiteral("The import was cancelled; nothing was stored."), MsgBoxStyle::Notice,
-               Title);
+        MsgBox(QStringLiteral("The import of %1 was cancelled; nothing was stored.").arg(file),
+               MsgBoxStyle::Notice, Title);
     }
+}
+
+void ImportCsvWindow::showBadRecords(const csvtransfer::ImportResult &result)
+{
+    // What was stored stays stored: the window now only lists what was not, to be mended
+    // in the file and imported on its own.
+    QString list = result.bad.join(u'\n');
+    if (result.badCount > result.bad.size())
+        list += QStringLiteral("\n(and %1 more)")
+                    .arg(QLocale().toString(result.badCount - result.bad.size()));
+    BadRecordList->setPlainText(list);
+    ColumnGrid->hide();
+    BadRecordList->show();
+    for (QWidget *w : std::initializer_list<QWidget *> {ExistingTableOption, NewTableOption,
+                                                         TableName, StoreGoodOption, ImportButton})
+        w->setEnabled(false);
+    MatchLabel->setText(QStringLiteral("Records of %1 not stored:")
+                            .arg(QFileInfo(m_analysis.path).fileName()));
+    CancelButton->setText(QStringLiteral("Close"));
+    CancelButton->setDefault(true);
+    BadRecordList->setFocus();
 }

@@ -6,24 +6,31 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
-// Shows what an import will do before anything is written: for a new table the proposed
-// field names, types and lengths, which the user may change; for an existing table which
-// column goes to which field and which columns match none. Import writes everything in
-// one transaction; the window stays open after an error so the choices can be changed.
+// Shows what an import will do before anything is written, once the user has chosen
+// where the records go (nothing is chosen for them while there is a current table): for
+// a new table the proposed field names, types and lengths, which the user may change;
+// for the current table which column goes to which field and which columns match none.
+// Import writes everything in one transaction; the window stays open after an error so
+// the choices can be changed, and after an import that stored the good records only, to
+// list the others.
 class ImportCsvWindow : public QDialog
 {
     Q_OBJECT
 
 public:
+    // currentTable: the table records may be added to; empty for none.
     ImportCsvWindow(engine::Database database,
                     csvtransfer::Analysis analysis,
+                    const QString &currentTable,
                     QWidget *parent = nullptr);
 
     // The type names the type boxes offer, in their order; "Not imported" first.
@@ -34,17 +41,24 @@ private:
     void runImport();
     bool planNewTable(QString &table, QList<csvtransfer::Column> &columns);
     bool planExistingTable(QString &table, QList<csvtransfer::Column> &columns);
+    // Asks about records equal to those already in the table; false: cancelled.
+    bool askAboutDuplicates(const QString &table,
+                            const QList<csvtransfer::Column> &columns,
+                            QList<qint64> &leaveOut);
+    void showBadRecords(const csvtransfer::ImportResult &result);
 
     engine::Database m_db;
     csvtransfer::Analysis m_analysis;
     QList<csvtransfer::Column> m_proposal;
+    QString m_currentTable;
 
     QLabel *FileLabel;
     QRadioButton *NewTableOption;
     QLineEdit *TableName;
     QRadioButton *ExistingTableOption;
-    QComboBox *TableList;
     QTableWidget *ColumnGrid;
+    QPlainTextEdit *BadRecordList;
+    QCheckBox *StoreGoodOption;
     QLabel *MatchLabel;
     QPushButton *ImportButton;
     QPushButton *CancelButton;
