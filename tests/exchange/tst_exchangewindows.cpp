@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -303,6 +305,151 @@ private slots:
         w->findChild<QPushButton *>("ImportButton")->click();
         QCOMPARE(importWindow(), w);
         QCOMPARE(column("SHOP.MDB", "Fruit", "Name").size(), 3);
+    }
+
+    // With a table current, where the records go is asked, whatever the file is called;
+    // a new table's proposed name is the file's, made free of the tables' names.
+    void whereTheRecordsGoIsAsked_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("another name") << "fixed.csv" << "fixed";
+        QTest::newRow("the current table's name") << "Fruit.csv" << "Fruit 2";
+        QTest::newRow("another table's name") << "stock.csv" << "stock 2";
+    }
+    void whereTheRecordsGoIsAsked()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, proposed);
+        Database::open("SHOP.MDB").createTable(table(QStringLiteral("Stock")));
+        chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
+        answer = QDir::current().filePath(file);
+        writeFile(answer, "Name,Price\nKiwi,0.4\n");
+        trigger(QStringLiteral("ImpCsvMnu"));
+        ImportCsvWindow *w = importWindow();
+        QVERIFY(w);
+        auto *existing = w->findChild<QRadioButton *>("ExistingTableOption");
+        auto *fresh = w->findChild<QRadioButton *>("NewTableOption");
+        auto *import = w->findChild<QPushButton *>("ImportButton");
+        QCOMPARE(existing->text(), QStringLiteral("&Add them to the table Fruit"));
+        QVERIFY(!existing->isChecked() && !fresh->isChecked());
+        QVERIFY(!import->isEnabled());
+        QCOMPARE(w->findChild<QLineEdit *>("TableName")->text(), proposed);
+        QCOMPARE(gridRows(w->findChild<QTableWidget *>("ColumnGrid")),
+                 (QStringList {"Name>  ", "Price>  "}));
+        fresh->click();
+        QVERIFY(import->isEnabled());
+        QCOMPARE(gridRows(w->findChild<QTableWidget *>("ColumnGrid")),
+                 (QStringList {"Name>Name Text 10", "Price>Price Double "}));
+        existing->click();
+        QCOMPARE(gridRows(w->findChild<QTableWidget *>("ColumnGrid")),
+                 (QStringList {"Name>Name Text 20", "Price>Price Currency "}));
+        ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("1 record imported from %1 into Fruit.").arg(file),
+                     QStringLiteral("Import CSV"));
+        import->click();
+        QCOMPARE(column("SHOP.MDB", "Fruit", "Name").size(), 4);
+        QCOMPARE(Database::open("SHOP.MDB").userTableNames(), (QStringList {"Fruit", "Stock"}));
+    }
+
+    // Records equal to stored ones (text ignoring case, values as stored) are counted
+    // before anything is written: stored too, left out, or nothing done.
+    void equalRecordsAreCountedFirst_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("done");
+        const QStringList before {"Apple, red", "Pear \"Conference\"", "Fig"};
+        QTest::newRow("store them too")
+            << int(MsgBoxAnswer::Yes)
+            << before + QStringList {"APPLE, RED", "Fig", "Kiwi", "Fig", "Fig"}
+            << "5 records imported from fruit.csv into Fruit.";
+        QTest::newRow("leave them out")
+            << int(MsgBoxAnswer::No) << before + QStringList {"Kiwi", "Fig"}
+            << "2 records imported from fruit.csv into Fruit.\n3 records equal to records "
+               "already there were left out.";
+        QTest::newRow("cancel") << int(MsgBoxAnswer::Cancel) << before << QString();
+    }
+    void equalRecordsAreCountedFirst()
+    {
+        QFETCH(int, reply);
+        QFETCH(QStringList, names);
+        QFETCH(QString, done);
+        chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
+        answer = QDir::current().filePath(QStringLiteral("fruit.csv"));
+        // 1.50 is the stored 1.5; an empty price is Fig's null, given twice; Fig at 2 is
+        // another record.
+        writeFile(answer, "Name,Price\n\"APPLE, RED\",$1.50\nFig,\nKiwi,0.4\nFig,\nFig,2\n");
+        trigger(QStringLiteral("ImpCsvMnu"));
+        ImportCsvWindow *w = importWindow();
+        QVERIFY(w);
+        w->findChild<QRadioButton *>("ExistingTableOption")->click();
+        ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("3 records of fruit.csv are equal to records already in "
+                                    "Fruit.\nStore them too? Yes stores them, No leaves them "
+                                    "out, Cancel stores nothing."),
+                     QStringLiteral("Import CSV"), reply, MsgBoxStyle::YesNoCancel);
+        if (!done.isEmpty())
+            boxes.expect(done, QStringLiteral("Import CSV"));
+        w->findChild<QPushButton *>("ImportButton")->click();
+        settle();
+        QCOMPARE(column("SHOP.MDB", "Fruit", "Name"), names);
+        QCOMPARE(importWindow() == nullptr, reply != MsgBoxAnswer::Cancel);
+    }
+
+    // Opted in, the records that fit are stored and the others listed by record, line
+    // and reason; when none fits, nothing is stored, as without the option.
+    void theGoodRecordsAreStoredAndTheBadOnesListed()
+    {
+        chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
+        answer = QDir::current().filePath(QStringLiteral("more.csv"));
+        writeFile(answer,
+                  "Name,Price\nKiwi,0.4\nLime,x\n\"A name far longer than twenty\",1\n"
+                  "\"Mango\nfrom Peru\",2\nPlum,y\n");
+        trigger(QStringLiteral("ImpCsvMnu"));
+        ImportCsvWindow *w = importWindow();
+        QVERIFY(w);
+        w->findChild<QRadioButton *>("ExistingTableOption")->click();
+        w->findChild<QCheckBox *>("StoreGoodOption")->click();
+        {
+            ScriptedMsgBox boxes;
+            boxes.expect(QStringLiteral("2 records imported from more.csv into Fruit.\n3 records "
+                                        "were not stored; the window lists them."),
+                         QStringLiteral("Import CSV"));
+            w->findChild<QPushButton *>("ImportButton")->click();
+        }
+        QCOMPARE(column("SHOP.MDB", "Fruit", "Name").mid(3),
+                 (QStringList {"Kiwi", "Mango\nfrom Peru"}));
+        QCOMPARE(importWindow(), w);
+        auto *list = w->findChild<QPlainTextEdit *>("BadRecordList");
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->toPlainText(),
+                 QStringLiteral("Record 2, line 3, field Price: \"x\" is not a number.\n"
+                                "Record 3, line 4, field Name: \"A name far longer than twenty\" "
+                                "is longer than the field's 20 characters.\n"
+                                "Record 5, line 7, field Price: \"y\" is not a number."));
+        // What was stored stays: the window does not import it again.
+        QVERIFY(!w->findChild<QPushButton *>("ImportButton")->isEnabled());
+        QCOMPARE(w->findChild<QPushButton *>("CancelButton")->text(), QStringLiteral("Close"));
+        w->findChild<QPushButton *>("CancelButton")->click();
+        settle();
+        QVERIFY(!importWindow());
+
+        answer = QDir::current().filePath(QStringLiteral("bad.csv"));
+        writeFile(answer, "Name,Price\nLime,x\n");
+        trigger(QStringLiteral("ImpCsvMnu"));
+        w = importWindow();
+        QVERIFY(w);
+        w->findChild<QRadioButton *>("NewTableOption")->click();
+        w->findChild<QComboBox *>("TypeBox(1)")->setCurrentText(QStringLiteral("Currency"));
+        w->findChild<QCheckBox *>("StoreGoodOption")->click();
+        ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("Nothing was imported from \"bad.csv\". The error:\n"
+                                    "Record 1, line 2, field Price: \"x\" is not a number."),
+                     QStringLiteral("Import CSV"));
+        w->findChild<QPushButton *>("ImportButton")->click();
+        QVERIFY(!Database::open("SHOP.MDB").hasTable("bad"));
+        QCOMPARE(importWindow(), w);
     }
 
     // Another program holds the file locked: export and import each say so, write no
