@@ -8,6 +8,7 @@
 #include "platform/engine/Recordset.h"
 
 #include "support/Fixtures.h"
+#include "support/ServerFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -36,16 +37,14 @@ class TestDuplicateRecords : public QObject
                                       csvtransfer::matchTable(a, db.tableDef("Goods")), progress);
     }
 
-private slots:
-    void init()
+    static TableDef goods()
     {
-        env = std::make_unique<TestEnvironment>();
-        fixtures::createDatabase(
-            env->path("shop.mdb"),
-            {fixtures::table("Goods", {field("Flag", Boolean), field("Big", Long),
-                                       field("Price", Currency), field("Exact", Double),
-                                       field("Born", Date), fixtures::text("Name", 40)})});
-        db = Database::open(env->path("shop.mdb"));
+        return fixtures::table("Goods", {field("Flag", Boolean), field("Big", Long),
+                                         field("Price", Currency), field("Exact", Double),
+                                         field("Born", Date), fixtures::text("Name", 40)});
+    }
+    void fill()
+    {
         Recordset rs = db.openRecordset("Goods");
         rs.addNew();
         rs.setValue("Flag", true);
@@ -58,14 +57,38 @@ private slots:
         rs.addNew(); // a record of nulls
         rs.update();
     }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        fixtures::createDatabase(env->path("shop.mdb"), {goods()});
+        db = Database::open(env->path("shop.mdb"));
+        fill();
+    }
     void cleanup()
     {
         db = Database();
         env.reset();
     }
 
+    void equalAsStoredInAnyForm_data()
+    {
+        QTest::addColumn<bool>("server");
+        QTest::newRow("file") << false;
+        QTest::newRow("server") << true;
+    }
     void equalAsStoredInAnyForm()
     {
+        QFETCH(bool, server);
+        std::optional<ServerFixture> onServer;
+        if (server) {
+            REQUIRE_TEST_SERVER();
+            onServer.emplace();
+            db = Database::open(onServer->uri());
+            db.createTable(goods());
+            fill();
+        }
         struct Row
         {
             const char *line;
@@ -92,6 +115,7 @@ private slots:
                 expected << n;
         }
         QCOMPARE(duplicates(csv), expected);
+        db = Database();
     }
 
     // Only the fields the file fills are compared; a column matching no field is none.

@@ -392,7 +392,8 @@ void ImportCsvWindow::showBadRecords(const csvtransfer::ImportResult &result)
     for (QWidget *w : std::initializer_list<QWidget *> {ExistingTableOption, NewTableOption,
                                                          TableName, StoreGoodOption, ImportButton})
         w->setEnabled(false);
-    MatchLabel->setText(QStringLiteral("Records of %1 not stored:")
+    MatchLabel->setText(QStringLiteral("The records of %1 listed above were not stored; the "
+                                       "others were.")
                             .arg(QFileInfo(m_analysis.path).fileName()));
     CancelButton->setText(QStringLiteral("Close"));
     CancelButton->setDefault(true);
