@@ -8,12 +8,18 @@
 #include "platform/engine/RecordStream.h"
 
 #include <QCryptographicHash>
-#include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
 
 using namespace engine;
 
 namespace {
 constexpr int ProgressEvery = 4096;
+
+using Digest = std::array<quint64, 2>;
 
 // A record's values on the compared fields, in one text; kept as its digest, so that a
 // large table costs 16 bytes a record.
@@ -32,9 +38,11 @@ public:
         m_hash.addData(QByteArrayView(reinterpret_cast<const char *>(&size), sizeof size));
         m_hash.addData(bytes);
     }
-    QByteArray take()
+    Digest take()
     {
-        const QByteArray out = m_hash.result();
+        Digest out;
+        const QByteArrayView bytes = m_hash.resultView();
+        std::memcpy(out.data(), bytes.data(), sizeof out);
         m_hash.reset();
         return out;
     }
@@ -66,7 +74,7 @@ QList<qint64> DuplicateRecords::find(const Database &database,
     if (fields.isEmpty())
         return {};
 
-    QSet<QByteArray> stored;
+    std::vector<Digest> stored; // sorted once read
     {
         RecordStream stream(database, table);
         QList<int> streamIndex;
@@ -83,12 +91,13 @@ QList<qint64> DuplicateRecords::find(const Database &database,
         while (stream.next(raw)) {
             for (int k = 0; k < fields.size(); ++k)
                 key.add(fields[k], stream.value(streamIndex[k]));
-            stored.insert(key.take());
+            stored.push_back(key.take());
             if (++done % ProgressEvery == 0)
                 report(progress, done, 2 * total);
         }
-        if (stored.isEmpty())
+        if (stored.empty())
             return {};
+        std::sort(stored.begin(), stored.end());
     }
 
     CsvReader reader(path);
@@ -107,8 +116,8 @@ QList<qint64> DuplicateRecords::find(const Database &database,
                 fits = false;
             }
         }
-        const QByteArray digest = key.take();
-        if (fits && stored.contains(digest))
+        const Digest digest = key.take();
+        if (fits && std::binary_search(stored.begin(), stored.end(), digest))
             equal << record;
         if (record % ProgressEvery == 0)
             report(progress, reader.size() + reader.position(), 2 * reader.size());
