@@ -53,7 +53,9 @@ void copyInto(const engine::Database &source, const engine::Database &target)
     } catch (const ExchangeError &e) {
         MsgBox(e.text(), MsgBoxStyle::Notice, CopyTitle);
     } catch (const ExchangeCancelled &) {
-        MsgBox(QStringLiteral("The copy was cancelled; nothing was left on the server."),
+        MsgBox(QStringLiteral("The copy of %1 to %2 was cancelled; nothing was left on the "
+                              "server.")
+                   .arg(from, to),
                MsgBoxStyle::Notice, CopyTitle);
     }
 }
