@@ -18,6 +18,7 @@
 #include "shell/ChildMenu.h"
 #include "shell/CurrentPlace.h"
 
+#include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -281,7 +282,8 @@ void Form10::saveFields()
     CurrentPlace::setTable(table);
     CurrentPlace::announceNewTable(database);
     Grid1->hide();
-    Text3->setText(QStringLiteral("   ") + CurrentPlace::displayName(database) + QStringLiteral("\\") + table
+    // The system's own separator between database and table, as in its paths.
+    Text3->setText(QStringLiteral("   ") + CurrentPlace::displayName(database) + QDir::separator() + table
                    + QStringLiteral("  Has been created !"));
     Text3->setCursorPosition(0);
     GrowToShowText(*this, Text3);

@@ -284,7 +284,7 @@ private slots:
 
         QVERIFY(!w.Grid1->isVisible());
         QVERIFY(w.Text3->isVisible());
-        QCOMPARE(w.Text3->text(), QStringLiteral("   BOOKS.MDB\\Loans  Has been created !"));
+        QCOMPARE(w.Text3->text(), QStringLiteral("   BOOKS.MDB/Loans  Has been created !"));
         QCOMPARE(QApplication::focusWidget(), w.Command3);
     }
 

@@ -103,23 +103,34 @@ private slots:
     void longNameIsCut()
     {
         Form18 &w = window();
+        // Twelve letters were cut to eight by the old file system; they stay whole now.
         enterName(QStringLiteral("LIBRARYBOOKS"));
+        QCOMPARE(w.Label4->text(), QStringLiteral("Create New DataBase - "));
+        QCOMPARE(w.Text2->text(), gui->env().data() + QStringLiteral("/LIBRARYBOOKS.Mdb"));
+        w.Command3D1->click();
+        QVERIFY(QFile::exists(QStringLiteral("LIBRARYBOOKS.Mdb")));
+
+        const QString sixtyFour = QStringLiteral("Customers and suppliers of the shop in the old town, 1990 to now");
+        QCOMPARE(sixtyFour.size(), 64);
+        w.Text2->clear();
+        enterName(sixtyFour + QStringLiteral(" and more"));
+        const QString cutPath = gui->env().data() + u'/' + sixtyFour + QStringLiteral(".Mdb");
         // The cut name names no file yet: the current database stays until Create, and
         // the label says the name was cut.
-        QVERIFY(appState().CurrentDatabase.isEmpty());
-        QCOMPARE(w.Label4->text(), QStringLiteral("Create New DataBase (cut to 8) - "));
-        QCOMPARE(w.Text2->text(), gui->env().data() + QStringLiteral("/LIBRARYB.Mdb"));
+        QCOMPARE(appState().CurrentDatabase, gui->env().data() + QStringLiteral("/LIBRARYBOOKS.Mdb"));
+        QCOMPARE(w.Label4->text(), QStringLiteral("Create New DataBase (cut to 64) - "));
+        QCOMPARE(w.Text2->text(), cutPath);
         // A second click, or a double click, leaves the processed path alone.
         clickInto(w.Text2);
         QTest::mouseDClick(w.Text2, Qt::LeftButton, {}, w.Text2->rect().center());
-        QCOMPARE(w.Text2->text(), gui->env().data() + QStringLiteral("/LIBRARYB.Mdb"));
+        QCOMPARE(w.Text2->text(), cutPath);
         w.Command3D1->click();
-        QCOMPARE(appState().CurrentDatabase, gui->env().data() + QStringLiteral("/LIBRARYB.Mdb"));
-        QVERIFY(QFile::exists(QStringLiteral("LIBRARYB.Mdb")));
+        QCOMPARE(appState().CurrentDatabase, cutPath);
+        QVERIFY(QFile::exists(cutPath));
         // Nor does a click after Create: the created database stays the current one.
         clickInto(w.Text2);
-        QCOMPARE(appState().CurrentDatabase, gui->env().data() + QStringLiteral("/LIBRARYB.Mdb"));
-        QCOMPARE(w.Text2->text(), gui->env().data() + QStringLiteral("/LIBRARYB.Mdb"));
+        QCOMPARE(appState().CurrentDatabase, cutPath);
+        QCOMPARE(w.Text2->text(), cutPath);
     }
 
     void refusedNames_data()

@@ -201,7 +201,7 @@ private slots:
         editor.acceptField();
         editor.Command2->click();
         QCOMPARE(frame().databasePanel(), QStringLiteral("NEWSHOP.Mdb - Stock"));
-        QCOMPARE(editor.Text3->text(), QStringLiteral("   NEWSHOP.Mdb\\Stock  Has been created !"));
+        QCOMPARE(editor.Text3->text(), QStringLiteral("   NEWSHOP.Mdb/Stock  Has been created !"));
         const AppState &s = appState();
         QCOMPARE(s.CurrentTable, QStringLiteral("Stock"));
         QCOMPARE(s.RecordSource, QStringLiteral("Stock"));
