@@ -302,10 +302,10 @@ private slots:
         }
         QCOMPARE(userTables(Books).contains(QStringLiteral("Titles")), !deleted);
         QVERIFY(userTables(Books).contains(QStringLiteral("Authors")));
-        // Nothing else changes until the user picks again.
-        QCOMPARE(entries(w.List1), (QStringList{"Titles", "Authors"}));
-        QCOMPARE(appState().CurrentTable, QStringLiteral("Titles"));
-        QCOMPARE(frame().databasePanel(), QStringLiteral("BOOKS.MDB - Titles"));
+        // A deleted table is listed and current no more; a kept one stays both.
+        QCOMPARE(entries(w.List1), deleted ? QStringList{"Authors"} : (QStringList{"Titles", "Authors"}));
+        QCOMPARE(appState().CurrentTable, deleted ? QString() : QStringLiteral("Titles"));
+        QCOMPARE(frame().databasePanel(), deleted ? QStringLiteral("BOOKS.MDB - ") : QStringLiteral("BOOKS.MDB - Titles"));
         // The connection let go of the file for the deletion; the next pick opens it again.
         clickEntry(w.List1, QStringLiteral("Authors"));
         QCOMPARE(appState().RecordSource, QStringLiteral("Authors"));
