@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QtTest>
 
 using namespace fixtures;
@@ -199,6 +200,78 @@ private slots:
         // The name must be processed again before Create shows.
         QTest::keyClicks(w.Text2, QStringLiteral("BOOKS2"));
         QVERIFY(!w.Command3D1->isVisible());
+    }
+
+    // A creation leaves no file of its own behind, and clears away the hidden files of
+    // creations whose program was killed; a running program's stay, and so do names
+    // that are not its to judge.
+    void creationLeavesNothingAndClearsKilledOnes()
+    {
+        QFile pidMax(QStringLiteral("/proc/sys/kernel/pid_max"));
+        QVERIFY(pidMax.open(QIODevice::ReadOnly));
+        const QString dead = QString::fromLatin1(pidMax.readAll().trimmed()); // never a process id
+        const QString alive = QString::number(QCoreApplication::applicationPid());
+        const QStringList stale{".filemint-new-" + dead + "-0123456789abcdef",
+                                ".filemint-new-" + dead + "-0123456789abcdef-journal"};
+        QStringList kept{".filemint-new-" + alive + "-fedcba9876543210",
+                         ".filemint-new-0123456789abcdef", ".filemint-new-notes"};
+        kept.sort();
+        for (const QString &name : stale + kept) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        Form18 &w = window();
+        enterName(QStringLiteral("NEWDB"));
+        w.Command3D1->click();
+        QVERIFY(QFile::exists(QStringLiteral("NEWDB.Mdb")));
+        QCOMPARE(engine::Database::open(QStringLiteral("NEWDB.Mdb")).collatingOrder(),
+                 QString::fromLatin1(engine::Database::GeneralCollatingOrder));
+        QStringList left = QDir().entryList({QStringLiteral(".filemint*")}, QDir::Files | QDir::Hidden);
+        left.sort();
+        QCOMPARE(left, kept);
+    }
+
+    // On a full disk the message names the user's file and what happened, never a hidden
+    // file of the program's, and the folder is left as it was. Run again in a mount
+    // namespace of its own with a 16 KB tmpfs (a new database needs more); skipped where
+    // the system grants no such namespace.
+    void fullDiskNamesTheUsersFile()
+    {
+        const QString inside = qEnvironmentVariable("FILEMINT_TEST_FULL_DISK");
+        if (inside.isEmpty()) {
+            const QString folder = gui->env().path(QStringLiteral("full"));
+            QVERIFY(QDir().mkpath(folder));
+            QProcess child;
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("FILEMINT_TEST_FULL_DISK"), folder);
+            child.setProcessEnvironment(env);
+            child.start(QStringLiteral("unshare"),
+                        {"--user", "--map-root-user", "--mount", "sh", "-c",
+                         "mount -t tmpfs -o size=16k filemint-full \"$0\" && exec \"$1\" fullDiskNamesTheUsersFile",
+                         folder, QCoreApplication::applicationFilePath()});
+            if (!child.waitForStarted())
+                QSKIP("unshare is not installed");
+            QVERIFY(child.waitForFinished(60000));
+            const QString output = QString::fromLocal8Bit(child.readAll());
+            if (child.exitCode() != 0 && !output.contains(QLatin1String("Totals:")))
+                QSKIP(qPrintable(QStringLiteral("no mount namespace here: ") + output.trimmed()));
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+            QVERIFY2(output.contains(QLatin1String("PASS   : TestForm18::fullDiskNamesTheUsersFile()")),
+                     qPrintable(output));
+            return;
+        }
+        QVERIFY(QDir::setCurrent(inside));
+        Form18 &w = window();
+        enterName(QStringLiteral("NEWDB"));
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("Error # 1009\n\"The disk is full. NEWDB.Mdb was not created.\""),
+                       QStringLiteral("Filemint"));
+            w.Command3D1->click();
+        }
+        QVERIFY(!w.Command3D2->isVisible());
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     void directoryChange()
