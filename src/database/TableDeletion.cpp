@@ -2,6 +2,7 @@
 
 #include "platform/DataControl.h"
 #include "platform/MsgBox.h"
+#include "platform/ReadProgress.h"
 #include "platform/engine/Database.h"
 #include "shell/AppState.h"
 #include "shell/CommonProcedures.h"
@@ -40,7 +41,11 @@ void RunTableDeletion(DataControl &connection, const TableDeletionVariant &varia
     const QString file = appState().CurrentDatabase;
     engine::Database database = engine::Database::open(file);
     connection.release();
-    database.deleteTable(name);
+    // A big table takes seconds to go: the window keeps answering, with the bar after a
+    // moment; Cancel keeps the table and ends the command without a word.
+    ReadProgress progress(&connection, QStringLiteral("Deleting the table %1...").arg(name), title);
+    if (!progress.wait([&] { database.deleteTable(name, progress.handler()); }))
+        return;
     // Gone from the file, the table must not stay current: the next command would open
     // a table that is not there, under the old fields.
     CurrentPlace::forgetDeletedTable(file, name);

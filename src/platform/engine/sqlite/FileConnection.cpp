@@ -5,6 +5,7 @@
 
 #include "FileHeader.h"
 #include "NewDatabaseFile.h"
+#include "WatchedDrop.h"
 #include "Schema.h"
 #include "StatementTranslator.h"
 
@@ -624,22 +625,54 @@ void FileConnection::createIndex(const QString &table, const IndexDef &index)
     transaction([&] { addIndex(def.name, def.fields, index); });
 }
 
-void FileConnection::deleteTable(const QString &name)
+namespace {
+QString deletableName(const std::optional<QString> &stored, const QString &name)
 {
-    checkWritable();
-    const auto stored = storedTableName(name);
     if (!stored)
         throw EngineError(ErrorCode::TableNotFound, name);
     if (schema::isSystemTable(*stored))
         throw EngineError(ErrorCode::InvalidName,
                           QStringLiteral("Table \"%1\": the engine's own tables cannot be deleted.").arg(*stored));
+    return *stored;
+}
+} // namespace
+
+void FileConnection::deleteTableWatched(const QString &name, const Recordset::ProgressHandler &progress)
+{
+    if (!progress || m_transactionDepth > 0 || !sqlite3_get_autocommit(m_db))
+        return deleteTable(name);
+    checkWritable();
+    const QString stored = deletableName(storedTableName(name), name);
+    const bool hasIndexTable = hasObject(QLatin1String(schema::IndexTable));
+    // The other connection's commit waits for every read of this one to end: none is left
+    // running (kept statements included).
+    for (sqlite3_stmt *st = sqlite3_next_stmt(m_db, nullptr); st; st = sqlite3_next_stmt(m_db, st))
+        if (sqlite3_stmt_busy(st))
+            sqlite3_reset(st);
+    sqlite3 *second = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &second,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(second);
+        throw EngineError(sqlite::errorCodeFor(rc), displayName());
+    }
+    configure(second);
+    // This connection sees the new schema at its next statement, as after another
+    // program's change.
+    dropTableWatched(second, stored, hasIndexTable, progress);
+}
+
+void FileConnection::deleteTable(const QString &name)
+{
+    checkWritable();
+    const QString stored = deletableName(storedTableName(name), name);
     // Kept statements may name the table; they are reset, so the drop can go ahead,
     // and a record set on the table reports it missing from then on.
     transaction([&] {
-        SqliteStatement(m_db, QStringLiteral("DROP TABLE %1").arg(schema::quote(*stored))).run();
+        SqliteStatement(m_db, QStringLiteral("DROP TABLE %1").arg(schema::quote(stored))).run();
         if (hasObject(QLatin1String(schema::IndexTable))) {
             SqliteStatement del(m_db, QStringLiteral("DELETE FROM filemint_indexes WHERE table_name = ?"));
-            del.bind(1, *stored);
+            del.bind(1, stored);
             del.run();
         }
     });
