@@ -21,7 +21,7 @@ void placeNewDatabaseFile(const QString &absolutePath, const QByteArray &bytes,
 // The hidden files of creations whose process no longer runs; returns how many went.
 int removeStaleCreationFiles(const QString &folder);
 
-// The prefix of the hidden files, and the name one for this process would get.
+// The prefix of the hidden files: ".filemint-new-", the process id, "-", 16 hex digits.
 inline constexpr char CreationFilePrefix[] = ".filemint-new-";
 
 } // namespace engine::sqlite
