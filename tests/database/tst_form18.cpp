@@ -231,25 +231,42 @@ private slots:
         QCOMPARE(left, kept);
     }
 
-    // On a full disk the message names the user's file and what happened, never a hidden
-    // file of the program's, and the folder is left as it was. Run again in a mount
-    // namespace of its own with a 16 KB tmpfs (a new database needs more); skipped where
-    // the system grants no such namespace.
-    void fullDiskNamesTheUsersFile()
+    // A creation in a folder of its own size, run again in a mount namespace with a tmpfs
+    // there (skipped where the system grants no such namespace). On a full disk the
+    // message names the user's file and what happened, never a hidden file of the
+    // program's, and the folder is left as it was. Without /proc the unnamed file cannot
+    // be linked, and the hidden one beside it does the same.
+    void creationInAFolderOfItsOwnSize_data()
     {
-        const QString inside = qEnvironmentVariable("FILEMINT_TEST_FULL_DISK");
+        QTest::addColumn<QString>("size");   // of the tmpfs
+        QTest::addColumn<bool>("hideProc");
+        QTest::addColumn<bool>("created");
+        // A new database needs six pages of 4 KB.
+        QTest::newRow("full disk") << "16k" << false << false;
+        QTest::newRow("full disk, no /proc") << "16k" << true << false;
+        QTest::newRow("room, no /proc") << "1m" << true << true;
+    }
+    void creationInAFolderOfItsOwnSize()
+    {
+        QFETCH(QString, size);
+        QFETCH(bool, hideProc);
+        QFETCH(bool, created);
+        const QString inside = qEnvironmentVariable("FILEMINT_TEST_OWN_MOUNT");
         if (inside.isEmpty()) {
-            const QString folder = gui->env().path(QStringLiteral("full"));
+            const QString folder = gui->env().path(QStringLiteral("mount"));
             QVERIFY(QDir().mkpath(folder));
+            const QString test = QStringLiteral("creationInAFolderOfItsOwnSize:") + QString::fromLatin1(QTest::currentDataTag());
+            QString script = QStringLiteral("mount -t tmpfs -o size=%1 filemint-test \"$0\"").arg(size);
+            if (hideProc)
+                script += QStringLiteral(" && mount -t tmpfs filemint-no-proc /proc");
+            script += QStringLiteral(" && exec \"$1\" \"$2\"");
             QProcess child;
             child.setProcessChannelMode(QProcess::MergedChannels);
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("FILEMINT_TEST_FULL_DISK"), folder);
+            env.insert(QStringLiteral("FILEMINT_TEST_OWN_MOUNT"), folder);
             child.setProcessEnvironment(env);
-            child.start(QStringLiteral("unshare"),
-                        {"--user", "--map-root-user", "--mount", "sh", "-c",
-                         "mount -t tmpfs -o size=16k filemint-full \"$0\" && exec \"$1\" fullDiskNamesTheUsersFile",
-                         folder, QCoreApplication::applicationFilePath()});
+            child.start(QStringLiteral("unshare"), {"--user", "--map-root-user", "--mount", "sh", "-c", script, folder,
+                                                    QCoreApplication::applicationFilePath(), test});
             if (!child.waitForStarted())
                 QSKIP("unshare is not installed");
             QVERIFY(child.waitForFinished(60000));
@@ -257,21 +274,27 @@ private slots:
             if (child.exitCode() != 0 && !output.contains(QLatin1String("Totals:")))
                 QSKIP(qPrintable(QStringLiteral("no mount namespace here: ") + output.trimmed()));
             QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
-            QVERIFY2(output.contains(QLatin1String("PASS   : TestForm18::fullDiskNamesTheUsersFile()")),
+            QVERIFY2(output.contains(QLatin1String("PASS   : TestForm18::creationInAFolderOfItsOwnSize(")),
                      qPrintable(output));
             return;
         }
         QVERIFY(QDir::setCurrent(inside));
+        QCOMPARE(QFile::exists(QStringLiteral("/proc/self/fd")), !hideProc);
         Form18 &w = window();
         enterName(QStringLiteral("NEWDB"));
         {
             ScriptedMsgBox box;
-            box.expect(QStringLiteral("Error # 1009\n\"The disk is full. NEWDB.Mdb was not created.\""),
-                       QStringLiteral("Filemint"));
+            if (!created)
+                box.expect(QStringLiteral("Error # 1009\n\"The disk is full. NEWDB.Mdb was not created.\""),
+                           QStringLiteral("Filemint"));
             w.Command3D1->click();
         }
-        QVERIFY(!w.Command3D2->isVisible());
-        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(w.Command3D2->isVisible(), created);
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 created ? QStringList{"NEWDB.Mdb"} : QStringList());
+        if (created)
+            QCOMPARE(engine::Database::open(QStringLiteral("NEWDB.Mdb")).collatingOrder(),
+                     QString::fromLatin1(engine::Database::GeneralCollatingOrder));
     }
 
     void directoryChange()
