@@ -88,6 +88,12 @@ ChooseDB::ChooseDB() : Form(Kind::Child)
         if (path == m_listedDatabase)
             runCommand([this] { listTables(); });
     });
+    connect(&place, &CurrentPlace::tableDeleted, this, [this](const QString &path, const QString &table) {
+        if (path != m_listedDatabase)
+            return;
+        for (QListWidgetItem *item : List1->findItems(table, Qt::MatchExactly))
+            delete item;
+    });
     // Another window made another database current: these tables are no longer its
     // tables. A server database has no entry in the file list: its tables show at once.
     connect(&place, &CurrentPlace::databaseChanged, this, [this](const QString &path) {

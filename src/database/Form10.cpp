@@ -18,6 +18,7 @@
 #include "shell/ChildMenu.h"
 #include "shell/CurrentPlace.h"
 
+#include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,19 @@ QString chosen(const QListWidget *list)
 {
     const QList<QListWidgetItem *> items = list->selectedItems();
     return items.isEmpty() ? QString() : items.first()->text();
+}
+
+// Makes the list exactly rows entries high, so that it shows more than one entry, none
+// of them cut, whichever entry it is scrolled to.
+void fitWholeRows(QListWidget *list, int rows)
+{
+    const int row = list->sizeHintForRow(0);
+    if (row <= 0)
+        return;
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QMargins frame = list->contentsMargins();
+    list->resize(list->width(), rows * row + frame.top() + frame.bottom());
 }
 
 qint16 typeCode(const QString &typeName)
@@ -71,8 +85,9 @@ Form10::Form10() : Form(Kind::Child)
     Label6 = parts::label(this, "Label6", QStringLiteral("Indexed"), 5640, 600, 1215, 255, Blue);
 
     const QFont boxFont = parts::windowFont(9);
-    // The two lists are one row high: a smaller font keeps that row readable.
-    const QFont listFont = parts::windowFont(7);
+    // The lists are made two whole rows high when filled (fitWholeRows): a one-row list
+    // showed its first entry as if it were chosen, and the next one cut in half.
+    const QFont listFont = parts::windowFont(8);
     Text1 = twips::make<QLineEdit>(this, "Text1", 240, 840, 1455, 285);
     List2 = twips::make<QListWidget>(this, "List2", 2040, 840, 1575, 225);
     Text2 = twips::make<QLineEdit>(this, "Text2", 3840, 840, 1455, 285);
@@ -180,6 +195,8 @@ void Form10::addFields()
     List2->addItems({QStringLiteral("Text"), QStringLiteral("Integer"), QStringLiteral("Currency"),
                      QStringLiteral("Single"), QStringLiteral("Long"), QStringLiteral("Date")});
     List1->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
+    for (QListWidget *list : {List2, List1})
+        fitWholeRows(list, ListRows);
     Text1->setFocus();
     m_started = true;
     m_fieldCount = 0;
@@ -281,7 +298,8 @@ void Form10::saveFields()
     CurrentPlace::setTable(table);
     CurrentPlace::announceNewTable(database);
     Grid1->hide();
-    Text3->setText(QStringLiteral("   ") + CurrentPlace::displayName(database) + QStringLiteral("\\") + table
+    // The system's own separator between database and table, as in its paths.
+    Text3->setText(QStringLiteral("   ") + CurrentPlace::displayName(database) + QDir::separator() + table
                    + QStringLiteral("  Has been created !"));
     Text3->setCursorPosition(0);
     GrowToShowText(*this, Text3);

@@ -17,6 +17,7 @@ class Form10 : public Form
     Q_OBJECT
 public:
     static constexpr int MaxFields = 47;
+    static constexpr int ListRows = 2; // entries the type and indexed lists show at once
 
     Form10();
     void load() override;

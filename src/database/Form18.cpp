@@ -176,9 +176,9 @@ void Form18::processName()
     QString name = Text2->text();
     // The cut name names no file yet: the current database stays what it is until
     // Create has made the file.
-    const bool cut = name.size() > 8;
+    const bool cut = name.size() > MaxNameLength;
     if (cut)
-        name = name.left(8);
+        name = name.left(MaxNameLength);
     const auto refuse = [this](const QString &text) {
         MsgBox(text, MsgBoxStyle::Notice, QStringLiteral("Invalid Name"));
         Text2->clear();
@@ -194,7 +194,7 @@ void Form18::processName()
         return refuse(QStringLiteral("Must Enter a Name"));
     m_baseName = name;
     m_newDatabasePath = NewDatabasePath(QDir::currentPath(), name);
-    Label4->setText(cut ? QStringLiteral("Create New DataBase (cut to 8) - ")
+    Label4->setText(cut ? QStringLiteral("Create New DataBase (cut to %1) - ").arg(MaxNameLength)
                         : QStringLiteral("Create New DataBase - "));
     // The longer caption would run under the box: the box makes room for it.
     const int captionWidth = Label4->fontMetrics().horizontalAdvance(Label4->text());

@@ -14,6 +14,10 @@ class Form18 : public Form
 {
     Q_OBJECT
 public:
+    // Longer names are cut. The old limit of 8 was the old file system's; 64 keeps a
+    // name readable in the lists and, with ".Mdb", within every file system's limit.
+    static constexpr int MaxNameLength = 64;
+
     Form18();
     void load() override;
 

@@ -2,9 +2,11 @@
 
 #include "platform/DataControl.h"
 #include "platform/MsgBox.h"
+#include "platform/ReadProgress.h"
 #include "platform/engine/Database.h"
 #include "shell/AppState.h"
 #include "shell/CommonProcedures.h"
+#include "shell/CurrentPlace.h"
 
 void RunTableDeletion(DataControl &connection, const TableDeletionVariant &variant)
 {
@@ -36,8 +38,16 @@ void RunTableDeletion(DataControl &connection, const TableDeletionVariant &varia
     // Opened before the connection lets go: when CurrentDatabase cannot be opened (a
     // window whose connection was never opened, a name that names no file), the error
     // is reported and nothing changes.
-    engine::Database database = engine::Database::open(appState().CurrentDatabase);
+    const QString file = appState().CurrentDatabase;
+    engine::Database database = engine::Database::open(file);
     connection.release();
-    database.deleteTable(name);
+    // A big table takes seconds to go: the window keeps answering, with the bar after a
+    // moment; Cancel keeps the table and ends the command without a word.
+    ReadProgress progress(&connection, QStringLiteral("Deleting the table %1...").arg(name), title);
+    if (!progress.wait([&] { database.deleteTable(name, progress.handler()); }))
+        return;
+    // Gone from the file, the table must not stay current: the next command would open
+    // a table that is not there, under the old fields.
+    CurrentPlace::forgetDeletedTable(file, name);
     MsgBox(QStringLiteral("Table is Deleted"), MsgBoxStyle::Notice, title);
 }

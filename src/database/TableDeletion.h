@@ -6,7 +6,8 @@ class DataControl;
 
 // The table-deletion flow that four windows run: two Yes/No questions, then the
 // table named by CurrentTable is deleted through the window's own data connection
-// (opened on CurrentDatabase first when it has no database open).
+// (opened on CurrentDatabase first when it has no database open). The deleted table is
+// then no longer current (CurrentPlace::forgetDeletedTable).
 struct TableDeletionVariant
 {
     std::function<void()> before;               // e.g. the window minimises itself

@@ -13,7 +13,14 @@ qint64 delayMs = 300;
 } // namespace
 
 ReadProgress::ReadProgress(QWidget *owner)
+    : ReadProgress(owner, QCoreApplication::translate("ReadProgress", "Reading records..."),
+                   QCoreApplication::translate("ReadProgress", "Reading records"))
+{ }
+
+ReadProgress::ReadProgress(QWidget *owner, QString label, QString title)
     : m_owner(owner)
+    , m_label(std::move(label))
+    , m_title(std::move(title))
 { }
 
 ReadProgress::~ReadProgress()
@@ -61,12 +68,10 @@ bool ReadProgress::tick(int percent)
 {
     const bool wasBetween = std::exchange(m_betweenSlices, true);
     if (!m_dialog && m_depth > 0 && QDateTime::currentMSecsSinceEpoch() - m_start >= delayMs) {
-        m_dialog
-            = new QProgressDialog(QCoreApplication::translate("ReadProgress", "Reading records..."),
-                                  QCoreApplication::translate("ReadProgress", "Cancel"), 0, 100,
-                                  m_owner ? m_owner->window() : nullptr);
+        m_dialog = new QProgressDialog(m_label, QCoreApplication::translate("ReadProgress", "Cancel"), 0,
+                                       100, m_owner ? m_owner->window() : nullptr);
         m_dialog->setObjectName(QStringLiteral("readingRecords"));
-        m_dialog->setWindowTitle(QCoreApplication::translate("ReadProgress", "Reading records"));
+        m_dialog->setWindowTitle(m_title);
         m_dialog->setWindowModality(Qt::ApplicationModal);
         m_dialog->setMinimumDuration(0);
         m_dialog->setAutoClose(false);
@@ -74,7 +79,13 @@ bool ReadProgress::tick(int percent)
         m_dialog->show();
     }
     if (m_dialog) {
-        m_dialog->setValue(percent);
+        if (percent < 0) {
+            m_dialog->setRange(0, 0); // moving to and fro
+        } else {
+            if (m_dialog->maximum() == 0)
+                m_dialog->setRange(0, 100);
+            m_dialog->setValue(percent);
+        }
         // The dialog is modal: input reaches only its Cancel.
         QCoreApplication::processEvents();
     } else {

@@ -10,8 +10,9 @@ class QWidget;
 
 // Waiting for a record set's ids without freezing the window. The set calls handler()
 // between the slices of a read; events run there, and once a wait has lasted a moment
-// (300 ms) a modal progress bar with Cancel shows over the owner's window. Cancel makes
-// the set throw ReadCancelled, having moved nothing.
+// (300 ms) a modal progress bar with Cancel shows over the owner's window (a busy bar
+// while the handler is given -1: how far is not known). Cancel makes the set throw
+// ReadCancelled, having moved nothing.
 //
 // A wait is a command in progress (a Wait in scope): the bar belongs to the outermost one
 // and goes when it ends. Outside a wait the handler lets events other than input run, so
@@ -20,6 +21,8 @@ class ReadProgress
 {
 public:
     explicit ReadProgress(QWidget *owner = nullptr);
+    // A wait for other work than reading records says what it waits for.
+    ReadProgress(QWidget *owner, QString label, QString title);
     ~ReadProgress();
     ReadProgress(const ReadProgress &) = delete;
     ReadProgress &operator=(const ReadProgress &) = delete;
@@ -54,6 +57,8 @@ private:
     bool tick(int percent);
 
     QPointer<QWidget> m_owner;
+    QString m_label;
+    QString m_title;
     QPointer<QProgressDialog> m_dialog;
     int m_depth = 0;
     qint64 m_start = 0; // when the outermost wait began (ms since epoch)

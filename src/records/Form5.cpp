@@ -17,6 +17,7 @@
 #include "shell/ChildMenu.h"
 #include "shell/Form2.h"
 #include "shell/CommonProcedures.h"
+#include "shell/CurrentPlace.h"
 
 #include <QAction>
 #include <QEvent>
@@ -125,6 +126,8 @@ Form5::Form5() : Form(Kind::Child)
         });
     });
     connect(this, &Form::backgroundDoubleClicked, this, [this] { runCommand([this] { backgroundDoubleClick(); }); });
+    connect(&CurrentPlace::instance(), &CurrentPlace::tableDeleted, this,
+            [this](const QString &database, const QString &table) { forgetDeletedTable(database, table); });
 
     buildMenu();
 }
@@ -213,6 +216,7 @@ QList<Form5::SlotField> Form5::wantedLayout()
 void Form5::layoutSlots()
 {
     Data1->updateRecord();
+    noteBoundTable(); // every way of showing records lays the slots out first
     const AppState &s = appState();
     Command6->setVisible(s.FieldCount > 15);
     Command8->setVisible(s.FieldCount > 31);
@@ -249,6 +253,21 @@ void Form5::layoutSlots()
     m_fieldCount = qint16(count);
 }
 
+void Form5::forgetDeletedTable(const QString &database, const QString &table)
+{
+    if (database != m_boundDatabase || table != m_boundTable)
+        return;
+    // The records are gone with their table: what was typed has nowhere to go, and the
+    // slots must not offer the deleted fields.
+    Data1->cancelEdits();
+    Data1->setDatabaseName(QString());
+    Data1->setRecordSource(QString());
+    runCommand([this] { Data1->refresh(); });
+    clearSlotsAndPages();
+    m_boundDatabase.clear();
+    m_boundTable.clear();
+}
+
 void Form5::clearSlot(int i)
 {
     Label3[i]->clear();
@@ -259,8 +278,15 @@ void Form5::clearSlot(int i)
     Text1[i]->hide();
 }
 
+void Form5::noteBoundTable()
+{
+    m_boundDatabase = appState().CurrentDatabase;
+    m_boundTable = appState().CurrentTable;
+}
+
 void Form5::bindData(const QString &source)
 {
+    noteBoundTable();
     Data1->show();
     Data1->setDatabaseName(appState().CurrentDatabase);
     Data1->setRecordSource(source);

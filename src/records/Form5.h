@@ -87,6 +87,9 @@ private:
     void clearSlot(int i);
     void clearSlotsAndPages();
     void bindData(const QString &source);
+    void noteBoundTable();
+    // The table the window's records came from was deleted: it shows none of it any more.
+    void forgetDeletedTable(const QString &database, const QString &table);
     void showPage(QWidget *page);
     // Writes what was typed; on failure reports it and asks the question (Yes drops the
     // typing). True when nothing typed is left unstored.
@@ -103,4 +106,7 @@ private:
     std::array<QString, AppState::FieldSlots> m_fieldNames;
     std::array<qint16, AppState::FieldSlots> m_fieldTypes{};
     qint16 m_fieldCount = 0;
+    // Where the records shown come from (a look-up's table too).
+    QString m_boundDatabase;
+    QString m_boundTable;
 };

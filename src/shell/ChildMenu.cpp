@@ -2,6 +2,8 @@
 
 #include "ChildCommands.h"
 #include "MainCommands.h"
+#include "MenuPlacement.h"
+#include "OwnHelpTopics.h"
 
 #include "exchange/windows/ExchangeCommands.h"
 #include "exchange/windows/ServerCommands.h"
@@ -47,10 +49,10 @@ constexpr TemplateEntry Entries[] = {
     {C::HelpContents, "CHlpMnu", "&Contents", 0},
     {C::HelpSearch, "SMnu", "&Search", 0},
     {C::About, "AHlpMnu", "&About", 0},
-    {C::ImportCsv, "ImpCsvMnu", "&Import CSV...", 0},
-    {C::ExportCsv, "ExpCsvMnu", "&Export CSV...", 0},
-    {C::ConnectServer, "ConSrvMnu", "Connect to &Server...", 0},
-    {C::CopyToServer, "CpSrvMnu", "Copy DataBase to Server...", 0},
+    {C::ImportCsv, "ImpCsvMnu", "&Import CSV...", help::ImportCsvTopic},
+    {C::ExportCsv, "ExpCsvMnu", "&Export CSV...", help::ExportCsvTopic},
+    {C::ConnectServer, "ConSrvMnu", "Connect to &Server...", help::ConnectServerTopic},
+    {C::CopyToServer, "CpSrvMnu", "Copy DataBase to Server...", help::CopyToServerTopic},
 };
 
 const TemplateEntry &entry(C command)
@@ -286,6 +288,7 @@ QMenuBar *ChildMenu::build()
             m_actions.insert(int(it.command), builder.last());
         }
     }
+    placeWindowAndHelpLast(bar, menu(Menu::Window), menu(Menu::Help));
     m_owner.setFormMenuBar(bar);
     return bar;
 }

@@ -42,7 +42,7 @@ public:
         HelpContents,
         HelpSearch,
         About,
-        ImportCsv, // the Exchange menu, after the template's own menus
+        ImportCsv, // the Exchange menu, the program's own, before Window and Help
         ExportCsv,
         ConnectServer,
         CopyToServer,
@@ -111,7 +111,9 @@ private:
     Form &m_owner;
     int m_digit;
     int m_separatorCount = 0;
-    QList<MenuDef> m_menus; // in bar order: DataBase, Reports, Printer, Window, Help, Exchange
+    // Declared in Menu's order; on the bar the program's own menus (declared after Help)
+    // stand before Window and Help.
+    QList<MenuDef> m_menus;
     QHash<int, QAction *> m_actions;
     QHash<int, QMenu *> m_builtMenus;
 };

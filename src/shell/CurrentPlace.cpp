@@ -132,3 +132,21 @@ void CurrentPlace::announceNewTable(const QString &databasePath)
 {
     emit instance().tableCreated(resolved(databasePath));
 }
+
+void CurrentPlace::forgetDeletedTable(const QString &databasePath, const QString &table)
+{
+    const QString database = resolved(databasePath);
+    AppState &s = appState();
+    if (database == s.CurrentDatabase && table == s.CurrentTable) {
+        s.CurrentTable.clear();
+        s.RecordSource.clear();
+        s.FieldCount = 0;
+        s.FieldUpperBound = 0;
+        s.FieldNames = {};
+        s.FieldSizes = {};
+        s.FieldTypes = {};
+        showDatabase();
+        emit instance().tableChanged();
+    }
+    emit instance().tableDeleted(database, table);
+}

@@ -58,6 +58,10 @@ public:
     // them read their lists again.
     static void announceNewDatabase(const QString &path);
     static void announceNewTable(const QString &databasePath);
+    // A table was deleted from a database: when it is the current table it is current no
+    // more (table, record source and field state cleared, the status bar says so), and
+    // the windows that list or show it let go of it.
+    static void forgetDeletedTable(const QString &databasePath, const QString &table);
 
 signals:
     void directoryChanged(const QString &path);
@@ -68,6 +72,7 @@ signals:
     // the same fields, is picked again.
     void tableChanged();
     void tableCreated(const QString &databasePath);
+    void tableDeleted(const QString &databasePath, const QString &table);
 
 private:
     CurrentPlace() = default;

@@ -12,10 +12,12 @@
 #include "platform/ErrorHandling.h"
 #include "platform/FileList.h"
 #include "platform/FormRegistry.h"
+#include "platform/MsgBox.h"
 #include "platform/Twips.h"
 #include "platform/WindowParts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +71,7 @@ Form4::Form4() : Form(Kind::Separate)
     setEscapeButton(Command3);
 
     connectCommand(Command1, &QPushButton::clicked, this, [this] { ok(); });
+    connectCommand(Text1, &QLineEdit::returnPressed, this, [this] { ok(); });
     connectCommand(Command2, &QPushButton::clicked, this, [this] { change(); });
     connectCommand(Command3, &QPushButton::clicked, this, [this] { exit(); });
     connectCommand(this, &Form::backgroundDoubleClicked, this, [this] { exit(); });
@@ -130,12 +133,36 @@ void Form4::driveChanged(const QString &root)
 
 void Form4::directoryChanged(const QString &path) { Text1->setText(path); }
 
+// The box shows what the lists chose, or the current directory, wherever another window
+// has moved it since; a folder typed over it is taken as well, once it is found.
+std::optional<QString> Form4::typedFolder()
+{
+    QString typed = QDir::fromNativeSeparators(Text1->text().trimmed());
+    const auto refuse = [this](const QString &text) -> std::optional<QString> {
+        MsgBox(text, MsgBoxStyle::Notice, QStringLiteral("Directory Set-Up"));
+        Text1->setFocus();
+        Text1->selectAll();
+        return std::nullopt;
+    };
+    if (typed.isEmpty())
+        return refuse(QStringLiteral("Type the folder of the data, or choose it with Change."));
+    if (typed == u'~' || typed.startsWith(QLatin1String("~/")))
+        typed = QDir::homePath() + typed.mid(1);
+    const QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(typed));
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return refuse(QStringLiteral("The folder \"%1\" does not exist.").arg(folder));
+    if (!info.isDir())
+        return refuse(QStringLiteral("\"%1\" is a file, not a folder.").arg(folder));
+    return folder;
+}
+
 void Form4::ok()
 {
-    // Without Change the directory shown is the current one, wherever another window
-    // has moved it since.
-    const QString chosen = !Dir1->isHidden() ? Dir1->path() : QDir::currentPath();
-    CurrentPlace::setDirectory(chosen);
+    const std::optional<QString> chosen = typedFolder();
+    if (!chosen)
+        return;
+    CurrentPlace::setDirectory(*chosen);
     AppState &s = appState();
     s.DataDirectory = QDir::currentPath();
     DataDirectoryFile::write(s.DataDirectory);

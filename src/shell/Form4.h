@@ -2,6 +2,8 @@
 
 #include "platform/Form.h"
 
+#include <optional>
+
 class DirList;
 class DriveList;
 class QLabel;
@@ -9,8 +11,9 @@ class QLineEdit;
 class QPushButton;
 
 // The directory set-up window: shows the current directory; Change reveals the drive
-// and directory lists to choose another. O.K. makes the chosen folder current and
-// remembers it in Dir.Dta; Exit changes nothing.
+// and directory lists to choose another, or a folder is typed into the box. O.K. makes
+// the folder in the box current and remembers it in Dir.Dta (a folder that is not found
+// is refused with a message); Exit changes nothing.
 class Form4 : public Form
 {
     Q_OBJECT
@@ -34,6 +37,7 @@ private:
     void change();
     void driveChanged(const QString &root);
     void directoryChanged(const QString &path);
+    std::optional<QString> typedFolder();
     void ok();
     void exit();
     void showLists(bool visible);

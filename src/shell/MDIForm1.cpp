@@ -1,6 +1,8 @@
 #include "MDIForm1.h"
 
 #include "MainCommands.h"
+#include "MenuPlacement.h"
+#include "OwnHelpTopics.h"
 #include "StartUp.h"
 
 #include "exchange/windows/ExchangeCommands.h"
@@ -20,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -149,13 +152,17 @@ void MDIForm1::buildMenuBar()
         .item(QStringLiteral("HlpSr"), QStringLiteral("&Search"), 0, &HelpSearch)
         .item(QStringLiteral("AbHlp"), QStringLiteral("&About"), 0, &About)
         .menu(QStringLiteral("ExMnu"), QStringLiteral("E&xchange"))
-        .item(QStringLiteral("ImpCsvMnu"), QStringLiteral("&Import CSV..."), 0, &ExchangeCommands::ImportCsv)
-        .item(QStringLiteral("ExpCsvMnu"), QStringLiteral("&Export CSV..."), 0, &ExchangeCommands::ExportCsv)
+        .item(QStringLiteral("ImpCsvMnu"), QStringLiteral("&Import CSV..."), help::ImportCsvTopic,
+              &ExchangeCommands::ImportCsv)
+        .item(QStringLiteral("ExpCsvMnu"), QStringLiteral("&Export CSV..."), help::ExportCsvTopic,
+              &ExchangeCommands::ExportCsv)
         .separator(QStringLiteral("SepSrv"))
-        .item(QStringLiteral("ConSrvMnu"), QStringLiteral("Connect to &Server..."), 0,
-              &ServerCommands::ConnectToServer)
-        .item(QStringLiteral("CpSrvMnu"), QStringLiteral("Copy DataBase to Server..."), 0,
-              &ServerCommands::CopyToServer);
+        .item(QStringLiteral("ConSrvMnu"), QStringLiteral("Connect to &Server..."),
+              help::ConnectServerTopic, &ServerCommands::ConnectToServer)
+        .item(QStringLiteral("CpSrvMnu"), QStringLiteral("Copy DataBase to Server..."),
+              help::CopyToServerTopic, &ServerCommands::CopyToServer);
+    placeWindowAndHelpLast(bar, bar->findChild<QMenu *>(QStringLiteral("WnLst")),
+                           bar->findChild<QMenu *>(QStringLiteral("HlpMnu")));
     setFrameMenuBar(bar);
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/FormRegistry.h"
 #include "platform/MsgBox.h"
+#include "platform/Twips.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/EngineError.h"
 #include "CurrentPlace.h"
@@ -21,9 +22,30 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QTimer>
 
 namespace {
+// The chooser opened for a file named on the command line would cover the splash, which
+// is on screen for its ten seconds: it goes below the splash, or beside it when the
+// frame has no room below. Both stay readable.
+void placeBesideSplash(Form &chooser)
+{
+    const Form2 *splash = Forms::ifLoaded<Form2>();
+    QMdiSubWindow *covered = splash ? splash->subWindow() : nullptr;
+    QMdiSubWindow *window = chooser.subWindow();
+    if (!covered || !window || !splash->isFormVisible() || !window->geometry().intersects(covered->geometry()))
+        return;
+    const QRect area = window->parentWidget()->rect();
+    const int gap = twips::toPixelsY(120);
+    const QRect below(QPoint(window->x(), covered->geometry().bottom() + 1 + gap), window->size());
+    const QRect beside(QPoint(covered->geometry().right() + 1 + gap, window->y()), window->size());
+    if (area.contains(below))
+        window->move(below.topLeft());
+    else if (area.contains(beside))
+        window->move(beside.topLeft());
+}
+
 bool tryDirectory(const QString &path)
 {
     try {
@@ -106,6 +128,7 @@ bool openDatabaseFromCommandLine(const QString &path)
 
     MainCommands::ChooseTable();
     auto &chooser = Forms::get<ChooseDB>();
+    placeBesideSplash(chooser);
     const int row = chooser.File1->fileNames().indexOf(file.fileName());
     if (row >= 0)
         chooser.File1->setCurrentRow(row);

@@ -3,8 +3,10 @@
 #include "platform/DataControl.h"
 #include "platform/FileList.h"
 #include "platform/FormRegistry.h"
+#include "platform/ReadProgress.h"
 #include "platform/SSCommand.h"
 #include "platform/engine/Database.h"
+#include "platform/engine/Recordset.h"
 #include "shell/AppState.h"
 #include "shell/MDIForm1.h"
 #include "support/Fixtures.h"
@@ -17,6 +19,9 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -302,14 +307,77 @@ private slots:
         }
         QCOMPARE(userTables(Books).contains(QStringLiteral("Titles")), !deleted);
         QVERIFY(userTables(Books).contains(QStringLiteral("Authors")));
-        // Nothing else changes until the user picks again.
-        QCOMPARE(entries(w.List1), (QStringList{"Titles", "Authors"}));
-        QCOMPARE(appState().CurrentTable, QStringLiteral("Titles"));
-        QCOMPARE(frame().databasePanel(), QStringLiteral("BOOKS.MDB - Titles"));
+        // A deleted table is listed and current no more; a kept one stays both.
+        QCOMPARE(entries(w.List1), deleted ? QStringList{"Authors"} : (QStringList{"Titles", "Authors"}));
+        QCOMPARE(appState().CurrentTable, deleted ? QString() : QStringLiteral("Titles"));
+        QCOMPARE(frame().databasePanel(), deleted ? QStringLiteral("BOOKS.MDB - ") : QStringLiteral("BOOKS.MDB - Titles"));
         // The connection let go of the file for the deletion; the next pick opens it again.
         clickEntry(w.List1, QStringLiteral("Authors"));
         QCOMPARE(appState().RecordSource, QStringLiteral("Authors"));
         QCOMPARE(appState().FieldNames[1], QStringLiteral("Name"));
+    }
+
+    // A big table takes a while to go: the window keeps answering, the bar says what it
+    // waits for, and Cancel keeps the table whole and current.
+    void bigTableDeletionKeepsTheWindowAnswering_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("deleted") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void bigTableDeletionKeepsTheWindowAnswering()
+    {
+        QFETCH(bool, cancel);
+        createBooks();
+        constexpr int Records = 1000000;
+        {
+            sqlite3 *db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(Books).constData(), &db), SQLITE_OK);
+            const QByteArray fill = "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < "
+                                    + QByteArray::number(Records)
+                                    + ") INSERT INTO Titles (Title, Price) SELECT 'Book ' || x, x FROM n";
+            QCOMPARE(sqlite3_exec(db, fill.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        ReadProgress::setDelay(0);
+        const auto restore = qScopeGuard([] { ReadProgress::setDelay(300); });
+        ChooseDB &w = chooser();
+        clickEntry(w.File1, Books);
+        clickEntry(w.List1, QStringLiteral("Titles"));
+
+        // Polled from the events the deletion lets run.
+        int polls = 0;
+        QString label;
+        QTimer poll;
+        poll.setInterval(0);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (QProgressDialog *bar = readingBar()) {
+                ++polls;
+                label = bar->labelText();
+                if (cancel)
+                    bar->cancel();
+            }
+        });
+        poll.start();
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("This will totally destroy Titles. Are you SURE ??"),
+                       QStringLiteral("Delete Table"), 6, AskStyle);
+            box.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6, AskStyle);
+            if (!cancel)
+                box.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1, 6);
+            trigger(w, QStringLiteral("DelMnu1"));
+        }
+        poll.stop();
+        QVERIFY(polls > 0);
+        QCOMPARE(label, QStringLiteral("Deleting the table Titles..."));
+        QVERIFY(!readingBar());
+        QCOMPARE(userTables(Books).contains(QStringLiteral("Titles")), cancel);
+        QCOMPARE(appState().CurrentTable, cancel ? QStringLiteral("Titles") : QString());
+        if (cancel) {
+            engine::Recordset titles = engine::Database::open(Books).openRecordset(QStringLiteral("Titles"));
+            QCOMPARE(titles.recordCount(), Records);
+        }
     }
 
     // Another program reading the file refuses the deletion's commit: the lock is

@@ -169,6 +169,46 @@ private slots:
         QCOMPARE(w.fieldCount(), 2);
     }
 
+    // What a list shows is what is chosen: no entry looks chosen while none is, the chosen
+    // one shows, and no entry is ever cut in half, wherever the list is scrolled.
+    void listsShowWholeEntriesAndOnlyTheChoice()
+    {
+        Form10 &w = window();
+        w.Command1->click();
+        const auto wholeOrHidden = [](QListWidget *list) {
+            const QRect view = list->viewport()->rect();
+            int whole = 0;
+            for (int row = 0; row < list->count(); ++row) {
+                const QRect r = list->visualItemRect(list->item(row));
+                if (view.contains(r))
+                    ++whole;
+                else if (view.intersects(r))
+                    return -1;
+            }
+            return whole;
+        };
+        for (QListWidget *list : {w.List2, w.List1}) {
+            QVERIFY(list->selectedItems().isEmpty());
+            QVERIFY2(list->geometry().bottom() < w.Grid1->geometry().top(), qPrintable(list->objectName()));
+            for (int row = 0; row < list->count(); ++row) {
+                list->scrollToItem(list->item(row));
+                const int whole = wholeOrHidden(list);
+                QVERIFY2(whole >= 2, qPrintable(list->objectName() + QStringLiteral(" at row %1: %2").arg(row).arg(whole)));
+            }
+            list->scrollToTop();
+        }
+        // Nothing chosen in the indexed list stores "No", and the list shows both entries,
+        // neither as chosen, rather than a "Yes" as if it were.
+        enterField(QStringLiteral("Name"), QStringLiteral("Date"), QStringLiteral("8"));
+        QCOMPARE(gridRow(1), (QStringList{"Name", "Date", "8", "No"}));
+        QVERIFY(w.List1->selectedItems().isEmpty());
+        QCOMPARE(wholeOrHidden(w.List1), 2);
+        // The chosen type stays in view, whole and marked.
+        QCOMPARE(w.List2->selectedItems().size(), 1);
+        QCOMPARE(w.List2->selectedItems().first()->text(), QStringLiteral("Date"));
+        QVERIFY(w.List2->viewport()->rect().contains(w.List2->visualItemRect(w.List2->selectedItems().first())));
+    }
+
     void fieldChecks_data()
     {
         QTest::addColumn<QString>("name");
@@ -284,7 +324,7 @@ private slots:
 
         QVERIFY(!w.Grid1->isVisible());
         QVERIFY(w.Text3->isVisible());
-        QCOMPARE(w.Text3->text(), QStringLiteral("   BOOKS.MDB\\Loans  Has been created !"));
+        QCOMPARE(w.Text3->text(), QStringLiteral("   BOOKS.MDB/Loans  Has been created !"));
         QCOMPARE(QApplication::focusWidget(), w.Command3);
     }
 

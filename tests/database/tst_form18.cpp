@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QtTest>
 
 using namespace fixtures;
@@ -103,23 +104,34 @@ private slots:
     void longNameIsCut()
     {
         Form18 &w = window();
+        // Twelve letters were cut to eight by the old file system; they stay whole now.
         enterName(QStringLiteral("LIBRARYBOOKS"));
+        QCOMPARE(w.Label4->text(), QStringLiteral("Create New DataBase - "));
+        QCOMPARE(w.Text2->text(), gui->env().data() + QStringLiteral("/LIBRARYBOOKS.Mdb"));
+        w.Command3D1->click();
+        QVERIFY(QFile::exists(QStringLiteral("LIBRARYBOOKS.Mdb")));
+
+        const QString sixtyFour = QStringLiteral("Customers and suppliers of the shop in the old town, 1990 to now");
+        QCOMPARE(sixtyFour.size(), 64);
+        w.Text2->clear();
+        enterName(sixtyFour + QStringLiteral(" and more"));
+        const QString cutPath = gui->env().data() + u'/' + sixtyFour + QStringLiteral(".Mdb");
         // The cut name names no file yet: the current database stays until Create, and
         // the label says the name was cut.
-        QVERIFY(appState().CurrentDatabase.isEmpty());
-        QCOMPARE(w.Label4->text(), QStringLiteral("Create New DataBase (cut to 8) - "));
-        QCOMPARE(w.Text2->text(), gui->env().data() + QStringLiteral("/LIBRARYB.Mdb"));
+        QCOMPARE(appState().CurrentDatabase, gui->env().data() + QStringLiteral("/LIBRARYBOOKS.Mdb"));
+        QCOMPARE(w.Label4->text(), QStringLiteral("Create New DataBase (cut to 64) - "));
+        QCOMPARE(w.Text2->text(), cutPath);
         // A second click, or a double click, leaves the processed path alone.
         clickInto(w.Text2);
         QTest::mouseDClick(w.Text2, Qt::LeftButton, {}, w.Text2->rect().center());
-        QCOMPARE(w.Text2->text(), gui->env().data() + QStringLiteral("/LIBRARYB.Mdb"));
+        QCOMPARE(w.Text2->text(), cutPath);
         w.Command3D1->click();
-        QCOMPARE(appState().CurrentDatabase, gui->env().data() + QStringLiteral("/LIBRARYB.Mdb"));
-        QVERIFY(QFile::exists(QStringLiteral("LIBRARYB.Mdb")));
+        QCOMPARE(appState().CurrentDatabase, cutPath);
+        QVERIFY(QFile::exists(cutPath));
         // Nor does a click after Create: the created database stays the current one.
         clickInto(w.Text2);
-        QCOMPARE(appState().CurrentDatabase, gui->env().data() + QStringLiteral("/LIBRARYB.Mdb"));
-        QCOMPARE(w.Text2->text(), gui->env().data() + QStringLiteral("/LIBRARYB.Mdb"));
+        QCOMPARE(appState().CurrentDatabase, cutPath);
+        QCOMPARE(w.Text2->text(), cutPath);
     }
 
     void refusedNames_data()
@@ -188,6 +200,101 @@ private slots:
         // The name must be processed again before Create shows.
         QTest::keyClicks(w.Text2, QStringLiteral("BOOKS2"));
         QVERIFY(!w.Command3D1->isVisible());
+    }
+
+    // A creation leaves no file of its own behind, and clears away the hidden files of
+    // creations whose program was killed; a running program's stay, and so do names
+    // that are not its to judge.
+    void creationLeavesNothingAndClearsKilledOnes()
+    {
+        QFile pidMax(QStringLiteral("/proc/sys/kernel/pid_max"));
+        QVERIFY(pidMax.open(QIODevice::ReadOnly));
+        const QString dead = QString::fromLatin1(pidMax.readAll().trimmed()); // never a process id
+        const QString alive = QString::number(QCoreApplication::applicationPid());
+        const QStringList stale{".filemint-new-" + dead + "-0123456789abcdef",
+                                ".filemint-new-" + dead + "-0123456789abcdef-journal"};
+        QStringList kept{".filemint-new-" + alive + "-fedcba9876543210",
+                         ".filemint-new-0123456789abcdef", ".filemint-new-notes"};
+        kept.sort();
+        for (const QString &name : stale + kept) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        Form18 &w = window();
+        enterName(QStringLiteral("NEWDB"));
+        w.Command3D1->click();
+        QVERIFY(QFile::exists(QStringLiteral("NEWDB.Mdb")));
+        QCOMPARE(engine::Database::open(QStringLiteral("NEWDB.Mdb")).collatingOrder(),
+                 QString::fromLatin1(engine::Database::GeneralCollatingOrder));
+        QStringList left = QDir().entryList({QStringLiteral(".filemint*")}, QDir::Files | QDir::Hidden);
+        left.sort();
+        QCOMPARE(left, kept);
+    }
+
+    // A creation in a folder of its own size, run again in a mount namespace with a tmpfs
+    // there (skipped where the system grants no such namespace). On a full disk the
+    // message names the user's file and what happened, never a hidden file of the
+    // program's, and the folder is left as it was. Without /proc the unnamed file cannot
+    // be linked, and the hidden one beside it does the same.
+    void creationInAFolderOfItsOwnSize_data()
+    {
+        QTest::addColumn<QString>("size");   // of the tmpfs
+        QTest::addColumn<bool>("hideProc");
+        QTest::addColumn<bool>("created");
+        // A new database needs six pages of 4 KB.
+        QTest::newRow("full disk") << "16k" << false << false;
+        QTest::newRow("full disk, no /proc") << "16k" << true << false;
+        QTest::newRow("room, no /proc") << "1m" << true << true;
+    }
+    void creationInAFolderOfItsOwnSize()
+    {
+        QFETCH(QString, size);
+        QFETCH(bool, hideProc);
+        QFETCH(bool, created);
+        const QString inside = qEnvironmentVariable("FILEMINT_TEST_OWN_MOUNT");
+        if (inside.isEmpty()) {
+            const QString folder = gui->env().path(QStringLiteral("mount"));
+            QVERIFY(QDir().mkpath(folder));
+            const QString test = QStringLiteral("creationInAFolderOfItsOwnSize:") + QString::fromLatin1(QTest::currentDataTag());
+            QString script = QStringLiteral("mount -t tmpfs -o size=%1 filemint-test \"$0\"").arg(size);
+            if (hideProc)
+                script += QStringLiteral(" && mount -t tmpfs filemint-no-proc /proc");
+            script += QStringLiteral(" && exec \"$1\" \"$2\"");
+            QProcess child;
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("FILEMINT_TEST_OWN_MOUNT"), folder);
+            child.setProcessEnvironment(env);
+            child.start(QStringLiteral("unshare"), {"--user", "--map-root-user", "--mount", "sh", "-c", script, folder,
+                                                    QCoreApplication::applicationFilePath(), test});
+            if (!child.waitForStarted())
+                QSKIP("unshare is not installed");
+            QVERIFY(child.waitForFinished(60000));
+            const QString output = QString::fromLocal8Bit(child.readAll());
+            if (child.exitCode() != 0 && !output.contains(QLatin1String("Totals:")))
+                QSKIP(qPrintable(QStringLiteral("no mount namespace here: ") + output.trimmed()));
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+            QVERIFY2(output.contains(QLatin1String("PASS   : TestForm18::creationInAFolderOfItsOwnSize(")),
+                     qPrintable(output));
+            return;
+        }
+        QVERIFY(QDir::setCurrent(inside));
+        QCOMPARE(QFile::exists(QStringLiteral("/proc/self/fd")), !hideProc);
+        Form18 &w = window();
+        enterName(QStringLiteral("NEWDB"));
+        {
+            ScriptedMsgBox box;
+            if (!created)
+                box.expect(QStringLiteral("Error # 1009\n\"The disk is full. NEWDB.Mdb was not created.\""),
+                           QStringLiteral("Filemint"));
+            w.Command3D1->click();
+        }
+        QCOMPARE(w.Command3D2->isVisible(), created);
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 created ? QStringList{"NEWDB.Mdb"} : QStringList());
+        if (created)
+            QCOMPARE(engine::Database::open(QStringLiteral("NEWDB.Mdb")).collatingOrder(),
+                     QString::fromLatin1(engine::Database::GeneralCollatingOrder));
     }
 
     void directoryChange()

@@ -12,6 +12,7 @@ namespace {
 const QString AppId = QStringLiteral("org.filemint.Filemint");
 const QString Source = QStringLiteral(FILEMINT_SOURCE_DIR);
 const QString Binary = QStringLiteral(FILEMINT_BINARY_DIR);
+const QString OwnType = QStringLiteral("application/x-filemint-database");
 
 struct Run
 {
@@ -120,6 +121,70 @@ private slots:
         const Run version = run(program.filePath(), {"--version"}, 30000);
         QCOMPARE(version.output, QStringLiteral("Filemint 1.60\n"));
         QCOMPARE(version.exitCode, 0);
+    }
+
+    // File managers offer Filemint for its own files and for SQLite files, and no longer
+    // for files of the old Access format, which it cannot open.
+    void claimsItsOwnFileTypeAndSqlite()
+    {
+        const QMap<QString, QString> entry
+            = desktopEntry(m_root + "/usr/share/applications/" + AppId + ".desktop");
+        const QStringList types = entry.value("MimeType").split(';', Qt::SkipEmptyParts);
+        QCOMPARE(types, (QStringList{OwnType, "application/vnd.sqlite3"}));
+        QFile metainfo(m_root + "/usr/share/metainfo/" + AppId + ".metainfo.xml");
+        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(metainfo.readAll());
+        for (const QString &type : types)
+            QVERIFY2(xml.contains("<mediatype>" + type + "</mediatype>"), qPrintable(type));
+        QVERIFY(!xml.contains("access", Qt::CaseInsensitive));
+    }
+
+    // The packaged type, put into a MIME database of its own beside the system's, types
+    // files as a file manager does.
+    void ownTypeIsTheMdbNameWithSqliteContent_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QString>("type");
+        const QByteArray sqlite("SQLite format 3\0", 16);
+        const QByteArray jet("\0\1\0\0Standard Jet DB\0", 20);
+        QTest::newRow("Filemint's file") << "SHOP.Mdb" << sqlite << OwnType;
+        QTest::newRow("name in another case") << "shop.MDB" << sqlite << OwnType;
+        QTest::newRow("SQLite file of another name") << "shop.sqlite3" << sqlite << "application/vnd.sqlite3";
+        QTest::newRow("Access file") << "legacy.mdb" << jet << "application/vnd.ms-access";
+    }
+    void ownTypeIsTheMdbNameWithSqliteContent()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, head);
+        QFETCH(QString, type);
+        const QString mime = m_work.filePath("share/mime");
+        if (!QFile::exists(mime + "/mime.cache")) {
+            QVERIFY(QDir().mkpath(mime + "/packages"));
+            QVERIFY(QFile::copy(m_root + "/usr/share/mime/packages/" + AppId + ".xml",
+                                mime + "/packages/" + AppId + ".xml"));
+            const Run update = run(QStringLiteral("update-mime-database"), {mime});
+            // It says the folder is not searched (true of its own process): fine, but no
+            // complaint about the file.
+            QVERIFY2(update.exitCode == 0 && !update.output.contains("error", Qt::CaseInsensitive)
+                         && !update.output.contains("warning", Qt::CaseInsensitive),
+                     qPrintable(update.output));
+        }
+        const QString file = m_work.filePath(name);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(head + QByteArray(4096, '\0'));
+        out.close();
+        // As a file manager asks GLib, in a process that sees both databases.
+        QProcess gio;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_DIRS", m_work.filePath("share") + ":/usr/share");
+        env.insert("XDG_DATA_HOME", m_work.filePath("nothing"));
+        gio.setProcessEnvironment(env);
+        gio.start("gio", {"info", "-a", "standard::content-type", file});
+        QVERIFY(gio.waitForFinished(30000));
+        const QString answer = QString::fromUtf8(gio.readAllStandardOutput());
+        QVERIFY2(answer.contains("standard::content-type: " + type + "\n"), qPrintable(answer));
     }
 
     void declaresWhatItNeedsToStart()

@@ -534,12 +534,13 @@ private slots:
             const QString d = QString::number(digit);
             QMenuBar *bar = form->formMenuBar();
             QVERIFY(bar);
-            QCOMPARE(bar->actions().last()->objectName(), "ExMnu" + d);
-            QCOMPARE(describeMenu(bar->actions().last()->menu()),
-                     (QStringList {"ImpCsvMnu" + d + "=&Import CSV...",
-                                   "ExpCsvMnu" + d + "=&Export CSV...", "-",
-                                   "ConSrvMnu" + d + "=Connect to &Server...",
-                                   "CpSrvMnu" + d + "=Copy DataBase to Server..."}));
+            QMenu *exchange = bar->findChild<QMenu *>("ExMnu" + d);
+            QVERIFY(exchange);
+            QCOMPARE(describeMenu(exchange),
+                     (QStringList {"ImpCsvMnu" + d + "=&Import CSV.../5100",
+                                   "ExpCsvMnu" + d + "=&Export CSV.../5200", "-",
+                                   "ConSrvMnu" + d + "=Connect to &Server.../5300",
+                                   "CpSrvMnu" + d + "=Copy DataBase to Server.../5400"}));
         }
     }
 

@@ -551,7 +551,7 @@ private slots:
         defineField(QStringLiteral("Price"), QStringLiteral("Currency"), QStringLiteral("8"),
                     QStringLiteral("No"));
         define.Command2->click(); // Save Fields
-        QCOMPARE(define.Text3->text().trimmed(), shown + QStringLiteral("\\Parts  Has been created !"));
+        QCOMPARE(define.Text3->text().trimmed(), shown + QStringLiteral("/Parts  Has been created !"));
         QCOMPARE(gui->frame().databasePanel(), shown + QStringLiteral(" - Parts"));
         const engine::Database db = engine::Database::open(server.uri());
         QCOMPARE(db.fieldDefs(QStringLiteral("Parts")).size(), 3);

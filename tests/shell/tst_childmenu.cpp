@@ -93,7 +93,7 @@ private slots:
         for (QAction *a : bar->actions())
             menus << a->objectName() + '=' + a->text();
         QCOMPARE(menus, (QStringList{"DbMnu1=&DataBase", "RptMnu1=R&eports", "PrtMnu1=&Printer",
-                                     "WnMnu1=&Window", "HlpMnu1=&Help", "ExMnu1=E&xchange"}));
+                                     "ExMnu1=E&xchange", "WnMnu1=&Window", "HlpMnu1=&Help"}));
         QCOMPARE(describeMenu(child.menu(QStringLiteral("DbMnu1")), true),
                  (QStringList{"ChoMnu1=&Choose Table/2000", "CreTblMnu1=C&reate Table/3200",
                               "DelMnu1=D&elete Table/4900", "-", "Amnu1=&Add Record/4100",
@@ -106,9 +106,9 @@ private slots:
         QCOMPARE(describeMenu(child.menu(QStringLiteral("HlpMnu1")), true),
                  (QStringList{"CHlpMnu1=&Contents", "SMnu1=&Search", "AHlpMnu1=&About"}));
         QCOMPARE(describeMenu(child.menu(QStringLiteral("ExMnu1")), true),
-                 (QStringList{"ImpCsvMnu1=&Import CSV...", "ExpCsvMnu1=&Export CSV...", "-",
-                              "ConSrvMnu1=Connect to &Server...",
-                              "CpSrvMnu1=Copy DataBase to Server..."}));
+                 (QStringList{"ImpCsvMnu1=&Import CSV.../5100", "ExpCsvMnu1=&Export CSV.../5200", "-",
+                              "ConSrvMnu1=Connect to &Server.../5300",
+                              "CpSrvMnu1=Copy DataBase to Server.../5400"}));
         QCOMPARE(help::contextId(child.menuAction(QStringLiteral("DbMnu1"))), 4800);
         QCOMPARE(help::contextId(child.menuAction(QStringLiteral("RptMnu1"))), 4000);
         QCOMPARE(help::contextId(child.menuAction(QStringLiteral("PrtMnu1"))), 5000);

@@ -5,6 +5,7 @@
 #include "platform/SSCommand.h"
 #include "shell/AppState.h"
 #include "shell/CommandLine.h"
+#include "shell/Form2.h"
 #include "shell/MDIForm1.h"
 #include "shell/StartUp.h"
 #include "support/Fixtures.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QtTest>
 #include <optional>
 
@@ -101,6 +104,33 @@ private slots:
         clickEntry(chooser->List1, "Titles");
         QCOMPARE(appState().RecordSource, QStringLiteral("Titles"));
         QCOMPARE(appState().FieldNames[0], QStringLiteral("ID"));
+    }
+
+    // Start-up's splash is on screen when the named file's chooser opens: the chooser
+    // does not cover it, and is the window the keyboard works in.
+    void chooserLeavesTheSplashInSight()
+    {
+        gui.emplace(GuiTestFrame::Shown);
+        gui->frame().showMaximized();
+        ScriptedMsgBox boxes;
+        const QString file = gui->env().path("BOOKS.Mdb");
+        createDatabase(file, {table("Titles")});
+        RunStartUp();
+        Form2 *splash = Forms::ifLoaded<Form2>();
+        QVERIFY(splash && splash->isFormVisible());
+
+        QVERIFY(openDatabaseFromCommandLine(file));
+        ChooseDB *chooser = Forms::ifLoaded<ChooseDB>();
+        QVERIFY(chooser && chooser->isFormVisible());
+        QVERIFY(splash->isFormVisible());
+        const QRect splashArea = splash->subWindow()->geometry();
+        const QRect chooserArea = chooser->subWindow()->geometry();
+        QVERIFY2(!splashArea.intersects(chooserArea),
+                 qPrintable(QStringLiteral("splash %1,%2 %3x%4, chooser %5,%6 %7x%8")
+                                .arg(splashArea.x()).arg(splashArea.y()).arg(splashArea.width()).arg(splashArea.height())
+                                .arg(chooserArea.x()).arg(chooserArea.y()).arg(chooserArea.width()).arg(chooserArea.height())));
+        QVERIFY(chooser->subWindow()->parentWidget()->rect().contains(chooserArea));
+        QCOMPARE(gui->frame().mdiArea()->activeSubWindow(), chooser->subWindow());
     }
 
     void missingOrNoDatabaseIsSaidAndChangesNothing_data()

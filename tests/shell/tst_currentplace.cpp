@@ -201,7 +201,7 @@ private slots:
         editor.acceptField();
         editor.Command2->click();
         QCOMPARE(frame().databasePanel(), QStringLiteral("NEWSHOP.Mdb - Stock"));
-        QCOMPARE(editor.Text3->text(), QStringLiteral("   NEWSHOP.Mdb\\Stock  Has been created !"));
+        QCOMPARE(editor.Text3->text(), QStringLiteral("   NEWSHOP.Mdb/Stock  Has been created !"));
         const AppState &s = appState();
         QCOMPARE(s.CurrentTable, QStringLiteral("Stock"));
         QCOMPARE(s.RecordSource, QStringLiteral("Stock"));
@@ -438,6 +438,65 @@ private slots:
         editor.Command2->click();
         QCOMPARE(userTables(QStringLiteral("OTHER.MDB")), (QStringList{"Suppliers", "Stock"}));
         QCOMPARE(userTables(Shop), QStringList{"Customers"});
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
+    // After a deletion, from any of the four windows that delete, the table is current no
+    // more: the next command asks for a table instead of opening one that is gone, and no
+    // window shows its fields.
+    void deletedTableIsNoLongerCurrent_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("chooser") << "ChooseDB" << "DelMnu1" << "This will totally destroy Orders. Are you SURE ??";
+        QTest::newRow("record window") << "Form5" << "DelMnu2" << "This will totally destroy Orders.. Are you SURE ??";
+        QTest::newRow("create table") << "Form9" << "DelMnu4" << "This will totally destroy Orders. Are you SURE ??";
+        QTest::newRow("define table") << "Form10" << "DTblMnu5" << "This will totally destroy Orders. Are you SURE ??";
+    }
+    void deletedTableIsNoLongerCurrent()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, command);
+        QFETCH(QString, question);
+        ScriptedMsgBox boxes;
+        createMixed();
+        pick(Mixed, QStringLiteral("Orders"));
+        triggerMain(QStringLiteral("BrMnu"));
+        Form5 &records = Forms::get<Form5>();
+        QCOMPARE(records.Label3[1]->text(), QStringLiteral("Item"));
+        QVERIFY(records.Text1[1]->isVisible());
+        Form *deleting = &records;
+        if (window == QLatin1String("ChooseDB"))
+            deleting = &chooser();
+        else if (window == QLatin1String("Form9"))
+            deleting = &Forms::get<Form9>();
+        else if (window == QLatin1String("Form10"))
+            deleting = &Forms::get<Form10>();
+        deleting->showForm();
+
+        boxes.expect(question, QStringLiteral("Delete Table"), 6, AskStyle);
+        boxes.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6, AskStyle);
+        boxes.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1, 6);
+        fixtures::trigger(*deleting, command);
+        QCOMPARE(userTables(Mixed), QStringList{"People"});
+
+        QVERIFY(appState().CurrentTable.isEmpty());
+        QVERIFY(appState().RecordSource.isEmpty());
+        QCOMPARE(appState().FieldCount, 0);
+        QCOMPARE(frame().databasePanel(), QStringLiteral("MIXED.MDB - "));
+        QCOMPARE(entries(chooser().List1), QStringList{"People"});
+        for (int i = 0; i < Form5::Slots; ++i) {
+            QVERIFY2(records.Text1[size_t(i)]->isHidden(), qPrintable(QString::number(i)));
+            QVERIFY(records.Label3[size_t(i)]->text().isEmpty());
+        }
+        // The next command asks for a table; the table left is picked as before.
+        boxes.expect(QStringLiteral("Must Choose Table !"), QStringLiteral("No Table"), 1, 6);
+        triggerMain(QStringLiteral("BrMnu"));
+        pick(Mixed, QStringLiteral("People"));
+        triggerMain(QStringLiteral("BrMnu"));
+        QCOMPARE(records.Label3[1]->text(), QStringLiteral("Name"));
+        QCOMPARE(records.Text1[1]->text(), QStringLiteral("Ann"));
         QVERIFY(boxes.unexpected().isEmpty());
     }
 

@@ -68,8 +68,8 @@ private slots:
             menus << a->objectName() + '=' + a->text() + '/' + QString::number(help::contextId(a))
                          + (a->isEnabled() ? "" : " greyed");
         QCOMPARE(menus, (QStringList{"DbMnu=&DataBase/4800", "RptMnu=&Reports/4000 greyed",
-                                     "PrtMnu=&Printer/5000", "WnLst=&Window/0", "HlpMnu=&Help/0",
-                                     "ExMnu=E&xchange/0"}));
+                                     "PrtMnu=&Printer/5000", "ExMnu=E&xchange/0",
+                                     "WnLst=&Window/0", "HlpMnu=&Help/0"}));
 
         auto items = [&](const char *menu) {
             QStringList out;
@@ -91,9 +91,9 @@ private slots:
         QCOMPARE(items("HlpMnu"),
                  (QStringList{"HlpCn=&Contents/0", "HlpSr=&Search/0", "AbHlp=&About/0"}));
         QCOMPARE(items("ExMnu"),
-                 (QStringList{"ImpCsvMnu=&Import CSV.../0", "ExpCsvMnu=&Export CSV.../0", "SepSrv",
-                              "ConSrvMnu=Connect to &Server.../0",
-                              "CpSrvMnu=Copy DataBase to Server.../0"}));
+                 (QStringList{"ImpCsvMnu=&Import CSV.../5100", "ExpCsvMnu=&Export CSV.../5200", "SepSrv",
+                              "ConSrvMnu=Connect to &Server.../5300",
+                              "CpSrvMnu=Copy DataBase to Server.../5400"}));
     }
 
     void toolBarInOrderWithIcons()

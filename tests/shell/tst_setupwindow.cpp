@@ -184,6 +184,57 @@ private slots:
         QCOMPARE(setup.Dir1->path(), QDir::homePath());
     }
 
+    // What is typed into the box is what O.K. takes; a folder that is not there is
+    // refused with the window left open and nothing made current or written.
+    void okTakesTheFolderTyped_data()
+    {
+        QTest::addColumn<QString>("typed"); // "@" stands for the test's root, "~" the home folder
+        QTest::addColumn<QString>("taken"); // empty: refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("absolute") << "@/typed" << "@/typed" << "";
+        QTest::newRow("with blanks and a trailing slash") << "  @/typed/  " << "@/typed" << "";
+        QTest::newRow("below home") << "~/typed" << "~/typed" << "";
+        QTest::newRow("missing") << "@/nowhere" << "" << "The folder \"@/nowhere\" does not exist.";
+        QTest::newRow("a file") << "@/typed/file.txt" << ""
+                                << "\"@/typed/file.txt\" is a file, not a folder.";
+        QTest::newRow("empty") << "" << "" << "Type the folder of the data, or choose it with Change.";
+    }
+    void okTakesTheFolderTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, taken);
+        QFETCH(QString, message);
+        const QString root = QDir::cleanPath(gui->env().path(QStringLiteral(".")));
+        const auto place = [root](QString text) {
+            return text.replace(u'@', root).replace(u'~', QDir::homePath());
+        };
+        QVERIFY(QDir().mkpath(place(QStringLiteral("@/typed"))));
+        QVERIFY(QDir().mkpath(place(QStringLiteral("~/typed"))));
+        QFile(place(QStringLiteral("@/typed/file.txt"))).open(QIODevice::WriteOnly);
+        const QByteArray remembered = dataDirectoryFileBytes();
+        ScriptedMsgBox boxes;
+        if (!message.isEmpty())
+            boxes.expect(place(message), QStringLiteral("Directory Set-Up"));
+        Form4::open();
+        Form4 &setup = *Forms::ifLoaded<Form4>();
+        setup.Text1->selectAll();
+        QTest::keyClick(setup.Text1, Qt::Key_Backspace);
+        QTest::keyClicks(setup.Text1, place(typed));
+        QTest::keyClick(setup.Text1, Qt::Key_Return);
+        if (taken.isEmpty()) {
+            QVERIFY(setup.isVisible());
+            QCOMPARE(QDir::currentPath(), gui->env().data());
+            QCOMPARE(dataDirectoryFileBytes(), remembered);
+            QCOMPARE(setup.Text1->text(), place(typed)); // to mend
+            return;
+        }
+        QVERIFY(!setup.isVisible());
+        QCOMPARE(QDir::currentPath(), place(taken));
+        QCOMPARE(appState().DataDirectory, place(taken));
+        QCOMPARE(dataDirectoryFileBytes(), place(taken).toUtf8() + "\r\n");
+        QCOMPARE(frame().Label2->text(), place(taken));
+    }
+
     void doubleClickOnTheBackgroundIsExit()
     {
         ScriptedMsgBox boxes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Database.h"
+#include "EngineError.h"
 #include "RecordStream.h"
 #include "Recordset.h"
 
@@ -40,6 +41,15 @@ public:
     virtual void createTable(const TableDef &definition) = 0;           // all or nothing
     virtual void createIndex(const QString &table, const IndexDef &index) = 0;
     virtual void deleteTable(const QString &name) = 0;
+    // The same, calling progress (-1: how far is not known) while it runs so that events
+    // can run; false keeps the table (ReadCancelled). A backend whose drop is quick asks
+    // once before it.
+    virtual void deleteTableWatched(const QString &name, const Recordset::ProgressHandler &progress)
+    {
+        if (progress && !progress(-1))
+            throw EngineError(ErrorCode::ReadCancelled);
+        deleteTable(name);
+    }
     // All table and record changes work makes, or none; a nested call joins the outer one.
     virtual void transaction(const std::function<void()> &work) = 0;
 

@@ -138,6 +138,13 @@ void Database::deleteTable(const QString &name)
     live(m_connection).deleteTable(name);
 }
 
+void Database::deleteTable(const QString &name, const Recordset::ProgressHandler &progress)
+{
+    if (m_readOnly)
+        throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
+    live(m_connection).deleteTableWatched(name, progress);
+}
+
 Recordset Database::openRecordset(const QString &source, Recordset::ProgressHandler progress) const
 {
     live(m_connection);

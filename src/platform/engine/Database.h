@@ -77,6 +77,10 @@ public:
     // Adds one index to an existing table, for callers that append indexes one by one.
     void createIndex(const QString &table, const IndexDef &index);
     void deleteTable(const QString &name);
+    // The same for a command that must keep its window answering: progress is called
+    // while the table goes (with -1, as how far is not known); false keeps the table and
+    // throws ReadCancelled.
+    void deleteTable(const QString &name, const Recordset::ProgressHandler &progress);
     // Runs work so that all the table and record changes it makes are kept, or none (an
     // exception from work undoes them and goes on to the caller). Calls nest.
     void transaction(const std::function<void()> &work);

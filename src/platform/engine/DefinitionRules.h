@@ -10,7 +10,8 @@
 namespace engine::rules {
 
 // Throws InvalidName (what is wrong as detail): an empty name, one beginning with a blank,
-// longer than 64 characters, or holding a control character. what: "Table", "Field"...
+// longer than 64 characters, or holding a control character (text-direction marks and
+// overrides count as such). what: "Table", "Field"...
 void checkName(const QString &name, const char *what);
 // Throws InvalidName naming what and why, for a backend's own rules.
 [[noreturn]] void refuseName(const QString &name, const char *what, const QString &why);

@@ -313,6 +313,13 @@ private slots:
         QTest::newRow("leading blank") << with([](TableDef &t) { t.name = " Fresh"; }) << ErrorCode::InvalidName;
         QTest::newRow("65 characters") << with([](TableDef &t) { t.name = QString(65, u'x'); }) << ErrorCode::InvalidName;
         QTest::newRow("control character") << with([](TableDef &t) { t.fields[1].name = "Na\tme"; }) << ErrorCode::InvalidName;
+        for (char16_t control : {u'\u202E', u'\u202A', u'\u2066', u'\u2069', u'\u200F', u'\u061C'}) {
+            const QString name = QStringLiteral("Na") + QChar(control) + QStringLiteral("me");
+            QTest::addRow("direction control U+%04X in a field", unsigned(control))
+                << with([name](TableDef &t) { t.fields[1].name = name; }) << ErrorCode::InvalidName;
+            QTest::addRow("direction control U+%04X in the table", unsigned(control))
+                << with([name](TableDef &t) { t.name = name; }) << ErrorCode::InvalidName;
+        }
         QTest::newRow("text size 0") << with([](TableDef &t) { t.fields[1].size = 0; }) << ErrorCode::InvalidFieldSize;
         QTest::newRow("text size 256") << with([](TableDef &t) { t.fields[1].size = 256; }) << ErrorCode::InvalidFieldSize;
         QTest::newRow("unknown type") << with([](TableDef &t) { t.fields[2].type = 42; }) << ErrorCode::InvalidFieldType;

@@ -4,6 +4,8 @@
 #include "Keyset.h"
 
 #include "FileHeader.h"
+#include "NewDatabaseFile.h"
+#include "WatchedDrop.h"
 #include "Schema.h"
 #include "StatementTranslator.h"
 
@@ -11,7 +13,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <sqlite3.h>
 
@@ -157,68 +158,41 @@ std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
 
 namespace {
 
-[[noreturn]] void refuseCreate(int error, const QString &path)
+// The bytes of a new, empty database: built in memory, so SQLite never names a file of
+// its own in a failure, and the file is written once, whole.
+QByteArray newDatabaseImage(const QString &collatingOrder, const QString &shownPath)
 {
-    switch (error) {
-    case EEXIST: throw EngineError(ErrorCode::FileExists, path);
-    case ELOOP: throw EngineError(ErrorCode::SymbolicLinkLoop, path);
-    case ENOENT: case ENOTDIR: case ENAMETOOLONG: case EISDIR:
-        throw EngineError(ErrorCode::InvalidPath, path);
-    case ENOSPC: case EDQUOT: throw EngineError(ErrorCode::DiskFull, path);
-    case EACCES: case EROFS: case EPERM:
-        throw EngineError(ErrorCode::ReadOnlyFolder,
-                          QStringLiteral("(folder %1)").arg(QFileInfo(path).absolutePath()));
-    default: throw EngineError(ErrorCode::CannotCreateFile, path);
-    }
-}
-
-// A hidden name beside the new file, made exclusively; the pattern "*.MDB" never lists it.
-QString makeTemporaryFile(const QString &folder, const QString &shownPath)
-{
-    for (int attempt = 0;; ++attempt) {
-        const QString name = folder
-            + QStringLiteral("/.filemint-new-%1")
-                  .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        const int fd = ::open(QFile::encodeName(name).constData(),
-                              O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return name;
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    struct Closer { sqlite3 *db; ~Closer() { sqlite3_close(db); } } closer{db};
+    try {
+        if (rc != SQLITE_OK)
+            sqlite::raise(db, rc, shownPath);
+        configure(db);
+        exec(db, "BEGIN IMMEDIATE");
+        exec(db, "CREATE TABLE filemint_meta (key TEXT PRIMARY KEY NOT NULL, value TEXT)");
+        exec(db, "CREATE TABLE filemint_indexes (table_name TEXT NOT NULL COLLATE NOCASE, "
+                 "index_name TEXT NOT NULL COLLATE NOCASE, sqlite_name TEXT NOT NULL UNIQUE, "
+                 "field_name TEXT NOT NULL, PRIMARY KEY (table_name, index_name))");
+        {
+            SqliteStatement insert(db, QStringLiteral("INSERT INTO filemint_meta VALUES ('collating_order', ?)"));
+            insert.bind(1, collatingOrder);
+            insert.run();
         }
-        if (errno != EEXIST || attempt > 100)
-            refuseCreate(errno, shownPath);
+        exec(db, "COMMIT");
+    } catch (const EngineError &) {
+        throw EngineError(ErrorCode::CannotCreateFile, shownPath);
     }
-}
-
-void syncFolder(const QString &folder)
-{
-    const int fd
-        = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// Puts the finished file in place; an existing file of that name is never replaced,
-// even one made while this file was being built.
-int moveIntoPlace(const QByteArray &from, const QByteArray &to)
-{
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        return errno;
-    // A file system without that rename: a hard link fails on an existing name too.
-    if (::link(from.constData(), to.constData()) == 0) {
-        ::unlink(from.constData());
-        return 0;
-    }
-    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP)
-        return errno;
-    struct stat st;
-    if (::lstat(to.constData(), &st) == 0)
-        return EEXIST;
-    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+    sqlite3_int64 size = 0;
+    unsigned char *bytes = sqlite3_serialize(db, "main", &size, 0);
+    if (!bytes)
+        throw EngineError(ErrorCode::CannotCreateFile, shownPath);
+    QByteArray image(reinterpret_cast<const char *>(bytes), qsizetype(size));
+    sqlite3_free(bytes);
+    // A file of the rollback journal (the default, as "PRAGMA journal_mode=DELETE" made it).
+    image[18] = 1;
+    image[19] = 1;
+    return image;
 }
 
 } // namespace
@@ -236,46 +210,8 @@ void FileConnection::create(const QString &path, const QString &collatingOrder)
     const QString folder = QFileInfo(absolute).absolutePath();
     if (struct stat st; ::stat(QFile::encodeName(folder).constData(), &st) != 0)
         refuseCreate(errno, path);
-
-    // Built under a temporary name and renamed into place, so that a run stopped half-way
-    // never leaves a file of the user's name that neither opens nor lets itself be made.
-    const QString temporary = makeTemporaryFile(folder, path);
-    const QByteArray temporaryEncoded = QFile::encodeName(temporary);
-    sqlite3 *db = nullptr;
-    int rc = sqlite3_open_v2(temporaryEncoded.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    try {
-        if (rc != SQLITE_OK)
-            sqlite::raise(db, rc, path);
-        configure(db);
-        exec(db, "PRAGMA journal_mode=DELETE");
-        exec(db, "BEGIN IMMEDIATE");
-        exec(db, "CREATE TABLE filemint_meta (key TEXT PRIMARY KEY NOT NULL, value TEXT)");
-        exec(db, "CREATE TABLE filemint_indexes (table_name TEXT NOT NULL COLLATE NOCASE, "
-                 "index_name TEXT NOT NULL COLLATE NOCASE, sqlite_name TEXT NOT NULL UNIQUE, "
-                 "field_name TEXT NOT NULL, PRIMARY KEY (table_name, index_name))");
-        {
-            SqliteStatement insert(db, QStringLiteral("INSERT INTO filemint_meta VALUES ('collating_order', ?)"));
-            insert.bind(1, collatingOrder);
-            insert.run();
-        }
-        exec(db, "COMMIT"); // synchronous=FULL (the default): the file is on disk
-        rc = sqlite3_close(db);
-        db = nullptr;
-        if (rc != SQLITE_OK)
-            throw EngineError(ErrorCode::CannotCreateFile, path);
-        if (const int error = moveIntoPlace(temporaryEncoded, encoded))
-            refuseCreate(error, path);
-        syncFolder(folder);
-    } catch (const EngineError &e) {
-        if (db)
-            sqlite3_close(db);
-        QFile::remove(temporary);
-        QFile::remove(temporary + QStringLiteral("-journal"));
-        const ErrorCode code = e.code();
-        if (code == ErrorCode::InternalError)
-            throw EngineError(ErrorCode::CannotCreateFile, path);
-        throw;
-    }
+    // Whole or not at all under the user's name, whenever the run stops.
+    placeNewDatabaseFile(absolute, newDatabaseImage(collatingOrder, path), path);
 }
 
 bool FileConnection::isReadOnly() const
@@ -689,22 +625,54 @@ void FileConnection::createIndex(const QString &table, const IndexDef &index)
     transaction([&] { addIndex(def.name, def.fields, index); });
 }
 
-void FileConnection::deleteTable(const QString &name)
+namespace {
+QString deletableName(const std::optional<QString> &stored, const QString &name)
 {
-    checkWritable();
-    const auto stored = storedTableName(name);
     if (!stored)
         throw EngineError(ErrorCode::TableNotFound, name);
     if (schema::isSystemTable(*stored))
         throw EngineError(ErrorCode::InvalidName,
                           QStringLiteral("Table \"%1\": the engine's own tables cannot be deleted.").arg(*stored));
+    return *stored;
+}
+} // namespace
+
+void FileConnection::deleteTableWatched(const QString &name, const Recordset::ProgressHandler &progress)
+{
+    if (!progress || m_transactionDepth > 0 || !sqlite3_get_autocommit(m_db))
+        return deleteTable(name);
+    checkWritable();
+    const QString stored = deletableName(storedTableName(name), name);
+    const bool hasIndexTable = hasObject(QLatin1String(schema::IndexTable));
+    // The other connection's commit waits for every read of this one to end: none is left
+    // running (kept statements included).
+    for (sqlite3_stmt *st = sqlite3_next_stmt(m_db, nullptr); st; st = sqlite3_next_stmt(m_db, st))
+        if (sqlite3_stmt_busy(st))
+            sqlite3_reset(st);
+    sqlite3 *second = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &second,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(second);
+        throw EngineError(sqlite::errorCodeFor(rc), displayName());
+    }
+    configure(second);
+    // This connection sees the new schema at its next statement, as after another
+    // program's change.
+    dropTableWatched(second, stored, hasIndexTable, progress);
+}
+
+void FileConnection::deleteTable(const QString &name)
+{
+    checkWritable();
+    const QString stored = deletableName(storedTableName(name), name);
     // Kept statements may name the table; they are reset, so the drop can go ahead,
     // and a record set on the table reports it missing from then on.
     transaction([&] {
-        SqliteStatement(m_db, QStringLiteral("DROP TABLE %1").arg(schema::quote(*stored))).run();
+        SqliteStatement(m_db, QStringLiteral("DROP TABLE %1").arg(schema::quote(stored))).run();
         if (hasObject(QLatin1String(schema::IndexTable))) {
             SqliteStatement del(m_db, QStringLiteral("DELETE FROM filemint_indexes WHERE table_name = ?"));
-            del.bind(1, *stored);
+            del.bind(1, stored);
             del.run();
         }
     });

@@ -44,6 +44,8 @@ public:
     void createTable(const TableDef &definition) override;
     void createIndex(const QString &table, const IndexDef &index) override;
     void deleteTable(const QString &name) override;
+    // On a second connection and thread (WatchedDrop.h), outside a transaction.
+    void deleteTableWatched(const QString &name, const Recordset::ProgressHandler &progress) override;
     // One BEGIN IMMEDIATE transaction; a nested call joins it.
     void transaction(const std::function<void()> &work) override;
 

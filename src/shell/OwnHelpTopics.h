@@ -1,0 +1,13 @@
+#pragma once
+
+// Help context numbers of the program's own commands (help/topics.txt); the seed's
+// commands keep theirs (1000 to 5000).
+namespace help {
+
+constexpr int ShowAllRecordsTopic = 4750;
+constexpr int ImportCsvTopic = 5100;
+constexpr int ExportCsvTopic = 5200;
+constexpr int ConnectServerTopic = 5300;
+constexpr int CopyToServerTopic = 5400;
+
+} // namespace help
