@@ -2,6 +2,7 @@
 
 #include "platform/engine/Definitions.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 // Chooses a new field's type from all of a column's values, empty ones aside: Yes/No
@@ -14,10 +15,13 @@ class TypeGuess
 {
 public:
     void add(const QString &value);
+    void add(QByteArrayView utf8);
     engine::FieldDef field(const QString &name) const;
     int longest() const { return m_longest; }
 
 private:
+    void judge(const QString &trimmed);
+
     bool m_any = false;
     bool m_boolean = true;
     bool m_long = true;

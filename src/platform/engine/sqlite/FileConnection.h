@@ -26,6 +26,9 @@ public:
     // How long a lock held by another program is waited for, in milliseconds.
     static void setBusyTimeout(int milliseconds);
     static int busyTimeout();
+    // The most columns SQLite lets a table have (its compile-time limit, 2000 unless built
+    // otherwise), the record id's alias included.
+    static int maxColumns();
 
     ~FileConnection() override;
 
