@@ -82,12 +82,12 @@ bool Database::isServer() const { return m_connection && m_connection->isServer(
 int Database::maxFields(const QString &name)
 {
     return isServerName(name) ? postgres::ServerConnection::MaxColumns
-                              : sqlite::FileConnection::maxColumns();
+                              : sqlite::FileConnection::maxFields();
 }
 
 int Database::maxFields() const
 {
-    return isServer() ? postgres::ServerConnection::MaxColumns : sqlite::FileConnection::maxColumns();
+    return isServer() ? postgres::ServerConnection::MaxColumns : sqlite::FileConnection::maxFields();
 }
 QString Database::collatingOrder() const { return m_connection ? m_connection->collatingOrder() : QString(); }
 

@@ -315,7 +315,7 @@ void FileConnection::runWrite(const QString &sql,
     st.run();
 }
 
-int FileConnection::maxColumns()
+int FileConnection::maxFields()
 {
     static const int limit = [] {
         sqlite3 *db = nullptr;
@@ -323,7 +323,7 @@ int FileConnection::maxColumns()
         if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
             n = sqlite3_limit(db, SQLITE_LIMIT_COLUMN, -1);
         sqlite3_close(db);
-        return n;
+        return n - 2;
     }();
     return limit;
 }
