@@ -678,6 +678,7 @@ void FileAppender::insertBatch()
 
 void FileAppender::store(qint64 mark)
 {
+    failed.reset();
     if (pendingOutside) {
         // A large value: the records before go first, then this one, bound where it is.
         flush();
@@ -700,6 +701,7 @@ void FileAppender::store(qint64 mark)
 
 void FileAppender::flush()
 {
+    failed.reset();
     if (marks.isEmpty())
         return;
     // The batch's bytes come first; those of a record being set after them stay.
