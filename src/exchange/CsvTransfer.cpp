@@ -31,9 +31,11 @@ void report(const Progress &progress, qint64 done, qint64 total)
         throw ExchangeCancelled();
 }
 
-QString shown(const QString &value)
+// The start of a value for a message; of a long one only the start is decoded.
+QString shown(QByteArrayView utf8)
 {
-    QString v = value;
+    // 41 characters take at most 164 bytes: a cut there never falls in the first 40.
+    QString v = QString::fromUtf8(utf8.first(qMin<qsizetype>(utf8.size(), 164)));
     v.replace(u'\r', u' ').replace(u'\n', u' ');
     return v.size() > 40 ? v.left(40) + QStringLiteral("...") : v;
 }
@@ -430,7 +432,7 @@ qint64 import(Database &database,
                                 listError(QStringLiteral("Line %1, field %2: \"%3\" %4.")
                                               .arg(reader.line())
                                               .arg(targets[k].name,
-                                                   shown(record.text(sourceColumn[k])),
+                                                   shown(record.field(sourceColumn[k])),
                                                    problem(e, targets[k])));
                             }
                         }

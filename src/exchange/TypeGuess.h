@@ -10,7 +10,9 @@
 // Currency for amounts with at most four decimals written as money is (a currency
 // sign, or always two or always four decimals where there are any); Double for other
 // numbers; Date when every value is a date in ISO 8601 or the locale's short form;
-// otherwise Text as long as the longest value, Memo beyond 255 characters.
+// otherwise Text as long as the longest value, Memo beyond 255 characters. A value longer
+// than 1 KB that is not plain digits is taken as text (no other form is that long), so a
+// huge field is judged without a copy.
 class TypeGuess
 {
 public:
