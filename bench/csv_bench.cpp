@@ -165,7 +165,7 @@ int main(int argc, char **argv)
         [&] {
             shell(file, {".headers on", ".mode csv", ".once " + raw, "SELECT * FROM Goods;"});
         },
-        [] {});
+        [] {}, 1.2);
 
     // As the export window runs it: with a progress, which the stream also asks while a
     // step passes many records.
@@ -175,32 +175,65 @@ int main(int argc, char **argv)
         [&] {
             shell(file, {".headers on", ".mode csv", ".once " + raw, "SELECT * FROM Goods;"});
         },
-        [] {});
+        [] {}, 1.2);
 
     const csvtransfer::Analysis analysis = csvtransfer::analyse(ours);
     Database target = db;
     createTable(file, "Copy");
     const QList<csvtransfer::Column> columns
         = csvtransfer::matchTable(analysis, db.tableDef("Copy"));
-    // Both read the same file (ours, with the ID column) into an empty table of the same
-    // columns; the shell's .import stores the IDs too, we let the counter number them.
+    const QList<csvtransfer::Column> proposed = csvtransfer::proposeNewTable(analysis);
+    // The records numbered as ours are: 1 to the last, the counter at the last.
+    const auto numbered = [&](const char *table) {
+        sqlite3 *raw = nullptr;
+        check(sqlite3_open(file.toUtf8().constData(), &raw), raw);
+        sqlite3_stmt *st = nullptr;
+        const QByteArray sql = QByteArray("SELECT count(*), min(ID), max(ID), (SELECT seq FROM "
+                                          "sqlite_sequence WHERE name = '")
+            + table + "') FROM " + table;
+        check(sqlite3_prepare_v2(raw, sql.constData(), -1, &st, nullptr), raw);
+        check(sqlite3_step(st), raw);
+        const bool ok = sqlite3_column_int(st, 0) == Records && sqlite3_column_int(st, 1) == 1
+            && sqlite3_column_int(st, 2) == Records && sqlite3_column_int(st, 3) == Records;
+        sqlite3_finalize(st);
+        sqlite3_close(raw);
+        if (!ok) {
+            std::fprintf(stderr, "%s: the records are not numbered 1 to %d\n", table, Records);
+            std::exit(2);
+        }
+    };
+    // The raw side: the shell's .import of the same file into a table of the same columns
+    // without AUTOINCREMENT (which costs the shell a counter read and write a record), the
+    // IDs stored as given; ours lets the counter number the records, as our files do.
+    const auto freshRaw = [&] {
+        if (Database::open(file).hasTable("Fresh"))
+            numbered("Fresh"); // ours, just made
+        rawExec(file, "DROP TABLE IF EXISTS Raw; DROP TABLE IF EXISTS Fresh;"
+                      "CREATE TABLE Raw (ID INTEGER PRIMARY KEY, Name VARCHAR(30) COLLATE NOCASE,"
+                      " Qty INTEGER, Price CURRENCY, Ratio DOUBLE, Born DATETIME,"
+                      " Notes TEXT COLLATE NOCASE)");
+    };
+    const auto rawImport
+        = [&] { shell(file, {".mode csv", ".import --skip 1 " + ours + " Raw"}); };
     measure(
-        "import 1,000,000 records (read and check, then store)",
+        "import 1,000,000 records into a new table (read and check, then store)",
         [&] {
-            csvtransfer::analyse(ours);
-            csvtransfer::import(target, ours, "Copy", false, columns);
+            csvtransfer::import(target, ours, "Fresh", true,
+                                csvtransfer::proposeNewTable(csvtransfer::analyse(ours)));
         },
-        [&] {
-            shell(file, {".mode csv", ".import --skip 1 " + ours + " Copy"});
-        },
-        [&] { rawExec(file, "DELETE FROM Copy"); });
+        rawImport, freshRaw, 1.2);
     measure(
-        "import 1,000,000 records (store only)",
-        [&] { csvtransfer::import(target, ours, "Copy", false, columns); },
+        "import 1,000,000 records into a new table (store only)",
+        [&] { csvtransfer::import(target, ours, "Fresh", true, proposed); },
+        rawImport, freshRaw, 1.2);
+    measure(
+        "import 1,000,000 records into an existing table (store only)",
+        [&] { csvtransfer::import(target, ours, "Copy", false, columns); }, rawImport,
         [&] {
-            shell(file, {".mode csv", ".import --skip 1 " + ours + " Copy"});
+            freshRaw();
+            rawExec(file, "DELETE FROM Copy");
         },
-        [&] { rawExec(file, "DELETE FROM Copy"); });
+        1.2);
 
     const QString small = dir.filePath("small.csv");
     const long exportSmall
@@ -221,6 +254,6 @@ int main(int argc, char **argv)
                 exportSmall, exportLarge);
     std::printf("memory, import: peak +%ld kB at 100,000 records, +%ld kB at 1,000,000\n",
                 importSmall, importLarge);
-    std::printf("worst ratio: %.2f x (target 1.5)\n", worst);
+    std::printf("worst ratio: %.2f x\n", worst);
     return 0;
 }

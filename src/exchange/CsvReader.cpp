@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace {
 
 constexpr qint64 ChunkSize = CsvReader::DefaultChunkSize;
@@ -15,15 +17,29 @@ constexpr char16_t Cp1252High[32]
        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString fromCp1252(const char *data, qsizetype size)
+// Windows-1252 bytes as UTF-8, appended to out.
+void appendCp1252(QByteArray &out, const char *data, qsizetype size)
 {
-    QString out(size, Qt::Uninitialized);
-    QChar *o = out.data();
+    const qsizetype at = out.size();
+    out.resize(at + 3 * size);
+    char *o = out.data() + at;
     for (qsizetype i = 0; i < size; ++i) {
         const uchar c = uchar(data[i]);
-        o[i] = (c >= 0x80 && c < 0xA0) ? QChar(Cp1252High[c - 0x80]) : QChar(c);
+        if (c < 0x80) {
+            *o++ = char(c);
+            continue;
+        }
+        const char16_t u = c < 0xA0 ? Cp1252High[c - 0x80] : char16_t(c);
+        if (u < 0x800) {
+            *o++ = char(0xC0 | (u >> 6));
+            *o++ = char(0x80 | (u & 0x3F));
+        } else {
+            *o++ = char(0xE0 | (u >> 12));
+            *o++ = char(0x80 | ((u >> 6) & 0x3F));
+            *o++ = char(0x80 | (u & 0x3F));
+        }
     }
-    return out;
+    out.resize(o - out.constData());
 }
 
 // Whether a byte can stand in a text file: control characters other than tab, line
@@ -79,29 +95,30 @@ struct Utf8Check
 };
 
 // Field counts of the first records of a sample under one separator, quotes honoured.
-QList<int> fieldCounts(QStringView text, QChar sep, int maxRecords, bool truncated)
+// Separators, quotes and line ends are ASCII, the same bytes in either encoding.
+QList<int> fieldCounts(QByteArrayView text, char sep, int maxRecords, bool truncated)
 {
     QList<int> counts;
     int fields = 1;
     bool inQuotes = false, any = false;
     for (qsizetype i = 0; i < text.size() && counts.size() < maxRecords; ++i) {
-        const QChar c = text[i];
+        const char c = text[i];
         if (inQuotes) {
-            if (c == u'"') {
-                if (i + 1 < text.size() && text[i + 1] == u'"')
+            if (c == '"') {
+                if (i + 1 < text.size() && text[i + 1] == '"')
                     ++i;
                 else
                     inQuotes = false;
             }
             continue;
         }
-        if (c == u'"') {
+        if (c == '"') {
             inQuotes = true;
             any = true;
         } else if (c == sep) {
             ++fields;
             any = true;
-        } else if (c == u'\n' || c == u'\r') {
+        } else if (c == '\n' || c == '\r') {
             if (any)
                 counts << fields;
             fields = 1;
@@ -115,13 +132,13 @@ QList<int> fieldCounts(QStringView text, QChar sep, int maxRecords, bool truncat
     return counts;
 }
 
-QChar detectSeparator(QStringView sample, bool truncated)
+char detectSeparator(QByteArrayView sample, bool truncated)
 {
-    const QChar candidates[] = {u',', u';', u'\t'};
-    QChar best = u',';
+    const char candidates[] = {',', ';', '\t'};
+    char best = ',';
     int bestFields = 1;
     bool bestConsistent = false;
-    for (QChar sep : candidates) {
+    for (char sep : candidates) {
         const QList<int> counts = fieldCounts(sample, sep, 20, truncated);
         if (counts.isEmpty() || counts.first() < 2)
             continue;
@@ -140,33 +157,67 @@ QChar detectSeparator(QStringView sample, bool truncated)
     return best;
 }
 
-} // namespace
-
-CsvReader::CsvReader(const QString &path)
-    : m_file(path)
-    , m_fromFile(true)
+// Eight bytes that are all printable ASCII, the bulk of most files.
+inline bool printableAscii8(const uchar *p)
 {
-    const QString name = QFileInfo(path).fileName();
-    if (QFileInfo(path).isDir() || !m_file.open(QIODevice::ReadOnly))
-        throw ExchangeError(QStringLiteral("The file \"%1\" cannot be opened: %2.")
-                                .arg(name, m_file.errorString()));
-    m_size = m_file.size();
-    try {
-        examine();
-    } catch (const ExchangeError &e) {
-        throw ExchangeError(QStringLiteral("\"%1\": %2").arg(name, e.text()));
-    }
+    quint64 w;
+    memcpy(&w, p, 8);
+    constexpr quint64 High = 0x8080808080808080ULL;
+    return (w & High) == 0 && ((w + 0x6060606060606060ULL) & High) == High;
 }
 
-CsvReader::CsvReader(const QByteArray &bytes, qint64 chunkSize)
+} // namespace
+
+QStringList CsvRecord::texts() const
+{
+    QStringList out;
+    out.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        out << text(i);
+    return out;
+}
+
+CsvReader::CsvReader(const QString &path, Check check, std::optional<Encoding> encoding)
+    : m_file(path)
+    , m_name(QFileInfo(path).fileName())
+    , m_fromFile(true)
+{
+    if (QFileInfo(path).isDir() || !m_file.open(QIODevice::ReadOnly))
+        throw ExchangeError(QStringLiteral("The file \"%1\" cannot be opened: %2.")
+                                .arg(m_name, m_file.errorString()));
+    m_size = m_file.size();
+    begin(check, encoding);
+}
+
+CsvReader::CsvReader(const QByteArray &bytes, qint64 chunkSize, Check check,
+                     std::optional<Encoding> encoding)
     : m_bytes(bytes)
     , m_size(bytes.size())
     , m_chunkSize(qMax<qint64>(1, chunkSize))
 {
-    examine();
+    begin(check, encoding);
 }
 
 CsvReader::~CsvReader() = default;
+
+void CsvReader::begin(Check check, std::optional<Encoding> encoding)
+{
+    try {
+        if (check == Check::WholeFileFirst) {
+            examine();
+        } else {
+            sample();
+            if (encoding)
+                m_encoding = *encoding;
+            m_checking = true;
+        }
+    } catch (const ExchangeError &e) {
+        if (m_name.isEmpty())
+            throw;
+        throw ExchangeError(QStringLiteral("\"%1\": %2").arg(m_name, e.text()));
+    }
+    rewind();
+}
 
 qint64 CsvReader::readRaw(char *data, qint64 max)
 {
@@ -182,6 +233,14 @@ qint64 CsvReader::readRaw(char *data, qint64 max)
     memcpy(data, m_bytes.constData() + m_bytesPos, size_t(n));
     m_bytesPos += n;
     return n;
+}
+
+void CsvReader::notText() const
+{
+    const QString what = QStringLiteral("this is not a text file (it holds control "
+                                        "characters), so it cannot be read as CSV.");
+    throw ExchangeError(m_name.isEmpty() || !m_checking ? what
+                                                         : QStringLiteral("\"%1\": %2").arg(m_name, what));
 }
 
 // One pass over the bytes before any record is read: a file that is not valid UTF-8
@@ -200,12 +259,15 @@ void CsvReader::examine()
         const auto *p = reinterpret_cast<const uchar *>(chunk.constData());
         // Printable ASCII, nearly every byte of most files, is passed over first.
         for (qint64 i = 0; i < n; ++i) {
+            if (!utf8.remaining && i + 8 <= n && printableAscii8(p + i)) {
+                i += 7;
+                continue;
+            }
             const uchar c = p[i];
             if (c >= 0x20 && c < 0x80 && !utf8.remaining)
                 continue;
             if (!textByte(c))
-                throw ExchangeError(QStringLiteral("this is not a text file (it holds control "
-                                                   "characters), so it cannot be read as CSV."));
+                notText();
             if (utf8.valid)
                 utf8.feed(p + i, 1);
         }
@@ -219,24 +281,43 @@ void CsvReader::examine()
         m_encoding = utf8.valid ? Encoding::Utf8WithBom : Encoding::Windows1252;
     else
         m_encoding = utf8.valid ? Encoding::Utf8 : Encoding::Windows1252;
+    const qsizetype skip = m_encoding == Encoding::Utf8WithBom ? 3 : 0;
+    m_separator = detectSeparator(QByteArrayView(sample).sliced(skip), total > sample.size());
+}
 
-    const bool truncated = total > sample.size();
-    QString text;
-    if (m_encoding == Encoding::Windows1252) {
-        text = fromCp1252(sample.constData(), sample.size());
-    } else {
-        qsizetype end = sample.size();
-        if (truncated) // do not cut a character in two
-            while (end > 0 && (uchar(sample[end - 1]) & 0xC0) == 0x80)
-                --end;
-        if (truncated && end > 0 && uchar(sample[end - 1]) >= 0xC0)
-            --end;
-        text = QString::fromUtf8(sample.constData(), end);
-        if (m_encoding == Encoding::Utf8WithBom)
-            text.remove(0, 1);
+// The first chunk alone: the encoding it shows, and the separator.
+void CsvReader::sample()
+{
+    QByteArray sample(qBound<qint64>(0, m_size, SampleSize), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < sample.size()) {
+        const qint64 n = readRaw(sample.data() + got, sample.size() - got);
+        if (n <= 0)
+            break;
+        got += n;
     }
-    m_separator = detectSeparator(text, truncated);
+    sample.resize(got);
+    const bool truncated = m_size > got;
+    Utf8Check utf8;
+    const auto *p = reinterpret_cast<const uchar *>(sample.constData());
+    for (qint64 i = 0; i < got; ++i) {
+        if (!textByte(p[i]))
+            notText();
+        if (utf8.valid)
+            utf8.feed(p + i, 1);
+    }
+    // A character cut by the sample's end is no fault of the file.
+    const bool valid = utf8.valid && (truncated || !utf8.remaining);
+    if (sample.startsWith("\xEF\xBB\xBF"))
+        m_encoding = valid ? Encoding::Utf8WithBom : Encoding::Windows1252;
+    else
+        m_encoding = valid ? Encoding::Utf8 : Encoding::Windows1252;
+    const qsizetype skip = m_encoding == Encoding::Utf8WithBom ? 3 : 0;
+    m_separator = detectSeparator(QByteArrayView(sample).sliced(skip), truncated);
+}
 
+void CsvReader::rewind()
+{
     if (m_fromFile) {
         if (!m_file.seek(0))
             throw ExchangeError(QStringLiteral("The file \"%1\" cannot be read: %2.")
@@ -245,53 +326,87 @@ void CsvReader::examine()
     } else {
         m_bytesPos = 0;
     }
+    m_consumed = 0;
     if (m_encoding == Encoding::Utf8WithBom) {
         char bom[3];
-        readRaw(bom, 3);
-        m_consumed = 3;
+        m_consumed = readRaw(bom, 3);
     }
 }
 
-qint64 CsvReader::position() const
+// The bytes of a chunk checked as they are read: text only, and UTF-8 where the file
+// began as UTF-8.
+void CsvReader::checkChunk(const uchar *p, qint64 n)
 {
-    return m_consumed;
+    if (m_encoding == Encoding::Windows1252) {
+        for (qint64 i = 0; i < n; ++i) {
+            if (i + 8 <= n && printableAscii8(p + i)) {
+                i += 7;
+                continue;
+            }
+            if (!textByte(p[i]))
+                notText();
+        }
+        return;
+    }
+    for (qint64 i = 0; i < n; ++i) {
+        const uchar c = p[i];
+        if (m_utf8Remaining) {
+            if (c < m_utf8Lo || c > m_utf8Hi)
+                throw NotUtf8();
+            --m_utf8Remaining;
+            m_utf8Lo = 0x80;
+            m_utf8Hi = 0xBF;
+            continue;
+        }
+        if (i + 8 <= n && printableAscii8(p + i)) {
+            i += 7;
+            continue;
+        }
+        if (c < 0x80) {
+            if (!textByte(c))
+                notText();
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            m_utf8Remaining = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            m_utf8Remaining = 2;
+            if (c == 0xE0)
+                m_utf8Lo = 0xA0; // no overlong forms
+            else if (c == 0xED)
+                m_utf8Hi = 0x9F; // no surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            m_utf8Remaining = 3;
+            if (c == 0xF0)
+                m_utf8Lo = 0x90;
+            else if (c == 0xF4)
+                m_utf8Hi = 0x8F;
+        } else {
+            throw NotUtf8();
+        }
+    }
 }
 
 bool CsvReader::fill()
 {
-    m_text.clear();
     m_pos = 0;
-    while (m_text.isEmpty()) {
+    m_chunk.resize(0);
+    while (m_chunk.isEmpty()) {
         if (m_atEnd)
             return false;
-        QByteArray raw = m_pending;
-        m_pending.clear();
-        const qsizetype had = raw.size();
-        raw.resize(had + m_chunkSize);
-        const qint64 n = readRaw(raw.data() + had, m_chunkSize);
-        raw.resize(had + qMax<qint64>(n, 0));
-        m_consumed += qMax<qint64>(n, 0);
-        if (n <= 0)
+        QByteArray &target = m_encoding == Encoding::Windows1252 ? m_raw : m_chunk;
+        target.resize(m_chunkSize);
+        const qint64 n = readRaw(target.data(), m_chunkSize);
+        target.resize(qMax<qint64>(n, 0));
+        if (n <= 0) {
             m_atEnd = true;
-        if (m_encoding == Encoding::Windows1252) {
-            m_text = fromCp1252(raw.constData(), raw.size());
-            continue;
+            if (m_checking && m_utf8Remaining)
+                throw NotUtf8();
+            return false;
         }
-        // Keep a character cut at the chunk's end for the next chunk.
-        qsizetype end = raw.size();
-        if (!m_atEnd) {
-            qsizetype lead = end;
-            while (lead > 0 && end - lead < 4 && (uchar(raw[lead - 1]) & 0xC0) == 0x80)
-                --lead;
-            if (lead > 0 && uchar(raw[lead - 1]) >= 0xC0) {
-                const uchar c = uchar(raw[lead - 1]);
-                const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-                if (end - (lead - 1) < length)
-                    end = lead - 1;
-            }
-        }
-        m_pending = raw.mid(end);
-        m_text = QString::fromUtf8(raw.constData(), end);
+        m_consumed += n;
+        if (m_checking)
+            checkChunk(reinterpret_cast<const uchar *>(target.constData()), n);
+        if (m_encoding == Encoding::Windows1252)
+            appendCp1252(m_chunk, m_raw.constData(), m_raw.size());
     }
     return true;
 }
@@ -303,23 +418,32 @@ void CsvReader::fail(const QString &what, int line) const
 
 bool CsvReader::next(QStringList &fields)
 {
-    // The list's strings are written in place: unless the caller kept copies, they keep
-    // their buffers from record to record and reading allocates nothing.
-    qsizetype count = 0;
-    auto ensure = [this] { return m_pos < m_text.size() || fill(); };
+    if (!next(m_record)) {
+        fields.clear();
+        return false;
+    }
+    fields.resize(m_record.size());
+    for (qsizetype i = 0; i < m_record.size(); ++i)
+        fields[i] = m_record.text(i);
+    return true;
+}
+
+bool CsvReader::next(CsvRecord &record)
+{
+    QByteArray &out = record.m_bytes;
+    out.resize(0);
+    record.m_ends.resize(0);
     // Empty lines hold no record (spreadsheets often leave some at the end).
     for (;;) {
-        if (!ensure()) {
-            fields.clear();
+        if (!ensure())
             return false;
-        }
-        const QChar c = m_text[m_pos];
-        if (c == u'\n') {
+        const char c = m_chunk[m_pos];
+        if (c == '\n') {
             ++m_pos;
             ++m_line;
-        } else if (c == u'\r') {
+        } else if (c == '\r') {
             ++m_pos;
-            if (ensure() && m_text[m_pos] == u'\n')
+            if (ensure() && m_chunk[m_pos] == '\n')
                 ++m_pos;
             ++m_line;
         } else {
@@ -327,50 +451,49 @@ bool CsvReader::next(QStringList &fields)
         }
     }
     m_recordLine = m_line;
-    const QChar sep = m_separator;
+    const char sep = m_separator;
     for (;;) {
-        if (count == fields.size())
-            fields.append(QString());
-        QString &field = fields[count++];
-        field.resize(0);
-        if (ensure() && m_text[m_pos] == u'"') {
+        if (ensure() && m_chunk[m_pos] == '"') {
             ++m_pos;
             bool crAtChunkEnd = false; // a CR whose LF may begin the next chunk
             for (;;) {
                 if (!ensure())
                     fail(QStringLiteral("a quoted field is not closed."), m_recordLine);
                 const qsizetype start = m_pos;
-                const qsizetype size = m_text.size();
-                const QChar *t = m_text.constData();
-                if (crAtChunkEnd && t[m_pos] != u'\n')
+                const qsizetype size = m_chunk.size();
+                const char *t = m_chunk.constData();
+                if (crAtChunkEnd && t[m_pos] != '\n')
                     ++m_line;
                 crAtChunkEnd = false;
-                while (m_pos < size && t[m_pos] != u'"') {
-                    if (t[m_pos] == u'\n')
+                qsizetype pos = m_pos;
+                while (pos < size && t[pos] != '"') {
+                    if (t[pos] == '\n')
                         ++m_line;
-                    else if (t[m_pos] == u'\r') {
-                        if (m_pos + 1 == size)
+                    else if (t[pos] == '\r') {
+                        if (pos + 1 == size)
                             crAtChunkEnd = true;
-                        else if (t[m_pos + 1] != u'\n')
+                        else if (t[pos + 1] != '\n')
                             ++m_line;
                     }
-                    ++m_pos;
+                    ++pos;
                 }
-                field.append(QStringView(t + start, m_pos - start));
+                m_pos = pos;
+                out.append(t + start, m_pos - start);
                 if (m_pos == size)
                     continue;
                 ++m_pos; // the quote
-                if (ensure() && m_text[m_pos] == u'"') {
-                    field.append(u'"');
+                if (ensure() && m_chunk[m_pos] == '"') {
+                    out.append('"');
                     ++m_pos;
                     continue;
                 }
                 break;
             }
             if (ensure()) {
-                const QChar c = m_text[m_pos];
-                if (c != sep && c != u'\r' && c != u'\n')
-                    fail(QStringLiteral("text follows the closing quote of field %1.").arg(count),
+                const char c = m_chunk[m_pos];
+                if (c != sep && c != '\r' && c != '\n')
+                    fail(QStringLiteral("text follows the closing quote of field %1.")
+                             .arg(record.m_ends.size() + 1),
                          m_line);
             }
         } else {
@@ -378,26 +501,26 @@ bool CsvReader::next(QStringList &fields)
                 if (!ensure())
                     break;
                 const qsizetype start = m_pos;
-                const qsizetype size = m_text.size();
-                const QChar *t = m_text.constData();
-                while (m_pos < size && t[m_pos] != sep && t[m_pos] != u'\n' && t[m_pos] != u'\r')
-                    ++m_pos;
-                field.append(QStringView(t + start, m_pos - start));
+                const qsizetype size = m_chunk.size();
+                const char *t = m_chunk.constData();
+                qsizetype pos = m_pos;
+                while (pos < size && t[pos] != sep && t[pos] != '\n' && t[pos] != '\r')
+                    ++pos;
+                m_pos = pos;
+                out.append(t + start, m_pos - start);
                 if (m_pos < size)
                     break;
             }
         }
-        if (!ensure()) {
-            fields.resize(count);
+        record.m_ends.append(out.size());
+        if (!ensure())
             return true;
-        }
-        const QChar c = m_text[m_pos++];
+        const char c = m_chunk[m_pos++];
         if (c == sep)
             continue;
-        if (c == u'\r' && ensure() && m_text[m_pos] == u'\n')
+        if (c == '\r' && ensure() && m_chunk[m_pos] == '\n')
             ++m_pos;
         ++m_line;
-        fields.resize(count);
         return true;
     }
 }

@@ -9,10 +9,13 @@
 #include "platform/engine/FieldValues.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QLocale>
 #include <QSaveFile>
 
 #include <charconv>
+#include <cmath>
 
 using namespace engine;
 
@@ -28,9 +31,11 @@ void report(const Progress &progress, qint64 done, qint64 total)
         throw ExchangeCancelled();
 }
 
-QString shown(const QString &value)
+// The start of a value for a message; of a long one only the start is decoded.
+QString shown(QByteArrayView utf8)
 {
-    QString v = value;
+    // 41 characters take at most 164 bytes: a cut there never falls in the first 40.
+    QString v = QString::fromUtf8(utf8.first(qMin<qsizetype>(utf8.size(), 164)));
     v.replace(u'\r', u' ').replace(u'\n', u' ');
     return v.size() > 40 ? v.left(40) + QStringLiteral("...") : v;
 }
@@ -89,6 +94,30 @@ template<class Number> void writeNumber(CsvWriter &writer, Number n)
     writer.field(buffer, r.ptr - buffer);
 }
 
+// An amount of ten-thousandths as csvvalues::toCsv writes it: four decimals.
+void writeCurrency(CsvWriter &writer, qint64 tenThousandths)
+{
+    char buffer[32];
+    char *end = buffer + sizeof buffer;
+    char *p = end;
+    // Magnitudes are far below 2^63, so the negation cannot overflow.
+    quint64 m = tenThousandths < 0 ? quint64(-tenThousandths) : quint64(tenThousandths);
+    for (int i = 0; i < 4; ++i, m /= 10)
+        *--p = char('0' + m % 10);
+    *--p = '.';
+    do {
+        *--p = char('0' + m % 10);
+        m /= 10;
+    } while (m);
+    if (tenThousandths < 0)
+        *--p = '-';
+    writer.field(p, end - p);
+}
+
+// Whole amounts beyond this have no ten-thousandths in 64 bits; such a value of another
+// tool goes out as stored, through the engine's own form.
+constexpr qint64 CurrencyWholeLimit = 100000000000000LL; // 10^14
+
 // The value's CSV form straight from what the file holds, for the forms the engine
 // itself stores; anything else (a foreign file's odd value) goes through the field's
 // own representation and csvvalues::toCsv, which defines every form.
@@ -118,12 +147,29 @@ void writeValue(CsvWriter &writer,
         case Double:
             writeNumber(writer, raw.integer);
             return;
+        case Currency:
+            if (raw.integer > -CurrencyWholeLimit && raw.integer < CurrencyWholeLimit) {
+                writeCurrency(writer, raw.integer * 10000);
+                return;
+            }
+            break;
         default:
             break;
         }
         break;
     case Raw::Real:
         switch (field.type) {
+        case Currency:
+            // As the engine reads an amount back: exactly four decimals at most, or else
+            // as stored.
+            if (std::isfinite(raw.real) && std::abs(raw.real) < double(CurrencyWholeLimit)) {
+                const qint64 tenThousandths = std::llround(raw.real * 10000.0);
+                if (double(tenThousandths) / 10000.0 == raw.real) {
+                    writeCurrency(writer, tenThousandths);
+                    return;
+                }
+            }
+            break;
         case Double:
             writeNumber(writer, raw.real);
             return;
@@ -134,7 +180,7 @@ void writeValue(CsvWriter &writer,
                 writeNumber(writer, raw.real); // another tool's double, as stored
             return;
         default:
-            break; // currency: exact ten-thousandths first
+            break;
         }
         break;
     case Raw::Text:
@@ -158,43 +204,78 @@ void writeValue(CsvWriter &writer,
 
 } // namespace
 
-Analysis analyse(const QString &path, const Progress &progress)
+namespace {
+
+// A file is one encoding throughout: one that stops being UTF-8 part of the way is read
+// again from its start as Windows-1252 (the work before is undone by its caller).
+template<class Work> auto readingAsItGoes(const QString &path, const Work &work)
 {
-    CsvReader reader(path);
-    Analysis a;
-    a.path = path;
-    a.encoding = reader.encoding();
-    a.separator = reader.separator();
-    QStringList fields;
-    if (!reader.next(a.headers))
-        throw ExchangeError(
-            QStringLiteral("\"%1\" is empty: it has no header line with the field names.")
-                .arg(QFileInfo(path).fileName()));
-    a.guesses.resize(a.headers.size());
-    QStringList errors;
-    bool more = false;
-    while (reader.next(fields)) {
-        if (fields.size() != a.headers.size()) {
-            if (errors.size() < MaxListedErrors)
-                errors << fieldCountError(reader.line(), fields.size(), a.headers.size());
-            else
-                more = true;
-        } else if (errors.isEmpty()) {
-            for (qsizetype i = 0; i < fields.size(); ++i)
-                a.guesses[i].add(fields[i]);
-        }
-        if (++a.records % ProgressEvery == 0)
-            report(progress, reader.position(), reader.size());
+    try {
+        CsvReader reader(path, CsvReader::Check::AsItGoes);
+        return work(reader);
+    } catch (const CsvReader::NotUtf8 &) {
     }
-    if (!errors.isEmpty())
-        failWith(path, errors, more);
-    return a;
+    CsvReader reader(path, CsvReader::Check::AsItGoes, CsvReader::Encoding::Windows1252);
+    return work(reader);
+}
+
+[[noreturn]] void noHeader(const QString &path)
+{
+    throw ExchangeError(
+        QStringLiteral("\"%1\" is empty: it has no header line with the field names.")
+            .arg(QFileInfo(path).fileName()));
+}
+
+} // namespace
+
+Analysis analyse(const QString &path, const Progress &progress, int maxFields)
+{
+    if (maxFields <= 0)
+        maxFields = Database::maxFields(QString());
+    return readingAsItGoes(path, [&](CsvReader &reader) {
+        Analysis a;
+        a.path = path;
+        CsvRecord record;
+        if (!reader.next(record))
+            noHeader(path);
+        // Refused before the records are read: no table could take the file.
+        if (record.size() > maxFields)
+            throw ExchangeError(
+                QStringLiteral("\"%1\": the file has %2 columns; a table holds at most %3 fields.")
+                    .arg(QFileInfo(path).fileName(), QLocale().toString(record.size()),
+                         QLocale().toString(maxFields)));
+        a.headers = record.texts();
+        const qsizetype width = record.size();
+        a.guesses.resize(width);
+        QStringList errors;
+        bool more = false;
+        while (reader.next(record)) {
+            if (record.size() != width) {
+                if (errors.size() < MaxListedErrors)
+                    errors << fieldCountError(reader.line(), record.size(), width);
+                else
+                    more = true;
+            } else if (errors.isEmpty()) {
+                for (qsizetype i = 0; i < width; ++i)
+                    a.guesses[i].add(record.field(i));
+            }
+            if (++a.records % ProgressEvery == 0)
+                report(progress, reader.position(), reader.size());
+        }
+        if (!errors.isEmpty())
+            failWith(path, errors, more);
+        a.encoding = reader.encoding();
+        a.separator = reader.separator();
+        return a;
+    });
 }
 
 QList<Column> proposeNewTable(const Analysis &analysis)
 {
     QList<Column> columns;
-    QStringList taken {QStringLiteral("ID")};
+    columns.reserve(analysis.headers.size());
+    // Names folded as sameName compares them, so each look-up is one step.
+    QSet<QString> taken {QStringLiteral("ID").toCaseFolded()};
     for (qsizetype i = 0; i < analysis.headers.size(); ++i) {
         Column c;
         c.header = analysis.headers[i];
@@ -209,13 +290,11 @@ QList<Column> proposeNewTable(const Analysis &analysis)
             c.imported = false;
         } else {
             const QString base = name;
-            for (int n = 2; std::any_of(taken.begin(), taken.end(),
-                                        [&](const QString &t) { return sameName(t, name); });
-                 ++n) {
+            for (int n = 2; taken.contains(name.toCaseFolded()); ++n) {
                 const QString suffix = QStringLiteral(" %1").arg(n);
                 name = base.left(64 - suffix.size()) + suffix;
             }
-            taken << name;
+            taken.insert(name.toCaseFolded());
         }
         c.field = analysis.guesses.value(i).field(name);
         columns << c;
@@ -226,17 +305,22 @@ QList<Column> proposeNewTable(const Analysis &analysis)
 QList<Column> matchTable(const Analysis &analysis, const TableDef &table, QStringList *unmatched)
 {
     QList<Column> columns;
-    QStringList taken; // a field gets the first column of its name; a second is left out
+    columns.reserve(analysis.headers.size());
+    QHash<QString, qsizetype> byName; // folded as sameName compares
+    for (qsizetype i = 0; i < table.fields.size(); ++i)
+        byName.insert(table.fields[i].name.toCaseFolded(), i);
+    QSet<qsizetype> taken; // a field gets the first column of its name; a second is left out
     for (const QString &header : analysis.headers) {
         Column c;
         c.header = header;
         c.imported = false;
-        for (const FieldDef &f : table.fields)
-            if (sameName(f.name, header.trimmed()) && !taken.contains(f.name)) {
-                c.field = f;
-                c.imported = f.isUpdatable() && !f.isAutoIncrement();
-                taken << f.name;
-            }
+        const auto found = byName.constFind(header.trimmed().toCaseFolded());
+        if (found != byName.constEnd() && !taken.contains(*found)) {
+            const FieldDef &f = table.fields[*found];
+            c.field = f;
+            c.imported = f.isUpdatable() && !f.isAutoIncrement();
+            taken.insert(*found);
+        }
         if (c.field.name.isEmpty() && unmatched)
             *unmatched << header;
         columns << c;
@@ -283,118 +367,164 @@ ImportResult import(Database &database,
                     const ImportOptions &options,
                     const Progress &progress)
 {
-    CsvReader reader(path);
-    QStringList fields;
-    if (!reader.next(fields))
-        throw ExchangeError(
-            QStringLiteral("\"%1\" is empty: it has no header line with the field names.")
-                .arg(QFileInfo(path).fileName()));
-    const qsizetype width = fields.size();
-    QList<int> sourceColumn; // CSV column of each imported field
-    QList<FieldDef> targets;
-    for (int i = 0; i < columns.size() && i < width; ++i)
-        if (columns[i].imported) {
-            sourceColumn << i;
-            targets << columns[i].field;
-        }
+    if (newTable) {
+        const qsizetype fields = newTableDef(table, columns).fields.size();
+        if (fields > database.maxFields())
+            throw ExchangeError(
+                QStringLiteral("The new table would have %1 fields with its ID counter; a table "
+                               "holds at most %2 fields. Nothing was imported.")
+                    .arg(QLocale().toString(fields), QLocale().toString(database.maxFields())));
+    }
+    return readingAsItGoes(path, [&](CsvReader &reader) {
+        CsvRecord record;
+        if (!reader.next(record))
+            noHeader(path);
+        const qsizetype width = record.size();
+        QList<int> sourceColumn; // CSV column of each imported field
+        QList<FieldDef> targets;
+        for (int i = 0; i < columns.size() && i < width; ++i)
+            if (columns[i].imported) {
+                sourceColumn << i;
+                targets << columns[i].field;
+            }
 
-    ImportResult result;
-    const auto noteBad = [&](const QString &text) {
-        if (result.bad.size() < MaxListedBadRecords)
-            result.bad << text;
-        ++result.badCount;
-    };
-    // A new table is made in the records' transaction: whatever stops the import (a
-    // commit another program's reading refuses among the rest) takes the table with it,
-    // where deleting it afterwards could be refused as well.
-    database.transaction([&] {
-        if (newTable)
-            database.createTable(newTableDef(table, columns));
-        engine::RecordAppender appender(database, table, targets, csvvalues::fromCsv);
-        QStringList errors;
-        bool more = false;
-        qint64 record = 0;
-        qsizetype nextLeftOut = 0;
-        appender.transaction([&] {
-            while (reader.next(fields)) {
-                ++record;
-                while (nextLeftOut < options.leaveOut.size()
-                       && options.leaveOut[nextLeftOut] < record)
-                    ++nextLeftOut;
-                if (nextLeftOut < options.leaveOut.size()
-                    && options.leaveOut[nextLeftOut] == record) {
-                    ++result.leftOut;
-                } else if (fields.size() != width) {
-                    if (options.storeGood)
-                        noteBad(QStringLiteral("Record %1, line %2: %3 fields where the header "
-                                               "has %4.")
-                                    .arg(record)
-                                    .arg(reader.line())
-                                    .arg(fields.size())
-                                    .arg(width));
-                    else if (errors.size() < MaxListedErrors)
-                        errors << fieldCountError(reader.line(), fields.size(), width);
-                    else
+        ImportResult result;
+        const auto noteBad = [&](const QString &text) {
+            if (result.bad.size() < MaxListedBadRecords)
+                result.bad << text;
+            ++result.badCount;
+        };
+        // A new table is made in the records' transaction: whatever stops the import (a
+        // commit another program's reading refuses among the rest) takes the table with
+        // it, where deleting it afterwards could be refused as well.
+        database.transaction([&] {
+            if (newTable)
+                database.createTable(newTableDef(table, columns));
+            engine::RecordAppender appender(database, table, targets, csvvalues::fromCsv);
+            QStringList errors;
+            bool more = false;
+            bool writing = true; // until the first error
+            const auto listError = [&](const QString &error) {
+                if (errors.size() < MaxListedErrors)
+                    errors << error;
+                else
+                    more = true;
+            };
+            // A rule of the table (a unique or required field, a check, another tool's
+            // key) broken by a record stored before: its line comes first.
+            const auto flushStored = [&] {
+                try {
+                    appender.flush();
+                } catch (const EngineError &e) {
+                    if (e.code() != ErrorCode::ConstraintFailed)
+                        throw;
+                    const qint64 line = appender.failedMark();
+                    errors.prepend(line > 0 ? QStringLiteral("Line %1: %2")
+                                                  .arg(line)
+                                                  .arg(QString::fromUtf8(e.what()))
+                                            : QString::fromUtf8(e.what()));
+                    if (errors.size() > MaxListedErrors) {
+                        errors.removeLast();
                         more = true;
-                } else {
-                    QStringList problems; // of this record
-                    for (int k = 0; k < targets.size(); ++k) {
-                        const QString &text = fields[sourceColumn[k]];
-                        try {
-                            appender.set(k, text);
-                        } catch (const EngineError &e) {
-                            problems << QStringLiteral("field %1: \"%2\" %3")
-                                            .arg(targets[k].name, shown(text),
-                                                 problem(e, targets[k]));
-                        }
-                    }
-                    if (options.storeGood) {
-                        if (!problems.isEmpty())
-                            noteBad(QStringLiteral("Record %1, line %2, %3.")
-                                        .arg(record)
-                                        .arg(reader.line())
-                                        .arg(problems.join(QStringLiteral("; "))));
-                    } else {
-                        for (const QString &p : problems)
-                            if (errors.size() < MaxListedErrors)
-                                errors << QStringLiteral("Line %1, %2.").arg(reader.line()).arg(p);
-                            else
-                                more = true;
-                    }
-                    // Without storeGood, nothing more is written after the first error;
-                    // the rest is read only to list further errors.
-                    if (problems.isEmpty() && errors.isEmpty()) {
-                        try {
-                            appender.store();
-                            ++result.stored;
-                        } catch (const EngineError &e) {
-                            // A rule of the table (a unique or required field, a check,
-                            // another tool's key): say on which line it broke.
-                            if (e.code() != ErrorCode::ConstraintFailed)
-                                throw;
-                            const QString why = QString::fromUtf8(e.what());
-                            if (options.storeGood)
-                                noteBad(QStringLiteral("Record %1, line %2: %3")
-                                            .arg(record)
-                                            .arg(reader.line())
-                                            .arg(why));
-                            else
-                                errors << QStringLiteral("Line %1: %2").arg(reader.line()).arg(why);
-                        }
                     }
                 }
-                if (more)
-                    break;
-                if (record % ProgressEvery == 0)
-                    report(progress, reader.position(), reader.size());
-            }
-            if (!errors.isEmpty())
-                failWith(path, errors, more);
-            if (result.stored == 0 && result.badCount > 0)
-                failWith(path, result.bad.mid(0, MaxListedErrors), result.badCount > MaxListedErrors);
+            };
+            const auto firstError = [&] {
+                if (writing && !options.storeGood) {
+                    writing = false;
+                    flushStored();
+                }
+            };
+            qint64 number = 0; // of the record in the file
+            qsizetype nextLeftOut = 0;
+            appender.transaction([&] {
+                while (reader.next(record)) {
+                    ++number;
+                    while (nextLeftOut < options.leaveOut.size()
+                           && options.leaveOut[nextLeftOut] < number)
+                        ++nextLeftOut;
+                    if (nextLeftOut < options.leaveOut.size()
+                        && options.leaveOut[nextLeftOut] == number) {
+                        ++result.leftOut;
+                    } else if (record.size() != width) {
+                        if (options.storeGood)
+                            noteBad(QStringLiteral("Record %1, line %2: %3 fields where the "
+                                                   "header has %4.")
+                                        .arg(number)
+                                        .arg(reader.line())
+                                        .arg(record.size())
+                                        .arg(width));
+                        else {
+                            firstError();
+                            listError(fieldCountError(reader.line(), record.size(), width));
+                        }
+                    } else {
+                        QStringList problems; // of this record
+                        for (int k = 0; k < targets.size(); ++k) {
+                            try {
+                                appender.set(k, record.field(sourceColumn[k]));
+                            } catch (const EngineError &e) {
+                                problems << QStringLiteral("field %1: \"%2\" %3")
+                                                .arg(targets[k].name,
+                                                     shown(record.field(sourceColumn[k])),
+                                                     problem(e, targets[k]));
+                            }
+                        }
+                        if (options.storeGood) {
+                            if (!problems.isEmpty())
+                                noteBad(QStringLiteral("Record %1, line %2, %3.")
+                                            .arg(number)
+                                            .arg(reader.line())
+                                            .arg(problems.join(QStringLiteral("; "))));
+                        } else if (!problems.isEmpty()) {
+                            firstError();
+                            for (const QString &p : problems)
+                                listError(QStringLiteral("Line %1, %2.").arg(reader.line()).arg(p));
+                        }
+                        // Without storeGood nothing more is written after the first error;
+                        // the rest is read only to list further errors.
+                        if (problems.isEmpty() && writing && errors.isEmpty()) {
+                            try {
+                                appender.store(reader.line());
+                                // A record that breaks a rule must be known as it is
+                                // stored, so that the others still go in.
+                                if (options.storeGood)
+                                    appender.flush();
+                                ++result.stored;
+                            } catch (const EngineError &e) {
+                                if (e.code() != ErrorCode::ConstraintFailed)
+                                    throw;
+                                const QString why = QString::fromUtf8(e.what());
+                                if (options.storeGood && !appender.transactionEnded()) {
+                                    noteBad(QStringLiteral("Record %1, line %2: %3")
+                                                .arg(number)
+                                                .arg(reader.line())
+                                                .arg(why));
+                                } else {
+                                    writing = false;
+                                    errors << QStringLiteral("Line %1: %2")
+                                                  .arg(appender.failedMark())
+                                                  .arg(why);
+                                }
+                            }
+                        }
+                    }
+                    if (more)
+                        break;
+                    if (number % ProgressEvery == 0)
+                        report(progress, reader.position(), reader.size());
+                }
+                if (writing && errors.isEmpty())
+                    flushStored();
+                if (!errors.isEmpty())
+                    failWith(path, errors, more);
+                if (result.stored == 0 && result.badCount > 0)
+                    failWith(path, result.bad.mid(0, MaxListedErrors),
+                             result.badCount > MaxListedErrors);
+            });
         });
+        return result;
     });
-    return result;
 }
 
 qint64 exportSource(const Database &database,

@@ -32,7 +32,10 @@ struct Analysis
     QList<TypeGuess> guesses;
     qint64 records = 0;
 };
-Analysis analyse(const QString &path, const Progress &progress = {});
+// A file with more columns than a table of the target holds (maxFields, the counter
+// among them; a file's limit unless given: engine::Database::maxFields) is refused right
+// after its header.
+Analysis analyse(const QString &path, const Progress &progress = {}, int maxFields = 0);
 
 // A CSV column and the field it goes to; a column not imported has no field.
 struct Column

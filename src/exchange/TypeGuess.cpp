@@ -4,6 +4,7 @@
 
 #include "platform/engine/FieldValues.h"
 
+#include <cstring>
 #include <limits>
 
 using namespace engine;
@@ -35,38 +36,96 @@ int TypeGuess::textLength(int longest)
     return 255;
 }
 
-void TypeGuess::add(const QString &raw)
+void TypeGuess::add(const QString &value)
 {
-    m_longest = qMax(m_longest, int(raw.size()));
-    const QStringView t = QStringView(raw).trimmed();
-    if (t.isEmpty())
-        return;
-    m_any = true;
+    add(QByteArrayView(value.toUtf8()));
+}
+
+namespace {
+bool asciiBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// The value's length as a QString would have it (UTF-16 units), from its UTF-8.
+int utf16Length(QByteArrayView utf8)
+{
+    qsizetype n = 0;
+    for (char c : utf8) {
+        const uchar u = uchar(c);
+        n += (u & 0xC0) != 0x80;
+        n += u >= 0xF0; // a surrogate pair
+    }
+    return int(qMin<qsizetype>(n, std::numeric_limits<int>::max()));
+}
+
+// Longer than any number, date or Yes/No in another form than plain digits.
+constexpr qsizetype LongestForm = 1024;
+} // namespace
+
+void TypeGuess::add(QByteArrayView raw)
+{
+    m_longest = qMax(m_longest, utf16Length(raw));
     if (!m_boolean && !m_number && !m_currencyDigits && !m_date)
         return; // text already: only the length still counts
-    if (m_boolean && !isBooleanWord(t))
-        m_boolean = false;
+    // Blanks cut as QString::trimmed does; an end that is not ASCII goes through QString.
+    qsizetype b = 0, e = raw.size();
+    while (b < e && asciiBlank(raw[b]))
+        ++b;
+    while (e > b && asciiBlank(raw[e - 1]))
+        --e;
+    if (b == e)
+        return;
+    m_any = true;
+    if (uchar(raw[b]) >= 0x80 || uchar(raw[e - 1]) >= 0x80) {
+        if (raw.size() > LongestForm) {
+            m_boolean = m_long = m_number = m_currencyDigits = m_date = false;
+            return;
+        }
+        const QString text = QString::fromUtf8(raw).trimmed();
+        if (text.isEmpty())
+            return;
+        return judge(text);
+    }
+    const QByteArrayView t = raw.sliced(b, e - b);
+    if (m_boolean) {
+        const auto is = [&](const char *word) {
+            const qsizetype n = qsizetype(strlen(word));
+            if (t.size() != n)
+                return false;
+            for (qsizetype i = 0; i < n; ++i)
+                if ((t[i] | 0x20) != word[i])
+                    return false;
+            return true;
+        };
+        if (!is("yes") && !is("no") && !is("true") && !is("false"))
+            m_boolean = false;
+    }
 
     // Plain numbers (digits, a sign, a point) are by far the most common values and
     // never dates; they are judged here without the engine's general parsers.
-    qsizetype i = (t[0] == u'-' || t[0] == u'+') ? 1 : 0;
+    qsizetype i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
     const qsizetype wholeStart = i;
-    while (i < t.size() && t[i] >= u'0' && t[i] <= u'9')
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9')
         ++i;
     const qsizetype wholeDigits = i - wholeStart;
     qsizetype decimals = 0;
     bool point = false;
-    if (i < t.size() && t[i] == u'.') {
+    if (i < t.size() && t[i] == '.') {
         point = true;
         const qsizetype f = ++i;
-        while (i < t.size() && t[i] >= u'0' && t[i] <= u'9')
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
             ++i;
         decimals = i - f;
     }
     if (i == t.size() && wholeDigits + decimals > 0) {
         if (m_long) {
-            bool ok = false;
-            const qint64 v = wholeDigits <= 12 && !point ? t.toLongLong(&ok) : 0;
+            bool ok = wholeDigits <= 12 && !point;
+            qint64 v = 0;
+            for (qsizetype d = wholeStart; ok && d < i; ++d)
+                v = v * 10 + (t[d] - '0');
+            if (t[0] == '-')
+                v = -v;
             if (!ok || v < std::numeric_limits<qint32>::min()
                 || v > std::numeric_limits<qint32>::max())
                 m_long = false;
@@ -81,13 +140,25 @@ void TypeGuess::add(const QString &raw)
         m_date = false;
         return;
     }
+    if (t.size() > LongestForm) {
+        m_boolean = m_long = m_number = m_currencyDigits = m_date = false;
+        return;
+    }
+    judge(QString::fromUtf8(t));
+}
 
+// A value that is not a plain number, trimmed: a date, an amount with its sign, another
+// number form, or text.
+void TypeGuess::judge(const QString &text)
+{
+    const QStringView t(text);
+    if (m_boolean && !isBooleanWord(t))
+        m_boolean = false;
     m_long = false;
     if (csvvalues::isIsoDate(t)) {
         m_boolean = m_number = m_currencyDigits = false;
         return;
     }
-    const QString text = t.toString();
     if (m_number || m_currencyDigits) {
         bool sign = false;
         const QString amount = csvvalues::withoutCurrencySign(text, &sign);

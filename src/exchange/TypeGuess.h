@@ -2,6 +2,7 @@
 
 #include "platform/engine/Definitions.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 // Chooses a new field's type from all of a column's values, empty ones aside: Yes/No
@@ -10,7 +11,8 @@
 // sign, or always two or always four decimals where there are any); Double for other
 // numbers; Date when every value is a date in ISO 8601 or the locale's short form;
 // otherwise Text with room beyond the longest value (textLength), Memo beyond 255
-// characters.
+// characters. A value longer than 1 KB that is not plain digits is taken as text (no other
+// form is that long), so a huge field is judged without a copy.
 class TypeGuess
 {
 public:
@@ -20,10 +22,13 @@ public:
     static int textLength(int longest);
 
     void add(const QString &value);
+    void add(QByteArrayView utf8);
     engine::FieldDef field(const QString &name) const;
     int longest() const { return m_longest; }
 
 private:
+    void judge(const QString &trimmed);
+
     bool m_any = false;
     bool m_boolean = true;
     bool m_long = true;

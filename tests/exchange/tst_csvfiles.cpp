@@ -93,16 +93,18 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(QString, records);
         QFETCH(QList<int>, lines);
-        // Small chunks put a chunk's end inside every field, quote and line end.
-        for (qint64 chunk :
-             {CsvReader::DefaultChunkSize, qint64(1), qint64(2), qint64(3), qint64(5)}) {
-            CsvReader reader(bytes, chunk);
-            QCOMPARE(reader.encoding(), encoding);
-            QCOMPARE(QString(reader.separator()), separator);
-            QList<int> seen;
-            QCOMPARE(readAll(reader, &seen), records);
-            QCOMPARE(seen, lines);
-        }
+        // Small chunks put a chunk's end inside every field, quote and line end; the
+        // file's bytes checked first or as they are read, the same records either way.
+        for (CsvReader::Check check : {CsvReader::Check::WholeFileFirst, CsvReader::Check::AsItGoes})
+            for (qint64 chunk :
+                 {CsvReader::DefaultChunkSize, qint64(1), qint64(2), qint64(3), qint64(5)}) {
+                CsvReader reader(bytes, chunk, check);
+                QCOMPARE(reader.encoding(), encoding);
+                QCOMPARE(QString(reader.separator()), separator);
+                QList<int> seen;
+                QCOMPARE(readAll(reader, &seen), records);
+                QCOMPARE(seen, lines);
+            }
     }
 
     // Chunks of a megabyte: fields, quoted line breaks and multi-byte characters cut at
@@ -146,13 +148,14 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        try {
-            CsvReader reader(bytes);
-            readAll(reader);
-            QFAIL("no error");
-        } catch (const ExchangeError &e) {
-            QVERIFY2(e.text().contains(message), qPrintable(e.text()));
-        }
+        for (CsvReader::Check check : {CsvReader::Check::WholeFileFirst, CsvReader::Check::AsItGoes})
+            try {
+                CsvReader reader(bytes, 3, check);
+                readAll(reader);
+                QFAIL("no error");
+            } catch (const ExchangeError &e) {
+                QVERIFY2(e.text().contains(message), qPrintable(e.text()));
+            }
     }
 
     void writesAndReadsBack()

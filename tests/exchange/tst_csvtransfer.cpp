@@ -1,3 +1,4 @@
+#include "exchange/CsvReader.h"
 #include "exchange/CsvTransfer.h"
 #include "exchange/CsvValues.h"
 #include "exchange/ExchangeError.h"
@@ -99,6 +100,30 @@ QString write(const QString &path, const QByteArray &bytes)
     f.open(QIODevice::WriteOnly);
     f.write(bytes);
     return path;
+}
+
+// One number a query of another program's gives.
+qint64 queried(const QString &file, const QByteArray &sql)
+{
+    OtherProgram other(file);
+    sqlite3_stmt *st = nullptr;
+    qint64 n = -1;
+    if (sqlite3_prepare_v2(other.db, sql.constData(), -1, &st, nullptr) == SQLITE_OK
+        && sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return n;
+}
+
+// A header of columns "C1"... and one record of numbers.
+QByteArray wideFile(int columns)
+{
+    QByteArray header, record;
+    for (int i = 1; i <= columns; ++i) {
+        header += QByteArray(i > 1 ? ",C" : "C") + QByteArray::number(i);
+        record += QByteArray(i > 1 ? "," : "") + QByteArray::number(i);
+    }
+    return header + "\r\n" + record + "\r\n";
 }
 
 QStringList fieldNames(const TableDef &def, bool withId = false)
@@ -271,6 +296,9 @@ private slots:
             << "Line 3, field Big: \"\u00E9\" is not a number.";
         QTest::newRow("not text") << QByteArray("Name,Price\x00\x01\x02", 13)
                                   << "is not a text file";
+        QTest::newRow("not text past the first chunk")
+            << header + QByteArray("Tea,1,2024-01-01,5\r\n").repeated(5000) + "Tea,1\x01,2024-01-01,5\r\n"
+            << "is not a text file";
         QTest::newRow("quote left open") << header + "\"Tea,1,2024-01-01,5\r\n"
                                          << "Line 2: a quoted field is not closed.";
         QTest::newRow("empty") << QByteArray() << "has no header line";
@@ -566,6 +594,182 @@ private slots:
             QCOMPARE(QDir(env->root()).entryList(QDir::Files).filter(QStringLiteral("coffee")),
                      QStringList());
         }
+    }
+
+    // A file wider than a table is refused at its header, before the rest is read (here
+    // bytes that are no text, past the first chunk); one as wide as a table can be is
+    // read, and the new table then takes it once a column makes room for the counter.
+    void aFileWiderThanATableIsRefusedAtItsHeader()
+    {
+        const int most = db.maxFields();
+        QVERIFY(most >= 100);
+        QByteArray bytes = wideFile(most + 1);
+        const QByteArray record = bytes.mid(bytes.indexOf('\n') + 1);
+        while (bytes.size() <= CsvReader::DefaultChunkSize)
+            bytes += record;
+        const QString wide = write(path("wide.csv"), bytes + QByteArray("\x01\x02", 2));
+        try {
+            csvtransfer::analyse(wide);
+            QFAIL("the file was read");
+        } catch (const ExchangeError &e) {
+            QCOMPARE(e.text(), QStringLiteral("\"wide.csv\": the file has %1 columns; a table "
+                                              "holds at most %2 fields.")
+                                   .arg(QLocale().toString(most + 1), QLocale().toString(most)));
+        }
+
+        const QString full = write(path("full.csv"), wideFile(most));
+        const csvtransfer::Analysis a = csvtransfer::analyse(full);
+        QCOMPARE(a.headers.size(), most);
+        QList<csvtransfer::Column> columns = csvtransfer::proposeNewTable(a);
+        try {
+            csvtransfer::import(db, full, "Wide", true, columns);
+            QFAIL("the table was made");
+        } catch (const ExchangeError &e) {
+            QVERIFY2(e.text().contains(QStringLiteral("a table holds at most %1 fields")
+                                           .arg(QLocale().toString(most))),
+                     qPrintable(e.text()));
+        }
+        QVERIFY(!db.hasTable("Wide"));
+        columns.last().imported = false;
+        QCOMPARE(csvtransfer::import(db, full, "Wide", true, columns), 1);
+        QCOMPARE(db.tableDef("Wide").fields.size(), most);
+        QCOMPARE(fixtures::column(path("shop.mdb"), "Wide", QStringLiteral("C%1").arg(most - 1)),
+                 QStringList {QString::number(most - 1)});
+    }
+
+    // A file that is UTF-8 for its first chunk and not further on is Windows-1252 from its
+    // first byte, as a file examined whole is: read again, nothing of the first try kept.
+    void notUtf8FurtherOnIsWindows1252Throughout()
+    {
+        QByteArray bytes = "Name,Big\r\n\xC3\xA9t\xC3\xA9,1\r\n";
+        bytes += QByteArray("Tea,7\r\n").repeated(20000);
+        bytes += "caf\xE9,2\r\n";
+        const QString csv = write(path("late.csv"), bytes);
+        const csvtransfer::Analysis a = csvtransfer::analyse(csv);
+        QCOMPARE(a.encoding, CsvReader::Encoding::Windows1252);
+        QCOMPARE(a.records, 20002);
+        for (bool newTable : {false, true}) {
+            const QString table = newTable ? QStringLiteral("Fresh") : QStringLiteral("Goods");
+            const auto columns = newTable ? csvtransfer::proposeNewTable(a)
+                                          : csvtransfer::matchTable(a, db.tableDef("Goods"));
+            QCOMPARE(csvtransfer::import(db, csv, table, newTable, columns), 20002);
+            const QStringList names = fixtures::column(path("shop.mdb"), table, "Name");
+            QCOMPARE(names.size(), newTable ? 20002 : 20006);
+            QCOMPARE(names[names.size() - 20002], QStringLiteral("\u00C3\u00A9t\u00C3\u00A9"));
+            QCOMPARE(names.last(), QStringLiteral("caf\u00E9"));
+        }
+    }
+
+    // Records are written many to a statement: the counter is left at the last record, so
+    // the next one added gets the next number, and values of every size come back in
+    // their records, in order.
+    void recordsStoredInBatchesAreNumberedAsAdded()
+    {
+        const QString big = QString(300000, u'\u00E9') + QStringLiteral("\r\n\"end\"");
+        QByteArray bytes = "Name,Notes\r\n";
+        for (int i = 1; i <= 1234; ++i) {
+            bytes += "N" + QByteArray::number(i) + ",";
+            if (i == 500 || i == 501 || i == 1234)
+                bytes += "\"" + big.toUtf8().replace("\"", "\"\"") + "\"";
+            else
+                bytes += "note " + QByteArray::number(i);
+            bytes += "\r\n";
+        }
+        const QString csv = write(path("batches.csv"), bytes);
+        QCOMPARE(csvtransfer::import(db, csv, "Fresh", true,
+                                     csvtransfer::proposeNewTable(csvtransfer::analyse(csv))),
+                 1234);
+        QCOMPARE(queried(path("shop.mdb"), "SELECT seq FROM sqlite_sequence WHERE name = 'Fresh'"),
+                 1234);
+        Recordset rs = db.openRecordset("Fresh");
+        rs.addNew();
+        rs.setText("Name", "added");
+        rs.update();
+        rs.moveLast();
+        QCOMPARE(rs.value("ID").toInt(), 1235);
+        QCOMPARE(rs.text("Name"), QStringLiteral("added"));
+        const QStringList ids = fixtures::column(path("shop.mdb"), "Fresh", "ID");
+        const QStringList names = fixtures::column(path("shop.mdb"), "Fresh", "Name");
+        const QStringList notes = fixtures::column(path("shop.mdb"), "Fresh", "Notes");
+        QCOMPARE(ids.size(), 1235);
+        for (int i = 1; i <= 1234; ++i) {
+            QCOMPARE(ids[i - 1], QString::number(i));
+            QCOMPARE(names[i - 1], QStringLiteral("N%1").arg(i));
+            const bool isBig = i == 500 || i == 501 || i == 1234;
+            QVERIFY2(notes[i - 1] == (isBig ? big : QStringLiteral("note %1").arg(i)),
+                     qPrintable(QString::number(i)));
+        }
+    }
+
+    // A rule broken by a record among many written together is still named by that
+    // record's line, before the value errors after it, whatever the table's rule does
+    // with what its statement wrote.
+    void aRuleBrokenAmongManyRecordsNamesItsLine_data()
+    {
+        QTest::addColumn<QByteArray>("rule");
+        QTest::addColumn<int>("badValueAt"); // record with a value no field takes, 0: none
+        QTest::addColumn<QString>("message");
+        const QString rule = QStringLiteral("The record breaks a rule of the table.");
+        QTest::newRow("unique") << QByteArray("UNIQUE") << 0
+                                << "The error:\nLine 174: " + rule;
+        QTest::newRow("unique, then a bad value") << QByteArray("UNIQUE") << 180
+                                                  << "The first errors:\nLine 174: " + rule
+                + "\nLine 181, field n: \"x\" is not a number.";
+        QTest::newRow("a bad value after the last record written together")
+            << QByteArray("UNIQUE") << 250
+            << "The first errors:\nLine 174: " + rule
+                + "\nLine 251, field n: \"x\" is not a number.";
+        QTest::newRow("unique that keeps what its statement wrote")
+            << QByteArray("UNIQUE ON CONFLICT FAIL") << 0 << "The error:\nLine 174: " + rule;
+        QTest::newRow("unique that ends the transaction")
+            << QByteArray("UNIQUE ON CONFLICT ROLLBACK") << 0 << "The error:\nLine 174: " + rule;
+    }
+    void aRuleBrokenAmongManyRecordsNamesItsLine()
+    {
+        QFETCH(QByteArray, rule);
+        QFETCH(int, badValueAt);
+        QFETCH(QString, message);
+        const QString file = path("other.db");
+        QVERIFY(OtherProgram(file).exec("CREATE TABLE t (u TEXT " + rule
+                                        + ", n INTEGER); INSERT INTO t VALUES ('kept', 1);"));
+        QByteArray bytes = "u,n\r\n";
+        for (int i = 1; i <= 300; ++i)
+            bytes += "u" + QByteArray::number(i == 173 ? 17 : i) + ","
+                + (i == badValueAt ? QByteArray("x") : QByteArray::number(i)) + "\r\n";
+        const QString csv = write(path("t.csv"), bytes);
+        Database foreign = Database::open(file);
+        try {
+            csvtransfer::import(foreign, csv, "t", false,
+                                csvtransfer::matchTable(csvtransfer::analyse(csv),
+                                                        foreign.tableDef("t")));
+            QFAIL("no error");
+        } catch (const ExchangeError &e) {
+            QCOMPARE(e.text(), "Nothing was imported from \"t.csv\". " + message);
+        }
+        QCOMPARE(fixtures::column(file, "t", "u"), QStringList {"kept"});
+
+        // Storing the good ones: the others of the batch go in, the refused are listed.
+        // A rule that ends the transaction leaves nothing to store the others in.
+        csvtransfer::ImportOptions options;
+        options.storeGood = true;
+        const auto columns
+            = csvtransfer::matchTable(csvtransfer::analyse(csv), foreign.tableDef("t"));
+        if (rule.endsWith("ROLLBACK")) {
+            QVERIFY_THROWS_EXCEPTION(ExchangeError,
+                                     csvtransfer::import(foreign, csv, "t", false, columns, options));
+            QCOMPARE(fixtures::column(file, "t", "u"), QStringList {"kept"});
+            return;
+        }
+        const csvtransfer::ImportResult result
+            = csvtransfer::import(foreign, csv, "t", false, columns, options);
+        const int bad = badValueAt ? 2 : 1;
+        QCOMPARE(result.stored, 300 - bad);
+        QCOMPARE(result.badCount, bad);
+        QCOMPARE(result.bad.first(),
+                 QStringLiteral("Record 173, line 174: The record breaks a rule of the table."));
+        const QStringList stored = fixtures::column(file, "t", "u");
+        QCOMPARE(stored.size(), 301 - bad);
+        QVERIFY(!stored.contains(QStringLiteral("u%1").arg(badValueAt)) || !badValueAt);
     }
 
     void cancelledImportStoresNothing()

@@ -126,7 +126,14 @@ public:
     virtual ~Target();
     virtual void transaction(const std::function<void()> &work) = 0;
     virtual void set(int k, const QString &text) = 0;
-    virtual void store() = 0;
+    virtual void set(int k, QByteArrayView utf8) { set(k, QString::fromUtf8(utf8)); }
+    virtual void store(qint64 mark) = 0;
+    // A backend that holds records back writes them here.
+    virtual void flush() { }
+    // The mark of the record that broke a rule, when it was not the one just stored.
+    virtual std::optional<qint64> failedMark() const { return {}; }
+    // True once a rule of the table has ended the whole transaction.
+    virtual bool transactionEnded() const { return false; }
 };
 
 } // namespace engine

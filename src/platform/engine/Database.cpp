@@ -78,6 +78,17 @@ QString Database::name() const { return m_name; }
 QString Database::filePath() const { return m_connection ? m_connection->filePath() : QString(); }
 QString Database::displayName() const { return m_connection ? m_connection->displayName() : QString(); }
 bool Database::isServer() const { return m_connection && m_connection->isServer(); }
+
+int Database::maxFields(const QString &name)
+{
+    return isServerName(name) ? postgres::ServerConnection::MaxColumns
+                              : sqlite::FileConnection::maxFields();
+}
+
+int Database::maxFields() const
+{
+    return isServer() ? postgres::ServerConnection::MaxColumns : sqlite::FileConnection::maxFields();
+}
 QString Database::collatingOrder() const { return m_connection ? m_connection->collatingOrder() : QString(); }
 
 bool Database::isReadOnly() const

@@ -45,6 +45,10 @@ public:
     // (3000 ms unless set); applies to connections opened afterwards.
     static void setBusyTimeout(int milliseconds);
 
+    // The most fields a table of the database named name (a file, or a server URI) can
+    // have, its counter among them.
+    static int maxFields(const QString &name);
+
     Database();
     ~Database();
     Database(const Database &);
@@ -60,6 +64,7 @@ public:
     bool isServer() const;
     QString collatingOrder() const;
     bool isReadOnly() const;
+    int maxFields() const; // as the static one, for this database
 
     // Table definitions, the engine's own included (their attributes carry
     // SystemObjectMask), with fields and indexes filled in.

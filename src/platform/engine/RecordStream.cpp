@@ -46,8 +46,29 @@ RecordAppender::RecordAppender(Database &database, const QString &table, const Q
 }
 
 RecordAppender::~RecordAppender() = default;
+bool RecordAppender::transactionEnded() const { return m_target->transactionEnded(); }
 void RecordAppender::transaction(const std::function<void()> &work) { m_target->transaction(work); }
 void RecordAppender::set(int k, const QString &text) { m_target->set(k, text); }
-void RecordAppender::store() { m_target->store(); }
+void RecordAppender::set(int k, QByteArrayView utf8) { m_target->set(k, utf8); }
+
+void RecordAppender::store(qint64 mark)
+{
+    try {
+        m_target->store(mark);
+    } catch (const EngineError &) {
+        m_failedMark = m_target->failedMark().value_or(mark);
+        throw;
+    }
+}
+
+void RecordAppender::flush()
+{
+    try {
+        m_target->flush();
+    } catch (const EngineError &) {
+        m_failedMark = m_target->failedMark().value_or(-1);
+        throw;
+    }
+}
 
 } // namespace engine

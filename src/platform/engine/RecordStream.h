@@ -2,6 +2,7 @@
 
 #include "Database.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QVariant>
 #include <functional>
@@ -69,12 +70,25 @@ public:
     void transaction(const std::function<void()> &work);
     // The value of field k for the next record; throws EngineError as values::fromText.
     void set(int k, const QString &text);
-    void store(); // inserts the record of the values set
+    // The same from UTF-8 bytes, which need stay valid only until store().
+    void set(int k, QByteArrayView utf8);
+    // Inserts the record of the values set. A backend may hold records back and write
+    // many at once: a record that breaks a rule of the table (ConstraintFailed) may then
+    // be reported by a later store() or by flush(), and failedMark() is the mark that
+    // record was stored with (the caller's own number for it, a line of a file).
+    void store(qint64 mark = -1);
+    // Writes the records held back; transaction() does at the end of work.
+    void flush();
+    qint64 failedMark() const { return m_failedMark; }
+    // A rule of another tool's table can end the whole transaction when it is broken:
+    // nothing can be stored after that.
+    bool transactionEnded() const;
 
     class Target; // the backend's table
 
 private:
     std::unique_ptr<Target> m_target;
+    qint64 m_failedMark = -1;
 };
 
 } // namespace engine

@@ -97,7 +97,7 @@ void ServerAppender::set(int k, const QString &text)
     m_pending[k] = values::toParam(m_fields[k], m_convert(m_fields[k], text));
 }
 
-void ServerAppender::store()
+void ServerAppender::store(qint64)
 {
     if (!m_copying) {
         m_connection->session().exec(

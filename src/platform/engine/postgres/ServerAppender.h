@@ -18,7 +18,7 @@ public:
 
     void transaction(const std::function<void()> &work) override;
     void set(int k, const QString &text) override;
-    void store() override;
+    void store(qint64 mark) override;
 
 private:
     std::shared_ptr<ServerConnection> m_connection;

@@ -22,6 +22,8 @@ public:
     static std::shared_ptr<ServerConnection> open(const QString &uri, const QString &password = {});
     // The URI without any password in it, as it may be shown or remembered.
     static QString withoutPassword(const QString &uri);
+    // The server's fixed limit of columns a table has, dropped ones among them.
+    static constexpr int MaxColumns = 1600;
 
     ServerConnection(const QString &uri, const QString &password);
     ~ServerConnection() override;

@@ -251,6 +251,19 @@ void FileConnection::runWrite(const QString &sql,
     st.run();
 }
 
+int FileConnection::maxFields()
+{
+    static const int limit = [] {
+        sqlite3 *db = nullptr;
+        int n = 2000;
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+            n = sqlite3_limit(db, SQLITE_LIMIT_COLUMN, -1);
+        sqlite3_close(db);
+        return n - 2;
+    }();
+    return limit;
+}
+
 void FileConnection::transaction(const std::function<void()> &work)
 {
     checkWritable();

@@ -26,6 +26,10 @@ public:
     // How long a lock held by another program is waited for, in milliseconds.
     static void setBusyTimeout(int milliseconds);
     static int busyTimeout();
+    // The most fields a table may have and still be read by a record set: SQLite's limit
+    // of columns (2000 unless built otherwise), which a statement's result obeys too, less
+    // the two columns a set's first statement reads besides the fields (Keyset).
+    static int maxFields();
 
     ~FileConnection() override;
 

@@ -9,6 +9,7 @@
 #include "platform/engine/sqlite/Storage.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <charconv>
@@ -263,44 +264,106 @@ QVariant FileStream::value(int field) const
 
 namespace {
 
+// Records a batch holds at most; wide records hold fewer, within SQLite's parameters.
+constexpr int RowsPerStatement = 100;
+// A batch is written once its texts pass this, and a value this long is bound where the
+// caller holds it rather than copied: memory follows the record, not the batch.
+constexpr qsizetype BatchBytes = 1 << 20;
+constexpr qsizetype OutsideFrom = 64 * 1024;
+
 // Digits, an optional sign and an optional point: the plain form of numbers in exchanged files.
 struct PlainNumber
 {
     bool negative = false;
-    QStringView whole, fraction;
+    QByteArrayView whole, fraction;
 };
 
-bool scanPlain(QStringView t, PlainNumber &n)
+bool scanPlain(QByteArrayView t, PlainNumber &n)
 {
     qsizetype i = 0;
-    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
-        n.negative = t[i] == u'-';
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
+        n.negative = t[i] == '-';
         ++i;
     }
     const qsizetype w = i;
-    while (i < t.size() && t[i] >= u'0' && t[i] <= u'9')
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9')
         ++i;
-    n.whole = t.mid(w, i - w);
-    if (i < t.size() && t[i] == u'.') {
+    n.whole = t.sliced(w, i - w);
+    if (i < t.size() && t[i] == '.') {
         const qsizetype f = ++i;
-        while (i < t.size() && t[i] >= u'0' && t[i] <= u'9')
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
             ++i;
-        n.fraction = t.mid(f, i - f);
+        n.fraction = t.sliced(f, i - f);
     }
     return i == t.size() && !(n.whole.isEmpty() && n.fraction.isEmpty());
 }
 
-qint64 digitsValue(QStringView digits)
+qint64 digitsValue(QByteArrayView digits)
 {
     qint64 v = 0;
-    for (QChar c : digits)
-        v = v * 10 + (c.unicode() - u'0');
+    for (char c : digits)
+        v = v * 10 + (c - '0');
     return v;
 }
 
-} // namespace
+bool asciiBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
-namespace {
+// Blanks cut from both ends as QString::trimmed cuts them; false when an end is not ASCII,
+// where Unicode's blanks would need the full rules.
+bool trimmedAscii(QByteArrayView t, QByteArrayView &out)
+{
+    qsizetype b = 0, e = t.size();
+    while (b < e && asciiBlank(t[b]))
+        ++b;
+    while (e > b && asciiBlank(t[e - 1]))
+        --e;
+    if (b < e && (uchar(t[b]) >= 0x80 || uchar(t[e - 1]) >= 0x80))
+        return false;
+    out = t.sliced(b, e - b);
+    return true;
+}
+
+bool sameWord(QByteArrayView t, const char *word)
+{
+    const qsizetype n = qsizetype(strlen(word));
+    if (t.size() != n)
+        return false;
+    for (qsizetype i = 0; i < n; ++i)
+        if ((t[i] | 0x20) != word[i])
+            return false;
+    return true;
+}
+
+// Characters (code points) of valid UTF-8, no more than limit + 1 counted.
+qsizetype characters(QByteArrayView utf8, qsizetype limit)
+{
+    qsizetype n = 0;
+    for (char c : utf8)
+        if ((uchar(c) & 0xC0) != 0x80 && ++n > limit)
+            break;
+    return n;
+}
+
+bool isIsoDate(QByteArrayView t)
+{
+    if (t.size() != 10 || t[4] != '-' || t[7] != '-')
+        return false;
+    int parts[3] = {0, 0, 0};
+    for (int i = 0, p = 0; i < 10; ++i) {
+        if (i == 4 || i == 7) {
+            ++p;
+            continue;
+        }
+        if (t[i] < '0' || t[i] > '9')
+            return false;
+        parts[p] = parts[p] * 10 + (t[i] - '0');
+    }
+    return parts[0] >= 100 && QDate::isValid(parts[0], parts[1], parts[2]);
+}
+
 // As a record write through a record set (FileConnection::runWrite): the insert compiles
 // the table's triggers, which other tools write with double-quoted texts. On for the
 // appender's life, where SQLite may compile the insert again after a schema change; not
@@ -309,12 +372,15 @@ void triggerQuotes(sqlite3 *db, bool on)
 {
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, on ? 1 : 0, nullptr);
 }
+
 } // namespace
 
 FileAppender::~FileAppender()
 {
-    if (insert) {
-        sqlite3_finalize(insert);
+    if (many)
+        sqlite3_finalize(many);
+    if (single) {
+        sqlite3_finalize(single);
         triggerQuotes(connection->handle(), false);
     }
 }
@@ -332,57 +398,134 @@ FileAppender::FileAppender(std::shared_ptr<FileConnection> fileConnection, const
     FileConnection &c = *connection;
     c.checkWritable();
     const TableDef def = c.tableDef(table);
+    tableName = def.name;
     pending.resize(fields.size());
-    QStringList columns, marks;
-    for (const FieldDef &f : fields) {
-        columns << sqlite::schema::quote(f.name);
-        marks << QStringLiteral("?");
+    if (!fields.isEmpty()) {
+        const int parameters = sqlite3_limit(c.handle(), SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+        rowsPerBatch = qBound(1, parameters / int(fields.size()), RowsPerStatement);
+        // A rule that keeps what a failed statement wrote before (FAIL), or ends the whole
+        // transaction (ROLLBACK), would leave a batch's failing record unknown: such a
+        // table of another tool takes its records one a statement.
+        static const QRegularExpression keeps(
+            QStringLiteral("\\b(CONFLICT|OR|RAISE\\s*\\()\\s*(FAIL|ROLLBACK)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        auto &rules = c.statement(QStringLiteral(
+            "SELECT sql FROM sqlite_master WHERE tbl_name = ? COLLATE NOCASE AND sql NOT NULL"));
+        rules.bind(1, def.name);
+        while (rules.step())
+            if (keeps.match(rules.column(0).toString()).hasMatch())
+                rowsPerBatch = 1;
+        rules.reset();
     }
-    const QString sql = columns.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlite::schema::quote(def.name))
-        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-              .arg(sqlite::schema::quote(def.name), columns.join(u','), marks.join(u','));
-    const QByteArray utf8 = sql.toUtf8();
     triggerQuotes(c.handle(), true);
-    const int rc = sqlite3_prepare_v2(c.handle(), utf8.constData(), int(utf8.size()), &insert, nullptr);
-    if (rc != SQLITE_OK) {
+    try {
+        single = prepareInsert(1);
+    } catch (...) {
         triggerQuotes(c.handle(), false);
-        check(rc);
+        throw;
     }
+}
+
+sqlite3_stmt *FileAppender::prepareInsert(int rows)
+{
+    QString sql;
+    if (fields.isEmpty()) {
+        sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlite::schema::quote(tableName));
+    } else {
+        QStringList columns;
+        for (const FieldDef &f : fields)
+            columns << sqlite::schema::quote(f.name);
+        QString row = QStringLiteral("(?");
+        for (qsizetype i = 1; i < fields.size(); ++i)
+            row += QStringLiteral(",?");
+        row += u')';
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
+                  .arg(sqlite::schema::quote(tableName), columns.join(u','));
+        sql.reserve(sql.size() + rows * (row.size() + 1));
+        for (int r = 0; r < rows; ++r) {
+            if (r)
+                sql += u',';
+            sql += row;
+        }
+    }
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt *st = nullptr;
+    check(sqlite3_prepare_v3(connection->handle(), utf8.constData(), int(utf8.size()),
+                             SQLITE_PREPARE_PERSISTENT, &st, nullptr));
+    return st;
 }
 
 void FileAppender::transaction(const std::function<void()> &work)
 {
-    connection->transaction(work);
+    failed.reset();
+    try {
+        connection->transaction([&] {
+            work();
+            flush();
+        });
+    } catch (...) {
+        batch.clear();
+        marks.clear();
+        bytes.clear();
+        std::fill(pending.begin(), pending.end(), Slot());
+        pendingOutside = false;
+        throw;
+    }
+}
+
+void FileAppender::bytesSlot(Slot &slot, Slot::Kind kind, QByteArrayView value)
+{
+    slot.kind = kind;
+    slot.size = value.size();
+    slot.offset = bytes.size();
+    bytes.append(value.data(), value.size());
 }
 
 void FileAppender::set(int k, const QString &text)
 {
+    const QByteArray utf8 = text.toUtf8();
+    set(k, QByteArrayView(utf8));
+    // The bytes go with this call: keep a copy of a large value after all.
+    Slot &slot = pending[k];
+    if (slot.outside) {
+        slot.outside = nullptr;
+        bytesSlot(slot, slot.kind, utf8);
+    }
+}
+
+void FileAppender::set(int k, QByteArrayView text)
+{
     const FieldDef &f = fields[k];
     Slot &slot = pending[k];
-    slot.kind = Slot::Null;
+    slot = Slot();
     if (f.type == Text || f.type == Memo) {
         if (text.isEmpty())
             return;
-        if (f.type == Memo || f.size <= 0 || text.size() <= f.size) {
-            slot.kind = Slot::Text;
-            slot.text = text;
+        if (f.type == Memo || f.size <= 0 || text.size() <= f.size
+            || characters(text, f.size) <= f.size) {
+            if (text.size() >= OutsideFrom) {
+                slot.kind = Slot::Text;
+                slot.outside = text.data();
+                slot.size = text.size();
+                pendingOutside = true;
+            } else {
+                bytesSlot(slot, Slot::Text, text);
+            }
             return;
         }
     } else {
-        const QStringView t = QStringView(text).trimmed();
+        QByteArrayView t;
+        if (!trimmedAscii(text, t))
+            return other(k, QString::fromUtf8(text));
         if (t.isEmpty())
             return;
         PlainNumber n;
         switch (f.type) {
         case Boolean:
-            if (t.compare(u"yes", Qt::CaseInsensitive) == 0
-                || t.compare(u"true", Qt::CaseInsensitive) == 0
-                || t.compare(u"no", Qt::CaseInsensitive) == 0
-                || t.compare(u"false", Qt::CaseInsensitive) == 0) {
+            if (sameWord(t, "yes") || sameWord(t, "true") || sameWord(t, "no")
+                || sameWord(t, "false")) {
                 slot.kind = Slot::Integer;
-                slot.integer
-                    = (t[0] == u'y' || t[0] == u'Y' || t[0] == u't' || t[0] == u'T') ? 1 : 0;
+                slot.integer = (t[0] == 'y' || t[0] == 'Y' || t[0] == 't' || t[0] == 'T') ? 1 : 0;
                 return;
             }
             break;
@@ -405,8 +548,8 @@ void FileAppender::set(int k, const QString &text)
             if (scanPlain(t, n) && n.whole.size() <= 11 && n.fraction.size() <= 4) {
                 qint64 v = digitsValue(n.whole) * 10000;
                 qint64 scale = 1000;
-                for (QChar c : n.fraction) {
-                    v += (c.unicode() - u'0') * scale;
+                for (char c : n.fraction) {
+                    v += (c - '0') * scale;
                     scale /= 10;
                 }
                 slot.kind = Slot::Real; // stored as the amount rounded to four decimals
@@ -416,12 +559,11 @@ void FileAppender::set(int k, const QString &text)
             break;
         case Double:
             if (scanPlain(t, n)) {
-                const QByteArray latin = t.toLatin1();
-                const char *begin = latin.constData() + (latin.startsWith('+') ? 1 : 0);
+                const char *begin = t.data() + (t[0] == '+' ? 1 : 0);
+                const char *end = t.data() + t.size();
                 double d = 0;
-                const auto r = std::from_chars(begin, latin.constData() + latin.size(), d);
-                if (r.ec == std::errc() && r.ptr == latin.constData() + latin.size()
-                    && std::isfinite(d)) {
+                const auto r = std::from_chars(begin, end, d);
+                if (r.ec == std::errc() && r.ptr == end && std::isfinite(d)) {
                     slot.kind = Slot::Real;
                     slot.real = d;
                     return;
@@ -429,9 +571,8 @@ void FileAppender::set(int k, const QString &text)
             }
             break;
         case Date:
-            if (values::isIsoDate(t)) {
-                slot.kind = Slot::Text;
-                slot.text = t.toString();
+            if (isIsoDate(t)) {
+                bytesSlot(slot, Slot::Text, t);
                 return;
             }
             break;
@@ -441,53 +582,155 @@ void FileAppender::set(int k, const QString &text)
     }
     // Every other form, and every value that does not fit: the engine's conversion
     // decides, and its error names what is wrong.
-    slot.other = sqlite::toStorage(f, convert(f, text));
-    slot.kind = Slot::Other;
+    other(k, QString::fromUtf8(text));
 }
 
-void FileAppender::store()
+void FileAppender::other(int k, const QString &text)
 {
-    sqlite3_stmt *st = insert;
-    for (int i = 0; i < pending.size(); ++i) {
-        const Slot &slot = pending[i];
+    const FieldDef &f = fields[k];
+    Slot &slot = pending[k];
+    slot = Slot();
+    const QVariant v = sqlite::toStorage(f, convert(f, text));
+    if (v.isNull())
+        return;
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        slot.kind = Slot::Real;
+        slot.real = v.toDouble();
+        break;
+    case QMetaType::QString:
+        bytesSlot(slot, Slot::Text, v.toString().toUtf8());
+        break;
+    case QMetaType::QByteArray:
+        bytesSlot(slot, Slot::Blob, v.toByteArray());
+        break;
+    default:
+        slot.kind = Slot::Integer;
+        slot.integer = v.toLongLong();
+    }
+}
+
+void FileAppender::bindRow(sqlite3_stmt *st, int first, const Slot *row)
+{
+    for (int i = 0; i < fields.size(); ++i) {
+        const Slot &slot = row[i];
+        const int at = first + i;
         int rc = SQLITE_OK;
         switch (slot.kind) {
         case Slot::Null:
-            rc = sqlite3_bind_null(st, i + 1);
+            rc = sqlite3_bind_null(st, at);
             break;
         case Slot::Integer:
-            rc = sqlite3_bind_int64(st, i + 1, slot.integer);
+            rc = sqlite3_bind_int64(st, at, slot.integer);
             break;
         case Slot::Real:
-            rc = sqlite3_bind_double(st, i + 1, slot.real);
+            rc = sqlite3_bind_double(st, at, slot.real);
             break;
         case Slot::Text:
-            rc = sqlite3_bind_text16(st, i + 1, slot.text.utf16(), int(slot.text.size() * 2),
-                                     SQLITE_STATIC);
-            break;
-        case Slot::Other: {
-            const QVariant &v = slot.other;
-            if (v.isNull())
-                rc = sqlite3_bind_null(st, i + 1);
-            else if (v.typeId() == QMetaType::Double)
-                rc = sqlite3_bind_double(st, i + 1, v.toDouble());
-            else if (v.typeId() == QMetaType::QString)
-                rc = sqlite3_bind_text16(st, i + 1, v.toString().utf16(),
-                                         int(v.toString().size() * 2), SQLITE_TRANSIENT);
-            else if (v.typeId() == QMetaType::QByteArray)
-                rc = sqlite3_bind_blob(st, i + 1, v.toByteArray().constData(),
-                                       int(v.toByteArray().size()), SQLITE_TRANSIENT);
-            else
-                rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
+        case Slot::Blob: {
+            const char *data = slot.outside ? slot.outside : bytes.constData() + slot.offset;
+            rc = slot.kind == Slot::Text
+                ? sqlite3_bind_text64(st, at, data, sqlite3_uint64(slot.size), SQLITE_STATIC,
+                                      SQLITE_UTF8)
+                : sqlite3_bind_blob64(st, at, data, sqlite3_uint64(slot.size), SQLITE_STATIC);
             break;
         }
         }
         check(rc);
     }
-    const int rc = sqlite3_step(st);
-    sqlite3_reset(st);
-    if (rc != SQLITE_DONE)
+}
+
+bool FileAppender::transactionEnded() const
+{
+    return sqlite3_get_autocommit(connection->handle()) != 0;
+}
+
+void FileAppender::insertOne(const Slot *row, qint64 mark)
+{
+    bindRow(single, 1, row);
+    const int rc = sqlite3_step(single);
+    sqlite3_reset(single);
+    if (rc != SQLITE_DONE) {
+        failed = mark;
         sqlite::raise(connection->handle(), rc);
+    }
+}
+
+void FileAppender::insertBatch()
+{
+    const qsizetype width = fields.size();
+    const int rows = int(marks.size());
+    if (rows == rowsPerBatch && rows > 1) {
+        if (!many)
+            many = prepareInsert(rowsPerBatch);
+        for (int r = 0; r < rows; ++r)
+            bindRow(many, 1 + r * int(width), batch.constData() + r * width);
+        const int rc = sqlite3_step(many);
+        sqlite3_reset(many);
+        if (rc != SQLITE_DONE) {
+            // The statement wrote nothing; one record at a time finds the one at fault.
+            if ((rc & 0xFF) != SQLITE_CONSTRAINT || sqlite3_get_autocommit(connection->handle()))
+                sqlite::raise(connection->handle(), rc);
+            for (int r = 0; r < rows; ++r)
+                insertOne(batch.constData() + r * width, marks[r]);
+            sqlite::raise(connection->handle(), rc);
+        }
+    } else {
+        for (int r = 0; r < rows; ++r)
+            insertOne(batch.constData() + r * width, marks[r]);
+    }
+}
+
+void FileAppender::store(qint64 mark)
+{
+    failed.reset();
+    if (pendingOutside) {
+        // A large value: the records before go first, then this one, bound where it is.
+        flush();
+        pendingOutside = false;
+        struct Clear
+        {
+            QList<Slot> &row;
+            ~Clear() { std::fill(row.begin(), row.end(), Slot()); }
+        } clear {pending};
+        insertOne(pending.constData(), mark);
+        bytes.resize(0);
+        return;
+    }
+    batch.append(pending);
+    marks.append(mark);
+    std::fill(pending.begin(), pending.end(), Slot());
+    if (marks.size() >= rowsPerBatch || bytes.size() >= BatchBytes)
+        flush();
+}
+
+void FileAppender::flush()
+{
+    failed.reset();
+    if (marks.isEmpty())
+        return;
+    // The batch's bytes come first; those of a record being set after them stay.
+    qsizetype end = 0;
+    for (const Slot &slot : batch)
+        if ((slot.kind == Slot::Text || slot.kind == Slot::Blob) && !slot.outside)
+            end = qMax(end, slot.offset + slot.size);
+    // The batch goes whether it was written or broke a rule: a caller that goes on after
+    // a refused record must not meet the batch again.
+    const auto drop = [&] {
+        batch.clear();
+        marks.clear();
+        bytes.remove(0, end);
+        for (Slot &slot : pending)
+            if ((slot.kind == Slot::Text || slot.kind == Slot::Blob) && !slot.outside)
+                slot.offset -= end;
+    };
+    try {
+        insertBatch();
+    } catch (...) {
+        drop();
+        throw;
+    }
+    drop();
 }
 
 } // namespace engine::sqlite

@@ -39,7 +39,9 @@ private:
     Recordset::ProgressHandler progress;
 };
 
-// One prepared insert, run inside the connection's transaction.
+// Records go in by batches, many rows to one INSERT: SQLite reads and writes an
+// AUTOINCREMENT table's counter once a statement, and parses nothing again. Values are
+// bound as UTF-8; a batch holds its texts in one buffer of its own.
 class FileAppender final : public RecordAppender::Target
 {
 public:
@@ -49,24 +51,43 @@ public:
 
     void transaction(const std::function<void()> &work) override;
     void set(int k, const QString &text) override;
-    void store() override;
+    void set(int k, QByteArrayView utf8) override;
+    void store(qint64 mark) override;
+    void flush() override;
+    std::optional<qint64> failedMark() const override { return failed; }
+    bool transactionEnded() const override;
 
 private:
     struct Slot
     {
-        enum Kind { Null, Integer, Real, Text, Other } kind = Null;
+        enum Kind { Null, Integer, Real, Text, Blob } kind = Null;
         qint64 integer = 0;
         double real = 0;
-        QString text;
-        QVariant other; // stored form from the engine's conversion
+        qsizetype offset = 0; // Text, Blob: in the batch's bytes, or in the caller's
+        qsizetype size = 0;
+        const char *outside = nullptr; // a large value left where the caller holds it
     };
     void check(int rc) const;
+    void bytesSlot(Slot &slot, Slot::Kind kind, QByteArrayView bytes);
+    void other(int k, const QString &text);
+    void bindRow(sqlite3_stmt *st, int first, const Slot *row);
+    void insertOne(const Slot *row, qint64 mark);
+    void insertBatch();
+    sqlite3_stmt *prepareInsert(int rows);
 
     std::shared_ptr<FileConnection> connection;
+    QString tableName;
     QList<FieldDef> fields;
-    QList<Slot> pending;
     RecordAppender::Conversion convert;
-    sqlite3_stmt *insert = nullptr;
+    QList<Slot> pending;     // the record being set
+    bool pendingOutside = false;
+    QList<Slot> batch;       // whole records, fields() slots each
+    QList<qint64> marks;     // one a record of the batch
+    QByteArray bytes;        // the batch's texts
+    int rowsPerBatch = 1;
+    sqlite3_stmt *single = nullptr;
+    sqlite3_stmt *many = nullptr; // rowsPerBatch rows
+    std::optional<qint64> failed;
 };
 
 } // namespace engine::sqlite
