@@ -98,7 +98,9 @@ void ImportCsv()
     try {
         ProgressWindow progress(owner,
                                 QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()));
-        analysis = csvtransfer::analyse(path, progress.progress());
+        // A file too wide for this database is refused at its header.
+        analysis = csvtransfer::analyse(
+            path, progress.progress(), engine::Database::maxFields(appState().CurrentDatabase));
     } catch (const ExchangeError &e) {
         MsgBox(e.text(), MsgBoxStyle::Notice, ImportTitle);
         return;
