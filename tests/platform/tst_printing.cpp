@@ -3,12 +3,15 @@
 #include "support/ScriptedMsgBox.h"
 
 #include "platform/CurrentPrinter.h"
+#include "platform/ErrorHandling.h"
 #include "platform/PrinterDialog.h"
 #include "platform/engine/EngineError.h"
 #include "platform/printing/CellPrinter.h"
 #include "platform/printing/PaperPageDevice.h"
 #include "platform/printing/PrintDestination.h"
+#include "platform/printing/PrintError.h"
 #include "platform/printing/PrintProgress.h"
+#include "platform/printing/SpoolFile.h"
 #include "platform/printing/TextPageDevice.h"
 
 #include <QDir>
@@ -233,16 +236,88 @@ private slots:
         PaperPageDevice device(queue);
         CellPrinter printer(device);
         printer.print(QStringLiteral("x"));
-        bool thrown = false;
+        QString said;
         try {
             printer.endDoc();
-        } catch (const engine::EngineError &e) {
-            thrown = e.text().contains(QLatin1String("no such queue"));
+        } catch (const PrintError &e) {
+            said = e.text();
         }
-        QVERIFY(thrown);
+        QCOMPARE(said, QStringLiteral("The printer did not take the job: broken (lp: no such queue)"));
         QCOMPARE(QDir::temp().entryList({QStringLiteral(".filemint-print-*")},
                                         QDir::Files | QDir::Hidden),
                  QStringList());
+    }
+
+    // While a job is open the folder holds no file of it by name, so a print killed
+    // half-way leaves nothing; where unnamed files are refused, the hidden spool carries
+    // the process id.
+    void anOpenJobHasNoNameBesideTheTarget()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("list.pdf"));
+        for (const bool unnamed : {true, false}) {
+            SpoolFile::setUnnamedAllowed(unnamed);
+            const auto restore = qScopeGuard([] { SpoolFile::setUnnamedAllowed(true); });
+            PaperPageDevice device(pdfTarget(file));
+            CellPrinter printer(device);
+            for (int i = 0; i < 200; ++i) { // several pages are out
+                printer.print(QStringLiteral("line"));
+                printer.newLine();
+            }
+            const QStringList during = filesIn(dir.path()).filter(QStringLiteral(".filemint"));
+            printer.endDoc();
+            if (unnamed) {
+                QCOMPARE(during, QStringList());
+            } else {
+                QCOMPARE(during.size(), 1);
+                QVERIFY(during[0].startsWith(SpoolFile::hiddenNamePrefix(QCoreApplication::applicationPid())));
+            }
+            QCOMPARE(filesIn(dir.path()), QStringList {"list.pdf"});
+            QCOMPARE(pdfText(file, {"-f", "3", "-l", "3"}).value(0), QStringLiteral("      line"));
+        }
+    }
+
+    // Spool files of a process that no longer runs, or that began after the file was
+    // last written, go when the folder is next used; nothing else does.
+    void staleSpoolFilesGoWhenTheFolderIsUsed()
+    {
+        QProcess gone;
+        gone.start(QStringLiteral("true"), QStringList());
+        QVERIFY(gone.waitForFinished());
+        const qint64 deadPid = gone.processId() > 0 ? gone.processId() : 999999;
+        QTemporaryDir dir;
+        auto make = [&](const QString &name, const QDateTime &written) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("%PDF-1.4 half");
+            f.flush();
+            QVERIFY(f.setFileTime(written, QFileDevice::FileModificationTime));
+        };
+        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime longAgo = QDateTime::fromSecsSinceEpoch(86400);
+        const QString dead = SpoolFile::hiddenNamePrefix(deadPid) + QStringLiteral("aaaaaa.pdf");
+        const QString reused = SpoolFile::hiddenNamePrefix(1) + QStringLiteral("bbbbbb.pdf");
+        const QString live = SpoolFile::hiddenNamePrefix(1) + QStringLiteral("cccccc.pdf");
+        const QString mine = SpoolFile::hiddenNamePrefix(QCoreApplication::applicationPid())
+                             + QStringLiteral("dddddd.pdf");
+        const QString unknown = QStringLiteral(".filemint-print-eeeeee.pdf");
+        make(dead, now);
+        make(reused, longAgo); // older than process 1 of this machine
+        make(live, now);
+        make(mine, longAgo);
+        make(unknown, longAgo);
+        make(QStringLiteral("report.pdf"), longAgo);
+
+        PaperPageDevice device(pdfTarget(dir.filePath(QStringLiteral("list.pdf"))));
+        CellPrinter printer(device);
+        printer.print(QStringLiteral("x"));
+        printer.endDoc();
+        QStringList expected {live, mine, unknown, QStringLiteral("list.pdf"),
+                              QStringLiteral("report.pdf")};
+        QStringList files = filesIn(dir.path());
+        expected.sort();
+        files.sort();
+        QCOMPARE(files.join(u' '), expected.join(u' '));
     }
 
     void failureHalfWayLeavesNoFileAndKeepsTheOldOne()
@@ -276,18 +351,37 @@ private slots:
         QVERIFY(!QFileInfo::exists(none));
     }
 
-    void anUnwritableFolderIsAnErrorNotACrash()
+    // The message names the user's file and what happened, not a hidden spool file.
+    void aFileThatCannotBeMadeIsNamed_data()
     {
-        PaperPageDevice device(pdfTarget(QStringLiteral("/nonexistent-folder/list.pdf")));
-        CellPrinter printer(device);
-        printer.print(QStringLiteral("x"));
-        bool thrown = false;
-        try {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such folder")
+            << "/nonexistent-folder/list.pdf"
+            << "Error # 6001\n\"The PDF file cannot be created: /nonexistent-folder/list.pdf (No "
+               "such file or directory)\"";
+        QTest::newRow("a folder of that name")
+            << "FOLDER/list.pdf"
+            << "Error # 6001\n\"The PDF file cannot be created: FOLDER/list.pdf (Is a directory)\"";
+    }
+    void aFileThatCannotBeMadeIsNamed()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("list.pdf")));
+        target.replace(QStringLiteral("FOLDER"), dir.path());
+        message.replace(QStringLiteral("FOLDER"), dir.path());
+        ScriptedMsgBox boxes;
+        boxes.expect(message, QStringLiteral("Filemint"), 1, 6 + 16);
+        runCommand([&] {
+            PaperPageDevice device(pdfTarget(target));
+            CellPrinter printer(device);
+            printer.print(QStringLiteral("x"));
             printer.endDoc();
-        } catch (const engine::EngineError &e) {
-            thrown = e.code() == engine::ErrorCode::CannotCreateFile;
-        }
-        QVERIFY(thrown);
+        });
+        QVERIFY(boxes.unexpected().isEmpty());
+        QCOMPARE(filesIn(dir.path()), QStringList()); // no spool file left
     }
 
     void destinationFollowsPrinterSetUp()

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <unistd.h>
+
 using namespace fixtures;
 using engine::FieldDef;
 
@@ -191,9 +193,15 @@ private slots:
         bool jobWasOpen = false;
         PrintProgress::setHook([&](int done, int) {
             if (done == 100) {
-                jobWasOpen = !QDir::current()
-                                  .entryList({QStringLiteral(".*.pdf")}, QDir::Files | QDir::Hidden)
-                                  .isEmpty();
+                // The spool has no name: the job shows as a file this process holds open.
+                const QString here = QDir::currentPath() + u'/';
+                const QDir fds(QStringLiteral("/proc/self/fd"));
+                for (const QString &fd : fds.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+                    char target[4096] = {};
+                    if (::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target,
+                                   sizeof target - 1) > 0)
+                        jobWasOpen = jobWasOpen || QFile::decodeName(target).startsWith(here);
+                }
                 engine::Database::open(big).deleteTable(QStringLiteral("Items"));
             }
             return true;
