@@ -1,5 +1,7 @@
 #include "LabelReport.h"
 
+#include "ReportPrinted.h"
+
 #include "platform/MsgBox.h"
 #include "platform/ReadProgress.h"
 #include "platform/engine/Database.h"
@@ -124,7 +126,7 @@ bool print(const LabelPlan &plan, QWidget *owner)
     }
 
     const std::unique_ptr<PageDevice> device
-        = PrintDestination::openDevice(QStringLiteral("Filemint Labels"), owner);
+        = PrintDestination::openDevice(PrintDestination::reportName(s.CurrentTable, QStringLiteral("labels")), owner);
     if (!device)
         return false;
     LabelSheet sheet;
@@ -152,6 +154,7 @@ bool print(const LabelPlan &plan, QWidget *owner)
         return false;
     }
     printer.endDoc();
+    ReportPrinted::tell(printer.pagesPrinted(), device->destination());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "TableListReport.h"
 
+#include "ReportPrinted.h"
+
 #include "platform/MsgBox.h"
 #include "platform/ReadProgress.h"
 #include "platform/engine/Database.h"
@@ -115,7 +117,7 @@ bool print(const QStringList &fields, QWidget *owner)
     }
 
     const std::unique_ptr<PageDevice> device
-        = PrintDestination::openDevice(QStringLiteral("Filemint Table List"), owner);
+        = PrintDestination::openDevice(PrintDestination::reportName(s.CurrentTable, QStringLiteral("table list")), owner);
     if (!device)
         return false;
     const int columns = device->cells().width();
@@ -137,6 +139,7 @@ bool print(const QStringList &fields, QWidget *owner)
         return false;
     }
     printer.endDoc();
+    ReportPrinted::tell(printer.pagesPrinted(), device->destination());
     return true;
 }
 

@@ -50,6 +50,11 @@ public:
     // The status bar's "DataBase :" text: the file name, " - ", the table.
     static QString databasePanelText();
 
+    // A line in the status bar about what was just done ("3 pages to Customers labels.pdf");
+    // it stays until the next one.
+    static void showMessage(const QString &text);
+    static QString message();
+
     // A database file was created, or a table created in a database: windows listing
     // them read their lists again.
     static void announceNewDatabase(const QString &path);
@@ -71,4 +76,5 @@ private:
     static void makeCurrent(const QString &name);
 
     engine::Database m_server; // the current server database's connection, if any
+    QString m_message;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/CurrentPrinter.h"
 #include "platform/ErrorHandling.h"
+#include "platform/FileDialog.h"
 #include "platform/PrinterDialog.h"
 #include "platform/engine/EngineError.h"
 #include "platform/printing/CellPrinter.h"
@@ -65,8 +66,9 @@ class TstPrinting : public QObject
 private slots:
     void cleanup()
     {
-        PrintDestination::setAskHook({});
         PrintDestination::setChooseHook({});
+        PrintDestination::forgetLastFolder();
+        filedialog::setFileDialogHandler({});
     }
 
     void tabStopsAndLines_data()
@@ -384,36 +386,79 @@ private slots:
         QCOMPARE(filesIn(dir.path()), QStringList()); // no spool file left
     }
 
-    void destinationFollowsPrinterSetUp()
+    // Without a printer every print shows the file dialog, proposing a name from what
+    // is printed in the folder of Printer SetUp's file, then of the last PDF; an existing
+    // file is replaced only after Yes, and No goes back to the dialog.
+    void aPdfIsChosenInTheFileDialogEveryTime()
     {
         QPrinter &p = CurrentPrinter::printer();
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("chosen.pdf"));
+        QTemporaryDir dir, other;
         p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(file);
+        p.setOutputFileName(dir.filePath(QStringLiteral("chosen.pdf")));
         p.setPageOrientation(QPageLayout::Landscape);
-        int asked = 0;
-        PrintDestination::setAskHook([&] {
-            ++asked;
-            return QString();
-        });
-        auto target = PrintDestination::choose(QStringLiteral("t"));
+        const auto restore = qScopeGuard([&] { p.setPageOrientation(QPageLayout::Portrait); });
+        QStringList proposals, answers;
+        filedialog::setFileDialogHandler(
+            [&](filedialog::Purpose purpose, const QString &caption, const QString &proposal,
+                const QString &) {
+                proposals << QStringLiteral("%1 %2 %3")
+                                 .arg(purpose == filedialog::Purpose::Save ? "save" : "open",
+                                      caption, proposal);
+                return answers.isEmpty() ? QString() : answers.takeFirst();
+            });
+        ScriptedMsgBox boxes;
+        // Declined: nothing, silently.
+        QVERIFY(!PrintDestination::choose(QStringLiteral("Customers labels")));
+        QCOMPARE(proposals, QStringList {"save Print to File " + dir.filePath("Customers labels.pdf")});
+
+        answers << other.filePath(QStringLiteral("mine")); // no suffix typed
+        auto target = PrintDestination::choose(QStringLiteral("Customers table list"));
         QVERIFY(target);
-        QCOMPARE(target->name, file);
+        QCOMPARE(target->name, other.filePath(QStringLiteral("mine.pdf")));
+        QCOMPARE(target->title, QStringLiteral("Customers table list"));
         QCOMPARE(target->layout.orientation(), QPageLayout::Landscape);
         QVERIFY(PaperPageDevice::cellsFor(target->layout).width() > 100);
-        QCOMPARE(asked, 0);
 
-        // No printer and no file: the user is asked; declining prints nothing, silently.
-        p.setOutputFileName(QString());
-        p.setPageOrientation(QPageLayout::Portrait);
-        ScriptedMsgBox boxes;
-        QVERIFY(!PrintDestination::choose(QStringLiteral("t")));
-        QCOMPARE(asked, 1);
-        PrintDestination::setAskHook([&] { return file; });
-        target = PrintDestination::choose(QStringLiteral("t"));
+        // The next proposal is in the last PDF's folder; that file exists now.
+        QFile(other.filePath(QStringLiteral("Customers labels.pdf"))).open(QIODevice::WriteOnly);
+        const QString existing = other.filePath(QStringLiteral("Customers labels.pdf"));
+        const QString question = existing + QStringLiteral(" already exists.\nDo you want to replace it?");
+        proposals.clear();
+        answers << existing << existing;
+        boxes.expect(question, QStringLiteral("Print to File"), 7, 4 + 256); // No
+        boxes.expect(question, QStringLiteral("Print to File"), 6, 4 + 256); // Yes
+        target = PrintDestination::choose(QStringLiteral("Customers labels"));
         QVERIFY(target);
-        QCOMPARE(target->name, file);
+        QCOMPARE(target->name, existing);
+        QCOMPARE(proposals, (QStringList {"save Print to File " + existing,
+                                          "save Print to File " + existing}));
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
+    // A name the file system cannot take becomes one it can.
+    void theProposedNameIsAFileName_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "Customers labels" << "Customers labels.pdf";
+        QTest::newRow("separators") << "A/B\\C table list" << "A_B_C table list.pdf";
+        QTest::newRow("hidden") << "..x custom page" << "x custom page.pdf";
+    }
+    void theProposedNameIsAFileName()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, file);
+        QPrinter &p = CurrentPrinter::printer();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString());
+        QString proposal;
+        filedialog::setFileDialogHandler(
+            [&](filedialog::Purpose, const QString &, const QString &path, const QString &) {
+                proposal = path;
+                return QString();
+            });
+        QVERIFY(!PrintDestination::choose(what));
+        QCOMPARE(proposal, QDir::current().filePath(file));
     }
 
     void cancelInTheProgressDialogStopsThePrint()

@@ -4,6 +4,7 @@
 #include "support/UserActions.h"
 
 #include "platform/CurrentPrinter.h"
+#include "platform/FileDialog.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/RecordStream.h"
 #include "platform/printing/PrintDestination.h"
@@ -50,6 +51,9 @@ void printToPdf(const QString &file)
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(file);
     p.setPageOrientation(QPageLayout::Portrait);
+    // Each print shows the file dialog: the user takes this file.
+    filedialog::setFileDialogHandler(
+        [file](filedialog::Purpose, const QString &, const QString &, const QString &) { return file; });
 }
 
 namespace {
@@ -80,8 +84,9 @@ std::shared_ptr<TextPageDevice> printToText(int columns, int lines)
 void resetPrinting()
 {
     PrintDestination::setDeviceHook({});
-    PrintDestination::setAskHook({});
     PrintDestination::setChooseHook({});
+    PrintDestination::forgetLastFolder();
+    filedialog::setFileDialogHandler({});
     PrintProgress::setHook({});
 }
 

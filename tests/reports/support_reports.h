@@ -12,7 +12,8 @@ class TextPageDevice;
 // "Item<i>" made by "Acme" when i is 7, 21 or 40 and by "Bolt" otherwise.
 void createShop(const QString &file, int count = 50);
 
-// Sends the next prints to a PDF file through the current printer.
+// Sends the next prints to a PDF file: Printer SetUp's print-to-file, and the file
+// dialog every print shows answered with that file.
 void printToPdf(const QString &file);
 // Sends the next prints to a recording device; the returned device sees every page.
 std::shared_ptr<TextPageDevice> printToText(int columns = 80, int lines = 60);

@@ -2,6 +2,7 @@
 #include "support_reports.h"
 
 #include "platform/CurrentPrinter.h"
+#include "platform/FileDialog.h"
 #include "platform/FormRegistry.h"
 #include "platform/Grid.h"
 #include "platform/PrinterDialog.h"
@@ -16,6 +17,7 @@
 #include "reports/Form11.h"
 #include "reports/Form13.h"
 #include "shell/AppState.h"
+#include "shell/CurrentPlace.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
@@ -277,23 +279,37 @@ private slots:
         QVERIFY(Forms::ifLoaded<Form11>() && Forms::ifLoaded<Form11>()->isVisible());
     }
 
-    void noPrinterAsksForAFileAndDecliningPrintsNothing()
+    // Without a printer the print asks for its file, proposing one named after the table
+    // and the report; declining prints nothing; afterwards the status bar says what went
+    // where.
+    void thePrintAsksForItsFileAndSaysWhereItWent()
     {
         QPrinter &p = CurrentPrinter::printer();
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(QString());
-        int asked = 0;
-        PrintDestination::setAskHook([&] {
-            ++asked;
-            return QString();
-        });
+        QStringList proposals;
+        QString answer;
+        filedialog::setFileDialogHandler(
+            [&](filedialog::Purpose, const QString &, const QString &proposal, const QString &) {
+                proposals << proposal;
+                return answer;
+            });
         ScriptedMsgBox boxes;
+        CurrentPlace::showMessage(QString());
         Form13 &f = openReport({QStringLiteral("Name")});
         f.Command3D3->click();
-        QCOMPARE(asked, 1);
+        const QString proposed = QDir::current().filePath(QStringLiteral("Items table list.pdf"));
+        QCOMPARE(proposals, QStringList {proposed});
         QCOMPARE(
             QDir::current().entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".pdf")),
             QStringList());
+        QCOMPARE(CurrentPlace::message(), QString());
+
+        answer = proposed;
+        f.Command3D3->click();
+        QCOMPARE(pdfPages(proposed), 1);
+        QCOMPARE(CurrentPlace::message(), QStringLiteral("1 page to Items table list.pdf"));
+        QVERIFY(boxes.unexpected().isEmpty());
     }
 
 private:
