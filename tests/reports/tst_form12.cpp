@@ -103,9 +103,10 @@ private slots:
     {
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("header");
-        QTest::newRow("table list") << 1 << "Print Order";
-        QTest::newRow("custom page") << 2 << "Fields Selected";
-        QTest::newRow("labels") << 3 << "Fields Selected";
+        QTest::addColumn<QString>("heading"); // names the report being made
+        QTest::newRow("table list") << 1 << "Print Order" << "Table List Report";
+        QTest::newRow("custom page") << 2 << "Fields Selected" << "Custom Page Report";
+        QTest::newRow("labels") << 3 << "Fields Selected" << "Label Report";
     }
     void printReportOpensTheReportsWindowByType()
     {
@@ -123,6 +124,7 @@ private slots:
         Form11 *reports = Forms::ifLoaded<Form11>();
         QVERIFY(reports && reports->isVisible());
         QTEST(reports->Label4->text(), "header");
+        QTEST(reports->Label2->text(), "heading");
         QVERIFY(reports->List1->isHidden() && reports->List1->count() == 0);
         for (SSOption *o : options)
             QCOMPARE(o->value(), 0);
