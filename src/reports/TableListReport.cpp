@@ -35,6 +35,65 @@ QStringList memoPieces(const QString &text, int width)
 }
 } // namespace
 
+Heading heading()
+{
+    const AppState &s = appState();
+    return {s.ReportTitle.isEmpty() ? s.CurrentTable : s.ReportTitle,
+            s.ReportDate.isEmpty()
+                ? engine::values::formatDate(QDateTime(QDate::currentDate(), QTime(), Qt::UTC))
+                : s.ReportDate};
+}
+
+namespace {
+// Text placed from a print column (counted from 1) on a line.
+void place(QString &line, int column, const QString &text)
+{
+    const int at = std::max(0, column - 1);
+    if (line.size() < at)
+        line += QString(at - line.size(), u' ');
+    line.replace(at, text.size(), text);
+}
+} // namespace
+
+CellPrinter::PageFrame pageFrame(const TableListLayout &layout, const Heading &heading, int columns)
+{
+    CellPrinter::PageFrame frame;
+    const int first = TableListLayout::FirstPrintColumn;
+    const QString title = CellPrinter::printable(heading.title);
+    const QString date = CellPrinter::printable(heading.date);
+    QString top;
+    place(top, first, title);
+    if (!date.isEmpty()) {
+        const int right = std::max(std::min(layout.lineWidth, columns), first + int(title.size()) + 2
+                                                                            + int(date.size()) - 1);
+        if (right <= columns) {
+            place(top, right - int(date.size()) + 1, date);
+            frame.firstPageHead << top;
+        } else { // no room beside the title: a line of its own
+            QString below;
+            place(below, first, date);
+            frame.firstPageHead << top << below;
+        }
+    } else {
+        frame.firstPageHead << top;
+    }
+    frame.firstPageHead << QString();
+
+    QString names, rules;
+    for (const TableListLayout::Column &c : layout.columns) {
+        // One cell short of the column, so neighbours' names and rules stay apart.
+        const int room = std::max(1, c.width - 1);
+        place(names, c.printColumn, CellPrinter::printable(c.field).left(room));
+        place(rules, c.printColumn, QString(room, u'-'));
+    }
+    frame.everyPageHead << names << rules;
+    frame.foot = [columns](int page) {
+        const QString text = QStringLiteral("Page %1").arg(page);
+        return QString(std::max<qsizetype>(0, (columns - text.size()) / 2), u' ') + text;
+    };
+    return frame;
+}
+
 void printRecord(CellPrinter &printer, const QStringList &values, const TableListLayout &layout)
 {
     QList<QStringList> continuation(layout.columns.size());
@@ -133,6 +192,7 @@ bool print(const QStringList &fields, QWidget *owner)
     }
 
     CellPrinter printer(*device);
+    printer.setPageFrame(pageFrame(layout, heading(), columns));
     PrintProgress progress(QStringLiteral("Printing the table list..."), count, owner);
     if (!printRecords(printer, records, layout, progress)) {
         printer.abandon();

@@ -195,6 +195,52 @@ private slots:
         QVERIFY(page2[0].contains(QLatin1String("1064")));
     }
 
+    // Head lines on the first page, head lines on every page, the foot on each page's
+    // last line; a frame too big for the page gives way so the body still prints.
+    void pageFrame_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QStringList>("text");
+        QTest::newRow("two pages")
+            << 8 << 7
+            << QStringList {"Title", "Name", "----", "r1", "r2", "r3", "", "Page 1", "\f",
+                            "Name", "----", "r4", "r5", "r6", "r7", "", "Page 2"};
+        QTest::newRow("the last page full to its foot")
+            << 8 << 3 << QStringList {"Title", "Name", "----", "r1", "r2", "r3", "", "Page 1"};
+        QTest::newRow("no room for the foot") << 4 << 2
+                                               << QStringList {"Title", "Name", "----", "r1", "\f",
+                                                               "Name", "----", "r2"};
+        QTest::newRow("room for the body only") << 2 << 3
+                                                 << QStringList {"r1", "r2", "\f", "r3"};
+    }
+    void pageFrame()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, records);
+        TextPageDevice device(QSize(20, lines));
+        CellPrinter printer(device);
+        printer.setPageFrame({{QStringLiteral("Title")},
+                              {QStringLiteral("Name"), QStringLiteral("----")},
+                              [](int page) { return QStringLiteral("Page %1").arg(page); }});
+        for (int r = 1; r <= records; ++r) {
+            printer.print(QStringLiteral("r%1").arg(r));
+            printer.newLine();
+        }
+        printer.endDoc();
+        QTEST(device.text(), "text");
+    }
+
+    void headLinesWrapAsPrintedLinesDo()
+    {
+        TextPageDevice device(QSize(10, 20));
+        CellPrinter printer(device);
+        printer.setPageFrame({{}, {QStringLiteral(" Name     Maker   ")}, {}}); // Maker at 11
+        printer.print(QStringLiteral("x"));
+        printer.endDoc();
+        QCOMPARE(device.text(), (QStringList {" Name", "Maker", "x"}));
+    }
+
     void aCupsQueueReceivesTheSamePages()
     {
         // A stand-in for CUPS's lp that keeps what it was given.

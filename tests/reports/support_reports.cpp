@@ -140,6 +140,30 @@ int pdfPages(const QString &file)
     return pages.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1).toInt();
 }
 
+QStringList listBody(const QStringList &lines)
+{
+    static const QRegularExpression rule(QStringLiteral("^[ -]*-[ -]*$"));
+    static const QRegularExpression foot(QStringLiteral("^ *Page \\d+$"));
+    QStringList out;
+    bool inBody = false;
+    qsizetype pageStart = 0; // where this page's body begins in out
+    for (const QString &line : lines) {
+        if (line == QLatin1String("\f") || foot.match(line).hasMatch()) {
+            if (inBody)
+                while (out.size() > pageStart && out.last().isEmpty())
+                    out.removeLast();
+            inBody = false;
+        } else if (!inBody || (out.size() == pageStart && rule.match(line).hasMatch())) {
+            // A rule wider than the page goes on over several lines.
+            inBody = inBody || rule.match(line).hasMatch();
+            pageStart = out.size();
+        } else {
+            out << line;
+        }
+    }
+    return out;
+}
+
 QStringList items(const QListWidget *list)
 {
     QStringList out;

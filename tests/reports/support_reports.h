@@ -35,6 +35,10 @@ QList<PdfWord> pdfWords(const QString &file);
 // Pages of a PDF file, 0 when it is missing or unreadable.
 int pdfPages(const QString &file);
 
+// The records' lines of a printed table list: each page's lines after its rule line of
+// dashes, without the blank lines before its "Page n" foot and the foot.
+QStringList listBody(const QStringList &lines);
+
 // The items of a list box, in order.
 class QListWidget;
 QStringList items(const QListWidget *list);

@@ -176,7 +176,7 @@ private slots:
         QVERIFY(boxes.unexpected().isEmpty());
         // Six cells of margin, then Name at 2, Stock at 12 (11 wide), Maker at 23.
         QCOMPARE(
-            pdfText(file),
+            listBody(pdfText(file)),
             (QStringList {"       Item7     7000       Acme", "       Item21    21000      Acme",
                           "       Item40    40000      Acme"}));
     }
@@ -195,7 +195,7 @@ private slots:
         Form13 &f = openReport({QStringLiteral("Stock"), QStringLiteral("Name")});
         auto device = printToText();
         f.Command3D3->click();
-        QCOMPARE(device->text(), QStringList {" 1234567890 Item1"});
+        QCOMPARE(listBody(device->text()), QStringList {" 1234567890 Item1"});
         f.Command3D1->click();
         QCOMPARE(f.Grid1->colWidth(0), (11 + 2) * 90);
     }
@@ -207,7 +207,7 @@ private slots:
         Form13 &f = openReport({QStringLiteral("Name"), QStringLiteral("Name")});
         auto device = printToText();
         f.Command3D3->click();
-        QCOMPARE(device->text(), QStringList {" Item2     Item2"});
+        QCOMPARE(listBody(device->text()), QStringList {" Item2     Item2"});
     }
 
     void thePicksAreCopiedWhenTheWindowOpens()
