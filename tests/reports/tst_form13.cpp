@@ -25,7 +25,10 @@
 
 #include <sqlite3.h>
 
+#include <QDate>
 #include <QDir>
+#include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
@@ -140,6 +143,63 @@ private slots:
         // An empty record source: the heading row only, with the notice.
         QCOMPARE(f.Grid1->rows(), 1);
         QCOMPARE(gridRow(f.Grid1, 0), (QStringList {"A", "B", "C"}));
+    }
+
+    // The preview carries the paper's headings: the title and date over the grid (the
+    // set-up's, or the table and today), the field names in its heading row.
+    void thePreviewShowsTheListsTitleAndDate()
+    {
+        ScriptedMsgBox boxes;
+        Form13 &f = openReport({QStringLiteral("Name"), QStringLiteral("Maker")});
+        f.Command3D1->click();
+        QVERIFY(f.TitleLabel->isVisible() && f.DateLabel->isVisible());
+        QCOMPARE(f.TitleLabel->text(), QStringLiteral("Items"));
+        QCOMPARE(f.DateLabel->text(),
+                 QLocale::c().toString(QDate::currentDate(), QStringLiteral("M/d/yyyy")));
+        QCOMPARE(f.TitleLabel->x(), f.Grid1->x());
+        QCOMPARE(f.DateLabel->geometry().right(), f.Grid1->geometry().right());
+
+        appState().ReportTitle = QStringLiteral("Stock list");
+        appState().ReportDate = QStringLiteral("Spring 2024");
+        f.Command3D1->click();
+        QCOMPARE(f.TitleLabel->text(), QStringLiteral("Stock list"));
+        QCOMPARE(f.DateLabel->text(), QStringLiteral("Spring 2024"));
+        f.Command3D4->click(); // Exit: the grid and its headings go
+        QVERIFY(f.TitleLabel->isHidden() && f.DateLabel->isHidden());
+    }
+
+    // An enlarged window gives the grid the room: more rows, and more columns of a list
+    // wider than the laid-out cap; the buttons stay at the bottom.
+    void anEnlargedWindowGivesTheGridTheRoom()
+    {
+        engine::Database::open(Shop).createTable(
+            table(QStringLiteral("Wide"),
+                  {text(QStringLiteral("A"), 30), text(QStringLiteral("B"), 30),
+                   text(QStringLiteral("C"), 30)}));
+        ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("There are no records to show."), QStringLiteral("No Records"), 1, 6);
+        chooseTable(Shop, QStringLiteral("Wide"));
+        Form13 &f = openReport({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        f.Command3D1->click();
+        QCOMPARE(f.Grid1->geometry(), twips::toPixels(167, 1320, 7600, 1575));
+        const QRect print = f.Command3D3->geometry();
+
+        const int extraW = 3000, extraH = 2400; // twips
+        f.resize(f.size() + twips::toPixels(0, 0, extraW, extraH).size());
+        // Three columns of 2880 need 8640 + 125: they fit now, centred in the wider window.
+        QCOMPARE(f.Grid1->geometry(),
+                 twips::toPixels((7935 + extraW - 8640) / 2, 1320, 8765, 1575 + extraH));
+        QCOMPARE(f.Command3D3->x(), print.x());
+        QVERIFY(qAbs(f.Command3D3->y() - (print.y() + twips::toPixelsY(extraH))) <= 1);
+        QVERIFY(f.Command3D3->geometry().bottom() < f.height());
+        QVERIFY(f.Grid1->geometry().bottom() < f.Command3D3->y());
+
+        // A narrow list keeps its width, centred, and grows in height.
+        chooseTable(Shop, QStringLiteral("Items"));
+        openReport({QStringLiteral("Name"), QStringLiteral("Maker")});
+        f.Command3D1->click();
+        QCOMPARE(f.Grid1->geometry(),
+                 twips::toPixels((7935 + extraW - 3060) / 2, 1320, 3185, 1575 + extraH));
     }
 
     void aNullCellAfterAFilledOneShowsNothing()
