@@ -8,6 +8,7 @@
 #include "reports/Form12.h"
 #include "shell/AppState.h"
 #include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
 #include "support/UserActions.h"
@@ -66,6 +67,18 @@ private slots:
         QCOMPARE(describeMenu(f.menu(QStringLiteral("RptMnu6"))),
                  (QStringList {"CPgMnu6=&Custom Page/4400", "LbRpt6=&Labels/4500",
                                "TMnu6=&Table List/4300", "-", "PRptMnu6=&Print Report"}));
+    }
+
+    // In the frame, under its title bar, the title box at the window's foot shows whole.
+    void theTitleBoxShowsWholeInTheFrame()
+    {
+        GuiTestFrame gui;
+        QVERIFY(gui.ready());
+        Form12 &f = setUp();
+        f.Check3D2->click();
+        QVERIFY(f.Text3->isVisible());
+        QVERIFY(f.rect().contains(f.Text3->geometry()));
+        QVERIFY(f.rect().contains(f.Text2->geometry()));
     }
 
     void optionsSetTheType()
