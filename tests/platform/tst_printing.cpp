@@ -325,8 +325,8 @@ private slots:
         }
     }
 
-    // Spool files of a process that no longer runs, or that began after the file was
-    // last written, go when the folder is next used; nothing else does.
+    // Spool files of this machine's processes that no longer run, or that began after
+    // the file was last written, go when the folder is next used; nothing else does.
     void staleSpoolFilesGoWhenTheFolderIsUsed()
     {
         QProcess gone;
@@ -349,18 +349,21 @@ private slots:
         const QString mine = SpoolFile::hiddenNamePrefix(QCoreApplication::applicationPid())
                              + QStringLiteral("dddddd.pdf");
         const QString unknown = QStringLiteral(".filemint-print-eeeeee.pdf");
+        const QString elsewhere = SpoolFile::hiddenNamePrefix(deadPid, QStringLiteral("other-host.lan"))
+                                  + QStringLiteral("ffffff.pdf");
         make(dead, now);
         make(reused, longAgo); // older than process 1 of this machine
         make(live, now);
         make(mine, longAgo);
         make(unknown, longAgo);
+        make(elsewhere, longAgo); // another machine's, in a shared folder
         make(QStringLiteral("report.pdf"), longAgo);
 
         PaperPageDevice device(pdfTarget(dir.filePath(QStringLiteral("list.pdf"))));
         CellPrinter printer(device);
         printer.print(QStringLiteral("x"));
         printer.endDoc();
-        QStringList expected {live, mine, unknown, QStringLiteral("list.pdf"),
+        QStringList expected {live, mine, unknown, elsewhere, QStringLiteral("list.pdf"),
                               QStringLiteral("report.pdf")};
         QStringList files = filesIn(dir.path());
         expected.sort();

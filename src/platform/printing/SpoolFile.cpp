@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSysInfo>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -84,9 +85,13 @@ bool isStale(qint64 pid, const QFileInfo &file)
 
 SpoolFile::~SpoolFile() { remove(); }
 
-QString SpoolFile::hiddenNamePrefix(qint64 pid)
+QString SpoolFile::hiddenNamePrefix(qint64 pid, const QString &host)
 {
-    return QStringLiteral(".filemint-print-%1-").arg(pid);
+    // The host too: a folder shared over the network may hold another machine's spool,
+    // whose process id means nothing here.
+    QString safeHost = host.isNull() ? QSysInfo::machineHostName() : host;
+    safeHost.replace(u'/', u'_');
+    return QStringLiteral(".filemint-print-%1.%2-").arg(pid).arg(safeHost);
 }
 
 void SpoolFile::setUnnamedAllowed(bool allowed) { unnamedAllowed = allowed; }
@@ -191,12 +196,16 @@ void SpoolFile::removeStale(const QString &folder)
 {
     const QDir dir(folder);
     const QString lead = QStringLiteral(".filemint-print-");
-    for (const QFileInfo &file :
-         dir.entryInfoList({lead + QStringLiteral("*-*.pdf")}, QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString rest = file.fileName().mid(lead.size());
+    const QString here = hiddenNamePrefix(0).mid(lead.size() + 2); // "<host>-"
+    for (const QFileInfo &file : dir.entryInfoList({lead + QStringLiteral("*.*-*.pdf")},
+                                                   QDir::Files | QDir::Hidden | QDir::System)) {
+        // ".filemint-print-<pid>.<host>-XXXXXX.pdf"; the random part holds no '-'.
+        const QString name = file.fileName();
+        const QString middle = name.mid(lead.size(), name.lastIndexOf(u'-') + 1 - lead.size());
+        const qsizetype dot = middle.indexOf(u'.');
         bool ok = false;
-        const qint64 pid = rest.left(rest.indexOf(u'-')).toLongLong(&ok);
-        if (!ok || pid <= 0 || pid == ::getpid())
+        const qint64 pid = middle.left(dot).toLongLong(&ok);
+        if (!ok || pid <= 0 || pid == ::getpid() || middle.mid(dot + 1) != here)
             continue;
         if (isStale(pid, file))
             QFile::remove(file.absoluteFilePath());

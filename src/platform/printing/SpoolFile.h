@@ -5,8 +5,9 @@
 // The file a print is written to before it reaches its target. Where the file system
 // has them it is an unnamed file (O_TMPFILE): a print killed half-way leaves nothing
 // behind, and the finished file gets its name in one step. Elsewhere it is a hidden file
-// whose name carries the process id (".filemint-print-<pid>-XXXXXX.pdf"); such files of
-// a process that no longer runs are removed when the folder is next used.
+// whose name carries the process id and the host (".filemint-print-<pid>.<host>-XXXXXX.pdf");
+// such files of this host's processes that no longer run are removed when the folder is
+// next used.
 //
 // Errors are PrintError naming the user's target, never the spool file.
 class SpoolFile
@@ -33,11 +34,12 @@ public:
     void moveTo(const QString &target);
     void remove() noexcept;
 
-    // Removes the spool files of processes that no longer run (or that started after
-    // the file was last written, so their id was reused) from the folder.
+    // Removes from the folder the spool files of this host's processes that no longer
+    // run (or that started after the file was last written, so their id was reused).
     static void removeStale(const QString &folder);
-    // The hidden name's pattern for a process id, for tests.
-    static QString hiddenNamePrefix(qint64 pid);
+    // The start of a hidden spool's name for a process id on a host (this one by
+    // default), for tests.
+    static QString hiddenNamePrefix(qint64 pid, const QString &host = QString());
     // Tests force the hidden named file where unnamed ones would do.
     static void setUnnamedAllowed(bool allowed);
 
