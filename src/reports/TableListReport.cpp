@@ -40,7 +40,7 @@ Heading heading()
     const AppState &s = appState();
     return {s.ReportTitle.isEmpty() ? s.CurrentTable : s.ReportTitle,
             s.ReportDate.isEmpty()
-                ? engine::values::formatDate(QDateTime(QDate::currentDate(), QTime(), Qt::UTC))
+                ? engine::values::formatDate(QDateTime(QDate::currentDate(), QTime(0, 0), Qt::UTC))
                 : s.ReportDate};
 }
 
