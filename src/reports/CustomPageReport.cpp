@@ -76,8 +76,8 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
                QStringLiteral("No Records"));
         return {};
     }
-    const std::unique_ptr<PageDevice> device
-        = PrintDestination::openDevice(PrintDestination::reportName(s.CurrentTable, QStringLiteral("custom page")), owner);
+    const std::unique_ptr<PageDevice> device = PrintDestination::openDevice(
+        PrintDestination::reportName(s.CurrentTable, QStringLiteral("custom page")), owner);
     if (!device)
         return {};
     CellPrinter printer(*device);

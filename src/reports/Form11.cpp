@@ -138,9 +138,9 @@ void Form11::followReportType()
     const qint16 type = appState().ReportType;
     Label4->setText(type == 1 ? QStringLiteral("Print Order") : QStringLiteral("Fields Selected"));
     // The heading names the report being made.
-    Label2->setText(type == 2   ? QStringLiteral("Custom Page Report")
-                    : type == 3 ? QStringLiteral("Label Report")
-                                : QStringLiteral("Table List Report"));
+    Label2->setText(type == 2       ? QStringLiteral("Custom Page Report")
+                        : type == 3 ? QStringLiteral("Label Report")
+                                    : QStringLiteral("Table List Report"));
 }
 
 void Form11::chooseFields()

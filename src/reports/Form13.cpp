@@ -190,8 +190,8 @@ void Form13::placeControls()
     constexpr int DesignWidth = 7815, DesignHeight = 4140;
     const int extraWidth = std::max(0, twips::fromPixelsX(width()) - DesignWidth);
     const int extraHeight = std::max(0, twips::fromPixelsY(height()) - DesignHeight);
-    const std::pair<SSCommand *, int> buttons[] = {
-        {Command3D1, 480}, {Command3D2, 2280}, {Command3D3, 4200}, {Command3D4, 6120}};
+    const std::pair<SSCommand *, int> buttons[]
+        = {{Command3D1, 480}, {Command3D2, 2280}, {Command3D3, 4200}, {Command3D4, 6120}};
     for (const auto &button : buttons)
         button.first->move(twips::toPixels(button.second, 3360 + extraHeight, 0, 0).topLeft());
     if (!m_previewShown)

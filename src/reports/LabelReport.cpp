@@ -125,8 +125,8 @@ bool print(const LabelPlan &plan, QWidget *owner)
         return false;
     }
 
-    const std::unique_ptr<PageDevice> device
-        = PrintDestination::openDevice(PrintDestination::reportName(s.CurrentTable, QStringLiteral("labels")), owner);
+    const std::unique_ptr<PageDevice> device = PrintDestination::openDevice(
+        PrintDestination::reportName(s.CurrentTable, QStringLiteral("labels")), owner);
     if (!device)
         return false;
     LabelSheet sheet;

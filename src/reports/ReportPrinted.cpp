@@ -5,7 +5,8 @@
 namespace ReportPrinted {
 QString text(int pages, const QString &destination)
 {
-    const QString count = pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages);
+    const QString count
+        = pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages);
     return destination.isEmpty() ? count + QStringLiteral(" printed")
                                  : count + QStringLiteral(" to ") + destination;
 }

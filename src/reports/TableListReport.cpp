@@ -64,8 +64,8 @@ CellPrinter::PageFrame pageFrame(const TableListLayout &layout, const Heading &h
     QString top;
     place(top, first, title);
     if (!date.isEmpty()) {
-        const int right = std::max(std::min(layout.lineWidth, columns), first + int(title.size()) + 2
-                                                                            + int(date.size()) - 1);
+        const int right = std::max(std::min(layout.lineWidth, columns),
+                                   first + int(title.size()) + 2 + int(date.size()) - 1);
         if (right <= columns) {
             place(top, right - int(date.size()) + 1, date);
             frame.firstPageHead << top;
@@ -175,8 +175,8 @@ bool print(const QStringList &fields, QWidget *owner)
         return false;
     }
 
-    const std::unique_ptr<PageDevice> device
-        = PrintDestination::openDevice(PrintDestination::reportName(s.CurrentTable, QStringLiteral("table list")), owner);
+    const std::unique_ptr<PageDevice> device = PrintDestination::openDevice(
+        PrintDestination::reportName(s.CurrentTable, QStringLiteral("table list")), owner);
     if (!device)
         return false;
     const int columns = device->cells().width();

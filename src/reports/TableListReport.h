@@ -32,7 +32,8 @@ Heading heading();
 // the date ending at the list's right edge (or the page's, if narrower), then a blank
 // line; on every page, the field names over their columns (cut to the column's width)
 // and a rule under each; "Page n" centred at the foot.
-CellPrinter::PageFrame pageFrame(const TableListLayout &layout, const Heading &heading, int columns);
+CellPrinter::PageFrame
+pageFrame(const TableListLayout &layout, const Heading &heading, int columns);
 
 // The whole command: reads the shared state's database and record source. Returns
 // true when the job was printed; a declined question or Cancel returns false.

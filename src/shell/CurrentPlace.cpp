@@ -127,7 +127,10 @@ void CurrentPlace::showMessage(const QString &text)
     StatusPanels::setMessage(text);
 }
 
-QString CurrentPlace::message() { return instance().m_message; }
+QString CurrentPlace::message()
+{
+    return instance().m_message;
+}
 
 void CurrentPlace::announceNewDatabase(const QString &path)
 {

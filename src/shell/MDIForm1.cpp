@@ -238,11 +238,12 @@ void MDIForm1::placeMessage()
     if (room.width() < twips::toPixelsX(2880)) {
         // No room beside the panel: the free part of the database panel.
         const int used = Label5->fontMetrics().horizontalAdvance(Label5->text());
-        room = panel->geometry().adjusted(twips::toPixelsX(480) + used, 2, -twips::toPixelsX(90), -2);
+        room = panel->geometry().adjusted(twips::toPixelsX(480) + used, 2, -twips::toPixelsX(90),
+                                          -2);
     }
     StatusMessage->setGeometry(room);
-    StatusMessage->setText(
-        StatusMessage->fontMetrics().elidedText(m_message, Qt::ElideMiddle, std::max(0, room.width())));
+    StatusMessage->setText(StatusMessage->fontMetrics().elidedText(m_message, Qt::ElideMiddle,
+                                                                   std::max(0, room.width())));
     StatusMessage->setToolTip(m_message);
     StatusMessage->setVisible(room.width() > 0);
     StatusMessage->raise();
@@ -271,7 +272,10 @@ void MDIForm1::setMessagePanel(const QString &text)
     m_message = text;
     placeMessage();
 }
-QString MDIForm1::messagePanel() const { return m_message; }
+QString MDIForm1::messagePanel() const
+{
+    return m_message;
+}
 QString MDIForm1::databasePanel() const { return Label5->text(); }
 
 void MDIForm1::setWindowButtonsEnabled(bool enabled)

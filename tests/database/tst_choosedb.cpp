@@ -247,7 +247,8 @@ private slots:
         ChooseDB &w = chooser();
         {
             ScriptedMsgBox box;
-            box.expect(QStringLiteral("Must Choose DataBase !"), QStringLiteral("No DataBase"), 1, 6);
+            box.expect(QStringLiteral("Must Choose DataBase !"), QStringLiteral("No DataBase"), 1,
+                       6);
             trigger(w, QStringLiteral("PRptMnu1"));
             QVERIFY(box.unexpected().isEmpty());
             QVERIFY(!Forms::ifLoaded<Form12>());

@@ -203,16 +203,13 @@ private slots:
         QTest::addColumn<int>("records");
         QTest::addColumn<QStringList>("text");
         QTest::newRow("two pages")
-            << 8 << 7
-            << QStringList {"Title", "Name", "----", "r1", "r2", "r3", "", "Page 1", "\f",
-                            "Name", "----", "r4", "r5", "r6", "r7", "", "Page 2"};
+            << 8 << 7 << QStringList {"Title", "Name", "----", "r1", "r2", "r3", "", "Page 1", "\f",
+                                      "Name",  "----", "r4",   "r5", "r6", "r7", "", "Page 2"};
         QTest::newRow("the last page full to its foot")
             << 8 << 3 << QStringList {"Title", "Name", "----", "r1", "r2", "r3", "", "Page 1"};
-        QTest::newRow("no room for the foot") << 4 << 2
-                                               << QStringList {"Title", "Name", "----", "r1", "\f",
-                                                               "Name", "----", "r2"};
-        QTest::newRow("room for the body only") << 2 << 3
-                                                 << QStringList {"r1", "r2", "\f", "r3"};
+        QTest::newRow("no room for the foot")
+            << 4 << 2 << QStringList {"Title", "Name", "----", "r1", "\f", "Name", "----", "r2"};
+        QTest::newRow("room for the body only") << 2 << 3 << QStringList {"r1", "r2", "\f", "r3"};
     }
     void pageFrame()
     {
@@ -290,7 +287,8 @@ private slots:
         } catch (const PrintError &e) {
             said = e.text();
         }
-        QCOMPARE(said, QStringLiteral("The printer did not take the job: broken (lp: no such queue)"));
+        QCOMPARE(said,
+                 QStringLiteral("The printer did not take the job: broken (lp: no such queue)"));
         QCOMPARE(QDir::temp().entryList({QStringLiteral(".filemint-print-*")},
                                         QDir::Files | QDir::Hidden),
                  QStringList());
@@ -318,7 +316,8 @@ private slots:
                 QCOMPARE(during, QStringList());
             } else {
                 QCOMPARE(during.size(), 1);
-                QVERIFY(during[0].startsWith(SpoolFile::hiddenNamePrefix(QCoreApplication::applicationPid())));
+                QVERIFY(during[0].startsWith(
+                    SpoolFile::hiddenNamePrefix(QCoreApplication::applicationPid())));
             }
             QCOMPARE(filesIn(dir.path()), QStringList {"list.pdf"});
             QCOMPARE(pdfText(file, {"-f", "3", "-l", "3"}).value(0), QStringLiteral("      line"));
@@ -347,10 +346,11 @@ private slots:
         const QString reused = SpoolFile::hiddenNamePrefix(1) + QStringLiteral("bbbbbb.pdf");
         const QString live = SpoolFile::hiddenNamePrefix(1) + QStringLiteral("cccccc.pdf");
         const QString mine = SpoolFile::hiddenNamePrefix(QCoreApplication::applicationPid())
-                             + QStringLiteral("dddddd.pdf");
+            + QStringLiteral("dddddd.pdf");
         const QString unknown = QStringLiteral(".filemint-print-eeeeee.pdf");
-        const QString elsewhere = SpoolFile::hiddenNamePrefix(deadPid, QStringLiteral("other-host.lan"))
-                                  + QStringLiteral("ffffff.pdf");
+        const QString elsewhere
+            = SpoolFile::hiddenNamePrefix(deadPid, QStringLiteral("other-host.lan"))
+            + QStringLiteral("ffffff.pdf");
         make(dead, now);
         make(reused, longAgo); // older than process 1 of this machine
         make(live, now);
@@ -363,7 +363,11 @@ private slots:
         CellPrinter printer(device);
         printer.print(QStringLiteral("x"));
         printer.endDoc();
-        QStringList expected {live, mine, unknown, elsewhere, QStringLiteral("list.pdf"),
+        QStringList expected {live,
+                              mine,
+                              unknown,
+                              elsewhere,
+                              QStringLiteral("list.pdf"),
                               QStringLiteral("report.pdf")};
         QStringList files = filesIn(dir.path());
         expected.sort();
@@ -447,18 +451,18 @@ private slots:
         p.setPageOrientation(QPageLayout::Landscape);
         const auto restore = qScopeGuard([&] { p.setPageOrientation(QPageLayout::Portrait); });
         QStringList proposals, answers;
-        filedialog::setFileDialogHandler(
-            [&](filedialog::Purpose purpose, const QString &caption, const QString &proposal,
-                const QString &) {
-                proposals << QStringLiteral("%1 %2 %3")
-                                 .arg(purpose == filedialog::Purpose::Save ? "save" : "open",
-                                      caption, proposal);
-                return answers.isEmpty() ? QString() : answers.takeFirst();
-            });
+        filedialog::setFileDialogHandler([&](filedialog::Purpose purpose, const QString &caption,
+                                             const QString &proposal, const QString &) {
+            proposals << QStringLiteral("%1 %2 %3")
+                             .arg(purpose == filedialog::Purpose::Save ? "save" : "open", caption,
+                                  proposal);
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        });
         ScriptedMsgBox boxes;
         // Declined: nothing, silently.
         QVERIFY(!PrintDestination::choose(QStringLiteral("Customers labels")));
-        QCOMPARE(proposals, QStringList {"save Print to File " + dir.filePath("Customers labels.pdf")});
+        QCOMPARE(proposals,
+                 QStringList {"save Print to File " + dir.filePath("Customers labels.pdf")});
 
         answers << other.filePath(QStringLiteral("mine")); // no suffix typed
         auto target = PrintDestination::choose(QStringLiteral("Customers table list"));
@@ -471,7 +475,8 @@ private slots:
         // The next proposal is in the last PDF's folder; that file exists now.
         QFile(other.filePath(QStringLiteral("Customers labels.pdf"))).open(QIODevice::WriteOnly);
         const QString existing = other.filePath(QStringLiteral("Customers labels.pdf"));
-        const QString question = existing + QStringLiteral(" already exists.\nDo you want to replace it?");
+        const QString question
+            = existing + QStringLiteral(" already exists.\nDo you want to replace it?");
         proposals.clear();
         answers << existing << existing;
         boxes.expect(question, QStringLiteral("Print to File"), 7, 4 + 256); // No
@@ -479,8 +484,9 @@ private slots:
         target = PrintDestination::choose(QStringLiteral("Customers labels"));
         QVERIFY(target);
         QCOMPARE(target->name, existing);
-        QCOMPARE(proposals, (QStringList {"save Print to File " + existing,
-                                          "save Print to File " + existing}));
+        QCOMPARE(
+            proposals,
+            (QStringList {"save Print to File " + existing, "save Print to File " + existing}));
         QVERIFY(boxes.unexpected().isEmpty());
     }
 
@@ -489,9 +495,12 @@ private slots:
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("file");
-        QTest::newRow("plain") << "Customers labels" << "Customers labels.pdf";
-        QTest::newRow("separators") << "A/B\\C table list" << "A_B_C table list.pdf";
-        QTest::newRow("hidden") << "..x custom page" << "x custom page.pdf";
+        QTest::newRow("plain") << "Customers labels"
+                               << "Customers labels.pdf";
+        QTest::newRow("separators") << "A/B\\C table list"
+                                    << "A_B_C table list.pdf";
+        QTest::newRow("hidden") << "..x custom page"
+                                << "x custom page.pdf";
     }
     void theProposedNameIsAFileName()
     {

@@ -52,8 +52,8 @@ void printToPdf(const QString &file)
     p.setOutputFileName(file);
     p.setPageOrientation(QPageLayout::Portrait);
     // Each print shows the file dialog: the user takes this file.
-    filedialog::setFileDialogHandler(
-        [file](filedialog::Purpose, const QString &, const QString &, const QString &) { return file; });
+    filedialog::setFileDialogHandler([file](filedialog::Purpose, const QString &, const QString &,
+                                            const QString &) { return file; });
 }
 
 namespace {

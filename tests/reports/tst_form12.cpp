@@ -117,9 +117,12 @@ private slots:
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("heading"); // names the report being made
-        QTest::newRow("table list") << 1 << "Print Order" << "Table List Report";
-        QTest::newRow("custom page") << 2 << "Fields Selected" << "Custom Page Report";
-        QTest::newRow("labels") << 3 << "Fields Selected" << "Label Report";
+        QTest::newRow("table list") << 1 << "Print Order"
+                                    << "Table List Report";
+        QTest::newRow("custom page") << 2 << "Fields Selected"
+                                     << "Custom Page Report";
+        QTest::newRow("labels") << 3 << "Fields Selected"
+                                << "Label Report";
     }
     void printReportOpensTheReportsWindowByType()
     {

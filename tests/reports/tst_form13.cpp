@@ -28,9 +28,9 @@
 #include <QDate>
 #include <QDir>
 #include <QLabel>
-#include <QLocale>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -177,7 +177,8 @@ private slots:
                   {text(QStringLiteral("A"), 30), text(QStringLiteral("B"), 30),
                    text(QStringLiteral("C"), 30)}));
         ScriptedMsgBox boxes;
-        boxes.expect(QStringLiteral("There are no records to show."), QStringLiteral("No Records"), 1, 6);
+        boxes.expect(QStringLiteral("There are no records to show."), QStringLiteral("No Records"),
+                     1, 6);
         chooseTable(Shop, QStringLiteral("Wide"));
         Form13 &f = openReport({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
         f.Command3D1->click();

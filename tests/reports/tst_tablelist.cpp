@@ -154,12 +154,16 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("top");
-        QTest::newRow("the set-up's title and date")
-            << "Stock list" << "Spring 2024" << "       Stock list  Spring 2024";
-        const QString today = QLocale::c().toString(QDate::currentDate(), QStringLiteral("M/d/yyyy"));
+        QTest::newRow("the set-up's title and date") << "Stock list"
+                                                     << "Spring 2024"
+                                                     << "       Stock list  Spring 2024";
+        const QString today
+            = QLocale::c().toString(QDate::currentDate(), QStringLiteral("M/d/yyyy"));
         // The date ends where the list does (column 22), or further out for room.
-        QTest::newRow("the table's name and today")
-            << "" << "" << QStringLiteral("       Items") + QString(std::max(2, 16 - int(today.size())), u' ') + today;
+        QTest::newRow("the table's name and today") << ""
+                                                    << ""
+                                                    << QStringLiteral("       Items")
+                + QString(std::max(2, 16 - int(today.size())), u' ') + today;
     }
     void headingsAndPageNumbersOnPaper()
     {
@@ -240,8 +244,7 @@ private slots:
         // The headings wrap where the records do.
         QCOMPARE(device->text().mid(2, 4),
                  (QStringList {" Name      Maker               Price", "        Stock",
-                               " --------- ------------------- ---------",
-                               "------- ----------"}));
+                               " --------- ------------------- ---------", "------- ----------"}));
     }
 
     void anErrorHalfWayLeavesNoFile()
@@ -258,10 +261,12 @@ private slots:
                 // The spool has no name: the job shows as a file this process holds open.
                 const QString here = QDir::currentPath() + u'/';
                 const QDir fds(QStringLiteral("/proc/self/fd"));
-                for (const QString &fd : fds.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+                for (const QString &fd :
+                     fds.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
                     char target[4096] = {};
                     if (::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target,
-                                   sizeof target - 1) > 0)
+                                   sizeof target - 1)
+                        > 0)
                         jobWasOpen = jobWasOpen || QFile::decodeName(target).startsWith(here);
                 }
                 engine::Database::open(big).deleteTable(QStringLiteral("Items"));

@@ -519,8 +519,8 @@ private slots:
             QTRY_COMPARE(frame().width(), width);
             QVERIFY(message->isVisible());
             QCOMPARE(message->text(), QStringLiteral("3 pages to People labels.pdf"));
-            const int textEnd = panel->x() + frame().Label5->fontMetrics().horizontalAdvance(
-                                                 frame().Label5->text());
+            const int textEnd = panel->x()
+                + frame().Label5->fontMetrics().horizontalAdvance(frame().Label5->text());
             QVERIFY2(message->x() > textEnd, qPrintable(QString::number(width)));
             QVERIFY(message->geometry().right() <= message->parentWidget()->width());
             QVERIFY(message->fontMetrics().horizontalAdvance(message->text()) <= message->width());

@@ -29,7 +29,7 @@ void CellPrinter::setPageFrame(PageFrame frame)
     auto fits = [this] {
         const int foot = m_frame.foot ? 2 : 0;
         return headLines(m_frame.firstPageHead) + headLines(m_frame.everyPageHead) + 1 + foot
-               <= m_lines;
+            <= m_lines;
     };
     if (!fits())
         m_frame.foot = nullptr;

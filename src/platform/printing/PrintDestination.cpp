@@ -70,7 +70,7 @@ QString askForPdfFile(const QString &what, const QPrinter &printer, QWidget *own
             && MsgBox(QStringLiteral("%1 already exists.\nDo you want to replace it?")
                           .arg(QDir::toNativeSeparators(name)),
                       MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2, FileTitle)
-                   != MsgBoxAnswer::Yes) {
+                != MsgBoxAnswer::Yes) {
             proposal = name; // back to the dialog, to choose another name
             continue;
         }

@@ -6,9 +6,12 @@ namespace {
 QString textFor(PrintError::Code code)
 {
     switch (code) {
-    case PrintError::PdfNotCreated: return QStringLiteral("The PDF file cannot be created");
-    case PrintError::PdfNotWritten: return QStringLiteral("The PDF file cannot be written");
-    case PrintError::PrinterRefused: return QStringLiteral("The printer did not take the job");
+    case PrintError::PdfNotCreated:
+        return QStringLiteral("The PDF file cannot be created");
+    case PrintError::PdfNotWritten:
+        return QStringLiteral("The PDF file cannot be written");
+    case PrintError::PrinterRefused:
+        return QStringLiteral("The printer did not take the job");
     }
     return QString();
 }
@@ -25,7 +28,8 @@ QString shortened(const QString &text)
 
 PrintError::PrintError(Code code, const QString &target, const QString &reason)
     : CommandError(int(code),
-                   textFor(code) + QStringLiteral(": ") + shortened(QDir::toNativeSeparators(target))
+                   textFor(code) + QStringLiteral(": ")
+                       + shortened(QDir::toNativeSeparators(target))
                        + (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + u')'))
     , m_code(code)
 { }

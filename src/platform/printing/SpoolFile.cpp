@@ -22,9 +22,15 @@
 namespace {
 bool unnamedAllowed = true;
 
-QString reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
-QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
 
 QString randomPart()
 {
@@ -41,7 +47,8 @@ int createHidden(const QString &folder, QString &name)
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = QDir(folder).filePath(SpoolFile::hiddenNamePrefix(::getpid()) + randomPart()
                                      + QStringLiteral(".pdf"));
-        const int fd = ::open(encoded(name).constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+        const int fd
+            = ::open(encoded(name).constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -83,7 +90,10 @@ bool isStale(qint64 pid, const QFileInfo &file)
 }
 } // namespace
 
-SpoolFile::~SpoolFile() { remove(); }
+SpoolFile::~SpoolFile()
+{
+    remove();
+}
 
 QString SpoolFile::hiddenNamePrefix(qint64 pid, const QString &host)
 {
@@ -94,7 +104,10 @@ QString SpoolFile::hiddenNamePrefix(qint64 pid, const QString &host)
     return QStringLiteral(".filemint-print-%1.%2-").arg(pid).arg(safeHost);
 }
 
-void SpoolFile::setUnnamedAllowed(bool allowed) { unnamedAllowed = allowed; }
+void SpoolFile::setUnnamedAllowed(bool allowed)
+{
+    unnamedAllowed = allowed;
+}
 
 void SpoolFile::open(const QString &folder, const QString &target)
 {
@@ -135,12 +148,12 @@ void SpoolFile::checkWhole()
 {
     if (::fsync(m_fd) != 0)
         throw PrintError(PrintError::PdfNotWritten, m_target, reason(errno));
-    struct stat info {};
+    struct stat info = {};
     char tail[32] = {};
     const bool read = ::fstat(m_fd, &info) == 0 && info.st_size > 0
-                      && ::pread(m_fd, tail, sizeof tail - 1,
-                                 std::max<off_t>(0, info.st_size - off_t(sizeof tail - 1)))
-                             > 0;
+        && ::pread(m_fd, tail, sizeof tail - 1,
+                   std::max<off_t>(0, info.st_size - off_t(sizeof tail - 1)))
+            > 0;
     if (!read || !std::strstr(tail, "%%EOF"))
         throw PrintError(PrintError::PdfNotWritten, m_target,
                          QStringLiteral("it could not be written whole; the disk may be full"));
@@ -160,8 +173,8 @@ void SpoolFile::moveTo(const QString &target)
         const QByteArray self = encoded(writePath());
         int linked = -1;
         for (int attempt = 0; attempt < 100 && linked != 0; ++attempt) {
-            from = QFileInfo(target).absoluteDir().filePath(hiddenNamePrefix(::getpid())
-                                                            + randomPart() + QStringLiteral(".pdf"));
+            from = QFileInfo(target).absoluteDir().filePath(
+                hiddenNamePrefix(::getpid()) + randomPart() + QStringLiteral(".pdf"));
             linked = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, encoded(from).constData(),
                               AT_SYMLINK_FOLLOW);
             if (linked != 0 && errno != EEXIST)
