@@ -442,6 +442,44 @@ private slots:
     // Without a printer every print shows the file dialog, proposing a name from what
     // is printed in the folder of Printer SetUp's file, then of the last PDF; an existing
     // file is replaced only after Yes, and No goes back to the dialog.
+    // A full disk: Qt's PDF output says nothing of it, so the pages are checked; the
+    // message names the file and the full disk, and the older report stays whole.
+    void aFullDiskIsSaidAndKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                              QStringLiteral("-o"), QStringLiteral("size=64k"),
+                                              QStringLiteral("tmpfs"), dir.path()});
+        if (!mount.waitForFinished() || mount.exitStatus() != QProcess::NormalExit
+            || mount.exitCode() != 0)
+            QSKIP("a small file system cannot be mounted here (needs root)");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {dir.path()}); });
+        const QString file = dir.filePath(QStringLiteral("list.pdf"));
+        {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an earlier report");
+        }
+        QString said;
+        try {
+            PaperPageDevice device(pdfTarget(file));
+            CellPrinter printer(device);
+            for (int i = 0; i < 20000; ++i) {
+                printer.print(QStringLiteral("line %1 of a report too big for the disk").arg(i));
+                printer.newLine();
+            }
+            printer.endDoc();
+        } catch (const PrintError &e) {
+            said = e.text();
+        }
+        QCOMPARE(said, QStringLiteral("The PDF file cannot be written: %1 (the disk is full)").arg(file));
+        QCOMPARE(filesIn(dir.path()), QStringList {"list.pdf"});
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("an earlier report"));
+    }
+
     void aPdfIsChosenInTheFileDialogEveryTime()
     {
         QPrinter &p = CurrentPrinter::printer();

@@ -75,7 +75,7 @@ void PaperPageDevice::open()
     if (!m_painter->begin(m_printer.get())) {
         abandon();
         throw PrintError(PrintError::PdfNotWritten, m_target.name,
-                         QStringLiteral("the pages could not be started"));
+                         m_spool.whyNotWritten(QStringLiteral("the pages could not be started")));
     }
     // The device rounds the font to whole pixels; a horizontal scale of the text makes
     // up the difference, so a character advances exactly one cell. (Letter spacing
@@ -98,7 +98,7 @@ void PaperPageDevice::printPage(const Page &page)
         open();
     else if (!m_printer->newPage())
         throw PrintError(PrintError::PdfNotWritten, m_target.name,
-                         QStringLiteral("a new page could not be started"));
+                         m_spool.whyNotWritten(QStringLiteral("a new page could not be started")));
 
     QPainter &p = *m_painter;
     // Device units per point; the painter's origin is the top-left margin corner.
@@ -147,7 +147,7 @@ void PaperPageDevice::finish()
     try {
         if (!ended)
             throw PrintError(PrintError::PdfNotWritten, m_target.name,
-                             QStringLiteral("the pages could not be ended"));
+                             m_spool.whyNotWritten(QStringLiteral("the pages could not be ended")));
         m_spool.checkWhole();
         if (m_target.kind == Target::Kind::CupsQueue)
             submitToQueue(m_spool.readPath());

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -113,6 +114,7 @@ void SpoolFile::open(const QString &folder, const QString &target)
 {
     remove();
     m_target = target;
+    m_folder = folder;
     removeStale(folder);
 #ifdef O_TMPFILE
     if (unnamedAllowed) {
@@ -156,7 +158,15 @@ void SpoolFile::checkWhole()
             > 0;
     if (!read || !std::strstr(tail, "%%EOF"))
         throw PrintError(PrintError::PdfNotWritten, m_target,
-                         QStringLiteral("it could not be written whole; the disk may be full"));
+                         whyNotWritten(QStringLiteral("it could not be written whole")));
+}
+
+QString SpoolFile::whyNotWritten(const QString &seen) const
+{
+    struct statvfs room = {};
+    if (::statvfs(encoded(m_folder).constData(), &room) == 0 && room.f_bavail == 0)
+        return QStringLiteral("the disk is full");
+    return seen;
 }
 
 void SpoolFile::moveTo(const QString &target)

@@ -33,6 +33,9 @@ public:
     // whole until then. The spool is closed afterwards.
     void moveTo(const QString &target);
     void remove() noexcept;
+    // Why writing may have stopped, for a message: "the disk is full" when the spool's
+    // file system has no room left, otherwise what the caller saw.
+    QString whyNotWritten(const QString &seen) const;
 
     // Removes from the folder the spool files of this host's processes that no longer
     // run (or that started after the file was last written, so their id was reused).
@@ -47,4 +50,5 @@ private:
     int m_fd = -1; // the unnamed file, or the named one's descriptor
     QString m_named; // the hidden file, when there is no unnamed one
     QString m_target;
+    QString m_folder;
 };
