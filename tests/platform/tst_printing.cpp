@@ -528,6 +528,32 @@ private slots:
         QVERIFY(boxes.unexpected().isEmpty());
     }
 
+    // The printer Printer SetUp chose is named before the job; Cancel prints nothing.
+    void aPrinterIsNamedBeforeTheJob()
+    {
+        // No CUPS queue is installed here: the hook names one, as Printer SetUp would.
+        PrintDestination::setQueueHook([] { return QStringLiteral("office"); });
+        const auto restore = qScopeGuard([] { PrintDestination::setQueueHook({}); });
+        int dialogs = 0;
+        filedialog::setFileDialogHandler([&](filedialog::Purpose, const QString &, const QString &,
+                                             const QString &) {
+            ++dialogs;
+            return QString();
+        });
+        const QString question = QStringLiteral("Print Customers labels on the printer office?");
+        ScriptedMsgBox boxes;
+        boxes.expect(question, QStringLiteral("Print"), 2, 1); // Cancel
+        QVERIFY(!PrintDestination::choose(QStringLiteral("Customers labels")));
+        boxes.expect(question, QStringLiteral("Print"), 1, 1); // OK
+        const auto target = PrintDestination::choose(QStringLiteral("Customers labels"));
+        QVERIFY(target);
+        QCOMPARE(target->kind, PaperPageDevice::Target::Kind::CupsQueue);
+        QCOMPARE(target->name, QStringLiteral("office"));
+        QCOMPARE(PaperPageDevice(*target).destination(), QStringLiteral("printer office"));
+        QCOMPARE(dialogs, 0);
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
     // A name the file system cannot take becomes one it can.
     void theProposedNameIsAFileName_data()
     {

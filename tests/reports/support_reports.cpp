@@ -85,6 +85,7 @@ void resetPrinting()
 {
     PrintDestination::setDeviceHook({});
     PrintDestination::setChooseHook({});
+    PrintDestination::setQueueHook({});
     PrintDestination::forgetLastFolder();
     filedialog::setFileDialogHandler({});
     PrintProgress::setHook({});

@@ -21,6 +21,21 @@ DeviceHook &deviceHook()
     static DeviceHook h;
     return h;
 }
+QueueHook &queueHook()
+{
+    static QueueHook h;
+    return h;
+}
+// The installed CUPS queue Printer SetUp chose, or nothing.
+QString chosenQueue(const QPrinter &printer)
+{
+    if (queueHook())
+        return queueHook()();
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()
+        && !QPrinterInfo::printerInfo(printer.printerName()).isNull())
+        return printer.printerName();
+    return QString();
+}
 QString &lastFolder()
 {
     static QString folder;
@@ -95,10 +110,9 @@ std::optional<PaperPageDevice::Target> choose(const QString &what, QWidget *owne
     target.copies = printer.copyCount();
     target.duplex = printer.duplex() != QPrinter::DuplexNone;
     target.title = what;
-    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()
-        && !QPrinterInfo::printerInfo(printer.printerName()).isNull()) {
+    if (const QString queue = chosenQueue(printer); !queue.isEmpty()) {
         target.kind = PaperPageDevice::Target::Kind::CupsQueue;
-        target.name = printer.printerName();
+        target.name = queue;
         if (MsgBox(QStringLiteral("Print %1 on the printer %2?").arg(what, target.name),
                    MsgBoxStyle::OkCancel, QStringLiteral("Print"))
             != MsgBoxAnswer::Ok)
@@ -129,6 +143,10 @@ void setDeviceHook(DeviceHook hook)
 void setChooseHook(ChooseHook hook)
 {
     chooseHook() = std::move(hook);
+}
+void setQueueHook(QueueHook hook)
+{
+    queueHook() = std::move(hook);
 }
 void forgetLastFolder()
 {

@@ -32,6 +32,11 @@ void setChooseHook(ChooseHook hook);
 using DeviceHook = std::function<std::unique_ptr<PageDevice>()>;
 void setDeviceHook(DeviceHook hook);
 
+// Stands in for the installed printer Printer SetUp chose, for tests: the queue's name,
+// empty for none. An empty hook restores the system's.
+using QueueHook = std::function<QString()>;
+void setQueueHook(QueueHook hook);
+
 // Forgets the folder of the last PDF, for tests.
 void forgetLastFolder();
 
