@@ -448,13 +448,14 @@ private slots:
     {
         QTemporaryDir dir;
         QProcess mount;
-        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                              QStringLiteral("-o"), QStringLiteral("size=64k"),
-                                              QStringLiteral("tmpfs"), dir.path()});
+        mount.start(QStringLiteral("mount"),
+                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                     QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir.path()});
         if (!mount.waitForFinished() || mount.exitStatus() != QProcess::NormalExit
             || mount.exitCode() != 0)
             QSKIP("a small file system cannot be mounted here (needs root)");
-        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {dir.path()}); });
+        const auto unmount
+            = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {dir.path()}); });
         const QString file = dir.filePath(QStringLiteral("list.pdf"));
         {
             QFile old(file);
@@ -473,7 +474,8 @@ private slots:
         } catch (const PrintError &e) {
             said = e.text();
         }
-        QCOMPARE(said, QStringLiteral("The PDF file cannot be written: %1 (the disk is full)").arg(file));
+        QCOMPARE(said,
+                 QStringLiteral("The PDF file cannot be written: %1 (the disk is full)").arg(file));
         QCOMPARE(filesIn(dir.path()), QStringList {"list.pdf"});
         QFile old(file);
         QVERIFY(old.open(QIODevice::ReadOnly));
@@ -535,11 +537,11 @@ private slots:
         PrintDestination::setQueueHook([] { return QStringLiteral("office"); });
         const auto restore = qScopeGuard([] { PrintDestination::setQueueHook({}); });
         int dialogs = 0;
-        filedialog::setFileDialogHandler([&](filedialog::Purpose, const QString &, const QString &,
-                                             const QString &) {
-            ++dialogs;
-            return QString();
-        });
+        filedialog::setFileDialogHandler(
+            [&](filedialog::Purpose, const QString &, const QString &, const QString &) {
+                ++dialogs;
+                return QString();
+            });
         const QString question = QStringLiteral("Print Customers labels on the printer office?");
         ScriptedMsgBox boxes;
         boxes.expect(question, QStringLiteral("Print"), 2, 1); // Cancel
