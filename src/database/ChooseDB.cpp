@@ -7,12 +7,15 @@
 #include "platform/DataControl.h"
 #include "platform/ErrorHandling.h"
 #include "platform/FileList.h"
+#include "platform/FormRegistry.h"
 #include "platform/Twips.h"
 #include "platform/engine/Database.h"
 #include "platform/WindowParts.h"
+#include "reports/Form12.h"
 #include "shell/AppState.h"
 #include "shell/ChildCommands.h"
 #include "shell/ChildMenu.h"
+#include "shell/CommonProcedures.h"
 #include "shell/CurrentPlace.h"
 #include "shell/MDIForm1.h"
 
@@ -110,7 +113,7 @@ void ChooseDB::buildMenu()
     using C = ChildMenu::Command;
     ChildMenu menu(*this, 1);
     menu.setState(C::ChooseTable, ChildMenu::State::Greyed)
-        .setState(C::PrintReport, ChildMenu::State::Inert)
+        .handle(C::PrintReport, [this] { openReportSetUp(); })
         .handle(C::DeleteTable, [this] { deleteTable(); })
         .handle(C::Close, [this] { closeWindow(); });
     menu.build();
@@ -275,6 +278,14 @@ void ChooseDB::deleteTable()
     variant.afterDatabaseMessage = [this] { parts::focusIfShown(File1); };
     variant.afterTableMessage = [this] { parts::focusIfShown(List1); };
     RunTableDeletion(*Data1, variant);
+}
+
+void ChooseDB::openReportSetUp()
+{
+    if (!DatabaseAndTableGuard())
+        return;
+    ChildCommands::minimise(*this);
+    Forms::get<Form12>().showForm();
 }
 
 void ChooseDB::closeWindow()

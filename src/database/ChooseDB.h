@@ -27,6 +27,8 @@ public:
     void openFile(const QString &path);
     void pickTable();
     void deleteTable();
+    // Reports, "&Print Report": the report set-up window for the current table.
+    void openReportSetUp();
     void closeWindow();
 
 protected:

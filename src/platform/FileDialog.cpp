@@ -25,11 +25,15 @@ QString getOpenFileName(QWidget *parent,
 QString getSaveFileName(QWidget *parent,
                         const QString &caption,
                         const QString &directory,
-                        const QString &filter)
+                        const QString &filter,
+                        Replace replace)
 {
     if (handler())
         return handler()(Purpose::Save, caption, directory, filter);
-    return QFileDialog::getSaveFileName(parent, caption, directory, filter);
+    return QFileDialog::getSaveFileName(parent, caption, directory, filter, nullptr,
+                                        replace == Replace::CallerAsks
+                                            ? QFileDialog::DontConfirmOverwrite
+                                            : QFileDialog::Options());
 }
 
 void setFileDialogHandler(Handler h)

@@ -16,11 +16,14 @@ QString getOpenFileName(QWidget *parent,
                         const QString &caption,
                         const QString &directory,
                         const QString &filter);
-// Asks before an existing file is replaced.
+// Who asks before an existing file is replaced: the dialog, or the caller (which may
+// still change the name, and asks with its own message box, so tests see the question).
+enum class Replace { DialogAsks, CallerAsks };
 QString getSaveFileName(QWidget *parent,
                         const QString &caption,
                         const QString &directory,
-                        const QString &filter);
+                        const QString &filter,
+                        Replace replace = Replace::DialogAsks);
 
 using Handler = std::function<QString(
     Purpose, const QString &caption, const QString &directory, const QString &filter)>;

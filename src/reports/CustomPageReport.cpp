@@ -1,5 +1,7 @@
 #include "CustomPageReport.h"
 
+#include "ReportPrinted.h"
+
 #include "platform/MsgBox.h"
 #include "platform/ReadProgress.h"
 #include "platform/engine/Database.h"
@@ -74,8 +76,8 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
                QStringLiteral("No Records"));
         return {};
     }
-    const std::unique_ptr<PageDevice> device
-        = PrintDestination::openDevice(QStringLiteral("Filemint Custom Page"), owner);
+    const std::unique_ptr<PageDevice> device = PrintDestination::openDevice(
+        PrintDestination::reportName(s.CurrentTable, QStringLiteral("custom page")), owner);
     if (!device)
         return {};
     CellPrinter printer(*device);
@@ -85,6 +87,7 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
         return {};
     }
     printer.endDoc();
+    ReportPrinted::tell(printer.pagesPrinted(), device->destination());
     // The last record's values, for the labels on screen.
     QList<QString> last;
     records.moveLast();

@@ -135,8 +135,12 @@ Form11 &Form11::resetAndOpen()
 
 void Form11::followReportType()
 {
-    Label4->setText(appState().ReportType == 1 ? QStringLiteral("Print Order")
-                                               : QStringLiteral("Fields Selected"));
+    const qint16 type = appState().ReportType;
+    Label4->setText(type == 1 ? QStringLiteral("Print Order") : QStringLiteral("Fields Selected"));
+    // The heading names the report being made.
+    Label2->setText(type == 2       ? QStringLiteral("Custom Page Report")
+                        : type == 3 ? QStringLiteral("Label Report")
+                                    : QStringLiteral("Table List Report"));
 }
 
 void Form11::chooseFields()

@@ -24,7 +24,8 @@ public:
     void fillFieldList();
     // Report set-up's open: a fresh window (lists empty and hidden), then shown.
     static Form11 &resetAndOpen();
-    // Label4 names the right-hand list for the current ReportType.
+    // Label4 names the right-hand list, and the heading Label2 the report, for the
+    // current ReportType.
     void followReportType();
 
     void chooseFields();

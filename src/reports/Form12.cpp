@@ -3,6 +3,8 @@
 #include "Form11.h"
 #include "ReportHandOvers.h"
 
+#include "database/GrowToShowControls.h"
+
 #include "platform/ControlColors.h"
 #include "platform/ErrorHandling.h"
 #include "platform/FormRegistry.h"
@@ -98,6 +100,13 @@ void Form12::buildMenu()
         .handle(C::Close, [this] { closeWindow(); })
         .handle(C::PrintReport, [this] { printReport(); });
     menu.build();
+}
+
+void Form12::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    // The title box at the foot shows whole under today's taller title bar.
+    GrowToShowControls(*this);
 }
 
 void Form12::load()

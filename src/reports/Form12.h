@@ -31,6 +31,9 @@ public:
     QLineEdit *Text2 = nullptr; // the date
     QLineEdit *Text3 = nullptr; // the title
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildMenu();
     void clearOptions();

@@ -17,6 +17,9 @@
 #include "shell/CurrentPlace.h"
 
 #include <QLabel>
+#include <QResizeEvent>
+
+#include <utility>
 
 namespace {
 using parts::Cyan;
@@ -45,6 +48,11 @@ Form13::Form13()
     controlcolors::setForeColor(Label1, parts::Red);
     Label2 = parts::label(this, "Label2", QStringLiteral("Print Table List"), 2880, 600, 1935, 255);
     controlcolors::setForeColor(Label2, parts::Red);
+    TitleLabel = parts::label(this, "TitleLabel", QString(), 1200, 1020, 1395, 255, parts::Blue);
+    DateLabel = parts::label(this, "DateLabel", QString(), 2580, 1020, 1395, 255, parts::Blue);
+    DateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TitleLabel->hide();
+    DateLabel->hide();
     Grid1 = twips::make<Grid>(this, "Grid1", 1200, 1320, 2775, 1575);
     Grid1->setFixedRows(1);
     Grid1->setFixedCols(0);
@@ -68,7 +76,10 @@ Form13::Form13()
 
 void Form13::dropPreview()
 {
+    m_previewShown = false;
     Grid1->hide();
+    TitleLabel->hide();
+    DateLabel->hide();
     // Every cell goes, so no text of an earlier preview survives in a cell now null.
     Grid1->setTextSource({});
     Grid1->clear();
@@ -127,7 +138,13 @@ void Form13::preview()
         Grid1->setColAlignment(int(i), 2);
         Grid1->setTextMatrix(0, int(i), c.field);
     }
-    twips::place(Grid1, layout.gridLeft, 1320, layout.gridWidth, 1575);
+    const TableListReport::Heading heading = TableListReport::heading();
+    TitleLabel->setText(heading.title);
+    DateLabel->setText(heading.date);
+    TitleLabel->show();
+    DateLabel->show();
+    m_previewShown = true;
+    placeControls();
     if (n == 0)
         MsgBox(QStringLiteral("There are no records to show."), MsgBoxStyle::Notice,
                QStringLiteral("No Records"));
@@ -162,9 +179,51 @@ void Form13::printerSetUp()
     PrinterDialog::show(this);
 }
 
+void Form13::resizeEvent(QResizeEvent *event)
+{
+    Form::resizeEvent(event);
+    placeControls();
+}
+
+void Form13::placeControls()
+{
+    constexpr int DesignWidth = 7815, DesignHeight = 4140;
+    const int extraWidth = std::max(0, twips::fromPixelsX(width()) - DesignWidth);
+    const int extraHeight = std::max(0, twips::fromPixelsY(height()) - DesignHeight);
+    const std::pair<SSCommand *, int> buttons[]
+        = {{Command3D1, 480}, {Command3D2, 2280}, {Command3D3, 4200}, {Command3D4, 6120}};
+    for (const auto &button : buttons)
+        button.first->move(twips::toPixels(button.second, 3360 + extraHeight, 0, 0).topLeft());
+    if (!m_previewShown)
+        return;
+    const TableListLayout &layout = m_previewLayout;
+    int left = layout.gridLeft;
+    int gridWidth = layout.gridWidth;
+    if (extraWidth > 0) {
+        // The laid-out rule, with the cap and the centre moved by the extra width.
+        int total = 0;
+        for (const TableListLayout::Column &c : layout.columns)
+            total += c.previewTwips;
+        const int cap = TableListLayout::GridWidthCap + extraWidth;
+        gridWidth = std::min(total + TableListLayout::GridAllowance, cap);
+        if (total + TableListLayout::GridAllowance > cap)
+            total = cap;
+        left = (TableListLayout::WindowWidthForCentring + extraWidth - total) / 2;
+    }
+    twips::place(Grid1, left, 1320, gridWidth, 1575 + extraHeight);
+    // The title and the date over the grid's two halves, to its pixel.
+    const QRect grid = Grid1->geometry();
+    const QRect line = twips::toPixels(0, 1020, 0, 255);
+    const int half = grid.width() / 2;
+    TitleLabel->setGeometry(grid.x(), line.y(), half, line.height());
+    DateLabel->setGeometry(grid.x() + half, line.y(), grid.width() - half, line.height());
+}
+
 void Form13::exitWindow()
 {
     Grid1->hide();
+    TitleLabel->hide();
+    DateLabel->hide();
     hideForm();
     Forms::get<Form11>().showForm();
 }

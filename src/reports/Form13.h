@@ -34,12 +34,21 @@ public:
     void exitWindow();
 
     QLabel *Label1 = nullptr, *Label2 = nullptr;
+    // The list's title and date over the preview, as the paper has them.
+    QLabel *TitleLabel = nullptr, *DateLabel = nullptr;
     Grid *Grid1 = nullptr;
     SSCommand *Command3D1 = nullptr, *Command3D2 = nullptr, *Command3D3 = nullptr,
               *Command3D4 = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void dropPreview();
+    // The grid and the buttons for the window's size: beyond the size it was laid out
+    // for, the grid takes the room (up to its columns' width) and the buttons stay at
+    // the bottom.
+    void placeControls();
     QString cellText(int row, int col);
 
     QStringList m_fields;
@@ -48,6 +57,7 @@ private:
     ReadProgress m_reading {this}; // declared before the set that calls it
     std::optional<engine::Recordset> m_previewSet;
     TableListLayout m_previewLayout;
+    bool m_previewShown = false;
     int m_cachedRow = -1;
     QStringList m_cachedTexts;
 };

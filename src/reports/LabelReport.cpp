@@ -1,5 +1,7 @@
 #include "LabelReport.h"
 
+#include "ReportPrinted.h"
+
 #include "platform/MsgBox.h"
 #include "platform/ReadProgress.h"
 #include "platform/engine/Database.h"
@@ -123,8 +125,8 @@ bool print(const LabelPlan &plan, QWidget *owner)
         return false;
     }
 
-    const std::unique_ptr<PageDevice> device
-        = PrintDestination::openDevice(QStringLiteral("Filemint Labels"), owner);
+    const std::unique_ptr<PageDevice> device = PrintDestination::openDevice(
+        PrintDestination::reportName(s.CurrentTable, QStringLiteral("labels")), owner);
     if (!device)
         return false;
     LabelSheet sheet;
@@ -152,6 +154,7 @@ bool print(const LabelPlan &plan, QWidget *owner)
         return false;
     }
     printer.endDoc();
+    ReportPrinted::tell(printer.pagesPrinted(), device->destination());
     return true;
 }
 

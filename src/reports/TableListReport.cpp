@@ -1,5 +1,7 @@
 #include "TableListReport.h"
 
+#include "ReportPrinted.h"
+
 #include "platform/MsgBox.h"
 #include "platform/ReadProgress.h"
 #include "platform/engine/Database.h"
@@ -32,6 +34,65 @@ QStringList memoPieces(const QString &text, int width)
     return pieces;
 }
 } // namespace
+
+Heading heading()
+{
+    const AppState &s = appState();
+    return {s.ReportTitle.isEmpty() ? s.CurrentTable : s.ReportTitle,
+            s.ReportDate.isEmpty()
+                ? engine::values::formatDate(QDateTime(QDate::currentDate(), QTime(0, 0), Qt::UTC))
+                : s.ReportDate};
+}
+
+namespace {
+// Text placed from a print column (counted from 1) on a line.
+void place(QString &line, int column, const QString &text)
+{
+    const int at = std::max(0, column - 1);
+    if (line.size() < at)
+        line += QString(at - line.size(), u' ');
+    line.replace(at, text.size(), text);
+}
+} // namespace
+
+CellPrinter::PageFrame pageFrame(const TableListLayout &layout, const Heading &heading, int columns)
+{
+    CellPrinter::PageFrame frame;
+    const int first = TableListLayout::FirstPrintColumn;
+    const QString title = CellPrinter::printable(heading.title);
+    const QString date = CellPrinter::printable(heading.date);
+    QString top;
+    place(top, first, title);
+    if (!date.isEmpty()) {
+        const int right = std::max(std::min(layout.lineWidth, columns),
+                                   first + int(title.size()) + 2 + int(date.size()) - 1);
+        if (right <= columns) {
+            place(top, right - int(date.size()) + 1, date);
+            frame.firstPageHead << top;
+        } else { // no room beside the title: a line of its own
+            QString below;
+            place(below, first, date);
+            frame.firstPageHead << top << below;
+        }
+    } else {
+        frame.firstPageHead << top;
+    }
+    frame.firstPageHead << QString();
+
+    QString names, rules;
+    for (const TableListLayout::Column &c : layout.columns) {
+        // One cell short of the column, so neighbours' names and rules stay apart.
+        const int room = std::max(1, c.width - 1);
+        place(names, c.printColumn, CellPrinter::printable(c.field).left(room));
+        place(rules, c.printColumn, QString(room, u'-'));
+    }
+    frame.everyPageHead << names << rules;
+    frame.foot = [columns](int page) {
+        const QString text = QStringLiteral("Page %1").arg(page);
+        return QString(std::max<qsizetype>(0, (columns - text.size()) / 2), u' ') + text;
+    };
+    return frame;
+}
 
 void printRecord(CellPrinter &printer, const QStringList &values, const TableListLayout &layout)
 {
@@ -114,8 +175,8 @@ bool print(const QStringList &fields, QWidget *owner)
         return false;
     }
 
-    const std::unique_ptr<PageDevice> device
-        = PrintDestination::openDevice(QStringLiteral("Filemint Table List"), owner);
+    const std::unique_ptr<PageDevice> device = PrintDestination::openDevice(
+        PrintDestination::reportName(s.CurrentTable, QStringLiteral("table list")), owner);
     if (!device)
         return false;
     const int columns = device->cells().width();
@@ -131,12 +192,14 @@ bool print(const QStringList &fields, QWidget *owner)
     }
 
     CellPrinter printer(*device);
+    printer.setPageFrame(pageFrame(layout, heading(), columns));
     PrintProgress progress(QStringLiteral("Printing the table list..."), count, owner);
     if (!printRecords(printer, records, layout, progress)) {
         printer.abandon();
         return false;
     }
     printer.endDoc();
+    ReportPrinted::tell(printer.pagesPrinted(), device->destination());
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "TableListLayout.h"
 
+#include "platform/printing/CellPrinter.h"
+
 #include <QStringList>
 
 class CellPrinter;
@@ -16,6 +18,22 @@ class RecordStream;
 // stop the print is checked before a job opens (the names, an empty record source, a
 // list wider than the page); a failure half-way abandons the job.
 namespace TableListReport {
+
+// The list's title and date: the set-up's when given, otherwise the table's name and
+// today's date.
+struct Heading
+{
+    QString title;
+    QString date;
+};
+Heading heading();
+
+// The frame of every page: on the first, the title from the first print column and
+// the date ending at the list's right edge (or the page's, if narrower), then a blank
+// line; on every page, the field names over their columns (cut to the column's width)
+// and a rule under each; "Page n" centred at the foot.
+CellPrinter::PageFrame
+pageFrame(const TableListLayout &layout, const Heading &heading, int columns);
 
 // The whole command: reads the shared state's database and record source. Returns
 // true when the job was printed; a declined question or Cancel returns false.

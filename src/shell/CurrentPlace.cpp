@@ -123,6 +123,17 @@ QString CurrentPlace::databasePanelText()
 
 void CurrentPlace::showDatabase() { StatusPanels::setDatabase(databasePanelText()); }
 
+void CurrentPlace::showMessage(const QString &text)
+{
+    instance().m_message = text;
+    StatusPanels::setMessage(text);
+}
+
+QString CurrentPlace::message()
+{
+    return instance().m_message;
+}
+
 void CurrentPlace::announceNewDatabase(const QString &path)
 {
     emit instance().databaseCreated(resolved(path));

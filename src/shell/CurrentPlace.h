@@ -54,6 +54,11 @@ public:
     // The status bar's "DataBase :" text: the file name, " - ", the table.
     static QString databasePanelText();
 
+    // A line in the status bar about what was just done ("3 pages to Customers labels.pdf");
+    // it stays until the next one.
+    static void showMessage(const QString &text);
+    static QString message();
+
     // A database file was created, or a table created in a database: windows listing
     // them read their lists again.
     static void announceNewDatabase(const QString &path);
@@ -81,4 +86,5 @@ private:
 
     engine::Database m_server; // the current server database's connection, if any
     QString m_lastFile;
+    QString m_message;
 };

@@ -214,7 +214,46 @@ QWidget *MDIForm1::buildStatusBar()
     Label2 = statusPanel(picture, "Panel3D1", "Label2", 2430, 5400);
     statusCaption(picture, "DatabaseCaption", QStringLiteral("DataBase :"), 8010, 1320);
     Label5 = statusPanel(picture, "Panel3D2", "Label5", 9360, 8400);
+    StatusMessage = new QLabel(picture);
+    StatusMessage->setObjectName(QStringLiteral("StatusMessage"));
+    StatusMessage->setFont(parts::windowFont(9, true));
+    StatusMessage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    paint(StatusMessage, LightGrey, Red);
+    StatusMessage->hide();
+    m_statusBar = picture;
+    picture->installEventFilter(this);
     return picture;
+}
+
+bool MDIForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_statusBar && event->type() == QEvent::Resize)
+        placeMessage();
+    return MdiFrame::eventFilter(watched, event);
+}
+
+void MDIForm1::placeMessage()
+{
+    if (m_message.isEmpty()) {
+        StatusMessage->hide();
+        return;
+    }
+    const QWidget *panel = Label5->parentWidget();
+    const int gap = twips::toPixelsX(120);
+    QRect room(panel->geometry().right() + gap, panel->y(), 0, panel->height());
+    room.setRight(m_statusBar->width() - gap);
+    if (room.width() < twips::toPixelsX(2880)) {
+        // No room beside the panel: the free part of the database panel.
+        const int used = Label5->fontMetrics().horizontalAdvance(Label5->text());
+        room = panel->geometry().adjusted(twips::toPixelsX(480) + used, 2, -twips::toPixelsX(90),
+                                          -2);
+    }
+    StatusMessage->setGeometry(room);
+    StatusMessage->setText(StatusMessage->fontMetrics().elidedText(m_message, Qt::ElideMiddle,
+                                                                   std::max(0, room.width())));
+    StatusMessage->setToolTip(m_message);
+    StatusMessage->setVisible(room.width() > 0);
+    StatusMessage->raise();
 }
 
 void MDIForm1::start()
@@ -230,7 +269,20 @@ void MDIForm1::start()
 
 void MDIForm1::setDirectoryPanel(const QString &text) { Label2->setText(text); }
 QString MDIForm1::directoryPanel() const { return Label2->text(); }
-void MDIForm1::setDatabasePanel(const QString &text) { Label5->setText(text); }
+void MDIForm1::setDatabasePanel(const QString &text)
+{
+    Label5->setText(text);
+    placeMessage();
+}
+void MDIForm1::setMessagePanel(const QString &text)
+{
+    m_message = text;
+    placeMessage();
+}
+QString MDIForm1::messagePanel() const
+{
+    return m_message;
+}
 QString MDIForm1::databasePanel() const { return Label5->text(); }
 
 void MDIForm1::setWindowButtonsEnabled(bool enabled)
@@ -260,5 +312,10 @@ void setDatabase(const QString &text)
 {
     if (MDIForm1 *frame = MDIForm1::instance())
         frame->setDatabasePanel(text);
+}
+void setMessage(const QString &text)
+{
+    if (MDIForm1 *frame = MDIForm1::instance())
+        frame->setMessagePanel(text);
 }
 } // namespace StatusPanels

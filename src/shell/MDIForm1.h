@@ -28,6 +28,10 @@ public:
     QString directoryPanel() const;
     void setDatabasePanel(const QString &text);
     QString databasePanel() const;
+    // A line about what was just done ("3 pages to Customers labels.pdf"), at the right of
+    // the status bar, or inside the database panel's free part where the bar is narrow.
+    void setMessagePanel(const QString &text);
+    QString messagePanel() const;
 
     // Tool buttons 1 (minimise) and 2 (restore), enabled by Choose Table and disabled
     // again by the chooser's Close.
@@ -38,18 +42,25 @@ public:
     QLabel *Label1 = nullptr; // hint
     QLabel *Label2 = nullptr; // current directory
     QLabel *Label5 = nullptr; // database - table
+    QLabel *StatusMessage = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenuBar();
     QWidget *buildToolBar();
     QWidget *buildStatusBar();
+    void placeMessage();
+
+    QWidget *m_statusBar = nullptr;
+    QString m_message;
 };
 
 // Writes the status panels when the frame exists; does nothing otherwise.
 namespace StatusPanels {
 void setDirectory(const QString &text);
 void setDatabase(const QString &text);
+void setMessage(const QString &text);
 } // namespace StatusPanels

@@ -5,8 +5,11 @@
 #include "platform/FormRegistry.h"
 #include "platform/ReadProgress.h"
 #include "platform/SSCommand.h"
+#include "platform/SSOption.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/Recordset.h"
+#include "reports/Form11.h"
+#include "reports/Form12.h"
 #include "shell/AppState.h"
 #include "shell/MDIForm1.h"
 #include "support/Fixtures.h"
@@ -17,6 +20,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressDialog>
@@ -237,9 +241,44 @@ private slots:
         QVERIFY(!w.menuAction(QStringLiteral("ChoMnu1"))->isEnabled());
         QAction *print = w.menuAction(QStringLiteral("PRptMnu1"));
         QVERIFY(print && print->isEnabled());
-        ScriptedMsgBox box; // inert: nothing may happen
-        print->trigger();
         QVERIFY(!w.menuAction(QStringLiteral("CrDbMnu1")));
+    }
+
+    // Reports, "&Print Report" opens the report set-up window for the current table,
+    // once the guards pass; its own Print Report goes on to the Reports window.
+    void printReportOpensReportSetUp()
+    {
+        createBooks();
+        ChooseDB &w = chooser();
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("Must Choose DataBase !"), QStringLiteral("No DataBase"), 1,
+                       6);
+            trigger(w, QStringLiteral("PRptMnu1"));
+            QVERIFY(box.unexpected().isEmpty());
+            QVERIFY(!Forms::ifLoaded<Form12>());
+            clickEntry(w.File1, Books);
+            box.expect(QStringLiteral("Must Choose Table !"), QStringLiteral("No Table"), 1, 6);
+            trigger(w, QStringLiteral("PRptMnu1"));
+            QVERIFY(box.unexpected().isEmpty());
+            QVERIFY(!Forms::ifLoaded<Form12>());
+        }
+        clickEntry(w.List1, QStringLiteral("Authors"));
+        w.setFormState(Form::State::Normal);
+        ScriptedMsgBox box;
+        trigger(w, QStringLiteral("PRptMnu1"));
+        QVERIFY(box.unexpected().isEmpty());
+        Form12 *setUp = Forms::ifLoaded<Form12>();
+        QVERIFY(setUp && setUp->isVisible());
+        QCOMPARE(w.formState(), Form::State::Minimized);
+
+        setUp->Option3D1->click();
+        trigger(*setUp, QStringLiteral("PRptMnu6"));
+        Form11 *reports = Forms::ifLoaded<Form11>();
+        QVERIFY(reports && reports->isVisible());
+        QCOMPARE(reports->Label4->text(), QStringLiteral("Print Order"));
+        reports->Command3D2->click(); // Choose Fields
+        QCOMPARE(entries(reports->List1), (QStringList {"ID", "Name"}));
     }
 
     void closeUnloadsAndDisablesWindowButtons()

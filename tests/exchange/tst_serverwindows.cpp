@@ -593,7 +593,7 @@ private slots:
         printToPdf(pdf);
         report.Command3D3->click();
         resetPrinting();
-        const QStringList lines = pdfText(pdf);
+        const QStringList lines = listBody(pdfText(pdf));
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[0].contains(QStringLiteral("Bolt")) && lines[0].contains(QStringLiteral("0.25")),
                  qPrintable(lines.join(u'/')));

@@ -3,12 +3,16 @@
 #include "support/ScriptedMsgBox.h"
 
 #include "platform/CurrentPrinter.h"
+#include "platform/ErrorHandling.h"
+#include "platform/FileDialog.h"
 #include "platform/PrinterDialog.h"
 #include "platform/engine/EngineError.h"
 #include "platform/printing/CellPrinter.h"
 #include "platform/printing/PaperPageDevice.h"
 #include "platform/printing/PrintDestination.h"
+#include "platform/printing/PrintError.h"
 #include "platform/printing/PrintProgress.h"
+#include "platform/printing/SpoolFile.h"
 #include "platform/printing/TextPageDevice.h"
 
 #include <QDir>
@@ -62,8 +66,9 @@ class TstPrinting : public QObject
 private slots:
     void cleanup()
     {
-        PrintDestination::setAskHook({});
         PrintDestination::setChooseHook({});
+        PrintDestination::forgetLastFolder();
+        filedialog::setFileDialogHandler({});
     }
 
     void tabStopsAndLines_data()
@@ -190,6 +195,49 @@ private slots:
         QVERIFY(page2[0].contains(QLatin1String("1064")));
     }
 
+    // Head lines on the first page, head lines on every page, the foot on each page's
+    // last line; a frame too big for the page gives way so the body still prints.
+    void pageFrame_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QStringList>("text");
+        QTest::newRow("two pages")
+            << 8 << 7 << QStringList {"Title", "Name", "----", "r1", "r2", "r3", "", "Page 1", "\f",
+                                      "Name",  "----", "r4",   "r5", "r6", "r7", "", "Page 2"};
+        QTest::newRow("the last page full to its foot")
+            << 8 << 3 << QStringList {"Title", "Name", "----", "r1", "r2", "r3", "", "Page 1"};
+        QTest::newRow("no room for the foot")
+            << 4 << 2 << QStringList {"Title", "Name", "----", "r1", "\f", "Name", "----", "r2"};
+        QTest::newRow("room for the body only") << 2 << 3 << QStringList {"r1", "r2", "\f", "r3"};
+    }
+    void pageFrame()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, records);
+        TextPageDevice device(QSize(20, lines));
+        CellPrinter printer(device);
+        printer.setPageFrame({{QStringLiteral("Title")},
+                              {QStringLiteral("Name"), QStringLiteral("----")},
+                              [](int page) { return QStringLiteral("Page %1").arg(page); }});
+        for (int r = 1; r <= records; ++r) {
+            printer.print(QStringLiteral("r%1").arg(r));
+            printer.newLine();
+        }
+        printer.endDoc();
+        QTEST(device.text(), "text");
+    }
+
+    void headLinesWrapAsPrintedLinesDo()
+    {
+        TextPageDevice device(QSize(10, 20));
+        CellPrinter printer(device);
+        printer.setPageFrame({{}, {QStringLiteral(" Name     Maker   ")}, {}}); // Maker at 11
+        printer.print(QStringLiteral("x"));
+        printer.endDoc();
+        QCOMPARE(device.text(), (QStringList {" Name", "Maker", "x"}));
+    }
+
     void aCupsQueueReceivesTheSamePages()
     {
         // A stand-in for CUPS's lp that keeps what it was given.
@@ -233,16 +281,98 @@ private slots:
         PaperPageDevice device(queue);
         CellPrinter printer(device);
         printer.print(QStringLiteral("x"));
-        bool thrown = false;
+        QString said;
         try {
             printer.endDoc();
-        } catch (const engine::EngineError &e) {
-            thrown = e.text().contains(QLatin1String("no such queue"));
+        } catch (const PrintError &e) {
+            said = e.text();
         }
-        QVERIFY(thrown);
+        QCOMPARE(said,
+                 QStringLiteral("The printer did not take the job: broken (lp: no such queue)"));
         QCOMPARE(QDir::temp().entryList({QStringLiteral(".filemint-print-*")},
                                         QDir::Files | QDir::Hidden),
                  QStringList());
+    }
+
+    // While a job is open the folder holds no file of it by name, so a print killed
+    // half-way leaves nothing; where unnamed files are refused, the hidden spool carries
+    // the process id.
+    void anOpenJobHasNoNameBesideTheTarget()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("list.pdf"));
+        for (const bool unnamed : {true, false}) {
+            SpoolFile::setUnnamedAllowed(unnamed);
+            const auto restore = qScopeGuard([] { SpoolFile::setUnnamedAllowed(true); });
+            PaperPageDevice device(pdfTarget(file));
+            CellPrinter printer(device);
+            for (int i = 0; i < 200; ++i) { // several pages are out
+                printer.print(QStringLiteral("line"));
+                printer.newLine();
+            }
+            const QStringList during = filesIn(dir.path()).filter(QStringLiteral(".filemint"));
+            printer.endDoc();
+            if (unnamed) {
+                QCOMPARE(during, QStringList());
+            } else {
+                QCOMPARE(during.size(), 1);
+                QVERIFY(during[0].startsWith(
+                    SpoolFile::hiddenNamePrefix(QCoreApplication::applicationPid())));
+            }
+            QCOMPARE(filesIn(dir.path()), QStringList {"list.pdf"});
+            QCOMPARE(pdfText(file, {"-f", "3", "-l", "3"}).value(0), QStringLiteral("      line"));
+        }
+    }
+
+    // Spool files of this machine's processes that no longer run, or that began after
+    // the file was last written, go when the folder is next used; nothing else does.
+    void staleSpoolFilesGoWhenTheFolderIsUsed()
+    {
+        QProcess gone;
+        gone.start(QStringLiteral("true"), QStringList());
+        QVERIFY(gone.waitForFinished());
+        const qint64 deadPid = gone.processId() > 0 ? gone.processId() : 999999;
+        QTemporaryDir dir;
+        auto make = [&](const QString &name, const QDateTime &written) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("%PDF-1.4 half");
+            f.flush();
+            QVERIFY(f.setFileTime(written, QFileDevice::FileModificationTime));
+        };
+        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime longAgo = QDateTime::fromSecsSinceEpoch(86400);
+        const QString dead = SpoolFile::hiddenNamePrefix(deadPid) + QStringLiteral("aaaaaa.pdf");
+        const QString reused = SpoolFile::hiddenNamePrefix(1) + QStringLiteral("bbbbbb.pdf");
+        const QString live = SpoolFile::hiddenNamePrefix(1) + QStringLiteral("cccccc.pdf");
+        const QString mine = SpoolFile::hiddenNamePrefix(QCoreApplication::applicationPid())
+            + QStringLiteral("dddddd.pdf");
+        const QString unknown = QStringLiteral(".filemint-print-eeeeee.pdf");
+        const QString elsewhere
+            = SpoolFile::hiddenNamePrefix(deadPid, QStringLiteral("other-host.lan"))
+            + QStringLiteral("ffffff.pdf");
+        make(dead, now);
+        make(reused, longAgo); // older than process 1 of this machine
+        make(live, now);
+        make(mine, longAgo);
+        make(unknown, longAgo);
+        make(elsewhere, longAgo); // another machine's, in a shared folder
+        make(QStringLiteral("report.pdf"), longAgo);
+
+        PaperPageDevice device(pdfTarget(dir.filePath(QStringLiteral("list.pdf"))));
+        CellPrinter printer(device);
+        printer.print(QStringLiteral("x"));
+        printer.endDoc();
+        QStringList expected {live,
+                              mine,
+                              unknown,
+                              elsewhere,
+                              QStringLiteral("list.pdf"),
+                              QStringLiteral("report.pdf")};
+        QStringList files = filesIn(dir.path());
+        expected.sort();
+        files.sort();
+        QCOMPARE(files.join(u' '), expected.join(u' '));
     }
 
     void failureHalfWayLeavesNoFileAndKeepsTheOldOne()
@@ -276,50 +406,183 @@ private slots:
         QVERIFY(!QFileInfo::exists(none));
     }
 
-    void anUnwritableFolderIsAnErrorNotACrash()
+    // The message names the user's file and what happened, not a hidden spool file.
+    void aFileThatCannotBeMadeIsNamed_data()
     {
-        PaperPageDevice device(pdfTarget(QStringLiteral("/nonexistent-folder/list.pdf")));
-        CellPrinter printer(device);
-        printer.print(QStringLiteral("x"));
-        bool thrown = false;
-        try {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such folder")
+            << "/nonexistent-folder/list.pdf"
+            << "Error # 6001\n\"The PDF file cannot be created: /nonexistent-folder/list.pdf (No "
+               "such file or directory)\"";
+        QTest::newRow("a folder of that name")
+            << "FOLDER/list.pdf"
+            << "Error # 6001\n\"The PDF file cannot be created: FOLDER/list.pdf (Is a directory)\"";
+    }
+    void aFileThatCannotBeMadeIsNamed()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("list.pdf")));
+        target.replace(QStringLiteral("FOLDER"), dir.path());
+        message.replace(QStringLiteral("FOLDER"), dir.path());
+        ScriptedMsgBox boxes;
+        boxes.expect(message, QStringLiteral("Filemint"), 1, 6 + 16);
+        runCommand([&] {
+            PaperPageDevice device(pdfTarget(target));
+            CellPrinter printer(device);
+            printer.print(QStringLiteral("x"));
             printer.endDoc();
-        } catch (const engine::EngineError &e) {
-            thrown = e.code() == engine::ErrorCode::CannotCreateFile;
-        }
-        QVERIFY(thrown);
+        });
+        QVERIFY(boxes.unexpected().isEmpty());
+        QCOMPARE(filesIn(dir.path()), QStringList()); // no spool file left
     }
 
-    void destinationFollowsPrinterSetUp()
+    // Without a printer every print shows the file dialog, proposing a name from what
+    // is printed in the folder of Printer SetUp's file, then of the last PDF; an existing
+    // file is replaced only after Yes, and No goes back to the dialog.
+    // A full disk: Qt's PDF output says nothing of it, so the pages are checked; the
+    // message names the file and the full disk, and the older report stays whole.
+    void aFullDiskIsSaidAndKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        QProcess mount;
+        mount.start(QStringLiteral("mount"),
+                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                     QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir.path()});
+        if (!mount.waitForFinished() || mount.exitStatus() != QProcess::NormalExit
+            || mount.exitCode() != 0)
+            QSKIP("a small file system cannot be mounted here (needs root)");
+        const auto unmount
+            = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {dir.path()}); });
+        const QString file = dir.filePath(QStringLiteral("list.pdf"));
+        {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an earlier report");
+        }
+        QString said;
+        try {
+            PaperPageDevice device(pdfTarget(file));
+            CellPrinter printer(device);
+            for (int i = 0; i < 20000; ++i) {
+                printer.print(QStringLiteral("line %1 of a report too big for the disk").arg(i));
+                printer.newLine();
+            }
+            printer.endDoc();
+        } catch (const PrintError &e) {
+            said = e.text();
+        }
+        QCOMPARE(said,
+                 QStringLiteral("The PDF file cannot be written: %1 (the disk is full)").arg(file));
+        QCOMPARE(filesIn(dir.path()), QStringList {"list.pdf"});
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("an earlier report"));
+    }
+
+    void aPdfIsChosenInTheFileDialogEveryTime()
     {
         QPrinter &p = CurrentPrinter::printer();
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("chosen.pdf"));
+        QTemporaryDir dir, other;
         p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(file);
+        p.setOutputFileName(dir.filePath(QStringLiteral("chosen.pdf")));
         p.setPageOrientation(QPageLayout::Landscape);
-        int asked = 0;
-        PrintDestination::setAskHook([&] {
-            ++asked;
-            return QString();
+        const auto restore = qScopeGuard([&] { p.setPageOrientation(QPageLayout::Portrait); });
+        QStringList proposals, answers;
+        filedialog::setFileDialogHandler([&](filedialog::Purpose purpose, const QString &caption,
+                                             const QString &proposal, const QString &) {
+            proposals << QStringLiteral("%1 %2 %3")
+                             .arg(purpose == filedialog::Purpose::Save ? "save" : "open", caption,
+                                  proposal);
+            return answers.isEmpty() ? QString() : answers.takeFirst();
         });
-        auto target = PrintDestination::choose(QStringLiteral("t"));
+        ScriptedMsgBox boxes;
+        // Declined: nothing, silently.
+        QVERIFY(!PrintDestination::choose(QStringLiteral("Customers labels")));
+        QCOMPARE(proposals,
+                 QStringList {"save Print to File " + dir.filePath("Customers labels.pdf")});
+
+        answers << other.filePath(QStringLiteral("mine")); // no suffix typed
+        auto target = PrintDestination::choose(QStringLiteral("Customers table list"));
         QVERIFY(target);
-        QCOMPARE(target->name, file);
+        QCOMPARE(target->name, other.filePath(QStringLiteral("mine.pdf")));
+        QCOMPARE(target->title, QStringLiteral("Customers table list"));
         QCOMPARE(target->layout.orientation(), QPageLayout::Landscape);
         QVERIFY(PaperPageDevice::cellsFor(target->layout).width() > 100);
-        QCOMPARE(asked, 0);
 
-        // No printer and no file: the user is asked; declining prints nothing, silently.
-        p.setOutputFileName(QString());
-        p.setPageOrientation(QPageLayout::Portrait);
-        ScriptedMsgBox boxes;
-        QVERIFY(!PrintDestination::choose(QStringLiteral("t")));
-        QCOMPARE(asked, 1);
-        PrintDestination::setAskHook([&] { return file; });
-        target = PrintDestination::choose(QStringLiteral("t"));
+        // The next proposal is in the last PDF's folder; that file exists now.
+        QFile(other.filePath(QStringLiteral("Customers labels.pdf"))).open(QIODevice::WriteOnly);
+        const QString existing = other.filePath(QStringLiteral("Customers labels.pdf"));
+        const QString question
+            = existing + QStringLiteral(" already exists.\nDo you want to replace it?");
+        proposals.clear();
+        answers << existing << existing;
+        boxes.expect(question, QStringLiteral("Print to File"), 7, 4 + 256); // No
+        boxes.expect(question, QStringLiteral("Print to File"), 6, 4 + 256); // Yes
+        target = PrintDestination::choose(QStringLiteral("Customers labels"));
         QVERIFY(target);
-        QCOMPARE(target->name, file);
+        QCOMPARE(target->name, existing);
+        QCOMPARE(
+            proposals,
+            (QStringList {"save Print to File " + existing, "save Print to File " + existing}));
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
+    // The printer Printer SetUp chose is named before the job; Cancel prints nothing.
+    void aPrinterIsNamedBeforeTheJob()
+    {
+        // No CUPS queue is installed here: the hook names one, as Printer SetUp would.
+        PrintDestination::setQueueHook([] { return QStringLiteral("office"); });
+        const auto restore = qScopeGuard([] { PrintDestination::setQueueHook({}); });
+        int dialogs = 0;
+        filedialog::setFileDialogHandler(
+            [&](filedialog::Purpose, const QString &, const QString &, const QString &) {
+                ++dialogs;
+                return QString();
+            });
+        const QString question = QStringLiteral("Print Customers labels on the printer office?");
+        ScriptedMsgBox boxes;
+        boxes.expect(question, QStringLiteral("Print"), 2, 1); // Cancel
+        QVERIFY(!PrintDestination::choose(QStringLiteral("Customers labels")));
+        boxes.expect(question, QStringLiteral("Print"), 1, 1); // OK
+        const auto target = PrintDestination::choose(QStringLiteral("Customers labels"));
+        QVERIFY(target);
+        QCOMPARE(target->kind, PaperPageDevice::Target::Kind::CupsQueue);
+        QCOMPARE(target->name, QStringLiteral("office"));
+        QCOMPARE(PaperPageDevice(*target).destination(), QStringLiteral("printer office"));
+        QCOMPARE(dialogs, 0);
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
+    // A name the file system cannot take becomes one it can.
+    void theProposedNameIsAFileName_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "Customers labels"
+                               << "Customers labels.pdf";
+        QTest::newRow("separators") << "A/B\\C table list"
+                                    << "A_B_C table list.pdf";
+        QTest::newRow("hidden") << "..x custom page"
+                                << "x custom page.pdf";
+    }
+    void theProposedNameIsAFileName()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, file);
+        QPrinter &p = CurrentPrinter::printer();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString());
+        QString proposal;
+        filedialog::setFileDialogHandler(
+            [&](filedialog::Purpose, const QString &, const QString &path, const QString &) {
+                proposal = path;
+                return QString();
+            });
+        QVERIFY(!PrintDestination::choose(what));
+        QCOMPARE(proposal, QDir::current().filePath(file));
     }
 
     void cancelInTheProgressDialogStopsThePrint()

@@ -4,6 +4,7 @@
 #include "support/UserActions.h"
 
 #include "platform/CurrentPrinter.h"
+#include "platform/FileDialog.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/RecordStream.h"
 #include "platform/printing/PrintDestination.h"
@@ -50,6 +51,9 @@ void printToPdf(const QString &file)
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(file);
     p.setPageOrientation(QPageLayout::Portrait);
+    // Each print shows the file dialog: the user takes this file.
+    filedialog::setFileDialogHandler([file](filedialog::Purpose, const QString &, const QString &,
+                                            const QString &) { return file; });
 }
 
 namespace {
@@ -80,8 +84,10 @@ std::shared_ptr<TextPageDevice> printToText(int columns, int lines)
 void resetPrinting()
 {
     PrintDestination::setDeviceHook({});
-    PrintDestination::setAskHook({});
     PrintDestination::setChooseHook({});
+    PrintDestination::setQueueHook({});
+    PrintDestination::forgetLastFolder();
+    filedialog::setFileDialogHandler({});
     PrintProgress::setHook({});
 }
 
@@ -133,6 +139,30 @@ int pdfPages(const QString &file)
         return 0;
     const QRegularExpression pages(QStringLiteral(R"(Pages:\s+(\d+))"));
     return pages.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1).toInt();
+}
+
+QStringList listBody(const QStringList &lines)
+{
+    static const QRegularExpression rule(QStringLiteral("^[ -]*-[ -]*$"));
+    static const QRegularExpression foot(QStringLiteral("^ *Page \\d+$"));
+    QStringList out;
+    bool inBody = false;
+    qsizetype pageStart = 0; // where this page's body begins in out
+    for (const QString &line : lines) {
+        if (line == QLatin1String("\f") || foot.match(line).hasMatch()) {
+            if (inBody)
+                while (out.size() > pageStart && out.last().isEmpty())
+                    out.removeLast();
+            inBody = false;
+        } else if (!inBody || (out.size() == pageStart && rule.match(line).hasMatch())) {
+            // A rule wider than the page goes on over several lines.
+            inBody = inBody || rule.match(line).hasMatch();
+            pageStart = out.size();
+        } else {
+            out << line;
+        }
+    }
+    return out;
 }
 
 QStringList items(const QListWidget *list)

@@ -12,7 +12,8 @@ class TextPageDevice;
 // "Item<i>" made by "Acme" when i is 7, 21 or 40 and by "Bolt" otherwise.
 void createShop(const QString &file, int count = 50);
 
-// Sends the next prints to a PDF file through the current printer.
+// Sends the next prints to a PDF file: Printer SetUp's print-to-file, and the file
+// dialog every print shows answered with that file.
 void printToPdf(const QString &file);
 // Sends the next prints to a recording device; the returned device sees every page.
 std::shared_ptr<TextPageDevice> printToText(int columns = 80, int lines = 60);
@@ -33,6 +34,10 @@ struct PdfWord
 QList<PdfWord> pdfWords(const QString &file);
 // Pages of a PDF file, 0 when it is missing or unreadable.
 int pdfPages(const QString &file);
+
+// The records' lines of a printed table list: each page's lines after its rule line of
+// dashes, without the blank lines before its "Page n" foot and the foot.
+QStringList listBody(const QStringList &lines);
 
 // The items of a list box, in order.
 class QListWidget;

@@ -86,10 +86,12 @@ private slots:
         Form11 &r = *Forms::ifLoaded<Form11>();
         QCOMPARE(appState().ReportType, qint16(2));
         QCOMPARE(r.Label4->text(), QStringLiteral("Fields Selected"));
+        QCOMPARE(r.Label2->text(), QStringLiteral("Custom Page Report"));
         setUp.showForm();
         trigger(setUp, QStringLiteral("TMnu6")); // the list is already shown
         QCOMPARE(appState().ReportType, qint16(1));
         QCOMPARE(r.Label4->text(), QStringLiteral("Print Order"));
+        QCOMPARE(r.Label2->text(), QStringLiteral("Table List Report"));
     }
 
     void chooseFieldsAndPicks()

@@ -8,6 +8,7 @@
 #include "reports/Form12.h"
 #include "shell/AppState.h"
 #include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
 #include "support/UserActions.h"
@@ -68,6 +69,18 @@ private slots:
                                "TMnu6=&Table List/4300", "-", "PRptMnu6=&Print Report"}));
     }
 
+    // In the frame, under its title bar, the title box at the window's foot shows whole.
+    void theTitleBoxShowsWholeInTheFrame()
+    {
+        GuiTestFrame gui;
+        QVERIFY(gui.ready());
+        Form12 &f = setUp();
+        f.Check3D2->click();
+        QVERIFY(f.Text3->isVisible());
+        QVERIFY(f.rect().contains(f.Text3->geometry()));
+        QVERIFY(f.rect().contains(f.Text2->geometry()));
+    }
+
     void optionsSetTheType()
     {
         Form12 &f = setUp();
@@ -103,9 +116,13 @@ private slots:
     {
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("header");
-        QTest::newRow("table list") << 1 << "Print Order";
-        QTest::newRow("custom page") << 2 << "Fields Selected";
-        QTest::newRow("labels") << 3 << "Fields Selected";
+        QTest::addColumn<QString>("heading"); // names the report being made
+        QTest::newRow("table list") << 1 << "Print Order"
+                                    << "Table List Report";
+        QTest::newRow("custom page") << 2 << "Fields Selected"
+                                     << "Custom Page Report";
+        QTest::newRow("labels") << 3 << "Fields Selected"
+                                << "Label Report";
     }
     void printReportOpensTheReportsWindowByType()
     {
@@ -123,6 +140,7 @@ private slots:
         Form11 *reports = Forms::ifLoaded<Form11>();
         QVERIFY(reports && reports->isVisible());
         QTEST(reports->Label4->text(), "header");
+        QTEST(reports->Label2->text(), "heading");
         QVERIFY(reports->List1->isHidden() && reports->List1->count() == 0);
         for (SSOption *o : options)
             QCOMPARE(o->value(), 0);

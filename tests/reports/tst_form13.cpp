@@ -2,6 +2,7 @@
 #include "support_reports.h"
 
 #include "platform/CurrentPrinter.h"
+#include "platform/FileDialog.h"
 #include "platform/FormRegistry.h"
 #include "platform/Grid.h"
 #include "platform/PrinterDialog.h"
@@ -16,6 +17,7 @@
 #include "reports/Form11.h"
 #include "reports/Form13.h"
 #include "shell/AppState.h"
+#include "shell/CurrentPlace.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
@@ -23,9 +25,12 @@
 
 #include <sqlite3.h>
 
+#include <QDate>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -140,6 +145,64 @@ private slots:
         QCOMPARE(gridRow(f.Grid1, 0), (QStringList {"A", "B", "C"}));
     }
 
+    // The preview carries the paper's headings: the title and date over the grid (the
+    // set-up's, or the table and today), the field names in its heading row.
+    void thePreviewShowsTheListsTitleAndDate()
+    {
+        ScriptedMsgBox boxes;
+        Form13 &f = openReport({QStringLiteral("Name"), QStringLiteral("Maker")});
+        f.Command3D1->click();
+        QVERIFY(f.TitleLabel->isVisible() && f.DateLabel->isVisible());
+        QCOMPARE(f.TitleLabel->text(), QStringLiteral("Items"));
+        QCOMPARE(f.DateLabel->text(),
+                 QLocale::c().toString(QDate::currentDate(), QStringLiteral("M/d/yyyy")));
+        QCOMPARE(f.TitleLabel->x(), f.Grid1->x());
+        QCOMPARE(f.DateLabel->geometry().right(), f.Grid1->geometry().right());
+
+        appState().ReportTitle = QStringLiteral("Stock list");
+        appState().ReportDate = QStringLiteral("Spring 2024");
+        f.Command3D1->click();
+        QCOMPARE(f.TitleLabel->text(), QStringLiteral("Stock list"));
+        QCOMPARE(f.DateLabel->text(), QStringLiteral("Spring 2024"));
+        f.Command3D4->click(); // Exit: the grid and its headings go
+        QVERIFY(f.TitleLabel->isHidden() && f.DateLabel->isHidden());
+    }
+
+    // An enlarged window gives the grid the room: more rows, and more columns of a list
+    // wider than the laid-out cap; the buttons stay at the bottom.
+    void anEnlargedWindowGivesTheGridTheRoom()
+    {
+        engine::Database::open(Shop).createTable(
+            table(QStringLiteral("Wide"),
+                  {text(QStringLiteral("A"), 30), text(QStringLiteral("B"), 30),
+                   text(QStringLiteral("C"), 30)}));
+        ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("There are no records to show."), QStringLiteral("No Records"),
+                     1, 6);
+        chooseTable(Shop, QStringLiteral("Wide"));
+        Form13 &f = openReport({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        f.Command3D1->click();
+        QCOMPARE(f.Grid1->geometry(), twips::toPixels(167, 1320, 7600, 1575));
+        const QRect print = f.Command3D3->geometry();
+
+        const int extraW = 3000, extraH = 2400; // twips
+        f.resize(f.size() + twips::toPixels(0, 0, extraW, extraH).size());
+        // Three columns of 2880 need 8640 + 125: they fit now, centred in the wider window.
+        QCOMPARE(f.Grid1->geometry(),
+                 twips::toPixels((7935 + extraW - 8640) / 2, 1320, 8765, 1575 + extraH));
+        QCOMPARE(f.Command3D3->x(), print.x());
+        QVERIFY(qAbs(f.Command3D3->y() - (print.y() + twips::toPixelsY(extraH))) <= 1);
+        QVERIFY(f.Command3D3->geometry().bottom() < f.height());
+        QVERIFY(f.Grid1->geometry().bottom() < f.Command3D3->y());
+
+        // A narrow list keeps its width, centred, and grows in height.
+        chooseTable(Shop, QStringLiteral("Items"));
+        openReport({QStringLiteral("Name"), QStringLiteral("Maker")});
+        f.Command3D1->click();
+        QCOMPARE(f.Grid1->geometry(),
+                 twips::toPixels((7935 + extraW - 3060) / 2, 1320, 3185, 1575 + extraH));
+    }
+
     void aNullCellAfterAFilledOneShowsNothing()
     {
         ScriptedMsgBox boxes;
@@ -174,7 +237,7 @@ private slots:
         QVERIFY(boxes.unexpected().isEmpty());
         // Six cells of margin, then Name at 2, Stock at 12 (11 wide), Maker at 23.
         QCOMPARE(
-            pdfText(file),
+            listBody(pdfText(file)),
             (QStringList {"       Item7     7000       Acme", "       Item21    21000      Acme",
                           "       Item40    40000      Acme"}));
     }
@@ -193,7 +256,7 @@ private slots:
         Form13 &f = openReport({QStringLiteral("Stock"), QStringLiteral("Name")});
         auto device = printToText();
         f.Command3D3->click();
-        QCOMPARE(device->text(), QStringList {" 1234567890 Item1"});
+        QCOMPARE(listBody(device->text()), QStringList {" 1234567890 Item1"});
         f.Command3D1->click();
         QCOMPARE(f.Grid1->colWidth(0), (11 + 2) * 90);
     }
@@ -205,7 +268,7 @@ private slots:
         Form13 &f = openReport({QStringLiteral("Name"), QStringLiteral("Name")});
         auto device = printToText();
         f.Command3D3->click();
-        QCOMPARE(device->text(), QStringList {" Item2     Item2"});
+        QCOMPARE(listBody(device->text()), QStringList {" Item2     Item2"});
     }
 
     void thePicksAreCopiedWhenTheWindowOpens()
@@ -277,23 +340,37 @@ private slots:
         QVERIFY(Forms::ifLoaded<Form11>() && Forms::ifLoaded<Form11>()->isVisible());
     }
 
-    void noPrinterAsksForAFileAndDecliningPrintsNothing()
+    // Without a printer the print asks for its file, proposing one named after the table
+    // and the report; declining prints nothing; afterwards the status bar says what went
+    // where.
+    void thePrintAsksForItsFileAndSaysWhereItWent()
     {
         QPrinter &p = CurrentPrinter::printer();
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(QString());
-        int asked = 0;
-        PrintDestination::setAskHook([&] {
-            ++asked;
-            return QString();
-        });
+        QStringList proposals;
+        QString answer;
+        filedialog::setFileDialogHandler(
+            [&](filedialog::Purpose, const QString &, const QString &proposal, const QString &) {
+                proposals << proposal;
+                return answer;
+            });
         ScriptedMsgBox boxes;
+        CurrentPlace::showMessage(QString());
         Form13 &f = openReport({QStringLiteral("Name")});
         f.Command3D3->click();
-        QCOMPARE(asked, 1);
+        const QString proposed = QDir::current().filePath(QStringLiteral("Items table list.pdf"));
+        QCOMPARE(proposals, QStringList {proposed});
         QCOMPARE(
             QDir::current().entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".pdf")),
             QStringList());
+        QCOMPARE(CurrentPlace::message(), QString());
+
+        answer = proposed;
+        f.Command3D3->click();
+        QCOMPARE(pdfPages(proposed), 1);
+        QCOMPARE(CurrentPlace::message(), QStringLiteral("1 page to Items table list.pdf"));
+        QVERIFY(boxes.unexpected().isEmpty());
     }
 
 private:

@@ -15,6 +15,7 @@
 #include "reports/Form11.h"
 #include "reports/Form3.h"
 #include "shell/AppState.h"
+#include "shell/CurrentPlace.h"
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
@@ -176,6 +177,7 @@ private slots:
         printToPdf(pdf);
         page.Command3D1->click();
         QCOMPARE(pdfPages(pdf), 3); // one job, one file, a page per record
+        QCOMPARE(CurrentPlace::message(), QStringLiteral("3 pages to page.pdf"));
         const QList<PdfWord> words = pdfWords(pdf);
         for (int p = 1; p <= 3; ++p) {
             const QList<PdfWord> on = wordsOfPage(words, p);

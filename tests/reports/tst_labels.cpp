@@ -3,6 +3,7 @@
 #include "support_reports.h"
 
 #include "platform/CurrentPrinter.h"
+#include "platform/FileDialog.h"
 #include "platform/HelpTopics.h"
 #include "platform/ReadProgress.h"
 #include "platform/engine/Database.h"
@@ -14,7 +15,9 @@
 #include "reports/LabelReport.h"
 #include "reports/LabelSheet.h"
 #include "reports/LeadingNumber.h"
+#include "reports/TableListReport.h"
 #include "shell/AppState.h"
+#include "shell/CurrentPlace.h"
 #include "support/ExpectEngineError.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
@@ -163,6 +166,40 @@ private slots:
                                pad("F4 L4", 30) + pad("F5 L5", 31) + "F6 L6",
                                pad("C4", 30) + pad("C5", 31) + "C6"}));
         QCOMPARE(pdfPages(pdf), 1);
+    }
+
+    // Labels printed after a table list go to a file of their own, proposed from the
+    // table and the report, not into the table list's file; the status bar says where.
+    void labelsGoToTheirOwnFileAfterATableList()
+    {
+        settings(2, 20, 1);
+        QPrinter &p = CurrentPrinter::printer();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(m_env->path(QStringLiteral("setup.pdf"))); // Printer SetUp's file
+        QStringList proposals;
+        filedialog::setFileDialogHandler(
+            [&](filedialog::Purpose, const QString &, const QString &proposal, const QString &) {
+                proposals << proposal;
+                return proposal; // the user takes what is proposed
+            });
+        ScriptedMsgBox boxes;
+        QVERIFY(TableListReport::print({QStringLiteral("First")}));
+        const QString list = m_env->path(QStringLiteral("People table list.pdf"));
+        QCOMPARE(CurrentPlace::message(), QStringLiteral("1 page to People table list.pdf"));
+        QFile listFile(list);
+        QVERIFY(listFile.open(QIODevice::ReadOnly));
+        const QByteArray listBytes = listFile.readAll();
+        listFile.close();
+
+        QVERIFY(LabelReport::print(plan({"First"})));
+        const QString labels = m_env->path(QStringLiteral("People labels.pdf"));
+        QCOMPARE(proposals, (QStringList {list, labels}));
+        QCOMPARE(fromMargin(pdfText(labels)).value(0), pad("F1", 20) + "F2");
+        QVERIFY(listFile.open(QIODevice::ReadOnly));
+        QCOMPARE(listFile.readAll(), listBytes);
+        QVERIFY(!QFileInfo::exists(m_env->path(QStringLiteral("setup.pdf"))));
+        QCOMPARE(CurrentPlace::message(), QStringLiteral("1 page to People labels.pdf"));
+        QVERIFY(boxes.unexpected().isEmpty());
     }
 
     void twoAcrossPairsTheRecordsAndEndsWithTheLast()

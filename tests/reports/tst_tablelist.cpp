@@ -17,9 +17,13 @@
 #include "support/TestEnvironment.h"
 #include "support/UserActions.h"
 
+#include <QDate>
 #include <QDir>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
+
+#include <unistd.h>
 
 using namespace fixtures;
 using engine::FieldDef;
@@ -135,12 +139,71 @@ private slots:
         QVERIFY(TableListReport::print({QStringLiteral("Stock"), QStringLiteral("Added"),
                                         QStringLiteral("Notes"), QStringLiteral("Name")}));
         // Stock at 2 (11 wide), Added at 13 (19), Notes at 32 (30), Name at 62.
-        QCOMPARE(device->text(),
+        QCOMPARE(listBody(device->text()),
                  (QStringList {" -2147483648" + QStringLiteral("12/28/2024 23:59:59")
                                    + QString(30, u'n') + "Item1",
                                QString(31, u' ') + QString(5, u'n'),
                                QString(31, u' ') + "second paragraph"}));
         QVERIFY(device->finished());
+    }
+
+    // On paper: the title and the date over the first page, the field names over their
+    // columns on every page, "Page n" at each page's foot, read back from the PDF.
+    void headingsAndPageNumbersOnPaper_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("top");
+        QTest::newRow("the set-up's title and date") << "Stock list"
+                                                     << "Spring 2024"
+                                                     << "       Stock list  Spring 2024";
+        const QString today
+            = QLocale::c().toString(QDate::currentDate(), QStringLiteral("M/d/yyyy"));
+        // The date ends where the list does (column 22), or further out for room.
+        QTest::newRow("the table's name and today") << ""
+                                                    << ""
+                                                    << QStringLiteral("       Items")
+                + QString(std::max(2, 16 - int(today.size())), u' ') + today;
+    }
+    void headingsAndPageNumbersOnPaper()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, date);
+        QFETCH(QString, top);
+        appState().ReportTitle = title;
+        appState().ReportDate = date;
+        const QString big = QStringLiteral("BIG.Mdb");
+        createShop(big, 150);
+        chooseTable(big, QStringLiteral("Items"));
+        const QString file = QDir::current().filePath(QStringLiteral("list.pdf"));
+        printToPdf(file);
+        ScriptedMsgBox boxes;
+        QVERIFY(TableListReport::print({QStringLiteral("Name"), QStringLiteral("Stock")}));
+        QCOMPARE(pdfPages(file), 3);
+        const QString names = QStringLiteral("       Name      Stock");
+        const QString rules = QStringLiteral("       --------- ----------");
+        auto nonBlank = [](const QStringList &lines) {
+            QStringList out;
+            for (const QString &line : lines)
+                if (!line.trimmed().isEmpty())
+                    out << line;
+            return out;
+        };
+        const QStringList first = nonBlank(pdfText(file, 1));
+        QCOMPARE(first.mid(0, 4), (QStringList {top, names, rules, "       Item1     1000"}));
+        QCOMPARE(first.last().trimmed(), QStringLiteral("Page 1"));
+        const QStringList second = nonBlank(pdfText(file, 2));
+        QCOMPARE(second.mid(0, 2), (QStringList {names, rules}));
+        QCOMPARE(second.last().trimmed(), QStringLiteral("Page 2"));
+        const QStringList third = nonBlank(pdfText(file, 3));
+        QCOMPARE(third.mid(0, 2), (QStringList {names, rules}));
+        QCOMPARE(third.value(third.size() - 2), QStringLiteral("       Item150   150000"));
+        QCOMPARE(third.last().trimmed(), QStringLiteral("Page 3"));
+        // Every record once, in order, across the pages.
+        QStringList records = listBody(pdfText(file));
+        records.removeAll(QString());
+        QCOMPARE(records.size(), 150);
+        QCOMPARE(records.value(63), QStringLiteral("       Item64    64000"));
     }
 
     void anEmptyRecordSourceOpensNoJob()
@@ -174,10 +237,14 @@ private slots:
         ScriptedMsgBox boxes;
         boxes.expect(question, QStringLiteral("Wider Than The Page"), 1, 1);
         QVERIFY(TableListReport::print(fields));
-        const QStringList lines = device->text();
+        const QStringList lines = listBody(device->text());
         QCOMPARE(lines.mid(0, 2),
                  (QStringList {" Item1     Bolt                1.25", "        1000"}));
         QCOMPARE(lines.size(), 100);
+        // The headings wrap where the records do.
+        QCOMPARE(device->text().mid(2, 4),
+                 (QStringList {" Name      Maker               Price", "        Stock",
+                               " --------- ------------------- ---------", "------- ----------"}));
     }
 
     void anErrorHalfWayLeavesNoFile()
@@ -191,9 +258,17 @@ private slots:
         bool jobWasOpen = false;
         PrintProgress::setHook([&](int done, int) {
             if (done == 100) {
-                jobWasOpen = !QDir::current()
-                                  .entryList({QStringLiteral(".*.pdf")}, QDir::Files | QDir::Hidden)
-                                  .isEmpty();
+                // The spool has no name: the job shows as a file this process holds open.
+                const QString here = QDir::currentPath() + u'/';
+                const QDir fds(QStringLiteral("/proc/self/fd"));
+                for (const QString &fd :
+                     fds.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+                    char target[4096] = {};
+                    if (::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target,
+                                   sizeof target - 1)
+                        > 0)
+                        jobWasOpen = jobWasOpen || QFile::decodeName(target).startsWith(here);
+                }
                 engine::Database::open(big).deleteTable(QStringLiteral("Items"));
             }
             return true;
@@ -258,7 +333,7 @@ private slots:
         QVERIFY(TableListReport::print({QStringLiteral("Name")}));
         QVERIFY(eventsAtLastMatch >= 0);
         QVERIFY(events > eventsAtLastMatch);
-        QCOMPARE(device->text().mid(0, 3), (QStringList {" Item7", " Item21", " Item40"}));
+        QCOMPARE(listBody(device->text()), (QStringList {" Item7", " Item21", " Item40"}));
     }
 
 private:

@@ -564,6 +564,29 @@ private slots:
         QVERIFY(boxes.unexpected().isEmpty());
     }
 
+    // A message shows in the status bar beside the database, never over its text: to
+    // the right of the panel where the bar has room, else in the panel's free part.
+    void aMessageShowsBesideTheDatabase()
+    {
+        createMixed();
+        pick(Mixed, QStringLiteral("People"));
+        CurrentPlace::showMessage(QStringLiteral("3 pages to People labels.pdf"));
+        QLabel *message = frame().StatusMessage;
+        const QWidget *panel = frame().Label5->parentWidget();
+        for (const int width : {1920, 1280}) {
+            frame().resize(width, 800);
+            QTRY_COMPARE(frame().width(), width);
+            QVERIFY(message->isVisible());
+            QCOMPARE(message->text(), QStringLiteral("3 pages to People labels.pdf"));
+            const int textEnd = panel->x()
+                + frame().Label5->fontMetrics().horizontalAdvance(frame().Label5->text());
+            QVERIFY2(message->x() > textEnd, qPrintable(QString::number(width)));
+            QVERIFY(message->geometry().right() <= message->parentWidget()->width());
+            QVERIFY(message->fontMetrics().horizontalAdvance(message->text()) <= message->width());
+        }
+        QCOMPARE(frame().messagePanel(), CurrentPlace::message());
+    }
+
 private:
     void triggerMain(const QString &name)
     {

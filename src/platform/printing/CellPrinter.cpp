@@ -23,6 +23,55 @@ CellPrinter::~CellPrinter()
         abandon();
 }
 
+void CellPrinter::setPageFrame(PageFrame frame)
+{
+    m_frame = std::move(frame);
+    auto fits = [this] {
+        const int foot = m_frame.foot ? 2 : 0;
+        return headLines(m_frame.firstPageHead) + headLines(m_frame.everyPageHead) + 1 + foot
+            <= m_lines;
+    };
+    if (!fits())
+        m_frame.foot = nullptr;
+    if (!fits())
+        m_frame.firstPageHead.clear();
+    if (!fits())
+        m_frame.everyPageHead.clear();
+}
+
+int CellPrinter::headLines(const QStringList &head) const
+{
+    int lines = 0;
+    for (const QString &line : head)
+        lines += std::max<int>(1, int((line.size() + m_columns - 1) / m_columns));
+    return lines;
+}
+
+int CellPrinter::bodyEnd() const
+{
+    return m_frame.foot ? m_lines - 2 : m_lines;
+}
+
+void CellPrinter::startPage()
+{
+    auto add = [this](const QStringList &head) {
+        for (const QString &line : head) {
+            qsizetype at = 0;
+            do {
+                QString piece = line.mid(at, m_columns);
+                while (piece.endsWith(u' '))
+                    piece.chop(1);
+                m_page.lines.append(piece);
+                at += m_columns;
+            } while (at < line.size());
+        }
+    };
+    if (m_pagesPrinted == 0)
+        add(m_frame.firstPageHead);
+    add(m_frame.everyPageHead);
+    m_pageHead = int(m_page.lines.size());
+}
+
 void CellPrinter::print(const QString &text)
 {
     if (text.isEmpty())
@@ -64,8 +113,10 @@ void CellPrinter::emitLogicalLine()
 
 void CellPrinter::emitPhysicalLine(const QString &line)
 {
-    if (m_page.lines.size() >= m_lines)
+    if (m_page.lines.size() >= bodyEnd())
         flushPage();
+    if (m_page.lines.isEmpty())
+        startPage();
     qsizetype end = line.size();
     while (end > 0 && line[end - 1] == u' ')
         --end;
@@ -74,11 +125,19 @@ void CellPrinter::emitPhysicalLine(const QString &line)
 
 void CellPrinter::flushPage()
 {
-    if (!m_page.isEmpty()) {
+    // A page whose body is blank is no page, whatever its head says.
+    PageDevice::Page body {m_page.lines.mid(m_pageHead), m_page.placed};
+    if (!body.isEmpty()) {
+        if (m_frame.foot) {
+            while (m_page.lines.size() < m_lines - 1)
+                m_page.lines.append(QString());
+            m_page.lines.append(m_frame.foot(m_pagesPrinted + 1).left(m_columns));
+        }
         m_device.printPage(m_page);
         ++m_pagesPrinted;
     }
     m_page = {};
+    m_pageHead = 0;
 }
 
 void CellPrinter::newPage()

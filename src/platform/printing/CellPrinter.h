@@ -2,6 +2,8 @@
 
 #include "PageDevice.h"
 
+#include <functional>
+
 // The character-cell printer every report prints through: text at the current
 // position, a move to a print column as a tab stop, end of line, end of page, end of
 // job. Columns and lines count from 1 at the top-left margin corner.
@@ -22,6 +24,19 @@ public:
     // A value's text made safe for one printed line: control characters and line or
     // paragraph separators would move the paper, so each becomes a blank.
     static QString printable(QString text);
+
+    // What every page carries beside the body: lines at the top of the first page, lines
+    // at the top of every page after those, and a foot on the page's last line after a
+    // blank one. Head lines wrap at the page's width as printed lines do. A frame that
+    // leaves no line for the body loses its foot, then its first-page lines, then the
+    // rest. Set before the first line is printed.
+    struct PageFrame
+    {
+        QStringList firstPageHead;
+        QStringList everyPageHead;
+        std::function<QString(int page)> foot; // page counts from 1
+    };
+    void setPageFrame(PageFrame frame);
 
     int columns() const { return m_columns; }
     int linesPerPage() const { return m_lines; }
@@ -46,6 +61,9 @@ private:
     void emitLogicalLine();
     void emitPhysicalLine(const QString &line);
     void flushPage();
+    void startPage();
+    int headLines(const QStringList &head) const;
+    int bodyEnd() const; // lines of a page before its foot
 
     PageDevice &m_device;
     int m_columns;
@@ -55,5 +73,7 @@ private:
     bool m_lineTouched = false;
     PageDevice::Page m_page;
     int m_pagesPrinted = 0;
+    PageFrame m_frame;
+    int m_pageHead = 0; // head lines at the top of m_page
     bool m_done = false;
 };

@@ -35,6 +35,8 @@ public:
 
     // Columns and lines of a page's cell grid.
     virtual QSize cells() const = 0;
+    // Where the pages go, as the user knows it: a PDF file's name, "printer <queue>".
+    virtual QString destination() const { return QString(); }
     // The first page opens the job. Throws engine::EngineError when the job cannot
     // be opened or written.
     virtual void printPage(const Page &page) = 0;

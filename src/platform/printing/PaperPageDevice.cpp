@@ -1,6 +1,6 @@
 #include "PaperPageDevice.h"
 
-#include "platform/engine/EngineError.h"
+#include "PrintError.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,16 +9,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
-#include <QTemporaryFile>
 #include <QTransform>
 
-#include <sys/stat.h>
-
 #include <cmath>
-#include <cstdio>
-
-using engine::EngineError;
-using engine::ErrorCode;
 
 namespace {
 constexpr qreal CellPoints = PageDevice::CellWidthTwips / 20.0;
@@ -69,25 +62,20 @@ QSize PaperPageDevice::cells() const
 void PaperPageDevice::open()
 {
     if (m_target.kind == Target::Kind::PdfFile && m_target.name.isEmpty())
-        throw EngineError(ErrorCode::CannotCreateFile, QStringLiteral("(no file name)"));
-    QTemporaryFile spool(
-        QDir(spoolFolder(m_target)).filePath(QStringLiteral(".filemint-print-XXXXXX.pdf")));
-    spool.setAutoRemove(false);
-    if (!spool.open())
-        throw EngineError(ErrorCode::CannotCreateFile, m_target.name);
-    m_spool = spool.fileName();
-    spool.close();
+        throw PrintError(PrintError::PdfNotCreated, QString(), QStringLiteral("no file name"));
+    m_spool.open(spoolFolder(m_target), m_target.name);
 
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(m_spool);
+    m_printer->setOutputFileName(m_spool.writePath());
     m_printer->setPageLayout(m_target.layout);
     m_printer->setDocName(m_target.title);
     m_printer->setCreator(QStringLiteral("Filemint"));
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_printer.get())) {
         abandon();
-        throw EngineError(ErrorCode::CannotCreateFile, m_target.name);
+        throw PrintError(PrintError::PdfNotWritten, m_target.name,
+                         m_spool.whyNotWritten(QStringLiteral("the pages could not be started")));
     }
     // The device rounds the font to whole pixels; a horizontal scale of the text makes
     // up the difference, so a character advances exactly one cell. (Letter spacing
@@ -109,7 +97,8 @@ void PaperPageDevice::printPage(const Page &page)
     if (!m_painter)
         open();
     else if (!m_printer->newPage())
-        throw EngineError(ErrorCode::IoFailure, m_target.name);
+        throw PrintError(PrintError::PdfNotWritten, m_target.name,
+                         m_spool.whyNotWritten(QStringLiteral("a new page could not be started")));
 
     QPainter &p = *m_painter;
     // Device units per point; the painter's origin is the top-left margin corner.
@@ -155,30 +144,27 @@ void PaperPageDevice::finish()
     const bool ended = m_painter->end();
     m_painter.reset();
     m_printer.reset();
-    if (!ended || QFileInfo(m_spool).size() == 0) {
+    try {
+        if (!ended)
+            throw PrintError(PrintError::PdfNotWritten, m_target.name,
+                             m_spool.whyNotWritten(QStringLiteral("the pages could not be ended")));
+        m_spool.checkWhole();
+        if (m_target.kind == Target::Kind::CupsQueue)
+            submitToQueue(m_spool.readPath());
+        else
+            m_spool.moveTo(m_target.name); // one step: an older report stays whole until then
+    } catch (...) {
         abandon();
-        throw EngineError(ErrorCode::IoFailure, m_target.name);
+        throw;
     }
-    if (m_target.kind == Target::Kind::CupsQueue) {
-        submitToQueue(m_spool);
-        QFile::remove(m_spool);
-        m_spool.clear();
-        return;
-    }
-    // rename() replaces an existing file in one step: the old report stays whole
-    // until the new one is complete.
-    if (std::rename(QFile::encodeName(m_spool).constData(),
-                    QFile::encodeName(QFileInfo(m_target.name).absoluteFilePath()).constData())
-        != 0) {
-        abandon();
-        throw EngineError(ErrorCode::CannotCreateFile, m_target.name);
-    }
-    m_spool.clear();
-    // The spool file was private; the report gets the modes of any new file.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(QFile::encodeName(QFileInfo(m_target.name).absoluteFilePath()).constData(),
-            0666 & ~mask);
+    m_spool.remove();
+}
+
+QString PaperPageDevice::destination() const
+{
+    if (m_target.kind == Target::Kind::CupsQueue)
+        return QStringLiteral("printer %1").arg(m_target.name);
+    return QFileInfo(m_target.name).fileName();
 }
 
 void PaperPageDevice::submitToQueue(const QString &file)
@@ -193,10 +179,11 @@ void PaperPageDevice::submitToQueue(const QString &file)
     lp.start(QStringLiteral("lp"), args);
     if (!lp.waitForFinished(60000) || lp.exitStatus() != QProcess::NormalExit
         || lp.exitCode() != 0) {
-        abandon();
-        throw EngineError(ErrorCode::IoFailure,
-                          m_target.name + QStringLiteral(": ")
-                              + QString::fromLocal8Bit(lp.readAllStandardError()).trimmed());
+        QString why = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+        if (why.isEmpty())
+            why = lp.error() == QProcess::FailedToStart ? QStringLiteral("lp cannot be run")
+                                                        : QStringLiteral("lp gave no reason");
+        throw PrintError(PrintError::PrinterRefused, m_target.name, why);
     }
 }
 
@@ -208,8 +195,5 @@ void PaperPageDevice::abandon() noexcept
         m_painter.reset();
     }
     m_printer.reset();
-    if (!m_spool.isEmpty()) {
-        QFile::remove(m_spool);
-        m_spool.clear();
-    }
+    m_spool.remove();
 }

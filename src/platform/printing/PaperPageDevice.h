@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageDevice.h"
+#include "SpoolFile.h"
 
 #include <QPageLayout>
 #include <QString>
@@ -11,10 +12,11 @@ class QPrinter;
 
 // Pages on paper: vector text in "DejaVu Sans Mono" on a PDF file or a CUPS queue.
 //
-// Either way the pages are first written to a temporary PDF file (Qt's own PDF
-// output, fonts embedded, text searchable). finish() then moves it to the chosen file
-// name, or hands it to the CUPS queue with `lp`; abandon() deletes it. So a job that
-// fails half-way leaves neither a half-made file nor a queued job.
+// Either way the pages are first written to a spool file (SpoolFile: unnamed where the
+// system allows; Qt's own PDF output, fonts embedded, text searchable). finish() then
+// gives it the chosen file's name, or hands it to the CUPS queue with `lp`; abandon()
+// drops it. So a job that fails half-way, or is killed, leaves neither a half-made file
+// nor a queued job. Errors are PrintError, naming the chosen file or the printer.
 class PaperPageDevice : public PageDevice
 {
 public:
@@ -38,6 +40,7 @@ public:
     static QSize cellsFor(const QPageLayout &layout);
 
     QSize cells() const override;
+    QString destination() const override;
     void printPage(const Page &page) override;
     void finish() override;
     void abandon() noexcept override;
@@ -47,7 +50,7 @@ private:
     void submitToQueue(const QString &file);
 
     Target m_target;
-    QString m_spool; // the temporary PDF file
+    SpoolFile m_spool;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
     bool m_exactCells = false;

@@ -1,18 +1,16 @@
 #include "PrintDestination.h"
 
 #include "platform/CurrentPrinter.h"
+#include "platform/FileDialog.h"
+#include "platform/MsgBox.h"
 
-#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 namespace PrintDestination {
 namespace {
-AskHook &askHook()
-{
-    static AskHook h;
-    return h;
-}
 ChooseHook &chooseHook()
 {
     static ChooseHook h;
@@ -23,50 +21,116 @@ DeviceHook &deviceHook()
     static DeviceHook h;
     return h;
 }
-
-QString askForPdfFile(QWidget *owner)
+QueueHook &queueHook()
 {
-    if (askHook())
-        return askHook()();
-    QString name = QFileDialog::getSaveFileName(owner, QStringLiteral("Print to File"), QString(),
-                                                QStringLiteral("PDF files (*.pdf)"));
-    if (!name.isEmpty() && !name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        name += QLatin1String(".pdf");
-    return name;
+    static QueueHook h;
+    return h;
+}
+// The installed CUPS queue Printer SetUp chose, or nothing.
+QString chosenQueue(const QPrinter &printer)
+{
+    if (queueHook())
+        return queueHook()();
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()
+        && !QPrinterInfo::printerInfo(printer.printerName()).isNull())
+        return printer.printerName();
+    return QString();
+}
+QString &lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+const QString FileTitle = QStringLiteral("Print to File");
+
+// A name the file system takes: no folder separators or control characters.
+QString fileNameFor(const QString &what)
+{
+    QString name;
+    for (const QChar c : what)
+        name += (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) ? u'_' : c;
+    name = name.trimmed();
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    return (name.isEmpty() ? QStringLiteral("Filemint report") : name) + QStringLiteral(".pdf");
+}
+
+QString proposedFolder(const QPrinter &printer)
+{
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir())
+        return lastFolder();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QFileInfo setUp(printer.outputFileName());
+        if (setUp.absoluteDir().exists())
+            return setUp.absolutePath();
+    }
+    return QDir::currentPath();
+}
+
+// The file dialog until a name is taken: an existing file only after "Yes".
+QString askForPdfFile(const QString &what, const QPrinter &printer, QWidget *owner)
+{
+    QString proposal = QDir(proposedFolder(printer)).filePath(fileNameFor(what));
+    for (;;) {
+        QString name = filedialog::getSaveFileName(owner, FileTitle, proposal,
+                                                   QStringLiteral("PDF files (*.pdf)"),
+                                                   filedialog::Replace::CallerAsks);
+        if (name.isEmpty())
+            return QString();
+        if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            name += QLatin1String(".pdf");
+        name = QFileInfo(name).absoluteFilePath();
+        if (QFileInfo::exists(name)
+            && MsgBox(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                          .arg(QDir::toNativeSeparators(name)),
+                      MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2, FileTitle)
+                != MsgBoxAnswer::Yes) {
+            proposal = name; // back to the dialog, to choose another name
+            continue;
+        }
+        lastFolder() = QFileInfo(name).absolutePath();
+        return name;
+    }
 }
 } // namespace
 
-std::optional<PaperPageDevice::Target> choose(const QString &title, QWidget *owner)
+QString reportName(const QString &table, const QString &kind)
+{
+    return table.isEmpty() ? kind : table + u' ' + kind;
+}
+
+std::optional<PaperPageDevice::Target> choose(const QString &what, QWidget *owner)
 {
     if (chooseHook())
-        return chooseHook()(title);
+        return chooseHook()(what);
     const QPrinter &printer = CurrentPrinter::printer();
     PaperPageDevice::Target target;
     target.layout = printer.pageLayout();
     target.copies = printer.copyCount();
     target.duplex = printer.duplex() != QPrinter::DuplexNone;
-    target.title = title;
-    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()
-        && !QPrinterInfo::printerInfo(printer.printerName()).isNull()) {
+    target.title = what;
+    if (const QString queue = chosenQueue(printer); !queue.isEmpty()) {
         target.kind = PaperPageDevice::Target::Kind::CupsQueue;
-        target.name = printer.printerName();
+        target.name = queue;
+        if (MsgBox(QStringLiteral("Print %1 on the printer %2?").arg(what, target.name),
+                   MsgBoxStyle::OkCancel, QStringLiteral("Print"))
+            != MsgBoxAnswer::Ok)
+            return std::nullopt;
         return target;
     }
     target.kind = PaperPageDevice::Target::Kind::PdfFile;
-    target.name
-        = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-    if (target.name.isEmpty())
-        target.name = askForPdfFile(owner);
+    target.name = askForPdfFile(what, printer, owner);
     if (target.name.isEmpty())
         return std::nullopt;
     return target;
 }
 
-std::unique_ptr<PageDevice> openDevice(const QString &title, QWidget *owner)
+std::unique_ptr<PageDevice> openDevice(const QString &what, QWidget *owner)
 {
     if (deviceHook())
         return deviceHook()();
-    auto target = choose(title, owner);
+    auto target = choose(what, owner);
     if (!target)
         return nullptr;
     return std::make_unique<PaperPageDevice>(std::move(*target));
@@ -76,13 +140,17 @@ void setDeviceHook(DeviceHook hook)
 {
     deviceHook() = std::move(hook);
 }
-void setAskHook(AskHook hook)
-{
-    askHook() = std::move(hook);
-}
 void setChooseHook(ChooseHook hook)
 {
     chooseHook() = std::move(hook);
+}
+void setQueueHook(QueueHook hook)
+{
+    queueHook() = std::move(hook);
+}
+void forgetLastFolder()
+{
+    lastFolder().clear();
 }
 
 } // namespace PrintDestination

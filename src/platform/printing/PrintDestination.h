@@ -8,29 +8,36 @@
 
 class QWidget;
 
-// Where the next print goes, from what Printer SetUp left on the current printer: its
-// CUPS queue, or the PDF file of its print-to-file. With no printer installed (or
-// print-to-file without a name) the user is asked for a PDF file name instead of
-// nothing happening; declining ends the print silently.
+// Where the next print goes, shown to the user before the job: the CUPS queue that
+// Printer SetUp chose (asked OK or Cancel), or else a PDF file chosen in a file dialog
+// that proposes a name from what is printed ("Customers labels.pdf") in the folder of
+// the last PDF (or of Printer SetUp's print-to-file). An existing file is replaced only
+// after a question; declining anything ends the print silently.
 namespace PrintDestination {
 
-std::optional<PaperPageDevice::Target> choose(const QString &title, QWidget *owner = nullptr);
+// What a print is called in questions and proposed file names: "Customers labels".
+QString reportName(const QString &table, const QString &kind);
+
+std::optional<PaperPageDevice::Target> choose(const QString &what, QWidget *owner = nullptr);
 
 // The device for the next print: paper at the chosen destination, or nullptr when the
-// user declined to name a file. Nothing is opened until the first page is printed.
-std::unique_ptr<PageDevice> openDevice(const QString &title, QWidget *owner = nullptr);
-
-// Stands in for the file dialog, for tests: returns the file name, empty to decline.
-// An empty hook restores the dialog.
-using AskHook = std::function<QString()>;
-void setAskHook(AskHook hook);
+// user declined. Nothing is opened until the first page is printed.
+std::unique_ptr<PageDevice> openDevice(const QString &what, QWidget *owner = nullptr);
 
 // Replaces the whole choice, for tests that print to a recording device or a file.
-using ChooseHook = std::function<std::optional<PaperPageDevice::Target>(const QString &title)>;
+using ChooseHook = std::function<std::optional<PaperPageDevice::Target>(const QString &what)>;
 void setChooseHook(ChooseHook hook);
 
 // Replaces the device, for tests that record the pages (a TextPageDevice they keep).
 using DeviceHook = std::function<std::unique_ptr<PageDevice>()>;
 void setDeviceHook(DeviceHook hook);
+
+// Stands in for the installed printer Printer SetUp chose, for tests: the queue's name,
+// empty for none. An empty hook restores the system's.
+using QueueHook = std::function<QString()>;
+void setQueueHook(QueueHook hook);
+
+// Forgets the folder of the last PDF, for tests.
+void forgetLastFolder();
 
 } // namespace PrintDestination

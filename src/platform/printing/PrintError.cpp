@@ -1,0 +1,35 @@
+#include "PrintError.h"
+
+#include <QDir>
+
+namespace {
+QString textFor(PrintError::Code code)
+{
+    switch (code) {
+    case PrintError::PdfNotCreated:
+        return QStringLiteral("The PDF file cannot be created");
+    case PrintError::PdfNotWritten:
+        return QStringLiteral("The PDF file cannot be written");
+    case PrintError::PrinterRefused:
+        return QStringLiteral("The printer did not take the job");
+    }
+    return QString();
+}
+
+// A path is shown whole unless it would swamp the message box.
+QString shortened(const QString &text)
+{
+    constexpr int Limit = 200;
+    if (text.size() <= Limit)
+        return text;
+    return text.left(Limit / 2) + QStringLiteral("...") + text.right(Limit / 2);
+}
+} // namespace
+
+PrintError::PrintError(Code code, const QString &target, const QString &reason)
+    : CommandError(int(code),
+                   textFor(code) + QStringLiteral(": ")
+                       + shortened(QDir::toNativeSeparators(target))
+                       + (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + u')'))
+    , m_code(code)
+{ }
