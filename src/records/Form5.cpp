@@ -17,9 +17,11 @@
 #include "shell/ChildMenu.h"
 #include "shell/Form2.h"
 #include "shell/CommonProcedures.h"
+#include "shell/CurrentPlace.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiSubWindow>
@@ -97,6 +99,7 @@ Form5::Form5() : Form(Kind::Child)
         BoundTextBox *box = twips::make<BoundTextBox>(c.page, boxName.constData(), c.boxLeft, top, 2055, 285);
         box->setFont(parts::windowFont(9));
         box->setDataSource(Data1);
+        box->installEventFilter(this);
         box->hide();
         Label3[i] = label;
         Text1[i] = box;
@@ -163,6 +166,12 @@ void Form5::buildMenu()
         .handle(C::Close, [this] { closeWindow(); });
     menu.build();
     m_addRecord = menu.action(C::AddRecord);
+    // Ctrl+S from any box of the window, also while its menu bar is not the one shown.
+    if (QAction *save = menu.action(C::SaveChange)) {
+        save->setShortcut(QKeySequence::Save);
+        save->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(save);
+    }
 }
 
 void Form5::load()
@@ -172,6 +181,15 @@ void Form5::load()
 
 bool Form5::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            for (int i = 0; i < Slots; ++i)
+                if (Text1[i] == watched)
+                    return focusNextBox(i);
+        }
+    }
     // The pages cover most of the window: their bare surface is its background too.
     if (event->type() == QEvent::MouseButtonDblClick
         && (watched == Picture1 || watched == Picture2 || watched == Picture3)) {
@@ -183,6 +201,49 @@ bool Form5::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return Form::eventFilter(watched, event);
+}
+
+bool Form5::focusNextBox(int slot)
+{
+    // Enter goes on to the next field, on the next page when this page's are done, and
+    // from the last field back to the first.
+    for (int step = 1; step <= Slots; ++step) {
+        const int next = (slot + step) % Slots;
+        if (Text1[next]->isHidden())
+            continue;
+        bringPageToFront(next);
+        Text1[next]->setFocus(Qt::TabFocusReason);
+        Text1[next]->selectAll();
+        return true;
+    }
+    return false;
+}
+
+void Form5::resizeEvent(QResizeEvent *event)
+{
+    Form::resizeEvent(event);
+    widenSlots();
+}
+
+void Form5::widenSlots()
+{
+    // Room beyond the window's own width goes to the boxes, half to each column, so long
+    // values show more; the labels keep their width.
+    const int extra = qMax(0, width() - twips::toPixelsX(8085));
+    if (extra == m_widenedBy)
+        return;
+    m_widenedBy = extra;
+    const int half = extra / 2;
+    for (QWidget *page : {Picture1, Picture2, Picture3})
+        page->resize(twips::toPixelsX(7815) + extra, page->height());
+    for (int i = 0; i < Slots; ++i) {
+        const bool right = (i / 8) % 2 == 1;
+        const int boxLeft = i < 16 ? (right ? 5640 : 1800) : (right ? 5520 : 1680);
+        const int labelLeft = i < 16 ? (right ? 4080 : 120) : (right ? 3960 : 120);
+        Label3[i]->move(twips::toPixelsX(labelLeft) + (right ? half : 0), Label3[i]->y());
+        Text1[i]->setGeometry(twips::toPixelsX(boxLeft) + (right ? half : 0), Text1[i]->y(),
+                              twips::toPixelsX(2055) + half, Text1[i]->height());
+    }
 }
 
 void Form5::showEvent(QShowEvent *event)
@@ -210,9 +271,10 @@ QList<Form5::SlotField> Form5::wantedLayout()
     return wanted;
 }
 
-void Form5::layoutSlots()
+bool Form5::layoutSlots()
 {
-    Data1->updateRecord();
+    if (!Data1->updateRecord())
+        return false;
     const AppState &s = appState();
     Command6->setVisible(s.FieldCount > 15);
     Command8->setVisible(s.FieldCount > 31);
@@ -220,7 +282,7 @@ void Form5::layoutSlots()
     // Browse and Change lay the slots out each time: the same fields, in the same locale
     // (the date fields' tips), are laid out already.
     if (isLaidOut() && wanted == m_laidOut && QLocale() == m_laidOutLocale)
-        return;
+        return true;
     const int count = int(wanted.size());
     QString dateForms; // worked out for the first date field only
     for (int i = 0; i < count; ++i) {
@@ -247,6 +309,7 @@ void Form5::layoutSlots()
     m_fieldNames = s.FieldNames;
     m_fieldTypes = s.FieldTypes;
     m_fieldCount = qint16(count);
+    return true;
 }
 
 void Form5::clearSlot(int i)
@@ -269,6 +332,8 @@ void Form5::bindData(const QString &source)
 
 void Form5::beginAddRecord()
 {
+    if (!Data1->updateRecord())
+        return;
     const AppState &s = appState();
     Command6->setVisible(s.FieldCount > 15);
     Command8->setVisible(s.FieldCount > 31);
@@ -293,8 +358,8 @@ void Form5::browse()
         return;
     setCaption(QStringLiteral("Browse Records"));
     setHelpContextId(4700);
-    layoutSlots();
-    bindData(appState().RecordSource);
+    if (layoutSlots())
+        bindData(appState().RecordSource);
 }
 
 void Form5::change()
@@ -304,8 +369,8 @@ void Form5::change()
     appState().RecordWindowMode = 9;
     if (!BrowseGuard())
         return;
-    layoutSlots();
-    bindData(appState().RecordSource);
+    if (layoutSlots())
+        bindData(appState().RecordSource);
 }
 
 void Form5::deleteRecord()
@@ -375,7 +440,14 @@ void Form5::saveChange()
                 box->insert(values[i].toString());
             }
         }
-        Data1->updateRecord();
+        if (!Data1->updateRecord())
+            return; // the record had been changed meanwhile: the user chose what shows
+        // Where the bar numbers it; a record reached from the end of a set still being
+        // read has no number yet.
+        const int position = Data1->recordset().knownPosition();
+        CurrentPlace::showMessage(position >= 0 ? tr("Record %1 saved").arg(position + 1)
+                                  : adding      ? tr("New record saved")
+                                                : tr("Record saved"));
     } else {
         Data1->cancelEdits();
     }
@@ -404,8 +476,9 @@ void Form5::clearSlotsAndPages()
 bool Form5::storeTyping(const QString &question)
 {
     try {
-        Data1->updateRecord();
-        return true;
+        // Refused for a record changed meanwhile, the user chose already: the stored
+        // record (nothing left to store) or the typing (the window stays).
+        return Data1->updateRecord() || !Data1->hasPendingChanges();
     } catch (const engine::EngineError &error) {
         // A write that keeps failing (a full disk, a read-only folder) must not keep
         // the window open for good: after the report the user may let the typing go.

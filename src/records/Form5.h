@@ -31,8 +31,9 @@ public:
     // rest) and shows the Next Page buttons the field count asks for. Only text fields
     // limit typing, to their size; a value loaded from the record is never cut. What was
     // typed is written first (throws EngineError, changing nothing, when that fails):
-    // boxes bound to other fields would drop it.
-    void layoutSlots();
+    // boxes bound to other fields would drop it. False when that write was refused for a
+    // record changed meanwhile and the user chose: the command ends there.
+    bool layoutSlots();
     // Add Record after the caption is set: bind to CurrentTable, lay out, start a new
     // record, cursor into box 1, disable this window's own Add Record item. The slots
     // are laid out again whenever they were laid out for other fields, so no box stays
@@ -71,6 +72,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeRequested() override;
 
 private:
@@ -92,6 +94,9 @@ private:
     // typing). True when nothing typed is left unstored.
     bool storeTyping(const QString &question);
     void bringPageToFront(int slot);
+    bool focusNextBox(int slot);
+    // The boxes take the width the window has beyond its own.
+    void widenSlots();
     void backgroundDoubleClick();
     void showSplash();
 
@@ -103,4 +108,5 @@ private:
     std::array<QString, AppState::FieldSlots> m_fieldNames;
     std::array<qint16, AppState::FieldSlots> m_fieldTypes{};
     qint16 m_fieldCount = 0;
+    int m_widenedBy = 0; // pixels
 };

@@ -49,11 +49,13 @@ void CurrentPlace::makeCurrent(const QString &name)
     s.CurrentDatabase = name;
     s.CurrentTable.clear();
     s.RecordSource.clear();
+    instance().m_message.clear();
     showDatabase();
     if (changed)
         emit instance().databaseChanged(name);
     if (hadTable)
         emit instance().tableChanged();
+    emit instance().recordSourceChanged();
 }
 
 QString CurrentPlace::resolved(const QString &name)
@@ -98,9 +100,11 @@ void CurrentPlace::setTable(const QString &table, const QList<engine::FieldDef> 
     }
     // A 49th field is stored but not counted: the record window has 48 slots.
     s.FieldCount = qint16(std::min<qsizetype>(fields.size(), LastSlot));
+    instance().m_message.clear();
     showDatabase();
     if (changed)
         emit instance().tableChanged();
+    emit instance().recordSourceChanged();
 }
 
 void CurrentPlace::setTable(const QString &table)
@@ -119,7 +123,30 @@ QString CurrentPlace::databasePanelText()
     return databaseName() + QStringLiteral(" - ") + s.CurrentTable;
 }
 
-void CurrentPlace::showDatabase() { StatusPanels::setDatabase(databasePanelText()); }
+void CurrentPlace::showDatabase()
+{
+    QString text = databasePanelText();
+    for (const QString *extra : {&instance().m_lookupNote, &instance().m_message})
+        if (!extra->isEmpty() && !text.isEmpty())
+            text += QStringLiteral(" - ") + *extra;
+    StatusPanels::setDatabase(text);
+}
+
+void CurrentPlace::setLookupNote(const QString &note)
+{
+    if (instance().m_lookupNote == note)
+        return; // the count is set again as its reading goes on
+    instance().m_lookupNote = note;
+    showDatabase();
+}
+
+void CurrentPlace::showMessage(const QString &message)
+{
+    instance().m_message = message;
+    showDatabase();
+}
+
+void CurrentPlace::announceRecordSource() { emit instance().recordSourceChanged(); }
 
 void CurrentPlace::announceNewDatabase(const QString &path)
 {

@@ -55,6 +55,14 @@ public:
     static void announceNewDatabase(const QString &path);
     static void announceNewTable(const QString &databasePath);
 
+    // Words after the database and table in the status bar: a note on the record source
+    // while it is a look-up ("Look-up: 3 of 4"), and what the last record command did
+    // ("Record 3 saved"). The message goes when another database or table becomes current.
+    static void setLookupNote(const QString &note);
+    static void showMessage(const QString &message);
+    // The record source was replaced (a look-up made, or the whole table again).
+    static void announceRecordSource();
+
 signals:
     void directoryChanged(const QString &path);
     void databaseChanged(const QString &path);
@@ -64,6 +72,7 @@ signals:
     // the same fields, is picked again.
     void tableChanged();
     void tableCreated(const QString &databasePath);
+    void recordSourceChanged();
 
 private:
     CurrentPlace() = default;
@@ -71,4 +80,6 @@ private:
     static void makeCurrent(const QString &name);
 
     engine::Database m_server; // the current server database's connection, if any
+    QString m_lookupNote;
+    QString m_message;
 };
