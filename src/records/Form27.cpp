@@ -2,6 +2,7 @@
 
 #include "BuildLookupSql.h"
 #include "Form5.h"
+#include "LookupCount.h"
 #include "ShowRecordWindow.h"
 
 #include "platform/ControlColors.h"
@@ -297,7 +298,15 @@ void Form27::confirm()
     BuildLookupSql(m_fields, m_comparisons, m_values, m_connectors, s.RecordSource, s.CurrentTable,
                    s.LoopIndex, m_n);
     m_confirmed = true;
-    reset();
+    // Counted once the windows show it, so the record window's own read gives the matches;
+    // also when the engine refuses the statement, which stays the record source.
+    try {
+        reset();
+    } catch (...) {
+        LookupCount::instance().recount();
+        throw;
+    }
+    LookupCount::instance().recount();
 }
 
 void Form27::reset()

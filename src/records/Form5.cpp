@@ -18,6 +18,7 @@
 #include "shell/Form2.h"
 #include "shell/CommonProcedures.h"
 #include "shell/CurrentPlace.h"
+#include "LookupCount.h"
 
 #include <QAction>
 #include <QEvent>
@@ -78,6 +79,15 @@ Form5::Form5() : Form(Kind::Child)
 
     Data1 = twips::make<DataControl>(this, "Data1", 3120, 3960, 1935, 270);
     Data1->setCaption(QStringLiteral("Records"));
+    // Left of the bar: the look-up it shows, with its count.
+    lookupNote = twips::make<QLabel>(this, "lookupNote", 120, 3960, 2940, 270);
+    lookupNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lookupNote->setTextFormat(Qt::PlainText);
+    lookupNote->setFont(parts::windowFont(8, true));
+    controlcolors::setForeColor(lookupNote, DarkBlue);
+    lookupNote->hide();
+    connect(Data1, &DataControl::repositioned, this, &Form5::showLookupNote);
+    connect(&LookupCount::instance(), &LookupCount::changed, this, &Form5::showLookupNote);
 
     // Two columns of eight rows per page, rows 360 twips apart.
     struct Column { QWidget *page; int labelLeft, boxLeft, firstTop; Qt::Alignment align; };
@@ -112,6 +122,7 @@ Form5::Form5() : Form(Kind::Child)
     Command8->hide();
     Command9 = makeButton(Picture3, "Command9", "Previous Page", 3120, 3480, 1575, 375);
     Data1->raise();
+    lookupNote->raise();
 
     connect(Command6, &QPushButton::clicked, this, [this] { runCommand([this] { showPage(Picture2); }); });
     connect(Command7, &QPushButton::clicked, this, [this] { runCommand([this] { Picture2->hide(); }); });
@@ -387,6 +398,8 @@ void Form5::deleteRecord()
         return;
     try {
         Data1->deleteCurrent();
+        if (LookupCount::inForce())
+            LookupCount::instance().recount();
     } catch (const engine::EngineError &error) {
         // Only the lack of a record is this command's own message; a lock or a read-only
         // file goes to the general error handling with its own text.
@@ -448,6 +461,8 @@ void Form5::saveChange()
         CurrentPlace::showMessage(position >= 0 ? tr("Record %1 saved").arg(position + 1)
                                   : adding      ? tr("New record saved")
                                                 : tr("Record saved"));
+        if (adding && LookupCount::inForce())
+            LookupCount::instance().recount();
     } else {
         Data1->cancelEdits();
     }
@@ -547,6 +562,7 @@ void Form5::showPage(QWidget *page)
     page->show();
     page->raise();
     Data1->raise();
+    lookupNote->raise();
 }
 
 void Form5::bringPageToFront(int slot)
@@ -561,6 +577,15 @@ void Form5::bringPageToFront(int slot)
     } else {
         showPage(Picture3);
     }
+}
+
+void Form5::showLookupNote()
+{
+    const LookupCount &count = LookupCount::instance();
+    const bool shown = Data1->isOpen() && !count.text().isEmpty() && Data1->recordSource() == count.source();
+    if (shown && lookupNote->text() != count.text())
+        lookupNote->setText(count.text());
+    lookupNote->setVisible(shown && !Data1->isHidden());
 }
 
 void Form5::showSplash()

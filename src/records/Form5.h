@@ -68,6 +68,8 @@ public:
     QWidget *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr;
     QPushButton *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr,
                 *Command9 = nullptr;
+    // "Look-up: 3 of 4" beside the bar while it shows the look-up in force.
+    QLabel *lookupNote = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -99,6 +101,7 @@ private:
     void widenSlots();
     void backgroundDoubleClick();
     void showSplash();
+    void showLookupNote();
 
     QAction *m_addRecord = nullptr;
     QList<SlotField> m_laidOut;

@@ -146,8 +146,6 @@ void CurrentPlace::showMessage(const QString &message)
     showDatabase();
 }
 
-void CurrentPlace::announceRecordSource() { emit instance().recordSourceChanged(); }
-
 void CurrentPlace::announceNewDatabase(const QString &path)
 {
     emit instance().databaseCreated(resolved(path));

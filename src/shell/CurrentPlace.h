@@ -60,8 +60,6 @@ public:
     // ("Record 3 saved"). The message goes when another database or table becomes current.
     static void setLookupNote(const QString &note);
     static void showMessage(const QString &message);
-    // The record source was replaced (a look-up made, or the whole table again).
-    static void announceRecordSource();
 
 signals:
     void directoryChanged(const QString &path);
@@ -72,6 +70,7 @@ signals:
     // the same fields, is picked again.
     void tableChanged();
     void tableCreated(const QString &databasePath);
+    // RecordSource is the table again, or empty: a look-up is no longer in force.
     void recordSourceChanged();
 
 private:

@@ -110,8 +110,9 @@ void ExportCsv()
         return;
     QWidget *owner = MDIForm1::instance();
     const engine::Database db = engine::Database::open(appState().CurrentDatabase);
-    const QString suggested
-        = QDir(startFolder()).filePath(appState().CurrentTable + QStringLiteral(".csv"));
+    const QString suggested = QDir(startFolder()).filePath(
+        appState().CurrentTable
+        + (appState().RecordSource != appState().CurrentTable ? QStringLiteral(" look-up.csv") : QStringLiteral(".csv")));
     QString path = filedialog::getSaveFileName(owner, ExportTitle, suggested, Filter);
     if (path.isEmpty())
         return;
