@@ -193,6 +193,13 @@ void Form27::define()
     Label1->show();
     for (int i = 0; i < s.FieldCount && i < AppState::FieldSlots; ++i)
         List1->addItem(s.FieldNames[i]);
+    // Whole rows only: an entry cut in half reads as another.
+    if (const int row = List1->sizeHintForRow(0); row > 0) {
+        const int frame = 2 * List1->frameWidth();
+        const int rows = qMax(1, (twips::toPixelsY(1005) - frame) / row);
+        if (List1->height() != rows * row + frame)
+            List1->resize(List1->width(), rows * row + frame);
+    }
     List1->show();
     // Before Define goes grey: the focus would pass on to Cancel, where Enter ends all.
     List1->setFocus();

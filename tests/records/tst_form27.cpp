@@ -463,6 +463,8 @@ void TestForm27::everyComparisonShowsWithoutScrolling()
     const QRect view = q.List4->viewport()->rect();
     for (int i = 0; i < q.List4->count(); ++i)
         QVERIFY2(view.contains(q.List4->visualItemRect(q.List4->item(i))), qPrintable(q.List4->item(i)->text()));
+    // The field list scrolls, by whole entries: none shows cut in half.
+    QCOMPARE(q.List1->viewport()->height() % q.List1->sizeHintForRow(0), 0);
     const int gt = int(QFontMetrics(q.List4->font()).horizontalAdvance(QStringLiteral("Greater than")));
     QVERIFY(gt < view.width());
     // Clear of what else shows at this step.
