@@ -47,6 +47,7 @@ void LookupCount::recount() { restart(); }
 void LookupCount::restart()
 {
     m_timer->stop();
+    m_timer->setInterval(0);
     m_matches.reset();
     m_whole.reset();
     m_matchCount = m_wholeCount = -1;
@@ -58,22 +59,38 @@ void LookupCount::restart()
         m_table = s.CurrentTable;
         m_source = s.RecordSource;
         try {
-            const engine::Database db = engine::Database::open(m_database);
-            m_whole = db.openRecordset(m_table, neverWait);
-            if (!shownSet())
-                m_matches = db.openRecordset(m_source, neverWait);
+            // The look-up's own set, where no window shows it, opens with the first step:
+            // two openings at once would hold the window up twice as long.
+            m_whole = engine::Database::open(m_database).openRecordset(m_table, neverWait);
         } catch (const engine::EngineError &) {
             // A statement the engine refuses is reported where it is opened to be shown.
             m_failed = true;
         }
     }
+    // A small table is read whole as its set opens: counted at once, without a slice more.
     if (!m_source.isEmpty() && !m_failed) {
-        step(); // a small table is counted at once
+        collect();
         if (m_matchCount < 0 || m_wholeCount < 0)
             m_timer->start();
-        return;
     }
     publish();
+}
+
+void LookupCount::collect()
+{
+    if (const engine::Recordset *shown = shownSet()) {
+        // The window reads its ids between events itself, and its count follows what is
+        // stored and deleted there.
+        m_matches.reset();
+        m_matchCount = shown->idsComplete() ? shown->recordCount() : -1;
+    } else if (m_matches && m_matches->idsComplete()) {
+        m_matchCount = m_matches->recordCount();
+        m_matches.reset();
+    }
+    if (m_whole && m_whole->idsComplete()) {
+        m_wholeCount = m_whole->recordCount();
+        m_whole.reset();
+    }
 }
 
 const engine::Recordset *LookupCount::shownSet() const
@@ -88,32 +105,26 @@ const engine::Recordset *LookupCount::shownSet() const
 void LookupCount::step()
 {
     try {
-        if (const engine::Recordset *shown = shownSet()) {
-            // The window reads its ids between events itself, and its count follows what
-            // is stored and deleted there.
-            m_matches.reset();
-            m_matchCount = shown->idsComplete() ? shown->recordCount() : -1;
-        } else if (m_matchCount < 0) {
+        // One slice per event, the matches first.
+        if (m_matchCount < 0 && !shownSet()) {
             if (!m_matches)
                 m_matches = engine::Database::open(m_database).openRecordset(m_source, neverWait);
-            if (m_matches->readAhead(SliceMs)) {
-                m_matchCount = m_matches->recordCount();
-                m_matches.reset();
-            }
+            else
+                m_matches->readAhead(SliceMs);
+        } else if (m_whole) {
+            m_whole->readAhead(SliceMs);
         }
-        if (m_whole && m_whole->readAhead(SliceMs)) {
-            m_wholeCount = m_whole->recordCount();
-            m_whole.reset();
-        }
+        collect();
     } catch (const engine::EngineError &) {
         // The table went away or is locked: the look-up is still in force, uncounted.
         m_failed = true;
         m_matches.reset();
         m_whole.reset();
     }
-    // The window's set may be read further later; its count is looked at again then.
     if (m_failed || (m_matchCount >= 0 && m_wholeCount >= 0))
         m_timer->stop();
+    else // only the window's own read is waited for: looked at now and then
+        m_timer->setInterval(m_matchCount < 0 && !m_whole && shownSet() ? 50 : 0);
     publish();
 }
 

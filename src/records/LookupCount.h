@@ -38,6 +38,8 @@ private:
     LookupCount();
     void restart();
     void step();
+    // Takes the counts of the sets whose ids are all read.
+    void collect();
     void publish();
     // The record window's set when it shows this look-up, or nullptr.
     const engine::Recordset *shownSet() const;

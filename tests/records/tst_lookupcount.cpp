@@ -6,6 +6,7 @@
 #include "platform/FileDialog.h"
 #include "platform/FormRegistry.h"
 #include "platform/MsgBox.h"
+#include "platform/engine/Database.h"
 #include "platform/engine/Recordset.h"
 #include "records/Form27.h"
 #include "records/Form5.h"
@@ -184,6 +185,19 @@ private slots:
         QTRY_COMPARE(records().lookupNote->text(), QStringLiteral("Look-up: 100001 of 300006"));
         QVERIFY(!records().lookupNote->isHidden());
         QCOMPARE(msg.unexpected().size(), 0);
+    }
+
+    // The counting holds no statement or lock between its slices: the table can go.
+    void countingLocksNothing()
+    {
+        execSql(People, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300000) "
+                                       "INSERT INTO People (Name) SELECT 'n' || i FROM n"));
+        chooseTable(People, QStringLiteral("People"));
+        appState().RecordSource = QStringLiteral("SELECT * FROM People WHERE Name LIKE '*9*'");
+        LookupCount::instance().recount();
+        QVERIFY(LookupCount::instance().text().contains(QLatin1String("...")));
+        engine::Database::open(People).deleteTable(QStringLiteral("People"));
+        QTRY_COMPARE(LookupCount::instance().text(), QStringLiteral("Look-up"));
     }
 
     void exportProposesALookupName()
