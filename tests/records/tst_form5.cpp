@@ -1070,7 +1070,7 @@ void TestForm5::recordChangedMeanwhileOffersAWayOut_data()
 {
     QTest::addColumn<QString>("how"); // what wanted the write
     QTest::addColumn<int>("answer");
-    for (const char *how : {"next", "save", "browse"}) {
+    for (const char *how : {"next", "save", "browse", "close"}) {
         QTest::addRow("%s, stored record", how) << how << int(MsgBoxAnswer::Yes);
         QTest::addRow("%s, back to the typing", how) << how << int(MsgBoxAnswer::No);
     }
@@ -1111,10 +1111,22 @@ void TestForm5::recordChangedMeanwhileOffersAWayOut()
         QTest::mouseClick(next, Qt::LeftButton);
     else if (how == QLatin1String("save"))
         trigger("SCMnu2");
-    else
+    else if (how == QLatin1String("browse"))
         trigger("BMnu2");
+    else
+        trigger("CLMnu2");
     QCOMPARE(msg.pending(), 0);
     QCOMPARE(msg.unexpected().size(), 0);
+    if (how == QLatin1String("close")) {
+        // Yes lets the typing go and the window with it; No keeps both, with no further
+        // question.
+        settle();
+        QCOMPARE(Forms::ifLoaded<Form5>() != nullptr, answer == MsgBoxAnswer::No);
+        if (answer == MsgBoxAnswer::No)
+            QCOMPARE(box(1)->text(), QStringLiteral("Typed"));
+        QCOMPARE(column(file, QStringLiteral("Other"), QStringLiteral("City")), (QStringList{"Changed", "York"}));
+        return;
+    }
     // Either way the command ends on the record: no move, no new record.
     QVERIFY(!window().Data1->isAddingNew());
     QCOMPARE(box(0)->text(), QStringLiteral("a"));
