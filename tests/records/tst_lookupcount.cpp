@@ -11,6 +11,7 @@
 #include "records/Form27.h"
 #include "records/Form5.h"
 #include "records/LookupCount.h"
+#include "reports/Form11.h"
 #include "shell/AppState.h"
 #include "shell/MDIForm1.h"
 #include "support/Fixtures.h"
@@ -144,6 +145,26 @@ private slots:
         QCOMPARE(column(People, QStringLiteral("SELECT * FROM People WHERE Name = 'Jones'"), QStringLiteral("City")),
                  QStringList{QStringLiteral("Wells")});
         QCOMPARE(records().Data1->recordSource(), QStringLiteral("People"));
+        QCOMPARE(frame.databasePanel(), QStringLiteral("PEOPLE.Mdb - People"));
+        QCOMPARE(msg.unexpected().size(), 0);
+    }
+
+    void reportsWindowTakesTheWholeTableAgain()
+    {
+        ScriptedMsgBox msg;
+        MDIForm1 frame;
+        chooseTable(People, QStringLiteral("People"));
+        // As a look-up for the reports leaves it: the Reports window reads the selection.
+        appState().RecordSource = QStringLiteral("SELECT * FROM People WHERE City = 'London'");
+        LookupCount::instance().recount();
+        Form11 &reports = Forms::get<Form11>();
+        reports.Data1->setDatabaseName(appState().CurrentDatabase);
+        reports.Data1->setRecordSource(appState().RecordSource);
+        reports.Data1->refresh();
+        QTRY_COMPARE(frame.databasePanel(), QStringLiteral("PEOPLE.Mdb - People - Look-up: 2 of 6"));
+        triggerFrame(frame, "ShAllMnu");
+        QCOMPARE(reports.Data1->recordSource(), QStringLiteral("People"));
+        QCOMPARE(reports.Data1->recordCount(), 6);
         QCOMPARE(frame.databasePanel(), QStringLiteral("PEOPLE.Mdb - People"));
         QCOMPARE(msg.unexpected().size(), 0);
     }
