@@ -12,6 +12,7 @@
 #include "platform/engine/EngineError.h"
 #include "platform/engine/Recordset.h"
 #include "records/Form5.h"
+#include "records/LookupCount.h"
 #include "records/ShowRecordWindow.h"
 #include "shell/AppState.h"
 
@@ -358,6 +359,50 @@ int main(int argc, char **argv)
             if (ourCount != nativeCount)
                 fail("the look-up found another number of records than native LIKE");
             report("look-up '*ab*' whole set vs native LIKE reading all matching ids", ours, native, 1.3);
+
+            // The look-up's counts for the status bar, with no window reading its records:
+            // read between events until "Look-up: n of N" shows, against the two native
+            // counts in one go.
+            window.Data1->release();
+            appState().RecordSource = QStringLiteral("SELECT * FROM People WHERE Name LIKE '*ab*'");
+            const QString wanted = QStringLiteral("Look-up: %1 of %2").arg(nativeCount).arg(records);
+            double counted = 1e300, worstBlock = 0, nativeCounts = 1e300;
+            for (int r = 0; r < Rounds; ++r) {
+                double block = 0;
+                QElapsedTimer clock;
+                clock.start();
+                qint64 last = 0;
+                QTimer ticker;
+                ticker.setInterval(1);
+                QObject::connect(&ticker, &QTimer::timeout, [&] {
+                    const qint64 now = clock.nsecsElapsed();
+                    block = std::max(block, double(now - last) / 1e6);
+                    last = now;
+                });
+                ticker.start();
+                last = clock.nsecsElapsed();
+                LookupCount::instance().recount();
+                while (LookupCount::instance().text() != wanted && clock.elapsed() < 600000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents);
+                if (LookupCount::instance().text() != wanted)
+                    fail("the look-up's count is not the native one");
+                counted = std::min(counted, double(clock.nsecsElapsed()) / 1e6);
+                worstBlock = std::max(worstBlock, block);
+                nativeCounts = std::min(nativeCounts, msOf([&] {
+                    for (const char *sql : {"SELECT count(*) FROM People WHERE Name LIKE '%ab%'",
+                                            "SELECT count(*) FROM People"}) {
+                        sqlite3_stmt *st = nullptr;
+                        check(sqlite3_prepare_v2(raw, sql, -1, &st, nullptr), raw);
+                        sqlite3_step(st);
+                        sqlite3_finalize(st);
+                    }
+                }));
+            }
+            report("look-up count until the status bar shows it vs native count(*) of the look-up and the table",
+                   counted, nativeCounts, 3.0);
+            reportMs("longest event-loop block: the look-up counted", worstBlock, 50);
+            appState().RecordSource = QStringLiteral("People");
+            LookupCount::instance().recount();
             sqlite3_close(raw);
         }
         window.Data1->release();

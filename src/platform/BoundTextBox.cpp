@@ -123,13 +123,12 @@ bool BoundTextBox::navigationKey(const QKeyEvent *event) const
     if (!m_source)
         return false;
     const auto mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (mods != Qt::ControlModifier)
-        return false;
     switch (event->key()) {
     case Qt::Key_Home:
-    case Qt::Key_End:
+    case Qt::Key_End: return mods == Qt::ControlModifier;
+    // A line box has no pages to scroll: the keys page through the records.
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown: return true;
+    case Qt::Key_PageDown: return mods == Qt::ControlModifier || mods == Qt::NoModifier;
     default: return false;
     }
 }

@@ -16,7 +16,8 @@ class DataControl;
 // into), everything typed into the record (DataControl::undoTyping).
 //
 // While the box has focus, Ctrl+Home, Ctrl+PgUp, Ctrl+PgDown and Ctrl+End move its
-// data connection to the first, previous, next and last record, as the bar does.
+// data connection to the first, previous, next and last record, as the bar does; PgUp
+// and PgDown alone move to the previous and next record too.
 class BoundTextBox : public QLineEdit
 {
     Q_OBJECT

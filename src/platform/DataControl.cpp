@@ -2,6 +2,7 @@
 
 #include "BoundTextBox.h"
 #include "ErrorHandling.h"
+#include "MsgBox.h"
 #include "platform/engine/EngineError.h"
 
 #include <QApplication>
@@ -183,9 +184,10 @@ void DataControl::close()
     m_addingNew = false;
 }
 
-void DataControl::refresh()
+bool DataControl::refresh()
 {
-    writePending();
+    if (!writePending())
+        return false;
     // Held until the new one is open: the same file then keeps its connection (and
     // SQLite its schema) instead of closing and opening it again.
     const std::optional<engine::Database> previous = m_database;
@@ -212,14 +214,16 @@ void DataControl::refresh()
     showCurrentRecord();
     updateButtons();
     emit repositioned();
+    return true;
 }
 
-void DataControl::release()
+bool DataControl::release()
 {
-    writePending();
+    if (!writePending())
+        return false;
     m_databaseName.clear();
     m_recordSource.clear();
-    refresh();
+    return refresh();
 }
 
 engine::Database &DataControl::database()
@@ -243,9 +247,8 @@ void DataControl::moveLast() { navigate(&engine::Recordset::moveLast, false); }
 
 void DataControl::navigate(void (engine::Recordset::*move)(), bool fallBack)
 {
-    if (!m_recordset)
+    if (!m_recordset || !writePending())
         return;
-    writePending();
     WaitForRecords wait(*this);
     engine::Recordset &set = *m_recordset;
     try {
@@ -283,11 +286,11 @@ bool DataControl::hasPendingChanges() const
     return false;
 }
 
-void DataControl::writePending()
+bool DataControl::writePending()
 {
     if (!m_recordset) {
         m_addingNew = false;
-        return;
+        return true;
     }
     engine::Recordset &set = *m_recordset;
     QList<BoundTextBox *> changed;
@@ -301,10 +304,10 @@ void DataControl::writePending()
         m_addingNew = false;
         for (BoundTextBox *box : changed)
             box->showValue(QString());
-        return;
+        return true;
     }
     if (changed.isEmpty())
-        return;
+        return true;
 
     try {
         if (m_addingNew)
@@ -317,6 +320,13 @@ void DataControl::writePending()
     } catch (const EngineError &error) {
         if (set.editMode() != engine::Recordset::EditMode::None)
             set.cancelUpdate();
+        // Retried on every move, the write would be refused again and again: the user
+        // settles it once.
+        if (!m_addingNew
+            && (error.code() == ErrorCode::RecordChanged || error.code() == ErrorCode::RecordChangedByAnotherUser)) {
+            settleChangedRecord(error);
+            return false;
+        }
         // The record, or its whole table, went away under the edit: say so once, then
         // let the user move on (otherwise no move, refresh or release could ever succeed).
         const bool tableGone = error.code() == ErrorCode::TableNotFound;
@@ -336,16 +346,51 @@ void DataControl::writePending()
     m_addingNew = false;
     for (BoundTextBox *box : changed)
         box->showValue(box->text());
+    return true;
 }
 
-void DataControl::updateRecord()
+void DataControl::settleChangedRecord(const EngineError &error)
+{
+    const QString text = QStringLiteral("Error # %1\n\"%2\"\n\n%3")
+                             .arg(error.number())
+                             .arg(error.text(), tr("Yes shows the stored record (your typing is dropped); "
+                                                   "No goes back to your typing."));
+    // No, the default, loses nothing.
+    if (MsgBox(text, MsgBoxStyle::YesNo | MsgBoxStyle::StopIcon | MsgBoxStyle::DefaultButton2)
+        != MsgBoxAnswer::Yes)
+        return;
+    // Moving onto the record again reads what is stored now, and the next edit starts
+    // from that.
+    engine::Recordset &set = *m_recordset;
+    try {
+        WaitForRecords wait(*this);
+        if (set.hasCurrent())
+            set.setAbsolutePosition(set.absolutePosition());
+    } catch (const EngineError &e) {
+        showCurrentRecord();
+        emit repositioned();
+        if (e.code() != ErrorCode::ReadCancelled)
+            throw;
+        return;
+    } catch (...) {
+        showCurrentRecord();
+        emit repositioned();
+        throw;
+    }
+    showCurrentRecord();
+    emit repositioned();
+}
+
+bool DataControl::updateRecord()
 {
     if (!hasPendingChanges())
-        return;
-    writePending();
+        return true;
+    if (!writePending())
+        return false;
     // The stored record in its stored form; a new record is current once stored.
     showCurrentRecord();
     emit repositioned();
+    return true;
 }
 
 void DataControl::cancelEdits()
@@ -363,14 +408,16 @@ void DataControl::undoTyping()
     showCurrentRecord();
 }
 
-void DataControl::addNew()
+bool DataControl::addNew()
 {
     if (!m_recordset || m_readOnly || !m_recordset->updatable())
         throw EngineError(ErrorCode::NotUpdatable, m_recordSource);
-    writePending();
+    if (!writePending())
+        return false;
     m_addingNew = true;
     showCurrentRecord();
     emit repositioned();
+    return true;
 }
 
 void DataControl::deleteCurrent()

@@ -12,6 +12,7 @@
 #include <optional>
 
 class BoundTextBox;
+namespace engine { class EngineError; }
 class QLabel;
 class QTimer;
 class QToolButton;
@@ -37,6 +38,11 @@ class QToolButton;
 // firstRecord, previousRecord, nextRecord and lastRecord (the label: caption), take
 // no focus, and are disabled while no record set is open. From a bound box the keys
 // Ctrl+Home, Ctrl+PgUp, Ctrl+PgDown and Ctrl+End do the same (BoundTextBox).
+//
+// A write refused because another program or user changed the record meanwhile (the
+// write would overwrite their change) is not thrown: its message asks whether to show the
+// stored record (the typing dropped) or go back to the typing, and the command that wanted
+// the write (a move, a refresh, a new record) ends there, moving nothing.
 //
 // Big sets: the record set reads its ids in slices. The rest is read between events once
 // the set is open; a move, count or look-up that waits for ids lets events run between
@@ -64,10 +70,11 @@ public:
     // fails), then opens the database and the record source afresh and shows the
     // first record. An empty record source opens the database only; both names empty
     // release the connection. Throws EngineError; after a failure to open, the
-    // control is closed and its boxes are empty.
-    void refresh();
+    // control is closed and its boxes are empty. False when the write was refused for a
+    // record changed meanwhile: nothing was opened.
+    bool refresh();
     // Clears the database name and record source and refreshes: nothing stays open.
-    void release();
+    bool release();
 
     bool isOpen() const { return m_recordset.has_value(); }
     bool hasDatabase() const { return m_database.has_value(); }
@@ -89,16 +96,18 @@ public:
 
     // Writes what the user typed into the current or new record; does nothing when
     // nothing was typed and no new record is pending. Throws EngineError when the
-    // write fails; the typed text stays.
-    void updateRecord();
+    // write fails; the typed text stays. False when the record had been changed by
+    // another program or user and the user chose (the stored record, or the typing).
+    bool updateRecord();
     // Drops the pending new record and typed changes; shows the record again.
     void cancelEdits();
     // Takes back everything typed into the record: the boxes show it as stored again. A
     // new record stays pending, empty, so it is stored only if typed into afresh.
     void undoTyping();
     // Writes pending edits, then starts a new, empty record: the boxes empty, nothing
-    // stored until written. Throws NotUpdatable on a closed or read-only set.
-    void addNew();
+    // stored until written. Throws NotUpdatable on a closed or read-only set. False, with
+    // no new record, as updateRecord.
+    bool addNew();
     // Deletes the current record; throws NoCurrentRecord when there is none (also
     // while a new record is pending, which is kept). The boxes then show no record,
     // read-only, until the next move.
@@ -136,7 +145,9 @@ private:
     void readAheadStep();
     void scheduleReadAhead();
     void navigate(void (engine::Recordset::*move)(), bool fallBack);
-    void writePending();
+    // False when the write was refused for a record changed meanwhile and the user chose.
+    bool writePending();
+    void settleChangedRecord(const engine::EngineError &error);
     void close();
     // A bound box and the index of its field in m_fields (-1: none), worked out when
     // the box is attached and when a set opens, not on every move.

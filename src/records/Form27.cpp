@@ -2,6 +2,7 @@
 
 #include "BuildLookupSql.h"
 #include "Form5.h"
+#include "LookupCount.h"
 #include "ShowRecordWindow.h"
 
 #include "platform/ControlColors.h"
@@ -18,6 +19,7 @@
 #include "shell/CurrentPlace.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -77,9 +79,11 @@ Form27::Form27() : Form(Kind::Separate)
 
     Label1 = makeLabel(this, "Label1", "Search Field :", 720, 840, 1695);
     List1 = makeList(this, "List1", 720, 1080, 1695, 1005);
-    List4 = makeList(this, "List4", 2760, 1680, 1455, 615);
-    // "Greater than" whole beside the scroll bar.
+    // Above its place of old, and as tall as its six entries (see fieldChosen): all show
+    // without scrolling, and still clear of the display's headings.
+    List4 = makeList(this, "List4", 2760, 1080, 1455, 615);
     List4->setFont(parts::windowFont(8));
+    List4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Label2 = makeLabel(this, "Label2", "Search For :", 4680, 840, 1335);
     Text1 = twips::make<QLineEdit>(this, "Text1", 4680, 1200, 1335, 285);
     Text1->setFont(parts::windowFont(9));
@@ -125,6 +129,7 @@ Form27::Form27() : Form(Kind::Separate)
     onClick(List3, &Form27::answerChosen);
     onClick(List2, &Form27::connectorChosen);
     Text1->installEventFilter(this);
+    Command1->installEventFilter(this);
     connect(Text1, &QLineEdit::returnPressed, this, [this] { runCommand([this] { valueEntered(); }); });
     connect(this, &Form::backgroundDoubleClicked, this, [this] { runCommand([this] { reset(); }); });
     // Criteria begun on one table's fields make no statement on another table: the
@@ -158,6 +163,13 @@ void Form27::closeRequested()
 
 bool Form27::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter on Cancel would drop the criteria under way: only a click, Space or Escape
+    // (which say so) cancel them.
+    if (watched == Command1 && m_n > 0 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
     if (watched == Text1 && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         runCommand([this] { valueEntered(); });
@@ -181,7 +193,16 @@ void Form27::define()
     Label1->show();
     for (int i = 0; i < s.FieldCount && i < AppState::FieldSlots; ++i)
         List1->addItem(s.FieldNames[i]);
+    // Whole rows only: an entry cut in half reads as another.
+    if (const int row = List1->sizeHintForRow(0); row > 0) {
+        const int frame = 2 * List1->frameWidth();
+        const int rows = qMax(1, (twips::toPixelsY(1005) - frame) / row);
+        if (List1->height() != rows * row + frame)
+            List1->resize(List1->width(), rows * row + frame);
+    }
     List1->show();
+    // Before Define goes grey: the focus would pass on to Cancel, where Enter ends all.
+    List1->setFocus();
     Command2->setEnabled(false);
 }
 
@@ -191,12 +212,18 @@ void Form27::fieldChosen(const QString &field)
         return;
     m_fields[m_n] = field;
     // A later click while the criterion goes on only replaces its field name.
-    if (!m_comparisons[m_n].isEmpty())
+    if (!m_comparisons[m_n].isEmpty()) {
+        redrawDisplay();
         return;
+    }
     Label1->hide();
     List4->clear();
     List4->addItems(Comparisons);
+    const int rows = List4->count() * List4->sizeHintForRow(0) + 2 * List4->frameWidth();
+    if (List4->height() != rows)
+        List4->resize(List4->width(), rows);
     List4->show();
+    List4->setFocus();
 }
 
 void Form27::comparisonChosen(const QString &comparison)
@@ -223,8 +250,11 @@ void Form27::valueEntered()
     List3->clear();
     List3->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
     List3->show();
+    List3->setFocus();
     Picture1->show();
     setHeadingsVisible(true);
+    // Complete now: shown at once, its connector added when it is chosen.
+    redrawDisplay();
 }
 
 void Form27::answerChosen(const QString &answer)
@@ -238,10 +268,11 @@ void Form27::answerChosen(const QString &answer)
         List2->addItems({QStringLiteral("And"), QStringLiteral("Or")});
         List2->show();
         Label9->show();
+        List2->setFocus();
     } else {
         Picture1->show();
-        printCriterion(false);
         Command3->setEnabled(true);
+        Command3->setFocus();
     }
     List3->clear();
 }
@@ -251,10 +282,11 @@ void Form27::connectorChosen(const QString &connector)
     if (m_n < 1)
         return;
     m_connectors[m_n] = connector;
-    printCriterion(true);
+    redrawDisplay();
     List2->clear();
     List2->hide();
     Label9->hide();
+    List1->setFocus();
     ++m_n;
     growLists();
     if (m_n > 3) {
@@ -273,7 +305,15 @@ void Form27::confirm()
     BuildLookupSql(m_fields, m_comparisons, m_values, m_connectors, s.RecordSource, s.CurrentTable,
                    s.LoopIndex, m_n);
     m_confirmed = true;
-    reset();
+    // Counted once the windows show it, so the record window's own read gives the matches;
+    // also when the engine refuses the statement, which stays the record source.
+    try {
+        reset();
+    } catch (...) {
+        LookupCount::instance().recount();
+        throw;
+    }
+    LookupCount::instance().recount();
 }
 
 void Form27::reset()
@@ -341,19 +381,25 @@ void Form27::setHeadingsVisible(bool visible)
         heading->setVisible(visible);
 }
 
-void Form27::printCriterion(bool withConnector)
+void Form27::redrawDisplay()
 {
-    Picture1->tab(1);
-    Picture1->print(m_fields.value(m_n));
-    Picture1->tab(15);
-    Picture1->print(m_comparisons.value(m_n));
-    Picture1->tab(32);
-    Picture1->print(m_values.value(m_n));
-    if (withConnector) {
-        Picture1->tab(45);
-        Picture1->print(m_connectors.value(m_n));
+    Picture1->cls();
+    // Every criterion whose value is in, with its connector once there is one.
+    for (int i = 1; i < m_values.size() && i <= m_n; ++i) {
+        if (m_values[i].isEmpty())
+            continue;
+        Picture1->tab(1);
+        Picture1->print(m_fields.value(i));
+        Picture1->tab(15);
+        Picture1->print(m_comparisons.value(i));
+        Picture1->tab(32);
+        Picture1->print(m_values.value(i));
+        if (!m_connectors.value(i).isEmpty()) {
+            Picture1->tab(45);
+            Picture1->print(m_connectors.value(i));
+        }
+        Picture1->newLine();
     }
-    Picture1->newLine();
 }
 
 QStringList Form27::displayLines() const { return Picture1->lines(); }

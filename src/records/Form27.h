@@ -49,7 +49,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void printCriterion(bool withConnector);
+    // Prints the criteria complete so far on the display.
+    void redrawDisplay();
     void setHeadingsVisible(bool visible);
     void handOn();
     void growLists();

@@ -18,9 +18,11 @@
 #include "shell/Form2.h"
 #include "shell/CommonProcedures.h"
 #include "shell/CurrentPlace.h"
+#include "LookupCount.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiSubWindow>
@@ -77,6 +79,15 @@ Form5::Form5() : Form(Kind::Child)
 
     Data1 = twips::make<DataControl>(this, "Data1", 3120, 3960, 1935, 270);
     Data1->setCaption(QStringLiteral("Records"));
+    // Left of the bar: the look-up it shows, with its count.
+    lookupNote = twips::make<QLabel>(this, "lookupNote", 120, 3960, 2940, 270);
+    lookupNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lookupNote->setTextFormat(Qt::PlainText);
+    lookupNote->setFont(parts::windowFont(8, true));
+    controlcolors::setForeColor(lookupNote, DarkBlue);
+    lookupNote->hide();
+    connect(Data1, &DataControl::repositioned, this, &Form5::showLookupNote);
+    connect(&LookupCount::instance(), &LookupCount::changed, this, &Form5::showLookupNote);
 
     // Two columns of eight rows per page, rows 360 twips apart.
     struct Column { QWidget *page; int labelLeft, boxLeft, firstTop; Qt::Alignment align; };
@@ -98,6 +109,7 @@ Form5::Form5() : Form(Kind::Child)
         BoundTextBox *box = twips::make<BoundTextBox>(c.page, boxName.constData(), c.boxLeft, top, 2055, 285);
         box->setFont(parts::windowFont(9));
         box->setDataSource(Data1);
+        box->installEventFilter(this);
         box->hide();
         Label3[i] = label;
         Text1[i] = box;
@@ -110,6 +122,7 @@ Form5::Form5() : Form(Kind::Child)
     Command8->hide();
     Command9 = makeButton(Picture3, "Command9", "Previous Page", 3120, 3480, 1575, 375);
     Data1->raise();
+    lookupNote->raise();
 
     connect(Command6, &QPushButton::clicked, this, [this] { runCommand([this] { showPage(Picture2); }); });
     connect(Command7, &QPushButton::clicked, this, [this] { runCommand([this] { Picture2->hide(); }); });
@@ -166,6 +179,12 @@ void Form5::buildMenu()
         .handle(C::Close, [this] { closeWindow(); });
     menu.build();
     m_addRecord = menu.action(C::AddRecord);
+    // Ctrl+S from any box of the window, also while its menu bar is not the one shown.
+    if (QAction *save = menu.action(C::SaveChange)) {
+        save->setShortcut(QKeySequence::Save);
+        save->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(save);
+    }
 }
 
 void Form5::load()
@@ -175,6 +194,15 @@ void Form5::load()
 
 bool Form5::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            for (int i = 0; i < Slots; ++i)
+                if (Text1[i] == watched)
+                    return focusNextBox(i);
+        }
+    }
     // The pages cover most of the window: their bare surface is its background too.
     if (event->type() == QEvent::MouseButtonDblClick
         && (watched == Picture1 || watched == Picture2 || watched == Picture3)) {
@@ -186,6 +214,49 @@ bool Form5::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return Form::eventFilter(watched, event);
+}
+
+bool Form5::focusNextBox(int slot)
+{
+    // Enter goes on to the next field, on the next page when this page's are done, and
+    // from the last field back to the first.
+    for (int step = 1; step <= Slots; ++step) {
+        const int next = (slot + step) % Slots;
+        if (Text1[next]->isHidden())
+            continue;
+        bringPageToFront(next);
+        Text1[next]->setFocus(Qt::TabFocusReason);
+        Text1[next]->selectAll();
+        return true;
+    }
+    return false;
+}
+
+void Form5::resizeEvent(QResizeEvent *event)
+{
+    Form::resizeEvent(event);
+    widenSlots();
+}
+
+void Form5::widenSlots()
+{
+    // Room beyond the window's own width goes to the boxes, half to each column, so long
+    // values show more; the labels keep their width.
+    const int extra = qMax(0, width() - twips::toPixelsX(8085));
+    if (extra == m_widenedBy)
+        return;
+    m_widenedBy = extra;
+    const int half = extra / 2;
+    for (QWidget *page : {Picture1, Picture2, Picture3})
+        page->resize(twips::toPixelsX(7815) + extra, page->height());
+    for (int i = 0; i < Slots; ++i) {
+        const bool right = (i / 8) % 2 == 1;
+        const int boxLeft = i < 16 ? (right ? 5640 : 1800) : (right ? 5520 : 1680);
+        const int labelLeft = i < 16 ? (right ? 4080 : 120) : (right ? 3960 : 120);
+        Label3[i]->move(twips::toPixelsX(labelLeft) + (right ? half : 0), Label3[i]->y());
+        Text1[i]->setGeometry(twips::toPixelsX(boxLeft) + (right ? half : 0), Text1[i]->y(),
+                              twips::toPixelsX(2055) + half, Text1[i]->height());
+    }
 }
 
 void Form5::showEvent(QShowEvent *event)
@@ -213,9 +284,10 @@ QList<Form5::SlotField> Form5::wantedLayout()
     return wanted;
 }
 
-void Form5::layoutSlots()
+bool Form5::layoutSlots()
 {
-    Data1->updateRecord();
+    if (!Data1->updateRecord())
+        return false;
     noteBoundTable(); // every way of showing records lays the slots out first
     const AppState &s = appState();
     Command6->setVisible(s.FieldCount > 15);
@@ -224,7 +296,7 @@ void Form5::layoutSlots()
     // Browse and Change lay the slots out each time: the same fields, in the same locale
     // (the date fields' tips), are laid out already.
     if (isLaidOut() && wanted == m_laidOut && QLocale() == m_laidOutLocale)
-        return;
+        return true;
     const int count = int(wanted.size());
     QString dateForms; // worked out for the first date field only
     for (int i = 0; i < count; ++i) {
@@ -251,6 +323,7 @@ void Form5::layoutSlots()
     m_fieldNames = s.FieldNames;
     m_fieldTypes = s.FieldTypes;
     m_fieldCount = qint16(count);
+    return true;
 }
 
 void Form5::forgetDeletedTable(const QString &database, const QString &table)
@@ -295,6 +368,8 @@ void Form5::bindData(const QString &source)
 
 void Form5::beginAddRecord()
 {
+    if (!Data1->updateRecord())
+        return;
     const AppState &s = appState();
     Command6->setVisible(s.FieldCount > 15);
     Command8->setVisible(s.FieldCount > 31);
@@ -319,8 +394,8 @@ void Form5::browse()
         return;
     setCaption(QStringLiteral("Browse Records"));
     setHelpContextId(4700);
-    layoutSlots();
-    bindData(appState().RecordSource);
+    if (layoutSlots())
+        bindData(appState().RecordSource);
 }
 
 void Form5::change()
@@ -330,8 +405,8 @@ void Form5::change()
     appState().RecordWindowMode = 9;
     if (!BrowseGuard())
         return;
-    layoutSlots();
-    bindData(appState().RecordSource);
+    if (layoutSlots())
+        bindData(appState().RecordSource);
 }
 
 void Form5::deleteRecord()
@@ -348,6 +423,8 @@ void Form5::deleteRecord()
         return;
     try {
         Data1->deleteCurrent();
+        if (LookupCount::inForce())
+            LookupCount::instance().recount();
     } catch (const engine::EngineError &error) {
         // Only the lack of a record is this command's own message; a lock or a read-only
         // file goes to the general error handling with its own text.
@@ -401,7 +478,16 @@ void Form5::saveChange()
                 box->insert(values[i].toString());
             }
         }
-        Data1->updateRecord();
+        if (!Data1->updateRecord())
+            return; // the record had been changed meanwhile: the user chose what shows
+        // Where the bar numbers it; a record reached from the end of a set still being
+        // read has no number yet.
+        const int position = Data1->recordset().knownPosition();
+        CurrentPlace::showMessage(position >= 0 ? tr("Record %1 saved").arg(position + 1)
+                                  : adding      ? tr("New record saved")
+                                                : tr("Record saved"));
+        if (adding && LookupCount::inForce())
+            LookupCount::instance().recount();
     } else {
         Data1->cancelEdits();
     }
@@ -430,8 +516,9 @@ void Form5::clearSlotsAndPages()
 bool Form5::storeTyping(const QString &question)
 {
     try {
-        Data1->updateRecord();
-        return true;
+        // Refused for a record changed meanwhile, the user chose already: the stored
+        // record (nothing left to store) or the typing (the window stays).
+        return Data1->updateRecord() || !Data1->hasPendingChanges();
     } catch (const engine::EngineError &error) {
         // A write that keeps failing (a full disk, a read-only folder) must not keep
         // the window open for good: after the report the user may let the typing go.
@@ -500,6 +587,7 @@ void Form5::showPage(QWidget *page)
     page->show();
     page->raise();
     Data1->raise();
+    lookupNote->raise();
 }
 
 void Form5::bringPageToFront(int slot)
@@ -514,6 +602,15 @@ void Form5::bringPageToFront(int slot)
     } else {
         showPage(Picture3);
     }
+}
+
+void Form5::showLookupNote()
+{
+    const LookupCount &count = LookupCount::instance();
+    const bool shown = Data1->isOpen() && !count.text().isEmpty() && Data1->recordSource() == count.source();
+    if (shown && lookupNote->text() != count.text())
+        lookupNote->setText(count.text());
+    lookupNote->setVisible(shown && !Data1->isHidden());
 }
 
 void Form5::showSplash()

@@ -31,8 +31,9 @@ public:
     // rest) and shows the Next Page buttons the field count asks for. Only text fields
     // limit typing, to their size; a value loaded from the record is never cut. What was
     // typed is written first (throws EngineError, changing nothing, when that fails):
-    // boxes bound to other fields would drop it.
-    void layoutSlots();
+    // boxes bound to other fields would drop it. False when that write was refused for a
+    // record changed meanwhile and the user chose: the command ends there.
+    bool layoutSlots();
     // Add Record after the caption is set: bind to CurrentTable, lay out, start a new
     // record, cursor into box 1, disable this window's own Add Record item. The slots
     // are laid out again whenever they were laid out for other fields, so no box stays
@@ -67,10 +68,13 @@ public:
     QWidget *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr;
     QPushButton *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr,
                 *Command9 = nullptr;
+    // "Look-up: 3 of 4" beside the bar while it shows the look-up in force.
+    QLabel *lookupNote = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeRequested() override;
 
 private:
@@ -95,8 +99,12 @@ private:
     // typing). True when nothing typed is left unstored.
     bool storeTyping(const QString &question);
     void bringPageToFront(int slot);
+    bool focusNextBox(int slot);
+    // The boxes take the width the window has beyond its own.
+    void widenSlots();
     void backgroundDoubleClick();
     void showSplash();
+    void showLookupNote();
 
     QAction *m_addRecord = nullptr;
     QList<SlotField> m_laidOut;
@@ -109,4 +117,5 @@ private:
     // Where the records shown come from (a look-up's table too).
     QString m_boundDatabase;
     QString m_boundTable;
+    int m_widenedBy = 0; // pixels
 };

@@ -12,7 +12,8 @@ void ShowRecordWindow(qint16 &fieldCount, qint16 &mode)
     window.Data1->show();
     // Every caller passes FieldCount, which the layout reads with the field lists.
     Q_UNUSED(fieldCount);
-    window.layoutSlots();
+    if (!window.layoutSlots())
+        return; // a refused write of the typing, settled by the user
     window.Data1->setDatabaseName(appState().CurrentDatabase);
     window.Data1->setRecordSource(appState().RecordSource);
     window.setFormState(Form::State::Normal);

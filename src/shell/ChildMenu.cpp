@@ -7,6 +7,7 @@
 
 #include "exchange/windows/ExchangeCommands.h"
 #include "exchange/windows/ServerCommands.h"
+#include "records/LookupCount.h"
 
 #include "platform/Form.h"
 #include "platform/MenuBuilder.h"
@@ -53,6 +54,7 @@ constexpr TemplateEntry Entries[] = {
     {C::ExportCsv, "ExpCsvMnu", "&Export CSV...", help::ExportCsvTopic},
     {C::ConnectServer, "ConSrvMnu", "Connect to &Server...", help::ConnectServerTopic},
     {C::CopyToServer, "CpSrvMnu", "Copy DataBase to Server...", help::CopyToServerTopic},
+    {C::ShowAllRecords, "ShAllMnu", "Show &All Records", help::ShowAllRecordsTopic},
 };
 
 const TemplateEntry &entry(C command)
@@ -94,6 +96,7 @@ std::function<void()> commonHandler(C command, Form &self)
     case C::ExportCsv: return [] { ExchangeCommands::ExportCsv(); };
     case C::ConnectServer: return [] { ServerCommands::ConnectToServer(); };
     case C::CopyToServer: return [] { ServerCommands::CopyToServer(); };
+    case C::ShowAllRecords: return [] { ShowAllRecords(); };
     default: return {};
     }
 }
@@ -121,6 +124,7 @@ ChildMenu::ChildMenu(Form &owner, int digit) : m_owner(owner), m_digit(digit)
         MenuDef{QStringLiteral("ExMnu") + d, QStringLiteral("E&xchange"), 0, true,
                 {item(C::ImportCsv), item(C::ExportCsv), separator(), item(C::ConnectServer),
                  item(C::CopyToServer)}},
+        MenuDef{QStringLiteral("VwMnu") + d, QStringLiteral("&View"), 0, true, {item(C::ShowAllRecords)}},
     };
 }
 
@@ -263,7 +267,13 @@ QMenuBar *ChildMenu::build()
     MenuBuilder builder(bar);
     m_actions.clear();
     m_builtMenus.clear();
-    for (int m = 0; m < m_menus.size(); ++m) {
+    // The program's own View menu stands before Window and Help.
+    QList<int> order;
+    for (int m = 0; m < m_menus.size(); ++m)
+        if (m != int(Menu::View))
+            order.append(m);
+    order.insert(int(Menu::Window), int(Menu::View));
+    for (int m : std::as_const(order)) {
         const MenuDef &def = m_menus[m];
         if (m == int(Menu::Window))
             builder.windowMenu(def.name, def.text, def.helpId);
@@ -285,6 +295,8 @@ QMenuBar *ChildMenu::build()
                     builder.inert(it.name, it.text, it.helpId);
                 break;
             }
+            if (it.command == C::ShowAllRecords)
+                builder.last()->setShortcut(ShowAllRecordsKey);
             m_actions.insert(int(it.command), builder.last());
         }
     }

@@ -46,8 +46,10 @@ public:
         ExportCsv,
         ConnectServer,
         CopyToServer,
+        ShowAllRecords, // the View menu
     };
-    enum class Menu { DataBase, Reports, Printer, Window, Help, Exchange };
+    // In the order of m_menus; the bar shows View before Window (see build()).
+    enum class Menu { DataBase, Reports, Printer, Window, Help, Exchange, View };
     enum class State { Normal, Greyed, Inert };
 
     // The template with the database chooser's texts; every item runs the common

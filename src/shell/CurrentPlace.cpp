@@ -51,11 +51,13 @@ void CurrentPlace::makeCurrent(const QString &name)
         instance().m_lastFile = name;
     s.CurrentTable.clear();
     s.RecordSource.clear();
+    showMessage(QString());
     showDatabase();
     if (changed)
         emit instance().databaseChanged(name);
     if (hadTable)
         emit instance().tableChanged();
+    emit instance().recordSourceChanged();
 }
 
 QString CurrentPlace::resolved(const QString &name)
@@ -98,9 +100,11 @@ void CurrentPlace::setTable(const QString &table, const QList<engine::FieldDef> 
     }
     // A 49th field is stored but not counted: the record window has 48 slots.
     s.FieldCount = qint16(std::min<qsizetype>(fields.size(), LastSlot));
+    showMessage(QString());
     showDatabase();
     if (changed)
         emit instance().tableChanged();
+    emit instance().recordSourceChanged();
 }
 
 void CurrentPlace::setTable(const QString &table)
@@ -121,7 +125,21 @@ QString CurrentPlace::databasePanelText()
     return databaseName() + QStringLiteral(" - ") + s.CurrentTable;
 }
 
-void CurrentPlace::showDatabase() { StatusPanels::setDatabase(databasePanelText()); }
+void CurrentPlace::showDatabase()
+{
+    QString text = databasePanelText();
+    if (!instance().m_lookupNote.isEmpty() && !text.isEmpty())
+        text += QStringLiteral(" - ") + instance().m_lookupNote;
+    StatusPanels::setDatabase(text);
+}
+
+void CurrentPlace::setLookupNote(const QString &note)
+{
+    if (instance().m_lookupNote == note)
+        return; // the count is set again as its reading goes on
+    instance().m_lookupNote = note;
+    showDatabase();
+}
 
 void CurrentPlace::showMessage(const QString &text)
 {

@@ -68,6 +68,10 @@ public:
     // the windows that list or show it let go of it.
     static void forgetDeletedTable(const QString &databasePath, const QString &table);
 
+    // Words after the database and table in the status bar: a note on the record source
+    // while it is a look-up ("Look-up: 3 of 4").
+    static void setLookupNote(const QString &note);
+
 signals:
     void directoryChanged(const QString &path);
     void databaseChanged(const QString &path);
@@ -78,6 +82,8 @@ signals:
     void tableChanged();
     void tableCreated(const QString &databasePath);
     void tableDeleted(const QString &databasePath, const QString &table);
+    // RecordSource is the table again, or empty: a look-up is no longer in force.
+    void recordSourceChanged();
 
 private:
     CurrentPlace() = default;
@@ -86,5 +92,6 @@ private:
 
     engine::Database m_server; // the current server database's connection, if any
     QString m_lastFile;
+    QString m_lookupNote;
     QString m_message;
 };

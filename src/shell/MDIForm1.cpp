@@ -16,7 +16,9 @@
 #include "platform/Twips.h"
 #include "platform/WindowParts.h"
 #include "records/Form5.h"
+#include "records/LookupCount.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -146,6 +148,9 @@ void MDIForm1::buildMenuBar()
         .inert(QStringLiteral("TLRptMnu"), QStringLiteral("&Table List"), 4300)
         .menu(QStringLiteral("PrtMnu"), QStringLiteral("&Printer"), 5000)
         .item(QStringLiteral("PSMnu"), QStringLiteral("Printer &Setup"), 5000, &PrinterSetup)
+        // The program's own: before Window and Help.
+        .menu(QStringLiteral("VwMnu"), QStringLiteral("&View"))
+        .item(QStringLiteral("ShAllMnu"), QStringLiteral("Show &All Records"), 4750, &ShowAllRecords)
         .windowMenu(QStringLiteral("WnLst"))
         .menu(QStringLiteral("HlpMnu"), QStringLiteral("&Help"))
         .item(QStringLiteral("HlpCn"), QStringLiteral("&Contents"), 0, &HelpContents)
@@ -161,6 +166,8 @@ void MDIForm1::buildMenuBar()
               help::ConnectServerTopic, &ServerCommands::ConnectToServer)
         .item(QStringLiteral("CpSrvMnu"), QStringLiteral("Copy DataBase to Server..."),
               help::CopyToServerTopic, &ServerCommands::CopyToServer);
+    if (QAction *all = bar->findChild<QAction *>(QStringLiteral("ShAllMnu")))
+        all->setShortcut(ShowAllRecordsKey);
     placeWindowAndHelpLast(bar, bar->findChild<QMenu *>(QStringLiteral("WnLst")),
                            bar->findChild<QMenu *>(QStringLiteral("HlpMnu")));
     setFrameMenuBar(bar);

@@ -16,6 +16,7 @@
 #include "support/TestEnvironment.h"
 #include "support/UserActions.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -101,6 +102,9 @@ private slots:
     void displayHeightBackAtReset();
     void emptySelectionSaysSoAndShowsNoRecord();
     void valueLongerThanALineBoxHolds();
+    void enterNeverDropsACriterion();
+    void criterionShownOnceComplete();
+    void everyComparisonShowsWithoutScrolling();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -373,6 +377,101 @@ void TestForm27::valueLongerThanALineBoxHolds()
     QCOMPARE(msg.unexpected().size(), 0);
     QCOMPARE(column(file, appState().RecordSource, QStringLiteral("Label")), QStringList {"whole"});
     QCOMPARE(Forms::get<Form5>().Text1[1]->text(), QStringLiteral("whole"));
+}
+
+void TestForm27::enterNeverDropsACriterion()
+{
+    ScriptedMsgBox msg;
+    Form27 &q = query();
+    appState().RecordWindowMode = 1;
+    q.showForm();
+    q.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&q));
+    // Keys go where the focus is, as the user's do.
+    const auto press = [&q](Qt::Key key) {
+        QWidget *at = QApplication::focusWidget();
+        QVERIFY(at && at->window() == &q);
+        QTest::keyClick(at, key);
+    };
+    q.Command2->setFocus();
+    press(Qt::Key_Return); // Define
+    QCOMPARE(QApplication::focusWidget(), q.List1);
+    // An Enter at every step before anything is picked there: the look-up goes on.
+    press(Qt::Key_Return);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down); // Name
+    press(Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), q.List4);
+    press(Qt::Key_Return);
+    for (int i = 0; i < 4; ++i)
+        press(Qt::Key_Down); // Greater than
+    press(Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), q.Text1);
+    QTest::keyClicks(q.Text1, QStringLiteral("O"));
+    press(Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), q.List3);
+    press(Qt::Key_Return);
+    // Enter on Cancel, which the user reached with Tab: the criterion stays.
+    q.Command1->setFocus();
+    press(Qt::Key_Return);
+    QVERIFY(q.isFormVisible());
+    QCOMPARE(q.criterionNumber(), qint16(1));
+    QCOMPARE(q.displayLines().size(), 1);
+    q.List3->setFocus();
+    press(Qt::Key_Down);
+    press(Qt::Key_Down); // No
+    press(Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), q.Command3);
+    press(Qt::Key_Return); // O.K.
+    QCOMPARE(appState().RecordSource, QStringLiteral("SELECT * FROM People WHERE Name > 'O'"));
+    QVERIFY(!q.isFormVisible());
+    QCOMPARE(Forms::get<Form5>().Text1[1]->text(), QStringLiteral("Smith"));
+    QCOMPARE(msg.unexpected().size(), 0);
+}
+
+void TestForm27::criterionShownOnceComplete()
+{
+    ScriptedMsgBox msg;
+    Form27 &q = query();
+    openQuery();
+    clickItem(q.List1, QStringLiteral("Name"));
+    clickItem(q.List4, QStringLiteral("Begins with"));
+    QTest::keyClicks(q.Text1, QStringLiteral("Sm"));
+    QVERIFY(q.displayLines().isEmpty());
+    QTest::mouseClick(q.Text1, Qt::LeftButton);
+    // Shown before the question about more criteria is answered...
+    QCOMPARE(q.displayLines(), QStringList{QStringLiteral("Name          Begins with      Sm")});
+    clickItem(q.List3, QStringLiteral("Yes"));
+    clickItem(q.List2, QStringLiteral("Or"));
+    // ...and its connector joins it on the same line.
+    QCOMPARE(q.displayLines(), QStringList{QStringLiteral("Name          Begins with      Sm           Or")});
+    criterion(QStringLiteral("City"), QStringLiteral("Matches"), QStringLiteral("Bath"), QString());
+    QCOMPARE(q.displayLines(), (QStringList{QStringLiteral("Name          Begins with      Sm           Or"),
+                                            QStringLiteral("City          Matches          Bath")}));
+    QCOMPARE(msg.unexpected().size(), 0);
+}
+
+void TestForm27::everyComparisonShowsWithoutScrolling()
+{
+    ScriptedMsgBox msg;
+    Form27 &q = query();
+    openQuery();
+    // A criterion in the display first, so its headings are up as well.
+    criterion(QStringLiteral("Name"), QStringLiteral("Contains"), QStringLiteral("a"), QStringLiteral("And"));
+    clickItem(q.List1, QStringLiteral("Age"));
+    QCOMPARE(q.List4->count(), 6);
+    const QRect view = q.List4->viewport()->rect();
+    for (int i = 0; i < q.List4->count(); ++i)
+        QVERIFY2(view.contains(q.List4->visualItemRect(q.List4->item(i))), qPrintable(q.List4->item(i)->text()));
+    // The field list scrolls, by whole entries: none shows cut in half.
+    QCOMPARE(q.List1->viewport()->height() % q.List1->sizeHintForRow(0), 0);
+    const int gt = int(QFontMetrics(q.List4->font()).horizontalAdvance(QStringLiteral("Greater than")));
+    QVERIFY(gt < view.width());
+    // Clear of what else shows at this step.
+    for (QWidget *other : std::initializer_list<QWidget *>{q.List1, q.Label5, q.Label6, q.Picture1, q.Text1})
+        QVERIFY2(!other->isVisible() || !other->geometry().intersects(q.List4->geometry()),
+                 qPrintable(other->objectName()));
+    QCOMPARE(msg.unexpected().size(), 0);
 }
 
 QTEST_MAIN(TestForm27)

@@ -5,6 +5,7 @@
 #include "platform/DataControl.h"
 #include "platform/FormRegistry.h"
 #include "platform/Help.h"
+#include "platform/HelpTopics.h"
 #include "platform/MdiFrame.h"
 #include "platform/MsgBox.h"
 #include "platform/Twips.h"
@@ -164,6 +165,12 @@ private slots:
     void otherToolsNumbersShownAsStored();
     void exitStoresTypingFirst_data();
     void exitStoresTypingFirst();
+    void saveChangeSaysWhichRecordWasSaved();
+    void recordChangedMeanwhileOffersAWayOut_data();
+    void recordChangedMeanwhileOffersAWayOut();
+    void keysSaveMoveAndGoOnToTheNextBox();
+    void keysFoundInHelp();
+    void boxesWidenWithTheWindow();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -1027,6 +1034,214 @@ void TestForm5::exitStoresTypingFirst()
         QCOMPARE(closed, ends);
     if (!ends)
         QCOMPARE(box(3)->text(), age);
+    FormRegistry::instance().unloadAll();
+}
+
+void TestForm5::saveChangeSaysWhichRecordWasSaved()
+{
+    ScriptedMsgBox msg;
+    auto frame = std::make_unique<MDIForm1>();
+    chooseTable(People, QStringLiteral("People"));
+    trigger("Amnu2");
+    type(1, QStringLiteral("Ng"));
+    trigger("SCMnu2");
+    QCOMPARE(frame->messagePanel(), QStringLiteral("Record 7 saved"));
+    QVERIFY(window().Data1->isAddingNew());
+
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    window().Data1->moveNext();
+    type(2, QStringLiteral("Hull"));
+    trigger("SCMnu2");
+    QCOMPARE(frame->messagePanel(), QStringLiteral("Record 2 saved"));
+    QCOMPARE(storedValue(QStringLiteral("smythe"), "City"), QStringLiteral("Hull"));
+
+    // Nothing typed: nothing saved, and the word about the last save stays until another
+    // table is chosen.
+    trigger("SCMnu2");
+    QCOMPARE(frame->messagePanel(), QStringLiteral("Record 2 saved"));
+    chooseTable(People, QStringLiteral("Wide"));
+    QCOMPARE(frame->databasePanel(), QStringLiteral("PEOPLE.Mdb - Wide"));
+    QCOMPARE(msg.unexpected().size(), 0);
+    FormRegistry::instance().unloadAll();
+}
+
+void TestForm5::recordChangedMeanwhileOffersAWayOut_data()
+{
+    QTest::addColumn<QString>("how"); // what wanted the write
+    QTest::addColumn<int>("answer");
+    for (const char *how : {"next", "save", "browse", "close"}) {
+        QTest::addRow("%s, stored record", how) << how << int(MsgBoxAnswer::Yes);
+        QTest::addRow("%s, back to the typing", how) << how << int(MsgBoxAnswer::No);
+    }
+}
+
+void TestForm5::recordChangedMeanwhileOffersAWayOut()
+{
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+    // Another tool's table without a key of its own: its records are written only while
+    // they are still as they were read.
+    const QString file = QStringLiteral("OTHER.Mdb");
+    auto exec = [&file](const char *sql) {
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(file).constData(), &db);
+        const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        return rc;
+    };
+    QCOMPARE(exec("CREATE TABLE Other (Label TEXT, City TEXT);"
+                  "INSERT INTO Other VALUES ('a', 'Leeds'), ('b', 'York');"),
+             SQLITE_OK);
+    ScriptedMsgBox msg;
+    chooseTable(file, QStringLiteral("Other"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    type(1, QStringLiteral("Typed"));
+    QCOMPARE(exec("UPDATE Other SET City = 'Changed' WHERE Label = 'a'"), SQLITE_OK);
+
+    const QString text = QStringLiteral(
+        "Error # 3011\n\"The record has been changed by another program; nothing was written. Move to the "
+        "record again to see it.\"\n\nYes shows the stored record (your typing is dropped); No goes back to "
+        "your typing.");
+    const int style = MsgBoxStyle::YesNo | MsgBoxStyle::StopIcon | MsgBoxStyle::DefaultButton2;
+    msg.expect(text, QStringLiteral("Filemint"), answer, style);
+    auto *next = window().Data1->findChild<QToolButton *>(QStringLiteral("nextRecord"));
+    if (how == QLatin1String("next"))
+        QTest::mouseClick(next, Qt::LeftButton);
+    else if (how == QLatin1String("save"))
+        trigger("SCMnu2");
+    else if (how == QLatin1String("browse"))
+        trigger("BMnu2");
+    else
+        trigger("CLMnu2");
+    QCOMPARE(msg.pending(), 0);
+    QCOMPARE(msg.unexpected().size(), 0);
+    if (how == QLatin1String("close")) {
+        // Yes lets the typing go and the window with it; No keeps both, with no further
+        // question.
+        settle();
+        QCOMPARE(Forms::ifLoaded<Form5>() != nullptr, answer == MsgBoxAnswer::No);
+        if (answer == MsgBoxAnswer::No)
+            QCOMPARE(box(1)->text(), QStringLiteral("Typed"));
+        QCOMPARE(column(file, QStringLiteral("Other"), QStringLiteral("City")), (QStringList{"Changed", "York"}));
+        return;
+    }
+    // Either way the command ends on the record: no move, no new record.
+    QVERIFY(!window().Data1->isAddingNew());
+    QCOMPARE(box(0)->text(), QStringLiteral("a"));
+    QCOMPARE(column(file, QStringLiteral("Other"), QStringLiteral("City")), (QStringList{"Changed", "York"}));
+    if (answer == MsgBoxAnswer::Yes) {
+        QCOMPARE(box(1)->text(), QStringLiteral("Changed"));
+        QVERIFY(!box(1)->isDataChanged());
+        // The way is free again, and an edit now starts from what is stored.
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(box(0)->text(), QStringLiteral("b"));
+        QTest::mouseClick(window().Data1->findChild<QToolButton *>(QStringLiteral("firstRecord")), Qt::LeftButton);
+        type(1, QStringLiteral("Typed"));
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(column(file, QStringLiteral("Other"), QStringLiteral("City")), (QStringList{"Typed", "York"}));
+    } else {
+        QCOMPARE(box(1)->text(), QStringLiteral("Typed"));
+        QVERIFY(box(1)->isDataChanged());
+        // Escape is still there to let the typing go; the move then goes through.
+        QTest::keyClick(box(1), Qt::Key_Escape);
+        QCOMPARE(box(1)->text(), QStringLiteral("Leeds"));
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(box(0)->text(), QStringLiteral("b"));
+    }
+    QCOMPARE(msg.unexpected().size(), 0);
+}
+
+void TestForm5::keysSaveMoveAndGoOnToTheNextBox()
+{
+    ScriptedMsgBox msg;
+    auto frame = std::make_unique<MDIForm1>();
+    frame->show();
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+    chooseTable(People, QStringLiteral("Wide"));
+    trigger("Amnu2");
+    Form5 &w = window();
+    QCOMPARE(w.menuAction(QStringLiteral("SCMnu2"))->shortcut(), QKeySequence(QKeySequence::Save));
+    // Enter goes down the fields, over to page 2 after the last of page 1.
+    QCOMPARE(w.focusWidget(), box(1));
+    QTest::keyClicks(box(1), QStringLiteral("one"));
+    QTest::keyClick(box(1), Qt::Key_Return);
+    QCOMPARE(w.focusWidget(), box(2));
+    box(15)->setFocus();
+    QTest::keyClick(box(15), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(w.focusWidget(), box(16));
+    QVERIFY(w.Picture2->isVisible());
+    box(19)->setFocus();
+    QTest::keyClick(box(19), Qt::Key_Return);
+    QCOMPARE(w.focusWidget(), box(0));
+    QVERIFY(!w.Picture2->isVisible());
+
+    // Ctrl+S is Save Change: the record is stored and a new one begins.
+    QTest::keyClick(box(0), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(column(People, QStringLiteral("Wide"), QStringLiteral("F1")), QStringList{"one"});
+    QVERIFY(w.Data1->isAddingNew());
+
+    // Page Down and Page Up move to the next and previous record.
+    chooseTable(People, QStringLiteral("People"));
+    trigger("BMnu2");
+    box(1)->setFocus();
+    QTest::keyClick(box(1), Qt::Key_PageDown);
+    QCOMPARE(box(1)->text(), QStringLiteral("smythe"));
+    QTest::keyClick(box(1), Qt::Key_PageDown);
+    QCOMPARE(box(1)->text(), QStringLiteral("O'Brien"));
+    QTest::keyClick(box(1), Qt::Key_PageUp);
+    QCOMPARE(box(1)->text(), QStringLiteral("smythe"));
+    QCOMPARE(msg.unexpected().size(), 0);
+    FormRegistry::instance().unloadAll();
+}
+
+void TestForm5::keysFoundInHelp()
+{
+    const HelpTopics &topics = HelpTopics::builtIn();
+    const HelpTopic *keys = topics.topic(4150);
+    QVERIFY(keys);
+    QCOMPARE(keys->title, QStringLiteral("Keys of the record window"));
+    for (const char *word : {"keys", "keyboard", "shortcuts", "page down"})
+        QVERIFY2(topics.search(QLatin1String(word)).contains(4150), word);
+    // Reached from the record window's own topic.
+    QVERIFY(topics.topic(4100)->text.contains(QStringLiteral("\"Keys of the record window\"")));
+    for (const char *key : {"Enter", "Ctrl+S", "Page Down", "Page Up", "Ctrl+Page Down", "Ctrl+Page Up",
+                            "Ctrl+Home", "Ctrl+End", "Shift+F2", "Escape"})
+        QVERIFY2(keys->text.contains(QLatin1String(key)), key);
+}
+
+void TestForm5::boxesWidenWithTheWindow()
+{
+    ScriptedMsgBox msg;
+    auto frame = std::make_unique<MDIForm1>();
+    frame->resize(1200, 800);
+    frame->show();
+    chooseTable(People, QStringLiteral("Wide"));
+    trigger("Amnu2");
+    Form5 &w = window();
+    QMdiSubWindow *sub = w.subWindow();
+    QVERIFY(sub);
+    const int boxWidth = box(0)->width();
+    const QRect right = box(8)->geometry();
+    sub->resize(sub->width() + 100, sub->height());
+    const QRect wider = box(8)->geometry();
+    QVERIFY(box(0)->width() > boxWidth);
+    sub->resize(sub->width() + 200, sub->height());
+    // Half the further room to each column, give or take the odd pixel.
+    QVERIFY(qAbs(box(8)->width() - (wider.width() + 100)) <= 1);
+    QVERIFY(qAbs(box(8)->x() - (wider.x() + 100)) <= 1);
+    QCOMPARE(box(0)->width(), box(8)->width());
+    QCOMPARE(box(16)->width(), box(8)->width());
+    // The columns stay apart and on their page.
+    QVERIFY(box(0)->geometry().right() < w.Label3[8]->x());
+    QVERIFY(box(8)->geometry().right() < w.Picture1->width());
+    QVERIFY(w.Picture1->width() <= w.width());
+    // Back to the window's own size, the boxes have theirs again.
+    sub->resize(sub->width() - 300, sub->height());
+    QCOMPARE(box(8)->geometry(), right);
+    QCOMPARE(msg.unexpected().size(), 0);
     FormRegistry::instance().unloadAll();
 }
 

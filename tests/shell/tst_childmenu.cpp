@@ -93,7 +93,10 @@ private slots:
         for (QAction *a : bar->actions())
             menus << a->objectName() + '=' + a->text();
         QCOMPARE(menus, (QStringList{"DbMnu1=&DataBase", "RptMnu1=R&eports", "PrtMnu1=&Printer",
-                                     "ExMnu1=E&xchange", "WnMnu1=&Window", "HlpMnu1=&Help"}));
+                                     "VwMnu1=&View", "ExMnu1=E&xchange", "WnMnu1=&Window",
+                                     "HlpMnu1=&Help"}));
+        QCOMPARE(describeMenu(child.menu(QStringLiteral("VwMnu1")), true),
+                 QStringList{"ShAllMnu1=Show &All Records/4750"});
         QCOMPARE(describeMenu(child.menu(QStringLiteral("DbMnu1")), true),
                  (QStringList{"ChoMnu1=&Choose Table/2000", "CreTblMnu1=C&reate Table/3200",
                               "DelMnu1=D&elete Table/4900", "-", "Amnu1=&Add Record/4100",

@@ -68,7 +68,7 @@ private slots:
             menus << a->objectName() + '=' + a->text() + '/' + QString::number(help::contextId(a))
                          + (a->isEnabled() ? "" : " greyed");
         QCOMPARE(menus, (QStringList{"DbMnu=&DataBase/4800", "RptMnu=&Reports/4000 greyed",
-                                     "PrtMnu=&Printer/5000", "ExMnu=E&xchange/0",
+                                     "PrtMnu=&Printer/5000", "VwMnu=&View/0", "ExMnu=E&xchange/0",
                                      "WnLst=&Window/0", "HlpMnu=&Help/0"}));
 
         auto items = [&](const char *menu) {
@@ -90,6 +90,7 @@ private slots:
         QCOMPARE(items("PrtMnu"), QStringList{"PSMnu=Printer &Setup/5000"});
         QCOMPARE(items("HlpMnu"),
                  (QStringList{"HlpCn=&Contents/0", "HlpSr=&Search/0", "AbHlp=&About/0"}));
+        QCOMPARE(items("VwMnu"), QStringList{"ShAllMnu=Show &All Records/4750"});
         QCOMPARE(items("ExMnu"),
                  (QStringList{"ImpCsvMnu=&Import CSV.../5100", "ExpCsvMnu=&Export CSV.../5200", "SepSrv",
                               "ConSrvMnu=Connect to &Server.../5300",

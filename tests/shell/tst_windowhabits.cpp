@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(tabWalk(&Forms::get<ChooseDB>(), "File1"), (QStringList {"File1", "List1"}));
         MainCommands::Query();
         QCOMPARE(tabWalk(&Forms::get<Form27>(), "List3"),
-                 (QStringList {"List3", "List1", "Text1", "List2", "List4", "Command2", "Command3",
+                 (QStringList {"List3", "List1", "List4", "Text1", "List2", "Command2", "Command3",
                                "Command1"}));
     }
 

@@ -118,8 +118,10 @@ void ExportCsv()
         return;
     QWidget *owner = MDIForm1::instance();
     const engine::Database db = engine::Database::open(appState().CurrentDatabase);
-    const QString suggested
-        = QDir(startFolder()).filePath(appState().CurrentTable + QStringLiteral(".csv"));
+    // A look-up's records are what goes out: the name says so.
+    const bool lookup = appState().RecordSource != appState().CurrentTable;
+    const QString suggested = QDir(startFolder()).filePath(
+        appState().CurrentTable + (lookup ? QStringLiteral(" look-up.csv") : QStringLiteral(".csv")));
     QString path = filedialog::getSaveFileName(owner, ExportTitle, suggested, Filter);
     if (path.isEmpty())
         return;
