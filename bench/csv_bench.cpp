@@ -5,7 +5,7 @@
 #include "BenchSupport.h"
 #include "exchange/CsvTransfer.h"
 
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 
 #include <QCoreApplication>
 #include <QDir>

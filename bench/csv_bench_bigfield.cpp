@@ -5,7 +5,7 @@
 // ratio to the field's size. See README.md.
 #include "exchange/CsvTransfer.h"
 
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 // best of several rounds, alternating, so that the machine's speed cancels out.
 #include "platform/BoundTextBox.h"
 #include "platform/DataControl.h"
-#include "platform/engine/Database.h"
-#include "platform/engine/Recordset.h"
+#include "engine/Database.h"
+#include "engine/Recordset.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

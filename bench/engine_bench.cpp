@@ -2,9 +2,9 @@
 // our time to the raw time for the same work in the same run, best of several rounds,
 // so that the machine's speed cancels out. See README.md.
 #include "BenchSupport.h"
-#include "platform/engine/Database.h"
-#include "platform/engine/EngineError.h"
-#include "platform/engine/Recordset.h"
+#include "engine/Database.h"
+#include "engine/EngineError.h"
+#include "engine/Recordset.h"
 #include "platform/BoundTextBox.h"
 #include "platform/DataControl.h"
 #include "platform/FormRegistry.h"

@@ -9,7 +9,7 @@
 // Each side runs several rounds, alternating; the best round counts.
 #include "BenchPage.h"
 #include "BenchSupport.h"
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 #include "platform/printing/PaperPageDevice.h"
 #include "platform/printing/PrintDestination.h"
 #include "platform/printing/PrintProgress.h"

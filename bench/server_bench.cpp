@@ -3,9 +3,9 @@
 // time to libpq's for the same work in the same run, best of several alternating rounds.
 // See README.md.
 #include "BenchSupport.h"
-#include "platform/engine/Database.h"
-#include "platform/engine/EngineError.h"
-#include "platform/engine/Recordset.h"
+#include "engine/Database.h"
+#include "engine/EngineError.h"
+#include "engine/Recordset.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "exchange/ExchangeError.h"
 #include "exchange/TypeGuess.h"
 
-#include "platform/engine/EngineError.h"
-#include "platform/engine/FieldValues.h"
+#include "engine/EngineError.h"
+#include "engine/FieldValues.h"
 
 #include <QCoreApplication>
 #include <QLocale>

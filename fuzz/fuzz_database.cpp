@@ -2,11 +2,11 @@
 // connection, with the schema read as the engine reads it and look-up statements run on
 // every field; and written to a file that the engine opens, lists and reads record by
 // record. Either may report an engine error; neither may crash, hang or leak.
-#include "platform/engine/Database.h"
-#include "platform/engine/EngineError.h"
-#include "platform/engine/Recordset.h"
-#include "platform/engine/sqlite/Schema.h"
-#include "platform/engine/sqlite/StatementTranslator.h"
+#include "engine/Database.h"
+#include "engine/EngineError.h"
+#include "engine/Recordset.h"
+#include "engine/sqlite/Schema.h"
+#include "engine/sqlite/StatementTranslator.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 // translator either throws EngineError or gives SQL that SQLite prepares and runs; and
 // every value a pattern matches begins with the pattern's index prefix (and, where the
 // prefix alone decides, exactly those values match).
-#include "platform/engine/EngineError.h"
-#include "platform/engine/Pattern.h"
-#include "platform/engine/sqlite/SqliteStatement.h"
-#include "platform/engine/sqlite/StatementTranslator.h"
+#include "engine/EngineError.h"
+#include "engine/Pattern.h"
+#include "engine/sqlite/SqliteStatement.h"
+#include "engine/sqlite/StatementTranslator.h"
 
 #include <QLocale>
 #include <QString>

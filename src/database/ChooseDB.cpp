@@ -9,7 +9,7 @@
 #include "platform/FileList.h"
 #include "platform/FormRegistry.h"
 #include "platform/Twips.h"
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 #include "platform/WindowParts.h"
 #include "reports/Form12.h"
 #include "shell/AppState.h"

@@ -13,7 +13,7 @@
 #include "platform/MsgBox.h"
 #include "platform/SSCheck.h"
 #include "platform/Twips.h"
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 #include "platform/WindowParts.h"
 #include "shell/AppState.h"
 #include "shell/ChildCommands.h"

@@ -3,7 +3,7 @@
 #include "platform/DataControl.h"
 #include "platform/MsgBox.h"
 #include "platform/ReadProgress.h"
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 #include "shell/AppState.h"
 #include "shell/CommonProcedures.h"
 #include "shell/CurrentPlace.h"

@@ -3,10 +3,10 @@
 #include "CsvValues.h"
 #include "CsvWriter.h"
 #include "ExchangeError.h"
-#include "platform/engine/RecordStream.h"
+#include "engine/RecordStream.h"
 
-#include "platform/engine/EngineError.h"
-#include "platform/engine/FieldValues.h"
+#include "engine/EngineError.h"
+#include "engine/FieldValues.h"
 
 #include <QFileInfo>
 #include <QHash>

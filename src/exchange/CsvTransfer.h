@@ -3,7 +3,7 @@
 #include "CsvReader.h"
 #include "TypeGuess.h"
 
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "CsvValues.h"
 
-#include "platform/engine/FieldValues.h"
+#include "engine/FieldValues.h"
 
 #include <QDateTime>
 #include <QLocale>

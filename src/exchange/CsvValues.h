@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Definitions.h"
+#include "engine/Definitions.h"
 
 #include <QString>
 #include <QVariant>

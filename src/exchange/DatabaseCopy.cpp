@@ -4,8 +4,8 @@
 #include "ExchangeError.h"
 #include "ServerAddress.h"
 
-#include "platform/engine/EngineError.h"
-#include "platform/engine/RecordStream.h"
+#include "engine/EngineError.h"
+#include "engine/RecordStream.h"
 
 #include <QLocale>
 

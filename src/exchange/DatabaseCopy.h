@@ -2,7 +2,7 @@
 
 #include "CsvTransfer.h"
 
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 
 #include <QList>
 

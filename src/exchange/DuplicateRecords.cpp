@@ -4,8 +4,8 @@
 #include "CsvValues.h"
 #include "ExchangeError.h"
 
-#include "platform/engine/EngineError.h"
-#include "platform/engine/RecordStream.h"
+#include "engine/EngineError.h"
+#include "engine/RecordStream.h"
 
 #include <QCryptographicHash>
 

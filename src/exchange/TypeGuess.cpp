@@ -2,7 +2,7 @@
 
 #include "CsvValues.h"
 
-#include "platform/engine/FieldValues.h"
+#include "engine/FieldValues.h"
 
 #include <cstring>
 #include <limits>

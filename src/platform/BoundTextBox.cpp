@@ -3,7 +3,7 @@
 #include "DataControl.h"
 #include "ErrorHandling.h"
 #include "ZoomBox.h"
-#include "platform/engine/FieldValues.h"
+#include "engine/FieldValues.h"
 
 #include <QApplication>
 #include <QClipboard>

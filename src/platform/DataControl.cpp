@@ -3,7 +3,7 @@
 #include "BoundTextBox.h"
 #include "ErrorHandling.h"
 #include "MsgBox.h"
-#include "platform/engine/EngineError.h"
+#include "engine/EngineError.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Database.h"
-#include "platform/engine/Recordset.h"
+#include "engine/Database.h"
+#include "engine/Recordset.h"
 #include "ReadProgress.h"
 
 #include <QFont>

@@ -2,7 +2,7 @@
 
 #include "CommandError.h"
 #include "MsgBox.h"
-#include "platform/engine/EngineError.h"
+#include "engine/EngineError.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "ReadProgress.h"
 
-#include "platform/engine/EngineError.h"
+#include "engine/EngineError.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Recordset.h"
+#include "engine/Recordset.h"
 
 #include <QPointer>
 #include <functional>

@@ -9,7 +9,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/MsgBox.h"
 #include "platform/Twips.h"
-#include "platform/engine/EngineError.h"
+#include "engine/EngineError.h"
 #include "platform/WindowParts.h"
 #include "shell/AppState.h"
 #include "shell/ChildCommands.h"

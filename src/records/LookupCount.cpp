@@ -4,7 +4,7 @@
 
 #include "platform/DataControl.h"
 #include "platform/FormRegistry.h"
-#include "platform/engine/EngineError.h"
+#include "engine/EngineError.h"
 #include "reports/Form11.h"
 #include "shell/AppState.h"
 #include "shell/CommonProcedures.h"

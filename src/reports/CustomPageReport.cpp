@@ -4,9 +4,9 @@
 
 #include "platform/MsgBox.h"
 #include "platform/ReadProgress.h"
-#include "platform/engine/Database.h"
-#include "platform/engine/EngineError.h"
-#include "platform/engine/Recordset.h"
+#include "engine/Database.h"
+#include "engine/EngineError.h"
+#include "engine/Recordset.h"
 #include "platform/printing/CellPrinter.h"
 #include "platform/printing/PrintDestination.h"
 #include "platform/printing/PrintProgress.h"

@@ -14,7 +14,7 @@
 #include "platform/SSCommand.h"
 #include "platform/Twips.h"
 #include "platform/WindowParts.h"
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 #include "records/Form27.h"
 #include "shell/AppState.h"
 #include "shell/CurrentPlace.h"

@@ -4,8 +4,8 @@
 
 #include "platform/Form.h"
 #include "platform/ReadProgress.h"
-#include "platform/engine/Database.h"
-#include "platform/engine/Recordset.h"
+#include "engine/Database.h"
+#include "engine/Recordset.h"
 
 #include <QStringList>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "TableListLayout.h"
 
-#include "platform/engine/EngineError.h"
-#include "platform/engine/FieldValues.h"
+#include "engine/EngineError.h"
+#include "engine/FieldValues.h"
 
 #include <QDateTime>
 

@@ -4,9 +4,9 @@
 
 #include "platform/MsgBox.h"
 #include "platform/ReadProgress.h"
-#include "platform/engine/Database.h"
-#include "platform/engine/FieldValues.h"
-#include "platform/engine/RecordStream.h"
+#include "engine/Database.h"
+#include "engine/FieldValues.h"
+#include "engine/RecordStream.h"
 #include "platform/printing/CellPrinter.h"
 #include "platform/printing/PrintDestination.h"
 #include "platform/printing/PrintProgress.h"

@@ -2,7 +2,7 @@
 
 #include "Product.h"
 
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "CommonProcedures.h"
 
 #include "platform/MsgBox.h"
-#include "platform/engine/Database.h"
-#include "platform/engine/FieldValues.h"
+#include "engine/Database.h"
+#include "engine/FieldValues.h"
 
 #include <algorithm>
 

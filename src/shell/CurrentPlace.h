@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 
 #include <QList>
 #include <QObject>

@@ -6,7 +6,7 @@
 #include "platform/DataControl.h"
 #include "platform/FormRegistry.h"
 #include "platform/MsgBox.h"
-#include "platform/engine/EngineError.h"
+#include "engine/EngineError.h"
 #include "records/Form5.h"
 #include "records/ShowRecordWindow.h"
 

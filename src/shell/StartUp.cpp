@@ -14,8 +14,8 @@
 #include "platform/FormRegistry.h"
 #include "platform/MsgBox.h"
 #include "platform/Twips.h"
-#include "platform/engine/Database.h"
-#include "platform/engine/EngineError.h"
+#include "engine/Database.h"
+#include "engine/EngineError.h"
 #include "CurrentPlace.h"
 #include "ShellError.h"
 

@@ -5,7 +5,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/Grid.h"
 #include "platform/MsgBox.h"
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 #include "shell/AppState.h"
 #include "shell/MDIForm1.h"
 #include "support/Fixtures.h"

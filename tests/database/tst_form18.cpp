@@ -6,7 +6,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/SSCheck.h"
 #include "platform/SSCommand.h"
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 #include "shell/AppState.h"
 #include "shell/MDIForm1.h"
 #include "support/Fixtures.h"

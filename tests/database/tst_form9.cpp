@@ -6,7 +6,7 @@
 #include "platform/FileList.h"
 #include "platform/FormRegistry.h"
 #include "platform/SSCheck.h"
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 #include "shell/AppState.h"
 #include "shell/CurrentPlace.h"
 #include "shell/MDIForm1.h"

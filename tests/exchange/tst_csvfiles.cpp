@@ -4,7 +4,7 @@
 #include "exchange/ExchangeError.h"
 #include "exchange/TypeGuess.h"
 
-#include "platform/engine/FieldValues.h"
+#include "engine/FieldValues.h"
 
 #include <QBuffer>
 #include <QtTest>

@@ -3,12 +3,12 @@
 #include "exchange/CsvValues.h"
 #include "exchange/ExchangeError.h"
 
-#include "platform/engine/Database.h"
-#include "platform/engine/EngineError.h"
-#include "platform/engine/FieldValues.h"
-#include "platform/engine/Recordset.h"
+#include "engine/Database.h"
+#include "engine/EngineError.h"
+#include "engine/FieldValues.h"
+#include "engine/Recordset.h"
 
-#include "platform/engine/support_otherprogram.h"
+#include "engine/support_otherprogram.h"
 #include "support/Fixtures.h"
 #include "support/TestEnvironment.h"
 

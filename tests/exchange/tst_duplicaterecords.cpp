@@ -4,8 +4,8 @@
 #include "exchange/DuplicateRecords.h"
 #include "exchange/ExchangeError.h"
 
-#include "platform/engine/Database.h"
-#include "platform/engine/Recordset.h"
+#include "engine/Database.h"
+#include "engine/Recordset.h"
 
 #include "support/Fixtures.h"
 #include "support/ServerFixture.h"

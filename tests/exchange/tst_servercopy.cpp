@@ -4,16 +4,16 @@
 #include "support/ServerFixture.h"
 #include "support/TestEnvironment.h"
 
-#include "platform/engine/support_otherprogram.h"
+#include "engine/support_otherprogram.h"
 
 #include "exchange/CsvValues.h"
 #include "exchange/DatabaseCopy.h"
 #include "exchange/ExchangeError.h"
-#include "platform/engine/Database.h"
-#include "platform/engine/EngineError.h"
-#include "platform/engine/FieldValues.h"
-#include "platform/engine/RecordStream.h"
-#include "platform/engine/Recordset.h"
+#include "engine/Database.h"
+#include "engine/EngineError.h"
+#include "engine/FieldValues.h"
+#include "engine/RecordStream.h"
+#include "engine/Recordset.h"
 
 #include <QtTest>
 

@@ -25,7 +25,7 @@
 
 #include "exchange/windows/ConnectServerWindow.h"
 #include "platform/MsgBox.h"
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 #include "shell/AppState.h"
 #include "shell/CommandLine.h"
 #include "shell/CurrentPlace.h"

@@ -6,9 +6,9 @@
 #include "platform/DataControl.h"
 #include "platform/ReadProgress.h"
 #include "platform/ZoomBox.h"
-#include "platform/engine/Database.h"
-#include "platform/engine/EngineError.h"
-#include "platform/engine/Recordset.h"
+#include "engine/Database.h"
+#include "engine/EngineError.h"
+#include "engine/Recordset.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 
 #include "platform/ErrorHandling.h"
 #include "platform/MsgBox.h"
-#include "platform/engine/EngineError.h"
+#include "engine/EngineError.h"
 
 #include <QMessageBox>
 #include <QPushButton>

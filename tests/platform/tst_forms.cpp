@@ -4,7 +4,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/MdiFrame.h"
 #include "platform/Twips.h"
-#include "platform/engine/EngineError.h"
+#include "engine/EngineError.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

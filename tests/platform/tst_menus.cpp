@@ -5,7 +5,7 @@
 #include "platform/Help.h"
 #include "platform/MdiFrame.h"
 #include "platform/MenuBuilder.h"
-#include "platform/engine/EngineError.h"
+#include "engine/EngineError.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

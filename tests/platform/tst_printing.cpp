@@ -6,7 +6,7 @@
 #include "platform/ErrorHandling.h"
 #include "platform/FileDialog.h"
 #include "platform/PrinterDialog.h"
-#include "platform/engine/EngineError.h"
+#include "engine/EngineError.h"
 #include "platform/printing/CellPrinter.h"
 #include "platform/printing/PaperPageDevice.h"
 #include "platform/printing/PrintDestination.h"

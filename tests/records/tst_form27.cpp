@@ -7,7 +7,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
-#include "platform/engine/Recordset.h"
+#include "engine/Recordset.h"
 #include "records/Form27.h"
 #include "records/Form5.h"
 #include "shell/AppState.h"

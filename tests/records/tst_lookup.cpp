@@ -1,8 +1,8 @@
 // The look-up statement and the records it selects, for each comparison and value form.
 #include "support_records.h"
 
-#include "platform/engine/EngineError.h"
-#include "platform/engine/support_otherprogram.h"
+#include "engine/EngineError.h"
+#include "engine/support_otherprogram.h"
 #include "records/BuildLookupSql.h"
 #include "support/Fixtures.h"
 #include "support/TestEnvironment.h"

@@ -5,8 +5,8 @@
 
 #include "platform/CurrentPrinter.h"
 #include "platform/FileDialog.h"
-#include "platform/engine/Database.h"
-#include "platform/engine/RecordStream.h"
+#include "engine/Database.h"
+#include "engine/RecordStream.h"
 #include "platform/printing/PrintDestination.h"
 #include "platform/printing/PrintProgress.h"
 #include "platform/printing/TextPageDevice.h"

@@ -5,7 +5,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/SSCommand.h"
 #include "platform/SSOption.h"
-#include "platform/engine/support_otherprogram.h"
+#include "engine/support_otherprogram.h"
 #include "platform/printing/TextPageDevice.h"
 #include "reports/Form11.h"
 #include "reports/Form12.h"

@@ -2,9 +2,9 @@
 #include "support_reports.h"
 
 #include "platform/ReadProgress.h"
-#include "platform/engine/Database.h"
-#include "platform/engine/EngineError.h"
-#include "platform/engine/Recordset.h"
+#include "engine/Database.h"
+#include "engine/EngineError.h"
+#include "engine/Recordset.h"
 #include "platform/printing/CellPrinter.h"
 #include "platform/printing/PrintProgress.h"
 #include "platform/printing/TextPageDevice.h"

@@ -2,9 +2,9 @@
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
-#include "platform/engine/Database.h"
-#include "platform/engine/EngineError.h"
-#include "platform/engine/FieldValues.h"
+#include "engine/Database.h"
+#include "engine/EngineError.h"
+#include "engine/FieldValues.h"
 #include "shell/AppState.h"
 #include "shell/CommonProcedures.h"
 

@@ -15,7 +15,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/SSCheck.h"
 #include "platform/SSCommand.h"
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 #include "records/Form27.h"
 #include "records/Form5.h"
 #include "reports/Form11.h"

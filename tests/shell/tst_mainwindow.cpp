@@ -6,7 +6,7 @@
 #include "platform/Help.h"
 #include "platform/PrinterDialog.h"
 #include "platform/SSCommand.h"
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 #include "database/ChooseDB.h"
 #include "database/Form18.h"
 #include "platform/BoundTextBox.h"

@@ -26,7 +26,7 @@
 #include "platform/DirList.h"
 #include "platform/SSCheck.h"
 #include "platform/SSCommand.h"
-#include "platform/engine/Definitions.h"
+#include "engine/Definitions.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/EngineError.h"
+#include "engine/EngineError.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "Fixtures.h"
 
 #include "platform/FormRegistry.h"
-#include "platform/engine/Database.h"
-#include "platform/engine/FieldValues.h"
-#include "platform/engine/Recordset.h"
+#include "engine/Database.h"
+#include "engine/FieldValues.h"
+#include "engine/Recordset.h"
 #include "shell/AppState.h"
 #include "shell/CurrentPlace.h"
 

@@ -5,7 +5,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Twips.h"
 #include "platform/WindowParts.h"
-#include "platform/engine/EngineError.h"
+#include "engine/EngineError.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -2,7 +2,7 @@
 
 #include "exchange/ServerAddress.h"
 
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 
 #include <QDialog>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "exchange/ExchangeError.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
-#include "platform/engine/Database.h"
+#include "engine/Database.h"
 #include "shell/AppState.h"
 #include "shell/CommonProcedures.h"
 #include "shell/MDIForm1.h"

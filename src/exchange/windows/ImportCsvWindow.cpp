@@ -9,7 +9,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Twips.h"
 #include "platform/WindowParts.h"
-#include "platform/engine/FieldValues.h"
+#include "engine/FieldValues.h"
 #include "shell/CurrentPlace.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "exchange/DatabaseCopy.h"
 #include "exchange/ExchangeError.h"
 #include "platform/MsgBox.h"
-#include "platform/engine/EngineError.h"
+#include "engine/EngineError.h"
 #include "shell/AppState.h"
 #include "shell/CommonProcedures.h"
 #include "shell/CurrentPlace.h"

@@ -1,0 +1,165 @@
+#include "Database.h"
+
+#include "EngineError.h"
+#include "Recordset.h"
+#include "Backend.h"
+#include "engine/postgres/ServerConnection.h"
+#include "engine/postgres/ServerSession.h"
+#include "engine/sqlite/FileConnection.h"
+
+#include <QFileInfo>
+
+namespace engine {
+
+namespace {
+
+Database::Connection &live(const std::shared_ptr<Database::Connection> &c)
+{
+    if (!c)
+        throw EngineError(ErrorCode::NotOpen);
+    return *c;
+}
+
+} // namespace
+
+Database::Connection::~Connection() = default;
+
+Database Database::open(const QString &path, Access access)
+{
+    if (isServerName(path))
+        return Database(postgres::ServerConnection::open(path),
+                        postgres::ServerConnection::withoutPassword(path), access == Access::ReadOnly);
+    return Database(sqlite::FileConnection::open(path), path, access == Access::ReadOnly);
+}
+
+void Database::create(const QString &path, const QString &collatingOrder)
+{
+    sqlite::FileConnection::create(path, collatingOrder);
+}
+
+void Database::setBusyTimeout(int milliseconds)
+{
+    sqlite::FileConnection::setBusyTimeout(milliseconds);
+    postgres::ServerSession::setLockTimeout(milliseconds);
+}
+
+Database Database::openServer(const QString &uri, const QString &password)
+{
+    // The name kept is the URI without a password: it may be shown and remembered.
+    return Database(postgres::ServerConnection::open(uri, password),
+                    postgres::ServerConnection::withoutPassword(uri));
+}
+
+bool Database::isServerName(const QString &name)
+{
+    return name.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
+        || name.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
+}
+
+QString Database::withoutPassword(const QString &name)
+{
+    return isServerName(name) ? postgres::ServerConnection::withoutPassword(name) : name;
+}
+
+Database::Database() = default;
+Database::~Database() = default;
+Database::Database(const Database &) = default;
+Database &Database::operator=(const Database &) = default;
+Database::Database(Database &&) noexcept = default;
+Database &Database::operator=(Database &&) noexcept = default;
+
+Database::Database(std::shared_ptr<Connection> connection, QString name, bool readOnly)
+    : m_connection(std::move(connection)), m_name(std::move(name)), m_readOnly(readOnly)
+{
+}
+
+bool Database::isOpen() const { return m_connection != nullptr; }
+QString Database::name() const { return m_name; }
+QString Database::filePath() const { return m_connection ? m_connection->filePath() : QString(); }
+QString Database::displayName() const { return m_connection ? m_connection->displayName() : QString(); }
+bool Database::isServer() const { return m_connection && m_connection->isServer(); }
+
+int Database::maxFields(const QString &name)
+{
+    return isServerName(name) ? postgres::ServerConnection::MaxColumns
+                              : sqlite::FileConnection::maxFields();
+}
+
+int Database::maxFields() const
+{
+    return isServer() ? postgres::ServerConnection::MaxColumns : sqlite::FileConnection::maxFields();
+}
+QString Database::collatingOrder() const { return m_connection ? m_connection->collatingOrder() : QString(); }
+
+bool Database::isReadOnly() const
+{
+    return m_readOnly || (m_connection && m_connection->isReadOnly());
+}
+
+QList<TableDef> Database::tableDefs() const { return live(m_connection).tableDefs(); }
+
+QStringList Database::userTableNames() const { return live(m_connection).userTableNames(); }
+
+QStringList Database::Connection::userTableNames()
+{
+    QStringList names;
+    for (const TableDef &def : tableDefs())
+        if ((def.attributes & SystemObjectMask) == 0)
+            names.append(def.name);
+    return names;
+}
+
+void Database::transaction(const std::function<void()> &work)
+{
+    if (m_readOnly)
+        throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
+    live(m_connection).transaction(work);
+}
+
+bool Database::hasTable(const QString &name) const
+{
+    return live(m_connection).findTable(name).has_value();
+}
+
+TableDef Database::tableDef(const QString &name) const { return live(m_connection).tableDef(name); }
+
+QList<FieldDef> Database::fieldDefs(const QString &table) const
+{
+    return live(m_connection).fieldDefs(table);
+}
+
+void Database::createTable(const TableDef &definition)
+{
+    if (m_readOnly)
+        throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
+    live(m_connection).createTable(definition);
+}
+
+void Database::createIndex(const QString &table, const IndexDef &index)
+{
+    if (m_readOnly)
+        throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
+    live(m_connection).createIndex(table, index);
+}
+
+void Database::deleteTable(const QString &name)
+{
+    if (m_readOnly)
+        throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
+    live(m_connection).deleteTable(name);
+}
+
+void Database::deleteTable(const QString &name, const Recordset::ProgressHandler &progress)
+{
+    if (m_readOnly)
+        throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
+    live(m_connection).deleteTableWatched(name, progress);
+}
+
+Recordset Database::openRecordset(const QString &source, Recordset::ProgressHandler progress) const
+{
+    live(m_connection);
+    return Recordset(m_connection->openRecordset(source, m_readOnly, std::move(progress)));
+}
+
+} // namespace engine

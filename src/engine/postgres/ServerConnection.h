@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ServerSession.h"
+#include "engine/Backend.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace engine::postgres {
+
+// A database on a PostgreSQL server, shared by every Database handle on the same URI in
+// the program. Table changes run in one transaction each; record writes are single
+// statements that commit at once, so no lock outlives a call and other users' work
+// shows on the next read.
+class ServerConnection : public Database::Connection
+{
+public:
+    // uri: postgresql://user@host:port/dbname, its host=/socket/dir forms, or libpq's
+    // keyword form. password: only when the server asked for one; kept in memory only.
+    static std::shared_ptr<ServerConnection> open(const QString &uri, const QString &password = {});
+    // The URI without any password in it, as it may be shown or remembered.
+    static QString withoutPassword(const QString &uri);
+    // The server's fixed limit of columns a table has, dropped ones among them.
+    static constexpr int MaxColumns = 1600;
+
+    ServerConnection(const QString &uri, const QString &password);
+    ~ServerConnection() override;
+
+    QString filePath() const override { return m_publicUri; }
+    QString displayName() const override;
+    bool isServer() const override { return true; }
+    bool isReadOnly() const override { return m_readOnly; }
+    QString collatingOrder() const override;
+
+    QList<TableDef> tableDefs() override;
+    std::optional<TableDef> findTable(const QString &name) override;
+    TableDef tableDef(const QString &name) override;
+    void createTable(const TableDef &definition) override;
+    void createIndex(const QString &table, const IndexDef &index) override;
+    void deleteTable(const QString &name) override;
+    void transaction(const std::function<void()> &work) override;
+
+    std::unique_ptr<Recordset::Impl> openRecordset(const QString &source,
+                                                   bool readOnlyAccess,
+                                                   Recordset::ProgressHandler progress) override;
+    std::unique_ptr<RecordStream::Source> openStream(const QString &source) override;
+    std::unique_ptr<RecordAppender::Target>
+    openAppender(const QString &table,
+                 const QList<FieldDef> &fields,
+                 RecordAppender::Conversion convert) override;
+
+    ServerSession &session() { return m_session; }
+    // The collation that "Greater than" and "Less than" compare text in.
+    const QString &textCollation() const { return m_collation; }
+    // A table's definition with the column that keys its records (quoted; empty when
+    // it has no integer primary key), found by name ignoring case.
+    struct ServerTable
+    {
+        TableDef def;
+        QString key;
+        QString oid;
+        QString shape; // the columns' names and types, to tell whether the table changed
+        struct Column
+        {
+            QString name;
+            unsigned type = 0;
+            int modifier = -1;
+        };
+        QList<Column> columns; // every column in order, the hidden key included
+    };
+    std::optional<ServerTable> describe(const QString &name, bool withIndexes);
+    // The definition the last describe() of this name found, without asking the server:
+    // the caller checks it with shapeSql() in its own first statement.
+    std::optional<ServerTable> cachedTable(const QString &name) const;
+    static QString shapeSql(const QString &oidParameter);
+    void forgetTables();
+    void checkWritable() const; // throws ReadOnlyDatabase
+
+private:
+    static QList<ServerTable> describe(const PgResult &columns);
+    void readIndexes(ServerTable &table);
+    void addIndex(const QString &table, const QList<FieldDef> &fields, const IndexDef &index);
+
+    ServerSession m_session;
+    QString m_publicUri;
+    bool m_readOnly = false;
+    QString m_collation;
+    QHash<QString, ServerTable> m_described; // by the name asked for
+};
+
+} // namespace engine::postgres

@@ -1,0 +1,808 @@
+// The engine's behaviour that every backend shares, through the public classes only:
+// every test runs once on a fresh ".Mdb" file and once on a fresh server database.
+#include "engine/Database.h"
+#include "engine/EngineError.h"
+#include "engine/FieldValues.h"
+#include "engine/RecordStream.h"
+#include "engine/Recordset.h"
+
+#include "support/ExpectEngineError.h"
+#include "support/ServerFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+using namespace engine;
+
+namespace {
+
+using Ids = QList<qint64>;
+
+// One backend's fresh, empty database.
+class Store
+{
+public:
+    explicit Store(bool server)
+    {
+        if (server) {
+            m_server = std::make_unique<ServerFixture>();
+            m_name = m_server->uri();
+        } else {
+            m_name = m_env.path(QStringLiteral("SHOP.Mdb"));
+            Database::create(m_name, QLatin1String(Database::GeneralCollatingOrder));
+        }
+        db = Database::open(m_name);
+        QVERIFY(db.isServer() == server);
+    }
+    ~Store() { db = Database(); }
+
+    // Another handle on the same database, as another window or program opens it.
+    Database reopen() const { return Database::open(m_name); }
+
+    Database db;
+
+private:
+    TestEnvironment m_env; // HOME, the current folder and the locale (dates in M/d/yyyy)
+    std::unique_ptr<ServerFixture> m_server;
+    QString m_name;
+};
+
+// The fresh store of the backend the global row names, or a skip without a server.
+#define FRESH_STORE(name)                                                                        \
+    QFETCH_GLOBAL(bool, server);                                                                 \
+    if (server)                                                                                  \
+        REQUIRE_TEST_SERVER();                                                                   \
+    Store name(server)
+
+FieldDef field(const char *name, qint16 type, qint16 size = 0)
+{
+    return {QLatin1String(name), type, type == Text ? size : values::storageSize(type),
+            type == Long && size == -1 ? AutoIncrement : Updatable};
+}
+
+TableDef titles(const QString &name = QStringLiteral("Titles"))
+{
+    TableDef t;
+    t.name = name;
+    t.fields = {field("ID", Long, -1), field("Name", Text, 30), field("Price", Currency), field("Born", Date)};
+    t.indexes = {{QStringLiteral("Name"), QStringLiteral("Name")}};
+    return t;
+}
+
+// Every type the definition window offers.
+TableDef everyType()
+{
+    TableDef t;
+    t.name = QStringLiteral("Every");
+    t.fields = {field("ID", Long, -1),      field("Flag", Boolean),     field("Small", Byte),
+                field("Qty", Integer),      field("Count", Long),       field("Price", Currency),
+                field("Ratio", Single),     field("Big", Double),       field("Born", Date),
+                field("Code", Text, 1),     field("Name", Text, 5),     field("Line", Text, 255),
+                field("Notes", Memo)};
+    t.indexes = {{QStringLiteral("Name"), QStringLiteral("Name")},
+                 {QStringLiteral("By Born"), QStringLiteral("Born")},
+                 {QStringLiteral("Price"), QStringLiteral("Price")}};
+    return t;
+}
+
+QStringList userTables(const Database &db)
+{
+    QStringList names;
+    for (const TableDef &t : db.tableDefs())
+        if (!t.isSystem())
+            names << t.name;
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+QStringList names(Recordset &rs)
+{
+    QStringList out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out << rs.text(QStringLiteral("Name"));
+    return out;
+}
+
+Ids ids(Recordset &rs)
+{
+    Ids out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out << rs.value(QStringLiteral("ID")).toLongLong();
+    return out;
+}
+
+void add(Recordset &rs, const QString &name, const QString &price = {})
+{
+    rs.addNew();
+    rs.setText(QStringLiteral("Name"), name);
+    rs.setText(QStringLiteral("Price"), price);
+    rs.update();
+}
+
+void compareDefinitions(const TableDef &actual, const TableDef &expected)
+{
+    QCOMPARE(actual.name, expected.name);
+    QCOMPARE(actual.attributes, 0u);
+    QCOMPARE(actual.fields.size(), expected.fields.size());
+    for (qsizetype i = 0; i < expected.fields.size(); ++i) {
+        const FieldDef &a = actual.fields[i], &e = expected.fields[i];
+        QCOMPARE(a.name, e.name);
+        QCOMPARE(a.type, e.type);
+        QCOMPARE(a.size, e.size);
+        QCOMPARE(a.attributes, e.attributes);
+    }
+    auto byName = [](QList<IndexDef> list) {
+        std::sort(list.begin(), list.end(), [](const IndexDef &a, const IndexDef &b) { return a.name < b.name; });
+        QStringList out;
+        for (const IndexDef &i : list)
+            out << i.name + u':' + i.field;
+        return out;
+    };
+    QCOMPARE(byName(actual.indexes), byName(expected.indexes));
+}
+
+// The fourteen people of the look-up tests, then two spellings of "Ärger".
+// id: Name, Price, Born, Qty, Home Town
+struct Person
+{
+    const char *name, *price, *born, *qty, *town, *member = nullptr, *ratio = nullptr, *notes = nullptr;
+};
+const Person people[] = {
+    {"Smith", "12.5", "1955-03-01", "3", "Leeds", "Yes", "0.25", "first line\nsecond line"},
+    {"smythe", "9.99", "1962-07-15", "1", nullptr, "No", "1e-05"},
+    {"Crabtree", "100", "1960-01-01", "7", "York", "Yes", "2.5", "Grün und GRÜN"},
+    {"O'Brien", "10", "1959-12-31", "2", nullptr, "No", "-3"},
+    {"*", "0.5", nullptr, "0", nullptr, "Yes"},
+    {"Äbel", "15.25", "1970-05-05 10:30:00", "4", nullptr},
+    {"50% off", "1", "1980-02-29", "5", nullptr},
+    {"50 cents", "2", "1981-01-01", "6", nullptr},
+    {"a_b", "3", "1990-06-30", "8", nullptr},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"Abbot", "10.0001", "2001-09-09", "9", nullptr},
+    {"ÄBEL", "20", "1999-12-31", "10", nullptr},
+    {"ſmith", "30", "1950-01-01", "11", nullptr},
+    {"smart\\set", "40", "1951-01-01", "12", nullptr},
+    {"ärger", "5", "1985-05-05", "13", "Köln"},
+    {"ÄRGER", "6", "1986-06-06", "14", "KÖLN"},
+};
+
+} // namespace
+
+// Every test runs guarded: a fault of one backend hides none of the others' results.
+class TestBackends : public QObject
+{
+    Q_OBJECT
+
+    // The look-up table is only read, so each backend builds it once.
+    std::map<bool, std::unique_ptr<Store>> lookupStores;
+
+    Store &peopleStore(bool server)
+    {
+        std::unique_ptr<Store> &store = lookupStores[server];
+        if (store)
+            return *store;
+        store = std::make_unique<Store>(server);
+        TableDef t;
+        t.name = QStringLiteral("People");
+        t.fields = {field("ID", Long, -1), field("Name", Text, 30), field("Price", Currency),
+                    field("Born", Date), field("Qty", Integer), field("Home Town", Text, 20),
+                    field("Member", Boolean), field("Ratio", Double), field("Notes", Memo)};
+        t.indexes = {{QStringLiteral("Name"), QStringLiteral("Name")}};
+        store->db.createTable(t);
+        RecordAppender appender(store->db, t.name, t.fields.mid(1));
+        appender.transaction([&] {
+            for (const Person &p : people) {
+                int k = 0;
+                for (const char *v : {p.name, p.price, p.born, p.qty, p.town, p.member, p.ratio, p.notes})
+                    appender.set(k++, QString::fromUtf8(v));
+                appender.store();
+            }
+        });
+        return *store;
+    }
+
+private slots:
+    void initTestCase_data()
+    {
+        QTest::addColumn<bool>("server");
+        QTest::newRow("file") << false;
+        QTest::newRow("server") << true;
+    }
+    void cleanupTestCase() { lookupStores.clear(); }
+
+    void definitionsRoundTrip() { guarded([this] { checkDefinitionsRoundTrip(); }); }
+private:
+    void checkDefinitionsRoundTrip()
+    {
+        FRESH_STORE(store);
+        TableDef every = everyType();
+        // The window passes whatever size was typed for types that have their own.
+        TableDef asTyped = every;
+        for (FieldDef &f : asTyped.fields)
+            if (f.type != Text)
+                f.size = 25;
+        store.db.createTable(asTyped);
+        TableDef odd = titles(QStringLiteral("Bob's \"Best\" Orders"));
+        odd.fields[1].name = QStringLiteral("Unit's Name");
+        // The longest names, in characters: 64 of them, two bytes each in UTF-8.
+        TableDef longest = titles(QString(64, u'é'));
+        longest.fields[1].name = QString(63, u'ß') + u'x';
+        longest.indexes = {{QString(64, u'ñ'), longest.fields[1].name}};
+        odd.indexes = {{QStringLiteral("Name"), QStringLiteral("Unit's Name")}}; // same index name, other table
+        store.db.createTable(odd);
+
+        compareDefinitions(store.db.tableDef(QStringLiteral("EVERY")), every);
+        QVERIFY(store.db.hasTable(QStringLiteral("every")));
+        QVERIFY(!store.db.hasTable(QStringLiteral("Ever")));
+        QCOMPARE(userTables(store.db), (QStringList{odd.name, QStringLiteral("Every")}));
+        // Read back from the database itself, not from what this handle remembers.
+        const Database again = store.reopen();
+        compareDefinitions(again.tableDef(QStringLiteral("every")), every);
+        compareDefinitions(again.tableDef(odd.name.toUpper()), odd);
+        // A server may take fewer bytes than a file: refused then, and never cut.
+        try {
+            store.db.createTable(longest);
+            compareDefinitions(store.reopen().tableDef(longest.name), longest);
+            store.db.deleteTable(longest.name);
+        } catch (const EngineError &e) {
+            QVERIFY2(server && e.code() == ErrorCode::InvalidName, qPrintable(e.text()));
+            QCOMPARE(userTables(store.reopen()), (QStringList{odd.name, QStringLiteral("Every")}));
+        }
+        bool listed = false;
+        for (const TableDef &t : again.tableDefs())
+            if (t.name == QLatin1String("Every")) {
+                compareDefinitions(t, every);
+                listed = true;
+            }
+        QVERIFY(listed);
+
+        // Indexes added one by one, as the definition window does; names are per table.
+        store.db.createIndex(QStringLiteral("every"), {QStringLiteral("Later"), QStringLiteral("qty")});
+        every.indexes << IndexDef{QStringLiteral("Later"), QStringLiteral("Qty")};
+        EXPECT_ENGINE_ERROR(store.db.createIndex(QStringLiteral("Every"), {QStringLiteral("LATER"), QStringLiteral("Count")}),
+                            ErrorCode::DuplicateIndexName);
+        EXPECT_ENGINE_ERROR(store.db.createIndex(QStringLiteral("Every"), {QStringLiteral("Cost"), QStringLiteral("Cost")}),
+                            ErrorCode::IndexFieldNotFound);
+        compareDefinitions(store.reopen().tableDef(QStringLiteral("Every")), every);
+
+        // The counter counts from 1, and on past deleted records.
+        Recordset rs = store.db.openRecordset(odd.name);
+        for (const char *n : {"a", "b", "c"}) {
+            rs.addNew();
+            rs.setText(QStringLiteral("Unit's Name"), QLatin1String(n));
+            rs.update();
+        }
+        rs.moveLast();
+        rs.deleteCurrent();
+        rs.addNew();
+        rs.setText(QStringLiteral("Unit's Name"), QStringLiteral("d"));
+        rs.update();
+        QCOMPARE(ids(rs), (Ids{1, 2, 4}));
+
+        // A deleted table takes its records and index names with it.
+        rs = Recordset();
+        store.db.deleteTable(odd.name.toLower());
+        QCOMPARE(userTables(store.reopen()), QStringList{QStringLiteral("Every")});
+        store.db.createTable(odd);
+        QCOMPARE(store.db.openRecordset(odd.name).recordCount(), 0);
+        compareDefinitions(store.reopen().tableDef(odd.name), odd);
+    }
+private slots:
+
+    void refusedDefinitionsLeaveNothing_data()
+    {
+        QTest::addColumn<TableDef>("def");
+        QTest::addColumn<ErrorCode>("error");
+        auto with = [](auto change) {
+            TableDef t = titles(QStringLiteral("Fresh"));
+            change(t);
+            return t;
+        };
+        QTest::newRow("index on missing field") << with([](TableDef &t) { t.indexes.append(IndexDef{"Cost", "Cost"}); })
+                                                << ErrorCode::IndexFieldNotFound;
+        QTest::newRow("duplicate field ignoring case") << with([](TableDef &t) { t.fields.append({"NAME", Text, 5, Updatable}); })
+                                                       << ErrorCode::DuplicateFieldName;
+        QTest::newRow("duplicate index") << with([](TableDef &t) { t.indexes.append(IndexDef{"name", "Price"}); })
+                                         << ErrorCode::DuplicateIndexName;
+        QTest::newRow("existing table, other case") << with([](TableDef &t) { t.name = "TITLES"; })
+                                                    << ErrorCode::TableExists;
+        QTest::newRow("empty name") << with([](TableDef &t) { t.name = "  "; }) << ErrorCode::InvalidName;
+        QTest::newRow("leading blank") << with([](TableDef &t) { t.name = " Fresh"; }) << ErrorCode::InvalidName;
+        QTest::newRow("65 characters") << with([](TableDef &t) { t.name = QString(65, u'x'); }) << ErrorCode::InvalidName;
+        QTest::newRow("control character") << with([](TableDef &t) { t.fields[1].name = "Na\tme"; }) << ErrorCode::InvalidName;
+        for (char16_t control : {u'\u202E', u'\u202A', u'\u2066', u'\u2069', u'\u200F', u'\u061C'}) {
+            const QString name = QStringLiteral("Na") + QChar(control) + QStringLiteral("me");
+            QTest::addRow("direction control U+%04X in a field", unsigned(control))
+                << with([name](TableDef &t) { t.fields[1].name = name; }) << ErrorCode::InvalidName;
+            QTest::addRow("direction control U+%04X in the table", unsigned(control))
+                << with([name](TableDef &t) { t.name = name; }) << ErrorCode::InvalidName;
+        }
+        QTest::newRow("text size 0") << with([](TableDef &t) { t.fields[1].size = 0; }) << ErrorCode::InvalidFieldSize;
+        QTest::newRow("text size 256") << with([](TableDef &t) { t.fields[1].size = 256; }) << ErrorCode::InvalidFieldSize;
+        QTest::newRow("unknown type") << with([](TableDef &t) { t.fields[2].type = 42; }) << ErrorCode::InvalidFieldType;
+        QTest::newRow("no fields") << with([](TableDef &t) { t.fields.clear(); t.indexes.clear(); }) << ErrorCode::NoFields;
+    }
+    void refusedDefinitionsLeaveNothing() { guarded([this] { checkRefusedDefinitionsLeaveNothing(); }); }
+private:
+    void checkRefusedDefinitionsLeaveNothing()
+    {
+        QFETCH(TableDef, def);
+        QFETCH(ErrorCode, error);
+        FRESH_STORE(store);
+        store.db.createTable(titles());
+        EXPECT_ENGINE_ERROR(store.db.createTable(def), error);
+        QCOMPARE(userTables(store.reopen()), QStringList{QStringLiteral("Titles")});
+        QVERIFY(!store.reopen().hasTable(QStringLiteral("Fresh")));
+    }
+private slots:
+
+    void valuesOfEveryType() { guarded([this] { checkValuesOfEveryType(); }); }
+private:
+    void checkValuesOfEveryType()
+    {
+        FRESH_STORE(store); // and `server`, the backend
+        store.db.createTable(everyType());
+        const QString memo = QString::fromUtf8("Zeile eins, äöü\nzwei 😀 ab").repeated(1600); // 40,000 characters
+        QCOMPARE(values::characterCount(memo), 40000);
+        struct Case
+        {
+            const char *field;
+            QVariant input; // a QString is typed (setText), anything else set (setValue)
+            QVariant stored; // as the field's own representation; invalid for null
+            ErrorCode error;
+            ErrorCode serverError = ErrorCode(0); // what the server refuses that a file stores
+        };
+        const ErrorCode ok = ErrorCode(0);
+        auto currency = [](qint64 v) { return QVariant::fromValue(CurrencyValue{v}); };
+        auto date = [](int y, int m, int d, int h = 0, int min = 0, int s = 0) {
+            return QVariant(QDateTime(QDate(y, m, d), QTime(h, min, s), Qt::UTC));
+        };
+        const Case cases[] = {
+            {"Flag", QStringLiteral("True"), true, ok},
+            {"Flag", QStringLiteral("no"), false, ok},
+            {"Flag", QStringLiteral("maybe"), {}, ErrorCode::DataTypeMismatch},
+            {"Small", QStringLiteral("0"), 0, ok},
+            {"Small", QStringLiteral("255"), 255, ok},
+            {"Small", QStringLiteral("256"), {}, ErrorCode::ValueOutOfRange},
+            {"Small", QStringLiteral("-1"), {}, ErrorCode::ValueOutOfRange},
+            {"Qty", QStringLiteral("-32768"), -32768, ok},
+            {"Qty", QStringLiteral("32767"), 32767, ok},
+            {"Qty", QStringLiteral("32768"), {}, ErrorCode::ValueOutOfRange},
+            {"Qty", QStringLiteral("1.5"), {}, ErrorCode::FractionNotAllowed},
+            {"Count", QStringLiteral("-2147483648"), int(-2147483647 - 1), ok},
+            {"Count", 2147483647, 2147483647, ok},
+            {"Count", QStringLiteral("2147483648"), {}, ErrorCode::ValueOutOfRange},
+            {"Price", QStringLiteral("99999999999.9999"), currency(999999999999999), ok},
+            {"Price", QStringLiteral("-0.0001"), currency(-1), ok},
+            {"Price", QStringLiteral("0.1"), currency(1000), ok},
+            {"Price", QStringLiteral("1.00001"), {}, ErrorCode::TooManyDecimals},
+            {"Price", QStringLiteral("100000000000"), {}, ErrorCode::ValueOutOfRange},
+            {"Ratio", QStringLiteral("0.2"), 0.2, ok},
+            {"Ratio", QStringLiteral("-3.4e38"), values::singleValue(-3.4e38), ok},
+            {"Ratio", QStringLiteral("1e39"), {}, ErrorCode::ValueOutOfRange},
+            {"Big", QStringLiteral("0.1"), 0.1, ok},
+            {"Big", 1.7976931348623157e308, 1.7976931348623157e308, ok},
+            {"Big", QStringLiteral("-4.9e-324"), -4.9e-324, ok},
+            {"Born", QDate(100, 1, 1), date(100, 1, 1), ok},
+            {"Born", QStringLiteral("12/31/9999"), date(9999, 12, 31), ok},
+            {"Born", QStringLiteral("2/29/1980"), date(1980, 2, 29), ok},
+            {"Born", date(1970, 5, 5, 10, 30, 15), date(1970, 5, 5, 10, 30, 15), ok},
+            {"Born", QDate(99, 12, 31), {}, ErrorCode::ValueOutOfRange},
+            {"Born", QStringLiteral("2/30/1980"), {}, ErrorCode::DataTypeMismatch},
+            {"Code", QStringLiteral("x"), QStringLiteral("x"), ok},
+            {"Code", QStringLiteral("xy"), {}, ErrorCode::TextTooLong},
+            {"Name", QStringLiteral("ÄÖÜßé"), QStringLiteral("ÄÖÜßé"), ok},
+            {"Name", QStringLiteral("😀😀😀😀😀"), QStringLiteral("😀😀😀😀😀"), ok}, // five characters, ten UTF-16 units
+            {"Name", QStringLiteral("😀😀😀😀😀😀"), {}, ErrorCode::TextTooLong},
+            {"Line", QString(255, u'é'), QString(255, u'é'), ok},
+            {"Line", QStringLiteral("It's \"quoted\" \\ %_ ;-- ${x} \t!"), QStringLiteral("It's \"quoted\" \\ %_ ;-- ${x} \t!"), ok},
+            {"Line", QString(256, u'x'), {}, ErrorCode::TextTooLong},
+            {"Notes", memo, memo, ok},
+            {"Notes", QStringLiteral("   "), QStringLiteral("   "), ok},
+            // The server's text cannot hold a NUL character: refused there, never cut.
+            {"Line", QString::fromUtf16(u"a\0b", 3), QString::fromUtf16(u"a\0b", 3), ok, ErrorCode::DataTypeMismatch},
+            {"Name", QString(), {}, ok}, // empty text is null
+        };
+
+        QList<const Case *> stored;
+        Recordset rs = store.db.openRecordset(QStringLiteral("Every"));
+        for (const Case &c : cases) {
+            const QString name = QLatin1String(c.field);
+            const QString label = name + u' ' + c.input.toString().left(20);
+            const ErrorCode expected = server && c.serverError != ok ? c.serverError : c.error;
+            rs.addNew();
+            try {
+                if (c.input.typeId() == QMetaType::QString)
+                    rs.setText(name, c.input.toString());
+                else
+                    rs.setValue(name, c.input);
+                QVERIFY2(expected == ok, qPrintable(label + " was taken"));
+                rs.update();
+                stored << &c;
+            } catch (const EngineError &e) {
+                QVERIFY2(expected == e.code(), qPrintable(label + ": " + e.text()));
+                rs.cancelUpdate();
+            }
+        }
+        rs.addNew();
+        EXPECT_ENGINE_ERROR(rs.setValue(QStringLiteral("ID"), 5), ErrorCode::NotUpdatable);
+        rs.cancelUpdate();
+
+        // Refused values stored nothing; every other comes back exactly, in its own form.
+        Recordset back = store.reopen().openRecordset(QStringLiteral("Every"));
+        QCOMPARE(back.recordCount(), stored.size());
+        back.moveFirst();
+        const QList<FieldDef> fields = back.fields();
+        for (const Case *c : stored) {
+            const QString name = QLatin1String(c->field);
+            const FieldDef &f = fields[back.fieldIndex(name)];
+            const QVariant v = back.value(name);
+            const QString label = name + u' ' + c->input.toString().left(20);
+            QVERIFY2(v.typeId() == c->stored.typeId(), qPrintable(label + ": " + v.typeName()));
+            QVERIFY2(v == c->stored && back.text(name) == values::toText(f, c->stored),
+                     qPrintable(label + ": " + back.text(name).left(40)));
+            for (const FieldDef &other : fields)
+                if (other.name != name && !other.isAutoIncrement())
+                    QVERIFY2(back.isNull(other.name), qPrintable(label + ": " + other.name + " is not null"));
+            back.moveNext();
+        }
+        QVERIFY(back.eof());
+    }
+private slots:
+
+    void movesAndKeyset() { guarded([this] { checkMovesAndKeyset(); }); }
+private:
+    void checkMovesAndKeyset()
+    {
+        FRESH_STORE(store);
+        store.db.createTable(titles());
+        Recordset rs = store.db.openRecordset(QStringLiteral("Titles"));
+        QVERIFY(rs.bof() && rs.eof() && !rs.hasCurrent());
+        QCOMPARE(rs.recordCount(), 0);
+        for (const char *n : {"A", "B", "C", "D", "E"})
+            add(rs, QLatin1String(n));
+        // Records added through the set go to its end and are current after update().
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("E"));
+        QCOMPARE(rs.absolutePosition(), 4);
+
+        Recordset set = store.db.openRecordset(QStringLiteral("Titles"));
+        QVERIFY(!set.bof() && !set.eof() && set.hasCurrent()); // opens on the first record
+        QCOMPARE(set.text(QStringLiteral("Name")), QStringLiteral("A"));
+        QCOMPARE(names(set), (QStringList{"A", "B", "C", "D", "E"}));
+        QVERIFY(set.eof() && !set.hasCurrent());
+        set.moveNext(); // stays past the end
+        QVERIFY(set.eof());
+        EXPECT_ENGINE_ERROR(set.value(QStringLiteral("Name")), ErrorCode::NoCurrentRecord);
+        set.movePrevious();
+        QCOMPARE(set.text(QStringLiteral("Name")), QStringLiteral("E"));
+        set.moveFirst();
+        set.movePrevious();
+        QVERIFY(set.bof() && !set.eof());
+        set.moveLast();
+        QCOMPARE(set.text(QStringLiteral("Name")), QStringLiteral("E"));
+        QCOMPARE(set.recordCount(), 5);
+        QCOMPARE(set.absolutePosition(), 4);
+        set.setAbsolutePosition(1);
+        QCOMPARE(set.text(QStringLiteral("Name")), QStringLiteral("B"));
+        EXPECT_ENGINE_ERROR(set.setAbsolutePosition(5), ErrorCode::NoCurrentRecord);
+        QCOMPARE(set.text(QStringLiteral("Name")), QStringLiteral("B"));
+
+        // Elsewhere: F added, C deleted, B changed while this set stands on it.
+        Database other = store.reopen();
+        Recordset there = other.openRecordset(QStringLiteral("Titles"));
+        add(there, QStringLiteral("F"));
+        there.setAbsolutePosition(2);
+        QCOMPARE(there.text(QStringLiteral("Name")), QStringLiteral("C"));
+        there.deleteCurrent();
+        there.setAbsolutePosition(1);
+        there.edit();
+        there.setText(QStringLiteral("Name"), QStringLiteral("Bee"));
+        there.update();
+
+        set.moveNext(); // onto the deleted C: skipped
+        QCOMPARE(set.text(QStringLiteral("Name")), QStringLiteral("D"));
+        set.movePrevious(); // a record is read when it becomes current
+        QCOMPARE(set.text(QStringLiteral("Name")), QStringLiteral("Bee"));
+        QCOMPARE(names(set), (QStringList{"A", "Bee", "D", "E"})); // F only after a refresh
+        Recordset refreshed = store.db.openRecordset(QStringLiteral("Titles"));
+        QCOMPARE(names(refreshed), (QStringList{"A", "Bee", "D", "E", "F"}));
+        QCOMPARE(refreshed.recordCount(), 5);
+
+        // The record under a set deleted elsewhere is neither edited nor deleted.
+        auto deleteElsewhere = [&](const char *name) {
+            Recordset one = other.openRecordset(QStringLiteral("SELECT * FROM Titles WHERE Name = '%1'").arg(QLatin1String(name)));
+            QCOMPARE(one.recordCount(), 1);
+            one.deleteCurrent();
+        };
+        set.setAbsolutePosition(2);
+        QCOMPARE(set.text(QStringLiteral("Name")), QStringLiteral("D"));
+        deleteElsewhere("D");
+        EXPECT_ENGINE_ERROR(set.edit(), ErrorCode::RecordDeleted);
+        QVERIFY(!set.hasCurrent());
+        set.moveLast();
+        QCOMPARE(set.text(QStringLiteral("Name")), QStringLiteral("E"));
+        deleteElsewhere("E");
+        EXPECT_ENGINE_ERROR(set.deleteCurrent(), ErrorCode::RecordDeleted);
+        QVERIFY(!set.hasCurrent());
+
+        // Deleted through the set: no current record, and moveNext goes to the one after.
+        refreshed.moveFirst();
+        refreshed.deleteCurrent();
+        QVERIFY(!refreshed.hasCurrent());
+        EXPECT_ENGINE_ERROR(refreshed.value(QStringLiteral("Name")), ErrorCode::NoCurrentRecord);
+        refreshed.moveNext();
+        QCOMPARE(refreshed.text(QStringLiteral("Name")), QStringLiteral("Bee"));
+        Recordset fresh = store.reopen().openRecordset(QStringLiteral("Titles"));
+        QCOMPARE(names(fresh), (QStringList{"Bee", "F"}));
+    }
+private slots:
+
+    void lookups_data()
+    {
+        QTest::addColumn<QString>("criteria");
+        QTest::addColumn<Ids>("expected");
+        QTest::addColumn<QString>("serverFault"); // a known fault of the server backend, until mended
+        auto row = [](const char *criteria, Ids expected, const char *serverFault = "") {
+            QTest::newRow(criteria) << QString::fromUtf8(criteria) << expected << QString::fromUtf8(serverFault);
+        };
+        // Text: =, <, > fold case over all of Unicode; patterns * ? # and sets.
+        row("Name = 'SMITH'", {1});
+        row("Name = 'ärger'", {15, 16});
+        row("Name = 'ÄRGER'", {15, 16});
+        row("Name = 'äbel'", {6, 12});
+        row("Name = 'O''Brien'", {4});
+        row("Name = '*'", {5});
+        row("Name = 'nobody'", {});
+        row("Name LIKE 'Sm*'", {1, 2, 14});
+        row("Name LIKE 'är*'", {15, 16});
+        row("Name LIKE '*ab*'", {3, 11});
+        row("Name LIKE '*'", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16});
+        row("Name LIKE 'sm?th'", {1});
+        row("Name LIKE '?bel'", {6, 12});
+        row("Name LIKE '5#*'", {7, 8});
+        row("Name LIKE '[a-c]*'", {3, 9, 11});
+        row("Name LIKE '[!a-z]*'", {5, 6, 7, 8, 12, 13, 15, 16});
+        row("Name LIKE '[sx]m*'", {1, 2, 14});
+        row("Name LIKE '50%*'", {7});
+        row("Name LIKE 'a_*'", {9});
+        row("Name LIKE 'smart\\*'", {14});
+        row("Name NOT LIKE 'sm*'", {3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16});
+        row("Name > 'SMITH'", {2, 13});
+        row("Name < 'b'", {5, 6, 7, 8, 9, 11, 12, 15, 16});
+        row("Name > 'r'", {1, 2, 13, 14});
+        // Numbers, currency and dates compare as values; LIKE on their text form.
+        row("Price > '10'", {1, 3, 6, 11, 12, 13, 14});
+        row("Price = '10.0001'", {11});
+        row("Qty < '1.5'", {2, 5});
+        row("Qty > '12'", {15, 16});
+        row("Qty LIKE '1*'", {2, 12, 13, 14, 15, 16});
+        row("Born < '1/1/1960'", {1, 4, 13, 14});
+        row("Born = '2/29/1980'", {7});
+        row("Born > '5/5/1970'", {6, 7, 8, 9, 11, 12, 15, 16});
+        row("Born LIKE '*/1960'", {3});
+        row("Price LIKE '*.25'", {6});
+        row("Price LIKE '12.5*'", {1}); // shown as 12.50
+        row("Born LIKE '5/5/1970*'", {6});
+        row("Born LIKE '*10:30*'", {6});
+        row("Qty NOT LIKE '1*'", {1, 3, 4, 5, 6, 7, 8, 9, 11});
+        row("ID > '14'", {15, 16});
+        row("ID LIKE '1*'", {1, 10, 11, 12, 13, 14, 15, 16});
+        row("Born = '5/5/1970'", {});
+        // Yes/No, double and memo fields.
+        row("Member = 'True'", {1, 3, 5});
+        row("Member = 'No'", {2, 4});
+        row("Member LIKE 'T*'", {1, 3, 5});
+        row("Ratio > '0.2'", {1, 3});
+        row("Ratio < '0'", {4});
+        row("Ratio LIKE '0.00001'", {2}); // as shown, never in exponent form
+        row("Ratio LIKE '*e*'", {});
+        row("Ratio LIKE '-3'", {4});
+        row("Notes LIKE '*grün*'", {3});
+        row("Notes LIKE '*second*'", {1});
+        // Null values match no comparison.
+        row("[Home Town] NOT LIKE 'L*'", {3, 15, 16});
+        row("[Home Town] = 'köln'", {15, 16});
+        row("Name = 'Smith' Or Name = 'Abbot'", {1, 11});
+        row("Name LIKE 'sm*' And Qty > '1' Or Name = 'a_b'", {1, 9, 14});
+    }
+    void lookups() { guarded([this] { checkLookups(); }); }
+private:
+    void checkLookups()
+    {
+        QFETCH_GLOBAL(bool, server);
+        QFETCH(QString, criteria);
+        QFETCH(Ids, expected);
+        QFETCH(QString, serverFault);
+        if (server)
+            REQUIRE_TEST_SERVER();
+        const Database &db = peopleStore(server).db;
+        const QString statement = QStringLiteral("SELECT * FROM People WHERE ") + criteria;
+        Recordset rs = db.openRecordset(statement);
+        if (server && !serverFault.isEmpty())
+            QEXPECT_FAIL("", qPrintable(serverFault), Abort);
+        QCOMPARE(ids(rs), expected);
+        QCOMPARE(rs.recordCount(), expected.size());
+        RecordStream stream(db, statement);
+        QCOMPARE(stream.count(), expected.size());
+        QList<RecordStream::Raw> raw;
+        Ids streamed;
+        while (stream.next(raw))
+            streamed << stream.value(0).toLongLong();
+        QCOMPARE(streamed, expected);
+    }
+private slots:
+
+    void refusedStatements_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<ErrorCode>("error");
+        auto where = [](const char *criteria) { return QStringLiteral("SELECT * FROM People WHERE ") + QLatin1String(criteria); };
+        QTest::newRow("missing quote") << where("Name = 'Smith") << ErrorCode::SyntaxError;
+        QTest::newRow("second statement") << where("Name = 'x'; DROP TABLE People") << ErrorCode::SyntaxError;
+        QTest::newRow("unknown operator") << where("Name != 'x'") << ErrorCode::SyntaxError;
+        QTest::newRow("unknown field") << where("Nmae = 'x'") << ErrorCode::UnknownFieldInStatement;
+        QTest::newRow("unknown table") << QStringLiteral("SELECT * FROM Nobody WHERE Name = 'x'")
+                                       << ErrorCode::UnknownTableInStatement;
+        QTest::newRow("currency against words") << where("Price > 'abc'") << ErrorCode::DataTypeMismatch;
+        QTest::newRow("date against words") << where("Born < 'yesterday'") << ErrorCode::DataTypeMismatch;
+    }
+    void refusedStatements() { guarded([this] { checkRefusedStatements(); }); }
+private:
+    void checkRefusedStatements()
+    {
+        QFETCH_GLOBAL(bool, server);
+        QFETCH(QString, statement);
+        QFETCH(ErrorCode, error);
+        if (server)
+            REQUIRE_TEST_SERVER();
+        const Database &db = peopleStore(server).db;
+        EXPECT_ENGINE_ERROR(db.openRecordset(statement), error);
+        QCOMPARE(db.openRecordset(QStringLiteral("People")).recordCount(), int(std::size(people)));
+    }
+private slots:
+
+    void bulkReadAndAppend() { guarded([this] { checkBulkReadAndAppend(); }); }
+private:
+    void checkBulkReadAndAppend()
+    {
+        FRESH_STORE(store);
+        store.db.createTable(titles());
+        const TableDef t = store.db.tableDef(QStringLiteral("Titles"));
+        RecordAppender appender(store.db, t.name, t.fields.mid(1));
+        appender.transaction([&] {
+            for (int i = 1; i <= 1000; ++i) {
+                appender.set(0, QStringLiteral("N%1").arg(i, 4, 10, QLatin1Char('0')));
+                appender.set(1, QStringLiteral("%1.25").arg(i));
+                appender.set(2, i % 2 ? QStringLiteral("1999-12-31") : QString());
+                appender.store();
+            }
+        });
+        // A bad value on the way stops the work and takes every record of it back.
+        try {
+            RecordAppender late(store.db, t.name, t.fields.mid(1));
+            late.transaction([&] {
+                for (int i = 1; i <= 10; ++i) {
+                    late.set(0, QStringLiteral("late"));
+                    late.set(1, i == 10 ? QStringLiteral("ten") : QStringLiteral("1"));
+                    late.set(2, QString());
+                    late.store();
+                }
+            });
+            QFAIL("a bad currency value was stored");
+        } catch (const EngineError &e) {
+            QCOMPARE(e.code(), ErrorCode::DataTypeMismatch);
+        }
+        try {
+            RecordAppender late(store.db, t.name, t.fields.mid(1));
+            late.transaction([&] {
+                late.set(0, QStringLiteral("late"));
+                late.set(1, QStringLiteral("1"));
+                late.set(2, QString());
+                late.store();
+                throw std::runtime_error("stopped");
+            });
+            QFAIL("the exception did not reach the caller");
+        } catch (const std::runtime_error &) {
+        }
+
+        RecordStream stream(store.reopen(), QStringLiteral("titles"));
+        QCOMPARE(stream.count(), 1000);
+        QCOMPARE(stream.fields().size(), 4);
+        QList<RecordStream::Raw> raw;
+        int n = 0;
+        while (stream.next(raw)) {
+            ++n;
+            QCOMPARE(raw.size(), 4);
+            QCOMPARE(stream.value(0), QVariant(n));
+            QCOMPARE(stream.value(1), QVariant(QStringLiteral("N%1").arg(n, 4, 10, QLatin1Char('0'))));
+            QCOMPARE(stream.value(2), QVariant::fromValue(CurrencyValue{n * 10000LL + 2500}));
+            QCOMPARE(stream.value(3), n % 2 ? QVariant(QDateTime(QDate(1999, 12, 31), QTime(0, 0), Qt::UTC)) : QVariant());
+        }
+        QCOMPARE(n, 1000);
+    }
+private slots:
+
+    void transactionIsAllOrNothing() { guarded([this] { checkTransactionIsAllOrNothing(); }); }
+private:
+    void checkTransactionIsAllOrNothing()
+    {
+        FRESH_STORE(store);
+        store.db.createTable(titles());
+        auto fill = [&](const QString &table, int count) {
+            Recordset rs = store.db.openRecordset(table);
+            for (int i = 0; i < count; ++i)
+                add(rs, QStringLiteral("R%1").arg(i), QStringLiteral("1.5"));
+        };
+        store.db.transaction([&] {
+            store.db.createTable(titles(QStringLiteral("Copy")));
+            fill(QStringLiteral("Copy"), 3);
+            fill(QStringLiteral("Titles"), 2);
+        });
+        QCOMPARE(store.reopen().openRecordset(QStringLiteral("Copy")).recordCount(), 3);
+
+        try {
+            store.db.transaction([&] {
+                store.db.createTable(titles(QStringLiteral("Gone")));
+                fill(QStringLiteral("Gone"), 2);
+                store.db.transaction([&] { fill(QStringLiteral("Titles"), 5); }); // joins the outer one
+                store.db.deleteTable(QStringLiteral("Copy"));
+                throw std::runtime_error("stopped");
+            });
+            QFAIL("the exception did not reach the caller");
+        } catch (const std::runtime_error &) {
+        }
+        const Database again = store.reopen();
+        QCOMPARE(userTables(again), (QStringList{"Copy", "Titles"}));
+        QCOMPARE(again.openRecordset(QStringLiteral("Titles")).recordCount(), 2);
+        QCOMPARE(again.openRecordset(QStringLiteral("Copy")).recordCount(), 3);
+        // The database goes on as before.
+        fill(QStringLiteral("Titles"), 1);
+        QCOMPARE(again.openRecordset(QStringLiteral("Titles")).recordCount(), 3);
+    }
+private slots:
+
+    void errorsByCode() { guarded([this] { checkErrorsByCode(); }); }
+private:
+    void checkErrorsByCode()
+    {
+        FRESH_STORE(store);
+        store.db.createTable(titles());
+        Recordset rs = store.db.openRecordset(QStringLiteral("Titles"));
+        add(rs, QStringLiteral("A"));
+        add(rs, QStringLiteral("B"));
+        auto expect = [](const std::function<void()> &call, ErrorCode code, const char *what) {
+            try {
+                call();
+                QFAIL(qPrintable(QStringLiteral("no error from ") + QLatin1String(what)));
+            } catch (const EngineError &e) {
+                QVERIFY2(e.code() == code, qPrintable(QLatin1String(what) + ": " + e.text()));
+                QVERIFY2(e.text().startsWith(errorText(code)), qPrintable(e.text()));
+            }
+        };
+        expect([&] { store.db.openRecordset(QStringLiteral("Nobody")); }, ErrorCode::TableNotFound, "open unknown table");
+        expect([&] { store.db.tableDef(QStringLiteral("Nobody")); }, ErrorCode::TableNotFound, "definition of unknown table");
+        expect([&] { store.db.deleteTable(QStringLiteral("Nobody")); }, ErrorCode::TableNotFound, "delete unknown table");
+        expect([&] { rs.value(QStringLiteral("Author")); }, ErrorCode::FieldNotFound, "unknown field");
+        expect([&] { rs.update(); }, ErrorCode::NoEditInProgress, "update without edit");
+        rs.edit();
+        expect([&] { rs.setText(QStringLiteral("Name"), QString(31, u'x')); }, ErrorCode::TextTooLong, "long text");
+        rs.cancelUpdate();
+        rs.moveLast();
+        rs.moveNext();
+        expect([&] { rs.value(QStringLiteral("Name")); }, ErrorCode::NoCurrentRecord, "value at EOF");
+        expect([&] { rs.edit(); }, ErrorCode::NoCurrentRecord, "edit at EOF");
+        expect([&] { rs.deleteCurrent(); }, ErrorCode::NoCurrentRecord, "delete at EOF");
+        rs.moveFirst();
+        // A table deleted under an open record set, as another window or user may.
+        store.reopen().deleteTable(QStringLiteral("Titles"));
+        expect([&] { rs.moveNext(); }, ErrorCode::TableNotFound, "move on a deleted table");
+        Database none;
+        expect([&] { none.tableDefs(); }, ErrorCode::NotOpen, "no database");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBackends)
+#include "tst_backends.moc"
