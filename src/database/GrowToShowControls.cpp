@@ -1,8 +1,8 @@
 #include "GrowToShowControls.h"
 
-#include "platform/DataControl.h"
-#include "platform/Form.h"
-#include "platform/Twips.h"
+#include "platform/data/DataControl.h"
+#include "platform/frame/Form.h"
+#include "platform/frame/Twips.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>

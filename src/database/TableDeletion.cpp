@@ -1,8 +1,8 @@
 #include "TableDeletion.h"
 
-#include "platform/DataControl.h"
-#include "platform/MsgBox.h"
-#include "platform/ReadProgress.h"
+#include "platform/data/DataControl.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/data/ReadProgress.h"
 #include "engine/Database.h"
 #include "shell/AppState.h"
 #include "shell/CommonProcedures.h"

@@ -2,8 +2,8 @@
 
 #include "Form5.h"
 
-#include "platform/DataControl.h"
-#include "platform/FormRegistry.h"
+#include "platform/data/DataControl.h"
+#include "platform/frame/FormRegistry.h"
 #include "shell/AppState.h"
 
 void ShowRecordWindow(qint16 &fieldCount, qint16 &mode)

@@ -2,8 +2,8 @@
 
 #include "ReportPrinted.h"
 
-#include "platform/MsgBox.h"
-#include "platform/ReadProgress.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/data/ReadProgress.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/Recordset.h"

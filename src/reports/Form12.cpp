@@ -5,14 +5,14 @@
 
 #include "database/GrowToShowControls.h"
 
-#include "platform/ControlColors.h"
-#include "platform/ErrorHandling.h"
-#include "platform/FormRegistry.h"
-#include "platform/MsgBox.h"
-#include "platform/SSCheck.h"
-#include "platform/SSOption.h"
-#include "platform/Twips.h"
-#include "platform/WindowParts.h"
+#include "platform/controls/ControlColors.h"
+#include "platform/frame/ErrorHandling.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/controls/SSCheck.h"
+#include "platform/controls/SSOption.h"
+#include "platform/frame/Twips.h"
+#include "platform/controls/WindowParts.h"
 #include "shell/AppState.h"
 #include "shell/ChildMenu.h"
 

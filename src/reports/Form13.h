@@ -2,8 +2,8 @@
 
 #include "TableListLayout.h"
 
-#include "platform/Form.h"
-#include "platform/ReadProgress.h"
+#include "platform/frame/Form.h"
+#include "platform/data/ReadProgress.h"
 #include "engine/Database.h"
 #include "engine/Recordset.h"
 

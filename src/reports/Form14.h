@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ErrorHandling.h"
-#include "platform/Form.h"
+#include "platform/frame/ErrorHandling.h"
+#include "platform/frame/Form.h"
 
 #include <QStringList>
 #include <array>

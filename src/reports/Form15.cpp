@@ -3,14 +3,14 @@
 #include "Form14.h"
 #include "LeadingNumber.h"
 
-#include "platform/ControlColors.h"
-#include "platform/ErrorHandling.h"
-#include "platform/FormRegistry.h"
-#include "platform/MdiFrame.h"
-#include "platform/MsgBox.h"
-#include "platform/SSCommand.h"
-#include "platform/Twips.h"
-#include "platform/WindowParts.h"
+#include "platform/controls/ControlColors.h"
+#include "platform/frame/ErrorHandling.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/frame/MdiFrame.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/frame/Twips.h"
+#include "platform/controls/WindowParts.h"
 #include "shell/AppState.h"
 
 #include <QLabel>

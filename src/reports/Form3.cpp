@@ -3,15 +3,15 @@
 #include "CustomPageReport.h"
 #include "Form11.h"
 
-#include "platform/ControlColors.h"
-#include "platform/DragLabel.h"
-#include "platform/ErrorHandling.h"
-#include "platform/FormRegistry.h"
-#include "platform/MdiFrame.h"
-#include "platform/PrinterDialog.h"
-#include "platform/SSCommand.h"
-#include "platform/Twips.h"
-#include "platform/WindowParts.h"
+#include "platform/controls/ControlColors.h"
+#include "platform/controls/DragLabel.h"
+#include "platform/frame/ErrorHandling.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/frame/MdiFrame.h"
+#include "platform/dialogs/PrinterDialog.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/frame/Twips.h"
+#include "platform/controls/WindowParts.h"
 
 namespace {
 DragLabel *makeLabel(QWidget *parent, const QString &name, int left, int top, int width)

@@ -4,7 +4,7 @@
 #include "Form15.h"
 #include "Form3.h"
 
-#include "platform/FormRegistry.h"
+#include "platform/frame/FormRegistry.h"
 #include "shell/AppState.h"
 #include "shell/CommonProcedures.h"
 

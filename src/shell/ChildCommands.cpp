@@ -7,7 +7,7 @@
 #include "ReportWindows.h"
 
 #include "database/ChooseDB.h"
-#include "platform/FormRegistry.h"
+#include "platform/frame/FormRegistry.h"
 #include "records/Form27.h"
 
 

@@ -9,8 +9,8 @@
 #include "exchange/windows/ServerCommands.h"
 #include "records/LookupCount.h"
 
-#include "platform/Form.h"
-#include "platform/MenuBuilder.h"
+#include "platform/frame/Form.h"
+#include "platform/frame/MenuBuilder.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "CommonProcedures.h"
 
-#include "platform/MsgBox.h"
+#include "platform/dialogs/MsgBox.h"
 #include "engine/Database.h"
 #include "engine/FieldValues.h"
 

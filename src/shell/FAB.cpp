@@ -2,11 +2,11 @@
 
 #include "AboutRows.h"
 
-#include "platform/ControlColors.h"
-#include "platform/ErrorHandling.h"
-#include "platform/FormRegistry.h"
-#include "platform/Twips.h"
-#include "platform/WindowParts.h"
+#include "platform/controls/ControlColors.h"
+#include "platform/frame/ErrorHandling.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/frame/Twips.h"
+#include "platform/controls/WindowParts.h"
 #include "platform/sysinfo/SystemInfo.h"
 
 #include <QApplication>

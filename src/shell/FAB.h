@@ -2,7 +2,7 @@
 
 #include "AboutLayout.h"
 
-#include "platform/Form.h"
+#include "platform/frame/Form.h"
 
 #include <QColor>
 #include <array>

@@ -1,7 +1,7 @@
 #include "Form2.h"
 
-#include "platform/ErrorHandling.h"
-#include "platform/Twips.h"
+#include "platform/frame/ErrorHandling.h"
+#include "platform/frame/Twips.h"
 
 #include <QFont>
 #include <QLabel>

@@ -7,14 +7,14 @@
 #include "MDIForm1.h"
 
 #include "database/ChooseDB.h"
-#include "platform/DirList.h"
-#include "platform/DriveList.h"
-#include "platform/ErrorHandling.h"
-#include "platform/FileList.h"
-#include "platform/FormRegistry.h"
-#include "platform/MsgBox.h"
-#include "platform/Twips.h"
-#include "platform/WindowParts.h"
+#include "platform/controls/DirList.h"
+#include "platform/controls/DriveList.h"
+#include "platform/frame/ErrorHandling.h"
+#include "platform/controls/FileList.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/frame/Twips.h"
+#include "platform/controls/WindowParts.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MdiFrame.h"
+#include "platform/frame/MdiFrame.h"
 
 #include <array>
 

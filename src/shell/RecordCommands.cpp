@@ -3,9 +3,9 @@
 #include "AppState.h"
 #include "CommonProcedures.h"
 
-#include "platform/DataControl.h"
-#include "platform/FormRegistry.h"
-#include "platform/MsgBox.h"
+#include "platform/data/DataControl.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/dialogs/MsgBox.h"
 #include "engine/EngineError.h"
 #include "records/Form5.h"
 #include "records/ShowRecordWindow.h"

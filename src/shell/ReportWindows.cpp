@@ -2,7 +2,7 @@
 
 #include "AppState.h"
 
-#include "platform/FormRegistry.h"
+#include "platform/frame/FormRegistry.h"
 #include "reports/Form11.h"
 #include "reports/Form14.h"
 #include "reports/Form15.h"

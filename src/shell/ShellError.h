@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CommandError.h"
+#include "platform/frame/CommandError.h"
 
 // Errors of the shell's own file handling: the data-directory file and the folders
 // the windows make current. Numbers continue after the engine's groups and are

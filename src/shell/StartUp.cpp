@@ -8,12 +8,12 @@
 
 #include "database/ChooseDB.h"
 #include "exchange/windows/ServerCommands.h"
-#include "platform/DataControl.h"
-#include "platform/FileList.h"
+#include "platform/data/DataControl.h"
+#include "platform/controls/FileList.h"
 
-#include "platform/FormRegistry.h"
-#include "platform/MsgBox.h"
-#include "platform/Twips.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/frame/Twips.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "CurrentPlace.h"

@@ -1,12 +1,12 @@
 // The look-up window driven step by step, as the user clicks through it.
 #include "support_records.h"
 
-#include "platform/BoundTextBox.h"
-#include "platform/DataControl.h"
-#include "platform/MsgBox.h"
-#include "platform/FormRegistry.h"
-#include "platform/PictureBox.h"
-#include "platform/Twips.h"
+#include "platform/data/BoundTextBox.h"
+#include "platform/data/DataControl.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/frame/Twips.h"
 #include "engine/Recordset.h"
 #include "records/Form27.h"
 #include "records/Form5.h"

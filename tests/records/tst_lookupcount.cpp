@@ -1,11 +1,11 @@
 // A look-up in force says so, with its count, and Show All Records ends it.
 #include "support_records.h"
 
-#include "platform/BoundTextBox.h"
-#include "platform/DataControl.h"
-#include "platform/FileDialog.h"
-#include "platform/FormRegistry.h"
-#include "platform/MsgBox.h"
+#include "platform/data/BoundTextBox.h"
+#include "platform/data/DataControl.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/dialogs/MsgBox.h"
 #include "engine/Database.h"
 #include "engine/Recordset.h"
 #include "records/Form27.h"

@@ -3,8 +3,8 @@
 #include "support/Fixtures.h"
 #include "support/UserActions.h"
 
-#include "platform/CurrentPrinter.h"
-#include "platform/FileDialog.h"
+#include "platform/dialogs/CurrentPrinter.h"
+#include "platform/dialogs/FileDialog.h"
 #include "engine/Database.h"
 #include "engine/RecordStream.h"
 #include "platform/printing/PrintDestination.h"

@@ -1,12 +1,12 @@
 // The custom page, driven by object name, with its pages read back from a PDF file.
 #include "support_reports.h"
 
-#include "platform/DragLabel.h"
-#include "platform/FormRegistry.h"
-#include "platform/PrinterDialog.h"
-#include "platform/ReadProgress.h"
-#include "platform/SSCommand.h"
-#include "platform/Twips.h"
+#include "platform/controls/DragLabel.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/dialogs/PrinterDialog.h"
+#include "platform/data/ReadProgress.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/frame/Twips.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/Recordset.h"

@@ -2,10 +2,10 @@
 // runs read back from the printed pages (recorded, or a PDF through pdftotext).
 #include "support_reports.h"
 
-#include "platform/CurrentPrinter.h"
-#include "platform/FileDialog.h"
-#include "platform/HelpTopics.h"
-#include "platform/ReadProgress.h"
+#include "platform/dialogs/CurrentPrinter.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/help/HelpTopics.h"
+#include "platform/data/ReadProgress.h"
 #include "engine/Database.h"
 #include "engine/Recordset.h"
 #include "platform/printing/CellPrinter.h"

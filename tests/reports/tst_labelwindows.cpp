@@ -2,9 +2,9 @@
 // them, driven by object name.
 #include "support_reports.h"
 
-#include "platform/FormRegistry.h"
-#include "platform/SSCommand.h"
-#include "platform/SSOption.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/controls/SSOption.h"
 #include "engine/support_otherprogram.h"
 #include "platform/printing/TextPageDevice.h"
 #include "reports/Form11.h"

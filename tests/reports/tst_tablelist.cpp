@@ -1,7 +1,7 @@
 // The table list's columns and its print, without the windows.
 #include "support_reports.h"
 
-#include "platform/ReadProgress.h"
+#include "platform/data/ReadProgress.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/Recordset.h"

@@ -1,7 +1,7 @@
 // The About box: its rows by hide mask and system, the gaps it closes, its window.
 #include "database/ChooseDB.h"
-#include "platform/FormRegistry.h"
-#include "platform/Twips.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/frame/Twips.h"
 #include "platform/sysinfo/FakeSystemInfo.h"
 #include "shell/AboutRows.h"
 #include "shell/FAB.h"

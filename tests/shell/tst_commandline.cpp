@@ -1,8 +1,8 @@
 // The command line: --help, --version and a database file opened at start.
 #include "database/ChooseDB.h"
-#include "platform/FileList.h"
-#include "platform/FormRegistry.h"
-#include "platform/SSCommand.h"
+#include "platform/controls/FileList.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/controls/SSCommand.h"
 #include "shell/AppState.h"
 #include "shell/CommandLine.h"
 #include "shell/Form2.h"

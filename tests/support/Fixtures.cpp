@@ -1,6 +1,6 @@
 #include "Fixtures.h"
 
-#include "platform/FormRegistry.h"
+#include "platform/frame/FormRegistry.h"
 #include "engine/Database.h"
 #include "engine/FieldValues.h"
 #include "engine/Recordset.h"

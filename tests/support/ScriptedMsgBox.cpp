@@ -1,6 +1,6 @@
 #include "ScriptedMsgBox.h"
 
-#include "platform/MsgBox.h"
+#include "platform/dialogs/MsgBox.h"
 
 #include <QTest>
 #include <exception>

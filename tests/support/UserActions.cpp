@@ -1,8 +1,8 @@
 #include "UserActions.h"
 
-#include "platform/DirList.h"
-#include "platform/Form.h"
-#include "platform/Help.h"
+#include "platform/controls/DirList.h"
+#include "platform/frame/Form.h"
+#include "platform/help/Help.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "ConnectServerWindow.h"
 
-#include "platform/ControlColors.h"
-#include "platform/ErrorHandling.h"
-#include "platform/MsgBox.h"
-#include "platform/Twips.h"
-#include "platform/WindowParts.h"
+#include "platform/controls/ControlColors.h"
+#include "platform/frame/ErrorHandling.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/frame/Twips.h"
+#include "platform/controls/WindowParts.h"
 #include "engine/EngineError.h"
 
 #include <QApplication>

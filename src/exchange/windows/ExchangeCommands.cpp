@@ -3,8 +3,8 @@
 #include "ImportCsvWindow.h"
 
 #include "exchange/ExchangeError.h"
-#include "platform/FileDialog.h"
-#include "platform/MsgBox.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/dialogs/MsgBox.h"
 #include "engine/Database.h"
 #include "shell/AppState.h"
 #include "shell/CommonProcedures.h"

@@ -4,11 +4,11 @@
 
 #include "exchange/DuplicateRecords.h"
 #include "exchange/ExchangeError.h"
-#include "platform/ControlColors.h"
-#include "platform/ErrorHandling.h"
-#include "platform/MsgBox.h"
-#include "platform/Twips.h"
-#include "platform/WindowParts.h"
+#include "platform/controls/ControlColors.h"
+#include "platform/frame/ErrorHandling.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/frame/Twips.h"
+#include "platform/controls/WindowParts.h"
 #include "engine/FieldValues.h"
 #include "shell/CurrentPlace.h"
 

@@ -5,7 +5,7 @@
 
 #include "exchange/DatabaseCopy.h"
 #include "exchange/ExchangeError.h"
-#include "platform/MsgBox.h"
+#include "platform/dialogs/MsgBox.h"
 #include "engine/EngineError.h"
 #include "shell/AppState.h"
 #include "shell/CommonProcedures.h"

@@ -1,8 +1,8 @@
 #include "PrintDestination.h"
 
-#include "platform/CurrentPrinter.h"
-#include "platform/FileDialog.h"
-#include "platform/MsgBox.h"
+#include "platform/dialogs/CurrentPrinter.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/dialogs/MsgBox.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CommandError.h"
+#include "platform/frame/CommandError.h"
 
 // A print that could not reach its PDF file or its printer. The text names the user's
 // file (or the printer) and what happened, never the hidden spool file. Numbers follow

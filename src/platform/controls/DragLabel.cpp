@@ -1,8 +1,8 @@
 #include "DragLabel.h"
 
 #include "ControlColors.h"
-#include "ToolIcons.h"
-#include "Twips.h"
+#include "platform/frame/ToolIcons.h"
+#include "platform/frame/Twips.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -1,8 +1,8 @@
 #include "Help.h"
 
-#include "Form.h"
+#include "platform/frame/Form.h"
 #include "HelpViewer.h"
-#include "MdiFrame.h"
+#include "platform/frame/MdiFrame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,8 +12,6 @@
 
 namespace help {
 namespace {
-const char *const ContextProperty = "helpContextId";
-
 ViewerHook &viewerHook()
 {
     static ViewerHook hook;
@@ -61,12 +59,6 @@ public:
 };
 } // namespace
 
-void setContextId(QAction *action, int id) { action->setProperty(ContextProperty, id); }
-
-int contextId(const QAction *action)
-{
-    return action ? action->property(ContextProperty).toInt() : 0;
-}
 
 int contextIdFor(QObject *target)
 {

@@ -1,10 +1,10 @@
-#include "platform/DragLabel.h"
-#include "platform/SSCheck.h"
-#include "platform/SSCommand.h"
-#include "platform/SSOption.h"
-#include "platform/SSPanel.h"
-#include "platform/ToolIcons.h"
-#include "platform/Twips.h"
+#include "platform/controls/DragLabel.h"
+#include "platform/controls/SSCheck.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/controls/SSOption.h"
+#include "platform/controls/SSPanel.h"
+#include "platform/frame/ToolIcons.h"
+#include "platform/frame/Twips.h"
 
 #include <QDropEvent>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "support/ScriptedMsgBox.h"
 #include "support_windows.h"
 
-#include "platform/FormRegistry.h"
-#include "platform/Help.h"
-#include "platform/MdiFrame.h"
-#include "platform/MenuBuilder.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/help/Help.h"
+#include "platform/frame/MdiFrame.h"
+#include "platform/frame/MenuBuilder.h"
 #include "engine/EngineError.h"
 
 #include <QMdiArea>

@@ -1,7 +1,7 @@
 #include "support/ScriptedMsgBox.h"
 
-#include "platform/CurrentPrinter.h"
-#include "platform/PrinterDialog.h"
+#include "platform/dialogs/CurrentPrinter.h"
+#include "platform/dialogs/PrinterDialog.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>

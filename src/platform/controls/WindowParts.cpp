@@ -2,7 +2,7 @@
 
 #include "ControlColors.h"
 #include "SSCheck.h"
-#include "Twips.h"
+#include "platform/frame/Twips.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "DataControl.h"
 
 #include "BoundTextBox.h"
-#include "ErrorHandling.h"
-#include "MsgBox.h"
+#include "platform/frame/ErrorHandling.h"
+#include "platform/dialogs/MsgBox.h"
 #include "engine/EngineError.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "HelpViewer.h"
 
-#include "FormRegistry.h"
+#include "platform/frame/FormRegistry.h"
 #include "HelpTopics.h"
-#include "MdiFrame.h"
-#include "ProgramIcon.h"
+#include "platform/frame/MdiFrame.h"
+#include "platform/frame/ProgramIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "platform/Grid.h"
-#include "platform/Twips.h"
+#include "platform/controls/Grid.h"
+#include "platform/frame/Twips.h"
 
 #include <QHeaderView>
 #include <QTest>

@@ -2,7 +2,7 @@
 
 #include "ErrorHandling.h"
 #include "FormRegistry.h"
-#include "Help.h"
+#include "HelpContext.h"
 #include "MdiFrame.h"
 
 #include <QMenu>

@@ -1,9 +1,9 @@
 #include "support/ScriptedMsgBox.h"
 #include "support_windows.h"
 
-#include "platform/FormRegistry.h"
-#include "platform/MdiFrame.h"
-#include "platform/Twips.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/frame/MdiFrame.h"
+#include "platform/frame/Twips.h"
 #include "engine/EngineError.h"
 
 #include <QMdiArea>

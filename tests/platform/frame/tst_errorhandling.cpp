@@ -1,7 +1,7 @@
 #include "support/ScriptedMsgBox.h"
 
-#include "platform/ErrorHandling.h"
-#include "platform/MsgBox.h"
+#include "platform/frame/ErrorHandling.h"
+#include "platform/dialogs/MsgBox.h"
 #include "engine/EngineError.h"
 
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "Grid.h"
 
 #include "ControlColors.h"
-#include "Twips.h"
+#include "platform/frame/Twips.h"
 
 #include <QHeaderView>
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/frame/HelpContext.h"
+
 #include <QString>
 #include <functional>
 
-class QAction;
 class QObject;
 class QWidget;
 
@@ -12,9 +13,6 @@ class QWidget;
 namespace help {
 
 constexpr const char *HelpFile = "fmhlp.hlp";
-
-void setContextId(QAction *action, int id);
-int contextId(const QAction *action);
 
 // Installs the application-wide F1 handling: the highlighted menu item's topic (or
 // its menu's), or else the active window's (for the frame, its active child's). A

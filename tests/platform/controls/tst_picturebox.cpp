@@ -1,5 +1,5 @@
-#include "platform/PictureBox.h"
-#include "platform/Twips.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/frame/Twips.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

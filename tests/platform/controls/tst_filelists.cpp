@@ -1,7 +1,7 @@
-#include "platform/DirList.h"
-#include "platform/DriveList.h"
-#include "platform/FileList.h"
-#include "platform/FileSystemSource.h"
+#include "platform/controls/DirList.h"
+#include "platform/controls/DriveList.h"
+#include "platform/controls/FileList.h"
+#include "platform/controls/FileSystemSource.h"
 
 #include <QDir>
 #include <QFile>

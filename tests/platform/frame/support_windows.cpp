@@ -1,8 +1,8 @@
 #include "support_windows.h"
 
-#include "platform/FormRegistry.h"
-#include "platform/MdiFrame.h"
-#include "platform/MenuBuilder.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/frame/MdiFrame.h"
+#include "platform/frame/MenuBuilder.h"
 
 #include <QMenuBar>
 #include <QTest>

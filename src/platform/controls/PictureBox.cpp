@@ -1,7 +1,7 @@
 #include "PictureBox.h"
 
 #include "ControlColors.h"
-#include "Twips.h"
+#include "platform/frame/Twips.h"
 
 #include <QFontMetrics>
 #include <QPainter>

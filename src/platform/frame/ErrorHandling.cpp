@@ -1,7 +1,7 @@
 #include "ErrorHandling.h"
 
 #include "CommandError.h"
-#include "MsgBox.h"
+#include "platform/dialogs/MsgBox.h"
 #include "engine/EngineError.h"
 
 #include <QString>

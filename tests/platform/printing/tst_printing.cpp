@@ -2,10 +2,10 @@
 // back with pdftotext.
 #include "support/ScriptedMsgBox.h"
 
-#include "platform/CurrentPrinter.h"
-#include "platform/ErrorHandling.h"
-#include "platform/FileDialog.h"
-#include "platform/PrinterDialog.h"
+#include "platform/dialogs/CurrentPrinter.h"
+#include "platform/frame/ErrorHandling.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/dialogs/PrinterDialog.h"
 #include "engine/EngineError.h"
 #include "platform/printing/CellPrinter.h"
 #include "platform/printing/PaperPageDevice.h"

@@ -1,7 +1,7 @@
 #include "BoundTextBox.h"
 
 #include "DataControl.h"
-#include "ErrorHandling.h"
+#include "platform/frame/ErrorHandling.h"
 #include "ZoomBox.h"
 #include "engine/FieldValues.h"
 

@@ -1,7 +1,7 @@
 #include "SSCommand.h"
 
 #include "ControlColors.h"
-#include "Twips.h"
+#include "platform/frame/Twips.h"
 
 #include <QMouseEvent>
 #include <QPointer>

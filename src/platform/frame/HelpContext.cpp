@@ -1,0 +1,17 @@
+#include "HelpContext.h"
+
+#include <QAction>
+
+namespace help {
+namespace {
+const char *const ContextProperty = "helpContextId";
+}
+
+void setContextId(QAction *action, int id) { action->setProperty(ContextProperty, id); }
+
+int contextId(const QAction *action)
+{
+    return action ? action->property(ContextProperty).toInt() : 0;
+}
+
+} // namespace help
