@@ -4,17 +4,17 @@
 // README.md.
 #include "BenchSupport.h"
 #include "database/ChooseDB.h"
-#include "platform/BoundTextBox.h"
-#include "platform/DataControl.h"
-#include "platform/FormRegistry.h"
-#include "platform/MsgBox.h"
+#include "platform/data/BoundTextBox.h"
+#include "platform/data/DataControl.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/dialogs/MsgBox.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/Recordset.h"
 #include "records/Form5.h"
 #include "records/LookupCount.h"
 #include "records/ShowRecordWindow.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 #include <QApplication>
 #include <QDir>

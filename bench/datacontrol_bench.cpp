@@ -2,8 +2,8 @@
 // until the first record shows in the bound boxes, and one move. Each figure is a ratio
 // of the control's time to the engine doing the same open and fetch in the same run,
 // best of several rounds, alternating, so that the machine's speed cancels out.
-#include "platform/BoundTextBox.h"
-#include "platform/DataControl.h"
+#include "platform/data/BoundTextBox.h"
+#include "platform/data/DataControl.h"
 #include "engine/Database.h"
 #include "engine/Recordset.h"
 

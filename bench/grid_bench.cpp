@@ -4,7 +4,7 @@
 //          every cell would hold them
 // Prints times and resident-memory growth of both and their ratios. The grid is
 // measured first, so it cannot reuse memory that the raw texts freed.
-#include "platform/Grid.h"
+#include "platform/controls/Grid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -16,7 +16,7 @@
 #include "reports/CustomPageReport.h"
 #include "reports/LabelPlan.h"
 #include "reports/LabelReport.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,9 +8,9 @@
 // Each side runs several rounds, alternating; the best round counts.
 #include "BenchPage.h"
 #include "BenchSupport.h"
-#include "platform/FormRegistry.h"
-#include "platform/Grid.h"
-#include "platform/SSCommand.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/SSCommand.h"
 #include "engine/Database.h"
 #include "engine/Recordset.h"
 #include "platform/printing/PaperPageDevice.h"
@@ -18,7 +18,7 @@
 #include "platform/printing/PrintProgress.h"
 #include "platform/printing/TextPageDevice.h"
 #include "reports/Form13.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 #include <QApplication>
 #include <QDir>

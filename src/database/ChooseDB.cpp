@@ -11,13 +11,11 @@
 #include "platform/frame/Twips.h"
 #include "engine/Database.h"
 #include "platform/controls/WindowParts.h"
-#include "reports/Form12.h"
-#include "shell/AppState.h"
-#include "shell/ChildCommands.h"
-#include "shell/ChildMenu.h"
-#include "shell/CommonProcedures.h"
-#include "shell/CurrentPlace.h"
-#include "shell/MDIForm1.h"
+#include "state/AppState.h"
+#include "state/CommandTable.h"
+#include "state/ChildMenu.h"
+#include "state/CommonProcedures.h"
+#include "state/CurrentPlace.h"
 
 #include <QLabel>
 #include <QDir>
@@ -269,7 +267,7 @@ void ChooseDB::pickTable()
 
     if (m_reports)
         m_reports->setEnabled(true);
-    ChildCommands::minimise(*this);
+    setFormState(Form::State::Minimized);
 }
 
 void ChooseDB::deleteTable()
@@ -282,15 +280,11 @@ void ChooseDB::deleteTable()
 
 void ChooseDB::openReportSetUp()
 {
-    if (!DatabaseAndTableGuard())
-        return;
-    ChildCommands::minimise(*this);
-    Forms::get<Form12>().showForm();
+    commands::run(CommandId::ReportSetUp, this);
 }
 
 void ChooseDB::closeWindow()
 {
     unload();
-    if (MDIForm1 *frame = MDIForm1::instance())
-        frame->setWindowButtonsEnabled(false);
+    commands::run(CommandId::ChooserClosed);
 }

@@ -13,10 +13,10 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "platform/controls/WindowParts.h"
-#include "shell/AppState.h"
-#include "shell/ChildCommands.h"
-#include "shell/ChildMenu.h"
-#include "shell/CurrentPlace.h"
+#include "state/AppState.h"
+#include "state/CommandTable.h"
+#include "state/ChildMenu.h"
+#include "state/CurrentPlace.h"
 
 #include <QDir>
 #include <QFocusEvent>
@@ -140,7 +140,7 @@ void Form10::buildMenu()
 {
     using C = ChildMenu::Command;
     ChildMenu menu(*this, 5);
-    menu.handle(C::ChooseTable, [this] { ChildCommands::ChooseTable(*this); })
+    menu.handle(C::ChooseTable, [this] { commands::run(CommandId::ChooseTable, this); })
         .setState(C::CreateTable, ChildMenu::State::Greyed)
         .setText(C::DeleteTable, QStringLiteral("&Delete Table"))
         .setName(C::DeleteTable, QStringLiteral("DTblMnu5"))
@@ -351,6 +351,6 @@ void Form10::exitWindow()
 void Form10::deleteTable()
 {
     TableDeletionVariant variant;
-    variant.before = [this] { ChildCommands::minimise(*this); };
+    variant.before = [this] { setFormState(Form::State::Minimized); };
     RunTableDeletion(*Data1, variant);
 }

@@ -16,10 +16,10 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "platform/controls/WindowParts.h"
-#include "shell/AppState.h"
-#include "shell/ChildCommands.h"
-#include "shell/ChildMenu.h"
-#include "shell/CurrentPlace.h"
+#include "state/AppState.h"
+#include "state/CommandTable.h"
+#include "state/ChildMenu.h"
+#include "state/CurrentPlace.h"
 
 #include <QDir>
 #include <QEvent>
@@ -232,7 +232,7 @@ void Form18::goOn()
 {
     Label2->hide();
     Form9 &createTable = Forms::get<Form9>();
-    ChildCommands::CreateTable(*this);
+    commands::run(CommandId::CreateTable, this);
     parts::focusIfShown(createTable.Text3);
     unload();
 }

@@ -15,11 +15,10 @@
 #include "platform/frame/Twips.h"
 #include "engine/Database.h"
 #include "platform/controls/WindowParts.h"
-#include "shell/AppState.h"
-#include "shell/ChildCommands.h"
-#include "shell/ChildMenu.h"
-#include "shell/CurrentPlace.h"
-#include "shell/MDIForm1.h"
+#include "state/AppState.h"
+#include "state/CommandTable.h"
+#include "state/ChildMenu.h"
+#include "state/CurrentPlace.h"
 
 #include <QDir>
 #include <QLabel>
@@ -223,7 +222,7 @@ void Form9::exitWindow()
         w->hide();
     Text3->clear();
     m_exited = true;
-    ChildCommands::minimise(*this);
+    setFormState(Form::State::Minimized);
 }
 
 void Form9::deleteTable()

@@ -4,9 +4,9 @@
 #include "platform/dialogs/MsgBox.h"
 #include "platform/data/ReadProgress.h"
 #include "engine/Database.h"
-#include "shell/AppState.h"
-#include "shell/CommonProcedures.h"
-#include "shell/CurrentPlace.h"
+#include "state/AppState.h"
+#include "state/CommonProcedures.h"
+#include "state/CurrentPlace.h"
 
 void RunTableDeletion(DataControl &connection, const TableDeletionVariant &variant)
 {

@@ -15,8 +15,8 @@
 #include "platform/frame/Twips.h"
 #include "platform/controls/WindowParts.h"
 #include "reports/Form11.h"
-#include "shell/AppState.h"
-#include "shell/CurrentPlace.h"
+#include "state/AppState.h"
+#include "state/CurrentPlace.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -11,13 +11,11 @@
 #include "platform/frame/Twips.h"
 #include "engine/EngineError.h"
 #include "platform/controls/WindowParts.h"
-#include "shell/AppState.h"
-#include "shell/ChildCommands.h"
-#include "shell/RecordCommands.h"
-#include "shell/ChildMenu.h"
-#include "shell/Form2.h"
-#include "shell/CommonProcedures.h"
-#include "shell/CurrentPlace.h"
+#include "state/AppState.h"
+#include "state/CommandTable.h"
+#include "state/ChildMenu.h"
+#include "state/CommonProcedures.h"
+#include "state/CurrentPlace.h"
 #include "LookupCount.h"
 
 #include <QAction>
@@ -386,7 +384,7 @@ void Form5::beginAddRecord()
         m_addRecord->setEnabled(false);
 }
 
-void Form5::addRecord() { RecordCommands::AddRecord(nullptr); }
+void Form5::addRecord() { commands::run(CommandId::AddRecord); }
 
 void Form5::browse()
 {
@@ -567,7 +565,7 @@ void Form5::backgroundDoubleClick()
 
 void Form5::chooseTable()
 {
-    ChildCommands::minimise(*this);
+    setFormState(Form::State::Minimized);
     ChooseDB &chooser = Forms::get<ChooseDB>();
     chooser.setFormState(State::Normal);
     chooser.showForm();
@@ -615,6 +613,5 @@ void Form5::showLookupNote()
 
 void Form5::showSplash()
 {
-    // Its timer is left alone: the splash stays until the user closes it.
-    Forms::get<Form2>().showForm();
+    commands::run(CommandId::ShowSplash);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/frame/Form.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 #include <QLocale>
 #include <QStringList>

@@ -6,9 +6,9 @@
 #include "platform/frame/FormRegistry.h"
 #include "engine/EngineError.h"
 #include "reports/Form11.h"
-#include "shell/AppState.h"
-#include "shell/CommonProcedures.h"
-#include "shell/CurrentPlace.h"
+#include "state/AppState.h"
+#include "state/CommonProcedures.h"
+#include "state/CurrentPlace.h"
 
 #include <QTimer>
 

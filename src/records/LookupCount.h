@@ -59,5 +59,3 @@ private:
 // Show All Records: the whole current table becomes the record source again, and the
 // windows showing the look-up show the table.
 void ShowAllRecords();
-// Its key on every menu bar that has the command.
-inline const QKeySequence ShowAllRecordsKey{Qt::CTRL | Qt::SHIFT | Qt::Key_A};

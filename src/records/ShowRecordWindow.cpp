@@ -4,7 +4,7 @@
 
 #include "platform/data/DataControl.h"
 #include "platform/frame/FormRegistry.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 void ShowRecordWindow(qint16 &fieldCount, qint16 &mode)
 {

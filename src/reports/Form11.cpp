@@ -15,9 +15,9 @@
 #include "platform/frame/Twips.h"
 #include "platform/controls/WindowParts.h"
 #include "engine/Database.h"
-#include "records/Form27.h"
-#include "shell/AppState.h"
-#include "shell/CurrentPlace.h"
+#include "state/CommandTable.h"
+#include "state/AppState.h"
+#include "state/CurrentPlace.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -217,8 +217,7 @@ void Form11::runReport()
 
 void Form11::runQuery()
 {
-    appState().RecordWindowMode = 3;
-    Forms::get<Form27>().showForm();
+    commands::run(CommandId::QueryForReports);
     setEnabled(false);
 }
 

@@ -13,8 +13,8 @@
 #include "platform/controls/SSOption.h"
 #include "platform/frame/Twips.h"
 #include "platform/controls/WindowParts.h"
-#include "shell/AppState.h"
-#include "shell/ChildMenu.h"
+#include "state/AppState.h"
+#include "state/ChildMenu.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -13,8 +13,8 @@
 #include "platform/controls/SSCommand.h"
 #include "platform/frame/Twips.h"
 #include "platform/controls/WindowParts.h"
-#include "shell/AppState.h"
-#include "shell/CurrentPlace.h"
+#include "state/AppState.h"
+#include "state/CurrentPlace.h"
 
 #include <QLabel>
 #include <QResizeEvent>

@@ -10,7 +10,7 @@
 #include "platform/controls/SSCommand.h"
 #include "platform/frame/Twips.h"
 #include "platform/controls/WindowParts.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 #include <QEvent>
 #include <QKeyEvent>

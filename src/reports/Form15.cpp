@@ -11,7 +11,7 @@
 #include "platform/controls/SSCommand.h"
 #include "platform/frame/Twips.h"
 #include "platform/controls/WindowParts.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 #include "Form3.h"
 
 #include "platform/frame/FormRegistry.h"
-#include "shell/AppState.h"
-#include "shell/CommonProcedures.h"
+#include "state/AppState.h"
+#include "state/CommonProcedures.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "ReportPrinted.h"
 
-#include "shell/CurrentPlace.h"
+#include "state/CurrentPlace.h"
 
 namespace ReportPrinted {
 QString text(int pages, const QString &destination)

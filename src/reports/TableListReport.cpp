@@ -10,7 +10,7 @@
 #include "platform/printing/CellPrinter.h"
 #include "platform/printing/PrintDestination.h"
 #include "platform/printing/PrintProgress.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 namespace TableListReport {
 namespace {

@@ -1,9 +1,9 @@
 #include "Form4.h"
 
-#include "AppState.h"
-#include "CurrentPlace.h"
-#include "DataDirectoryFile.h"
-#include "ShellError.h"
+#include "state/AppState.h"
+#include "state/CurrentPlace.h"
+#include "state/DataDirectoryFile.h"
+#include "state/ShellError.h"
 #include "MDIForm1.h"
 
 #include "database/ChooseDB.h"
@@ -175,7 +175,8 @@ void Form4::exit()
     showLists(false);
     const QString current = QDir::currentPath();
     Text1->setText(current);
-    StatusPanels::setDirectory(current);
+    if (MDIForm1 *frame = MDIForm1::instance())
+        frame->setDirectoryPanel(current);
     // Loads the chooser, whose file list follows the current directory from then on.
     auto &chooser = Forms::get<ChooseDB>();
     if (chooser.File1)

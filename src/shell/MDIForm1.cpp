@@ -1,12 +1,10 @@
 #include "MDIForm1.h"
 
-#include "MainCommands.h"
-#include "MenuPlacement.h"
-#include "OwnHelpTopics.h"
+#include "Commands.h"
+#include "state/MenuPlacement.h"
+#include "state/OwnHelpTopics.h"
 #include "StartUp.h"
 
-#include "exchange/windows/ExchangeCommands.h"
-#include "exchange/windows/ServerCommands.h"
 #include "platform/frame/ErrorHandling.h"
 #include "platform/frame/FormRegistry.h"
 #include "platform/frame/MenuBuilder.h"
@@ -16,7 +14,9 @@
 #include "platform/frame/Twips.h"
 #include "platform/controls/WindowParts.h"
 #include "records/Form5.h"
-#include "records/LookupCount.h"
+#include "state/ChildMenu.h"
+#include "state/CommandTable.h"
+#include "state/CurrentPlace.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -41,19 +41,19 @@ struct ToolButton
     int number;
     const char *hint;
     ToolIcons::Icon icon;
-    void (*command)();
+    CommandId command;
 };
 constexpr ToolButton ToolButtons[] = {
-    {1, "Minimize Active Form", ToolIcons::MinimizeWindow, &MainCommands::MinimiseActive},
-    {2, "Open selected form", ToolIcons::RestoreWindow, &MainCommands::RestoreActive},
-    {3, "Create a new DataBase", ToolIcons::NewDatabase, &MainCommands::CreateDatabase},
-    {4, "Create a New Table", ToolIcons::NewTable, &MainCommands::CreateTable},
-    {5, "Create Report", ToolIcons::CreateReport, &MainCommands::CreateReport},
-    {6, "Browse Records", ToolIcons::BrowseRecords, &MainCommands::BrowseFromButton},
-    {7, "Add Record", ToolIcons::AddRecord, &MainCommands::AddRecord},
-    {10, "Change Record", ToolIcons::ChangeRecord, &MainCommands::ChangeRecord},
-    {8, "Printer Setup", ToolIcons::PrinterSetup, &MainCommands::PrinterSetup},
-    {9, "Filemint Help", ToolIcons::Help, &MainCommands::HelpContents},
+    {1, "Minimize Active Form", ToolIcons::MinimizeWindow, CommandId::MinimiseActive},
+    {2, "Open selected form", ToolIcons::RestoreWindow, CommandId::RestoreActive},
+    {3, "Create a new DataBase", ToolIcons::NewDatabase, CommandId::CreateDatabase},
+    {4, "Create a New Table", ToolIcons::NewTable, CommandId::CreateTable},
+    {5, "Create Report", ToolIcons::CreateReport, CommandId::CreateReport},
+    {6, "Browse Records", ToolIcons::BrowseRecords, CommandId::BrowseFromButton},
+    {7, "Add Record", ToolIcons::AddRecord, CommandId::AddRecord},
+    {10, "Change Record", ToolIcons::ChangeRecord, CommandId::ChangeRecords},
+    {8, "Printer Setup", ToolIcons::PrinterSetup, CommandId::PrinterSetup},
+    {9, "Filemint Help", ToolIcons::Help, CommandId::HelpContents},
 };
 
 // A 32 x 32 icon needs more than the old 495 x 375 twips at today's pixel sizes.
@@ -93,6 +93,8 @@ QLabel *statusPanel(QWidget *parent, const char *panelName, const char *labelNam
 MDIForm1::MDIForm1()
 {
     g_instance = this;
+    commands::setMainWindow(this);
+    installCommands();
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Filemint !"));
     FormRegistry::instance().setFrame(this);
@@ -110,12 +112,19 @@ MDIForm1::MDIForm1()
     column->addWidget(area, 1);
     column->addWidget(buildStatusBar());
     setCentralWidget(client);
+
+    CurrentPlace &place = CurrentPlace::instance();
+    connect(&place, &CurrentPlace::directoryShown, this, &MDIForm1::setDirectoryPanel);
+    connect(&place, &CurrentPlace::databaseShown, this, &MDIForm1::setDatabasePanel);
+    connect(&place, &CurrentPlace::messageShown, this, &MDIForm1::setMessagePanel);
 }
 
 MDIForm1::~MDIForm1()
 {
-    if (g_instance == this)
+    if (g_instance == this) {
         g_instance = nullptr;
+        commands::setMainWindow(nullptr);
+    }
 }
 
 MDIForm1 *MDIForm1::instance() { return g_instance; }
@@ -124,48 +133,49 @@ void MDIForm1::buildMenuBar()
 {
     auto *bar = new QMenuBar;
     bar->setObjectName(QStringLiteral("MDIForm1MenuBar"));
-    using namespace MainCommands;
+    auto run = [](CommandId id) { return [id] { commands::run(id); }; };
+    using C = CommandId;
     MenuBuilder(bar)
         .menu(QStringLiteral("DbMnu"), QStringLiteral("&DataBase"), 4800)
-        .item(QStringLiteral("CrDbMnu"), QStringLiteral("Create Data&base"), 3100, &CreateDatabase)
+        .item(QStringLiteral("CrDbMnu"), QStringLiteral("Create Data&base"), 3100, run(C::CreateDatabase))
         .separator(QStringLiteral("Sep15"))
-        .item(QStringLiteral("CHsTbl"), QStringLiteral("C&hoose Table"), 2000, &ChooseTable)
-        .item(QStringLiteral("CrTbl"), QStringLiteral("C&reate Table"), 3200, &CreateTable)
-        .item(QStringLiteral("DlTbl"), QStringLiteral("&Delete Table"), 4900, &DeleteTable)
+        .item(QStringLiteral("CHsTbl"), QStringLiteral("C&hoose Table"), 2000, run(C::ChooseTable))
+        .item(QStringLiteral("CrTbl"), QStringLiteral("C&reate Table"), 3200, run(C::CreateTable))
+        .item(QStringLiteral("DlTbl"), QStringLiteral("&Delete Table"), 4900, run(C::DeleteTable))
         .separator(QStringLiteral("Sep12"))
-        .item(QStringLiteral("ARc"), QStringLiteral("&Add Record"), 4100, &AddRecord)
-        .item(QStringLiteral("CnRec"), QStringLiteral("&Change Record"), 4200, &ChangeRecord)
-        .item(QStringLiteral("QRc"), QStringLiteral("&Query"), 4600, &Query)
-        .item(QStringLiteral("BrMnu"), QStringLiteral("&Browse"), 4700, &BrowseFromMenu)
-        .item(QStringLiteral("DRc"), QStringLiteral("D&elete Record"), 3300, &DeleteRecord)
+        .item(QStringLiteral("ARc"), QStringLiteral("&Add Record"), 4100, run(C::AddRecord))
+        .item(QStringLiteral("CnRec"), QStringLiteral("&Change Record"), 4200, run(C::ChangeRecords))
+        .item(QStringLiteral("QRc"), QStringLiteral("&Query"), 4600, run(C::Query))
+        .item(QStringLiteral("BrMnu"), QStringLiteral("&Browse"), 4700, run(C::Browse))
+        .item(QStringLiteral("DRc"), QStringLiteral("D&elete Record"), 3300, run(C::DeleteRecord))
         .separator(QStringLiteral("Sep13"))
-        .item(QStringLiteral("SetUp"), QStringLiteral("&SetUp"), 1000, &SetUp)
+        .item(QStringLiteral("SetUp"), QStringLiteral("&SetUp"), 1000, run(C::SetUp))
         .separator(QStringLiteral("Sep19"))
-        .item(QStringLiteral("ExtMnu"), QStringLiteral("E&xit"), 0, &Exit)
+        .item(QStringLiteral("ExtMnu"), QStringLiteral("E&xit"), 0, run(C::Exit))
         .menu(QStringLiteral("RptMnu"), QStringLiteral("&Reports"), 4000, false)
         .inert(QStringLiteral("CPMnu"), QStringLiteral("&Custom Page"), 4400)
         .inert(QStringLiteral("LblMnu"), QStringLiteral("&Labels"), 4500)
         .inert(QStringLiteral("TLRptMnu"), QStringLiteral("&Table List"), 4300)
         .menu(QStringLiteral("PrtMnu"), QStringLiteral("&Printer"), 5000)
-        .item(QStringLiteral("PSMnu"), QStringLiteral("Printer &Setup"), 5000, &PrinterSetup)
+        .item(QStringLiteral("PSMnu"), QStringLiteral("Printer &Setup"), 5000, run(C::PrinterSetup))
         // The program's own: before Window and Help.
         .menu(QStringLiteral("VwMnu"), QStringLiteral("&View"))
-        .item(QStringLiteral("ShAllMnu"), QStringLiteral("Show &All Records"), 4750, &ShowAllRecords)
+        .item(QStringLiteral("ShAllMnu"), QStringLiteral("Show &All Records"), 4750, run(C::ShowAllRecords))
         .windowMenu(QStringLiteral("WnLst"))
         .menu(QStringLiteral("HlpMnu"), QStringLiteral("&Help"))
-        .item(QStringLiteral("HlpCn"), QStringLiteral("&Contents"), 0, &HelpContents)
-        .item(QStringLiteral("HlpSr"), QStringLiteral("&Search"), 0, &HelpSearch)
-        .item(QStringLiteral("AbHlp"), QStringLiteral("&About"), 0, &About)
+        .item(QStringLiteral("HlpCn"), QStringLiteral("&Contents"), 0, run(C::HelpContents))
+        .item(QStringLiteral("HlpSr"), QStringLiteral("&Search"), 0, run(C::HelpSearch))
+        .item(QStringLiteral("AbHlp"), QStringLiteral("&About"), 0, run(C::About))
         .menu(QStringLiteral("ExMnu"), QStringLiteral("E&xchange"))
         .item(QStringLiteral("ImpCsvMnu"), QStringLiteral("&Import CSV..."), help::ImportCsvTopic,
-              &ExchangeCommands::ImportCsv)
+              run(C::ImportCsv))
         .item(QStringLiteral("ExpCsvMnu"), QStringLiteral("&Export CSV..."), help::ExportCsvTopic,
-              &ExchangeCommands::ExportCsv)
+              run(C::ExportCsv))
         .separator(QStringLiteral("SepSrv"))
         .item(QStringLiteral("ConSrvMnu"), QStringLiteral("Connect to &Server..."),
-              help::ConnectServerTopic, &ServerCommands::ConnectToServer)
+              help::ConnectServerTopic, run(C::ConnectServer))
         .item(QStringLiteral("CpSrvMnu"), QStringLiteral("Copy DataBase to Server..."),
-              help::CopyToServerTopic, &ServerCommands::CopyToServer);
+              help::CopyToServerTopic, run(C::CopyToServer));
     if (QAction *all = bar->findChild<QAction *>(QStringLiteral("ShAllMnu")))
         all->setShortcut(ShowAllRecordsKey);
     placeWindowAndHelpLast(bar, bar->findChild<QMenu *>(QStringLiteral("WnLst")),
@@ -199,7 +209,8 @@ QWidget *MDIForm1::buildToolBar()
             connect(button, &SSCommand::mouseMove, this, [this] { Label1->clear(); });
         else
             connect(button, &SSCommand::mouseUp, this, [this] { Label1->clear(); });
-        connectCommand(button, &SSCommand::clicked, this, b.command);
+        const CommandId command = b.command;
+        connectCommand(button, &SSCommand::clicked, this, [command] { commands::run(command); });
     }
     Command3D[2]->setEnabled(false);
 
@@ -308,21 +319,3 @@ void MDIForm1::closeEvent(QCloseEvent *event)
     event->accept();
     QCoreApplication::quit();
 }
-
-namespace StatusPanels {
-void setDirectory(const QString &text)
-{
-    if (MDIForm1 *frame = MDIForm1::instance())
-        frame->setDirectoryPanel(text);
-}
-void setDatabase(const QString &text)
-{
-    if (MDIForm1 *frame = MDIForm1::instance())
-        frame->setDatabasePanel(text);
-}
-void setMessage(const QString &text)
-{
-    if (MDIForm1 *frame = MDIForm1::instance())
-        frame->setMessagePanel(text);
-}
-} // namespace StatusPanels

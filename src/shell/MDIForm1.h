@@ -57,10 +57,3 @@ private:
     QWidget *m_statusBar = nullptr;
     QString m_message;
 };
-
-// Writes the status panels when the frame exists; does nothing otherwise.
-namespace StatusPanels {
-void setDirectory(const QString &text);
-void setDatabase(const QString &text);
-void setMessage(const QString &text);
-} // namespace StatusPanels

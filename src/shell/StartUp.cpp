@@ -1,10 +1,10 @@
 #include "StartUp.h"
 
-#include "AppState.h"
-#include "DataDirectoryFile.h"
+#include "state/AppState.h"
+#include "state/DataDirectoryFile.h"
 #include "Form2.h"
 #include "MDIForm1.h"
-#include "MainCommands.h"
+#include "state/CommandTable.h"
 
 #include "database/ChooseDB.h"
 #include "exchange/windows/ServerCommands.h"
@@ -16,8 +16,8 @@
 #include "platform/frame/Twips.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
-#include "CurrentPlace.h"
-#include "ShellError.h"
+#include "state/CurrentPlace.h"
+#include "state/ShellError.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -126,7 +126,7 @@ bool openDatabaseFromCommandLine(const QString &path)
         return false;
     }
 
-    MainCommands::ChooseTable();
+    commands::run(CommandId::ChooseTable);
     auto &chooser = Forms::get<ChooseDB>();
     placeBesideSplash(chooser);
     const int row = chooser.File1->fileNames().indexOf(file.fileName());

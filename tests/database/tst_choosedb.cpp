@@ -10,7 +10,7 @@
 #include "engine/Recordset.h"
 #include "reports/Form11.h"
 #include "reports/Form12.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "shell/MDIForm1.h"
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"

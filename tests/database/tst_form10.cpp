@@ -6,7 +6,7 @@
 #include "platform/controls/Grid.h"
 #include "platform/dialogs/MsgBox.h"
 #include "engine/Database.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "shell/MDIForm1.h"
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"

@@ -7,7 +7,7 @@
 #include "platform/controls/SSCheck.h"
 #include "platform/controls/SSCommand.h"
 #include "engine/Database.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "shell/MDIForm1.h"
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"

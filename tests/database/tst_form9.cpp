@@ -7,10 +7,10 @@
 #include "platform/frame/FormRegistry.h"
 #include "platform/controls/SSCheck.h"
 #include "engine/Database.h"
-#include "shell/AppState.h"
-#include "shell/CurrentPlace.h"
+#include "state/AppState.h"
+#include "state/CurrentPlace.h"
 #include "shell/MDIForm1.h"
-#include "shell/MainCommands.h"
+#include "state/CommandTable.h"
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
@@ -33,7 +33,7 @@ Form9 &window() { return Forms::get<Form9>(); }
 // As the Create Table commands open the window.
 Form9 &openWindow()
 {
-    MainCommands::CreateTable();
+    commands::run(CommandId::CreateTable);
     return window();
 }
 

@@ -16,8 +16,8 @@
 #include "engine/Database.h"
 #include "engine/Recordset.h"
 #include "records/Form5.h"
-#include "shell/AppState.h"
-#include "shell/CurrentPlace.h"
+#include "state/AppState.h"
+#include "state/CurrentPlace.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>

@@ -26,9 +26,9 @@
 #include "exchange/windows/ConnectServerWindow.h"
 #include "platform/dialogs/MsgBox.h"
 #include "engine/Database.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "shell/CommandLine.h"
-#include "shell/CurrentPlace.h"
+#include "state/CurrentPlace.h"
 #include "shell/MDIForm1.h"
 #include "shell/StartUp.h"
 

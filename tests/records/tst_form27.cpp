@@ -10,7 +10,7 @@
 #include "engine/Recordset.h"
 #include "records/Form27.h"
 #include "records/Form5.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"

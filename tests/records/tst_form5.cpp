@@ -13,11 +13,11 @@
 #include "engine/Recordset.h"
 #include "records/Form5.h"
 #include "records/ShowRecordWindow.h"
-#include "shell/AppState.h"
-#include "shell/CommonProcedures.h"
+#include "state/AppState.h"
+#include "state/CommonProcedures.h"
 #include "shell/Form2.h"
 #include "shell/MDIForm1.h"
-#include "shell/MainCommands.h"
+#include "state/CommandTable.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
@@ -1023,7 +1023,7 @@ void TestForm5::exitStoresTypingFirst()
     type(3, age);
     bool closed = true;
     if (how == QLatin1String("Exit"))
-        MainCommands::Exit();
+        commands::run(CommandId::Exit);
     else
         closed = frame->close();
     QCOMPARE(msg.unexpected().size(), answer ? 1 : 0);

@@ -12,7 +12,7 @@
 #include "reports/Form11.h"
 #include "reports/Form12.h"
 #include "reports/Form13.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "shell/MDIForm1.h"
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"

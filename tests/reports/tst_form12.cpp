@@ -6,7 +6,7 @@
 #include "platform/controls/SSOption.h"
 #include "reports/Form11.h"
 #include "reports/Form12.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"

@@ -11,7 +11,7 @@
 #include "reports/Form12.h"
 #include "reports/Form14.h"
 #include "reports/Form15.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"

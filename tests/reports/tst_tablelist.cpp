@@ -10,7 +10,7 @@
 #include "platform/printing/TextPageDevice.h"
 #include "reports/TableListLayout.h"
 #include "reports/TableListReport.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "support/ExpectEngineError.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"

@@ -1,6 +1,6 @@
 #include "support_shell.h"
 
-#include "shell/DataDirectoryFile.h"
+#include "state/DataDirectoryFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,11 +11,11 @@
 #include "platform/sysinfo/FakeSystemInfo.h"
 #include "records/Form5.h"
 #include "records/ShowRecordWindow.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "shell/FAB.h"
 #include "shell/Form4.h"
 #include "shell/MDIForm1.h"
-#include "shell/MainCommands.h"
+#include "state/CommandTable.h"
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
@@ -77,7 +77,7 @@ private slots:
 
     void childWindow()
     {
-        MainCommands::ChooseTable();
+        commands::run(CommandId::ChooseTable);
         auto &chooser = Forms::get<ChooseDB>();
         expectAllNamed(&chooser);
         QCOMPARE(accessibleName(chooser.File1), QStringLiteral("DataBases"));
@@ -124,7 +124,7 @@ private slots:
             QCOMPARE(accessibleName(static_cast<FAB &>(form).CommandOK), QStringLiteral("OK"));
             QCOMPARE(form.windowIcon().cacheKey(), gui->frame().windowIcon().cacheKey());
         });
-        MainCommands::About();
+        commands::run(CommandId::About);
         QVERIFY(seen);
     }
 

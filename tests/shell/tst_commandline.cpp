@@ -3,7 +3,7 @@
 #include "platform/controls/FileList.h"
 #include "platform/frame/FormRegistry.h"
 #include "platform/controls/SSCommand.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "shell/CommandLine.h"
 #include "shell/Form2.h"
 #include "shell/MDIForm1.h"

@@ -12,7 +12,8 @@
 #include "platform/data/BoundTextBox.h"
 #include "platform/data/DataControl.h"
 #include "records/Form5.h"
-#include "shell/AppState.h"
+#include "state/CurrentPlace.h"
+#include "state/AppState.h"
 #include "shell/Form2.h"
 #include "shell/Form4.h"
 #include "shell/MDIForm1.h"
@@ -408,15 +409,15 @@ private slots:
 
     void statusPanelsWriteTheFrame()
     {
-        StatusPanels::setDirectory(QStringLiteral("/data"));
-        StatusPanels::setDatabase(QStringLiteral("SHOP.MDB - Customers"));
+        emit CurrentPlace::instance().directoryShown(QStringLiteral("/data"));
+        emit CurrentPlace::instance().databaseShown(QStringLiteral("SHOP.MDB - Customers"));
         QCOMPARE(frame().findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("/data"));
         QCOMPARE(frame().findChild<QLabel *>(QStringLiteral("Label5"))->text(),
                  QStringLiteral("SHOP.MDB - Customers"));
         QVERIFY(frame().findChild<QWidget *>(QStringLiteral("Panel3D1")));
         QVERIFY(frame().findChild<QWidget *>(QStringLiteral("Panel3D2")));
         gui->destroyFrame();
-        StatusPanels::setDirectory(QStringLiteral("/elsewhere")); // no frame: nothing happens
+        emit CurrentPlace::instance().directoryShown(QStringLiteral("/elsewhere")); // no frame: nothing happens
         gui->recreateFrame();
     }
 

@@ -11,9 +11,9 @@
 #include "platform/controls/FileList.h"
 #include "platform/controls/FileSystemSource.h"
 #include "platform/frame/FormRegistry.h"
-#include "shell/AppState.h"
-#include "shell/DataDirectoryFile.h"
-#include "shell/CurrentPlace.h"
+#include "state/AppState.h"
+#include "state/DataDirectoryFile.h"
+#include "state/CurrentPlace.h"
 #include "shell/Form4.h"
 #include "shell/MDIForm1.h"
 

@@ -11,11 +11,11 @@
 #include "records/Form27.h"
 #include "records/Form5.h"
 #include "records/ShowRecordWindow.h"
-#include "shell/AppState.h"
-#include "shell/CommonProcedures.h"
+#include "state/AppState.h"
+#include "state/CommonProcedures.h"
 #include "shell/Form4.h"
 #include "shell/MDIForm1.h"
-#include "shell/MainCommands.h"
+#include "state/CommandTable.h"
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
@@ -91,7 +91,7 @@ QStringList windowMenuEntries(QMenu *menu)
 Form10 &openDefineTable()
 {
     Form9 &create = Forms::get<Form9>();
-    MainCommands::CreateTable();
+    commands::run(CommandId::CreateTable);
     create.Text3->setText(QStringLiteral("Orders"));
     create.Command1->click();
     Form10 &define = Forms::get<Form10>();
@@ -101,7 +101,7 @@ Form10 &openDefineTable()
 
 Form27 &openQueryAtComparison()
 {
-    MainCommands::Query();
+    commands::run(CommandId::Query);
     Form27 &q = Forms::get<Form27>();
     q.Command2->click(); // Define
     clickEntry(q.List1, QStringLiteral("Name"));
@@ -130,15 +130,15 @@ private slots:
     void tabFollowsReadingOrder()
     {
         ScriptedMsgBox boxes;
-        MainCommands::SetUp();
+        commands::run(CommandId::SetUp);
         QCOMPARE(tabWalk(&Forms::get<Form4>(), "Text1"),
                  (QStringList {"Text1", "Drive1", "Dir1", "Command1", "Command2", "Command3"}));
-        MainCommands::CreateDatabase();
+        commands::run(CommandId::CreateDatabase);
         QCOMPARE(tabWalk(&Forms::get<Form18>(), "Text1"),
                  (QStringList {"Text1", "Text2", "Command3D1", "Dir1", "Command3D2", "Check3D1",
                                "Check3D2"}));
         // Was: name, Change Directory, Create Table, Exit, Change DataBase, then the boxes.
-        MainCommands::CreateTable();
+        commands::run(CommandId::CreateTable);
         QCOMPARE(tabWalk(&Forms::get<Form9>(), "Text1"),
                  (QStringList {"Text1", "Text2", "Text3", "Check3D1", "Check3D2", "File1", "Dir1",
                                "Command1", "Command2"}));
@@ -146,9 +146,9 @@ private slots:
         QCOMPARE(tabWalk(&define, "Text1"),
                  (QStringList {"Text1", "List2", "Text2", "List1", "Grid1", "Text3", "Command1",
                                "Command2", "Command3"}));
-        MainCommands::ChooseTable();
+        commands::run(CommandId::ChooseTable);
         QCOMPARE(tabWalk(&Forms::get<ChooseDB>(), "File1"), (QStringList {"File1", "List1"}));
-        MainCommands::Query();
+        commands::run(CommandId::Query);
         QCOMPARE(tabWalk(&Forms::get<Form27>(), "List3"),
                  (QStringList {"List3", "List1", "List4", "Text1", "List2", "Command2", "Command3",
                                "Command1"}));
@@ -158,7 +158,7 @@ private slots:
     {
         ScriptedMsgBox boxes;
         // Set-up: Exit hides the lists and the window.
-        MainCommands::SetUp();
+        commands::run(CommandId::SetUp);
         Form4 &setup = Forms::get<Form4>();
         QVERIFY(QTest::qWaitForWindowActive(&setup));
         setup.Command2->click(); // Change
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(setup.Dir1->isHidden());
 
         // Create table: Exit minimises it.
-        MainCommands::CreateTable();
+        commands::run(CommandId::CreateTable);
         Form9 &create = Forms::get<Form9>();
         create.Text3->setText(QStringLiteral("half typed"));
         key(create.Text3, Qt::Key_Escape);
@@ -197,7 +197,7 @@ private slots:
     {
         ScriptedMsgBox boxes;
         // Create database: Enter processes the name, and Enter on the path then creates.
-        MainCommands::CreateDatabase();
+        commands::run(CommandId::CreateDatabase);
         Form18 &newDb = Forms::get<Form18>();
         newDb.Check3D2->click(); // keep the directory
         QTest::keyClicks(newDb.Text2, QStringLiteral("NEWBOOKS"));
@@ -211,7 +211,7 @@ private slots:
 
         // Create table: Enter in the name box runs Create Table.
         chooseTable(Shop, QStringLiteral("Customers"));
-        MainCommands::CreateTable();
+        commands::run(CommandId::CreateTable);
         Form9 &create = Forms::get<Form9>();
         boxes.expect(QStringLiteral("Must Name !"), QStringLiteral("Name Table"));
         key(create.Text3, Qt::Key_Return);
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(Forms::ifLoaded<Form10>() && Forms::ifLoaded<Form10>()->isFormVisible());
 
         // A focused button: Enter presses it, in a separate window as in a child.
-        MainCommands::SetUp();
+        commands::run(CommandId::SetUp);
         Form4 &setup = Forms::get<Form4>();
         key(setup.Command2, Qt::Key_Return); // Change
         QVERIFY(setup.Dir1->isVisible());
@@ -307,7 +307,7 @@ private slots:
             QVERIFY2(w->fontMetrics().horizontalAdvance(text) + margin <= w->width(),
                      qPrintable(w->objectName() + ": " + text));
         };
-        MainCommands::CreateDatabase();
+        commands::run(CommandId::CreateDatabase);
         Form18 &newDb = Forms::get<Form18>();
         newDb.Check3D1->click(); // the directory list: four rows at least, names whole
         QVERIFY(newDb.Dir1->isVisible());
@@ -335,9 +335,9 @@ private slots:
     void separateWindowsStayAboveAndAreListed()
     {
         ScriptedMsgBox boxes;
-        MainCommands::ChooseTable();
-        MainCommands::SetUp();
-        MainCommands::Query();
+        commands::run(CommandId::ChooseTable);
+        commands::run(CommandId::SetUp);
+        commands::run(CommandId::Query);
         Form4 &setup = Forms::get<Form4>();
         Form27 &q = Forms::get<Form27>();
         for (Form *f : std::initializer_list<Form *> {&setup, &q}) {
@@ -378,7 +378,7 @@ private slots:
 
     void childWindowsAreNotMaximised()
     {
-        MainCommands::ChooseTable();
+        commands::run(CommandId::ChooseTable);
         QMdiSubWindow *sub = Forms::get<ChooseDB>().subWindow();
         QVERIFY(sub);
         QVERIFY(!sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));

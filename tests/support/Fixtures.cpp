@@ -4,8 +4,8 @@
 #include "engine/Database.h"
 #include "engine/FieldValues.h"
 #include "engine/Recordset.h"
-#include "shell/AppState.h"
-#include "shell/CurrentPlace.h"
+#include "state/AppState.h"
+#include "state/CurrentPlace.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 
+#include "shell/Commands.h"
+
 #include <QStandardPaths>
 
 TestEnvironment::TestEnvironment(const QLocale &locale)
@@ -7,6 +9,9 @@ TestEnvironment::TestEnvironment(const QLocale &locale)
     , m_oldHome(qgetenv("HOME"))
     , m_oldConfig(qgetenv("XDG_CONFIG_HOME"))
 {
+    // The windows run shared commands through the table the main window fills; a window
+    // tested without the main window runs the same ones.
+    installCommands();
     QDir(root()).mkpath(QStringLiteral("home/data"));
     QDir(root()).mkpath(QStringLiteral("config"));
     qputenv("HOME", home().toLocal8Bit());

@@ -6,9 +6,9 @@
 #include "platform/dialogs/FileDialog.h"
 #include "platform/dialogs/MsgBox.h"
 #include "engine/Database.h"
-#include "shell/AppState.h"
-#include "shell/CommonProcedures.h"
-#include "shell/MDIForm1.h"
+#include "state/CommandTable.h"
+#include "state/AppState.h"
+#include "state/CommonProcedures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -90,7 +90,7 @@ void ImportCsv()
 {
     if (!DatabaseGuard())
         return;
-    QWidget *owner = MDIForm1::instance();
+    QWidget *owner = commands::mainWindow();
     const QString path = filedialog::getOpenFileName(owner, ImportTitle, startFolder(), Filter);
     if (path.isEmpty())
         return;
@@ -116,7 +116,7 @@ void ExportCsv()
 {
     if (!DatabaseAndTableGuard())
         return;
-    QWidget *owner = MDIForm1::instance();
+    QWidget *owner = commands::mainWindow();
     const engine::Database db = engine::Database::open(appState().CurrentDatabase);
     // A look-up's records are what goes out: the name says so.
     const bool lookup = appState().RecordSource != appState().CurrentTable;

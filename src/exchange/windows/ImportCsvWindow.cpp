@@ -10,7 +10,7 @@
 #include "platform/frame/Twips.h"
 #include "platform/controls/WindowParts.h"
 #include "engine/FieldValues.h"
-#include "shell/CurrentPlace.h"
+#include "state/CurrentPlace.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,11 +7,10 @@
 #include "exchange/ExchangeError.h"
 #include "platform/dialogs/MsgBox.h"
 #include "engine/EngineError.h"
-#include "shell/AppState.h"
-#include "shell/CommonProcedures.h"
-#include "shell/CurrentPlace.h"
-#include "shell/MDIForm1.h"
-#include "shell/MainCommands.h"
+#include "state/AppState.h"
+#include "state/CommonProcedures.h"
+#include "state/CurrentPlace.h"
+#include "state/CommandTable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,7 +26,7 @@ void makeCurrent(const engine::Database &database)
 {
     CurrentPlace::setServerDatabase(database);
     // Its tables are what the user picks from next.
-    MainCommands::ChooseTable();
+    commands::run(CommandId::ChooseTable);
 }
 
 void copyInto(const engine::Database &source, const engine::Database &target)
@@ -39,7 +38,7 @@ void copyInto(const engine::Database &source, const engine::Database &target)
         qint64 records = 0;
         { // the progress dialog goes before any message box shows
             ExchangeCommands::ProgressWindow progress(
-                MDIForm1::instance(),
+                commands::mainWindow(),
                 QStringLiteral("Copying %1 to %2...").arg(from, to));
             records = copy.run(progress.progress());
         }
@@ -63,7 +62,7 @@ void copyInto(const engine::Database &source, const engine::Database &target)
 
 void ConnectToServer()
 {
-    auto *window = new ConnectServerWindow(ConnectTitle, &makeCurrent, MDIForm1::instance());
+    auto *window = new ConnectServerWindow(ConnectTitle, &makeCurrent, commands::mainWindow());
     window->show();
 }
 
@@ -94,7 +93,7 @@ void CopyToServer()
         = engine::Database::open(current, engine::Database::Access::ReadOnly);
     auto *window = new ConnectServerWindow(
         CopyTitle, [source](const engine::Database &target) { copyInto(source, target); },
-        MDIForm1::instance());
+        commands::mainWindow());
     // The database to copy into is a new one: its name is asked for every time.
     ServerAddress address = ConnectServerWindow::lastAddress();
     address.database.clear();
@@ -115,7 +114,7 @@ bool OpenFromCommandLine(const QString &uri)
             return false;
         }
     }
-    auto *window = new ConnectServerWindow(ConnectTitle, &makeCurrent, MDIForm1::instance());
+    auto *window = new ConnectServerWindow(ConnectTitle, &makeCurrent, commands::mainWindow());
     window->setUri(uri, ServerAddress::fromUri(uri).value_or(ServerAddress()));
     window->askPassword();
     window->show();

@@ -5,8 +5,8 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/FieldValues.h"
-#include "shell/AppState.h"
-#include "shell/CommonProcedures.h"
+#include "state/AppState.h"
+#include "state/CommonProcedures.h"
 
 #include <QtTest>
 

@@ -73,6 +73,11 @@ public:
     static void setLookupNote(const QString &note);
 
 signals:
+    // The status bar's texts: the current directory, the database panel
+    // (databasePanelText) and the line about what was just done. The main window shows them.
+    void directoryShown(const QString &text);
+    void databaseShown(const QString &text);
+    void messageShown(const QString &text);
     void directoryChanged(const QString &path);
     void databaseChanged(const QString &path);
     void databaseCreated(const QString &path);

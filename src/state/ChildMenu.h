@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -53,7 +54,7 @@ public:
     enum class State { Normal, Greyed, Inert };
 
     // The template with the database chooser's texts; every item runs the common
-    // command (ChildCommands.h) for the owner unless a handler replaces it.
+    // command (CommandTable.h) for the owner unless a handler replaces it.
     ChildMenu(Form &owner, int digit);
 
     ChildMenu &setText(Command command, const QString &text);
@@ -119,3 +120,6 @@ private:
     QHash<int, QAction *> m_actions;
     QHash<int, QMenu *> m_builtMenus;
 };
+
+// Show All Records' key on every menu bar that has the command.
+inline const QKeySequence ShowAllRecordsKey{Qt::CTRL | Qt::SHIFT | Qt::Key_A};

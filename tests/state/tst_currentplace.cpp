@@ -19,11 +19,11 @@
 #include "records/Form27.h"
 #include "records/Form5.h"
 #include "reports/Form11.h"
-#include "shell/AppState.h"
-#include "shell/CurrentPlace.h"
+#include "state/AppState.h"
+#include "state/CurrentPlace.h"
 #include "shell/Form4.h"
 #include "shell/MDIForm1.h"
-#include "shell/MainCommands.h"
+#include "state/CommandTable.h"
 
 #include <QAction>
 #include <QDir>
@@ -102,7 +102,7 @@ private slots:
         QTest::mouseClick(setup.Command3, Qt::LeftButton);
         QCOMPARE(QDir(chooser().File1->path()), QDir(gui->env().data()));
 
-        MainCommands::ShowCreateTableWindow();
+        Forms::get<Form9>().showForm();
         Form9 &createTable = Forms::get<Form9>();
         createTable.Check3D1->click();
         clickDirectory(createTable.Dir1, sub);
@@ -123,7 +123,7 @@ private slots:
         ScriptedMsgBox boxes;
         clickEntry(chooser().File1, Shop);
         clickEntry(chooser().List1, QStringLiteral("Customers"));
-        MainCommands::CreateDatabase();
+        commands::run(CommandId::CreateDatabase);
         Form18 &create = Forms::get<Form18>();
         create.Check3D1->click();
         clickDirectory(create.Dir1, sub);
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(frame().directoryPanel(), sub);
         QCOMPARE(frame().databasePanel(), QStringLiteral("SHOP.MDB - Customers"));
 
-        MainCommands::BrowseFromMenu();
+        commands::run(CommandId::Browse);
         Form5 &record = Forms::get<Form5>();
         QCOMPARE(record.Data1->database().filePath(), gui->env().data() + QStringLiteral("/") + Shop);
         QCOMPARE(record.Label3[1]->text(), QStringLiteral("Name"));
@@ -146,7 +146,7 @@ private slots:
         createDatabase(QStringLiteral("OTHER.MDB"), {table(QStringLiteral("Customers"))});
         clickEntry(chooser().File1, Shop);
         clickEntry(chooser().List1, QStringLiteral("Customers"));
-        MainCommands::CreateTable();
+        commands::run(CommandId::CreateTable);
         Form9 &createTable = Forms::get<Form9>();
         createTable.Check3D2->click();
         clickEntry(createTable.File1, QStringLiteral("OTHER.MDB"));
@@ -177,7 +177,7 @@ private slots:
     {
         ScriptedMsgBox boxes;
         chooser().showForm();
-        MainCommands::CreateDatabase();
+        commands::run(CommandId::CreateDatabase);
         Form18 &create = Forms::get<Form18>();
         create.Check3D2->click();
         QTest::keyClicks(create.Text2, QStringLiteral("NEWSHOP"));
@@ -228,7 +228,7 @@ private slots:
         createDatabase(QStringLiteral("BOOKS.MDB"),
                        {table(QStringLiteral("Titles"), {text(QStringLiteral("Title"), 40)})});
         chooseTable(QStringLiteral("BOOKS.MDB"), QStringLiteral("Titles"));
-        MainCommands::CreateTable();
+        commands::run(CommandId::CreateTable);
         Form9 &createTable = Forms::get<Form9>();
         QTest::keyClicks(createTable.Text3, QStringLiteral("Codes"));
         createTable.Command1->click();
@@ -548,7 +548,7 @@ private slots:
         type(record.Text1[1], QStringLiteral("Bo"));
         type(record.Text1[3], QStringLiteral("41"));
 
-        MainCommands::CreateDatabase();
+        commands::run(CommandId::CreateDatabase);
         Form18 &create = Forms::get<Form18>();
         create.Check3D2->click();
         QTest::keyClicks(create.Text2, QStringLiteral("FRESH"));

@@ -1,7 +1,6 @@
 #include "CurrentPlace.h"
 
 #include "AppState.h"
-#include "MDIForm1.h"
 #include "ShellError.h"
 
 #include "exchange/ServerAddress.h"
@@ -22,7 +21,7 @@ void CurrentPlace::setDirectory(const QString &path)
     if (!info.isDir() || !QDir::setCurrent(info.absoluteFilePath()))
         throw ShellError(ShellError::FolderNotFound, path);
     const QString current = QDir::currentPath();
-    StatusPanels::setDirectory(current);
+    emit instance().directoryShown(current);
     emit instance().directoryChanged(current);
 }
 
@@ -130,7 +129,7 @@ void CurrentPlace::showDatabase()
     QString text = databasePanelText();
     if (!instance().m_lookupNote.isEmpty() && !text.isEmpty())
         text += QStringLiteral(" - ") + instance().m_lookupNote;
-    StatusPanels::setDatabase(text);
+    emit instance().databaseShown(text);
 }
 
 void CurrentPlace::setLookupNote(const QString &note)
@@ -144,7 +143,7 @@ void CurrentPlace::setLookupNote(const QString &note)
 void CurrentPlace::showMessage(const QString &text)
 {
     instance().m_message = text;
-    StatusPanels::setMessage(text);
+    emit instance().messageShown(text);
 }
 
 QString CurrentPlace::message()

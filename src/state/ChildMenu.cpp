@@ -1,13 +1,8 @@
 #include "ChildMenu.h"
 
-#include "ChildCommands.h"
-#include "MainCommands.h"
+#include "CommandTable.h"
 #include "MenuPlacement.h"
 #include "OwnHelpTopics.h"
-
-#include "exchange/windows/ExchangeCommands.h"
-#include "exchange/windows/ServerCommands.h"
-#include "records/LookupCount.h"
 
 #include "platform/frame/Form.h"
 #include "platform/frame/MenuBuilder.h"
@@ -15,6 +10,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <optional>
 
 namespace {
 using C = ChildMenu::Command;
@@ -65,40 +61,45 @@ const TemplateEntry &entry(C command)
     return Entries[0];
 }
 
-// What an item does unless the window gives it its own handler. Delete Table, Close,
-// Join Tables, Save Change and Print Report belong to each window; without a handler
-// they do nothing.
+// The shared command an item runs unless the window gives it its own handler. Delete
+// Table, Close, Join Tables, Save Change and Print Report belong to each window; without a
+// handler they do nothing.
+std::optional<CommandId> sharedCommand(C command)
+{
+    switch (command) {
+    case C::CreateDatabase: return CommandId::CreateDatabase;
+    case C::ChooseTable: return CommandId::ChooseTable;
+    case C::CreateTable: return CommandId::CreateTable;
+    case C::AddRecord: return CommandId::AddRecord;
+    case C::Change: return CommandId::ChangeRecords;
+    case C::Query: return CommandId::Query;
+    case C::Delete: return CommandId::Delete;
+    case C::Browse: return CommandId::Browse;
+    case C::SetUp: return CommandId::SetUp;
+    case C::CustomPage: return CommandId::CustomPage;
+    case C::Labels: return CommandId::Labels;
+    case C::TableList: return CommandId::TableList;
+    case C::PrinterSetup: return CommandId::PrinterSetup;
+    case C::HelpContents: return CommandId::HelpContents;
+    case C::HelpSearch: return CommandId::HelpSearch;
+    case C::About: return CommandId::About;
+    case C::ImportCsv: return CommandId::ImportCsv;
+    case C::ExportCsv: return CommandId::ExportCsv;
+    case C::ConnectServer: return CommandId::ConnectServer;
+    case C::CopyToServer: return CommandId::CopyToServer;
+    case C::ShowAllRecords: return CommandId::ShowAllRecords;
+    default: return std::nullopt;
+    }
+}
+
 std::function<void()> commonHandler(C command, Form &self)
 {
+    const std::optional<CommandId> id = sharedCommand(command);
+    if (!id)
+        return {};
     Form *form = &self;
-    switch (command) {
-    case C::CreateDatabase:
-        return [form] {
-            ChildCommands::minimise(*form);
-            MainCommands::CreateDatabase();
-        };
-    case C::ChooseTable: return [form] { ChildCommands::ChooseTable(*form); };
-    case C::CreateTable: return [form] { ChildCommands::CreateTable(*form); };
-    case C::AddRecord: return [form] { ChildCommands::AddRecord(*form); };
-    case C::Change: return [form] { ChildCommands::Change(*form); };
-    case C::Query: return [form] { ChildCommands::Query(*form); };
-    case C::Delete: return [form] { ChildCommands::Delete(*form); };
-    case C::Browse: return [form] { ChildCommands::Browse(*form); };
-    case C::SetUp: return [] { ChildCommands::SetUp(); };
-    case C::CustomPage: return [form] { ChildCommands::CustomPage(*form); };
-    case C::Labels: return [form] { ChildCommands::Labels(*form); };
-    case C::TableList: return [form] { ChildCommands::TableList(*form); };
-    case C::PrinterSetup: return [] { ChildCommands::PrinterSetup(); };
-    case C::HelpContents: return [] { ChildCommands::HelpContents(); };
-    case C::HelpSearch: return [] { ChildCommands::HelpSearch(); };
-    case C::About: return [] { ChildCommands::About(); };
-    case C::ImportCsv: return [] { ExchangeCommands::ImportCsv(); };
-    case C::ExportCsv: return [] { ExchangeCommands::ExportCsv(); };
-    case C::ConnectServer: return [] { ServerCommands::ConnectToServer(); };
-    case C::CopyToServer: return [] { ServerCommands::CopyToServer(); };
-    case C::ShowAllRecords: return [] { ShowAllRecords(); };
-    default: return {};
-    }
+    const CommandId shared = *id;
+    return [shared, form] { commands::run(shared, form); };
 }
 } // namespace
 

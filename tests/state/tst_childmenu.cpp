@@ -11,8 +11,8 @@
 #include "engine/Database.h"
 #include "engine/Recordset.h"
 #include "records/Form5.h"
-#include "shell/AppState.h"
-#include "shell/ChildMenu.h"
+#include "state/AppState.h"
+#include "state/ChildMenu.h"
 #include "shell/Form4.h"
 #include "shell/MDIForm1.h"
 

@@ -1,0 +1,326 @@
+#include "Commands.h"
+
+#include "AboutRows.h"
+#include "FAB.h"
+#include "Form2.h"
+#include "Form4.h"
+#include "MDIForm1.h"
+#include "Product.h"
+
+#include "database/ChooseDB.h"
+#include "database/Form18.h"
+#include "database/Form9.h"
+#include "engine/EngineError.h"
+#include "exchange/windows/ExchangeCommands.h"
+#include "exchange/windows/ServerCommands.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/dialogs/PrinterDialog.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/frame/MdiFrame.h"
+#include "platform/help/Help.h"
+#include "records/Form27.h"
+#include "records/Form5.h"
+#include "records/LookupCount.h"
+#include "records/ShowRecordWindow.h"
+#include "reports/Form11.h"
+#include "reports/Form12.h"
+#include "reports/Form14.h"
+#include "reports/Form15.h"
+#include "state/AppState.h"
+#include "state/CommandTable.h"
+#include "state/CommonProcedures.h"
+#include "state/CurrentPlace.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QStringList>
+#include <optional>
+
+namespace {
+// A command run from a child window's menu minimises that window first.
+void minimise(Form *self)
+{
+    if (self)
+        self->setFormState(Form::State::Minimized);
+}
+
+Form *activeChild()
+{
+    MdiFrame *frame = FormRegistry::instance().frame();
+    Form *form = frame ? frame->activeForm() : nullptr;
+    if (!form)
+        MsgBox(QStringLiteral("No Forms are active"), MsgBoxStyle::Notice,
+               QStringLiteral("No Active Form"));
+    return form;
+}
+
+// The report commands of the child menus have no guard of their own: LoadFieldNames
+// shows the guard's message, and then the report window has nothing to list, so the
+// command ends.
+bool loadFieldNamesForReport()
+{
+    AppState &s = appState();
+    LoadFieldNames(s.CurrentDatabase, s.RecordSource, s.FieldNames, s.FieldUpperBound);
+    return !s.CurrentDatabase.isEmpty() && !s.RecordSource.isEmpty();
+}
+
+// Shows the Reports window; the first time (its field list not yet visible) the list
+// is filled from FieldNames and SelectedFieldCount cleared. ReportType is set to type
+// when given, whether the list was filled now or before; the window's list header
+// follows it.
+void showFieldPicker(std::optional<qint16> type)
+{
+    auto &reports = Forms::get<Form11>();
+    reports.showForm();
+    reports.fillFieldList();
+    // Set whether or not the list was already shown: a Table List after a Custom Page
+    // must not make a custom page.
+    if (type)
+        appState().ReportType = *type;
+    reports.followReportType();
+}
+
+// Fills the label print window's field list and shows the label settings window.
+void showLabelSettings()
+{
+    const AppState &s = appState();
+    QStringList names;
+    for (int i = 0; i <= s.FieldUpperBound && i < AppState::FieldSlots; ++i)
+        names << s.FieldNames[size_t(i)];
+    // Replaced, not added to: a second Labels command must not list the fields twice.
+    Forms::get<Form14>().setFieldList(names);
+    Forms::get<Form15>().showForm15();
+}
+
+void createDatabase(Form *self)
+{
+    minimise(self);
+    auto &create = Forms::get<Form18>();
+    create.showForm();
+    if (create.Text1)
+        create.Text1->setText(QDir::currentPath());
+}
+
+void chooseTable(Form *self)
+{
+    // The window buttons wake up with the chooser opened from the main window only.
+    if (self)
+        minimise(self);
+    else if (MDIForm1 *frame = MDIForm1::instance())
+        frame->setWindowButtonsEnabled(true);
+    Forms::get<ChooseDB>().showForm();
+}
+
+// Fills the create-table window's directory and database boxes and shows it.
+void createTable(Form *self)
+{
+    if (!DatabaseGuard())
+        return;
+    minimise(self);
+    auto &createTable = Forms::get<Form9>();
+    createTable.Text1->setText(QDir::currentPath());
+    createTable.Text2->setText(CurrentPlace::databaseName());
+    createTable.Text2->setToolTip(appState().CurrentDatabase);
+    createTable.showForm();
+}
+
+// Guards ending in " !"; a new record in the record window, laid out for the current
+// table, with the caption "Add Record" and help number 4100.
+void addRecord(Form *self)
+{
+    if (!DatabaseAndTableGuard())
+        return;
+    auto &record = Forms::get<Form5>();
+    record.setCaption(QStringLiteral("Add Record"));
+    record.setHelpContextId(4100);
+    record.setFormState(Form::State::Normal);
+    minimise(self);
+    record.showForm();
+    record.beginAddRecord();
+}
+
+// Guards ending in " !"; the record source's records laid out to be changed, help
+// number 4200, then the caption: a child menu changes one record, the main window
+// records.
+void changeRecords(Form *self)
+{
+    if (!DatabaseAndTableGuard())
+        return;
+    AppState &s = appState();
+    s.RecordWindowMode = 9;
+    minimise(self);
+    ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
+    auto &record = Forms::get<Form5>();
+    record.setHelpContextId(4200);
+    record.setCaption(self ? QStringLiteral("Change Record") : QStringLiteral("Change Records"));
+    s.RecordWindowMode = 0;
+}
+
+void query(Form *)
+{
+    if (!DatabaseAndTableGuard())
+        return;
+    appState().RecordWindowMode = 1;
+    Forms::get<Form27>().showForm();
+}
+
+// "Must Choose Table !" for a missing database or table; the record source's records,
+// help number 4700.
+void browse(Form *self)
+{
+    if (!BrowseGuard())
+        return;
+    AppState &s = appState();
+    minimise(self);
+    ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
+    Forms::get<Form5>().setHelpContextId(4700);
+}
+
+void browseFromButton(Form *)
+{
+    if (!DatabaseAndTableGuard(GuardText::Plain))
+        return;
+    AppState &s = appState();
+    ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
+    // F1 must open the topic of what the window now shows, not of its last purpose.
+    Forms::get<Form5>().setHelpContextId(4700);
+}
+
+void deleteRecord(Form *)
+{
+    auto &record = Forms::get<Form5>();
+    record.setCaption(QStringLiteral("Delete Record"));
+    record.setHelpContextId(3300);
+    record.setFormState(Form::State::Normal);
+    record.showForm();
+}
+
+// The record window in its normal state showing the record source, then its own Delete:
+// asks, and deletes the current record.
+void deleteCurrent(Form *)
+{
+    AppState &s = appState();
+    auto &record = Forms::get<Form5>();
+    // A failure here is reported like every failure of Delete, and Delete goes on.
+    try {
+        record.setFormState(Form::State::Normal);
+        ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
+    } catch (const engine::EngineError &) {
+        MsgBox(QStringLiteral("No Current Record"), MsgBoxStyle::Notice, QStringLiteral("No Record"));
+    }
+    record.deleteRecord();
+}
+
+void exitProgram(Form *)
+{
+    if (Form5::storeBeforeExit())
+        QCoreApplication::quit();
+}
+
+void customPage(Form *self)
+{
+    appState().ReportType = 2;
+    if (!loadFieldNamesForReport())
+        return;
+    minimise(self);
+    showFieldPicker(std::nullopt);
+}
+
+void tableList(Form *self)
+{
+    if (!loadFieldNamesForReport())
+        return;
+    minimise(self);
+    showFieldPicker(qint16(1));
+}
+
+void labels(Form *self)
+{
+    if (!loadFieldNamesForReport())
+        return;
+    minimise(self);
+    showLabelSettings();
+}
+
+void createReport(Form *)
+{
+    if (!DatabaseAndTableGuard(GuardText::Plain))
+        return;
+    AppState &s = appState();
+    LoadFieldNames(s.CurrentDatabase, s.RecordSource, s.FieldNames, s.FieldUpperBound);
+    showFieldPicker(qint16(1));
+}
+
+void reportSetUp(Form *self)
+{
+    if (!DatabaseAndTableGuard())
+        return;
+    minimise(self);
+    Forms::get<Form12>().showForm();
+}
+
+void queryForReports(Form *)
+{
+    appState().RecordWindowMode = 3;
+    Forms::get<Form27>().showForm();
+}
+
+void about(Form *)
+{
+    ShowAboutBox(MDIForm1::instance(), Product::Name, Product::Version, Product::Year,
+                 Product::Maker, QString(), QString(), AboutHide::DosVersion, true);
+}
+} // namespace
+
+void installCommands()
+{
+    using C = CommandId;
+    using commands::install;
+    install(C::CreateDatabase, &createDatabase);
+    install(C::ChooseTable, &chooseTable);
+    install(C::CreateTable, &createTable);
+    install(C::DeleteTable, [](Form *) { Forms::get<ChooseDB>().showForm(); });
+    install(C::AddRecord, &addRecord);
+    install(C::ChangeRecords, &changeRecords);
+    install(C::Query, &query);
+    install(C::Browse, &browse);
+    install(C::BrowseFromButton, &browseFromButton);
+    install(C::DeleteRecord, &deleteRecord);
+    install(C::Delete, &deleteCurrent);
+    install(C::SetUp, [](Form *) { Form4::open(); });
+    install(C::Exit, &exitProgram);
+    install(C::CustomPage, &customPage);
+    install(C::Labels, &labels);
+    install(C::TableList, &tableList);
+    install(C::CreateReport, &createReport);
+    install(C::ReportSetUp, &reportSetUp);
+    install(C::QueryForReports, &queryForReports);
+    install(C::PrinterSetup, [](Form *) { PrinterDialog::show(MDIForm1::instance()); });
+    install(C::HelpContents, [](Form *) {
+        help::show(help::Request::Contents, 0, {}, MDIForm1::instance());
+    });
+    install(C::HelpSearch, [](Form *) {
+        help::show(help::Request::Search, 0, QString(), MDIForm1::instance());
+    });
+    install(C::About, &about);
+    install(C::MinimiseActive, [](Form *) {
+        if (Form *form = activeChild())
+            form->setFormState(Form::State::Minimized);
+    });
+    install(C::RestoreActive, [](Form *) {
+        if (Form *form = activeChild())
+            form->setFormState(Form::State::Normal);
+    });
+    install(C::ImportCsv, [](Form *) { ExchangeCommands::ImportCsv(); });
+    install(C::ExportCsv, [](Form *) { ExchangeCommands::ExportCsv(); });
+    install(C::ConnectServer, [](Form *) { ServerCommands::ConnectToServer(); });
+    install(C::CopyToServer, [](Form *) { ServerCommands::CopyToServer(); });
+    install(C::ShowAllRecords, [](Form *) { ShowAllRecords(); });
+    // Its timer is left alone: the splash stays until the user closes it.
+    install(C::ShowSplash, [](Form *) { Forms::get<Form2>().showForm(); });
+    install(C::ChooserClosed, [](Form *) {
+        if (MDIForm1 *frame = MDIForm1::instance())
+            frame->setWindowButtonsEnabled(false);
+    });
+}
