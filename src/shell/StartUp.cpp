@@ -7,7 +7,7 @@
 #include "state/CommandTable.h"
 
 #include "database/ChooseDB.h"
-#include "exchange/windows/ServerCommands.h"
+#include "ServerCommands.h"
 #include "platform/data/DataControl.h"
 #include "platform/controls/FileList.h"
 

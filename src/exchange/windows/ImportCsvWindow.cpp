@@ -1,6 +1,6 @@
 #include "ImportCsvWindow.h"
 
-#include "ExchangeCommands.h"
+#include "ProgressWindow.h"
 
 #include "exchange/DuplicateRecords.h"
 #include "exchange/ExchangeError.h"
@@ -102,7 +102,7 @@ ImportCsvWindow::ImportCsvWindow(Database database,
         this, "FileLabel",
         QStringLiteral("%1: %2, %3, fields separated by %4")
             .arg(file.fileName(),
-                 ExchangeCommands::counted(m_analysis.records, "record", "records"),
+                 counted(m_analysis.records, "record", "records"),
                  encodingText(m_analysis.encoding), separatorText(m_analysis.separator)),
         120, 120, 8700);
     ExistingTableOption = twips::make<QRadioButton>(
@@ -302,7 +302,7 @@ bool ImportCsvWindow::askAboutDuplicates(const QString &table,
 {
     QList<qint64> equal;
     { // the progress dialog goes before any message box shows
-        ExchangeCommands::ProgressWindow progress(
+        ProgressWindow progress(
             this, QStringLiteral("Comparing %1 with the records of %2...")
                       .arg(QFileInfo(m_analysis.path).fileName(), table));
         equal = DuplicateRecords::find(m_db, m_analysis.path, table, columns, progress.progress());
@@ -342,7 +342,7 @@ void ImportCsvWindow::runImport()
             return;
         csvtransfer::ImportResult result;
         { // the progress dialog goes before any message box shows
-            ExchangeCommands::ProgressWindow progress(
+            ProgressWindow progress(
                 this, QStringLiteral("Importing records into %1...").arg(table));
             result = csvtransfer::import(m_db, m_analysis.path, table, fresh, columns, options,
                                          progress.progress());
@@ -351,7 +351,7 @@ void ImportCsvWindow::runImport()
         if (fresh)
             CurrentPlace::announceNewTable(m_db.filePath());
         QString text = QStringLiteral("%1 imported from %2 into %3.")
-                           .arg(ExchangeCommands::counted(result.stored, "record", "records"),
+                           .arg(counted(result.stored, "record", "records"),
                                 file, table);
         if (result.leftOut > 0)
             text += u'\n'

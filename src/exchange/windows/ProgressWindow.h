@@ -2,18 +2,9 @@
 
 #include "exchange/CsvTransfer.h"
 
-class QString;
+#include <QString>
+
 class QWidget;
-
-// The Exchange menu's commands, the same on the main window and every child window.
-namespace ExchangeCommands {
-
-// Database guard; a file dialog for the CSV file; a first read of it with progress;
-// then the import window, where the user checks the fields before anything is written.
-void ImportCsv();
-// Database and table guards; a file dialog for the new file; the record source
-// (the table, or the records of the last look-up) written with progress.
-void ExportCsv();
 
 // "1 record", "3 records": a count with its noun in the right number.
 QString counted(qint64 n, const char *singular, const char *plural);
@@ -31,5 +22,3 @@ private:
     struct Impl;
     Impl *m_impl;
 };
-
-} // namespace ExchangeCommands

@@ -1,6 +1,7 @@
 #include "ExchangeCommands.h"
 
-#include "ImportCsvWindow.h"
+#include "exchange/windows/ImportCsvWindow.h"
+#include "exchange/windows/ProgressWindow.h"
 
 #include "exchange/ExchangeError.h"
 #include "platform/dialogs/FileDialog.h"
@@ -12,12 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
-#include <QProgressDialog>
-
-#include <limits>
 
 namespace ExchangeCommands {
 
@@ -32,59 +29,6 @@ QString startFolder()
     return !data.isEmpty() && QFileInfo(data).isDir() ? data : QDir::currentPath();
 }
 } // namespace
-
-QString counted(qint64 n, const char *singular, const char *plural)
-{
-    return QLocale().toString(n) + u' ' + QString::fromUtf8(n == 1 ? singular : plural);
-}
-
-struct ProgressWindow::Impl
-{
-    QProgressDialog dialog;
-    QElapsedTimer clock;
-};
-
-ProgressWindow::ProgressWindow(QWidget *parent, const QString &label)
-    : m_impl(new Impl)
-{
-    QProgressDialog &d = m_impl->dialog;
-    d.setParent(parent, d.windowFlags());
-    d.setObjectName(QStringLiteral("CsvProgress"));
-    d.setWindowTitle(QStringLiteral("Filemint"));
-    d.setLabelText(label);
-    d.setCancelButtonText(QStringLiteral("Cancel"));
-    d.setRange(0, 1000);
-    d.setWindowModality(Qt::ApplicationModal);
-    // Shown by progress() once the work has lasted: a modal dialog lets events through
-    // (and with them the Cancel click) only while it blocks every other window, so no
-    // other command can write into the open transaction.
-    d.setMinimumDuration(std::numeric_limits<int>::max());
-    d.setAutoReset(false);
-    d.setAutoClose(false);
-    m_impl->clock.start();
-}
-
-ProgressWindow::~ProgressWindow()
-{
-    delete m_impl;
-}
-
-csvtransfer::Progress ProgressWindow::progress()
-{
-    Impl *impl = m_impl;
-    return [impl](qint64 done, qint64 total) {
-        QProgressDialog *d = &impl->dialog;
-        if (!d->isVisible()) {
-            if (impl->clock.elapsed() < 500)
-                return true;
-            d->show();
-        }
-        d->setValue(total > 0 ? int(qBound(qint64(0), done * 1000 / total, qint64(999))) : 0);
-        // The dialog was shown here, not by setValue, which then leaves the events alone.
-        QCoreApplication::processEvents();
-        return !d->wasCanceled();
-    };
-}
 
 void ImportCsv()
 {

@@ -1,7 +1,7 @@
 #include "ServerCommands.h"
 
-#include "ConnectServerWindow.h"
-#include "ExchangeCommands.h"
+#include "exchange/windows/ConnectServerWindow.h"
+#include "exchange/windows/ProgressWindow.h"
 
 #include "exchange/DatabaseCopy.h"
 #include "exchange/ExchangeError.h"
@@ -37,15 +37,15 @@ void copyInto(const engine::Database &source, const engine::Database &target)
         DatabaseCopy copy(source, target);
         qint64 records = 0;
         { // the progress dialog goes before any message box shows
-            ExchangeCommands::ProgressWindow progress(
+            ProgressWindow progress(
                 commands::mainWindow(),
                 QStringLiteral("Copying %1 to %2...").arg(from, to));
             records = copy.run(progress.progress());
         }
         const qsizetype tables = copy.tables().size();
         if (MsgBox(QStringLiteral("%1 with %2 copied to %3.\nOpen the copied database now?")
-                       .arg(ExchangeCommands::counted(tables, "table", "tables"),
-                            ExchangeCommands::counted(records, "record", "records"), to),
+                       .arg(counted(tables, "table", "tables"),
+                            counted(records, "record", "records"), to),
                    MsgBoxStyle::YesNo, CopyTitle)
             == MsgBoxAnswer::Yes)
             makeCurrent(target);
