@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -585,6 +586,30 @@ private slots:
             QVERIFY(message->fontMetrics().horizontalAdvance(message->text()) <= message->width());
         }
         QCOMPARE(frame().messagePanel(), CurrentPlace::message());
+    }
+
+    // The status texts are announced whether or not a main window shows them, and a main
+    // window made later shows the next ones.
+    void statusTextsAnnouncedWithoutTheMainWindow()
+    {
+        gui->destroyFrame();
+        CurrentPlace &place = CurrentPlace::instance();
+        QSignalSpy directory(&place, &CurrentPlace::directoryShown);
+        QSignalSpy database(&place, &CurrentPlace::databaseShown);
+        QSignalSpy message(&place, &CurrentPlace::messageShown);
+        CurrentPlace::setDirectory(sub);
+        CurrentPlace::setDatabase(Shop);
+        CurrentPlace::setTable(QStringLiteral("Parts"));
+        CurrentPlace::showMessage(QStringLiteral("Record 1 saved"));
+        QCOMPARE(QDir(directory.last().at(0).toString()), QDir(sub));
+        QCOMPARE(database.last().at(0).toString(), CurrentPlace::databasePanelText());
+        QVERIFY2(database.last().at(0).toString().contains(QStringLiteral("Parts")),
+                 qPrintable(database.last().at(0).toString()));
+        QCOMPARE(message.last().at(0).toString(), QStringLiteral("Record 1 saved"));
+
+        gui->recreateFrame();
+        CurrentPlace::showMessage(QStringLiteral("Record 2 saved"));
+        QCOMPARE(frame().messagePanel(), QStringLiteral("Record 2 saved"));
     }
 
 private:
