@@ -105,6 +105,7 @@ ServerConnection::ServerConnection(const QString &uri, const QString &password)
     // The Unicode collation of English, as on files; without ICU the database's own.
     m_collation
         = r.text(0, 1) == u"t" ? QStringLiteral("\"en-GB-x-icu\"") : QStringLiteral("\"default\"");
+    m_session.endSetup();
 }
 
 ServerConnection::~ServerConnection() = default;
