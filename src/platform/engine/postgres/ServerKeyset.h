@@ -45,6 +45,7 @@ public:
     void setValue(int field, const QVariant &value) override;
     void update() override;
     void deleteCurrent() override;
+    int recordCount() override;
 
 private:
     struct Row
@@ -58,6 +59,7 @@ private:
     bool readFirstSteps(const ServerConnection::ServerTable &table, bool &shown);
     int readSlice(int direction) override;
     int readSteps(int direction); // a set without condition
+    void readRestTogether(); // a look-up's ids not read yet, in one statement
     bool firstIdFrom(qint64 low, qint64 &found) override;
     bool lastIdUpTo(qint64 high, qint64 &found) override;
     void readIds(qint64 low, qint64 high, std::vector<qint64> &out) override;

@@ -110,10 +110,12 @@ EngineError ServerSession::errorFor(const char *sqlState, const QString &message
 // What a statement's wait knows: when it began, whom to ask, when it gives up.
 struct ServerSession::Waiting
 {
-    explicit Waiting(const ServerSession &session)
-        : start(Clock::now())
+    explicit Waiting(ServerSession &session)
+        : session(session)
+        , start(Clock::now())
         , limit(session.m_limit)
         , wait(ServerWait::forThisThread())
+        , progress(std::exchange(session.m_progress, nullptr))
     { }
     ~Waiting()
     {
@@ -137,9 +139,25 @@ struct ServerSession::Waiting
         return wait->waiting(waited);
     }
 
+    // A long read's progress, asked every step whether the rows come or not.
+    void askProgress()
+    {
+        if (!progress || session.m_cancelled)
+            return;
+        const Clock::time_point now = Clock::now();
+        if (now - progressAsked < std::chrono::milliseconds(StepMs))
+            return;
+        progressAsked = now;
+        if (!(*progress)())
+            session.cancelStatement();
+    }
+
+    ServerSession &session;
     Clock::time_point start;
+    Clock::time_point progressAsked {};
     Clock::time_point limit;
     ServerWait *wait;
+    const std::function<bool()> *progress;
     bool asked = false;
 };
 
@@ -312,6 +330,7 @@ QString ServerSession::userName() const
 void ServerSession::awaitSocket(bool write, Waiting &waiting)
 {
     for (;;) {
+        waiting.askProgress();
         const int socket = PQsocket(m_conn);
         if (socket < 0)
             return; // libpq reports the broken connection at the next call
@@ -433,6 +452,37 @@ PgResult ServerSession::exec(const QString &sql, const QList<QVariant> &params)
                            p.values.data(), p.lengths.data(), nullptr, 0))
         raise(nullptr);
     return finish(receive());
+}
+
+PgResult ServerSession::exec(const QString &sql, const QList<QVariant> &params,
+                             const std::function<bool()> &progress)
+{
+    Busy busy(*this);
+    ensureOpen();
+    const Parameters p(params);
+    if (!PQsendQueryParams(m_conn, sql.toUtf8().constData(), int(p.values.size()), nullptr,
+                           p.values.data(), p.lengths.data(), nullptr, 0))
+        raise(nullptr);
+    m_cancelled = false;
+    m_progress = &progress;
+    pg_result *result = receive();
+    if (std::exchange(m_cancelled, false)) {
+        // Whatever came back (the cancellation, or the rows if it came too late) is dropped.
+        PQclear(result);
+        throw EngineError(ErrorCode::ReadCancelled);
+    }
+    return finish(result);
+}
+
+void ServerSession::cancelStatement()
+{
+    m_cancelled = true;
+    // The server stops the statement and answers with an error, which receive() takes.
+    if (PGcancel *cancel = PQgetCancel(m_conn)) {
+        char error[256];
+        PQcancel(cancel, error, int(sizeof error));
+        PQfreeCancel(cancel);
+    }
 }
 
 PgResult ServerSession::run(const QString &sql, const QList<QVariant> &params)

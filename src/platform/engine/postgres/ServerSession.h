@@ -48,6 +48,10 @@ public:
     // that run again and again (catalog reads, slices, fetches, writes), whose plan does
     // not depend on the values. Look-up conditions go through exec(), planned with theirs.
     PgResult run(const QString &sql, const QList<QVariant> &params = {});
+    // exec() for a long read: progress is asked at every step of the wait (events may run
+    // there); false cancels the statement on the server and throws ReadCancelled.
+    PgResult exec(const QString &sql, const QList<QVariant> &params,
+                  const std::function<bool()> &progress);
     // Runs work between BEGIN and COMMIT; a nested call joins the outer transaction.
     void transaction(const std::function<void()> &work);
     bool inTransaction() const { return m_depth > 0; }
@@ -85,6 +89,7 @@ private:
     // Returns once the socket can be read (or written), or has failed.
     void awaitSocket(bool write, Waiting &waiting);
     [[noreturn]] void giveUp();
+    void cancelStatement();
     void drop();
 
     struct Parameters
@@ -110,6 +115,8 @@ private:
     bool m_connecting = false;
     bool m_setup = true; // until endSetup()
     bool m_busy = false;
+    const std::function<bool()> *m_progress = nullptr; // for the next receive() alone
+    bool m_cancelled = false; // the statement under way was cancelled
     QString m_uri;
     QString m_password;
     int m_depth = 0;

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <optional>
 #include <signal.h>
 
 using namespace engine;
@@ -182,6 +183,44 @@ private slots:
         QCOMPARE(wait.endings, 1);
         QCOMPARE(other.value(QStringLiteral("SELECT \"Name\" FROM \"Fruit\"")), QStringLiteral("Pear"));
         QCOMPARE(programBackend(other), stalled); // the same connection goes on
+    }
+
+    // A look-up's count reads the rest in one statement: the set's progress handler is asked
+    // while it runs, and Cancel there ends it with ReadCancelled, nothing moved, the
+    // connection kept.
+    void aCountIsAskedForProgressWhileItsStatementRunsAndCancels()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        PgSession other(server.socketFolder(), server.databaseName());
+        Database db = Database::open(server.uri());
+        db.createTable(fruitTable());
+        other.query(QStringLiteral("INSERT INTO \"Fruit\" (\"Name\") SELECT 'Banana ' || i "
+                                   "FROM generate_series(1, 20000) i"));
+        const QString lookup = QStringLiteral("SELECT * FROM Fruit WHERE Name LIKE '*an*'");
+        int asked = 0;
+        bool cancel = true;
+        std::optional<Stopped> stop;
+        Recordset rs = db.openRecordset(lookup, [&](int) {
+            if (++asked < 2 || !cancel)
+                return true;
+            stop.reset(); // the server goes on and meets the cancellation
+            return false;
+        });
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Banana 1"));
+        QVERIFY(!rs.idsComplete());
+        const int backend = programBackend(other);
+        asked = 0;
+        stop.emplace(backend); // the statement waits, so the handler is asked meanwhile
+        EXPECT_ENGINE_ERROR(rs.recordCount(), ErrorCode::ReadCancelled);
+        stop.reset();
+        QCOMPARE(asked, 2);
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Banana 1")); // nothing moved
+        cancel = false;
+        QCOMPARE(rs.recordCount(), 20000);
+        rs.moveLast();
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Banana 20000"));
+        QCOMPARE(programBackend(other), backend); // the same connection
     }
 
     void aQuickAnswerAsksNothing()
