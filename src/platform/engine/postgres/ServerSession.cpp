@@ -349,8 +349,9 @@ void ServerSession::giveUp()
     // from the next statement's, so the connection goes.
     if (!m_connecting)
         m_givenUp = m_backend;
+    const bool timedOut = Clock::now() >= m_limit;
     drop();
-    if (m_connecting)
+    if (m_connecting && timedOut)
         throw errorFor(nullptr, QStringLiteral("timeout expired"));
     throw EngineError(ErrorCode::ConnectionLost, QStringLiteral("(the server did not answer)"));
 }
