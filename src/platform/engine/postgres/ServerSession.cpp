@@ -572,8 +572,12 @@ void ServerSession::sendCopy(const QByteArray &rows)
         if (sent == 1)
             break;
         if (sent < 0)
+            refusedCopy();
+        // libpq's buffer is full: the server is behind, or has refused the copy and says
+        // why (read, so that the next try reports it instead of waiting on).
+        awaitSocket(true, waiting);
+        if (!PQconsumeInput(m_conn))
             raise(nullptr);
-        awaitSocket(true, waiting); // libpq's buffer is full: the server is behind
         PQflush(m_conn);
     }
 }
@@ -588,8 +592,10 @@ void ServerSession::endCopy()
             if (sent == 1)
                 break;
             if (sent < 0)
-                raise(nullptr);
+                refusedCopy();
             awaitSocket(true, waiting);
+            if (!PQconsumeInput(m_conn))
+                raise(nullptr);
             PQflush(m_conn);
         }
     }
@@ -599,14 +605,26 @@ void ServerSession::endCopy()
     PQclear(failed);
 }
 
+void ServerSession::refusedCopy()
+{
+    // The copy ended on the server's side: its error, with its SQLSTATE, is waiting.
+    pg_result *failed = PQstatus(m_conn) == CONNECTION_OK ? receive() : nullptr;
+    if (failed && PQresultStatus(failed) == PGRES_FATAL_ERROR)
+        raise(failed);
+    PQclear(failed);
+    raise(nullptr);
+}
+
 void ServerSession::abortCopy()
 {
     if (!m_conn || PQstatus(m_conn) != CONNECTION_OK || m_busy)
         return;
     Busy busy(*this);
     try {
-        if (PQputCopyEnd(m_conn, "stopped by the program") == 1)
-            PQclear(receive());
+        // Whether the copy was still open or the server had ended it, what it answered is
+        // read to the end, so that the connection takes the next statement.
+        PQputCopyEnd(m_conn, "stopped by the program");
+        PQclear(receive());
     } catch (const EngineError &) {
         // Given up: the connection went with the copy.
     }

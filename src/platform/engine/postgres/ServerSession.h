@@ -90,6 +90,7 @@ private:
     void awaitSocket(bool write, Waiting &waiting);
     [[noreturn]] void giveUp();
     void cancelStatement();
+    [[noreturn]] void refusedCopy();
     void drop();
 
     struct Parameters
