@@ -161,6 +161,7 @@ QList<ServerConnection::ServerTable> ServerConnection::describe(const PgResult &
             out.append(ServerTable {});
             out.back().oid = lastOid;
             out.back().def.name = columns.text(r, 1);
+            out.back().quoted = schema::quote(out.back().def.name);
         }
         if (columns.isNull(r, 2))
             continue;
@@ -179,6 +180,9 @@ QList<ServerConnection::ServerTable> ServerConnection::describe(const PgResult &
         table.def.fields.append(schema::fieldFromColumn(column, columns.text(r, 3),
                                                         columns.text(r, 6) == u"t", counter));
     }
+    for (ServerTable &table : out)
+        if (!table.key.isEmpty())
+            table.firstSteps = ServerKeyset::firstStepsSql(table.key, table.quoted);
     return out;
 }
 

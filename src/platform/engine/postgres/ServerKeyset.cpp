@@ -146,7 +146,7 @@ ServerKeyset::~ServerKeyset() = default;
 void ServerKeyset::adopt(const ServerConnection::ServerTable &table)
 {
     m_table = table.def.name;
-    m_quoted = schema::quote(m_table);
+    m_quoted = table.quoted.isEmpty() ? schema::quote(m_table) : table.quoted;
     m_fields = table.def.fields;
     m_key = table.key;
     if (m_key.isEmpty() || m_readOnlyAccess || m_connection->isReadOnly())
@@ -163,10 +163,7 @@ bool ServerKeyset::readFirstSteps(const ServerConnection::ServerTable &table, bo
     // another user changed or made anew since is described again.
     shown = false;
     PgResult first = m_session.run(
-        QStringLiteral("SELECT m.top, r.* FROM (SELECT max(%1) FROM %2) m(top) LEFT JOIN LATERAL "
-                       "(SELECT %1, xmin::text, t.* FROM %2 t ORDER BY %1 LIMIT 1) r ON true")
-            .arg(m_key, m_quoted),
-        {});
+        table.firstSteps.isEmpty() ? firstStepsSql(m_key, m_quoted) : table.firstSteps, {});
     constexpr int FirstColumn = 3; // after the range's end, the key and the row version
     if (first.rows() != 1 || first.columns() - FirstColumn != table.columns.size())
         return false;
@@ -175,7 +172,7 @@ bool ServerKeyset::readFirstSteps(const ServerConnection::ServerTable &table, bo
     for (int j = 0; j < table.columns.size(); ++j) {
         const auto &c = table.columns[j];
         const int column = FirstColumn + j;
-        if (first.tableOid(column) != oid || first.name(column) != c.name
+        if (first.tableOid(column) != oid || !first.hasName(column, c.name)
             || first.type(column) != c.type || first.typeModifier(column) != c.modifier)
             return false;
         if (c.name != QLatin1String(schema::HiddenKey))
@@ -257,6 +254,14 @@ void ServerKeyset::rethrowMissing(const EngineError &e) const
             throw EngineError(ErrorCode::TableChanged, QStringLiteral("(table %1)").arg(m_table));
     }
     throw e;
+}
+
+QString ServerKeyset::firstStepsSql(const QString &quotedKey, const QString &quotedTable)
+{
+    return QStringLiteral("SELECT m.top, r.* FROM (SELECT max(%1) FROM %2) m(top) LEFT JOIN "
+                          "LATERAL (SELECT %1, xmin::text, t.* FROM %2 t ORDER BY %1 LIMIT 1) r "
+                          "ON true")
+        .arg(quotedKey, quotedTable);
 }
 
 int ServerKeyset::recordCount()

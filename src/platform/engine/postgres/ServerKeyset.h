@@ -47,6 +47,10 @@ public:
     void deleteCurrent() override;
     int recordCount() override;
 
+    // The statement that opens a set on a whole table: the range's end and the first
+    // record. Kept with the table's remembered definition, so an open builds no SQL.
+    static QString firstStepsSql(const QString &quotedKey, const QString &quotedTable);
+
 private:
     struct Row
     {
