@@ -1,6 +1,7 @@
 #include "platform/ErrorHandling.h"
 #include "platform/Help.h"
 #include "platform/ProgramIcon.h"
+#include "platform/ServerWaitWindow.h"
 #include "shell/CommandLine.h"
 #include "shell/MDIForm1.h"
 #include "shell/Product.h"
@@ -26,6 +27,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.filemint.Filemint"));
     QApplication::setWindowIcon(ProgramIcon::icon());
     help::installF1Handler();
+    // A server slow to answer shows a progress window with Cancel instead of freezing.
+    ServerWaitWindow::install();
     auto *frame = new MDIForm1;
     frame->start();
     if (!commandLine.databasePath.isEmpty()) {
