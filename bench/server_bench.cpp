@@ -243,15 +243,17 @@ int main(int argc, char **argv)
         const QStringList fields = {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Price"), QStringLiteral("Born")};
 
         // Opening a record set until its first record shows, against the one statement
-        // that gives the first record with its column names.
+        // that gives the first record with its column names. An open takes a few tens of
+        // microseconds: a round of 20 lasted about a millisecond, which one preemption on
+        // a busy machine doubled; rounds of 500 time the work, not the scheduler.
         {
-            constexpr int Repeats = 20;
+            constexpr int Repeats = 500;
             const std::string first = "SELECT * FROM " + p.table + " ORDER BY " + p.id + " LIMIT 1";
             QString ourName, rawName;
             // Prepared once, as the engine keeps its statements: both sides pay one round trip
             // and no planning an open.
             PQclear(checked(raw, PQprepare(raw, "first_record", first.c_str(), 0, nullptr)));
-            measure("open record set until the first record shows (x 20) vs SELECT first record",
+            measure("open record set until the first record shows (x 500) vs SELECT first record",
                     [&] {
                         for (int i = 0; i < Repeats; ++i) {
                             Recordset set = db.openRecordset(QStringLiteral("People"));
@@ -264,14 +266,35 @@ int main(int argc, char **argv)
                         for (int i = 0; i < Repeats; ++i) {
                             PGresult *r = checked(raw, PQexecPrepared(raw, "first_record", 0, nullptr,
                                                                       nullptr, nullptr, 0));
-                            for (int c = 0; c < PQnfields(r); ++c)
+                            for (int c = 0; c < PQnfields(r); ++c) {
                                 (void)PQfname(r, c);
+                                (void)PQgetvalue(r, 0, c);
+                            }
                             rawName = QString::fromUtf8(PQgetvalue(r, 0, PQfnumber(r, p.name.c_str())));
                             PQclear(r);
                         }
                     });
             if (ourName != rawName)
                 fail("the first record is not the one libpq reads first");
+            // Where the rest goes: the engine's own open statement (the range's end, which
+            // fixes the set as it was when it opened, the row version for the check before
+            // a write, and the first record) through libpq, against the raw one.
+            const std::string engineOpen = "SELECT m.top, r.* FROM (SELECT max(" + p.id + ") FROM " + p.table
+                                           + ") m(top) LEFT JOIN LATERAL (SELECT " + p.id + ", xmin::text, t.* FROM "
+                                           + p.table + " t ORDER BY " + p.id + " LIMIT 1) r ON true";
+            PQclear(checked(raw, PQprepare(raw, "engine_open", engineOpen.c_str(), 0, nullptr)));
+            const auto rawOpens = [&](const char *statement) {
+                return [&raw, statement, Repeats] {
+                    for (int i = 0; i < Repeats; ++i) {
+                        PGresult *r = checked(raw, PQexecPrepared(raw, statement, 0, nullptr, nullptr, nullptr, 0));
+                        for (int c = 0; c < PQnfields(r); ++c)
+                            (void)PQgetvalue(r, 0, c);
+                        PQclear(r);
+                    }
+                };
+            };
+            measure("open: the engine's statement through libpq vs SELECT first record", rawOpens("engine_open"),
+                    rawOpens("first_record"), false);
             // The same with the table's columns, types and sizes read from the catalogue first,
             // as a program must that knows nothing of the table beforehand.
             const std::string catalogue = "SELECT a.attname, format_type(a.atttypid, a.atttypmod) FROM pg_attribute a"

@@ -1,6 +1,7 @@
 #include "platform/frame/ErrorHandling.h"
 #include "platform/help/Help.h"
 #include "platform/frame/ProgramIcon.h"
+#include "platform/data/ServerWaitWindow.h"
 #include "shell/CommandLine.h"
 #include "shell/MDIForm1.h"
 #include "shell/Product.h"
@@ -26,6 +27,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.filemint.Filemint"));
     QApplication::setWindowIcon(ProgramIcon::icon());
     help::installF1Handler();
+    // A server slow to answer shows a progress window with Cancel instead of freezing.
+    ServerWaitWindow::install();
     auto *frame = new MDIForm1;
     frame->start();
     if (!commandLine.databasePath.isEmpty()) {

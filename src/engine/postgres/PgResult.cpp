@@ -2,6 +2,9 @@
 
 #include <libpq-fe.h>
 
+#include <QAnyStringView>
+#include <QUtf8StringView>
+
 #include <cstdlib>
 
 namespace engine::postgres {
@@ -73,6 +76,12 @@ unsigned PgResult::tableOid(int column) const
 QString PgResult::name(int column) const
 {
     return QString::fromUtf8(PQfname(m_result, column));
+}
+
+bool PgResult::hasName(int column, const QString &name) const
+{
+    const char *own = PQfname(m_result, column);
+    return own && QAnyStringView::equal(QUtf8StringView(own), name);
 }
 
 unsigned PgResult::type(int column) const

@@ -32,6 +32,7 @@ public:
     int typeModifier(int column) const; // as the catalogue has it (varchar(n), numeric(p,s))
     unsigned tableOid(int column) const; // the table the column comes from; 0 for an expression
     QString name(int column) const;
+    bool hasName(int column, const QString &name) const; // without making a QString
     qint64 affected() const; // rows an INSERT, UPDATE or DELETE touched
 
 private:

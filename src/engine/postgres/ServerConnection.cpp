@@ -105,6 +105,7 @@ ServerConnection::ServerConnection(const QString &uri, const QString &password)
     // The Unicode collation of English, as on files; without ICU the database's own.
     m_collation
         = r.text(0, 1) == u"t" ? QStringLiteral("\"en-GB-x-icu\"") : QStringLiteral("\"default\"");
+    m_session.endSetup();
 }
 
 ServerConnection::~ServerConnection() = default;
@@ -160,6 +161,7 @@ QList<ServerConnection::ServerTable> ServerConnection::describe(const PgResult &
             out.append(ServerTable {});
             out.back().oid = lastOid;
             out.back().def.name = columns.text(r, 1);
+            out.back().quoted = schema::quote(out.back().def.name);
         }
         if (columns.isNull(r, 2))
             continue;
@@ -178,6 +180,9 @@ QList<ServerConnection::ServerTable> ServerConnection::describe(const PgResult &
         table.def.fields.append(schema::fieldFromColumn(column, columns.text(r, 3),
                                                         columns.text(r, 6) == u"t", counter));
     }
+    for (ServerTable &table : out)
+        if (!table.key.isEmpty())
+            table.firstSteps = ServerKeyset::firstStepsSql(table.key, table.quoted);
     return out;
 }
 

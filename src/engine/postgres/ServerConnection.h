@@ -69,6 +69,8 @@ public:
             int modifier = -1;
         };
         QList<Column> columns; // every column in order, the hidden key included
+        QString quoted; // the table's name, quoted
+        QString firstSteps; // a set's opening statement (ServerKeyset), made once
     };
     std::optional<ServerTable> describe(const QString &name, bool withIndexes);
     // The definition the last describe() of this name found, without asking the server:

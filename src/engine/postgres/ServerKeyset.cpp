@@ -9,9 +9,16 @@
 #include "engine/LookupStatement.h"
 
 #include <QElapsedTimer>
+#include <functional>
 #include <limits>
 
 namespace engine::postgres {
+
+namespace {
+// A count reads the rest of a look-up's range in one statement up to this many ids: at
+// most that many matches in libpq's result at once (about 30 bytes each).
+constexpr quint64 RestTogether = quint64(1) << 21;
+} // namespace
 
 using EditMode = Recordset::EditMode;
 
@@ -139,7 +146,7 @@ ServerKeyset::~ServerKeyset() = default;
 void ServerKeyset::adopt(const ServerConnection::ServerTable &table)
 {
     m_table = table.def.name;
-    m_quoted = schema::quote(m_table);
+    m_quoted = table.quoted.isEmpty() ? schema::quote(m_table) : table.quoted;
     m_fields = table.def.fields;
     m_key = table.key;
     if (m_key.isEmpty() || m_readOnlyAccess || m_connection->isReadOnly())
@@ -156,10 +163,7 @@ bool ServerKeyset::readFirstSteps(const ServerConnection::ServerTable &table, bo
     // another user changed or made anew since is described again.
     shown = false;
     PgResult first = m_session.run(
-        QStringLiteral("SELECT m.top, r.* FROM (SELECT max(%1) FROM %2) m(top) LEFT JOIN LATERAL "
-                       "(SELECT %1, xmin::text, t.* FROM %2 t ORDER BY %1 LIMIT 1) r ON true")
-            .arg(m_key, m_quoted),
-        {});
+        table.firstSteps.isEmpty() ? firstStepsSql(m_key, m_quoted) : table.firstSteps, {});
     constexpr int FirstColumn = 3; // after the range's end, the key and the row version
     if (first.rows() != 1 || first.columns() - FirstColumn != table.columns.size())
         return false;
@@ -168,7 +172,7 @@ bool ServerKeyset::readFirstSteps(const ServerConnection::ServerTable &table, bo
     for (int j = 0; j < table.columns.size(); ++j) {
         const auto &c = table.columns[j];
         const int column = FirstColumn + j;
-        if (first.tableOid(column) != oid || first.name(column) != c.name
+        if (first.tableOid(column) != oid || !first.hasName(column, c.name)
             || first.type(column) != c.type || first.typeModifier(column) != c.modifier)
             return false;
         if (c.name != QLatin1String(schema::HiddenKey))
@@ -250,6 +254,54 @@ void ServerKeyset::rethrowMissing(const EngineError &e) const
             throw EngineError(ErrorCode::TableChanged, QStringLiteral("(table %1)").arg(m_table));
     }
     throw e;
+}
+
+QString ServerKeyset::firstStepsSql(const QString &quotedKey, const QString &quotedTable)
+{
+    return QStringLiteral("SELECT m.top, r.* FROM (SELECT max(%1) FROM %2) m(top) LEFT JOIN "
+                          "LATERAL (SELECT %1, xmin::text, t.* FROM %2 t ORDER BY %1 LIMIT 1) r "
+                          "ON true")
+        .arg(quotedKey, quotedTable);
+}
+
+int ServerKeyset::recordCount()
+{
+    if (m_filtered && !complete() && quint64(m_gapHigh) - quint64(m_gapLow) < RestTogether)
+        readRestTogether();
+    return SlicedKeyset::recordCount();
+}
+
+void ServerKeyset::readRestTogether()
+{
+    // Slices are read one after another by one server process; the rest of the range in
+    // one statement the server may share among its parallel workers (as it does for any
+    // program's single look-up), a few times faster on an idle server. The set's progress
+    // handler is still asked while it runs, and its Cancel cancels the statement.
+    QList<QVariant> params = m_params;
+    const int n = int(params.size());
+    params << QString::number(m_gapLow) << QString::number(m_gapHigh);
+    std::function<bool()> progress;
+    if (m_progress)
+        progress = [this] { return m_progress(progressPercent()); };
+    else
+        progress = [] { return true; };
+    PgResult rest;
+    try {
+        rest = m_session.exec(QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND %1 BETWEEN $%4 AND $%5 "
+                                             "ORDER BY %1")
+                                  .arg(m_key, m_quoted, m_where)
+                                  .arg(n + 1)
+                                  .arg(n + 2),
+                              params, progress);
+    } catch (const EngineError &e) {
+        rethrowMissing(e);
+    }
+    std::vector<qint64> ids(size_t(rest.rows()));
+    for (int r = 0; r < rest.rows(); ++r)
+        ids[size_t(r)] = rest.integer(r, 0);
+    insertIntoGap(ids, +1);
+    markComplete();
+    m_ids.squeeze();
 }
 
 int ServerKeyset::readSlice(int direction)

@@ -45,6 +45,11 @@ public:
     void setValue(int field, const QVariant &value) override;
     void update() override;
     void deleteCurrent() override;
+    int recordCount() override;
+
+    // The statement that opens a set on a whole table: the range's end and the first
+    // record. Kept with the table's remembered definition, so an open builds no SQL.
+    static QString firstStepsSql(const QString &quotedKey, const QString &quotedTable);
 
 private:
     struct Row
@@ -58,6 +63,7 @@ private:
     bool readFirstSteps(const ServerConnection::ServerTable &table, bool &shown);
     int readSlice(int direction) override;
     int readSteps(int direction); // a set without condition
+    void readRestTogether(); // a look-up's ids not read yet, in one statement
     bool firstIdFrom(qint64 low, qint64 &found) override;
     bool lastIdUpTo(qint64 high, qint64 &found) override;
     void readIds(qint64 low, qint64 high, std::vector<qint64> &out) override;

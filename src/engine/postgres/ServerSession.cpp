@@ -2,15 +2,29 @@
 
 #include <libpq-fe.h>
 
+#include "engine/ServerWait.h"
+
 #include <QByteArrayList>
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <poll.h>
+#include <utility>
 #include <vector>
 
 namespace engine::postgres {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 std::atomic<int> g_lockTimeout {3000};
+// Seconds, unless the URI says otherwise.
+constexpr int DefaultConnectTimeout = 10;
+// How often a wait looks at the clock (and the windows get their events).
+constexpr int StepMs = 50;
 
 // The first line of a libpq message, which names the cause; the rest is hints.
 QString firstLine(const char *message)
@@ -93,6 +107,79 @@ EngineError ServerSession::errorFor(const char *sqlState, const QString &message
     return EngineError(ErrorCode::InternalError, message);
 }
 
+// What a statement's wait knows: when it began, whom to ask, when it gives up.
+struct ServerSession::Waiting
+{
+    explicit Waiting(ServerSession &session)
+        : session(session)
+        , start(Clock::now())
+        , limit(session.m_limit)
+        , wait(ServerWait::forThisThread())
+        , progress(std::exchange(session.m_progress, nullptr))
+    { }
+    ~Waiting()
+    {
+        if (asked)
+            wait->ended();
+    }
+    Waiting(const Waiting &) = delete;
+    Waiting &operator=(const Waiting &) = delete;
+
+    // False when the statement is to be given up.
+    bool goOn()
+    {
+        const Clock::time_point now = Clock::now();
+        if (now >= limit)
+            return false;
+        const auto waited
+            = int(std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count());
+        if (!wait || waited < ServerWait::delay())
+            return true;
+        asked = true;
+        return wait->waiting(waited);
+    }
+
+    // A long read's progress, asked every step whether the rows come or not.
+    void askProgress()
+    {
+        if (!progress || session.m_cancelled)
+            return;
+        const Clock::time_point now = Clock::now();
+        if (now - progressAsked < std::chrono::milliseconds(StepMs))
+            return;
+        progressAsked = now;
+        if (!(*progress)())
+            session.cancelStatement();
+    }
+
+    ServerSession &session;
+    Clock::time_point start;
+    Clock::time_point progressAsked {};
+    Clock::time_point limit;
+    ServerWait *wait;
+    const std::function<bool()> *progress;
+    bool asked = false;
+};
+
+class ServerSession::Busy
+{
+public:
+    explicit Busy(ServerSession &session)
+        : m_session(session)
+    {
+        if (m_session.m_busy)
+            throw EngineError(ErrorCode::DatabaseInUse,
+                              QStringLiteral("(the server is still answering another request)"));
+        m_session.m_busy = true;
+    }
+    ~Busy() { m_session.m_busy = false; }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+
+private:
+    ServerSession &m_session;
+};
+
 ServerSession::ServerSession(const QString &uri, const QString &password)
     : m_uri(uri)
     , m_password(password)
@@ -108,41 +195,110 @@ ServerSession::~ServerSession()
     m_password.fill(u'\0');
 }
 
+void ServerSession::endSetup()
+{
+    m_setup = false;
+    m_limit = Clock::time_point::max();
+}
+
 void ServerSession::connect()
 {
     const QByteArray uri = m_uri.toUtf8();
     const QByteArray password = m_password.toUtf8();
-    // Earlier keywords give way to what the connection string itself says.
-    std::vector<const char *> keys {"connect_timeout", "fallback_application_name", "dbname"};
-    std::vector<const char *> values {"10", "filemint", uri.constData()};
+    // Earlier keywords give way to what the connection string itself says, later ones
+    // override it. A dead peer is noticed within about half a minute, whether the
+    // connection idles (keepalives) or waits for data to be taken (user timeout).
+    std::vector<const char *> keys {"fallback_application_name", "keepalives", "keepalives_idle",
+                                    "keepalives_interval", "keepalives_count", "tcp_user_timeout",
+                                    "dbname", "client_encoding"};
+    std::vector<const char *> values {"filemint", "1", "15", "5", "3", "30000", uri.constData(),
+                                      "UTF8"};
     if (!m_password.isEmpty()) {
         keys.push_back("password");
         values.push_back(password.constData());
     }
     keys.push_back(nullptr);
     values.push_back(nullptr);
-    if (m_conn)
-        PQfinish(m_conn);
-    m_prepared.clear(); // a new connection has none of them
+    drop();
     ++m_generation;
-    m_conn = PQconnectdbParams(keys.data(), values.data(), 1);
+
+    struct Connecting
+    {
+        ServerSession &session;
+        Clock::time_point limit;
+        ~Connecting()
+        {
+            // The first connection's limit goes on for the statements that set it up.
+            if (!session.m_setup)
+                session.m_limit = limit;
+            session.m_connecting = false;
+        }
+    } connecting {*this, m_limit};
+    m_connecting = true;
+    m_conn = PQconnectStartParams(keys.data(), values.data(), 1);
     if (!m_conn)
         throw EngineError(ErrorCode::InternalError, QStringLiteral("(out of memory)"));
-    if (PQstatus(m_conn) != CONNECTION_OK) {
+    int timeout = DefaultConnectTimeout;
+    if (PQconninfoOption *options = PQconninfo(m_conn)) {
+        // libpq leaves its connect_timeout to whoever polls: a URI's own is kept.
+        for (PQconninfoOption *o = options; o->keyword; ++o)
+            if (qstrcmp(o->keyword, "connect_timeout") == 0 && o->val && atoi(o->val) > 0)
+                timeout = qMax(2, atoi(o->val));
+        PQconninfoFree(options);
+    }
+    m_limit = std::min(m_limit, Clock::now() + std::chrono::seconds(timeout));
+    PostgresPollingStatusType polling
+        = PQstatus(m_conn) == CONNECTION_BAD ? PGRES_POLLING_FAILED : PGRES_POLLING_WRITING;
+    {
+        Waiting waiting(*this);
+        while (polling == PGRES_POLLING_READING || polling == PGRES_POLLING_WRITING) {
+            awaitSocket(polling == PGRES_POLLING_WRITING, waiting);
+            polling = PQconnectPoll(m_conn);
+        }
+    }
+    if (polling != PGRES_POLLING_OK || PQstatus(m_conn) != CONNECTION_OK) {
         const bool needsPassword = PQconnectionNeedsPassword(m_conn) && m_password.isEmpty();
         const QString message = firstLine(PQerrorMessage(m_conn));
-        PQfinish(m_conn);
-        m_conn = nullptr;
+        drop();
         if (needsPassword)
             throw EngineError(ErrorCode::PasswordNeeded);
         throw errorFor(nullptr, message);
     }
-    PQsetClientEncoding(m_conn, "UTF8");
-    // Values travel as text in these forms whatever the server's defaults are.
-    exec(QStringLiteral("SET datestyle = ISO, YMD; SET intervalstyle = postgres; "
-                        "SET extra_float_digits = 1; SET timezone = 'UTC'; "
-                        "SET standard_conforming_strings = on; SET lock_timeout = %1")
-             .arg(g_lockTimeout.load()));
+    m_database = QString::fromUtf8(PQdb(m_conn));
+    m_host = QString::fromUtf8(PQhost(m_conn));
+    m_user = QString::fromUtf8(PQuser(m_conn));
+    PQsetnonblocking(m_conn, 1);
+    // Values travel as text in these forms whatever the server's defaults are. The
+    // process's start tells it from a later one of the same number.
+    const PgResult started
+        = finish(query(QStringLiteral("SET datestyle = ISO, YMD; SET intervalstyle = postgres; "
+                                      "SET extra_float_digits = 1; SET timezone = 'UTC'; "
+                                      "SET standard_conforming_strings = on; SET lock_timeout = %1; "
+                                      "SELECT backend_start FROM pg_stat_activity "
+                                      "WHERE pid = pg_backend_pid()")
+                           .arg(g_lockTimeout.load())
+                           .toUtf8()));
+    const Backend given = std::exchange(m_givenUp, Backend {});
+    m_backend = Backend {PQbackendPID(m_conn), started.rows() ? started.text(0, 0) : QString()};
+    if (given.pid > 0 && !given.started.isEmpty()) {
+        // A statement given up may still run once its server process goes on (a stopped
+        // or starved process reads it later): that process is ended, so that what was
+        // given up is not done behind the user's back after all.
+        const Parameters p({given.pid, given.started});
+        if (PQsendQueryParams(m_conn,
+                              "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                              "WHERE pid = $1::int AND backend_start = $2::timestamptz",
+                              2, nullptr, p.values.data(), p.lengths.data(), nullptr, 0))
+            PQclear(receive()); // refused or not, the new connection serves
+    }
+}
+
+void ServerSession::drop()
+{
+    if (m_conn)
+        PQfinish(m_conn);
+    m_conn = nullptr;
+    m_prepared.clear(); // a new connection has none of them
 }
 
 void ServerSession::ensureOpen()
@@ -156,20 +312,91 @@ void ServerSession::ensureOpen()
 
 QString ServerSession::databaseName() const
 {
-    return m_conn ? QString::fromUtf8(PQdb(m_conn)) : QString();
+    return m_database;
 }
 
 QString ServerSession::hostName() const
 {
-    const QString host = m_conn ? QString::fromUtf8(PQhost(m_conn)) : QString();
-    return host.isEmpty() || host.startsWith(u'/') || host.startsWith(u'@')
+    return m_host.isEmpty() || m_host.startsWith(u'/') || m_host.startsWith(u'@')
         ? QStringLiteral("localhost")
-        : host;
+        : m_host;
 }
 
 QString ServerSession::userName() const
 {
-    return m_conn ? QString::fromUtf8(PQuser(m_conn)) : QString();
+    return m_user;
+}
+
+void ServerSession::awaitSocket(bool write, Waiting &waiting)
+{
+    for (;;) {
+        waiting.askProgress();
+        const int socket = PQsocket(m_conn);
+        if (socket < 0)
+            return; // libpq reports the broken connection at the next call
+        pollfd ready {socket, short(write ? POLLOUT | POLLIN : POLLIN), 0};
+        const int n = ::poll(&ready, 1, StepMs);
+        if (n > 0 || (n < 0 && errno != EINTR))
+            return;
+        if (!waiting.goOn())
+            giveUp();
+    }
+}
+
+void ServerSession::giveUp()
+{
+    // The statement may still be under way on the server: its answer could not be told
+    // from the next statement's, so the connection goes.
+    if (!m_connecting)
+        m_givenUp = m_backend;
+    const bool timedOut = Clock::now() >= m_limit;
+    drop();
+    if (m_connecting && timedOut)
+        throw errorFor(nullptr, QStringLiteral("timeout expired"));
+    throw EngineError(ErrorCode::ConnectionLost, QStringLiteral("(the server did not answer)"));
+}
+
+void ServerSession::flush(Waiting &waiting)
+{
+    // Output libpq could not hand over at once: the server may be sending meanwhile.
+    while (PQflush(m_conn) > 0) {
+        awaitSocket(true, waiting);
+        if (!PQconsumeInput(m_conn))
+            return;
+    }
+}
+
+pg_result *ServerSession::receive()
+{
+    Waiting waiting(*this);
+    flush(waiting);
+    std::unique_ptr<pg_result, void (*)(pg_result *)> kept(nullptr, PQclear);
+    for (;;) {
+        while (PQisBusy(m_conn)) {
+            awaitSocket(false, waiting);
+            if (!PQconsumeInput(m_conn))
+                break; // PQgetResult says why
+        }
+        pg_result *next = PQgetResult(m_conn);
+        if (!next)
+            break;
+        const ExecStatusType status = PQresultStatus(next);
+        if (status == PGRES_COPY_IN || status == PGRES_COPY_OUT || status == PGRES_COPY_BOTH)
+            return next;
+        // As PQexec: the first failure, else the last result.
+        if (kept && PQresultStatus(kept.get()) == PGRES_FATAL_ERROR)
+            PQclear(next);
+        else
+            kept.reset(next);
+    }
+    return kept.release();
+}
+
+pg_result *ServerSession::query(const QByteArray &sql)
+{
+    if (!PQsendQuery(m_conn, sql.constData()))
+        raise(nullptr);
+    return receive();
 }
 
 void ServerSession::raise(pg_result *result)
@@ -216,17 +443,52 @@ PgResult ServerSession::finish(pg_result *result)
 
 PgResult ServerSession::exec(const QString &sql, const QList<QVariant> &params)
 {
+    Busy busy(*this);
     ensureOpen();
     const QByteArray text = sql.toUtf8();
     if (params.isEmpty())
-        return finish(PQexec(m_conn, text.constData()));
+        return finish(query(text));
     const Parameters p(params);
-    return finish(PQexecParams(m_conn, text.constData(), int(p.values.size()), nullptr,
-                               p.values.data(), p.lengths.data(), nullptr, 0));
+    if (!PQsendQueryParams(m_conn, text.constData(), int(p.values.size()), nullptr,
+                           p.values.data(), p.lengths.data(), nullptr, 0))
+        raise(nullptr);
+    return finish(receive());
+}
+
+PgResult ServerSession::exec(const QString &sql, const QList<QVariant> &params,
+                             const std::function<bool()> &progress)
+{
+    Busy busy(*this);
+    ensureOpen();
+    const Parameters p(params);
+    if (!PQsendQueryParams(m_conn, sql.toUtf8().constData(), int(p.values.size()), nullptr,
+                           p.values.data(), p.lengths.data(), nullptr, 0))
+        raise(nullptr);
+    m_cancelled = false;
+    m_progress = &progress;
+    pg_result *result = receive();
+    if (std::exchange(m_cancelled, false)) {
+        // Whatever came back (the cancellation, or the rows if it came too late) is dropped.
+        PQclear(result);
+        throw EngineError(ErrorCode::ReadCancelled);
+    }
+    return finish(result);
+}
+
+void ServerSession::cancelStatement()
+{
+    m_cancelled = true;
+    // The server stops the statement and answers with an error, which receive() takes.
+    if (PGcancel *cancel = PQgetCancel(m_conn)) {
+        char error[256];
+        PQcancel(cancel, error, int(sizeof error));
+        PQfreeCancel(cancel);
+    }
 }
 
 PgResult ServerSession::run(const QString &sql, const QList<QVariant> &params)
 {
+    Busy busy(*this);
     ensureOpen();
     const Parameters p(params);
     for (int attempt = 0;; ++attempt) {
@@ -234,16 +496,20 @@ PgResult ServerSession::run(const QString &sql, const QList<QVariant> &params)
         if (it == m_prepared.cend()) {
             // Kept for the connection's life; a connection holds a few hundred at most.
             if (m_prepared.size() >= 500) {
-                PQclear(PQexec(m_conn, "DEALLOCATE ALL"));
+                PQclear(query("DEALLOCATE ALL"));
                 m_prepared.clear();
             }
             const QByteArray name
                 = "fm" + QByteArray::number(++m_named) + '_' + QByteArray::number(m_generation);
-            finish(PQprepare(m_conn, name.constData(), sql.toUtf8().constData(), 0, nullptr));
+            if (!PQsendPrepare(m_conn, name.constData(), sql.toUtf8().constData(), 0, nullptr))
+                raise(nullptr);
+            finish(receive());
             it = m_prepared.insert(sql, name);
         }
-        pg_result *result = PQexecPrepared(m_conn, it->constData(), int(p.values.size()),
-                                           p.values.data(), p.lengths.data(), nullptr, 0);
+        if (!PQsendQueryPrepared(m_conn, it->constData(), int(p.values.size()), p.values.data(),
+                                 p.lengths.data(), nullptr, 0))
+            raise(nullptr);
+        pg_result *result = receive();
         // A column another user retyped changes what a kept statement returns, which the
         // server refuses for good: prepare it again, once, outside a transaction (inside,
         // the failure has aborted it).
@@ -251,7 +517,7 @@ PgResult ServerSession::run(const QString &sql, const QList<QVariant> &params)
         if (attempt == 0 && m_depth == 0 && state && qstrcmp(state, "0A000") == 0
             && PQstatus(m_conn) == CONNECTION_OK) {
             PQclear(result);
-            PQclear(PQexec(m_conn, ("DEALLOCATE " + *it).constData()));
+            PQclear(query("DEALLOCATE " + *it));
             m_prepared.erase(it);
             continue;
         }
@@ -274,16 +540,22 @@ void ServerSession::transaction(const std::function<void()> &work)
     } catch (...) {
         m_depth = 0;
         // A lost connection has rolled back already; otherwise say so to the server.
-        if (m_conn && PQstatus(m_conn) == CONNECTION_OK)
-            PQclear(PQexec(m_conn, "ROLLBACK"));
+        if (m_conn && PQstatus(m_conn) == CONNECTION_OK && !m_busy) {
+            try {
+                exec(QStringLiteral("ROLLBACK"));
+            } catch (const EngineError &) {
+                // The connection is gone: so is the transaction.
+            }
+        }
         throw;
     }
 }
 
 void ServerSession::beginCopy(const QString &sql)
 {
+    Busy busy(*this);
     ensureOpen();
-    pg_result *start = PQexec(m_conn, sql.toUtf8().constData());
+    pg_result *start = query(sql.toUtf8());
     if (!start || PQresultStatus(start) != PGRES_COPY_IN)
         raise(start);
     PQclear(start);
@@ -291,32 +563,71 @@ void ServerSession::beginCopy(const QString &sql)
 
 void ServerSession::sendCopy(const QByteArray &rows)
 {
-    if (!rows.isEmpty() && PQputCopyData(m_conn, rows.constData(), int(rows.size())) != 1)
-        raise(nullptr);
+    if (rows.isEmpty())
+        return;
+    Busy busy(*this);
+    Waiting waiting(*this);
+    for (;;) {
+        const int sent = PQputCopyData(m_conn, rows.constData(), int(rows.size()));
+        if (sent == 1)
+            break;
+        if (sent < 0)
+            refusedCopy();
+        // libpq's buffer is full: the server is behind, or has refused the copy and says
+        // why (read, so that the next try reports it instead of waiting on).
+        awaitSocket(true, waiting);
+        if (!PQconsumeInput(m_conn))
+            raise(nullptr);
+        PQflush(m_conn);
+    }
 }
 
 void ServerSession::endCopy()
 {
-    if (PQputCopyEnd(m_conn, nullptr) != 1)
-        raise(nullptr);
-    pg_result *failed = nullptr;
-    while (pg_result *r = PQgetResult(m_conn)) {
-        if (PQresultStatus(r) != PGRES_COMMAND_OK && !failed)
-            failed = r;
-        else
-            PQclear(r);
+    Busy busy(*this);
+    {
+        Waiting waiting(*this);
+        for (;;) {
+            const int sent = PQputCopyEnd(m_conn, nullptr);
+            if (sent == 1)
+                break;
+            if (sent < 0)
+                refusedCopy();
+            awaitSocket(true, waiting);
+            if (!PQconsumeInput(m_conn))
+                raise(nullptr);
+            PQflush(m_conn);
+        }
     }
-    if (failed)
+    pg_result *failed = receive();
+    if (failed && PQresultStatus(failed) != PGRES_COMMAND_OK)
         raise(failed);
+    PQclear(failed);
+}
+
+void ServerSession::refusedCopy()
+{
+    // The copy ended on the server's side: its error, with its SQLSTATE, is waiting.
+    pg_result *failed = PQstatus(m_conn) == CONNECTION_OK ? receive() : nullptr;
+    if (failed && PQresultStatus(failed) == PGRES_FATAL_ERROR)
+        raise(failed);
+    PQclear(failed);
+    raise(nullptr);
 }
 
 void ServerSession::abortCopy()
 {
-    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK)
+    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK || m_busy)
         return;
-    PQputCopyEnd(m_conn, "stopped by the program");
-    while (pg_result *r = PQgetResult(m_conn))
-        PQclear(r);
+    Busy busy(*this);
+    try {
+        // Whether the copy was still open or the server had ended it, what it answered is
+        // read to the end, so that the connection takes the next statement.
+        PQputCopyEnd(m_conn, "stopped by the program");
+        PQclear(receive());
+    } catch (const EngineError &) {
+        // Given up: the connection went with the copy.
+    }
 }
 
 } // namespace engine::postgres

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -14,10 +15,17 @@ struct pg_conn;
 
 namespace engine::postgres {
 
-// One libpq connection to a server database. Every statement goes through exec() with
-// its values as bound parameters (text format, unnamed statements), so nothing a user
-// typed is ever part of the SQL text and no prepared statement has to survive a
-// reconnect. Outside a transaction each statement commits on its own.
+// One libpq connection to a server database. Every statement goes through exec() or run()
+// with its values as bound parameters (text format), so nothing a user typed is ever part
+// of the SQL text. Outside a transaction each statement commits on its own.
+//
+// Nothing waits on the server without a bound: statements are sent without blocking and
+// their answer is waited for on the socket in short steps, asking the installed ServerWait
+// once one takes long (see ServerWait.h); connecting is limited by the connect timeout;
+// TCP keepalives and a user timeout notice a silent network. A statement given up drops
+// the connection (ConnectionLost), since its answer can no longer be told from the next's.
+// One statement at a time: a call made while another waits (from events the wait let
+// run) is refused with DatabaseInUse.
 class ServerSession
 {
 public:
@@ -40,6 +48,10 @@ public:
     // that run again and again (catalog reads, slices, fetches, writes), whose plan does
     // not depend on the values. Look-up conditions go through exec(), planned with theirs.
     PgResult run(const QString &sql, const QList<QVariant> &params = {});
+    // exec() for a long read: progress is asked at every step of the wait (events may run
+    // there); false cancels the statement on the server and throws ReadCancelled.
+    PgResult exec(const QString &sql, const QList<QVariant> &params,
+                  const std::function<bool()> &progress);
     // Runs work between BEGIN and COMMIT; a nested call joins the outer transaction.
     void transaction(const std::function<void()> &work);
     bool inTransaction() const { return m_depth > 0; }
@@ -57,11 +69,29 @@ public:
     // The engine error for a failed result or a failed connection attempt.
     static EngineError errorFor(const char *sqlState, const QString &message);
 
+    // Ends the first connection's time limit, which also bounds the statements that set
+    // it up (on a thread no ServerWait serves, nothing else would).
+    void endSetup();
+
 private:
+    struct Waiting;
+    class Busy;
+
     void connect();
     void ensureOpen();
     [[noreturn]] void raise(pg_result *result);
     PgResult finish(pg_result *result);
+    // Sends a statement without parameters (several, separated by ';') and collects its
+    // results as PQexec would: the last one, the first failure, or COPY's start.
+    pg_result *query(const QByteArray &sql);
+    pg_result *receive();
+    void flush(Waiting &waiting);
+    // Returns once the socket can be read (or written), or has failed.
+    void awaitSocket(bool write, Waiting &waiting);
+    [[noreturn]] void giveUp();
+    void cancelStatement();
+    [[noreturn]] void refusedCopy();
+    void drop();
 
     struct Parameters
     {
@@ -71,7 +101,23 @@ private:
         explicit Parameters(const QList<QVariant> &params);
     };
 
+    struct Backend
+    {
+        int pid = 0;
+        QString started; // backend_start as the server writes it
+    };
+
     pg_conn *m_conn = nullptr;
+    Backend m_backend; // the server process of this connection
+    Backend m_givenUp; // the one whose statement was given up, ended at the next connect
+    QString m_database, m_host, m_user; // of the last connection, kept while it is down
+    // Past this point a wait gives up; the time_point's maximum when nothing limits it.
+    std::chrono::steady_clock::time_point m_limit = std::chrono::steady_clock::time_point::max();
+    bool m_connecting = false;
+    bool m_setup = true; // until endSetup()
+    bool m_busy = false;
+    const std::function<bool()> *m_progress = nullptr; // for the next receive() alone
+    bool m_cancelled = false; // the statement under way was cancelled
     QString m_uri;
     QString m_password;
     int m_depth = 0;

@@ -14,10 +14,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QThread>
+#include <QTimer>
 
 #include <exception>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 ServerAddress g_lastAddress;
@@ -130,28 +132,31 @@ ServerAddress ConnectServerWindow::typedAddress() const
 engine::Database ConnectServerWindow::open(const QString &uri, const QString &password)
 {
     // On a thread of its own: a server that does not answer holds the engine up to its
-    // connect timeout, and the window must go on answering (Cancel among the rest).
-    struct Opening
-    {
-        engine::Database database;
-        std::exception_ptr error;
-    };
+    // connect timeout, and the window must go on answering (Cancel among the rest). The
+    // thread owns what it was given (the strings die with it, on it), and is always joined:
+    // here once it is done, or after Cancel when it ends on its own (see abandon).
     auto opening = std::make_shared<Opening>();
-    QThread *worker = QThread::create([opening, uri, password, asked = m_passwordAsked] {
+    // Copies of their own, not shares of the window's strings: those go with the window
+    // while an abandoned thread may still hold these.
+    QString ownUri(uri.constData(), uri.size());
+    QString ownPassword(password.constData(), password.size());
+    std::thread worker([opening, uri = std::move(ownUri), password = std::move(ownPassword),
+                        asked = m_passwordAsked] {
         try {
             opening->database = asked ? engine::Database::openServer(uri, password)
                                       : engine::Database::open(uri);
         } catch (...) {
             opening->error = std::current_exception();
         }
+        opening->done = true;
     });
     QEventLoop waiting;
-    auto finished = std::make_shared<bool>(false);
-    connect(worker, &QThread::finished, &waiting, [finished, &waiting] {
-        *finished = true;
-        waiting.quit();
+    QTimer done;
+    done.setInterval(10);
+    connect(&done, &QTimer::timeout, &waiting, [&] {
+        if (opening->done)
+            waiting.quit();
     });
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     const QMetaObject::Connection cancel
         = connect(CancelButton, &QPushButton::clicked, &waiting, &QEventLoop::quit);
     const QPointer<ConnectServerWindow> self(this);
@@ -160,16 +165,38 @@ engine::Database ConnectServerWindow::open(const QString &uri, const QString &pa
     CancelButton->setFocus();
     for (QWidget *w : inputs)
         w->setEnabled(false);
-    worker->start();
+    done.start();
     waiting.exec();
-    if (!self || !*finished)
-        return {}; // abandoned: the thread ends on its own and drops what it opened
+    done.stop();
+    if (!opening->done) {
+        abandon(std::move(worker));
+        return {}; // the thread drops what it opens
+    }
+    worker.join();
+    if (!self)
+        return {};
     disconnect(cancel);
     for (QWidget *w : inputs)
         w->setEnabled(true);
     if (opening->error)
         std::rethrow_exception(opening->error);
     return opening->database;
+}
+
+void ConnectServerWindow::abandon(std::thread worker)
+{
+    // Joined before the program's objects go: the thread may still be in the engine.
+    static std::vector<std::thread> abandoned;
+    static bool joinAtExit = false;
+    if (!joinAtExit) {
+        joinAtExit = true;
+        qAddPostRoutine([] {
+            for (std::thread &t : abandoned)
+                t.join();
+            abandoned.clear();
+        });
+    }
+    abandoned.push_back(std::move(worker));
 }
 
 void ConnectServerWindow::connectNow()

@@ -5,7 +5,10 @@
 #include "engine/Database.h"
 
 #include <QDialog>
+#include <atomic>
+#include <exception>
 #include <functional>
+#include <thread>
 
 namespace engine {
 class EngineError;
@@ -62,6 +65,14 @@ private:
     // Opens the server database while the window keeps answering; an empty handle when
     // Cancel abandoned it.
     engine::Database open(const QString &uri, const QString &password);
+    static void abandon(std::thread worker);
+
+    struct Opening
+    {
+        engine::Database database;
+        std::exception_ptr error;
+        std::atomic<bool> done {false};
+    };
 
     Connected m_connected;
     QString m_givenUri;

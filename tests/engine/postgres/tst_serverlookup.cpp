@@ -77,6 +77,7 @@ private slots:
     void aBeginningUsesTheIndex();
     void streamReadsEveryRecordInOrder();
     void appenderStoresAllOrNone();
+    void aCopyTheServerRefusesIsReportedByItsCauseAndTheConnectionGoesOn();
 
 private:
     std::unique_ptr<ServerFixture> m_server;
@@ -268,6 +269,41 @@ void TestServerLookup::appenderStoresAllOrNone()
     rs.addNew();
     rs.update();
     QCOMPARE(rs.text(QStringLiteral("ID")), QStringLiteral("3100"));
+}
+
+void TestServerLookup::aCopyTheServerRefusesIsReportedByItsCauseAndTheConnectionGoesOn()
+{
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
+    Database db = Database::open(server.uri());
+    db.createTable(TableDef{QStringLiteral("In"), 0,
+                            {{QStringLiteral("ID"), Long, 4, AutoIncrement}, {QStringLiteral("Name"), Text, 40, 0}},
+                            {}});
+    const QList<FieldDef> fields = db.fieldDefs(QStringLiteral("In"));
+    {
+        // The second record repeats the first one's counter: the server refuses the copy
+        // early, while many more records are still on their way.
+        RecordAppender appender(db, QStringLiteral("In"), fields);
+        try {
+            appender.transaction([&] {
+                for (int i = 0; i < 200000; ++i) {
+                    appender.set(0, QString::number(i == 1 ? 1 : i + 1));
+                    appender.set(1, QStringLiteral("a name of some length, %1").arg(i));
+                    appender.store();
+                }
+            });
+            QFAIL("a repeated counter value was taken");
+        } catch (const EngineError &e) {
+            QCOMPARE(e.code(), ErrorCode::ConstraintFailed);
+        }
+    }
+    QCOMPARE(other.value(QStringLiteral("SELECT count(*) FROM \"In\"")), QStringLiteral("0"));
+    Recordset rs = db.openRecordset(QStringLiteral("In"));
+    rs.addNew();
+    rs.setText(QStringLiteral("Name"), QStringLiteral("after"));
+    rs.update();
+    QCOMPARE(other.value(QStringLiteral("SELECT \"Name\" FROM \"In\"")), QStringLiteral("after"));
 }
 
 QTEST_GUILESS_MAIN(TestServerLookup)
