@@ -2,15 +2,15 @@
 // until the first record shows in the bound boxes, and one move. Each figure is a ratio
 // of the control's time to the engine doing the same open and fetch in the same run,
 // best of several rounds, alternating, so that the machine's speed cancels out.
-#include "platform/data/BoundTextBox.h"
-#include "platform/data/DataControl.h"
 #include "engine/Database.h"
 #include "engine/Recordset.h"
+#include "platform/data/BoundTextBox.h"
+#include "platform/data/DataControl.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <optional>
 #include <sqlite3.h>
 

@@ -3,25 +3,25 @@
 #include "GrowToShowControls.h"
 #include "TableDeletion.h"
 
+#include "engine/Database.h"
 #include "platform/controls/ControlColors.h"
+#include "platform/controls/FileList.h"
+#include "platform/controls/WindowParts.h"
 #include "platform/data/DataControl.h"
 #include "platform/frame/ErrorHandling.h"
-#include "platform/controls/FileList.h"
 #include "platform/frame/FormRegistry.h"
 #include "platform/frame/Twips.h"
-#include "engine/Database.h"
-#include "platform/controls/WindowParts.h"
 #include "state/AppState.h"
-#include "state/CommandTable.h"
 #include "state/ChildMenu.h"
+#include "state/CommandTable.h"
 #include "state/CommonProcedures.h"
 #include "state/CurrentPlace.h"
 
-#include <QLabel>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 

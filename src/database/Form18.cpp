@@ -4,28 +4,28 @@
 #include "GrowToShowControls.h"
 #include "NewDatabasePath.h"
 
-#include "platform/controls/ControlColors.h"
-#include "platform/data/DataControl.h"
-#include "platform/controls/DirList.h"
-#include "platform/frame/ErrorHandling.h"
-#include "platform/frame/FormRegistry.h"
-#include "platform/dialogs/MsgBox.h"
-#include "platform/controls/SSCheck.h"
-#include "platform/controls/SSCommand.h"
-#include "platform/frame/Twips.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
+#include "platform/controls/ControlColors.h"
+#include "platform/controls/DirList.h"
+#include "platform/controls/SSCheck.h"
+#include "platform/controls/SSCommand.h"
 #include "platform/controls/WindowParts.h"
+#include "platform/data/DataControl.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/frame/ErrorHandling.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/frame/Twips.h"
 #include "state/AppState.h"
-#include "state/CommandTable.h"
 #include "state/ChildMenu.h"
+#include "state/CommandTable.h"
 #include "state/CurrentPlace.h"
 
 #include <QDir>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace {
 using parts::LightYellow;

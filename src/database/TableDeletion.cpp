@@ -1,9 +1,9 @@
 #include "TableDeletion.h"
 
-#include "platform/data/DataControl.h"
-#include "platform/dialogs/MsgBox.h"
-#include "platform/data/ReadProgress.h"
 #include "engine/Database.h"
+#include "platform/data/DataControl.h"
+#include "platform/data/ReadProgress.h"
+#include "platform/dialogs/MsgBox.h"
 #include "state/AppState.h"
 #include "state/CommonProcedures.h"
 #include "state/CurrentPlace.h"

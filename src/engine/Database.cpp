@@ -1,8 +1,8 @@
 #include "Database.h"
 
+#include "Backend.h"
 #include "EngineError.h"
 #include "Recordset.h"
-#include "Backend.h"
 #include "engine/postgres/ServerConnection.h"
 #include "engine/postgres/ServerSession.h"
 #include "engine/sqlite/FileConnection.h"

@@ -10,9 +10,9 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <QLocale>
 #include <QSaveFile>
+#include <QSet>
 
 #include <charconv>
 #include <cmath>

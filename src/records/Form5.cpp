@@ -1,22 +1,22 @@
 #include "Form5.h"
 
+#include "LookupCount.h"
 #include "database/ChooseDB.h"
 #include "database/TableDeletion.h"
-#include "platform/data/BoundTextBox.h"
+#include "engine/EngineError.h"
 #include "platform/controls/ControlColors.h"
+#include "platform/controls/WindowParts.h"
+#include "platform/data/BoundTextBox.h"
 #include "platform/data/DataControl.h"
+#include "platform/dialogs/MsgBox.h"
 #include "platform/frame/ErrorHandling.h"
 #include "platform/frame/FormRegistry.h"
-#include "platform/dialogs/MsgBox.h"
 #include "platform/frame/Twips.h"
-#include "engine/EngineError.h"
-#include "platform/controls/WindowParts.h"
 #include "state/AppState.h"
-#include "state/CommandTable.h"
 #include "state/ChildMenu.h"
+#include "state/CommandTable.h"
 #include "state/CommonProcedures.h"
 #include "state/CurrentPlace.h"
-#include "LookupCount.h"
 
 #include <QAction>
 #include <QEvent>

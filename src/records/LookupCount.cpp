@@ -2,9 +2,9 @@
 
 #include "Form5.h"
 
+#include "engine/EngineError.h"
 #include "platform/data/DataControl.h"
 #include "platform/frame/FormRegistry.h"
-#include "engine/EngineError.h"
 #include "reports/Form11.h"
 #include "state/AppState.h"
 #include "state/CommonProcedures.h"

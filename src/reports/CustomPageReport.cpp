@@ -2,11 +2,11 @@
 
 #include "ReportPrinted.h"
 
-#include "platform/dialogs/MsgBox.h"
-#include "platform/data/ReadProgress.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/Recordset.h"
+#include "platform/data/ReadProgress.h"
+#include "platform/dialogs/MsgBox.h"
 #include "platform/printing/CellPrinter.h"
 #include "platform/printing/PrintDestination.h"
 #include "platform/printing/PrintProgress.h"

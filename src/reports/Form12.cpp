@@ -6,13 +6,13 @@
 #include "database/GrowToShowControls.h"
 
 #include "platform/controls/ControlColors.h"
-#include "platform/frame/ErrorHandling.h"
-#include "platform/frame/FormRegistry.h"
-#include "platform/dialogs/MsgBox.h"
 #include "platform/controls/SSCheck.h"
 #include "platform/controls/SSOption.h"
-#include "platform/frame/Twips.h"
 #include "platform/controls/WindowParts.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/frame/ErrorHandling.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/frame/Twips.h"
 #include "state/AppState.h"
 #include "state/ChildMenu.h"
 

@@ -2,10 +2,10 @@
 
 #include "TableListLayout.h"
 
-#include "platform/frame/Form.h"
-#include "platform/data/ReadProgress.h"
 #include "engine/Database.h"
 #include "engine/Recordset.h"
+#include "platform/data/ReadProgress.h"
+#include "platform/frame/Form.h"
 
 #include <QStringList>
 #include <optional>

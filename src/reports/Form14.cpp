@@ -4,12 +4,12 @@
 #include "LabelReport.h"
 
 #include "platform/controls/ControlColors.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/controls/WindowParts.h"
 #include "platform/frame/ErrorHandling.h"
 #include "platform/frame/FormRegistry.h"
 #include "platform/frame/MdiFrame.h"
-#include "platform/controls/SSCommand.h"
 #include "platform/frame/Twips.h"
-#include "platform/controls/WindowParts.h"
 #include "state/AppState.h"
 
 #include <QEvent>

@@ -4,13 +4,13 @@
 #include "LeadingNumber.h"
 
 #include "platform/controls/ControlColors.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/controls/WindowParts.h"
+#include "platform/dialogs/MsgBox.h"
 #include "platform/frame/ErrorHandling.h"
 #include "platform/frame/FormRegistry.h"
 #include "platform/frame/MdiFrame.h"
-#include "platform/dialogs/MsgBox.h"
-#include "platform/controls/SSCommand.h"
 #include "platform/frame/Twips.h"
-#include "platform/controls/WindowParts.h"
 #include "state/AppState.h"
 
 #include <QLabel>

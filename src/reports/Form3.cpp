@@ -5,13 +5,13 @@
 
 #include "platform/controls/ControlColors.h"
 #include "platform/controls/DragLabel.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/controls/WindowParts.h"
+#include "platform/dialogs/PrinterDialog.h"
 #include "platform/frame/ErrorHandling.h"
 #include "platform/frame/FormRegistry.h"
 #include "platform/frame/MdiFrame.h"
-#include "platform/dialogs/PrinterDialog.h"
-#include "platform/controls/SSCommand.h"
 #include "platform/frame/Twips.h"
-#include "platform/controls/WindowParts.h"
 
 namespace {
 DragLabel *makeLabel(QWidget *parent, const QString &name, int left, int top, int width)

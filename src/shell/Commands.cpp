@@ -7,12 +7,12 @@
 #include "MDIForm1.h"
 #include "Product.h"
 
+#include "ExchangeCommands.h"
+#include "ServerCommands.h"
 #include "database/ChooseDB.h"
 #include "database/Form18.h"
 #include "database/Form9.h"
 #include "engine/EngineError.h"
-#include "ExchangeCommands.h"
-#include "ServerCommands.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/dialogs/PrinterDialog.h"
 #include "platform/frame/FormRegistry.h"
@@ -207,7 +207,8 @@ void deleteCurrent(Form *)
         record.setFormState(Form::State::Normal);
         ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
     } catch (const engine::EngineError &) {
-        MsgBox(QStringLiteral("No Current Record"), MsgBoxStyle::Notice, QStringLiteral("No Record"));
+        MsgBox(QStringLiteral("No Current Record"), MsgBoxStyle::Notice,
+               QStringLiteral("No Record"));
     }
     record.deleteRecord();
 }
@@ -297,12 +298,10 @@ void installCommands()
     install(C::ReportSetUp, &reportSetUp);
     install(C::QueryForReports, &queryForReports);
     install(C::PrinterSetup, [](Form *) { PrinterDialog::show(MDIForm1::instance()); });
-    install(C::HelpContents, [](Form *) {
-        help::show(help::Request::Contents, 0, {}, MDIForm1::instance());
-    });
-    install(C::HelpSearch, [](Form *) {
-        help::show(help::Request::Search, 0, QString(), MDIForm1::instance());
-    });
+    install(C::HelpContents,
+            [](Form *) { help::show(help::Request::Contents, 0, {}, MDIForm1::instance()); });
+    install(C::HelpSearch,
+            [](Form *) { help::show(help::Request::Search, 0, QString(), MDIForm1::instance()); });
     install(C::About, &about);
     install(C::MinimiseActive, [](Form *) {
         if (Form *form = activeChild())

@@ -3,12 +3,12 @@
 #include "exchange/windows/ImportCsvWindow.h"
 #include "exchange/windows/ProgressWindow.h"
 
+#include "engine/Database.h"
 #include "exchange/ExchangeError.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/dialogs/MsgBox.h"
-#include "engine/Database.h"
-#include "state/CommandTable.h"
 #include "state/AppState.h"
+#include "state/CommandTable.h"
 #include "state/CommonProcedures.h"
 
 #include <QCoreApplication>

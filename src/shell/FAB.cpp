@@ -3,10 +3,10 @@
 #include "AboutRows.h"
 
 #include "platform/controls/ControlColors.h"
+#include "platform/controls/WindowParts.h"
 #include "platform/frame/ErrorHandling.h"
 #include "platform/frame/FormRegistry.h"
 #include "platform/frame/Twips.h"
-#include "platform/controls/WindowParts.h"
 #include "platform/sysinfo/SystemInfo.h"
 
 #include <QApplication>

@@ -1,20 +1,20 @@
 #include "Form4.h"
 
+#include "MDIForm1.h"
 #include "state/AppState.h"
 #include "state/CurrentPlace.h"
 #include "state/DataDirectoryFile.h"
 #include "state/ShellError.h"
-#include "MDIForm1.h"
 
 #include "database/ChooseDB.h"
 #include "platform/controls/DirList.h"
 #include "platform/controls/DriveList.h"
-#include "platform/frame/ErrorHandling.h"
 #include "platform/controls/FileList.h"
-#include "platform/frame/FormRegistry.h"
-#include "platform/dialogs/MsgBox.h"
-#include "platform/frame/Twips.h"
 #include "platform/controls/WindowParts.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/frame/ErrorHandling.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/frame/Twips.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,18 +3,17 @@
 #include "exchange/windows/ConnectServerWindow.h"
 #include "exchange/windows/ProgressWindow.h"
 
+#include "engine/EngineError.h"
 #include "exchange/DatabaseCopy.h"
 #include "exchange/ExchangeError.h"
 #include "platform/dialogs/MsgBox.h"
-#include "engine/EngineError.h"
 #include "state/AppState.h"
+#include "state/CommandTable.h"
 #include "state/CommonProcedures.h"
 #include "state/CurrentPlace.h"
-#include "state/CommandTable.h"
 
 #include <QDir>
 #include <QFileInfo>
-
 
 namespace ServerCommands {
 

@@ -1,21 +1,21 @@
 #include "StartUp.h"
 
-#include "state/AppState.h"
-#include "state/DataDirectoryFile.h"
 #include "Form2.h"
 #include "MDIForm1.h"
+#include "state/AppState.h"
 #include "state/CommandTable.h"
+#include "state/DataDirectoryFile.h"
 
-#include "database/ChooseDB.h"
 #include "ServerCommands.h"
-#include "platform/data/DataControl.h"
+#include "database/ChooseDB.h"
 #include "platform/controls/FileList.h"
+#include "platform/data/DataControl.h"
 
-#include "platform/frame/FormRegistry.h"
-#include "platform/dialogs/MsgBox.h"
-#include "platform/frame/Twips.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/frame/Twips.h"
 #include "state/CurrentPlace.h"
 #include "state/ShellError.h"
 

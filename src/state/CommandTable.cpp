@@ -19,7 +19,10 @@ QPointer<QWidget> &main()
 }
 } // namespace
 
-void install(CommandId id, Command command) { table().insert(int(id), std::move(command)); }
+void install(CommandId id, Command command)
+{
+    table().insert(int(id), std::move(command));
+}
 
 void run(CommandId id, Form *self)
 {
@@ -29,7 +32,13 @@ void run(CommandId id, Form *self)
         command(self);
 }
 
-QWidget *mainWindow() { return main().data(); }
-void setMainWindow(QWidget *window) { main() = window; }
+QWidget *mainWindow()
+{
+    return main().data();
+}
+void setMainWindow(QWidget *window)
+{
+    main() = window;
+}
 
 } // namespace commands

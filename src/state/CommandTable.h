@@ -16,17 +16,17 @@ enum class CommandId {
     AddRecord,
     ChangeRecords,
     Query,
-    Browse,          // the menus' Browse: the table message, help number 4700
+    Browse, // the menus' Browse: the table message, help number 4700
     BrowseFromButton, // the tool button: both guards without " !", no help number
-    DeleteRecord,    // the main window's Delete Record: the record window to delete in
-    Delete,          // the child menus' Delete: asks, and deletes the current record
+    DeleteRecord, // the main window's Delete Record: the record window to delete in
+    Delete, // the child menus' Delete: asks, and deletes the current record
     SetUp,
     Exit,
     CustomPage,
     Labels,
     TableList,
-    CreateReport,    // the tool button: the table list's field picker
-    ReportSetUp,     // the report set-up window, from the chooser
+    CreateReport, // the tool button: the table list's field picker
+    ReportSetUp, // the report set-up window, from the chooser
     QueryForReports, // the look-up window for the Reports window's records
     PrinterSetup,
     HelpContents,

@@ -1,8 +1,8 @@
 #include "CommonProcedures.h"
 
-#include "platform/dialogs/MsgBox.h"
 #include "engine/Database.h"
 #include "engine/FieldValues.h"
+#include "platform/dialogs/MsgBox.h"
 
 #include <algorithm>
 

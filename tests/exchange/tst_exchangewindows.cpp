@@ -8,17 +8,17 @@
 #include "database/Form10.h"
 #include "database/Form18.h"
 #include "database/Form9.h"
-#include "exchange/windows/ImportCsvWindow.h"
-#include "platform/dialogs/FileDialog.h"
-#include "platform/controls/FileList.h"
-#include "platform/frame/FormRegistry.h"
-#include "platform/dialogs/MsgBox.h"
 #include "engine/Database.h"
 #include "engine/Recordset.h"
+#include "exchange/windows/ImportCsvWindow.h"
+#include "platform/controls/FileList.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/frame/FormRegistry.h"
 #include "records/Form5.h"
+#include "shell/MDIForm1.h"
 #include "state/AppState.h"
 #include "state/CurrentPlace.h"
-#include "shell/MDIForm1.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Server addresses: the URI made of the Connect window's parts and read back.
-#include "exchange/ServerAddress.h"
 #include "engine/Database.h"
+#include "exchange/ServerAddress.h"
 
 #include <QtTest>
 

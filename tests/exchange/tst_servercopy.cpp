@@ -6,14 +6,14 @@
 
 #include "engine/support_otherprogram.h"
 
-#include "exchange/CsvValues.h"
-#include "exchange/DatabaseCopy.h"
-#include "exchange/ExchangeError.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/FieldValues.h"
 #include "engine/RecordStream.h"
 #include "engine/Recordset.h"
+#include "exchange/CsvValues.h"
+#include "exchange/DatabaseCopy.h"
+#include "exchange/ExchangeError.h"
 
 #include <QtTest>
 

@@ -9,14 +9,14 @@
 #include "support/UserActions.h"
 
 #include "database/ChooseDB.h"
+#include "engine/Database.h"
+#include "engine/ServerWait.h"
 #include "exchange/windows/ConnectServerWindow.h"
 #include "platform/data/BoundTextBox.h"
 #include "platform/data/DataControl.h"
-#include "platform/frame/FormRegistry.h"
-#include "platform/dialogs/MsgBox.h"
 #include "platform/data/ServerWaitWindow.h"
-#include "engine/Database.h"
-#include "engine/ServerWait.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/frame/FormRegistry.h"
 #include "records/Form5.h"
 #include "shell/MDIForm1.h"
 

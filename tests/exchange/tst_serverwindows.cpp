@@ -2,42 +2,42 @@
 // checks, a socket folder where no server listens, the guards, how a server database is
 // named where files were; then, on the test server, a connection (with and without a
 // password), the chooser, a table made, filled, looked up and printed, and the copy.
+#include "reports/support_reports.h"
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
-#include "support/ScriptedMsgBox.h"
-#include "support/UserActions.h"
 #include "support/PgSession.h"
+#include "support/ScriptedMsgBox.h"
 #include "support/ServerFixture.h"
-#include "reports/support_reports.h"
+#include "support/UserActions.h"
 
 #include "database/ChooseDB.h"
 #include "database/Form10.h"
 #include "database/Form9.h"
-#include "platform/frame/FormRegistry.h"
-#include "platform/data/DataControl.h"
 #include "platform/controls/FileList.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/data/BoundTextBox.h"
+#include "platform/data/DataControl.h"
+#include "platform/frame/FormRegistry.h"
 #include "records/Form27.h"
 #include "records/Form5.h"
-#include "platform/data/BoundTextBox.h"
 #include "reports/Form13.h"
-#include "platform/controls/SSCommand.h"
 
+#include "engine/Database.h"
 #include "exchange/windows/ConnectServerWindow.h"
 #include "platform/dialogs/MsgBox.h"
-#include "engine/Database.h"
-#include "state/AppState.h"
 #include "shell/CommandLine.h"
-#include "state/CurrentPlace.h"
 #include "shell/MDIForm1.h"
 #include "shell/StartUp.h"
+#include "state/AppState.h"
+#include "state/CurrentPlace.h"
 
 #include <QAction>
-#include <QDirIterator>
-#include <QListWidget>
 #include <QApplication>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>

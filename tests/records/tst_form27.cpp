@@ -1,13 +1,13 @@
 // The look-up window driven step by step, as the user clicks through it.
 #include "support_records.h"
 
+#include "engine/Recordset.h"
+#include "platform/controls/PictureBox.h"
 #include "platform/data/BoundTextBox.h"
 #include "platform/data/DataControl.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/frame/FormRegistry.h"
-#include "platform/controls/PictureBox.h"
 #include "platform/frame/Twips.h"
-#include "engine/Recordset.h"
 #include "records/Form27.h"
 #include "records/Form5.h"
 #include "state/AppState.h"

@@ -1,31 +1,31 @@
 // The record window driven by its object names, on real ".Mdb" files.
 #include "support_records.h"
 
-#include "platform/data/BoundTextBox.h"
-#include "platform/data/DataControl.h"
-#include "platform/frame/FormRegistry.h"
-#include "platform/help/Help.h"
-#include "platform/help/HelpTopics.h"
-#include "platform/frame/MdiFrame.h"
-#include "platform/dialogs/MsgBox.h"
-#include "platform/frame/Twips.h"
 #include "engine/Database.h"
 #include "engine/Recordset.h"
+#include "platform/data/BoundTextBox.h"
+#include "platform/data/DataControl.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/frame/MdiFrame.h"
+#include "platform/frame/Twips.h"
+#include "platform/help/Help.h"
+#include "platform/help/HelpTopics.h"
 #include "records/Form5.h"
 #include "records/ShowRecordWindow.h"
-#include "state/AppState.h"
-#include "state/CommonProcedures.h"
 #include "shell/Form2.h"
 #include "shell/MDIForm1.h"
+#include "state/AppState.h"
 #include "state/CommandTable.h"
+#include "state/CommonProcedures.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/TestEnvironment.h"
 #include "support/UserActions.h"
 
 #include <QAction>
-#include <QMdiSubWindow>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>

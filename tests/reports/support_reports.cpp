@@ -3,10 +3,10 @@
 #include "support/Fixtures.h"
 #include "support/UserActions.h"
 
-#include "platform/dialogs/CurrentPrinter.h"
-#include "platform/dialogs/FileDialog.h"
 #include "engine/Database.h"
 #include "engine/RecordStream.h"
+#include "platform/dialogs/CurrentPrinter.h"
+#include "platform/dialogs/FileDialog.h"
 #include "platform/printing/PrintDestination.h"
 #include "platform/printing/PrintProgress.h"
 #include "platform/printing/TextPageDevice.h"

@@ -1,9 +1,9 @@
 // Report set-up, driven by object name.
 #include "support_reports.h"
 
-#include "platform/frame/FormRegistry.h"
 #include "platform/controls/SSCheck.h"
 #include "platform/controls/SSOption.h"
+#include "platform/frame/FormRegistry.h"
 #include "reports/Form11.h"
 #include "reports/Form12.h"
 #include "state/AppState.h"

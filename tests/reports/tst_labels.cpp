@@ -2,12 +2,12 @@
 // runs read back from the printed pages (recorded, or a PDF through pdftotext).
 #include "support_reports.h"
 
+#include "engine/Database.h"
+#include "engine/Recordset.h"
+#include "platform/data/ReadProgress.h"
 #include "platform/dialogs/CurrentPrinter.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/help/HelpTopics.h"
-#include "platform/data/ReadProgress.h"
-#include "engine/Database.h"
-#include "engine/Recordset.h"
 #include "platform/printing/CellPrinter.h"
 #include "platform/printing/PrintProgress.h"
 #include "platform/printing/TextPageDevice.h"

@@ -2,10 +2,10 @@
 // them, driven by object name.
 #include "support_reports.h"
 
-#include "platform/frame/FormRegistry.h"
+#include "engine/support_otherprogram.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSOption.h"
-#include "engine/support_otherprogram.h"
+#include "platform/frame/FormRegistry.h"
 #include "platform/printing/TextPageDevice.h"
 #include "reports/Form11.h"
 #include "reports/Form12.h"

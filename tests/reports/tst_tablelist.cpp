@@ -1,10 +1,10 @@
 // The table list's columns and its print, without the windows.
 #include "support_reports.h"
 
-#include "platform/data/ReadProgress.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/Recordset.h"
+#include "platform/data/ReadProgress.h"
 #include "platform/printing/CellPrinter.h"
 #include "platform/printing/PrintProgress.h"
 #include "platform/printing/TextPageDevice.h"

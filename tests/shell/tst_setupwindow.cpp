@@ -1,21 +1,21 @@
 // The directory set-up window: Change, the directory list, O.K. and Exit.
 #include "support_shell.h"
 
-#include "support/Fixtures.h"
-#include "support/GuiTestFrame.h"
-#include "support/ScriptedMsgBox.h"
-#include "support/UserActions.h"
 #include "database/ChooseDB.h"
 #include "platform/controls/DirList.h"
 #include "platform/controls/DriveList.h"
 #include "platform/controls/FileList.h"
 #include "platform/controls/FileSystemSource.h"
 #include "platform/frame/FormRegistry.h"
-#include "state/AppState.h"
-#include "state/DataDirectoryFile.h"
-#include "state/CurrentPlace.h"
 #include "shell/Form4.h"
 #include "shell/MDIForm1.h"
+#include "state/AppState.h"
+#include "state/CurrentPlace.h"
+#include "state/DataDirectoryFile.h"
+#include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
+#include "support/ScriptedMsgBox.h"
+#include "support/UserActions.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,16 +1,16 @@
 // Start-up, the splash window and the data-directory file.
 #include "support_shell.h"
 
-#include "support/Fixtures.h"
-#include "support/GuiTestFrame.h"
-#include "support/ScriptedMsgBox.h"
 #include "platform/frame/FormRegistry.h"
 #include "platform/frame/Twips.h"
-#include "state/AppState.h"
-#include "state/DataDirectoryFile.h"
 #include "shell/Form2.h"
 #include "shell/MDIForm1.h"
 #include "shell/StartUp.h"
+#include "state/AppState.h"
+#include "state/DataDirectoryFile.h"
+#include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
+#include "support/ScriptedMsgBox.h"
 
 #include <QDir>
 #include <QLabel>

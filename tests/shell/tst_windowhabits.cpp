@@ -11,22 +11,22 @@
 #include "records/Form27.h"
 #include "records/Form5.h"
 #include "records/ShowRecordWindow.h"
-#include "state/AppState.h"
-#include "state/CommonProcedures.h"
 #include "shell/Form4.h"
 #include "shell/MDIForm1.h"
+#include "state/AppState.h"
 #include "state/CommandTable.h"
+#include "state/CommonProcedures.h"
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/UserActions.h"
 
-#include "platform/data/BoundTextBox.h"
-#include "platform/data/DataControl.h"
+#include "engine/Definitions.h"
 #include "platform/controls/DirList.h"
 #include "platform/controls/SSCheck.h"
 #include "platform/controls/SSCommand.h"
-#include "engine/Definitions.h"
+#include "platform/data/BoundTextBox.h"
+#include "platform/data/DataControl.h"
 
 #include <QAction>
 #include <QFileInfo>

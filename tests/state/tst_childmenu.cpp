@@ -1,28 +1,28 @@
 // The child windows' menu template and the common commands behind it.
+#include "database/ChooseDB.h"
+#include "database/Form9.h"
+#include "engine/Database.h"
+#include "engine/Recordset.h"
+#include "platform/data/DataControl.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/help/Help.h"
+#include "records/Form5.h"
+#include "shell/Form4.h"
+#include "shell/MDIForm1.h"
+#include "state/AppState.h"
+#include "state/ChildMenu.h"
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/UserActions.h"
-#include "database/ChooseDB.h"
-#include "database/Form9.h"
-#include "platform/data/DataControl.h"
-#include "platform/frame/FormRegistry.h"
-#include "platform/help/Help.h"
-#include "engine/Database.h"
-#include "engine/Recordset.h"
-#include "records/Form5.h"
-#include "state/AppState.h"
-#include "state/ChildMenu.h"
-#include "shell/Form4.h"
-#include "shell/MDIForm1.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QtTest>
 #include <memory>
 

@@ -1,12 +1,12 @@
 // The guards, LoadFieldNames and ValidateFieldValues.
-#include "support/Fixtures.h"
-#include "support/ScriptedMsgBox.h"
-#include "support/TestEnvironment.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/FieldValues.h"
 #include "state/AppState.h"
 #include "state/CommonProcedures.h"
+#include "support/Fixtures.h"
+#include "support/ScriptedMsgBox.h"
+#include "support/TestEnvironment.h"
 
 #include <QtTest>
 

@@ -1,37 +1,37 @@
 // The current directory, database and table as the windows share them: paths that cross
 // from one window to another, driven as a user would, on real ".Mdb" files.
-#include "support/Fixtures.h"
-#include "support/GuiTestFrame.h"
-#include "support/ScriptedMsgBox.h"
-#include "support/UserActions.h"
 #include "database/ChooseDB.h"
 #include "database/Form10.h"
 #include "database/Form18.h"
 #include "database/Form9.h"
-#include "platform/data/BoundTextBox.h"
-#include "platform/data/DataControl.h"
+#include "engine/Database.h"
 #include "platform/controls/DirList.h"
 #include "platform/controls/FileList.h"
-#include "platform/frame/FormRegistry.h"
 #include "platform/controls/SSCheck.h"
 #include "platform/controls/SSCommand.h"
-#include "engine/Database.h"
+#include "platform/data/BoundTextBox.h"
+#include "platform/data/DataControl.h"
+#include "platform/frame/FormRegistry.h"
 #include "records/Form27.h"
 #include "records/Form5.h"
 #include "reports/Form11.h"
-#include "state/AppState.h"
-#include "state/CurrentPlace.h"
 #include "shell/Form4.h"
 #include "shell/MDIForm1.h"
+#include "state/AppState.h"
 #include "state/CommandTable.h"
+#include "state/CurrentPlace.h"
+#include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
+#include "support/ScriptedMsgBox.h"
+#include "support/UserActions.h"
 
 #include <QAction>
 #include <QDir>
-#include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace fixtures;

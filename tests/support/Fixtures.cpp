@@ -1,9 +1,9 @@
 #include "Fixtures.h"
 
-#include "platform/frame/FormRegistry.h"
 #include "engine/Database.h"
 #include "engine/FieldValues.h"
 #include "engine/Recordset.h"
+#include "platform/frame/FormRegistry.h"
 #include "state/AppState.h"
 #include "state/CurrentPlace.h"
 

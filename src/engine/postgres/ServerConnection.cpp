@@ -4,8 +4,8 @@
 #include "ServerKeyset.h"
 #include "ServerSchema.h"
 
-#include "engine/DefinitionRules.h"
 #include "ServerStream.h"
+#include "engine/DefinitionRules.h"
 
 #include <QHash>
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ServerConnection.h"
-#include "engine/SlicedKeyset.h"
 #include "engine/EngineError.h"
+#include "engine/SlicedKeyset.h"
 
 #include <QStringList>
 #include <QVector>

@@ -5,9 +5,9 @@
 
 #include "FileHeader.h"
 #include "NewDatabaseFile.h"
-#include "WatchedDrop.h"
 #include "Schema.h"
 #include "StatementTranslator.h"
+#include "WatchedDrop.h"
 
 #include "engine/DefinitionRules.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Backend.h"
 #include "SqliteStatement.h"
+#include "engine/Backend.h"
 
 #include <QHash>
 #include <QString>

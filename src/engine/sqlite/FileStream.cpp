@@ -1,12 +1,12 @@
 #include "FileStream.h"
 
-#include "engine/EngineError.h"
-#include "engine/FieldValues.h"
 #include "FileConnection.h"
 #include "Schema.h"
 #include "SqliteStatement.h"
 #include "StatementTranslator.h"
 #include "Storage.h"
+#include "engine/EngineError.h"
+#include "engine/FieldValues.h"
 
 #include <QDate>
 #include <QRegularExpression>

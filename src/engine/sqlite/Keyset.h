@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/SlicedKeyset.h"
 #include "SqliteStatement.h"
+#include "engine/SlicedKeyset.h"
 
 #include <QVector>
 #include <memory>

@@ -1,11 +1,11 @@
 #include "StatementTranslator.h"
 
-#include "engine/Pattern.h"
 #include "Storage.h"
-#include "engine/TextFold.h"
 #include "engine/EngineError.h"
 #include "engine/FieldValues.h"
 #include "engine/LookupStatement.h"
+#include "engine/Pattern.h"
+#include "engine/TextFold.h"
 
 #include <QCollator>
 #include <QLocale>

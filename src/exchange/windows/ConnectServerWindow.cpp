@@ -1,11 +1,11 @@
 #include "ConnectServerWindow.h"
 
-#include "platform/controls/ControlColors.h"
-#include "platform/frame/ErrorHandling.h"
-#include "platform/dialogs/MsgBox.h"
-#include "platform/frame/Twips.h"
-#include "platform/controls/WindowParts.h"
 #include "engine/EngineError.h"
+#include "platform/controls/ControlColors.h"
+#include "platform/controls/WindowParts.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/frame/ErrorHandling.h"
+#include "platform/frame/Twips.h"
 
 #include <QApplication>
 #include <QEventLoop>

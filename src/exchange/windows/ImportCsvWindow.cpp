@@ -2,14 +2,14 @@
 
 #include "ProgressWindow.h"
 
+#include "engine/FieldValues.h"
 #include "exchange/DuplicateRecords.h"
 #include "exchange/ExchangeError.h"
 #include "platform/controls/ControlColors.h"
-#include "platform/frame/ErrorHandling.h"
-#include "platform/dialogs/MsgBox.h"
-#include "platform/frame/Twips.h"
 #include "platform/controls/WindowParts.h"
-#include "engine/FieldValues.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/frame/ErrorHandling.h"
+#include "platform/frame/Twips.h"
 #include "state/CurrentPlace.h"
 
 #include <QCheckBox>

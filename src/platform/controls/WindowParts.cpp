@@ -7,11 +7,11 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QTimer>
-#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 class NoCurrentOnFocus : public QObject

@@ -1,9 +1,9 @@
 #include "BoundTextBox.h"
 
 #include "DataControl.h"
-#include "platform/frame/ErrorHandling.h"
 #include "ZoomBox.h"
 #include "engine/FieldValues.h"
+#include "platform/frame/ErrorHandling.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,16 +1,16 @@
 #include "DataControl.h"
 
 #include "BoundTextBox.h"
-#include "platform/frame/ErrorHandling.h"
-#include "platform/dialogs/MsgBox.h"
 #include "engine/EngineError.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/frame/ErrorHandling.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <algorithm>
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 using engine::EngineError;
 using engine::ErrorCode;

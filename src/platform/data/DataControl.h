@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ReadProgress.h"
 #include "engine/Database.h"
 #include "engine/Recordset.h"
-#include "ReadProgress.h"
 
 #include <QFont>
 #include <QHash>

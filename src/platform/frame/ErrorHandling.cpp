@@ -1,8 +1,8 @@
 #include "ErrorHandling.h"
 
 #include "CommandError.h"
-#include "platform/dialogs/MsgBox.h"
 #include "engine/EngineError.h"
+#include "platform/dialogs/MsgBox.h"
 
 #include <QString>
 

@@ -7,7 +7,10 @@ namespace {
 const char *const ContextProperty = "helpContextId";
 }
 
-void setContextId(QAction *action, int id) { action->setProperty(ContextProperty, id); }
+void setContextId(QAction *action, int id)
+{
+    action->setProperty(ContextProperty, id);
+}
 
 int contextId(const QAction *action)
 {

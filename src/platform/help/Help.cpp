@@ -1,7 +1,7 @@
 #include "Help.h"
 
-#include "platform/frame/Form.h"
 #include "HelpViewer.h"
+#include "platform/frame/Form.h"
 #include "platform/frame/MdiFrame.h"
 
 #include <QAction>

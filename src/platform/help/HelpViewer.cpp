@@ -1,7 +1,7 @@
 #include "HelpViewer.h"
 
-#include "platform/frame/FormRegistry.h"
 #include "HelpTopics.h"
+#include "platform/frame/FormRegistry.h"
 #include "platform/frame/MdiFrame.h"
 #include "platform/frame/ProgramIcon.h"
 

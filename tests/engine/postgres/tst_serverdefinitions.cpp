@@ -11,7 +11,6 @@
 
 #include <QtTest>
 
-
 using namespace engine;
 
 class TestServerDefinitions : public QObject

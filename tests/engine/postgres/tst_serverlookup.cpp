@@ -1,18 +1,17 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/FieldValues.h"
+#include "engine/Pattern.h"
 #include "engine/RecordStream.h"
 #include "engine/Recordset.h"
 #include "engine/postgres/ServerConnection.h"
 #include "engine/postgres/ServerLookup.h"
-#include "engine/Pattern.h"
 
 #include "support/ExpectEngineError.h"
 #include "support/PgSession.h"
 #include "support/ServerFixture.h"
 
 #include <QtTest>
-
 
 using namespace engine;
 

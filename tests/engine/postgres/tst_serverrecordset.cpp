@@ -9,7 +9,6 @@
 
 #include <QtTest>
 
-
 using namespace engine;
 
 namespace {

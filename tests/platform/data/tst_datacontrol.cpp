@@ -2,25 +2,25 @@
 #include "support/TestEnvironment.h"
 #include "support/UserActions.h"
 
+#include "engine/Database.h"
+#include "engine/EngineError.h"
+#include "engine/Recordset.h"
 #include "platform/data/BoundTextBox.h"
 #include "platform/data/DataControl.h"
 #include "platform/data/ReadProgress.h"
 #include "platform/data/ZoomBox.h"
-#include "engine/Database.h"
-#include "engine/EngineError.h"
-#include "engine/Recordset.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QInputMethodEvent>
-#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
-#include <QTest>
 #include <QProgressDialog>
+#include <QTest>
 #include <QToolButton>
 #include <memory>
 #include <sqlite3.h>

@@ -1,8 +1,8 @@
 #include "support/ScriptedMsgBox.h"
 
-#include "platform/frame/ErrorHandling.h"
-#include "platform/dialogs/MsgBox.h"
 #include "engine/EngineError.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/frame/ErrorHandling.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #include "support/ScriptedMsgBox.h"
 #include "support_windows.h"
 
+#include "engine/EngineError.h"
 #include "platform/frame/FormRegistry.h"
 #include "platform/frame/MdiFrame.h"
 #include "platform/frame/Twips.h"
-#include "engine/EngineError.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

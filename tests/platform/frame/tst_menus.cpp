@@ -1,11 +1,11 @@
 #include "support/ScriptedMsgBox.h"
 #include "support_windows.h"
 
+#include "engine/EngineError.h"
 #include "platform/frame/FormRegistry.h"
-#include "platform/help/Help.h"
 #include "platform/frame/MdiFrame.h"
 #include "platform/frame/MenuBuilder.h"
-#include "engine/EngineError.h"
+#include "platform/help/Help.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,11 +1,11 @@
 #include "platform/frame/support_windows.h"
 
 #include "platform/frame/FormRegistry.h"
+#include "platform/frame/MdiFrame.h"
+#include "platform/frame/MenuBuilder.h"
 #include "platform/help/Help.h"
 #include "platform/help/HelpTopics.h"
 #include "platform/help/HelpViewer.h"
-#include "platform/frame/MdiFrame.h"
-#include "platform/frame/MenuBuilder.h"
 
 #include <QListWidget>
 #include <QMdiArea>

@@ -2,11 +2,11 @@
 // back with pdftotext.
 #include "support/ScriptedMsgBox.h"
 
+#include "engine/EngineError.h"
 #include "platform/dialogs/CurrentPrinter.h"
-#include "platform/frame/ErrorHandling.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/dialogs/PrinterDialog.h"
-#include "engine/EngineError.h"
+#include "platform/frame/ErrorHandling.h"
 #include "platform/printing/CellPrinter.h"
 #include "platform/printing/PaperPageDevice.h"
 #include "platform/printing/PrintDestination.h"
