@@ -15,7 +15,6 @@
 #include "platform/frame/Twips.h"
 #include "state/AppState.h"
 #include "state/ChildMenu.h"
-#include "state/CommandTable.h"
 #include "state/CurrentPlace.h"
 
 #include <QDir>
@@ -140,8 +139,7 @@ void Form10::buildMenu()
 {
     using C = ChildMenu::Command;
     ChildMenu menu(*this, 5);
-    menu.handle(C::ChooseTable, [this] { commands::run(CommandId::ChooseTable, this); })
-        .setState(C::CreateTable, ChildMenu::State::Greyed)
+    menu.setState(C::CreateTable, ChildMenu::State::Greyed)
         .setText(C::DeleteTable, QStringLiteral("&Delete Table"))
         .setName(C::DeleteTable, QStringLiteral("DTblMnu5"))
         .handle(C::DeleteTable, [this] { deleteTable(); })
