@@ -85,6 +85,19 @@ Term translateCriterion(const LookupStatement::Criterion &criterion, bool textAf
         term.sql = QStringLiteral("%1 %2 ?").arg(column, QLatin1String(op));
         // A number beyond the field's range comes as a double and compares as one.
         term.params << (criterion.beyondRange ? criterion.typed : toStorage(field, criterion.typed));
+        // Another tool may keep a value of another type in the column ('n/a' as a price,
+        // '15/01/2024' as a date): SQLite would order it among the field's values by its
+        // storage class or its text. It matches no comparison of the field's type. The
+        // comparison stays first, so an index on the field still serves it; = needs no
+        // test, since no value of another type equals one of the field's.
+        if (comparison != Comparison::Equal) {
+            if (field.type == Date)
+                term.sql = QStringLiteral("(%1 AND typeof(%2) = 'text' AND %2 GLOB "
+                                          "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*')")
+                               .arg(term.sql, column);
+            else if (comparison != Comparison::Less) // texts and blobs sort above numbers
+                term.sql = QStringLiteral("(%1 AND typeof(%2) IN ('integer', 'real'))").arg(term.sql, column);
+        }
         return term;
     }
 
