@@ -379,12 +379,57 @@ void collateFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
     }
 }
 
+// fm_fingerprint(v, ...): a 64-bit hash of the values, their storage classes and bytes
+// (FNV-1a), so that a record set can tell whether the record under an id is still the
+// one it read without keeping every value.
+void fingerprintFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    quint64 hash = 14695981039346656037ULL;
+    const auto mix = [&hash](const void *data, size_t length) {
+        const auto *bytes = static_cast<const unsigned char *>(data);
+        for (size_t i = 0; i < length; ++i) {
+            hash ^= bytes[i];
+            hash *= 1099511628211ULL;
+        }
+    };
+    for (int i = 0; i < argc; ++i) {
+        const unsigned char type = static_cast<unsigned char>(sqlite3_value_type(argv[i]));
+        mix(&type, 1);
+        switch (type) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 v = sqlite3_value_int64(argv[i]);
+            mix(&v, sizeof v);
+            break;
+        }
+        case SQLITE_FLOAT: {
+            const double v = sqlite3_value_double(argv[i]);
+            mix(&v, sizeof v);
+            break;
+        }
+        case SQLITE_TEXT: case SQLITE_BLOB: {
+            const void *data = type == SQLITE_TEXT ? static_cast<const void *>(sqlite3_value_text(argv[i]))
+                                                   : sqlite3_value_blob(argv[i]);
+            const int length = sqlite3_value_bytes(argv[i]);
+            mix(&length, sizeof length);
+            if (data)
+                mix(data, size_t(length));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    sqlite3_result_int64(context, sqlite3_int64(hash));
+}
+
 } // namespace
 
 void registerFunctions(sqlite3 *db)
 {
     constexpr int Flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     sqlite3_create_function_v2(db, "fm_like", 2, Flags, nullptr, &likeFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "fm_fingerprint", -1, Flags, nullptr, &fingerprintFunction, nullptr,
+                               nullptr, nullptr);
     sqlite3_create_function_v2(db, "fm_compare", 2, Flags, nullptr, &compareFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "fm_collate", 2, Flags, nullptr, &collateFunction, nullptr,
                                nullptr, nullptr);
