@@ -356,6 +356,54 @@ private slots:
         QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("10"));
     }
 
+    // Passing deleted records reads the nearest record beyond them, which may be one the
+    // set does not hold (a look-up's non-match, a record added elsewhere).
+    void deletedRecordsPassedToTheSetsNextRecord_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QString>("forward");
+        QTest::addColumn<QString>("backward");
+        QTest::newRow("whole table") << "Titles" << 3 << "ID BETWEEN 5 AND 189" << "3 4 190" << "3 2 1";
+        QTest::newRow("next one a non-match") << "SELECT * FROM Titles WHERE Name LIKE '*7'" << 17
+                                              << "ID BETWEEN 18 AND 200" << "17 207 217" << "17 7";
+        QTest::newRow("all after") << "SELECT * FROM Titles WHERE Name LIKE '*7'" << 17 << "ID > 17" << "17"
+                                   << "17 7";
+        QTest::newRow("all before") << "Titles" << 200 << "ID < 200 AND ID <> 190" << "200 201 202" << "200 190";
+    }
+    void deletedRecordsPassedToTheSetsNextRecord()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, start);
+        QFETCH(QString, deleted);
+        QFETCH(QString, forward);
+        QFETCH(QString, backward);
+        OtherProgram other(path);
+        QVERIFY(other.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+                           " INSERT INTO Titles (Name) SELECT i FROM n"));
+        Recordset rs = db.openRecordset(source);
+        while (rs.text(QStringLiteral("Name")) != QString::number(start))
+            rs.moveNext();
+        QVERIFY(other.exec("DELETE FROM Titles WHERE " + deleted.toUtf8()));
+        // A record among the deleted ones that the look-up does not hold.
+        QVERIFY(other.exec("INSERT OR IGNORE INTO Titles (ID, Name) VALUES (190, 'new')"));
+        for (int way = +1; way >= -1; way -= 2) {
+            QStringList seen;
+            for (int i = 0; i < 3 && rs.hasCurrent(); ++i) {
+                seen << rs.text(QStringLiteral("Name"));
+                if (way > 0)
+                    rs.moveNext();
+                else
+                    rs.movePrevious();
+            }
+            QCOMPARE(seen.join(u' '), way > 0 ? forward : backward);
+            rs.moveFirst();
+            while (rs.text(QStringLiteral("Name")) != QString::number(start))
+                rs.moveNext();
+        }
+    }
+
     // Tables without INTEGER PRIMARY KEY: another program may give a deleted record's id
     // to a new one, and renumber them. Writing by id alone would then change or delete a
     // record the user never saw; showing by id alone would pass the new record off as the

@@ -182,6 +182,10 @@ bool Keyset::prepare()
     // Prepared when first used: the first record shows before the statements that read
     // further are compiled.
     m_fetchSql = QStringLiteral("SELECT %1%4 FROM %2 WHERE %3").arg(columnList, table, keyCondition(), m_printSql);
+    m_fetchAfterSql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 >= ? ORDER BY %1 LIMIT 1")
+                          .arg(m_rowid, columnList, table);
+    m_fetchBeforeSql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 <= ? ORDER BY %1 DESC LIMIT 1")
+                           .arg(m_rowid, columnList, table);
     if (m_fingerprinted) {
         m_aboveSql = QStringLiteral("SELECT %1%3 FROM %2 WHERE %1 > ? ORDER BY %1 LIMIT 1")
                          .arg(m_rowid, table, m_printSql);
@@ -438,6 +442,31 @@ bool Keyset::fetchPending(qint64 id)
         return true;
     }
     return false; // passed over and dropped as a deleted record
+}
+
+SlicedKeyset::Near Keyset::fetchPendingNear(qint64 id, int direction, qint64 &beyond)
+{
+    // A fingerprinted set checks each record it reads by id; a table without rowid has none.
+    if (m_fingerprinted || !m_hasRowid)
+        return fetchPending(id) ? Near::Found : Near::Gone;
+    // One seek either way: the record itself, or past every record deleted beyond it.
+    SqliteStatement &st = direction > 0 ? kept(m_fetchAfter, m_fetchAfterSql) : kept(m_fetchBefore, m_fetchBeforeSql);
+    try {
+        st.bind(1, id);
+        Near result = Near::NoneBeyond;
+        if (st.step()) {
+            beyond = st.columnInt(0);
+            result = beyond == id ? Near::Found : Near::Beyond;
+            m_scratch.resize(m_fields.size());
+            for (int i = 0; i < m_fields.size(); ++i)
+                m_scratch[i] = st.column(1 + i);
+        }
+        st.reset();
+        return result;
+    } catch (const EngineError &e) {
+        st.reset();
+        rethrowMissing(e);
+    }
 }
 
 bool Keyset::changedInPlace(qint64 id)

@@ -114,6 +114,9 @@ public:
     bool lastIdUpTo(qint64 high, qint64 &found) override;
     void readIds(qint64 low, qint64 high, std::vector<qint64> &out) override;
     bool fetchPending(qint64 id) override;
+    Near fetchPendingNear(qint64 id, int direction, qint64 &beyond) override;
+    SqliteStatement m_fetchAfter, m_fetchBefore; // the first record at or after an id, the last at or before
+    QString m_fetchAfterSql, m_fetchBeforeSql;
     void acceptPending() override { accept(m_scratch); }
     void checkWritable() const override;
     const QVariant &currentValue(int index) const;
