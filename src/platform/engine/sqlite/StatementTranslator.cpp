@@ -8,6 +8,7 @@
 #include "platform/engine/LookupStatement.h"
 
 #include <QCollator>
+#include <QSet>
 #include <QLocale>
 #include <sqlite3.h>
 
@@ -63,7 +64,8 @@ struct Term
     QList<QVariant> params;
 };
 
-Term translateCriterion(const LookupStatement::Criterion &criterion, bool textAffinity)
+Term translateCriterion(const LookupStatement::Criterion &criterion, bool textAffinity,
+                        QSet<QString> &dateTested)
 {
     const FieldDef &field = criterion.field;
     const Comparison comparison = criterion.comparison;
@@ -88,15 +90,20 @@ Term translateCriterion(const LookupStatement::Criterion &criterion, bool textAf
         // Another tool may keep a value of another type in the column ('n/a' as a price,
         // '15/01/2024' as a date): SQLite would order it among the field's values by its
         // storage class or its text. It matches no comparison of the field's type. The
-        // comparison stays first, so an index on the field still serves it; = needs no
-        // test, since no value of another type equals one of the field's.
+        // test follows the comparison, so an index on the field still serves that; = needs
+        // none, since no value of another type equals one of the field's.
         if (comparison != Comparison::Equal) {
-            if (field.type == Date)
-                term.sql = QStringLiteral("(%1 AND typeof(%2) = 'text' AND %2 GLOB "
-                                          "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*')")
-                               .arg(term.sql, column);
-            else if (comparison != Comparison::Less) // texts and blobs sort above numbers
-                term.sql = QStringLiteral("(%1 AND typeof(%2) IN ('integer', 'real'))").arg(term.sql, column);
+            if (field.type == Date) {
+                // ISO text: a number, another form or bytes fail the dashes. Once a group.
+                if (!dateTested.contains(field.name)) {
+                    dateTested.insert(field.name);
+                    term.sql = QStringLiteral("(%1 AND %2 LIKE '____-__-__%')").arg(term.sql, column);
+                }
+            } else if (comparison != Comparison::Less) {
+                // SQLite orders every text and blob above every number; the + keeps the
+                // index's choice as it was for the comparison alone.
+                term.sql = QStringLiteral("(%1 AND +%2 < '')").arg(term.sql, column);
+            }
         }
         return term;
     }
@@ -201,10 +208,11 @@ TranslatedStatement translateSelect(const QString &text,
     std::vector<Term> ors;
     for (const QList<LookupStatement::Criterion> &group : statement.groups) {
         std::vector<Term> terms;
+        QSet<QString> dateTested; // fields of the group whose values are checked for a date
         for (const LookupStatement::Criterion &criterion : group) {
             const bool textAffinity = !isTextType(criterion.field.type) || !textColumn
                 || textColumn(statement.table.name, criterion.field.name);
-            terms.push_back(translateCriterion(criterion, textAffinity));
+            terms.push_back(translateCriterion(criterion, textAffinity, dateTested));
         }
         Term conjunction;
         join(terms, 0, terms.size(), " AND ", conjunction);
