@@ -5,13 +5,16 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/Recordset.h"
+#include "engine/sqlite/FileConnection.h"
+#include "engine/sqlite/SqliteStatement.h"
+#include "engine/sqlite/StatementTranslator.h"
 #include "platform/data/BoundTextBox.h"
 #include "platform/data/DataControl.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/frame/FormRegistry.h"
 #include "records/Form5.h"
 #include "records/ShowRecordWindow.h"
-#include "state/AppState.h"
+#include "shell/AppState.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,9 +58,11 @@ double bestMs(const std::function<void()> &work, int rounds = Rounds)
 }
 
 // Ours and raw alternate round by round, so that a busy machine slows both alike.
-// prepare runs untimed before each of our rounds.
+// prepare runs untimed before each round.
+// between runs untimed after the first side of each round.
 void measure(const char *name, const std::function<void()> &ours, const std::function<void()> &raw,
-             const std::function<void()> &prepare = {}, double target = 1.3);
+             const std::function<void()> &prepare = {}, double target = 1.3,
+             const std::function<void()> &between = {}, int rounds = Rounds);
 
 [[noreturn]] void fail(const char *what)
 {
@@ -78,7 +83,7 @@ std::vector<Figure> figures;
 void report(const char *name, double ours, double raw, double target)
 {
     figures.push_back({name, ours, raw, target});
-    std::printf("%s: %.2f x (ours %.1f ms, raw %.1f ms; target %.1f)\n", name, ours / raw, ours, raw, target);
+    std::printf("%s: %.2f x (ours %.3f ms, raw %.3f ms; target %.1f)\n", name, ours / raw, ours, raw, target);
     std::fflush(stdout);
 }
 
@@ -109,7 +114,7 @@ void fill(const QString &path)
         people.name = "People";
         people.fields = {{"ID", Long, 4, AutoIncrement | Updatable}, {"Name", Text, 30, Updatable},
                          {"Price", Currency, 8, Updatable}, {"Born", Date, 8, Updatable}};
-        people.indexes = {{"Name", "Name"}};
+        people.indexes = {{"Name", "Name"}, {"Born", "Born"}};
         db.createTable(people);
     }
     sqlite3 *db = nullptr;
@@ -137,15 +142,25 @@ void fill(const QString &path)
 }
 
 void measure(const char *name, const std::function<void()> &ours, const std::function<void()> &raw,
-             const std::function<void()> &prepare, double target)
+             const std::function<void()> &prepare, double target, const std::function<void()> &between,
+             int rounds)
 {
     double bestOurs = 1e300;
     double bestRaw = 1e300;
-    for (int r = 0; r < Rounds; ++r) {
+    for (int r = 0; r < rounds; ++r) {
         if (prepare)
             prepare();
-        bestOurs = std::min(bestOurs, bestMs(ours, 1));
-        bestRaw = std::min(bestRaw, bestMs(raw, 1));
+        // Each side goes first in every other round: the first after the preparation may
+        // meet colder caches (a file another connection has just written).
+        const bool oursFirst = r % 2 == 0;
+        for (int side = 0; side < 2; ++side) {
+            if (side == 1 && between)
+                between();
+            if ((side == 0) == oursFirst)
+                bestOurs = std::min(bestOurs, bestMs(ours, 1));
+            else
+                bestRaw = std::min(bestRaw, bestMs(raw, 1));
+        }
     }
     report(name, bestOurs, bestRaw, target);
 }
@@ -266,6 +281,39 @@ int main(int argc, char **argv)
                 [&] { Recordset set = db.openRecordset("SELECT * FROM People WHERE Name LIKE '*ab*'"); (void)set.recordCount(); },
                 [&] { rawIds(raw, "SELECT rowid FROM People WHERE Name LIKE '%ab%' ORDER BY rowid"); });
 
+        // A date range on the index on Born: the comparison's test that a value is a date
+        // (another tool's '15/01/2024' must not match) leaves the index search in place.
+        {
+            const QString range = "SELECT * FROM People WHERE Born > '1/1/1950' AND Born < '1/1/1951'";
+            sqlite3_stmt *plan = prepare(raw, "EXPLAIN QUERY PLAN SELECT rowid FROM People WHERE Born > "
+                                              "'1950-01-01' AND Born < '1951-01-01' ORDER BY rowid");
+            bool rawIndexed = false;
+            while (sqlite3_step(plan) == SQLITE_ROW)
+                rawIndexed = rawIndexed
+                    || QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(plan, 3))).contains(" INDEX ");
+            sqlite3_finalize(plan);
+            // The record set's own plan, as it asks SQLite when it opens.
+            sqlite3 *mine = static_cast<sqlite::FileConnection &>(*db.connection()).handle();
+            const auto translated = sqlite::translateSelect(range, [&](const QString &t) { return db.tableDef(t); });
+            sqlite::SqliteStatement ours(mine, "EXPLAIN QUERY PLAN SELECT rowid FROM People WHERE (" + translated.whereSql
+                                                   + ") ORDER BY rowid");
+            ours.bindAll(translated.params);
+            bool oursIndexed = false;
+            while (ours.step())
+                oursIndexed = oursIndexed || ours.column(3).toString().contains(" INDEX ");
+            ours.reset();
+            std::printf("date range plan: %s (raw: %s)\n", oursIndexed ? "index search" : "scan",
+                        rawIndexed ? "index search" : "scan");
+            if (oursIndexed != rawIndexed)
+                fail("the date range's plan differs from the raw one's");
+            int matches = 0;
+            measure("look-up Born in 1950 (indexed) vs native range",
+                    [&] { Recordset set = db.openRecordset(range); matches = set.recordCount(); },
+                    [&] { rawIds(raw, "SELECT rowid FROM People WHERE Born > '1950-01-01' AND Born < '1951-01-01' ORDER BY rowid"); });
+            if (matches != int(rawIds(raw, "SELECT rowid FROM People WHERE Born > '1950-01-01' AND Born < '1951-01-01'").size()))
+                fail("the date range found another number of records");
+        }
+
         // The record window on the same table, set up as the chooser leaves the state
         // after a click on "People".
         {
@@ -293,27 +341,33 @@ int main(int argc, char **argv)
 
             // Binding: ShowRecordWindow lays the window out, shows it and refreshes its data
             // connection, which opens the file and the keyset and shows the first record.
-            // Raw: reading all ids, and the first record.
+            // Raw: opening the file, reading its first record and setting the four texts
+            // into the same boxes, the least a program showing the first record does.
             sqlite3_stmt *first = prepare(raw, "SELECT ID, Name, Price, Born FROM People WHERE rowid = ?");
-            const auto fetchText = [&](sqlite3_stmt *fetch, qint64 id) {
-                sqlite3_bind_int64(fetch, 1, id);
-                if (sqlite3_step(fetch) == SQLITE_ROW)
-                    for (int c = 0; c < 4; ++c)
-                        (void)sqlite3_column_text(fetch, c);
-                sqlite3_reset(fetch);
-            };
             measure(
-                "record window bound until the first record shows vs reading all ids",
+                "record window bound until the first record shows vs open and the first record",
                 [&] {
                     ShowRecordWindow(state.FieldCount, state.RecordWindowMode);
                     if (!boxesShow(0))
                         fail("the record window does not show the first record");
                 },
                 [&] {
-                    const std::vector<qint64> ids = rawIds(raw, "SELECT rowid FROM People ORDER BY rowid");
-                    fetchText(first, ids.front());
+                    sqlite3 *fresh = nullptr;
+                    check(sqlite3_open_v2(path.toUtf8().constData(), &fresh, SQLITE_OPEN_READWRITE, nullptr), fresh);
+                    sqlite3_stmt *head = prepare(fresh, "SELECT ID, Name, Price, Born FROM People ORDER BY rowid LIMIT 1");
+                    if (sqlite3_step(head) == SQLITE_ROW)
+                        for (int c = 0; c < 4; ++c)
+                            window.Text1[size_t(c)]->setText(QString::fromUtf8(
+                                reinterpret_cast<const char *>(sqlite3_column_text(head, c))));
+                    sqlite3_finalize(head);
+                    sqlite3_close(fresh);
                 },
-                [&] { window.Data1->release(); }, 1.5);
+                [&] { window.Data1->release(); }, 1.5,
+                [&] {
+                    // Each side starts from empty boxes, as the release leaves them.
+                    for (int c = 0; c < 4; ++c)
+                        window.Text1[size_t(c)]->setText(QString());
+                });
 
             // One move: the bar's Next button, until the boxes show the next record, against
             // one prepared fetch of that record's fields as text set into the same boxes (the
@@ -379,21 +433,24 @@ int main(int argc, char **argv)
             int round = 0;
             qint64 expected = 0;
             std::vector<qint64> block;
-            sqlite3_stmt *fetch
-                = prepare(raw, "SELECT ID, Name, Price, Born FROM People WHERE rowid = ?");
+            // The raw side finds the next record in one statement, as a program that knows
+            // nothing was deleted in between would not: the least work that shows it.
+            sqlite3_stmt *fetch = prepare(
+                raw, "SELECT ID, Name, Price, Born FROM People WHERE rowid > ? ORDER BY rowid LIMIT 1");
             measure(
-                "Next over 50000 records deleted elsewhere vs as many fetches by id",
+                "Next over 50000 records deleted elsewhere vs one fetch of the next record",
                 [&] {
                     set.moveNext();
                     if (set.value("ID").toLongLong() != expected)
                         fail("Next did not reach the record after the deleted ones");
                 },
                 [&] {
-                    for (qint64 id : block) {
-                        sqlite3_bind_int64(fetch, 1, id);
-                        (void)sqlite3_step(fetch);
-                        sqlite3_reset(fetch);
-                    }
+                    sqlite3_bind_int64(fetch, 1, block.front() - 1);
+                    if (sqlite3_step(fetch) != SQLITE_ROW || sqlite3_column_int64(fetch, 0) != expected)
+                        fail("the raw fetch did not reach the record after the deleted ones");
+                    for (int c = 0; c < 4; ++c)
+                        (void)sqlite3_column_text(fetch, c);
+                    sqlite3_reset(fetch);
                 },
                 [&] {
                     const size_t start = 100000 + size_t(round++) * 10;
@@ -409,7 +466,8 @@ int main(int argc, char **argv)
                               .arg(block.back())
                               .toUtf8();
                     check(sqlite3_exec(other, sql.constData(), nullptr, nullptr, nullptr), other);
-                });
+                },
+                1.3, {}, 15); // a tenth of a millisecond a round: more rounds for a steady best
             sqlite3_finalize(fetch);
             sqlite3_close(other);
         }

@@ -36,6 +36,9 @@ QString errorText(ErrorCode code)
                               "change was stored.");
     case ErrorCode::ServerDatabaseNotFound:
         return QStringLiteral("The database was not found on the server.");
+    case ErrorCode::FileReplaced:
+        return QStringLiteral("The database file was replaced, moved or deleted by another "
+                              "program; open it again.");
     case ErrorCode::TableNotFound: return QStringLiteral("The table does not exist.");
     case ErrorCode::TableExists: return QStringLiteral("A table of that name already exists.");
     case ErrorCode::InvalidName: return QStringLiteral("The name is not valid.");

@@ -29,6 +29,7 @@ enum class ErrorCode : int {
     PasswordNeeded = 1017,
     ConnectionLost = 1018,
     ServerDatabaseNotFound = 1019,
+    FileReplaced = 1020,
 
     // Definitions
     TableNotFound = 2001,

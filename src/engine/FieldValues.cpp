@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace engine::values {
 
@@ -547,7 +548,50 @@ struct DateForm
     QLocale key;    // the default locale it was made for
     QLocale locale; // the one dates are written in
     QString format;
+    // The format as parts, when it is numbers and separators alone in ASCII digits (the
+    // common case): a date shown on every move is then written without the locale's
+    // format parser. Each part is a literal text, or 'd', 'D' (dd), 'm', 'M' (MM), 'y'.
+    struct Part
+    {
+        char field = 0;
+        QString literal;
+    };
+    std::vector<Part> parts;
+    bool simple = false;
 };
+
+// Splits a date format into numeric fields and literals; false for anything else
+// (month or day names, eras, quoted text with letters the parser would treat alike).
+bool simpleDateParts(const QString &format, std::vector<DateForm::Part> &parts)
+{
+    parts.clear();
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        if (c == u'd' || c == u'M' || c == u'y') {
+            DateForm::Part part;
+            if (c == u'd' && run <= 2)
+                part.field = run == 1 ? 'd' : 'D';
+            else if (c == u'M' && run <= 2)
+                part.field = run == 1 ? 'm' : 'M';
+            else if (c == u'y' && run == 4)
+                part.field = 'y';
+            else
+                return false;
+            parts.push_back(part);
+        } else if (c.isLetter() || c == u'\'') {
+            return false;
+        } else {
+            if (parts.empty() || parts.back().field)
+                parts.push_back({});
+            parts.back().literal += QString(run, c);
+        }
+        i += run;
+    }
+    return true;
+}
 
 // The C locale (no LANG) has no numeric short date: dates then take the en_US form.
 // Worked out once per default locale: every shown date needs it.
@@ -561,7 +605,8 @@ const DateForm &dateForm()
         QString format = locale.dateFormat(QLocale::ShortFormat);
         static const QRegularExpression years(QStringLiteral("y+"));
         format.replace(years, QStringLiteral("yyyy"));
-        cached = DateForm{current, locale, format};
+        cached = DateForm{current, locale, format, {}, false};
+        cached->simple = locale.zeroDigit() == QLatin1String("0") && simpleDateParts(format, cached->parts);
     }
     return *cached;
 }
@@ -651,7 +696,35 @@ QString formatDate(const QDateTime &value)
     if (!value.isValid())
         return {};
     const DateForm &form = dateForm();
-    QString text = form.locale.toString(value.date(), form.format);
+    QString text;
+    const QDate date = value.date();
+    if (form.simple) {
+        text.reserve(16);
+        const auto digits = [&text](int n, int width) {
+            char buffer[8];
+            int k = 0;
+            do {
+                buffer[k++] = char('0' + n % 10);
+                n /= 10;
+            } while (n > 0 && k < 8);
+            while (k < width)
+                buffer[k++] = '0';
+            while (k > 0)
+                text += QLatin1Char(buffer[--k]);
+        };
+        for (const DateForm::Part &part : form.parts) {
+            switch (part.field) {
+            case 'd': digits(date.day(), 1); break;
+            case 'D': digits(date.day(), 2); break;
+            case 'm': digits(date.month(), 1); break;
+            case 'M': digits(date.month(), 2); break;
+            case 'y': digits(date.year(), 4); break;
+            default: text += part.literal; break;
+            }
+        }
+    } else {
+        text = form.locale.toString(date, form.format);
+    }
     const QTime t = value.time();
     if (t.hour() || t.minute() || t.second())
         text += u' ' + t.toString(QStringLiteral("HH:mm:ss"));

@@ -142,6 +142,14 @@ void IdList::remove(qsizetype from, qsizetype count)
     while (count > 0) {
         Chunk &ch = m_chunks[c];
         qsizetype n = std::min(count, ch.count - i);
+        if (ch.isRun() && i > 0 && i + n < ch.count && n >= ShortRun) {
+            // A block out of the middle of a run (records deleted together): two runs.
+            Chunk rest = splitOff(ch, i + n);
+            ch.count = i;
+            m_chunks.insert(m_chunks.begin() + qsizetype(c) + 1, std::move(rest));
+            count -= n;
+            continue;
+        }
         if (ch.isRun() && i > 0 && i + n < ch.count) {
             // Out of the middle of a run: the ids from there on, a chunk's worth, become
             // offsets. Records deleted here and there then cost no chunk each.

@@ -147,11 +147,55 @@ void SlicedKeyset::moveTo(int start, int direction)
         }
         if (p < 0 || p >= int(m_ids.size()))
             break;
-        if (fetchPending(m_ids[p])) {
+        const qint64 id = m_ids[p];
+        qint64 near = 0;
+        const Near fetched = fetchPendingNear(id, direction, near);
+        if (fetched == Near::Found) {
             found = true;
             break;
         }
-        p += direction; // deleted elsewhere since the set was made
+        if (fetched == Near::Gone) {
+            p += direction; // deleted elsewhere since the set was made
+            continue;
+        }
+        // Deleted elsewhere, and every record up to the one read (or, with none read, to
+        // the gap or the end): on to the set's first id past them.
+        const int size = int(m_ids.size());
+        if (direction > 0) {
+            const int limit = !complete() && p < m_gap ? m_gap : size;
+            if (fetched == Near::NoneBeyond) {
+                p = limit;
+                continue;
+            }
+            int low = p + 1, high = limit; // the first position in low..limit with an id >= near
+            while (low < high) {
+                const int middle = low + (high - low) / 2;
+                if (m_ids[middle] < near)
+                    low = middle + 1;
+                else
+                    high = middle;
+            }
+            p = low;
+        } else {
+            const int limit = !complete() && p >= m_gap ? m_gap - 1 : -1;
+            if (fetched == Near::NoneBeyond) {
+                p = limit;
+                continue;
+            }
+            int low = limit, high = p - 1; // the last position in limit..p - 1 with an id <= near
+            while (low < high) {
+                const int middle = high - (high - low) / 2;
+                if (m_ids[middle] > near)
+                    high = middle - 1;
+                else
+                    low = middle;
+            }
+            p = high;
+        }
+        if (p >= 0 && p < size && m_ids[p] == near) {
+            found = true; // its values are the pending ones
+            break;
+        }
     }
     const int n = int(m_ids.size());
     cancel();

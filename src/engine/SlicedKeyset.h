@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QVariant>
 #include <QVector>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -51,6 +52,15 @@ protected:
     // Reads the values of the record with this id into the pending buffer; false when the
     // record is gone. acceptPending() makes them the current values.
     virtual bool fetchPending(qint64 id) = 0;
+    // The same, but when the record is gone may read the nearest existing one beyond it
+    // in direction (whatever set it belongs to) into the pending buffer and give its id,
+    // so that passing many records deleted elsewhere costs one read, not one a record.
+    enum class Near { Found, Beyond, NoneBeyond, Gone };
+    virtual Near fetchPendingNear(qint64 id, int direction, qint64 &beyond)
+    {
+        (void)direction, (void)beyond;
+        return fetchPending(id) ? Near::Found : Near::Gone;
+    }
     virtual void acceptPending() = 0;
     // Throws why the set's records cannot be changed, if they cannot.
     virtual void checkWritable() const = 0;

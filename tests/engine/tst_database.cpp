@@ -13,6 +13,9 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <functional>
+
 using namespace engine;
 
 Q_DECLARE_METATYPE(engine::TableDef)
@@ -526,6 +529,58 @@ private slots:
         EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("Titles")), ErrorCode::TableNotFound);
         EXPECT_ENGINE_ERROR(db.deleteTable(QStringLiteral("Titles")), ErrorCode::TableNotFound);
         EXPECT_ENGINE_ERROR(db.deleteTable(QStringLiteral("sqlite_sequence")), ErrorCode::InvalidName);
+    }
+
+    // Another program moves a file over the open one (or deletes it): the connection
+    // still reads the old file, and every write says what happened to the user's file.
+    void fileReplacedUnderTheProgram_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("moved over") << true;
+        QTest::newRow("deleted") << false;
+    }
+    void fileReplacedUnderTheProgram()
+    {
+        QFETCH(bool, replaced);
+        Database db = Database::open(dbPath);
+        db.createTable(exampleTable());
+        Recordset rs = db.openRecordset(QStringLiteral("Titles"));
+        rs.addNew();
+        rs.setText(QStringLiteral("Name"), QStringLiteral("kept"));
+        rs.update();
+        const QString other = env->path(QStringLiteral("other.Mdb"));
+        Database::create(other, QLatin1String(Database::GeneralCollatingOrder));
+        if (replaced)
+            QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(dbPath).constData()) == 0);
+        else
+            QVERIFY(QFile::remove(dbPath));
+        rs.moveFirst(); // still the old file's records
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("kept"));
+        auto refused = [&](const std::function<void()> &write) {
+            try {
+                write();
+                QFAIL("wrote to a file that is no longer there");
+            } catch (const EngineError &e) {
+                QCOMPARE(e.code(), ErrorCode::FileReplaced);
+                QVERIFY2(e.text().contains(QLatin1String("replaced")) && e.text().contains(QLatin1String("open it again"))
+                             && e.text().contains(QLatin1String("BOOKS.Mdb")),
+                         qPrintable(e.text()));
+            }
+        };
+        refused([&] {
+            rs.edit();
+            rs.setText(QStringLiteral("Name"), QStringLiteral("lost?"));
+            rs.update();
+        });
+        rs.cancelUpdate();
+        refused([&] { db.createTable(exampleTable(QStringLiteral("More"))); });
+        if (!replaced)
+            return;
+        // Opened again, the file is the new one and takes writes.
+        Database again = Database::open(dbPath);
+        QVERIFY(userTables(again).isEmpty());
+        again.createTable(exampleTable(QStringLiteral("More")));
+        QCOMPARE(userTables(again), QStringList{QStringLiteral("More")});
     }
 
     void lockHeldByAnotherProgram()

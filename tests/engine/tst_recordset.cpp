@@ -356,26 +356,77 @@ private slots:
         QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("10"));
     }
 
+    // Passing deleted records reads the nearest record beyond them, which may be one the
+    // set does not hold (a look-up's non-match, a record added elsewhere).
+    void deletedRecordsPassedToTheSetsNextRecord_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QString>("forward");
+        QTest::addColumn<QString>("backward");
+        QTest::newRow("whole table") << "Titles" << 3 << "ID BETWEEN 5 AND 189" << "3 4 190" << "3 2 1";
+        QTest::newRow("next one a non-match") << "SELECT * FROM Titles WHERE Name LIKE '*7'" << 17
+                                              << "ID BETWEEN 18 AND 200" << "17 207 217" << "17 7";
+        QTest::newRow("all after") << "SELECT * FROM Titles WHERE Name LIKE '*7'" << 17 << "ID > 17" << "17"
+                                   << "17 7";
+        QTest::newRow("all before") << "Titles" << 200 << "ID < 200 AND ID <> 190" << "200 201 202" << "200 190";
+    }
+    void deletedRecordsPassedToTheSetsNextRecord()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, start);
+        QFETCH(QString, deleted);
+        QFETCH(QString, forward);
+        QFETCH(QString, backward);
+        OtherProgram other(path);
+        QVERIFY(other.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+                           " INSERT INTO Titles (Name) SELECT i FROM n"));
+        Recordset rs = db.openRecordset(source);
+        while (rs.text(QStringLiteral("Name")) != QString::number(start))
+            rs.moveNext();
+        QVERIFY(other.exec("DELETE FROM Titles WHERE " + deleted.toUtf8()));
+        // A record among the deleted ones that the look-up does not hold.
+        QVERIFY(other.exec("INSERT OR IGNORE INTO Titles (ID, Name) VALUES (190, 'new')"));
+        for (int way = +1; way >= -1; way -= 2) {
+            QStringList seen;
+            for (int i = 0; i < 3 && rs.hasCurrent(); ++i) {
+                seen << rs.text(QStringLiteral("Name"));
+                if (way > 0)
+                    rs.moveNext();
+                else
+                    rs.movePrevious();
+            }
+            QCOMPARE(seen.join(u' '), way > 0 ? forward : backward);
+            rs.moveFirst();
+            while (rs.text(QStringLiteral("Name")) != QString::number(start))
+                rs.moveNext();
+        }
+    }
+
     // Tables without INTEGER PRIMARY KEY: another program may give a deleted record's id
-    // to a new one, and VACUUM renumbers them all. Writing by id alone would then change
-    // or delete a record the user never saw.
+    // to a new one, and renumber them. Writing by id alone would then change or delete a
+    // record the user never saw; showing by id alone would pass the new record off as the
+    // one read.
     void recordNoLongerTheOneReadIsNotWritten_data()
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("setAfter");
         QTest::newRow("id reused") << "CREATE TABLE stock (item TEXT, qty INT)" << 2
                                    << "DELETE FROM stock WHERE item = 'c'; INSERT INTO stock VALUES ('d', 4)"
-                                   << "a1 b2 d4";
-        QTest::newRow("renumbered by VACUUM") << "CREATE TABLE stock (item TEXT, qty INT)" << 1
-                                              << "DELETE FROM stock WHERE item = 'a'; VACUUM" << "b2 c3";
-        // VACUUM keeps these ids; a tool that rebuilds the table need not.
+                                   << "a1 b2 d4" << "a1 b2";
+        QTest::newRow("id reused, keyed") << "CREATE TABLE stock (item TEXT PRIMARY KEY, qty INT)" << 2
+                                          << "DELETE FROM stock WHERE item = 'c'; INSERT INTO stock VALUES ('d', 4)"
+                                          << "a1 b2 d4" << "a1 b2";
         QTest::newRow("text key renumbered") << "CREATE TABLE stock (item TEXT PRIMARY KEY, qty INT)" << 1
                                              << "DELETE FROM stock WHERE item = 'a'; UPDATE stock SET rowid = rowid - 1"
-                                             << "b2 c3";
+                                             << "b2 c3" << "b2 c3";
         QTest::newRow("changed by hand") << "CREATE TABLE stock (item TEXT, qty INT)" << 0
-                                         << "UPDATE stock SET item = 'A' WHERE item = 'a'" << "A1 b2 c3";
+                                         << "UPDATE stock SET item = 'A' WHERE item = 'a'" << "A1 b2 c3"
+                                         << "A1 b2 c3";
     }
     void recordNoLongerTheOneReadIsNotWritten()
     {
@@ -383,12 +434,13 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, change);
         QFETCH(QString, after);
+        QFETCH(QString, setAfter);
         const QString file = env->path(QStringLiteral("shell.db"));
         auto contents = [&] {
             return rawText(file, "SELECT group_concat(item || qty, ' ') FROM (SELECT * FROM stock ORDER BY item)");
         };
-        enum Step { EditAfter, UpdateAfter, DeleteAfter, Unchanged };
-        for (Step step : {EditAfter, UpdateAfter, DeleteAfter, Unchanged}) {
+        enum Step { EditAfter, UpdateAfter, DeleteAfter, MoveAfter, Unchanged };
+        for (Step step : {EditAfter, UpdateAfter, DeleteAfter, MoveAfter, Unchanged}) {
             QFile::remove(file);
             OtherProgram other(file);
             QVERIFY(other.exec(table.toUtf8() + "; INSERT INTO stock VALUES ('a', 1), ('b', 2), ('c', 3)"));
@@ -414,6 +466,8 @@ private slots:
                 EXPECT_ENGINE_ERROR(rs.deleteCurrent(), ErrorCode::RecordChanged);
                 QVERIFY(rs.hasCurrent());
                 break;
+            case MoveAfter:
+                break;
             case Unchanged:
                 rs.edit();
                 rs.setText(QStringLiteral("qty"), QStringLiteral("7"));
@@ -422,14 +476,81 @@ private slots:
                 continue;
             }
             QCOMPARE(contents(), after);
-            // Moving to it again shows the record now there, which can then be changed.
-            rs.setAbsolutePosition(rs.absolutePosition());
+            // Moving over the set shows its own records as they are now (one changed where
+            // it is, one found again under another id); a record put in a deleted one's
+            // place is an addition, shown after a refresh.
+            auto items = [](Recordset &set) {
+                QStringList out;
+                for (set.moveFirst(); !set.eof(); set.moveNext())
+                    out << set.text(QStringLiteral("item")) + set.text(QStringLiteral("qty"));
+                return out.join(u' ');
+            };
+            QCOMPARE(items(rs), setAfter);
+            Recordset refreshed = shell.openRecordset(QStringLiteral("stock"));
+            QCOMPARE(items(refreshed), after);
+            // Each can then be changed.
+            rs.moveLast();
             const QString now = rs.text(QStringLiteral("item"));
             rs.edit();
             rs.setText(QStringLiteral("qty"), QStringLiteral("8"));
             rs.update();
             QVERIFY2(contents().contains(now + QStringLiteral("8")), qPrintable(contents()));
         }
+    }
+
+    // Another program's VACUUM renumbers the records of a table without INTEGER PRIMARY
+    // KEY and without an index; an open set finds them again, ids read or not.
+    void vacuumRenumberingIsFollowed()
+    {
+        const QString file = env->path(QStringLiteral("shell.db"));
+        OtherProgram other(file);
+        QVERIFY(other.exec("CREATE TABLE stock (item TEXT, qty INT);"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+                           " INSERT INTO stock SELECT printf('r%04d', i), i FROM n"));
+        Database shell = Database::open(file);
+        Recordset small = shell.openRecordset(QStringLiteral("SELECT * FROM stock WHERE qty < '6'"));
+        QCOMPARE(small.recordCount(), 5);
+        small.setAbsolutePosition(2);
+        Recordset big = shell.openRecordset(QStringLiteral("stock")); // its ids are read later
+        big.moveNext();
+        QVERIFY(other.exec("DELETE FROM stock WHERE qty % 2 = 1; VACUUM"));
+        QVERIFY(rawText(file, "SELECT rowid FROM stock WHERE item = 'r0004'") == QStringLiteral("2"));
+
+        QCOMPARE(big.text(QStringLiteral("item")), QStringLiteral("r0002"));
+        big.moveNext();
+        QCOMPARE(big.text(QStringLiteral("item")), QStringLiteral("r0004"));
+        QCOMPARE(big.recordCount(), 1500);
+        big.moveLast();
+        QCOMPARE(big.text(QStringLiteral("item")), QStringLiteral("r3000"));
+        big.setAbsolutePosition(700);
+        QCOMPARE(big.text(QStringLiteral("item")), QStringLiteral("r1402"));
+        big.deleteCurrent();
+        QCOMPARE(rawText(file, "SELECT count(*) FROM stock WHERE item = 'r1402'"), QStringLiteral("0"));
+        QCOMPARE(rawText(file, "SELECT count(*) FROM stock"), QStringLiteral("1499"));
+        // Its current record was deleted; the next one is changed where it is now.
+        QCOMPARE(small.text(QStringLiteral("item")), QStringLiteral("r0003"));
+        EXPECT_ENGINE_ERROR(small.edit(), ErrorCode::RecordDeleted);
+        small.moveNext();
+        QCOMPARE(small.text(QStringLiteral("item")), QStringLiteral("r0004"));
+        small.edit();
+        small.setText(QStringLiteral("qty"), QStringLiteral("40"));
+        small.update();
+        QCOMPARE(rawText(file, "SELECT group_concat(item || ':' || qty) FROM stock WHERE rowid <= 2"),
+                 QStringLiteral("r0002:2,r0004:40"));
+        small.movePrevious();
+        QCOMPARE(small.text(QStringLiteral("item")), QStringLiteral("r0002"));
+        small.movePrevious();
+        QVERIFY(small.bof());
+
+        // A record changed where it is is still found among the others.
+        Recordset whole = shell.openRecordset(QStringLiteral("stock"));
+        QCOMPARE(whole.recordCount(), 1499);
+        whole.setAbsolutePosition(4);
+        QVERIFY(other.exec("UPDATE stock SET qty = 60 WHERE item = 'r0006'; DELETE FROM stock WHERE item = 'r0012'; VACUUM"));
+        QStringList seen;
+        for (whole.moveFirst(); seen.size() < 7; whole.moveNext())
+            seen << whole.text(QStringLiteral("item")) + u':' + whole.text(QStringLiteral("qty"));
+        QCOMPARE(seen, QStringList({"r0002:2", "r0004:40", "r0006:60", "r0008:8", "r0010:10", "r0014:14", "r0016:16"}));
     }
 
     // The same with the sqlite3 shell as the other program, in a process of its own.
@@ -446,14 +567,25 @@ private slots:
         Recordset rs = notes.openRecordset(QStringLiteral("notes"));
         rs.moveLast();
         QVERIFY(shell("DELETE FROM notes WHERE title = 'two'; INSERT INTO notes VALUES ('three', 'c')"));
+        QCOMPARE(rawText(file, "SELECT rowid FROM notes WHERE title = 'three'"), QStringLiteral("2"));
         EXPECT_ENGINE_ERROR(rs.deleteCurrent(), ErrorCode::RecordChanged);
         EXPECT_ENGINE_ERROR(rs.edit(), ErrorCode::RecordChanged);
         QCOMPARE(rawText(file, "SELECT group_concat(title || body) FROM notes"), QStringLiteral("onea,threec"));
+        // Back and forth: "three" is not shown in the place of "two".
+        rs.moveFirst();
+        QCOMPARE(rs.text(QStringLiteral("title")), QStringLiteral("one"));
+        rs.moveNext();
+        QVERIFY(rs.eof());
         rs.moveLast();
-        QCOMPARE(rs.text(QStringLiteral("title")), QStringLiteral("three"));
-        rs.edit();
-        rs.setText(QStringLiteral("body"), QStringLiteral("C"));
-        rs.update();
+        QCOMPARE(rs.text(QStringLiteral("title")), QStringLiteral("one"));
+        QCOMPARE(rs.recordCount(), 1);
+        // After a refresh it is there, at the end.
+        Recordset refreshed = notes.openRecordset(QStringLiteral("notes"));
+        refreshed.moveLast();
+        QCOMPARE(refreshed.text(QStringLiteral("title")), QStringLiteral("three"));
+        refreshed.edit();
+        refreshed.setText(QStringLiteral("body"), QStringLiteral("C"));
+        refreshed.update();
         QCOMPARE(rawText(file, "SELECT group_concat(title || body) FROM notes"), QStringLiteral("onea,threeC"));
     }
 

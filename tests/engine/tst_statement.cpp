@@ -130,6 +130,9 @@ private slots:
     void prefixUsesTheIndexAndKeepsTheResult_data();
     void prefixUsesTheIndexAndKeepsTheResult();
     void literalsAreBoundNeverPasted();
+    void valuesOfAnotherTypeMatchOnlyAsText_data();
+    void valuesOfAnotherTypeMatchOnlyAsText();
+    void typeTestsKeepTheIndex();
     void errors_data();
     void errors();
     void syntaxErrorSaysWhereAndWhat();
@@ -223,6 +226,58 @@ void StatementTest::prefixUsesTheIndexAndKeepsTheResult()
     f.exec("DROP INDEX People_Name");
     QVERIFY(!f.plan(where(criteria)).contains(QLatin1String("INDEX")));
     QCOMPARE(f.ids(where(criteria)), withIndex);
+}
+
+// Values another tool kept in a column of another type (id: Price, Born, Qty).
+void StatementTest::valuesOfAnotherTypeMatchOnlyAsText_data()
+{
+    QTest::addColumn<QString>("criteria");
+    QTest::addColumn<Ids>("expected");
+    QTest::newRow("currency greater") << "Price > '10'" << Ids{1, 3, 6, 11, 12, 13, 14};
+    QTest::newRow("currency less") << "Price < '1'" << Ids{5};
+    QTest::newRow("currency not equal") << "Price <> '10'" << Ids{1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14};
+    QTest::newRow("date less") << "Born < '1/20/2024'" << Ids{1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14};
+    QTest::newRow("date greater") << "Born > '1/1/2000'" << Ids{11};
+    QTest::newRow("date not equal") << "Born <> '1/1/1950'"
+                                    << Ids{1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 14};
+    QTest::newRow("integer greater") << "Qty > '10'" << Ids{13, 14};
+    QTest::newRow("integer less") << "Qty < '1'" << Ids{5};
+    // As text they match: the pattern sees what the window shows.
+    QTest::newRow("currency as text") << "Price LIKE 'n*'" << Ids{15};
+    QTest::newRow("date as text") << "Born LIKE '*/01/2024'" << Ids{16};
+    QTest::newRow("number stored for a date, as text") << "Born LIKE '45*'" << Ids{17};
+    QTest::newRow("integer as text") << "Qty LIKE '*many*'" << Ids{15};
+    QTest::newRow("not like") << "Qty NOT LIKE '#*'" << Ids{15};
+}
+
+void StatementTest::valuesOfAnotherTypeMatchOnlyAsText()
+{
+    QFETCH(QString, criteria);
+    QFETCH(Ids, expected);
+    Fixture f;
+    f.exec("INSERT INTO People VALUES (15, 'x', 'n/a', NULL, 'many', NULL),"
+           " (16, 'y', NULL, '15/01/2024', NULL, NULL), (17, 'z', NULL, 45000, NULL, NULL)");
+    QCOMPARE(f.ids(where(criteria)), expected);
+}
+
+void StatementTest::typeTestsKeepTheIndex()
+{
+    // Ranges and equality, which the index served before the type tests were added.
+    const struct
+    {
+        const char *field, *criteria;
+    } cases[] = {{"Price", "Price > '10' AND Price < '20'"},
+                 {"Price", "Price = '10'"},
+                 {"Born", "Born > '1/1/1960' AND Born < '1/20/2024'"},
+                 {"Qty", "Qty > '1' AND Qty < '5'"}};
+    for (const auto &c : cases) {
+        Fixture f;
+        const Ids unindexed = f.ids(where(c.criteria));
+        f.exec(QStringLiteral("CREATE INDEX by_field ON People (\"%1\")").arg(c.field).toUtf8().constData());
+        const QString plan = f.plan(where(c.criteria));
+        QVERIFY2(plan.contains(QLatin1String("USING COVERING INDEX by_field (")), qPrintable(plan));
+        QCOMPARE(f.ids(where(c.criteria)), unindexed);
+    }
 }
 
 void StatementTest::literalsAreBoundNeverPasted()

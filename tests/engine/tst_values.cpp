@@ -208,8 +208,14 @@ private slots:
                                    QDateTime(QDate(2023, 10, 5), QTime(13, 5, 9), Qt::UTC),
                                    QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC),
                                    QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC)};
+        // Written as the locale itself writes its short form, however the engine writes it.
+        const QLocale writer = locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
         for (const QDateTime &date : dates) {
             const QString shown = values::toText(field(Date), date);
+            QString expected = writer.toString(date.date(), values::shortDateFormat());
+            if (date.time() != QTime(0, 0))
+                expected += u' ' + date.time().toString(QStringLiteral("HH:mm:ss"));
+            QCOMPARE(shown, expected);
             QVERIFY2(values::isValidDate(shown), qPrintable(shown + " in the form " + values::shortDateFormat()));
             QCOMPARE(values::fromText(field(Date), shown), QVariant(date));
         }

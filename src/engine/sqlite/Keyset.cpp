@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 #include <sqlite3.h>
 
@@ -53,7 +54,7 @@ Keyset::Keyset(std::shared_ptr<FileConnection> connection, QString source, bool 
     }
     // Outside the shared read: looking for the first match may let events run.
     try {
-        moveTo(0, +1);
+        following([this] { moveTo(0, +1); });
     } catch (const EngineError &e) {
         // Cancelled while looking for the first record: open before it; a move goes on.
         if (e.code() != ErrorCode::ReadCancelled)
@@ -118,11 +119,22 @@ bool Keyset::prepare()
         if (m_hasRowid && !idIsField) {
             for (const QString &name : primaryKey)
                 m_identity.append(fieldIndex(name));
-            if (m_identity.isEmpty())
+            m_keyless = m_identity.isEmpty();
+            if (m_keyless)
                 for (int i = 0; i < m_fields.size(); ++i)
                     m_identity.append(i);
         }
     }
+    m_fingerprinted = m_hasRowid && !m_identity.isEmpty();
+    if (m_fingerprinted) {
+        QStringList identity;
+        for (int i : m_identity)
+            identity.append(schema::quote(m_fields[i].name));
+        m_printSql = QStringLiteral(", fm_fingerprint(%1)").arg(identity.join(QStringLiteral(", ")));
+        m_schemaVersion = schemaVersion();
+    }
+    m_where = where.trimmed().isEmpty() ? QString() : where;
+    m_whereParams = params;
 
     const QString table = schema::quote(m_table);
     const bool filtered = !where.trimmed().isEmpty();
@@ -142,14 +154,19 @@ bool Keyset::prepare()
         if (indexed) {
             // In the index's order, no sorting by SQLite; more than a few: slices instead.
             SqliteStatement matches(m_connection->handle(),
-                                    QStringLiteral("SELECT %1 FROM %2 WHERE (%3) LIMIT %4")
-                                        .arg(m_rowid, table, where, QString::number(FewMatches + 1)));
+                                    QStringLiteral("SELECT %1%5 FROM %2 WHERE (%3) LIMIT %4")
+                                        .arg(m_rowid, table, where, QString::number(FewMatches + 1), m_printSql));
             matches.bindAll(params);
             std::vector<qint64> found;
-            while (matches.step())
+            while (matches.step()) {
                 found.push_back(matches.columnInt(0));
+                if (m_fingerprinted)
+                    m_prints.insert(found.back(), quint64(matches.columnInt(1)));
+            }
             matches.reset();
             indexed = found.size() <= size_t(FewMatches);
+            if (!indexed)
+                m_prints.clear();
             if (indexed) {
                 std::sort(found.begin(), found.end());
                 m_ids.insert(0, found);
@@ -164,7 +181,19 @@ bool Keyset::prepare()
     const QString columnList = columns.join(QStringLiteral(", "));
     // Prepared when first used: the first record shows before the statements that read
     // further are compiled.
-    m_fetchSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnList, table, keyCondition());
+    m_fetchSql = QStringLiteral("SELECT %1%4 FROM %2 WHERE %3").arg(columnList, table, keyCondition(), m_printSql);
+    m_fetchAfterSql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 >= ? ORDER BY %1 LIMIT 1")
+                          .arg(m_rowid, columnList, table);
+    m_fetchBeforeSql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 <= ? ORDER BY %1 DESC LIMIT 1")
+                           .arg(m_rowid, columnList, table);
+    if (m_fingerprinted) {
+        m_aboveSql = QStringLiteral("SELECT %1%3 FROM %2 WHERE %1 > ? ORDER BY %1 LIMIT 1")
+                         .arg(m_rowid, table, m_printSql);
+        SqliteStatement end(m_connection->handle(), QStringLiteral("SELECT max(%1) FROM %2").arg(m_rowid, table));
+        if (end.step())
+            m_rangeEnd = end.columnInt(0);
+        end.reset();
+    }
     m_values.resize(m_fields.size());
     bool shown = false;
     if (indexed) {
@@ -172,7 +201,7 @@ bool Keyset::prepare()
     } else if (m_hasRowid) {
         m_params = params;
         // NOT INDEXED: a slice walks its rowid range, never a whole index range again.
-        m_sliceSql = QStringLiteral("SELECT %1 FROM %2 NOT INDEXED WHERE ").arg(m_rowid, table);
+        m_sliceSql = QStringLiteral("SELECT %1%3 FROM %2 NOT INDEXED WHERE ").arg(m_rowid, table, m_printSql);
         if (filtered)
             m_sliceSql += QStringLiteral("(%1) AND ").arg(where);
         m_sliceSql += QStringLiteral("%1 BETWEEN ? AND ? ORDER BY %1").arg(m_rowid);
@@ -183,13 +212,15 @@ bool Keyset::prepare()
             // Its end and its first record in one statement; the ids after the first come
             // with the first slice.
             SqliteStatement first(m_connection->handle(),
-                                  QStringLiteral("SELECT (SELECT max(%1) FROM %2), %1, %3 FROM %2 ORDER BY %1 LIMIT 1")
-                                      .arg(m_rowid, table, columnList));
+                                  QStringLiteral("SELECT (SELECT max(%1) FROM %2), %1, %3%4 FROM %2 ORDER BY %1 LIMIT 1")
+                                      .arg(m_rowid, table, columnList, m_printSql));
             if (first.step()) {
                 startWithFirst(first.columnInt(1), first.columnInt(0));
                 m_scratch.resize(m_fields.size());
                 for (int i = 0; i < m_fields.size(); ++i)
                     m_scratch[i] = first.column(2 + i);
+                if (m_fingerprinted)
+                    m_prints.insert(first.columnInt(1), quint64(first.columnInt(2 + m_fields.size())));
                 shown = true;
             }
             first.reset();
@@ -277,8 +308,11 @@ void Keyset::readIds(qint64 low, qint64 high, std::vector<qint64> &out)
     kept(m_slice, m_sliceSql).bindAll(m_params);
     m_slice.bind(int(m_params.size()) + 1, low);
     m_slice.bind(int(m_params.size()) + 2, high);
-    while (m_slice.step())
+    while (m_slice.step()) {
         out.push_back(m_slice.columnInt(0));
+        if (m_fingerprinted)
+            m_prints.insert(out.back(), quint64(m_slice.columnInt(1)));
+    }
     m_slice.reset();
 }
 
@@ -359,6 +393,8 @@ bool Keyset::fetchRow(qint64 id, QVector<QVariant> &raw)
             raw.resize(m_fields.size());
             for (int i = 0; i < m_fields.size(); ++i)
                 raw[i] = m_fetch.column(i);
+            if (m_fingerprinted)
+                m_lastPrint = quint64(m_fetch.columnInt(m_fields.size()));
         }
         m_fetch.reset();
         return found;
@@ -380,8 +416,268 @@ bool Keyset::fetch(qint64 id)
 {
     if (!fetchRow(id, m_scratch))
         return false;
+    if (m_fingerprinted)
+        m_prints.insert(id, m_lastPrint); // as this set wrote it
     accept(m_scratch);
     return true;
+}
+
+bool Keyset::fetchPending(qint64 id)
+{
+    const bool found = fetchRow(id, m_scratch);
+    if (!m_fingerprinted)
+        return found;
+    if (found) {
+        const auto it = m_prints.constFind(id);
+        if (it == m_prints.cend() || *it == m_lastPrint)
+            return true;
+    }
+    // Gone, or another record under the id. In a keyed table that is a record put in the
+    // place of one deleted, or ids renumbered; in any table after a VACUUM, renumbered
+    // ids: the set matches its records to the table's and moves again.
+    if (!m_reconciling && ((found && !m_keyless) || schemaVersion() != m_schemaVersion))
+        throw Renumbered {};
+    if (found && m_keyless && changedInPlace(id)) {
+        m_prints.insert(id, m_lastPrint);
+        return true;
+    }
+    return false; // passed over and dropped as a deleted record
+}
+
+SlicedKeyset::Near Keyset::fetchPendingNear(qint64 id, int direction, qint64 &beyond)
+{
+    // A fingerprinted set checks each record it reads by id; a table without rowid has none.
+    if (m_fingerprinted || !m_hasRowid)
+        return fetchPending(id) ? Near::Found : Near::Gone;
+    // One seek either way: the record itself, or past every record deleted beyond it.
+    SqliteStatement &st = direction > 0 ? kept(m_fetchAfter, m_fetchAfterSql) : kept(m_fetchBefore, m_fetchBeforeSql);
+    try {
+        st.bind(1, id);
+        Near result = Near::NoneBeyond;
+        if (st.step()) {
+            beyond = st.columnInt(0);
+            result = beyond == id ? Near::Found : Near::Beyond;
+            m_scratch.resize(m_fields.size());
+            for (int i = 0; i < m_fields.size(); ++i)
+                m_scratch[i] = st.column(1 + i);
+        }
+        st.reset();
+        return result;
+    } catch (const EngineError &e) {
+        st.reset();
+        rethrowMissing(e);
+    }
+}
+
+bool Keyset::changedInPlace(qint64 id)
+{
+    // A new record gets an id above every existing one, so one of the set's records still
+    // above it means no new record was given this id.
+    auto &st = kept(m_above, m_aboveSql);
+    st.bind(1, id);
+    bool ours = false;
+    if (st.step()) {
+        const qint64 above = st.columnInt(0);
+        const auto it = m_prints.constFind(above);
+        ours = above <= m_rangeEnd && (it == m_prints.cend() || *it == quint64(st.columnInt(1)));
+    }
+    st.reset();
+    return ours;
+}
+
+int Keyset::schemaVersion()
+{
+    auto &st = kept(m_schemaVersionRead, QStringLiteral("PRAGMA schema_version"));
+    const int version = st.step() ? int(st.columnInt(0)) : 0;
+    st.reset();
+    return version;
+}
+
+void Keyset::following(const std::function<void()> &move)
+{
+    try {
+        move();
+        return;
+    } catch (const Renumbered &) {
+    }
+    reconcile();
+    m_reconciling = true;
+    struct Done
+    {
+        bool &flag;
+        ~Done() { flag = false; }
+    } done {m_reconciling};
+    move();
+}
+
+void Keyset::followRenumbering()
+{
+    if (!m_fingerprinted || !m_onRecord)
+        return;
+    const int version = schemaVersion();
+    if (version == m_schemaVersion)
+        return;
+    const qint64 id = m_ids[m_pos];
+    QVector<QVariant> raw;
+    if (fetchRow(id, raw) && m_prints.value(id) == m_lastPrint) {
+        m_schemaVersion = version; // a change that kept the ids
+        return;
+    }
+    reconcile();
+    if (!m_onRecord)
+        throw EngineError(ErrorCode::RecordDeleted);
+}
+
+void Keyset::reconcile()
+{
+    // The set's records as the table holds them now, in id order.
+    std::vector<qint64> nowIds;
+    std::vector<quint64> nowPrints;
+    {
+        QString sql = QStringLiteral("SELECT %1%3 FROM %2").arg(m_rowid, schema::quote(m_table), m_printSql);
+        if (!m_where.isEmpty())
+            sql += QStringLiteral(" WHERE (%1)").arg(m_where);
+        sql += QStringLiteral(" ORDER BY %1").arg(m_rowid);
+        try {
+            SqliteStatement st(m_connection->handle(), sql);
+            st.bindAll(m_whereParams);
+            while (st.step()) {
+                nowIds.push_back(st.columnInt(0));
+                nowPrints.push_back(quint64(st.columnInt(1)));
+            }
+        } catch (const EngineError &e) {
+            rethrowMissing(e);
+        }
+    }
+    std::unordered_map<quint64, std::vector<size_t>> byPrint;
+    for (size_t i = 0; i < nowIds.size(); ++i)
+        byPrint[nowPrints[i]].push_back(i);
+    std::unordered_map<quint64, size_t> used; // candidates of each print passed so far
+
+    // Each record the set holds, in its order, takes the first record of the same
+    // fingerprint after the one the record before it took: the order stays the ids'.
+    const qsizetype n = m_ids.size();
+    std::vector<qsizetype> matched(size_t(n), -1); // index into nowIds
+    std::vector<bool> taken(nowIds.size(), false);
+    qsizetype lastIndex = -1;
+    for (qsizetype p = 0; p < n; ++p) {
+        const auto print = m_prints.constFind(m_ids[p]);
+        if (print == m_prints.cend())
+            continue;
+        const auto candidates = byPrint.find(*print);
+        if (candidates == byPrint.end())
+            continue;
+        size_t &next = used[*print];
+        while (next < candidates->second.size() && qsizetype(candidates->second[next]) <= lastIndex)
+            ++next;
+        if (next == candidates->second.size())
+            continue;
+        lastIndex = qsizetype(candidates->second[next++]);
+        matched[size_t(p)] = lastIndex;
+        taken[size_t(lastIndex)] = true;
+    }
+    // In a table without a key a record changed where it is has another fingerprint: the
+    // records between two found again, as many as the set's between them, are those.
+    // Never past the last found: a record there may have been put in a deleted one's place.
+    if (m_keyless) {
+        const bool gapOpen = !complete();
+        for (qsizetype p = 0; p < n;) {
+            if (matched[size_t(p)] >= 0) {
+                ++p;
+                continue;
+            }
+            qsizetype q = p;
+            while (q < n && matched[size_t(q)] < 0 && !(gapOpen && q > p && q == m_gap))
+                ++q;
+            const bool lowerKnown = p == 0 || !(gapOpen && p == m_gap);
+            const bool upperKnown = q < n && matched[size_t(q)] >= 0 && !(gapOpen && q == m_gap);
+            if (lowerKnown && upperKnown) {
+                const qsizetype low = p == 0 ? -1 : matched[size_t(p - 1)];
+                const qsizetype high = matched[size_t(q)];
+                if (high - low - 1 == q - p)
+                    for (qsizetype k = 0; k < q - p; ++k) {
+                        matched[size_t(p + k)] = low + 1 + k;
+                        taken[size_t(low + 1 + k)] = true;
+                    }
+            }
+            p = q;
+        }
+    }
+    // Ids not read yet are the table's records between the two sides of the gap.
+    qsizetype gapFrom = 0, gapTo = -1;
+    if (!complete()) {
+        for (qsizetype p = m_gap - 1; p >= 0; --p)
+            if (matched[size_t(p)] >= 0) {
+                gapFrom = matched[size_t(p)] + 1;
+                break;
+            }
+        gapTo = qsizetype(nowIds.size()) - 1;
+        for (qsizetype p = m_gap; p < n; ++p)
+            if (matched[size_t(p)] >= 0) {
+                gapTo = matched[size_t(p)] - 1;
+                break;
+            }
+    }
+    IdList ids;
+    QHash<qint64, quint64> prints;
+    std::vector<qsizetype> newPosition(size_t(n) + 1, -1);
+    auto take = [&](size_t index) {
+        ids.append(nowIds[index]);
+        prints.insert(nowIds[index], nowPrints[index]);
+    };
+    qsizetype newGap = 0;
+    for (qsizetype p = 0; p <= n; ++p) {
+        if (p == m_gap) {
+            for (qsizetype i = gapFrom; i <= gapTo; ++i)
+                if (!taken[size_t(i)])
+                    take(size_t(i));
+            newGap = ids.size();
+        }
+        newPosition[size_t(p)] = ids.size(); // where the record at p, or the next one, is now
+        if (p < n && matched[size_t(p)] >= 0)
+            take(size_t(matched[size_t(p)]));
+    }
+    const bool currentKept = m_onRecord && m_pos >= 0 && m_pos < n && matched[size_t(m_pos)] >= 0;
+    if (m_pos >= 0)
+        m_pos = m_pos >= n ? int(ids.size()) : int(newPosition[size_t(m_pos)]);
+    if (m_onRecord && !currentKept) {
+        // The current record is not in the table any more: as if deleted here.
+        m_onRecord = false;
+        m_afterDelete = true;
+        cancel();
+    }
+    ids.squeeze();
+    m_ids = std::move(ids);
+    m_gap = int(newGap);
+    markComplete();
+    m_prints = std::move(prints);
+    m_rangeEnd = nowIds.empty() ? 0 : nowIds.back();
+    m_schemaVersion = schemaVersion();
+}
+
+void Keyset::moveFirst()
+{
+    following([this] { SlicedKeyset::moveFirst(); });
+}
+
+void Keyset::moveLast()
+{
+    following([this] { SlicedKeyset::moveLast(); });
+}
+
+void Keyset::moveNext()
+{
+    following([this] { SlicedKeyset::moveNext(); });
+}
+
+void Keyset::movePrevious()
+{
+    following([this] { SlicedKeyset::movePrevious(); });
+}
+
+void Keyset::setAbsolutePosition(int position)
+{
+    following([this, position] { SlicedKeyset::setAbsolutePosition(position); });
 }
 
 bool Keyset::recordExists(qint64 id)
@@ -424,6 +720,7 @@ void Keyset::edit()
         throw EngineError(ErrorCode::NoCurrentRecord);
     checkWritable();
     cancel();
+    followRenumbering();
     QVector<QVariant> raw;
     if (!fetchRow(m_ids[m_pos], raw)) {
         dropCurrent();
@@ -475,6 +772,13 @@ void Keyset::update()
                 cancel();
                 return;
             }
+            try {
+                followRenumbering();
+            } catch (const EngineError &e) {
+                if (e.code() == ErrorCode::RecordDeleted)
+                    cancel();
+                throw;
+            }
             const qint64 id = m_ids[m_pos];
             QStringList sets;
             for (const QString &n : names)
@@ -512,6 +816,7 @@ void Keyset::update()
         }
         m_connection->runWrite(sql, [&](SqliteStatement &st) { st.bindAll(params); });
         const qint64 id = sqlite3_last_insert_rowid(db);
+        m_prints.remove(id); // a record of its own, whatever the id held before
         const QVector<QVariant> written = m_buffer;
         cancel();
         placeAdded(id);
@@ -549,6 +854,7 @@ void Keyset::deleteCurrent()
         throw EngineError(ErrorCode::NoCurrentRecord);
     checkWritable();
     cancel();
+    followRenumbering();
     const qint64 id = m_ids[m_pos];
     QString sql
         = QStringLiteral("DELETE FROM %1 WHERE %2").arg(schema::quote(m_table), keyCondition());

@@ -3,7 +3,9 @@
 #include "SqliteStatement.h"
 #include "engine/SlicedKeyset.h"
 
+#include <QHash>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 namespace engine::sqlite {
@@ -31,6 +33,11 @@ public:
     void setValue(int index, const QVariant &value) override;
     void update() override;
     void deleteCurrent() override;
+    void moveFirst() override;
+    void moveLast() override;
+    void moveNext() override;
+    void movePrevious() override;
+    void setAbsolutePosition(int position) override;
 
     // The connection is declared first so that the statements below go before it.
     std::shared_ptr<FileConnection> m_connection;
@@ -63,6 +70,35 @@ public:
 
     SqliteStatement m_fetch;
 
+    // A table whose ids other programs reuse and renumber (no INTEGER PRIMARY KEY) keeps a
+    // fingerprint of each record's identity fields as the set read it: a record another
+    // program put under a known id is not the set's, and after a renumbering (VACUUM)
+    // the set finds its records again by their fingerprints.
+    bool m_fingerprinted = false;
+    bool m_keyless = false; // the identity is every field: the table has no primary key
+    QString m_printSql; // ", fm_fingerprint(...)" of the identity fields
+    QHash<qint64, quint64> m_prints;
+    quint64 m_lastPrint = 0; // of the record fetchRow read last
+    qint64 m_rangeEnd = 0; // the table's last id when the set opened or was matched again
+    int m_schemaVersion = 0; // the file's, which VACUUM counts up
+    bool m_reconciling = false; // a move after reconcile(): no second one
+    QString m_where; // the source's condition and its values, empty for a whole table
+    QList<QVariant> m_whereParams;
+    SqliteStatement m_schemaVersionRead, m_above;
+    QString m_aboveSql;
+    struct Renumbered { }; // thrown by a fetch that finds the ids renumbered, caught by following()
+
+    int schemaVersion();
+    // Runs a move; when it meets renumbered ids, matches the set to the table and moves again.
+    void following(const std::function<void()> &move);
+    // Before a write: the ids of a file another program vacuumed are matched again.
+    void followRenumbering();
+    // Matches the set's records to the table's by fingerprint, in id order.
+    void reconcile();
+    // For a table without a key: the record under id was changed where it is, not put
+    // there in place of the one read (a new record gets an id above every existing one).
+    bool changedInPlace(qint64 id);
+
     // Everything of the opening but the move to the first record; true when it read that
     // record too (into m_scratch).
     bool prepare();
@@ -77,7 +113,10 @@ public:
     bool firstIdFrom(qint64 low, qint64 &found) override;
     bool lastIdUpTo(qint64 high, qint64 &found) override;
     void readIds(qint64 low, qint64 high, std::vector<qint64> &out) override;
-    bool fetchPending(qint64 id) override { return fetchRow(id, m_scratch); }
+    bool fetchPending(qint64 id) override;
+    Near fetchPendingNear(qint64 id, int direction, qint64 &beyond) override;
+    SqliteStatement m_fetchAfter, m_fetchBefore; // the first record at or after an id, the last at or before
+    QString m_fetchAfterSql, m_fetchBeforeSql;
     void acceptPending() override { accept(m_scratch); }
     void checkWritable() const override;
     const QVariant &currentValue(int index) const;

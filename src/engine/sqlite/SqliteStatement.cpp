@@ -11,6 +11,10 @@ ErrorCode errorCodeFor(int rc)
     // The journal is made beside the file: a writable file in a read-only folder.
     if (rc == SQLITE_READONLY_DIRECTORY)
         return ErrorCode::ReadOnlyFolder;
+    // Another file moved over ours (or ours deleted): the connection still reads the old
+    // one, and SQLite refuses to write to it.
+    if (rc == SQLITE_READONLY_DBMOVED)
+        return ErrorCode::FileReplaced;
     switch (rc & 0xff) {
     case SQLITE_BUSY: case SQLITE_LOCKED: return ErrorCode::DatabaseInUse;
     case SQLITE_READONLY: return ErrorCode::ReadOnlyDatabase;
@@ -40,7 +44,7 @@ void raise(sqlite3 *db, int rc, const QString &detail)
             text = QStringLiteral("(folder %1)").arg(info.absolutePath());
             break;
         case ErrorCode::ReadOnlyDatabase: case ErrorCode::DiskFull: case ErrorCode::IoFailure:
-        case ErrorCode::DatabaseInUse: case ErrorCode::DatabaseDamaged:
+        case ErrorCode::DatabaseInUse: case ErrorCode::DatabaseDamaged: case ErrorCode::FileReplaced:
             text = QStringLiteral("(file %1)").arg(info.fileName());
             break;
         default:

@@ -8,6 +8,7 @@
 #include "engine/TextFold.h"
 
 #include <QCollator>
+#include <QSet>
 #include <QLocale>
 #include <sqlite3.h>
 
@@ -63,7 +64,8 @@ struct Term
     QList<QVariant> params;
 };
 
-Term translateCriterion(const LookupStatement::Criterion &criterion, bool textAffinity)
+Term translateCriterion(const LookupStatement::Criterion &criterion, bool textAffinity,
+                        QSet<QString> &dateTested)
 {
     const FieldDef &field = criterion.field;
     const Comparison comparison = criterion.comparison;
@@ -85,6 +87,24 @@ Term translateCriterion(const LookupStatement::Criterion &criterion, bool textAf
         term.sql = QStringLiteral("%1 %2 ?").arg(column, QLatin1String(op));
         // A number beyond the field's range comes as a double and compares as one.
         term.params << (criterion.beyondRange ? criterion.typed : toStorage(field, criterion.typed));
+        // Another tool may keep a value of another type in the column ('n/a' as a price,
+        // '15/01/2024' as a date): SQLite would order it among the field's values by its
+        // storage class or its text. It matches no comparison of the field's type. The
+        // test follows the comparison, so an index on the field still serves that; = needs
+        // none, since no value of another type equals one of the field's.
+        if (comparison != Comparison::Equal) {
+            if (field.type == Date) {
+                // ISO text: a number, another form or bytes fail the dashes. Once a group.
+                if (!dateTested.contains(field.name)) {
+                    dateTested.insert(field.name);
+                    term.sql = QStringLiteral("(%1 AND %2 LIKE '____-__-__%')").arg(term.sql, column);
+                }
+            } else if (comparison != Comparison::Less) {
+                // SQLite orders every text and blob above every number; the + keeps the
+                // index's choice as it was for the comparison alone.
+                term.sql = QStringLiteral("(%1 AND +%2 < '')").arg(term.sql, column);
+            }
+        }
         return term;
     }
 
@@ -188,10 +208,11 @@ TranslatedStatement translateSelect(const QString &text,
     std::vector<Term> ors;
     for (const QList<LookupStatement::Criterion> &group : statement.groups) {
         std::vector<Term> terms;
+        QSet<QString> dateTested; // fields of the group whose values are checked for a date
         for (const LookupStatement::Criterion &criterion : group) {
             const bool textAffinity = !isTextType(criterion.field.type) || !textColumn
                 || textColumn(statement.table.name, criterion.field.name);
-            terms.push_back(translateCriterion(criterion, textAffinity));
+            terms.push_back(translateCriterion(criterion, textAffinity, dateTested));
         }
         Term conjunction;
         join(terms, 0, terms.size(), " AND ", conjunction);
@@ -366,12 +387,57 @@ void collateFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
     }
 }
 
+// fm_fingerprint(v, ...): a 64-bit hash of the values, their storage classes and bytes
+// (FNV-1a), so that a record set can tell whether the record under an id is still the
+// one it read without keeping every value.
+void fingerprintFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    quint64 hash = 14695981039346656037ULL;
+    const auto mix = [&hash](const void *data, size_t length) {
+        const auto *bytes = static_cast<const unsigned char *>(data);
+        for (size_t i = 0; i < length; ++i) {
+            hash ^= bytes[i];
+            hash *= 1099511628211ULL;
+        }
+    };
+    for (int i = 0; i < argc; ++i) {
+        const unsigned char type = static_cast<unsigned char>(sqlite3_value_type(argv[i]));
+        mix(&type, 1);
+        switch (type) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 v = sqlite3_value_int64(argv[i]);
+            mix(&v, sizeof v);
+            break;
+        }
+        case SQLITE_FLOAT: {
+            const double v = sqlite3_value_double(argv[i]);
+            mix(&v, sizeof v);
+            break;
+        }
+        case SQLITE_TEXT: case SQLITE_BLOB: {
+            const void *data = type == SQLITE_TEXT ? static_cast<const void *>(sqlite3_value_text(argv[i]))
+                                                   : sqlite3_value_blob(argv[i]);
+            const int length = sqlite3_value_bytes(argv[i]);
+            mix(&length, sizeof length);
+            if (data)
+                mix(data, size_t(length));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    sqlite3_result_int64(context, sqlite3_int64(hash));
+}
+
 } // namespace
 
 void registerFunctions(sqlite3 *db)
 {
     constexpr int Flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     sqlite3_create_function_v2(db, "fm_like", 2, Flags, nullptr, &likeFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "fm_fingerprint", -1, Flags, nullptr, &fingerprintFunction, nullptr,
+                               nullptr, nullptr);
     sqlite3_create_function_v2(db, "fm_compare", 2, Flags, nullptr, &compareFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "fm_collate", 2, Flags, nullptr, &collateFunction, nullptr,
                                nullptr, nullptr);

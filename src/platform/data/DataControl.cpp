@@ -438,6 +438,8 @@ void DataControl::attach(BoundTextBox *box)
     if (it == m_boxes.end())
         it = m_boxes.insert(m_boxes.end(), Binding{box, -1});
     it->field = findField(box);
+    it->idle = false;
+    disconnect(box, &QLineEdit::textChanged, this, &DataControl::wake);
     if (box->isDataChanged()) // bound again to the same field: keep what was typed
         box->setReadOnly(!(writable() && canWrite(fieldOf(*it))));
     else
@@ -447,14 +449,29 @@ void DataControl::attach(BoundTextBox *box)
 void DataControl::detach(BoundTextBox *box)
 {
     m_boxes.removeIf([box](const Binding &b) { return !b.box || b.box == box; });
+    if (box)
+        disconnect(box, &QLineEdit::textChanged, this, &DataControl::wake);
+}
+
+void DataControl::wake()
+{
+    // Connected while idle only, so that shown boxes cost no call on their changes.
+    for (Binding &b : m_boxes)
+        if (b.idle && b.box == sender()) {
+            b.idle = false;
+            disconnect(b.box, &QLineEdit::textChanged, this, &DataControl::wake);
+        }
 }
 
 void DataControl::showCurrentRecord()
 {
-    m_boxes.removeIf([](const Binding &b) { return !b.box; });
+    // A box goes from the list when it is destroyed (it detaches itself); idle ones are not
+    // looked at here.
+    m_boxes.removeIf([](const Binding &b) { return !b.idle && !b.box; });
     const bool canWriteNow = writable();
-    for (const Binding &b : std::as_const(m_boxes))
-        showIn(b, canWriteNow);
+    for (Binding &b : m_boxes)
+        if (!b.idle)
+            showIn(b, canWriteNow);
     updatePosition();
 }
 
@@ -562,15 +579,24 @@ void DataControl::hideEvent(QHideEvent *event)
         m_position->hide();
 }
 
-void DataControl::showIn(const Binding &binding, bool writable)
+void DataControl::makeIdle(Binding &binding)
 {
+    binding.idle = true;
+    connect(binding.box, &QLineEdit::textChanged, this, &DataControl::wake, Qt::UniqueConnection);
+}
+
+void DataControl::showIn(Binding &binding, bool writable)
+{
+    binding.idle = false;
     if (!binding.box)
         return;
     const engine::FieldDef *field = fieldOf(binding);
     // Most slots of a record window are bound to no field: blank and read-only already,
     // they need nothing on a move.
-    if (!field && binding.box->isBlank() && binding.box->isReadOnly())
+    if (!field && binding.box->isBlank() && binding.box->isReadOnly()) {
+        makeIdle(binding);
         return;
+    }
     QString text;
     bool bytes = false;
     if (field && !m_addingNew && m_recordset->hasCurrent()) {
@@ -591,6 +617,8 @@ void DataControl::showIn(const Binding &binding, bool writable)
     if (text.isEmpty()) {
         binding.box->showValue(text);
         binding.box->setReadOnly(readOnly);
+        if (!field && readOnly)
+            makeIdle(binding);
     } else {
         binding.box->setReadOnly(readOnly);
         binding.box->showValue(text);
@@ -612,8 +640,12 @@ int DataControl::findField(const BoundTextBox *box) const
 
 void DataControl::bindFields()
 {
-    for (Binding &b : m_boxes)
+    for (Binding &b : m_boxes) {
         b.field = b.box ? findField(b.box) : -1;
+        if (b.idle && b.box)
+            disconnect(b.box, &QLineEdit::textChanged, this, &DataControl::wake);
+        b.idle = false;
+    }
 }
 
 const engine::FieldDef *DataControl::boundField(const BoundTextBox *box) const

@@ -155,8 +155,14 @@ private:
     {
         QPointer<BoundTextBox> box;
         int field = -1;
+        // Bound to no field and left blank and read-only by showIn: a move passes it over
+        // without touching the box until a text is set into it (wake), since a record
+        // window's 44 unused slots were most of the memory a move touched.
+        bool idle = false;
     };
-    void showIn(const Binding &binding, bool writable);
+    void showIn(Binding &binding, bool writable);
+    void makeIdle(Binding &binding);
+    void wake(); // a text set into an idle box: shown again on the next move
     int findField(const BoundTextBox *box) const;
     void bindFields();
     // The field a box writes to, or nullptr when the open set lacks it.

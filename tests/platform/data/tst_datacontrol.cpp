@@ -751,6 +751,34 @@ private slots:
 
     // A box that shows the same text on the next record (or after a write) must still
     // come out as a fresh showing: no selection, cursor at the start, nothing to undo.
+    // Slots bound to no field are passed over on a move while they stay as the control
+    // left them; a text set into one since, or a field given to it, is shown again.
+    void unboundSlotsStayBlankUntilTouched()
+    {
+        ScriptedMsgBox boxes;
+        Window w;
+        BoundTextBox *spare = w.box("");
+        BoundTextBox *missing = w.box("NoSuchField");
+        w.open();
+        w.click("nextRecord");
+        for (BoundTextBox *b : {spare, missing}) {
+            QVERIFY(b->text().isEmpty());
+            QVERIFY(b->isReadOnly());
+        }
+        spare->setText(QStringLiteral("left by code"));
+        w.click("nextRecord");
+        QVERIFY(spare->text().isEmpty());
+        missing->setDataField(QStringLiteral("Name"));
+        QCOMPARE(missing->text(), QStringLiteral("Cy"));
+        w.click("previousRecord");
+        QCOMPARE(missing->text(), QStringLiteral("Bob"));
+        QVERIFY(!missing->isReadOnly());
+        missing->setDataField(QString());
+        QVERIFY(missing->text().isEmpty());
+        w.click("nextRecord");
+        QVERIFY(missing->text().isEmpty() && missing->isReadOnly());
+    }
+
     void reshowingTheSameTextStartsAfresh()
     {
         ScriptedMsgBox boxes;
