@@ -14,7 +14,7 @@
 #include "platform/frame/FormRegistry.h"
 #include "records/Form5.h"
 #include "records/ShowRecordWindow.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 #include <QApplication>
 #include <QDir>
