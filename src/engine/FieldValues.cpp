@@ -731,9 +731,20 @@ QString formatDate(const QDateTime &value)
     return text;
 }
 
-bool isIsoDate(QStringView t)
+namespace {
+int code(QChar c)
 {
-    if (t.size() != 10 || t[4] != u'-' || t[7] != u'-')
+    return c.unicode();
+}
+int code(char c)
+{
+    return uchar(c);
+}
+
+template <typename View>
+bool isoDate(View t)
+{
+    if (t.size() != 10 || code(t[4]) != '-' || code(t[7]) != '-')
         return false;
     int parts[3] = {0, 0, 0};
     for (int i = 0, p = 0; i < 10; ++i) {
@@ -741,11 +752,23 @@ bool isIsoDate(QStringView t)
             ++p;
             continue;
         }
-        if (t[i] < u'0' || t[i] > u'9')
+        const int c = code(t[i]);
+        if (c < '0' || c > '9')
             return false;
-        parts[p] = parts[p] * 10 + (t[i].unicode() - u'0');
+        parts[p] = parts[p] * 10 + (c - '0');
     }
     return parts[0] >= 100 && QDate::isValid(parts[0], parts[1], parts[2]);
+}
+} // namespace
+
+bool isIsoDate(QStringView t)
+{
+    return isoDate(t);
+}
+
+bool isIsoDate(QByteArrayView t)
+{
+    return isoDate(t);
 }
 
 } // namespace engine::values

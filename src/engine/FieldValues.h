@@ -40,6 +40,7 @@ bool isNumeric(qint16 type);
 QVariant fromText(const FieldDef &field, const QString &text);
 // True for YYYY-MM-DD naming a real day in years 100 to 9999, the form dates are stored in.
 bool isIsoDate(QStringView text);
+bool isIsoDate(QByteArrayView text); // the same over stored UTF-8
 
 // Checks a value that came from a caller (not from text) against the field and
 // returns it in the field's own representation; throws as fromText does.

@@ -334,6 +334,18 @@ void SlicedKeyset::deleteCurrent()
         throw EngineError(ErrorCode::RecordDeleted);
 }
 
+void SlicedKeyset::checkTableAsKnown(const std::optional<TableDef> &now) const
+{
+    if (!now)
+        throw EngineError(ErrorCode::TableNotFound, tableName());
+    const QList<FieldDef> &known = fields();
+    bool same = now->fields.size() == known.size();
+    for (qsizetype i = 0; same && i < known.size(); ++i)
+        same = now->fields[i].name == known[i].name;
+    if (!same)
+        throw EngineError(ErrorCode::TableChanged, QStringLiteral("(table %1)").arg(tableName()));
+}
+
 void SlicedKeyset::cancel()
 {
     m_mode = Recordset::EditMode::None;

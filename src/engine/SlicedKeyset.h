@@ -88,6 +88,10 @@ protected:
     virtual void writeBuffer(const QList<int> &changed) = 0;
     // Deletes the current record; false when it was already gone.
     virtual bool deleteStored() = 0;
+    // After a statement that met a missing table or field: the set's table as it is now
+    // (nullopt when dropped). Throws TableNotFound, or TableChanged when its fields are
+    // no longer the set's; returns when the table is as the set knows it.
+    void checkTableAsKnown(const std::optional<TableDef> &now) const;
 
     // Range reads, for readRangeSlice: the first id at or above low, the last at or below
     // high (false when there is none), and the set's ids low..high in order into out.

@@ -245,13 +245,7 @@ void ServerKeyset::rethrowMissing(const EngineError &e) const
         } catch (const EngineError &) {
             throw e;
         }
-        if (!now)
-            throw EngineError(ErrorCode::TableNotFound, m_table);
-        bool same = now->fields.size() == m_fields.size();
-        for (int i = 0; same && i < m_fields.size(); ++i)
-            same = now->fields[i].name == m_fields[i].name;
-        if (!same)
-            throw EngineError(ErrorCode::TableChanged, QStringLiteral("(table %1)").arg(m_table));
+        checkTableAsKnown(now);
     }
     throw e;
 }

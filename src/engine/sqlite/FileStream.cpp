@@ -347,23 +347,6 @@ qsizetype characters(QByteArrayView utf8, qsizetype limit)
     return n;
 }
 
-bool isIsoDate(QByteArrayView t)
-{
-    if (t.size() != 10 || t[4] != '-' || t[7] != '-')
-        return false;
-    int parts[3] = {0, 0, 0};
-    for (int i = 0, p = 0; i < 10; ++i) {
-        if (i == 4 || i == 7) {
-            ++p;
-            continue;
-        }
-        if (t[i] < '0' || t[i] > '9')
-            return false;
-        parts[p] = parts[p] * 10 + (t[i] - '0');
-    }
-    return parts[0] >= 100 && QDate::isValid(parts[0], parts[1], parts[2]);
-}
-
 // As a record write through a record set (FileConnection::runWrite): the insert compiles
 // the table's triggers, which other tools write with double-quoted texts. On for the
 // appender's life, where SQLite may compile the insert again after a schema change; not
@@ -571,7 +554,7 @@ void FileAppender::set(int k, QByteArrayView text)
             }
             break;
         case Date:
-            if (isIsoDate(t)) {
+            if (engine::values::isIsoDate(t)) {
                 bytesSlot(slot, Slot::Text, t);
                 return;
             }

@@ -357,13 +357,7 @@ void Keyset::rethrowMissing(const EngineError &e) const
     if (e.code() == ErrorCode::InternalError) {
         // A table dropped by another window, or changed by another tool: say so plainly.
         const auto now = m_connection->findTable(m_table);
-        if (!now)
-            throw EngineError(ErrorCode::TableNotFound, m_table);
-        bool same = now->fields.size() == m_fields.size();
-        for (int i = 0; same && i < m_fields.size(); ++i)
-            same = now->fields[i].name == m_fields[i].name;
-        if (!same)
-            throw EngineError(ErrorCode::TableChanged, QStringLiteral("(table %1)").arg(m_table));
+        checkTableAsKnown(now);
     }
     throw e;
 }
