@@ -567,8 +567,26 @@ void ServerSession::sendCopy(const QByteArray &rows)
         return;
     Busy busy(*this);
     Waiting waiting(*this);
+    putCopy(waiting, [&] { return PQputCopyData(m_conn, rows.constData(), int(rows.size())); });
+}
+
+void ServerSession::endCopy()
+{
+    Busy busy(*this);
+    {
+        Waiting waiting(*this);
+        putCopy(waiting, [&] { return PQputCopyEnd(m_conn, nullptr); });
+    }
+    pg_result *failed = receive();
+    if (failed && PQresultStatus(failed) != PGRES_COMMAND_OK)
+        raise(failed);
+    PQclear(failed);
+}
+
+void ServerSession::putCopy(Waiting &waiting, const std::function<int()> &put)
+{
     for (;;) {
-        const int sent = PQputCopyData(m_conn, rows.constData(), int(rows.size()));
+        const int sent = put();
         if (sent == 1)
             break;
         if (sent < 0)
@@ -580,29 +598,6 @@ void ServerSession::sendCopy(const QByteArray &rows)
             raise(nullptr);
         PQflush(m_conn);
     }
-}
-
-void ServerSession::endCopy()
-{
-    Busy busy(*this);
-    {
-        Waiting waiting(*this);
-        for (;;) {
-            const int sent = PQputCopyEnd(m_conn, nullptr);
-            if (sent == 1)
-                break;
-            if (sent < 0)
-                refusedCopy();
-            awaitSocket(true, waiting);
-            if (!PQconsumeInput(m_conn))
-                raise(nullptr);
-            PQflush(m_conn);
-        }
-    }
-    pg_result *failed = receive();
-    if (failed && PQresultStatus(failed) != PGRES_COMMAND_OK)
-        raise(failed);
-    PQclear(failed);
 }
 
 void ServerSession::refusedCopy()

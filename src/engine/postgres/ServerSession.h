@@ -91,6 +91,8 @@ private:
     [[noreturn]] void giveUp();
     void cancelStatement();
     [[noreturn]] void refusedCopy();
+    // Repeats put (a copy call of libpq) while libpq's buffer is full.
+    void putCopy(Waiting &waiting, const std::function<int()> &put);
     void drop();
 
     struct Parameters
