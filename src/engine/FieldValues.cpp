@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -760,6 +761,24 @@ bool isoDate(View t)
     return parts[0] >= 100 && QDate::isValid(parts[0], parts[1], parts[2]);
 }
 } // namespace
+
+std::optional<bool> yesNoWord(QByteArrayView t)
+{
+    const auto is = [&](const char *word) {
+        const qsizetype n = qsizetype(strlen(word));
+        if (t.size() != n)
+            return false;
+        for (qsizetype i = 0; i < n; ++i)
+            if ((t[i] | 0x20) != word[i])
+                return false;
+        return true;
+    };
+    if (is("yes") || is("true"))
+        return true;
+    if (is("no") || is("false"))
+        return false;
+    return std::nullopt;
+}
 
 bool isIsoDate(QStringView t)
 {

@@ -272,6 +272,30 @@ private slots:
         const QByteArray utf8 = text.toUtf8();
         QCOMPARE(values::isIsoDate(QByteArrayView(utf8)), iso);
     }
+
+    void yesNoWords_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("word"); // 1 true, 0 false, -1 no such word
+        QTest::newRow("yes") << QByteArray("yes") << 1;
+        QTest::newRow("TRUE") << QByteArray("TRUE") << 1;
+        QTest::newRow("No") << QByteArray("No") << 0;
+        QTest::newRow("fAlSe") << QByteArray("fAlSe") << 0;
+        QTest::newRow("a blank") << QByteArray("yes ") << -1;
+        QTest::newRow("longer") << QByteArray("yess") << -1;
+        QTest::newRow("shorter") << QByteArray("ye") << -1;
+        QTest::newRow("on") << QByteArray("on") << -1;
+        QTest::newRow("a number") << QByteArray("1") << -1;
+        QTest::newRow("not a letter") << QByteArray("n\x0f") << -1;
+        QTest::newRow("empty") << QByteArray() << -1;
+    }
+    void yesNoWords()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, word);
+        const std::optional<bool> found = values::yesNoWord(text);
+        QCOMPARE(found.has_value() ? int(*found) : -1, word);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestValues)

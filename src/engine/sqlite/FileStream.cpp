@@ -326,17 +326,6 @@ bool trimmedAscii(QByteArrayView t, QByteArrayView &out)
     return true;
 }
 
-bool sameWord(QByteArrayView t, const char *word)
-{
-    const qsizetype n = qsizetype(strlen(word));
-    if (t.size() != n)
-        return false;
-    for (qsizetype i = 0; i < n; ++i)
-        if ((t[i] | 0x20) != word[i])
-            return false;
-    return true;
-}
-
 // Characters (code points) of valid UTF-8, no more than limit + 1 counted.
 qsizetype characters(QByteArrayView utf8, qsizetype limit)
 {
@@ -505,10 +494,9 @@ void FileAppender::set(int k, QByteArrayView text)
         PlainNumber n;
         switch (f.type) {
         case Boolean:
-            if (sameWord(t, "yes") || sameWord(t, "true") || sameWord(t, "no")
-                || sameWord(t, "false")) {
+            if (const std::optional<bool> yes = engine::values::yesNoWord(t)) {
                 slot.kind = Slot::Integer;
-                slot.integer = (t[0] == 'y' || t[0] == 'Y' || t[0] == 't' || t[0] == 'T') ? 1 : 0;
+                slot.integer = *yes ? 1 : 0;
                 return;
             }
             break;
