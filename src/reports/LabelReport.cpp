@@ -136,7 +136,7 @@ bool print(const LabelPlan &plan, QWidget *owner)
                                  .arg(sheet.startColumn(sheet.across - 1))
                                  .arg(sheet.pageColumns);
         return MsgBox(text, MsgBoxStyle::OkCancel, QStringLiteral("Wider Than The Page"))
-               == MsgBoxAnswer::Ok;
+            == MsgBoxAnswer::Ok;
     };
     steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
         return printLabels(printer, records, plan, sheet, progress);

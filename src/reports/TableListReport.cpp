@@ -179,7 +179,7 @@ bool print(const QStringList &fields, QWidget *owner)
                                  .arg(layout.lineWidth)
                                  .arg(columns);
         return MsgBox(text, MsgBoxStyle::OkCancel, QStringLiteral("Wider Than The Page"))
-               == MsgBoxAnswer::Ok;
+            == MsgBoxAnswer::Ok;
     };
     steps.prepare = [&](CellPrinter &printer, int columns) {
         printer.setPageFrame(pageFrame(layout, heading(), columns));

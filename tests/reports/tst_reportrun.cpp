@@ -43,7 +43,8 @@ private slots:
         QTest::addColumn<bool>("printed");
         const QStringList all {"open", "fits 80", "prepare", "stream"};
         QTest::newRow("printed") << 3 << true << true << true << all << true;
-        QTest::newRow("count cancelled") << -1 << false << true << true << QStringList {"open"} << false;
+        QTest::newRow("count cancelled")
+            << -1 << false << true << true << QStringList {"open"} << false;
         QTest::newRow("no records") << 0 << false << true << true << QStringList {"open"} << false;
         QTest::newRow("destination declined")
             << 3 << false << true << true << QStringList {"open"} << false;
@@ -93,7 +94,8 @@ private slots:
 
         ScriptedMsgBox boxes;
         if (count == 0)
-            boxes.expect(QStringLiteral("There are no records to print."), QStringLiteral("No Records"));
+            boxes.expect(QStringLiteral("There are no records to print."),
+                         QStringLiteral("No Records"));
         ReadProgress reading;
         QCOMPARE(ReportRun::print(reading, s), printed);
         QCOMPARE(log, steps);
@@ -101,7 +103,8 @@ private slots:
         QCOMPARE(asked, count > 0 && !destination ? QStringList {"People labels"} : QStringList());
         QCOMPARE(device->finished(), printed);
         QCOMPARE(device->pages().size(), printed ? 1 : 0);
-        QCOMPARE(CurrentPlace::message(), printed ? QStringLiteral("1 page printed") : QStringLiteral("before"));
+        QCOMPARE(CurrentPlace::message(),
+                 printed ? QStringLiteral("1 page printed") : QStringLiteral("before"));
     }
 
 private:
