@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -731,9 +732,20 @@ QString formatDate(const QDateTime &value)
     return text;
 }
 
-bool isIsoDate(QStringView t)
+namespace {
+int code(QChar c)
 {
-    if (t.size() != 10 || t[4] != u'-' || t[7] != u'-')
+    return c.unicode();
+}
+int code(char c)
+{
+    return uchar(c);
+}
+
+template <typename View>
+bool isoDate(View t)
+{
+    if (t.size() != 10 || code(t[4]) != '-' || code(t[7]) != '-')
         return false;
     int parts[3] = {0, 0, 0};
     for (int i = 0, p = 0; i < 10; ++i) {
@@ -741,11 +753,41 @@ bool isIsoDate(QStringView t)
             ++p;
             continue;
         }
-        if (t[i] < u'0' || t[i] > u'9')
+        const int c = code(t[i]);
+        if (c < '0' || c > '9')
             return false;
-        parts[p] = parts[p] * 10 + (t[i].unicode() - u'0');
+        parts[p] = parts[p] * 10 + (c - '0');
     }
     return parts[0] >= 100 && QDate::isValid(parts[0], parts[1], parts[2]);
+}
+} // namespace
+
+std::optional<bool> yesNoWord(QByteArrayView t)
+{
+    const auto is = [&](const char *word) {
+        const qsizetype n = qsizetype(strlen(word));
+        if (t.size() != n)
+            return false;
+        for (qsizetype i = 0; i < n; ++i)
+            if ((t[i] | 0x20) != word[i])
+                return false;
+        return true;
+    };
+    if (is("yes") || is("true"))
+        return true;
+    if (is("no") || is("false"))
+        return false;
+    return std::nullopt;
+}
+
+bool isIsoDate(QStringView t)
+{
+    return isoDate(t);
+}
+
+bool isIsoDate(QByteArrayView t)
+{
+    return isoDate(t);
 }
 
 } // namespace engine::values

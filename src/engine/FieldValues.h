@@ -7,6 +7,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 // The text forms of field values and the rules a value must meet to fit its field,
 // defined once here so that windows check and show values exactly as the engine
@@ -40,6 +41,10 @@ bool isNumeric(qint16 type);
 QVariant fromText(const FieldDef &field, const QString &text);
 // True for YYYY-MM-DD naming a real day in years 100 to 9999, the form dates are stored in.
 bool isIsoDate(QStringView text);
+bool isIsoDate(QByteArrayView text); // the same over stored UTF-8
+// The Yes/No words of bulk text, in any case: "yes" and "true" are true, "no" and
+// "false" false; anything else (blanks included) is no such word.
+std::optional<bool> yesNoWord(QByteArrayView text);
 
 // Checks a value that came from a caller (not from text) against the field and
 // returns it in the field's own representation; throws as fromText does.

@@ -1,6 +1,7 @@
 #include "SlicedKeyset.h"
 
 #include "EngineError.h"
+#include "FieldValues.h"
 
 #include <limits>
 
@@ -261,6 +262,88 @@ void SlicedKeyset::addNew()
     m_buffer = QVector<QVariant>(n);
     m_dirty = QVector<bool>(n, false);
     m_mode = Recordset::EditMode::AddNew;
+}
+
+QVariant SlicedKeyset::value(int field) const
+{
+    if (m_mode != Recordset::EditMode::None)
+        return m_buffer[field];
+    if (!m_onRecord)
+        throw EngineError(ErrorCode::NoCurrentRecord);
+    return currentValues()[field];
+}
+
+void SlicedKeyset::edit()
+{
+    if (!m_onRecord)
+        throw EngineError(ErrorCode::NoCurrentRecord);
+    checkWritable();
+    cancel();
+    if (!rereadForEdit()) {
+        dropCurrent();
+        throw EngineError(ErrorCode::RecordDeleted);
+    }
+    m_buffer = currentValues();
+    m_dirty = QVector<bool>(fields().size(), false);
+    m_mode = Recordset::EditMode::Edit;
+}
+
+QVariant SlicedKeyset::bufferValue(int field, const QVariant &value) const
+{
+    return values::coerce(fields()[field], value);
+}
+
+void SlicedKeyset::setValue(int field, const QVariant &value)
+{
+    if (m_mode == Recordset::EditMode::None)
+        throw EngineError(ErrorCode::NoEditInProgress);
+    const FieldDef &def = fields()[field];
+    if (!def.isUpdatable())
+        throw EngineError(ErrorCode::NotUpdatable, QStringLiteral("Field: %1").arg(def.name));
+    m_buffer[field] = bufferValue(field, value); // throws before anything changes
+    m_dirty[field] = true;
+}
+
+void SlicedKeyset::update()
+{
+    if (m_mode == Recordset::EditMode::None)
+        throw EngineError(ErrorCode::NoEditInProgress);
+    checkWritable();
+    QList<int> changed;
+    for (int i = 0; i < m_dirty.size(); ++i)
+        if (m_dirty[i])
+            changed.append(i);
+    if (m_mode == Recordset::EditMode::Edit && changed.isEmpty()) {
+        cancel();
+        return;
+    }
+    writeBuffer(changed);
+}
+
+void SlicedKeyset::deleteCurrent()
+{
+    // While a new record is being added the record on show is the unsaved one; deleting
+    // the stored record behind it would remove one the user does not see.
+    if (!m_onRecord || m_mode == Recordset::EditMode::AddNew)
+        throw EngineError(ErrorCode::NoCurrentRecord);
+    checkWritable();
+    cancel();
+    const bool deletedHere = deleteStored();
+    dropCurrent();
+    if (!deletedHere)
+        throw EngineError(ErrorCode::RecordDeleted);
+}
+
+void SlicedKeyset::checkTableAsKnown(const std::optional<TableDef> &now) const
+{
+    if (!now)
+        throw EngineError(ErrorCode::TableNotFound, tableName());
+    const QList<FieldDef> &known = fields();
+    bool same = now->fields.size() == known.size();
+    for (qsizetype i = 0; same && i < known.size(); ++i)
+        same = now->fields[i].name == known[i].name;
+    if (!same)
+        throw EngineError(ErrorCode::TableChanged, QStringLiteral("(table %1)").arg(tableName()));
 }
 
 void SlicedKeyset::cancel()

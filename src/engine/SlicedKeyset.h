@@ -19,6 +19,11 @@ namespace engine {
 //
 // A backend reads slices into the gap (readSlice, mostly through readRangeSlice), reads a
 // record's values into a pending buffer and makes them current, and does the writes.
+//
+// The edit buffer is kept here for every backend: edit() starts it from the record as
+// read again, setValue() fills it with checked values, value() shows it while an edit is
+// in progress, update() hands the changed fields to the backend's write, and
+// cancelUpdate() drops it. The backend only reads, checks and writes.
 class SlicedKeyset : public Recordset::Impl
 {
 public:
@@ -39,8 +44,13 @@ public:
         m_progress = std::move(handler);
     }
     void setAbsolutePosition(int position) override { moveToPosition(position); }
+    QVariant value(int field) const override;
+    void edit() override;
     void addNew() override;
+    void setValue(int field, const QVariant &value) override;
+    void update() override;
     void cancelUpdate() override { cancel(); }
+    void deleteCurrent() override;
     Recordset::EditMode editMode() const override { return m_mode; }
 
 protected:
@@ -64,6 +74,24 @@ protected:
     virtual void acceptPending() = 0;
     // Throws why the set's records cannot be changed, if they cannot.
     virtual void checkWritable() const = 0;
+
+    // The current record's values as last read.
+    virtual const QVector<QVariant> &currentValues() const = 0;
+    // Before an edit: reads the current record again and makes that current; false when
+    // it is gone. Throws when it is no longer the record the caller was shown.
+    virtual bool rereadForEdit() = 0;
+    // The value the buffer keeps for a field; throws before anything changes when the
+    // field cannot take it. This one coerces it to the field's type.
+    virtual QVariant bufferValue(int field, const QVariant &value) const;
+    // Writes the buffer (an edit of the current record, or a new record, by m_mode):
+    // the fields named, at least one for an edit. Ends the edit when the write is done.
+    virtual void writeBuffer(const QList<int> &changed) = 0;
+    // Deletes the current record; false when it was already gone.
+    virtual bool deleteStored() = 0;
+    // After a statement that met a missing table or field: the set's table as it is now
+    // (nullopt when dropped). Throws TableNotFound, or TableChanged when its fields are
+    // no longer the set's; returns when the table is as the set knows it.
+    void checkTableAsKnown(const std::optional<TableDef> &now) const;
 
     // Range reads, for readRangeSlice: the first id at or above low, the last at or below
     // high (false when there is none), and the set's ids low..high in order into out.

@@ -4,7 +4,6 @@
 
 #include "engine/FieldValues.h"
 
-#include <cstring>
 #include <limits>
 
 using namespace engine;
@@ -88,19 +87,8 @@ void TypeGuess::add(QByteArrayView raw)
         return judge(text);
     }
     const QByteArrayView t = raw.sliced(b, e - b);
-    if (m_boolean) {
-        const auto is = [&](const char *word) {
-            const qsizetype n = qsizetype(strlen(word));
-            if (t.size() != n)
-                return false;
-            for (qsizetype i = 0; i < n; ++i)
-                if ((t[i] | 0x20) != word[i])
-                    return false;
-            return true;
-        };
-        if (!is("yes") && !is("no") && !is("true") && !is("false"))
-            m_boolean = false;
-    }
+    if (m_boolean && !engine::values::yesNoWord(t))
+        m_boolean = false;
 
     // Plain numbers (digits, a sign, a point) are by far the most common values and
     // never dates; they are judged here without the engine's general parsers.

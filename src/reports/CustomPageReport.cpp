@@ -1,6 +1,6 @@
 #include "CustomPageReport.h"
 
-#include "ReportPrinted.h"
+#include "ReportRun.h"
 
 #include "engine/Database.h"
 #include "engine/EngineError.h"
@@ -8,7 +8,6 @@
 #include "platform/data/ReadProgress.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/printing/CellPrinter.h"
-#include "platform/printing/PrintDestination.h"
 #include "platform/printing/PrintProgress.h"
 #include "state/AppState.h"
 
@@ -60,34 +59,24 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
     const engine::Database db = engine::Database::open(s.CurrentDatabase);
     ReadProgress reading(owner); // before the set that calls it
     engine::Recordset records;
-    int count = 0;
+
+    ReportRun::Steps steps;
+    steps.kind = QStringLiteral("custom page");
+    steps.progressText = QStringLiteral("Printing the custom page...");
     // A look-up's first match and a big set's count wait for ids, with progress and Cancel.
-    if (!reading.wait([&] {
-            records = db.openRecordset(s.RecordSource, reading.handler());
-            for (const Item &item : items)
-                if (!item.field.isEmpty() && records.fieldIndex(item.field) < 0)
-                    throw engine::EngineError(engine::ErrorCode::FieldNotFound, item.field);
-            records.moveLast();
-            count = records.recordCount();
-        }))
+    steps.open = [&] {
+        records = db.openRecordset(s.RecordSource, reading.handler());
+        for (const Item &item : items)
+            if (!item.field.isEmpty() && records.fieldIndex(item.field) < 0)
+                throw engine::EngineError(engine::ErrorCode::FieldNotFound, item.field);
+        records.moveLast();
+        return records.recordCount();
+    };
+    steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
+        return printPages(printer, records, items, progress);
+    };
+    if (!ReportRun::print(reading, steps, owner))
         return {};
-    if (count == 0) {
-        MsgBox(QStringLiteral("There are no records to print."), MsgBoxStyle::Notice,
-               QStringLiteral("No Records"));
-        return {};
-    }
-    const std::unique_ptr<PageDevice> device = PrintDestination::openDevice(
-        PrintDestination::reportName(s.CurrentTable, QStringLiteral("custom page")), owner);
-    if (!device)
-        return {};
-    CellPrinter printer(*device);
-    PrintProgress progress(QStringLiteral("Printing the custom page..."), count, owner);
-    if (!printPages(printer, records, items, progress)) {
-        printer.abandon();
-        return {};
-    }
-    printer.endDoc();
-    ReportPrinted::tell(printer.pagesPrinted(), device->destination());
     // The last record's values, for the labels on screen.
     QList<QString> last;
     records.moveLast();

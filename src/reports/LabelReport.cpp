@@ -1,6 +1,6 @@
 #include "LabelReport.h"
 
-#include "ReportPrinted.h"
+#include "ReportRun.h"
 
 #include "engine/Database.h"
 #include "engine/EngineError.h"
@@ -8,7 +8,6 @@
 #include "platform/data/ReadProgress.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/printing/CellPrinter.h"
-#include "platform/printing/PrintDestination.h"
 #include "platform/printing/PrintProgress.h"
 #include "state/AppState.h"
 
@@ -108,33 +107,27 @@ bool print(const LabelPlan &plan, QWidget *owner)
     const engine::Database db = engine::Database::open(s.CurrentDatabase);
     ReadProgress reading(owner); // before the set that calls it
     engine::Recordset records;
-    int count = 0;
-    // A look-up's first match and a big set's count wait for ids, with progress and Cancel.
-    if (!reading.wait([&] {
-            records = db.openRecordset(s.RecordSource, reading.handler());
-            for (const QString &name : plan.names())
-                if (records.fieldIndex(name) < 0)
-                    throw engine::EngineError(engine::ErrorCode::FieldNotFound, name);
-            records.moveLast();
-            count = records.recordCount();
-        }))
-        return false;
-    if (count == 0) {
-        MsgBox(QStringLiteral("There are no records to print."), MsgBoxStyle::Notice,
-               QStringLiteral("No Records"));
-        return false;
-    }
-
-    const std::unique_ptr<PageDevice> device = PrintDestination::openDevice(
-        PrintDestination::reportName(s.CurrentTable, QStringLiteral("labels")), owner);
-    if (!device)
-        return false;
     LabelSheet sheet;
     sheet.across = s.LabelsAcross;
     sheet.spacing = s.LabelSpacing;
     sheet.linesBetween = std::max<int>(0, s.LinesBetweenLabels);
-    sheet.pageColumns = device->cells().width();
-    if (!sheet.fitsPage()) {
+
+    ReportRun::Steps steps;
+    steps.kind = QStringLiteral("labels");
+    steps.progressText = QStringLiteral("Printing the labels...");
+    // A look-up's first match and a big set's count wait for ids, with progress and Cancel.
+    steps.open = [&] {
+        records = db.openRecordset(s.RecordSource, reading.handler());
+        for (const QString &name : plan.names())
+            if (records.fieldIndex(name) < 0)
+                throw engine::EngineError(engine::ErrorCode::FieldNotFound, name);
+        records.moveLast();
+        return records.recordCount();
+    };
+    steps.fits = [&](int columns) {
+        sheet.pageColumns = columns;
+        if (sheet.fitsPage())
+            return true;
         const QString text = QStringLiteral("Label %1 starts at column %2; the page holds %3.\n"
                                             "Its lines go on the next line.\n"
                                             "Fewer labels across, less spacing or landscape in "
@@ -142,20 +135,13 @@ bool print(const LabelPlan &plan, QWidget *owner)
                                  .arg(sheet.across)
                                  .arg(sheet.startColumn(sheet.across - 1))
                                  .arg(sheet.pageColumns);
-        if (MsgBox(text, MsgBoxStyle::OkCancel, QStringLiteral("Wider Than The Page"))
-            != MsgBoxAnswer::Ok)
-            return false;
-    }
-
-    CellPrinter printer(*device);
-    PrintProgress progress(QStringLiteral("Printing the labels..."), count, owner);
-    if (!printLabels(printer, records, plan, sheet, progress)) {
-        printer.abandon();
-        return false;
-    }
-    printer.endDoc();
-    ReportPrinted::tell(printer.pagesPrinted(), device->destination());
-    return true;
+        return MsgBox(text, MsgBoxStyle::OkCancel, QStringLiteral("Wider Than The Page"))
+            == MsgBoxAnswer::Ok;
+    };
+    steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
+        return printLabels(printer, records, plan, sheet, progress);
+    };
+    return ReportRun::print(reading, steps, owner);
 }
 
 } // namespace LabelReport

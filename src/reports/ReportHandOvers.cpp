@@ -12,11 +12,12 @@
 
 namespace ReportHandOvers {
 
-void showLabelSettings()
+void showLabelSettings(bool fieldNamesLoaded)
 {
     AppState &s = appState();
-    if (!s.CurrentDatabase.isEmpty() && !s.RecordSource.isEmpty()) {
-        LoadFieldNames(s.CurrentDatabase, s.RecordSource, s.FieldNames, s.FieldUpperBound);
+    if (fieldNamesLoaded || (!s.CurrentDatabase.isEmpty() && !s.RecordSource.isEmpty())) {
+        if (!fieldNamesLoaded)
+            LoadFieldNames(s.CurrentDatabase, s.RecordSource, s.FieldNames, s.FieldUpperBound);
         QStringList names;
         for (int i = 0; i <= s.FieldUpperBound && i < AppState::FieldSlots; ++i)
             names << s.FieldNames[size_t(i)];

@@ -4,10 +4,12 @@
 // the custom page, one place each.
 namespace ReportHandOvers {
 
-// Report set-up's "  Labels": the label print window's field list becomes the current
-// table's fields (when a table is chosen), then the label settings window (Form15) is
-// shown with the focus in its "Number of Labels across :" box.
-void showLabelSettings();
+// Report set-up's "  Labels" and the chooser's Labels: the label print window's field
+// list becomes the current table's fields (when a table is chosen; replaced, not added
+// to), then the label settings window (Form15) is shown with the focus in its "Number of
+// Labels across :" box. A caller that has just loaded FieldNames for the current table
+// says so, and they are not read again.
+void showLabelSettings(bool fieldNamesLoaded = false);
 
 // "Run Report" for a custom page: SelectedFieldCount capped at 24, field label i - 1 of
 // Form3 shown with SelectedFieldNames[i], the date and title labels from ReportDate and

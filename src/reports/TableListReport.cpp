@@ -1,6 +1,6 @@
 #include "TableListReport.h"
 
-#include "ReportPrinted.h"
+#include "ReportRun.h"
 
 #include "engine/Database.h"
 #include "engine/FieldValues.h"
@@ -8,7 +8,6 @@
 #include "platform/data/ReadProgress.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/printing/CellPrinter.h"
-#include "platform/printing/PrintDestination.h"
 #include "platform/printing/PrintProgress.h"
 #include "state/AppState.h"
 
@@ -166,41 +165,29 @@ bool print(const QStringList &fields, QWidget *owner)
     // events run meanwhile, and the count shows a bar with Cancel.
     records.setProgressHandler(reading.handler());
     const TableListLayout layout = TableListLayout::make(fields, records.fields());
-    int count = 0;
-    if (!reading.wait([&] { count = int(records.count()); }))
-        return false;
-    if (count == 0) {
-        MsgBox(QStringLiteral("There are no records to print."), MsgBoxStyle::Notice,
-               QStringLiteral("No Records"));
-        return false;
-    }
 
-    const std::unique_ptr<PageDevice> device = PrintDestination::openDevice(
-        PrintDestination::reportName(s.CurrentTable, QStringLiteral("table list")), owner);
-    if (!device)
-        return false;
-    const int columns = device->cells().width();
-    if (layout.lineWidth > columns) {
+    ReportRun::Steps steps;
+    steps.kind = QStringLiteral("table list");
+    steps.progressText = QStringLiteral("Printing the table list...");
+    steps.open = [&] { return int(records.count()); };
+    steps.fits = [&](int columns) {
+        if (layout.lineWidth <= columns)
+            return true;
         const QString text = QStringLiteral("The list is %1 columns wide; the page holds %2.\n"
                                             "What passes the last column goes on the next line.\n"
                                             "Landscape in Printer SetUp gives more columns.")
                                  .arg(layout.lineWidth)
                                  .arg(columns);
-        if (MsgBox(text, MsgBoxStyle::OkCancel, QStringLiteral("Wider Than The Page"))
-            != MsgBoxAnswer::Ok)
-            return false;
-    }
-
-    CellPrinter printer(*device);
-    printer.setPageFrame(pageFrame(layout, heading(), columns));
-    PrintProgress progress(QStringLiteral("Printing the table list..."), count, owner);
-    if (!printRecords(printer, records, layout, progress)) {
-        printer.abandon();
-        return false;
-    }
-    printer.endDoc();
-    ReportPrinted::tell(printer.pagesPrinted(), device->destination());
-    return true;
+        return MsgBox(text, MsgBoxStyle::OkCancel, QStringLiteral("Wider Than The Page"))
+            == MsgBoxAnswer::Ok;
+    };
+    steps.prepare = [&](CellPrinter &printer, int columns) {
+        printer.setPageFrame(pageFrame(layout, heading(), columns));
+    };
+    steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
+        return printRecords(printer, records, layout, progress);
+    };
+    return ReportRun::print(reading, steps, owner);
 }
 
 } // namespace TableListReport

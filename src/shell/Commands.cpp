@@ -24,8 +24,7 @@
 #include "records/ShowRecordWindow.h"
 #include "reports/Form11.h"
 #include "reports/Form12.h"
-#include "reports/Form14.h"
-#include "reports/Form15.h"
+#include "reports/ReportHandOvers.h"
 #include "state/AppState.h"
 #include "state/CommandTable.h"
 #include "state/CommonProcedures.h"
@@ -79,18 +78,6 @@ void showFieldPicker(std::optional<qint16> type)
     if (type)
         appState().ReportType = *type;
     reports.followReportType();
-}
-
-// Fills the label print window's field list and shows the label settings window.
-void showLabelSettings()
-{
-    const AppState &s = appState();
-    QStringList names;
-    for (int i = 0; i <= s.FieldUpperBound && i < AppState::FieldSlots; ++i)
-        names << s.FieldNames[size_t(i)];
-    // Replaced, not added to: a second Labels command must not list the fields twice.
-    Forms::get<Form14>().setFieldList(names);
-    Forms::get<Form15>().showForm15();
 }
 
 void createDatabase(Form *self)
@@ -241,7 +228,7 @@ void labels(Form *self)
     if (!loadFieldNamesForReport())
         return;
     minimise(self);
-    showLabelSettings();
+    ReportHandOvers::showLabelSettings(true);
 }
 
 void createReport(Form *)

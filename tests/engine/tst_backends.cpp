@@ -764,6 +764,58 @@ private:
     }
 private slots:
 
+    void editBuffer() { guarded([this] { checkEditBuffer(); }); }
+private:
+    // The pending values of an edit or a new record, and what each call does with them.
+    void checkEditBuffer()
+    {
+        FRESH_STORE(store);
+        store.db.createTable(titles());
+        Recordset rs = store.db.openRecordset(QStringLiteral("Titles"));
+        add(rs, QStringLiteral("A"), QStringLiteral("1"));
+        add(rs, QStringLiteral("B"), QStringLiteral("2"));
+        rs.moveFirst();
+        const QString name = QStringLiteral("Name");
+        EXPECT_ENGINE_ERROR(rs.setText(name, QStringLiteral("x")), ErrorCode::NoEditInProgress);
+
+        // The buffer shows while the edit lasts; cancelling shows the record again.
+        rs.edit();
+        QCOMPARE(rs.editMode(), Recordset::EditMode::Edit);
+        rs.setText(name, QStringLiteral("changed"));
+        QCOMPARE(rs.text(name), QStringLiteral("changed"));
+        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("ID"), QStringLiteral("9")), ErrorCode::NotUpdatable);
+        // A refused value leaves the buffer as it was.
+        EXPECT_ENGINE_ERROR(rs.setText(name, QString(31, u'x')), ErrorCode::TextTooLong);
+        QCOMPARE(rs.text(name), QStringLiteral("changed"));
+        rs.cancelUpdate();
+        QCOMPARE(rs.editMode(), Recordset::EditMode::None);
+        QCOMPARE(rs.text(name), QStringLiteral("A"));
+
+        // An edit that changes nothing ends and writes nothing; one that does writes
+        // only its fields.
+        rs.edit();
+        rs.update();
+        QCOMPARE(rs.editMode(), Recordset::EditMode::None);
+        rs.edit();
+        rs.setText(QStringLiteral("Price"), QStringLiteral("5"));
+        rs.update();
+        QCOMPARE(rs.text(name), QStringLiteral("A"));
+        QCOMPARE(rs.text(QStringLiteral("Price")), QStringLiteral("5.00"));
+
+        // A new record's buffer starts empty; deleting during it would remove the stored
+        // record behind it, so it is refused and both stay.
+        rs.addNew();
+        QVERIFY(rs.isNull(name));
+        EXPECT_ENGINE_ERROR(rs.deleteCurrent(), ErrorCode::NoCurrentRecord);
+        rs.cancelUpdate();
+        QCOMPARE(rs.text(name), QStringLiteral("A"));
+        QCOMPARE(store.reopen().openRecordset(QStringLiteral("Titles")).recordCount(), 2);
+        Recordset check = store.reopen().openRecordset(QStringLiteral("Titles"));
+        QCOMPARE(check.text(name), QStringLiteral("A"));
+        QCOMPARE(check.text(QStringLiteral("Price")), QStringLiteral("5.00"));
+    }
+private slots:
+
     void errorsByCode() { guarded([this] { checkErrorsByCode(); }); }
 private:
     void checkErrorsByCode()

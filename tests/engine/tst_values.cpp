@@ -246,6 +246,56 @@ private slots:
         QCOMPARE(values::isValidNumber(text), number);
         QCOMPARE(values::isValidDate(text), date);
     }
+
+    // The stored date form, read from text and from stored UTF-8 alike.
+    void isoDates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("iso");
+        QTest::newRow("a day") << "1999-12-31" << true;
+        QTest::newRow("leap day") << "2000-02-29" << true;
+        QTest::newRow("no leap day") << "1900-02-29" << false;
+        QTest::newRow("month 13") << "1999-13-01" << false;
+        QTest::newRow("year 100") << "0100-01-01" << true;
+        QTest::newRow("year 99") << "0099-01-01" << false;
+        QTest::newRow("with a time") << "1999-12-31 10:00:00" << false;
+        QTest::newRow("slashes") << "1999/12/31" << false;
+        QTest::newRow("a letter") << "1999-1a-31" << false;
+        QTest::newRow("wide digit") << QString::fromUtf8("1999-12-3\u0661") << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void isoDates()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, iso);
+        QCOMPARE(values::isIsoDate(QStringView(text)), iso);
+        const QByteArray utf8 = text.toUtf8();
+        QCOMPARE(values::isIsoDate(QByteArrayView(utf8)), iso);
+    }
+
+    void yesNoWords_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("word"); // 1 true, 0 false, -1 no such word
+        QTest::newRow("yes") << QByteArray("yes") << 1;
+        QTest::newRow("TRUE") << QByteArray("TRUE") << 1;
+        QTest::newRow("No") << QByteArray("No") << 0;
+        QTest::newRow("fAlSe") << QByteArray("fAlSe") << 0;
+        QTest::newRow("a blank") << QByteArray("yes ") << -1;
+        QTest::newRow("longer") << QByteArray("yess") << -1;
+        QTest::newRow("shorter") << QByteArray("ye") << -1;
+        QTest::newRow("on") << QByteArray("on") << -1;
+        QTest::newRow("a number") << QByteArray("1") << -1;
+        QTest::newRow("not a letter") << QByteArray("n\x0f") << -1;
+        QTest::newRow("empty") << QByteArray() << -1;
+    }
+    void yesNoWords()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, word);
+        const std::optional<bool> found = values::yesNoWord(text);
+        QCOMPARE(found.has_value() ? int(*found) : -1, word);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestValues)

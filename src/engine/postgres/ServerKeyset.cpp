@@ -245,13 +245,7 @@ void ServerKeyset::rethrowMissing(const EngineError &e) const
         } catch (const EngineError &) {
             throw e;
         }
-        if (!now)
-            throw EngineError(ErrorCode::TableNotFound, m_table);
-        bool same = now->fields.size() == m_fields.size();
-        for (int i = 0; same && i < m_fields.size(); ++i)
-            same = now->fields[i].name == m_fields[i].name;
-        if (!same)
-            throw EngineError(ErrorCode::TableChanged, QStringLiteral("(table %1)").arg(m_table));
+        checkTableAsKnown(now);
     }
     throw e;
 }
@@ -398,15 +392,6 @@ bool ServerKeyset::fetchRow(qint64 id, Row &row)
     }
 }
 
-QVariant ServerKeyset::value(int field) const
-{
-    if (m_mode != EditMode::None)
-        return m_buffer[field];
-    if (!m_onRecord)
-        throw EngineError(ErrorCode::NoCurrentRecord);
-    return m_current.values[field];
-}
-
 void ServerKeyset::checkWritable() const
 {
     if (m_key.isEmpty())
@@ -419,57 +404,35 @@ void ServerKeyset::checkWritable() const
         throw EngineError(ErrorCode::ReadOnlyDatabase, m_connection->displayName());
 }
 
-void ServerKeyset::edit()
+bool ServerKeyset::rereadForEdit()
 {
-    if (!m_onRecord)
-        throw EngineError(ErrorCode::NoCurrentRecord);
-    checkWritable();
-    cancel();
     Row now;
-    if (!fetchRow(m_ids[m_pos], now)) {
-        dropCurrent();
-        throw EngineError(ErrorCode::RecordDeleted);
-    }
+    if (!fetchRow(m_ids[m_pos], now))
+        return false;
     // The edit starts from what the user was shown; a record another user changed since
     // is not written over (moving to it again shows the change).
     if (now.version != m_current.version)
         throw EngineError(ErrorCode::RecordChangedByAnotherUser);
-    m_buffer = m_current.values;
-    m_dirty = QVector<bool>(m_fields.size(), false);
-    m_mode = EditMode::Edit;
+    return true;
 }
 
-void ServerKeyset::setValue(int index, const QVariant &value)
+QVariant ServerKeyset::bufferValue(int index, const QVariant &value) const
 {
-    if (m_mode == EditMode::None)
-        throw EngineError(ErrorCode::NoEditInProgress);
-    const FieldDef &field = m_fields[index];
-    if (!field.isUpdatable())
-        throw EngineError(ErrorCode::NotUpdatable, QStringLiteral("Field: %1").arg(field.name));
-    QVariant coerced = engine::values::coerce(field, value); // throws before anything changes
-    values::toParam(field, coerced); // and what the server cannot hold
-    m_buffer[index] = std::move(coerced);
-    m_dirty[index] = true;
+    QVariant coerced = SlicedKeyset::bufferValue(index, value);
+    values::toParam(m_fields[index], coerced); // and what the server cannot hold
+    return coerced;
 }
 
-void ServerKeyset::update()
+void ServerKeyset::writeBuffer(const QList<int> &changed)
 {
-    if (m_mode == EditMode::None)
-        throw EngineError(ErrorCode::NoEditInProgress);
-    checkWritable();
     QStringList names;
     QList<QVariant> params;
-    for (int i = 0; i < m_fields.size(); ++i)
-        if (m_dirty[i]) {
-            names.append(schema::quote(m_fields[i].name));
-            params.append(values::toParam(m_fields[i], m_buffer[i]));
-        }
+    for (int i : changed) {
+        names.append(schema::quote(m_fields[i].name));
+        params.append(values::toParam(m_fields[i], m_buffer[i]));
+    }
     try {
         if (m_mode == EditMode::Edit) {
-            if (names.isEmpty()) {
-                cancel();
-                return;
-            }
             const qint64 id = m_ids[m_pos];
             QStringList sets;
             for (int i = 0; i < names.size(); ++i)
@@ -525,13 +488,8 @@ void ServerKeyset::update()
     }
 }
 
-void ServerKeyset::deleteCurrent()
+bool ServerKeyset::deleteStored()
 {
-    // While a new record is being added the record on show is the unsaved one.
-    if (!m_onRecord || m_mode == EditMode::AddNew)
-        throw EngineError(ErrorCode::NoCurrentRecord);
-    checkWritable();
-    cancel();
     const qint64 id = m_ids[m_pos];
     bool deletedHere = false;
     try {
@@ -548,9 +506,7 @@ void ServerKeyset::deleteCurrent()
             throw;
         rethrowMissing(e);
     }
-    dropCurrent();
-    if (!deletedHere)
-        throw EngineError(ErrorCode::RecordDeleted);
+    return deletedHere;
 }
 
 } // namespace engine::postgres

@@ -40,11 +40,6 @@ public:
     const QList<FieldDef> &fields() const override { return m_fields; }
     int fieldIndex(const QString &name) const override;
     bool updatable() const override;
-    QVariant value(int field) const override;
-    void edit() override;
-    void setValue(int field, const QVariant &value) override;
-    void update() override;
-    void deleteCurrent() override;
     int recordCount() override;
 
     // The statement that opens a set on a whole table: the range's end and the first
@@ -71,6 +66,11 @@ private:
     void acceptPending() override { std::swap(m_current, m_scratch); }
     bool fetchRow(qint64 id, Row &row);
     void checkWritable() const override;
+    const QVector<QVariant> &currentValues() const override { return m_current.values; }
+    bool rereadForEdit() override;
+    QVariant bufferValue(int index, const QVariant &value) const override;
+    void writeBuffer(const QList<int> &changed) override;
+    bool deleteStored() override;
     QString columnList() const;
     void rowFrom(const class PgResult &result, int row, int firstColumn, Row &out) const;
     QVariant keyParam(qint64 id) const;

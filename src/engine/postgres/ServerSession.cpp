@@ -566,16 +566,29 @@ void ServerSession::sendCopy(const QByteArray &rows)
     if (rows.isEmpty())
         return;
     Busy busy(*this);
-    putCopy([&] { return PQputCopyData(m_conn, rows.constData(), int(rows.size())); });
+    Waiting waiting(*this);
+    putCopy(waiting, [&] { return PQputCopyData(m_conn, rows.constData(), int(rows.size())); });
 }
 
-void ServerSession::putCopy(const std::function<int()> &put)
+void ServerSession::endCopy()
 {
-    Waiting waiting(*this);
+    Busy busy(*this);
+    {
+        Waiting waiting(*this);
+        putCopy(waiting, [&] { return PQputCopyEnd(m_conn, nullptr); });
+    }
+    pg_result *failed = receive();
+    if (failed && PQresultStatus(failed) != PGRES_COMMAND_OK)
+        raise(failed);
+    PQclear(failed);
+}
+
+void ServerSession::putCopy(Waiting &waiting, const std::function<int()> &put)
+{
     for (;;) {
         const int sent = put();
         if (sent == 1)
-            return;
+            break;
         if (sent < 0)
             refusedCopy();
         // libpq's buffer is full: the server is behind, or has refused the copy and says
@@ -585,16 +598,6 @@ void ServerSession::putCopy(const std::function<int()> &put)
             raise(nullptr);
         PQflush(m_conn);
     }
-}
-
-void ServerSession::endCopy()
-{
-    Busy busy(*this);
-    putCopy([&] { return PQputCopyEnd(m_conn, nullptr); });
-    pg_result *failed = receive();
-    if (failed && PQresultStatus(failed) != PGRES_COMMAND_OK)
-        raise(failed);
-    PQclear(failed);
 }
 
 void ServerSession::refusedCopy()

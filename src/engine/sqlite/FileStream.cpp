@@ -326,17 +326,6 @@ bool trimmedAscii(QByteArrayView t, QByteArrayView &out)
     return true;
 }
 
-bool sameWord(QByteArrayView t, const char *word)
-{
-    const qsizetype n = qsizetype(strlen(word));
-    if (t.size() != n)
-        return false;
-    for (qsizetype i = 0; i < n; ++i)
-        if ((t[i] | 0x20) != word[i])
-            return false;
-    return true;
-}
-
 // Characters (code points) of valid UTF-8, no more than limit + 1 counted.
 qsizetype characters(QByteArrayView utf8, qsizetype limit)
 {
@@ -345,23 +334,6 @@ qsizetype characters(QByteArrayView utf8, qsizetype limit)
         if ((uchar(c) & 0xC0) != 0x80 && ++n > limit)
             break;
     return n;
-}
-
-bool isIsoDate(QByteArrayView t)
-{
-    if (t.size() != 10 || t[4] != '-' || t[7] != '-')
-        return false;
-    int parts[3] = {0, 0, 0};
-    for (int i = 0, p = 0; i < 10; ++i) {
-        if (i == 4 || i == 7) {
-            ++p;
-            continue;
-        }
-        if (t[i] < '0' || t[i] > '9')
-            return false;
-        parts[p] = parts[p] * 10 + (t[i] - '0');
-    }
-    return parts[0] >= 100 && QDate::isValid(parts[0], parts[1], parts[2]);
 }
 
 // As a record write through a record set (FileConnection::runWrite): the insert compiles
@@ -522,10 +494,9 @@ void FileAppender::set(int k, QByteArrayView text)
         PlainNumber n;
         switch (f.type) {
         case Boolean:
-            if (sameWord(t, "yes") || sameWord(t, "true") || sameWord(t, "no")
-                || sameWord(t, "false")) {
+            if (const std::optional<bool> yes = engine::values::yesNoWord(t)) {
                 slot.kind = Slot::Integer;
-                slot.integer = (t[0] == 'y' || t[0] == 'Y' || t[0] == 't' || t[0] == 'T') ? 1 : 0;
+                slot.integer = *yes ? 1 : 0;
                 return;
             }
             break;
@@ -571,7 +542,7 @@ void FileAppender::set(int k, QByteArrayView text)
             }
             break;
         case Date:
-            if (isIsoDate(t)) {
+            if (engine::values::isIsoDate(t)) {
                 bytesSlot(slot, Slot::Text, t);
                 return;
             }

@@ -357,13 +357,7 @@ void Keyset::rethrowMissing(const EngineError &e) const
     if (e.code() == ErrorCode::InternalError) {
         // A table dropped by another window, or changed by another tool: say so plainly.
         const auto now = m_connection->findTable(m_table);
-        if (!now)
-            throw EngineError(ErrorCode::TableNotFound, m_table);
-        bool same = now->fields.size() == m_fields.size();
-        for (int i = 0; same && i < m_fields.size(); ++i)
-            same = now->fields[i].name == m_fields[i].name;
-        if (!same)
-            throw EngineError(ErrorCode::TableChanged, QStringLiteral("(table %1)").arg(m_table));
+        checkTableAsKnown(now);
     }
     throw e;
 }
@@ -705,27 +699,12 @@ void Keyset::checkWritable() const
         throw EngineError(ErrorCode::ReadOnlyDatabase, readOnlyDetail(*m_connection));
 }
 
-const QVariant &Keyset::currentValue(int index) const
+bool Keyset::rereadForEdit()
 {
-    if (m_mode != EditMode::None)
-        return m_buffer[index];
-    if (!m_onRecord)
-        throw EngineError(ErrorCode::NoCurrentRecord);
-    return m_values[index];
-}
-
-void Keyset::edit()
-{
-    if (!m_onRecord)
-        throw EngineError(ErrorCode::NoCurrentRecord);
-    checkWritable();
-    cancel();
     followRenumbering();
     QVector<QVariant> raw;
-    if (!fetchRow(m_ids[m_pos], raw)) {
-        dropCurrent();
-        throw EngineError(ErrorCode::RecordDeleted);
-    }
+    if (!fetchRow(m_ids[m_pos], raw))
+        return false;
     // The edit starts from what the caller was shown; a record that is no longer that
     // one (its id reused, renumbered, or the record changed) is not written over.
     if (m_storedKnown)
@@ -733,45 +712,29 @@ void Keyset::edit()
             if (!sameStored(raw[i], m_stored[i]))
                 throw EngineError(ErrorCode::RecordChanged);
     accept(raw);
-    m_buffer = m_values;
-    m_dirty = QVector<bool>(m_fields.size(), false);
-    m_mode = EditMode::Edit;
+    return true;
 }
 
-void Keyset::setValue(int index, const QVariant &value)
+QVariant Keyset::bufferValue(int index, const QVariant &value) const
 {
-    if (m_mode == EditMode::None)
-        throw EngineError(ErrorCode::NoEditInProgress);
-    const FieldDef &field = m_fields[index];
-    if (!field.isUpdatable())
-        throw EngineError(ErrorCode::NotUpdatable, QStringLiteral("Field: %1").arg(field.name));
     if (m_mode == EditMode::Edit && holdsBinary(index))
         throw EngineError(ErrorCode::NotUpdatable,
-                          QStringLiteral("Field: %1 (it holds binary data)").arg(field.name));
-    m_buffer[index] = values::coerce(field, value); // throws before anything changes
-    m_dirty[index] = true;
+                          QStringLiteral("Field: %1 (it holds binary data)").arg(m_fields[index].name));
+    return SlicedKeyset::bufferValue(index, value);
 }
 
-void Keyset::update()
+void Keyset::writeBuffer(const QList<int> &changed)
 {
-    if (m_mode == EditMode::None)
-        throw EngineError(ErrorCode::NoEditInProgress);
-    checkWritable();
     const QString table = schema::quote(m_table);
     QStringList names;
     QList<QVariant> params;
-    for (int i = 0; i < m_fields.size(); ++i)
-        if (m_dirty[i]) {
-            names.append(schema::quote(m_fields[i].name));
-            params.append(sqlite::toStorage(m_fields[i], m_buffer[i]));
-        }
+    for (int i : changed) {
+        names.append(schema::quote(m_fields[i].name));
+        params.append(sqlite::toStorage(m_fields[i], m_buffer[i]));
+    }
     sqlite3 *db = m_connection->handle();
     try {
         if (m_mode == EditMode::Edit) {
-            if (names.isEmpty()) {
-                cancel();
-                return;
-            }
             try {
                 followRenumbering();
             } catch (const EngineError &e) {
@@ -846,14 +809,8 @@ void Keyset::readBack(qint64 id, const QVector<QVariant> &written)
     m_onRecord = false; // removed again at once (a trigger of another tool)
 }
 
-void Keyset::deleteCurrent()
+bool Keyset::deleteStored()
 {
-    // While a new record is being added the record on show is the unsaved one; deleting
-    // the stored record behind it would remove one the user does not see.
-    if (!m_onRecord || m_mode == EditMode::AddNew)
-        throw EngineError(ErrorCode::NoCurrentRecord);
-    checkWritable();
-    cancel();
     followRenumbering();
     const qint64 id = m_ids[m_pos];
     QString sql
@@ -875,9 +832,7 @@ void Keyset::deleteCurrent()
             throw;
         rethrowMissing(e);
     }
-    dropCurrent();
-    if (!deletedHere)
-        throw EngineError(ErrorCode::RecordDeleted);
+    return deletedHere;
 }
 
 // ---------------------------------------------------------------------------------

@@ -28,11 +28,6 @@ public:
     QString tableName() const override { return m_table; }
     const QList<FieldDef> &fields() const override { return m_fields; }
     bool updatable() const override;
-    QVariant value(int field) const override { return currentValue(field); }
-    void edit() override;
-    void setValue(int index, const QVariant &value) override;
-    void update() override;
-    void deleteCurrent() override;
     void moveFirst() override;
     void moveLast() override;
     void moveNext() override;
@@ -119,7 +114,11 @@ public:
     QString m_fetchAfterSql, m_fetchBeforeSql;
     void acceptPending() override { accept(m_scratch); }
     void checkWritable() const override;
-    const QVariant &currentValue(int index) const;
+    const QVector<QVariant> &currentValues() const override { return m_values; }
+    bool rereadForEdit() override;
+    QVariant bufferValue(int index, const QVariant &value) const override;
+    void writeBuffer(const QList<int> &changed) override;
+    bool deleteStored() override;
     [[noreturn]] void rethrowMissing(const EngineError &e) const;
     QString keyCondition() const; // WHERE text selecting one record by its id
     void bindKey(SqliteStatement &st, int first, qint64 id) const;

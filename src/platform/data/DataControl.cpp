@@ -251,13 +251,20 @@ void DataControl::navigate(void (engine::Recordset::*move)(), bool fallBack)
         return;
     WaitForRecords wait(*this);
     engine::Recordset &set = *m_recordset;
-    try {
+    moveAndShow([&] {
         moveIfAny(set, move);
         // Past either end the bar stays on the last or first record, as the old control did.
         if (fallBack && set.eof())
             moveIfAny(set, &engine::Recordset::moveLast);
         else if (fallBack && set.bof())
             moveIfAny(set, &engine::Recordset::moveFirst);
+    });
+}
+
+void DataControl::moveAndShow(const std::function<void()> &move)
+{
+    try {
+        move();
     } catch (const EngineError &error) {
         // A refused move (a lock held by another program) may leave the set elsewhere
         // or nowhere: the boxes must show that, or an edit typed next would have no
@@ -362,23 +369,11 @@ void DataControl::settleChangedRecord(const EngineError &error)
     // Moving onto the record again reads what is stored now, and the next edit starts
     // from that.
     engine::Recordset &set = *m_recordset;
-    try {
+    moveAndShow([&] {
         WaitForRecords wait(*this);
         if (set.hasCurrent())
             set.setAbsolutePosition(set.absolutePosition());
-    } catch (const EngineError &e) {
-        showCurrentRecord();
-        emit repositioned();
-        if (e.code() != ErrorCode::ReadCancelled)
-            throw;
-        return;
-    } catch (...) {
-        showCurrentRecord();
-        emit repositioned();
-        throw;
-    }
-    showCurrentRecord();
-    emit repositioned();
+    });
 }
 
 bool DataControl::updateRecord()

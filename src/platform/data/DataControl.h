@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class BoundTextBox;
@@ -145,6 +146,9 @@ private:
     void readAheadStep();
     void scheduleReadAhead();
     void navigate(void (engine::Recordset::*move)(), bool fallBack);
+    // Runs a move of the set; whatever it did, refused or cancelled, the boxes then show
+    // where the set is. Errors other than a cancelled wait pass on.
+    void moveAndShow(const std::function<void()> &move);
     // False when the write was refused for a record changed meanwhile and the user chose.
     bool writePending();
     void settleChangedRecord(const engine::EngineError &error);
