@@ -400,7 +400,7 @@ void Form5::change()
 {
     setCaption(QStringLiteral("Change Records"));
     setHelpContextId(4200);
-    appState().RecordWindowMode = 9;
+    appState().RecordWindowMode = RecordWindowMode::ChangeRecords;
     if (!BrowseGuard())
         return;
     if (layoutSlots())
