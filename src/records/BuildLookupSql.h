@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // Builds "SELECT * FROM table WHERE ..." from criteria 1..count of the four lists
-// (index 0 unused), writing it into statement; index is the loop counter. Names other
+// (index 0 unused). Names other
 // than letters, digits and underscores are bracketed ([First Name]). Values are quoted
 // texts, apostrophes doubled:
 //   Begins with  field LIKE 'value*'      Greater than  field > 'value'
@@ -12,6 +12,6 @@
 //   Matches      field = 'value'          Not equal     field <> 'value'
 // "Not equal" is a plain inequality, not NOT LIKE 'value*', which would also drop
 // every value that merely begins with the typed one.
-void BuildLookupSql(const QStringList &fields, const QStringList &comparisons,
-                    const QStringList &values, const QStringList &connectors,
-                    QString &statement, const QString &table, qint16 &index, qint16 count);
+QString BuildLookupSql(const QStringList &fields, const QStringList &comparisons,
+                       const QStringList &values, const QStringList &connectors,
+                       const QString &table, qint16 count);

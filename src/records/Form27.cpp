@@ -303,8 +303,8 @@ void Form27::confirm()
     if (s.RecordWindowMode != RecordWindowMode::RecordLookup
         && s.RecordWindowMode != RecordWindowMode::ReportsLookup)
         s.RecordWindowMode = m_purpose;
-    BuildLookupSql(m_fields, m_comparisons, m_values, m_connectors, s.RecordSource, s.CurrentTable,
-                   s.LoopIndex, m_n);
+    s.RecordSource
+        = BuildLookupSql(m_fields, m_comparisons, m_values, m_connectors, s.CurrentTable, m_n);
     m_confirmed = true;
     // Counted once the windows show it, so the record window's own read gives the matches;
     // also when the engine refuses the statement, which stays the record source.

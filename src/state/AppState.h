@@ -30,7 +30,6 @@ struct AppState
     ::RecordWindowMode RecordWindowMode = ::RecordWindowMode::None;
     qint16 FieldCount = 0;
     qint16 FieldUpperBound = 0;
-    qint16 LoopIndex = 0;
     std::array<QString, FieldSlots> FieldNames;
     std::array<qint16, FieldSlots> FieldSizes{};
     std::array<qint16, FieldSlots> FieldTypes{};
