@@ -191,7 +191,7 @@ private slots:
                 {maker, 36 + 1000 / 20.0, 36 + 3000 / 20.0}};
             for (const auto &[text, x, y] : expected) {
                 auto w = std::find_if(on.begin(), on.end(),
-                                      [&](const PdfWord &w) { return w.text == text; });
+                                      [&text = text](const PdfWord &w) { return w.text == text; });
                 QVERIFY2(w != on.end(), qPrintable(text));
                 QVERIFY2(qAbs(w->xMin - x) < 0.5 && w->yMin >= y - 0.5 && w->yMin < y + 4,
                          qPrintable(text));
