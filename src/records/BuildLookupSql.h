@@ -4,9 +4,8 @@
 #include <QStringList>
 
 // Builds "SELECT * FROM table WHERE ..." from criteria 1..count of the four lists
-// (index 0 unused). Names other
-// than letters, digits and underscores are bracketed ([First Name]). Values are quoted
-// texts, apostrophes doubled:
+// (index 0 unused) and returns it. Names other than letters, digits and underscores
+// are bracketed ([First Name]). Values are quoted texts, apostrophes doubled:
 //   Begins with  field LIKE 'value*'      Greater than  field > 'value'
 //   Contains     field LIKE '*value*'     Less than     field < 'value'
 //   Matches      field = 'value'          Not equal     field <> 'value'

@@ -18,10 +18,11 @@ void ShowRecordWindow(qint16 &fieldCount, RecordWindowMode mode)
     window.Data1->setRecordSource(appState().RecordSource);
     window.setFormState(Form::State::Normal);
     window.showForm();
-    window.setCaption(mode == RecordWindowMode::ChangeRecords ? QStringLiteral("Change Record") : QStringLiteral("Browse Records"));
+    const bool change = mode == RecordWindowMode::ChangeRecords;
+    window.setCaption(change ? QStringLiteral("Change Record") : QStringLiteral("Browse Records"));
     // F1 opens the topic of what the window now shows; callers with a purpose of their
     // own set theirs afterwards.
-    window.setHelpContextId(mode == RecordWindowMode::ChangeRecords ? 4200 : 4700);
+    window.setHelpContextId(change ? 4200 : 4700);
     // Opened last, so a statement the engine refuses is reported on a window already
     // laid out, captioned and usable.
     window.Data1->refresh();

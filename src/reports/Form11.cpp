@@ -136,7 +136,8 @@ Form11 &Form11::resetAndOpen()
 void Form11::followReportType()
 {
     const ReportType type = appState().ReportType;
-    Label4->setText(type == ReportType::TableList ? QStringLiteral("Print Order") : QStringLiteral("Fields Selected"));
+    Label4->setText(type == ReportType::TableList ? QStringLiteral("Print Order")
+                                                  : QStringLiteral("Fields Selected"));
     // The heading names the report being made.
     Label2->setText(type == ReportType::CustomPage ? QStringLiteral("Custom Page Report")
                     : type == ReportType::Labels   ? QStringLiteral("Label Report")
