@@ -252,6 +252,12 @@ private slots:
         QFETCH(bool, hideProc);
         QFETCH(bool, created);
         const QString inside = qEnvironmentVariable("FILEMINT_TEST_OWN_MOUNT");
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+        // The sanitizers' runtime reads /proc at exit and fails a child that passed; the
+        // plain build runs these rows.
+        if (hideProc)
+            QSKIP("no /proc under the address sanitizer");
+#endif
         if (inside.isEmpty()) {
             const QString folder = gui->env().path(QStringLiteral("mount"));
             QVERIFY(QDir().mkpath(folder));
