@@ -566,11 +566,16 @@ void ServerSession::sendCopy(const QByteArray &rows)
     if (rows.isEmpty())
         return;
     Busy busy(*this);
+    putCopy([&] { return PQputCopyData(m_conn, rows.constData(), int(rows.size())); });
+}
+
+void ServerSession::putCopy(const std::function<int()> &put)
+{
     Waiting waiting(*this);
     for (;;) {
-        const int sent = PQputCopyData(m_conn, rows.constData(), int(rows.size()));
+        const int sent = put();
         if (sent == 1)
-            break;
+            return;
         if (sent < 0)
             refusedCopy();
         // libpq's buffer is full: the server is behind, or has refused the copy and says
@@ -585,20 +590,7 @@ void ServerSession::sendCopy(const QByteArray &rows)
 void ServerSession::endCopy()
 {
     Busy busy(*this);
-    {
-        Waiting waiting(*this);
-        for (;;) {
-            const int sent = PQputCopyEnd(m_conn, nullptr);
-            if (sent == 1)
-                break;
-            if (sent < 0)
-                refusedCopy();
-            awaitSocket(true, waiting);
-            if (!PQconsumeInput(m_conn))
-                raise(nullptr);
-            PQflush(m_conn);
-        }
-    }
+    putCopy([&] { return PQputCopyEnd(m_conn, nullptr); });
     pg_result *failed = receive();
     if (failed && PQresultStatus(failed) != PGRES_COMMAND_OK)
         raise(failed);

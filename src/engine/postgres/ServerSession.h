@@ -91,6 +91,8 @@ private:
     [[noreturn]] void giveUp();
     void cancelStatement();
     [[noreturn]] void refusedCopy();
+    // Gives put (a copy's data or its end) to libpq until it takes it, waiting for room.
+    void putCopy(const std::function<int()> &put);
     void drop();
 
     struct Parameters
