@@ -28,9 +28,12 @@ QString name(const QString &text)
 }
 } // namespace
 
-QString BuildLookupSql(const QStringList &fields, const QStringList &comparisons,
-                       const QStringList &values, const QStringList &connectors,
-                       const QString &table, qint16 count)
+QString BuildLookupSql(const QStringList &fields,
+                       const QStringList &comparisons,
+                       const QStringList &values,
+                       const QStringList &connectors,
+                       const QString &table,
+                       qint16 count)
 {
     QString sql = QStringLiteral("SELECT * FROM ") + name(table) + QStringLiteral(" WHERE ");
     for (qint16 index = 1; index <= count; ++index) {

@@ -11,6 +11,9 @@
 //   Matches      field = 'value'          Not equal     field <> 'value'
 // "Not equal" is a plain inequality, not NOT LIKE 'value*', which would also drop
 // every value that merely begins with the typed one.
-QString BuildLookupSql(const QStringList &fields, const QStringList &comparisons,
-                       const QStringList &values, const QStringList &connectors,
-                       const QString &table, qint16 count);
+QString BuildLookupSql(const QStringList &fields,
+                       const QStringList &comparisons,
+                       const QStringList &values,
+                       const QStringList &connectors,
+                       const QString &table,
+                       qint16 count);

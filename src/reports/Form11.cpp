@@ -139,9 +139,9 @@ void Form11::followReportType()
     Label4->setText(type == ReportType::TableList ? QStringLiteral("Print Order")
                                                   : QStringLiteral("Fields Selected"));
     // The heading names the report being made.
-    Label2->setText(type == ReportType::CustomPage ? QStringLiteral("Custom Page Report")
-                    : type == ReportType::Labels   ? QStringLiteral("Label Report")
-                                                   : QStringLiteral("Table List Report"));
+    Label2->setText(type == ReportType::CustomPage   ? QStringLiteral("Custom Page Report")
+                        : type == ReportType::Labels ? QStringLiteral("Label Report")
+                                                     : QStringLiteral("Table List Report"));
 }
 
 void Form11::chooseFields()

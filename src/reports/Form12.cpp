@@ -77,8 +77,10 @@ Form12::Form12()
     Label5->hide();
     Text3 = makeBox(this, "Text3", 3720, 2760, 2295);
 
-    connectCommand(Option3D1, &SSOption::clicked, this, [this] { chooseType(ReportType::TableList); });
-    connectCommand(Option3D2, &SSOption::clicked, this, [this] { chooseType(ReportType::CustomPage); });
+    connectCommand(Option3D1, &SSOption::clicked, this,
+                   [this] { chooseType(ReportType::TableList); });
+    connectCommand(Option3D2, &SSOption::clicked, this,
+                   [this] { chooseType(ReportType::CustomPage); });
     connectCommand(Option3D3, &SSOption::clicked, this, [this] { chooseType(ReportType::Labels); });
     connectCommand(Check3D1, &SSCheck::clicked, this, [this] { dateClicked(); });
     connectCommand(Check3D2, &SSCheck::clicked, this, [this] { titleClicked(); });

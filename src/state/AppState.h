@@ -8,7 +8,7 @@
 // to the window it was opened for.
 enum class RecordWindowMode : qint16 {
     None = 0,
-    RecordLookup = 1,  // look-up for the record window
+    RecordLookup = 1, // look-up for the record window
     ReportsLookup = 3, // look-up for the Reports window
     ChangeRecords = 9, // record window opened to change records
 };

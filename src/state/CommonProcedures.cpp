@@ -65,7 +65,8 @@ void LoadFieldNames(const QString &database, const QString &recordSource,
 
 bool ValidateFieldValues(const std::array<qint16, AppState::FieldSlots> &types,
                          const std::array<QString, AppState::FieldSlots> &names,
-                         std::array<QVariant, AppState::FieldSlots> &values, qint16 &index,
+                         std::array<QVariant, AppState::FieldSlots> &values,
+                         qint16 &index,
                          qint16 count)
 {
     const qint16 last = std::min<qint16>(count, AppState::FieldSlots);

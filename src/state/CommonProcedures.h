@@ -31,5 +31,6 @@ QString DateFormsText();
 // index = count when every value passes.
 bool ValidateFieldValues(const std::array<qint16, AppState::FieldSlots> &types,
                          const std::array<QString, AppState::FieldSlots> &names,
-                         std::array<QVariant, AppState::FieldSlots> &values, qint16 &index,
+                         std::array<QVariant, AppState::FieldSlots> &values,
+                         qint16 &index,
                          qint16 count);

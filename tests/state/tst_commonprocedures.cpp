@@ -177,7 +177,7 @@ private slots:
     {
         Types t{};
         t[0] = engine::Integer;
-        Names n{QStringLiteral("Qty")};
+        Names n {QStringLiteral("Qty")};
         Values v;
         v[0] = QStringLiteral("x");
         qint16 index = 0;
