@@ -28,12 +28,15 @@ QString name(const QString &text)
 }
 } // namespace
 
-void BuildLookupSql(const QStringList &fields, const QStringList &comparisons,
-                    const QStringList &values, const QStringList &connectors,
-                    QString &statement, const QString &table, qint16 &index, qint16 count)
+QString BuildLookupSql(const QStringList &fields,
+                       const QStringList &comparisons,
+                       const QStringList &values,
+                       const QStringList &connectors,
+                       const QString &table,
+                       qint16 count)
 {
     QString sql = QStringLiteral("SELECT * FROM ") + name(table) + QStringLiteral(" WHERE ");
-    for (index = 1; index <= count; ++index) {
+    for (qint16 index = 1; index <= count; ++index) {
         const QString comparison = at(comparisons, index);
         const QString value = at(values, index);
         QString op;
@@ -64,5 +67,5 @@ void BuildLookupSql(const QStringList &fields, const QStringList &comparisons,
         if (!connector.isEmpty())
             sql += QLatin1Char(' ') + connector + QLatin1Char(' ');
     }
-    statement = sql;
+    return sql;
 }

@@ -150,8 +150,8 @@ void Form27::load()
 void Form27::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
-    const qint16 mode = appState().RecordWindowMode;
-    if (mode == 1 || mode == 3)
+    const RecordWindowMode mode = appState().RecordWindowMode;
+    if (mode == RecordWindowMode::RecordLookup || mode == RecordWindowMode::ReportsLookup)
         m_purpose = mode;
 }
 
@@ -300,10 +300,11 @@ void Form27::confirm()
 {
     AppState &s = appState();
     // A later Query re-purposes the open window; any other value is another command's.
-    if (s.RecordWindowMode != 1 && s.RecordWindowMode != 3)
+    if (s.RecordWindowMode != RecordWindowMode::RecordLookup
+        && s.RecordWindowMode != RecordWindowMode::ReportsLookup)
         s.RecordWindowMode = m_purpose;
-    BuildLookupSql(m_fields, m_comparisons, m_values, m_connectors, s.RecordSource, s.CurrentTable,
-                   s.LoopIndex, m_n);
+    s.RecordSource
+        = BuildLookupSql(m_fields, m_comparisons, m_values, m_connectors, s.CurrentTable, m_n);
     m_confirmed = true;
     // Counted once the windows show it, so the record window's own read gives the matches;
     // also when the engine refuses the statement, which stays the record source.
@@ -347,14 +348,14 @@ void Form27::reset()
     m_connectors.clear();
     if (std::exchange(m_confirmed, false))
         handOn();
-    appState().RecordWindowMode = 0;
+    appState().RecordWindowMode = RecordWindowMode::None;
 }
 
 void Form27::handOn()
 {
     AppState &s = appState();
     try {
-        if (s.RecordWindowMode == 1) {
+        if (s.RecordWindowMode == RecordWindowMode::RecordLookup) {
             Form5 &records = Forms::get<Form5>();
             records.showForm();
             ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
@@ -363,14 +364,14 @@ void Form27::handOn()
             if (data.isOpen() && data.recordset().bof() && data.recordset().eof())
                 MsgBox(QStringLiteral("No records match the look-up criteria."), MsgBoxStyle::Notice,
                        QStringLiteral("Query"));
-        } else if (s.RecordWindowMode == 3) {
+        } else if (s.RecordWindowMode == RecordWindowMode::ReportsLookup) {
             auto &reports = Forms::get<Form11>();
             reports.Data1->setDatabaseName(s.CurrentDatabase);
             reports.Data1->setRecordSource(s.RecordSource);
             reports.Data1->refresh();
         }
     } catch (...) {
-        s.RecordWindowMode = 0;
+        s.RecordWindowMode = RecordWindowMode::None;
         throw;
     }
 }

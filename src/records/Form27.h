@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/frame/Form.h"
+#include "state/AppState.h"
 
 #include <QStringList>
 
@@ -59,8 +60,8 @@ private:
     // Indexed from 1, one entry per criterion.
     QStringList m_fields, m_comparisons, m_values, m_connectors;
     bool m_confirmed = false;
-    // What the Query that showed the window asked for (1 record window, 3 Reports): a
+    // What the Query that showed the window asked for (the record window or Reports): a
     // command run meanwhile (Change) may have set RecordWindowMode to something else.
-    qint16 m_purpose = 0;
+    RecordWindowMode m_purpose = RecordWindowMode::None;
     int m_displayHeight = 600; // twips; the reset sets it back
 };

@@ -400,7 +400,7 @@ void Form5::change()
 {
     setCaption(QStringLiteral("Change Records"));
     setHelpContextId(4200);
-    appState().RecordWindowMode = 9;
+    appState().RecordWindowMode = RecordWindowMode::ChangeRecords;
     if (!BrowseGuard())
         return;
     if (layoutSlots())
@@ -435,8 +435,6 @@ void Form5::deleteRecord()
 
 void Form5::saveChange()
 {
-    AppState &s = appState();
-    qint16 failed = 0;
     std::array<QVariant, AppState::FieldSlots> values;
     const int count = m_fieldCount;
     // Only what is written is checked: a value of another tool's file that does not have
@@ -446,9 +444,9 @@ void Form5::saveChange()
             values[i] = Text1[i]->text();
         else
             values[i] = QString();
-    ValidateFieldValues(m_fieldTypes, m_fieldNames, values, s.LoopIndex, m_fieldCount, failed);
-    if (failed == 1) {
-        const int slot = s.LoopIndex;
+    qint16 rejected = 0;
+    if (!ValidateFieldValues(m_fieldTypes, m_fieldNames, values, rejected, m_fieldCount)) {
+        const int slot = rejected;
         bringPageToFront(slot);
         if (slot >= 0 && slot < Slots)
             Text1[slot]->setFocus();

@@ -6,7 +6,7 @@
 #include "platform/frame/FormRegistry.h"
 #include "state/AppState.h"
 
-void ShowRecordWindow(qint16 &fieldCount, qint16 &mode)
+void ShowRecordWindow(qint16 &fieldCount, RecordWindowMode mode)
 {
     Form5 &window = Forms::get<Form5>();
     window.Data1->show();
@@ -18,10 +18,11 @@ void ShowRecordWindow(qint16 &fieldCount, qint16 &mode)
     window.Data1->setRecordSource(appState().RecordSource);
     window.setFormState(Form::State::Normal);
     window.showForm();
-    window.setCaption(mode == 9 ? QStringLiteral("Change Record") : QStringLiteral("Browse Records"));
+    const bool change = mode == RecordWindowMode::ChangeRecords;
+    window.setCaption(change ? QStringLiteral("Change Record") : QStringLiteral("Browse Records"));
     // F1 opens the topic of what the window now shows; callers with a purpose of their
     // own set theirs afterwards.
-    window.setHelpContextId(mode == 9 ? 4200 : 4700);
+    window.setHelpContextId(change ? 4200 : 4700);
     // Opened last, so a statement the engine refuses is reported on a window already
     // laid out, captioned and usable.
     window.Data1->refresh();

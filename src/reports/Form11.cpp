@@ -135,12 +135,13 @@ Form11 &Form11::resetAndOpen()
 
 void Form11::followReportType()
 {
-    const qint16 type = appState().ReportType;
-    Label4->setText(type == 1 ? QStringLiteral("Print Order") : QStringLiteral("Fields Selected"));
+    const ReportType type = appState().ReportType;
+    Label4->setText(type == ReportType::TableList ? QStringLiteral("Print Order")
+                                                  : QStringLiteral("Fields Selected"));
     // The heading names the report being made.
-    Label2->setText(type == 2       ? QStringLiteral("Custom Page Report")
-                        : type == 3 ? QStringLiteral("Label Report")
-                                    : QStringLiteral("Table List Report"));
+    Label2->setText(type == ReportType::CustomPage   ? QStringLiteral("Custom Page Report")
+                        : type == ReportType::Labels ? QStringLiteral("Label Report")
+                                                     : QStringLiteral("Table List Report"));
 }
 
 void Form11::chooseFields()
@@ -192,27 +193,30 @@ void Form11::runReport()
         return;
     }
     // Checked before the lists are emptied, so the picks survive the notice.
-    if (s.ReportType < 1 || s.ReportType > 3) {
+    if (s.ReportType != ReportType::TableList && s.ReportType != ReportType::CustomPage
+        && s.ReportType != ReportType::Labels) {
         MsgBox(QStringLiteral("Must Choose Report Type !"), MsgBoxStyle::Notice,
                QStringLiteral("No Type Choosen"));
         return;
     }
     emptyAndHideLists();
     switch (s.ReportType) {
-    case 1:
+    case ReportType::TableList:
         hideForm();
         Forms::get<Form13>().openReport();
         break;
-    case 2:
+    case ReportType::CustomPage:
         hideForm();
         ReportHandOvers::runCustomPage();
         break;
-    case 3:
+    case ReportType::Labels:
         hideForm();
         ReportHandOvers::runLabels();
         break;
+    case ReportType::None:
+        break;
     }
-    s.RecordWindowMode = 0;
+    s.RecordWindowMode = RecordWindowMode::None;
 }
 
 void Form11::runQuery()

@@ -77,9 +77,11 @@ Form12::Form12()
     Label5->hide();
     Text3 = makeBox(this, "Text3", 3720, 2760, 2295);
 
-    connectCommand(Option3D1, &SSOption::clicked, this, [this] { chooseType(1); });
-    connectCommand(Option3D2, &SSOption::clicked, this, [this] { chooseType(2); });
-    connectCommand(Option3D3, &SSOption::clicked, this, [this] { chooseType(3); });
+    connectCommand(Option3D1, &SSOption::clicked, this,
+                   [this] { chooseType(ReportType::TableList); });
+    connectCommand(Option3D2, &SSOption::clicked, this,
+                   [this] { chooseType(ReportType::CustomPage); });
+    connectCommand(Option3D3, &SSOption::clicked, this, [this] { chooseType(ReportType::Labels); });
     connectCommand(Check3D1, &SSCheck::clicked, this, [this] { dateClicked(); });
     connectCommand(Check3D2, &SSCheck::clicked, this, [this] { titleClicked(); });
     connectCommand(this, &Form::backgroundDoubleClicked, this, [this] { backgroundDoubleClick(); });
@@ -114,12 +116,12 @@ void Form12::load()
     moveTwips(1875, 2640);
 }
 
-void Form12::chooseType(qint16 type)
+void Form12::chooseType(ReportType type)
 {
     appState().ReportType = type;
     if (Form11 *reports = Forms::ifLoaded<Form11>())
         reports->followReportType();
-    if (type == 3)
+    if (type == ReportType::Labels)
         ReportHandOvers::showLabelSettings();
 }
 
@@ -154,7 +156,7 @@ void Form12::clearOptions()
 void Form12::printReport()
 {
     AppState &s = appState();
-    if (s.ReportType == 0) {
+    if (s.ReportType == ReportType::None) {
         MsgBox(QStringLiteral("Must Choose Report Type !"), MsgBoxStyle::Notice,
                QStringLiteral("No Type Choosen"));
         return;

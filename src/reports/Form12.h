@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/frame/Form.h"
+#include "state/AppState.h"
 
 class QFrame;
 class QLabel;
@@ -17,7 +18,7 @@ public:
     Form12();
     void load() override;
 
-    void chooseType(qint16 type);
+    void chooseType(ReportType type);
     void dateClicked();
     void titleClicked();
     void printReport();

@@ -68,7 +68,7 @@ bool loadFieldNamesForReport()
 // is filled from FieldNames and SelectedFieldCount cleared. ReportType is set to type
 // when given, whether the list was filled now or before; the window's list header
 // follows it.
-void showFieldPicker(std::optional<qint16> type)
+void showFieldPicker(std::optional<ReportType> type)
 {
     auto &reports = Forms::get<Form11>();
     reports.showForm();
@@ -135,20 +135,20 @@ void changeRecords(Form *self)
     if (!DatabaseAndTableGuard())
         return;
     AppState &s = appState();
-    s.RecordWindowMode = 9;
+    s.RecordWindowMode = RecordWindowMode::ChangeRecords;
     minimise(self);
     ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
     auto &record = Forms::get<Form5>();
     record.setHelpContextId(4200);
     record.setCaption(self ? QStringLiteral("Change Record") : QStringLiteral("Change Records"));
-    s.RecordWindowMode = 0;
+    s.RecordWindowMode = RecordWindowMode::None;
 }
 
 void query(Form *)
 {
     if (!DatabaseAndTableGuard())
         return;
-    appState().RecordWindowMode = 1;
+    appState().RecordWindowMode = RecordWindowMode::RecordLookup;
     Forms::get<Form27>().showForm();
 }
 
@@ -208,7 +208,7 @@ void exitProgram(Form *)
 
 void customPage(Form *self)
 {
-    appState().ReportType = 2;
+    appState().ReportType = ReportType::CustomPage;
     if (!loadFieldNamesForReport())
         return;
     minimise(self);
@@ -220,7 +220,7 @@ void tableList(Form *self)
     if (!loadFieldNamesForReport())
         return;
     minimise(self);
-    showFieldPicker(qint16(1));
+    showFieldPicker(ReportType::TableList);
 }
 
 void labels(Form *self)
@@ -237,7 +237,7 @@ void createReport(Form *)
         return;
     AppState &s = appState();
     LoadFieldNames(s.CurrentDatabase, s.RecordSource, s.FieldNames, s.FieldUpperBound);
-    showFieldPicker(qint16(1));
+    showFieldPicker(ReportType::TableList);
 }
 
 void reportSetUp(Form *self)
@@ -250,7 +250,7 @@ void reportSetUp(Form *self)
 
 void queryForReports(Form *)
 {
-    appState().RecordWindowMode = 3;
+    appState().RecordWindowMode = RecordWindowMode::ReportsLookup;
     Forms::get<Form27>().showForm();
 }
 

@@ -4,6 +4,18 @@
 #include <QtGlobal>
 #include <array>
 
+// What the record window or a look-up was opened for; the look-up hands its records on
+// to the window it was opened for.
+enum class RecordWindowMode : qint16 {
+    None = 0,
+    RecordLookup = 1, // look-up for the record window
+    ReportsLookup = 3, // look-up for the Reports window
+    ChangeRecords = 9, // record window opened to change records
+};
+
+// The report the Reports window is making.
+enum class ReportType : qint16 { None = 0, TableList = 1, CustomPage = 2, Labels = 3 };
+
 // The one state object that every window works on. It lives for the whole run;
 // nothing of it is saved but the data directory, which start-up keeps in Dir.Dta.
 struct AppState
@@ -15,18 +27,15 @@ struct AppState
     QString RecordSource;
     QString DataDirectory;
     bool KeepStartupDirectory = false;
-    // 1 look-up for the record window, 3 look-up for the Reports window,
-    // 9 record window opened to change records.
-    qint16 RecordWindowMode = 0;
+    ::RecordWindowMode RecordWindowMode = ::RecordWindowMode::None;
     qint16 FieldCount = 0;
     qint16 FieldUpperBound = 0;
-    qint16 LoopIndex = 0;
     std::array<QString, FieldSlots> FieldNames;
     std::array<qint16, FieldSlots> FieldSizes{};
     std::array<qint16, FieldSlots> FieldTypes{};
 
     // Report settings
-    qint16 ReportType = 0; // 0 none, 1 table list, 2 custom page, 3 labels
+    ::ReportType ReportType = ::ReportType::None;
     QString ReportTitle;
     QString ReportDate;
     std::array<QString, FieldSlots> SelectedFieldNames;

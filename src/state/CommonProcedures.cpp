@@ -63,10 +63,11 @@ void LoadFieldNames(const QString &database, const QString &recordSource,
         names[size_t(i)] = fields[i].name;
 }
 
-void ValidateFieldValues(const std::array<qint16, AppState::FieldSlots> &types,
+bool ValidateFieldValues(const std::array<qint16, AppState::FieldSlots> &types,
                          const std::array<QString, AppState::FieldSlots> &names,
-                         std::array<QVariant, AppState::FieldSlots> &values, qint16 &index,
-                         qint16 count, qint16 &failed)
+                         std::array<QVariant, AppState::FieldSlots> &values,
+                         qint16 &index,
+                         qint16 count)
 {
     const qint16 last = std::min<qint16>(count, AppState::FieldSlots);
     for (index = 0; index < last; ++index) {
@@ -90,11 +91,11 @@ void ValidateFieldValues(const std::array<qint16, AppState::FieldSlots> &types,
             if (types[size_t(index)] == engine::Date)
                 text += QLatin1Char('\n') + DateFormsText();
             MsgBox(text, MsgBoxStyle::Notice, QStringLiteral("Type MisMatch"));
-            failed = 1;
-            return;
+            return false;
         }
     }
     index = count;
+    return true;
 }
 
 QString DateFormsText()

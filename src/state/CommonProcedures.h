@@ -27,7 +27,10 @@ void LoadFieldNames(const QString &database, const QString &recordSource,
 // each: the date boxes' tool tip and the second line of their wrong-type message.
 QString DateFormsText();
 
-void ValidateFieldValues(const std::array<qint16, AppState::FieldSlots> &types,
+// False once a value is rejected (its message shown), index at its field; true with
+// index = count when every value passes.
+bool ValidateFieldValues(const std::array<qint16, AppState::FieldSlots> &types,
                          const std::array<QString, AppState::FieldSlots> &names,
-                         std::array<QVariant, AppState::FieldSlots> &values, qint16 &index,
-                         qint16 count, qint16 &failed);
+                         std::array<QVariant, AppState::FieldSlots> &values,
+                         qint16 &index,
+                         qint16 count);

@@ -568,7 +568,7 @@ private slots:
 
         // Look up Name Begins with "bR": the record window shows the one match.
         Form27 &q = Forms::get<Form27>();
-        appState().RecordWindowMode = 1;
+        appState().RecordWindowMode = RecordWindowMode::RecordLookup;
         q.showForm();
         q.define();
         q.fieldChosen(QStringLiteral("Name"));

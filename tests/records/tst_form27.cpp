@@ -66,7 +66,7 @@ void criterion(const QString &field, const QString &comparison, const QString &v
 
 void openQuery()
 {
-    appState().RecordWindowMode = 1;
+    appState().RecordWindowMode = RecordWindowMode::RecordLookup;
     query().showForm();
     QTest::mouseClick(query().Command2, Qt::LeftButton);
 }
@@ -129,7 +129,7 @@ void TestForm27::stepsInOrder()
     Form27 &q = query();
     QCOMPARE(q.caption(), QStringLiteral("Query"));
     QCOMPARE(q.helpContextId(), 3000);
-    appState().RecordWindowMode = 1;
+    appState().RecordWindowMode = RecordWindowMode::RecordLookup;
     q.showForm();
     QVERIFY(idle());
 
@@ -211,7 +211,7 @@ void TestForm27::okShowsSelectionInRecordWindow()
     criterion(QStringLiteral("Name"), QStringLiteral("Begins with"), QStringLiteral("sm"), QString());
     QTest::mouseClick(query().Command3, Qt::LeftButton);
     QCOMPARE(appState().RecordSource, QStringLiteral("SELECT * FROM People WHERE Name LIKE 'sm*'"));
-    QCOMPARE(int(appState().RecordWindowMode), 0);
+    QCOMPARE(appState().RecordWindowMode, RecordWindowMode::None);
     Form5 &w = Forms::get<Form5>();
     QVERIFY(w.isFormVisible());
     QCOMPARE(w.caption(), QStringLiteral("Browse Records"));
@@ -223,13 +223,13 @@ void TestForm27::okShowsSelectionInRecordWindow()
 void TestForm27::okFromReportsLeavesRecordWindowAlone()
 {
     ScriptedMsgBox msg;
-    appState().RecordWindowMode = 3;
+    appState().RecordWindowMode = RecordWindowMode::ReportsLookup;
     query().showForm();
     QTest::mouseClick(query().Command2, Qt::LeftButton);
     criterion(QStringLiteral("Age"), QStringLiteral("Greater than"), QStringLiteral("40"), QString());
     QTest::mouseClick(query().Command3, Qt::LeftButton);
     QCOMPARE(appState().RecordSource, QStringLiteral("SELECT * FROM People WHERE Age > '40'"));
-    QCOMPARE(int(appState().RecordWindowMode), 0);
+    QCOMPARE(appState().RecordWindowMode, RecordWindowMode::None);
     QVERIFY(!FormRegistry::instance().isLoaded<Form5>());
 }
 
@@ -241,7 +241,7 @@ void TestForm27::cancelChangesNothingAndStartsAtIdle()
     criterion(QStringLiteral("City"), QStringLiteral("Matches"), QStringLiteral("Leeds"), QString());
     QTest::mouseClick(query().Command1, Qt::LeftButton);
     QCOMPARE(appState().RecordSource, QStringLiteral("People"));
-    QCOMPARE(int(appState().RecordWindowMode), 0);
+    QCOMPARE(appState().RecordWindowMode, RecordWindowMode::None);
     QVERIFY(!FormRegistry::instance().isLoaded<Form5>());
     QVERIFY(!query().isFormVisible());
     query().showForm();
@@ -288,7 +288,7 @@ void TestForm27::refusedStatementReported()
     QCOMPARE(msg.unexpected().size(), 1);
     QVERIFY(msg.unexpected().first().text.startsWith(QLatin1String("Error # ")));
     msg.clear();
-    QCOMPARE(int(appState().RecordWindowMode), 0);
+    QCOMPARE(appState().RecordWindowMode, RecordWindowMode::None);
     Form5 &w = Forms::get<Form5>();
     QVERIFY(w.isFormVisible());
     QCOMPARE(w.caption(), QStringLiteral("Browse Records"));
@@ -383,7 +383,7 @@ void TestForm27::enterNeverDropsACriterion()
 {
     ScriptedMsgBox msg;
     Form27 &q = query();
-    appState().RecordWindowMode = 1;
+    appState().RecordWindowMode = RecordWindowMode::RecordLookup;
     q.showForm();
     q.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&q));

@@ -302,7 +302,7 @@ void TestForm5::captionAndHelpPerCommand()
     window().setCaption(QStringLiteral("x"));
     window().showForm(); // its own menu is used while it is on screen
     if (command.startsWith(QLatin1String("show"))) {
-        appState().RecordWindowMode = qint16(command.mid(4).toInt());
+        appState().RecordWindowMode = RecordWindowMode(command.mid(4).toInt());
         ShowRecordWindow(appState().FieldCount, appState().RecordWindowMode);
     } else {
         if (command == QLatin1String("DMnu2"))
@@ -311,7 +311,7 @@ void TestForm5::captionAndHelpPerCommand()
     }
     QCOMPARE(window().caption(), caption);
     QCOMPARE(window().helpContextId(), help);
-    QCOMPARE(int(appState().RecordWindowMode), mode);
+    QCOMPARE(appState().RecordWindowMode, RecordWindowMode(mode));
     QVERIFY(window().isFormVisible());
 }
 

@@ -27,11 +27,7 @@ QString build(const Criteria &criteria, const QString &table = QStringLiteral("P
         values << c.value;
         connectors << c.connector;
     }
-    QString statement = QStringLiteral("unchanged");
-    qint16 index = -7;
-    BuildLookupSql(fields, comparisons, values, connectors, statement, table, index,
-                   qint16(criteria.size()));
-    return statement;
+    return BuildLookupSql(fields, comparisons, values, connectors, table, qint16(criteria.size()));
 }
 } // namespace
 

@@ -65,13 +65,13 @@ private slots:
         QVERIFY(r.isVisible() && r.List1->isVisible() && r.List2->isVisible());
         const QStringList all {"ID", "Name", "Maker", "Price", "Stock", "Added", "Notes"};
         QCOMPARE(items(r.List1), all);
-        QCOMPARE(appState().ReportType, qint16(1));
+        QCOMPARE(appState().ReportType, ReportType::TableList);
         QCOMPARE(r.Label4->text(), QStringLiteral("Print Order"));
-        appState().ReportType = 2;
+        appState().ReportType = ReportType::CustomPage;
         r.followReportType();
         reportsFromCreateReport(m_frame->frame());
         QCOMPARE(items(r.List1), all); // not listed twice
-        QCOMPARE(appState().ReportType, qint16(1)); // but the type is set again
+        QCOMPARE(appState().ReportType, ReportType::TableList); // but the type is set again
         QCOMPARE(r.Label4->text(), QStringLiteral("Print Order"));
         r.Command3D2->click(); // Choose Fields: the list is shown, nothing more
         QCOMPARE(items(r.List1), all);
@@ -84,12 +84,12 @@ private slots:
         setUp.showForm();
         trigger(setUp, QStringLiteral("CPgMnu6"));
         Form11 &r = *Forms::ifLoaded<Form11>();
-        QCOMPARE(appState().ReportType, qint16(2));
+        QCOMPARE(appState().ReportType, ReportType::CustomPage);
         QCOMPARE(r.Label4->text(), QStringLiteral("Fields Selected"));
         QCOMPARE(r.Label2->text(), QStringLiteral("Custom Page Report"));
         setUp.showForm();
         trigger(setUp, QStringLiteral("TMnu6")); // the list is already shown
-        QCOMPARE(appState().ReportType, qint16(1));
+        QCOMPARE(appState().ReportType, ReportType::TableList);
         QCOMPARE(r.Label4->text(), QStringLiteral("Print Order"));
         QCOMPARE(r.Label2->text(), QStringLiteral("Table List Report"));
     }
@@ -134,22 +134,22 @@ private slots:
         QVERIFY(r.isVisible());
 
         pickFields(r, {"Name", "Maker"});
-        appState().ReportType = 0;
+        appState().ReportType = ReportType::None;
         boxes.expect(QStringLiteral("Must Choose Report Type !"), QStringLiteral("No Type Choosen"),
                      1, 6);
         r.Command3D3->click();
         QCOMPARE(items(r.List2), (QStringList {"Name", "Maker"})); // the picks are kept
         QVERIFY(r.isVisible());
 
-        appState().ReportType = 1;
-        appState().RecordWindowMode = 3;
+        appState().ReportType = ReportType::TableList;
+        appState().RecordWindowMode = RecordWindowMode::ReportsLookup;
         r.Command3D3->click();
         QVERIFY(!r.isVisible());
         QVERIFY(r.List1->isHidden() && r.List1->count() == 0 && r.List2->count() == 0);
         Form13 *report = Forms::ifLoaded<Form13>();
         QVERIFY(report && report->isVisible());
         QCOMPARE(report->fields(), (QStringList {"Name", "Maker"}));
-        QCOMPARE(appState().RecordWindowMode, qint16(0));
+        QCOMPARE(appState().RecordWindowMode, RecordWindowMode::None);
     }
 
     void runQueryDisablesUntilTheLookUpEnds()
@@ -157,7 +157,7 @@ private slots:
         ScriptedMsgBox boxes;
         Form11 &r = reportsFromCreateReport(m_frame->frame());
         r.Command3D4->click();
-        QCOMPARE(appState().RecordWindowMode, qint16(3));
+        QCOMPARE(appState().RecordWindowMode, RecordWindowMode::ReportsLookup);
         Form27 &q = *Forms::ifLoaded<Form27>();
         QVERIFY(q.isVisible());
         QVERIFY(!r.isEnabled());
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(r.Data1->recordSource(), appState().RecordSource);
         r.Data1->recordset().moveLast();
         QCOMPARE(r.Data1->recordset().recordCount(), 3);
-        QCOMPARE(appState().RecordWindowMode, qint16(0));
+        QCOMPARE(appState().RecordWindowMode, RecordWindowMode::None);
 
         // Closed by its close button, the look-up still gives the window back.
         r.Command3D4->click();
@@ -181,7 +181,7 @@ private slots:
         q.close();
         QVERIFY(r.isEnabled());
         QVERIFY(!q.isVisible());
-        QCOMPARE(appState().RecordWindowMode, qint16(0));
+        QCOMPARE(appState().RecordWindowMode, RecordWindowMode::None);
     }
 
     void helpAndExit()

@@ -85,11 +85,11 @@ private slots:
     {
         Form12 &f = setUp();
         f.Option3D2->click();
-        QCOMPARE(appState().ReportType, qint16(2));
+        QCOMPARE(appState().ReportType, ReportType::CustomPage);
         f.Option3D3->click();
-        QCOMPARE(appState().ReportType, qint16(3));
+        QCOMPARE(appState().ReportType, ReportType::Labels);
         f.Option3D1->click();
-        QCOMPARE(appState().ReportType, qint16(1));
+        QCOMPARE(appState().ReportType, ReportType::TableList);
     }
 
     void dateAndTitleBoxesFollowTheirChecks()
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(reports->List1->isHidden() && reports->List1->count() == 0);
         for (SSOption *o : options)
             QCOMPARE(o->value(), 0);
-        QCOMPARE(appState().ReportType, qint16(option));
+        QCOMPARE(appState().ReportType, ReportType(option));
         QVERIFY(f.isVisible()); // stays behind the Reports window
     }
 
@@ -167,13 +167,13 @@ private slots:
         fixtures::settle();
         QVERIFY(!Forms::ifLoaded<Form11>());
         QCOMPARE(f.Option3D1->value(), 0);
-        QCOMPARE(appState().ReportType, qint16(1)); // the type outlives the buttons
+        QCOMPARE(appState().ReportType, ReportType::TableList); // the type outlives the buttons
 
         f.Option3D2->click();
         trigger(f, QStringLiteral("CLMnu6"));
         fixtures::settle();
         QVERIFY(!Forms::ifLoaded<Form12>());
-        QCOMPARE(appState().ReportType, qint16(2));
+        QCOMPARE(appState().ReportType, ReportType::CustomPage);
     }
 
 private:

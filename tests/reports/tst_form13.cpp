@@ -68,7 +68,7 @@ QStringList gridRow(const Grid *grid, int row)
 void lookUpAcme()
 {
     Form27 &q = Forms::get<Form27>();
-    appState().RecordWindowMode = 3;
+    appState().RecordWindowMode = RecordWindowMode::ReportsLookup;
     q.showForm();
     q.define();
     q.fieldChosen(QStringLiteral("Maker"));

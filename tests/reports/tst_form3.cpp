@@ -39,7 +39,7 @@ const QString Shop = QStringLiteral("SHOP.Mdb");
 Form3 &customPage(const QStringList &fields, const QString &title = {}, const QString &date = {})
 {
     AppState &s = appState();
-    s.ReportType = 2;
+    s.ReportType = ReportType::CustomPage;
     s.ReportTitle = title;
     s.ReportDate = date;
     Form11 &r = Forms::get<Form11>();

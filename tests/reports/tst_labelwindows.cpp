@@ -222,7 +222,7 @@ private slots:
         Form12 &setUp = Forms::get<Form12>();
         setUp.showForm();
         setUp.Option3D3->click();
-        QCOMPARE(appState().ReportType, qint16(3));
+        QCOMPARE(appState().ReportType, ReportType::Labels);
         QCOMPARE(items(p.List1), AllFields);
         QVERIFY(Forms::ifLoaded<Form15>()->isVisible());
     }
@@ -241,7 +241,7 @@ private slots:
         QFETCH(int, picked);
         Form14 &p = Forms::get<Form14>();
         p.setFieldList({"Old"});
-        appState().ReportType = 3;
+        appState().ReportType = ReportType::Labels;
         appState().CurrentLineBox = 2;
         Form11 &r = Forms::get<Form11>();
         r.showForm();

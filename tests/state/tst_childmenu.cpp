@@ -206,7 +206,7 @@ private slots:
         ScriptedMsgBox boxes;
         boxes.expect(QStringLiteral("Must Choose DataBase !"), QStringLiteral("No DataBase"));
         child.menuAction(QStringLiteral("CPgMnu1"))->trigger();
-        QCOMPARE(appState().ReportType, qint16(2));
+        QCOMPARE(appState().ReportType, ReportType::CustomPage);
     }
 
     void createTableMinimisesAndFillsTheBoxes()
@@ -258,7 +258,7 @@ private slots:
         QVERIFY(record && record->isLaidOut());
         QCOMPARE(record->caption(), QStringLiteral("Change Record"));
         QCOMPARE(record->helpContextId(), 4200);
-        QCOMPARE(appState().RecordWindowMode, qint16(0));
+        QCOMPARE(appState().RecordWindowMode, RecordWindowMode::None);
         QCOMPARE(child.formState(), Form::State::Minimized);
     }
 

@@ -161,10 +161,9 @@ private slots:
             boxes.expect(text, QStringLiteral("Type MisMatch"), 1, MsgBoxStyleNotice);
         }
         qint16 index = 99;
-        qint16 failed = 0;
-        ValidateFieldValues(t, n, v, index, qint16(types.size()), failed);
+        const bool passed = ValidateFieldValues(t, n, v, index, qint16(types.size()));
         QCOMPARE(int(index), endIndex);
-        QCOMPARE(int(failed), rejectedField.isEmpty() ? 0 : 1);
+        QCOMPARE(passed, rejectedField.isEmpty());
         for (int i = 0; i < after.size(); ++i) {
             QCOMPARE(v[size_t(i)].toString(), after[i].toString());
             // The replacement is the number 0, not the text "0".
@@ -173,16 +172,23 @@ private slots:
         }
     }
 
-    void validateLeavesFailedAloneWhenAllPass()
+    // Nothing of a rejection is carried into the next check.
+    void validatePassesAfterARejection()
     {
         Types t{};
         t[0] = engine::Integer;
-        Names n;
+        Names n {QStringLiteral("Qty")};
         Values v;
+        v[0] = QStringLiteral("x");
+        qint16 index = 0;
+        ScriptedMsgBox boxes; // the one message is the rejection's
+        boxes.expect(QStringLiteral("The Data in field  'Qty' Is of the wrong type"),
+                     QStringLiteral("Type MisMatch"), 1, MsgBoxStyleNotice);
+        QVERIFY(!ValidateFieldValues(t, n, v, index, 1));
+        QCOMPARE(int(index), 0);
         v[0] = QStringLiteral("5");
-        qint16 index = 0, failed = 3;
-        ValidateFieldValues(t, n, v, index, 1, failed);
-        QCOMPARE(failed, qint16(3));
+        QVERIFY(ValidateFieldValues(t, n, v, index, 1));
+        QCOMPARE(int(index), 1);
     }
 
 private:
