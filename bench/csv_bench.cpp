@@ -208,13 +208,13 @@ int main(int argc, char **argv)
     const auto freshRaw = [&] {
         if (Database::open(file).hasTable("Fresh"))
             numbered("Fresh"); // ours, just made
-        rawExec(file, "DROP TABLE IF EXISTS Raw; DROP TABLE IF EXISTS Fresh;"
-                      "CREATE TABLE Raw (ID INTEGER PRIMARY KEY, Name VARCHAR(30) COLLATE NOCASE,"
-                      " Qty INTEGER, Price CURRENCY, Ratio DOUBLE, Born DATETIME,"
-                      " Notes TEXT COLLATE NOCASE)");
+        rawExec(file,
+                "DROP TABLE IF EXISTS Raw; DROP TABLE IF EXISTS Fresh;"
+                "CREATE TABLE Raw (ID INTEGER PRIMARY KEY, Name VARCHAR(30) COLLATE NOCASE,"
+                " Qty INTEGER, Price CURRENCY, Ratio DOUBLE, Born DATETIME,"
+                " Notes TEXT COLLATE NOCASE)");
     };
-    const auto rawImport
-        = [&] { shell(file, {".mode csv", ".import --skip 1 " + ours + " Raw"}); };
+    const auto rawImport = [&] { shell(file, {".mode csv", ".import --skip 1 " + ours + " Raw"}); };
     measure(
         "import 1,000,000 records into a new table (read and check, then store)",
         [&] {
@@ -224,8 +224,8 @@ int main(int argc, char **argv)
         rawImport, freshRaw, 1.2);
     measure(
         "import 1,000,000 records into a new table (store only)",
-        [&] { csvtransfer::import(target, ours, "Fresh", true, proposed); },
-        rawImport, freshRaw, 1.2);
+        [&] { csvtransfer::import(target, ours, "Fresh", true, proposed); }, rawImport, freshRaw,
+        1.2);
     measure(
         "import 1,000,000 records into an existing table (store only)",
         [&] { csvtransfer::import(target, ours, "Copy", false, columns); }, rawImport,

@@ -21,7 +21,9 @@ namespace {
 
 long peakKb()
 {
-    struct rusage usage {};
+    struct rusage usage
+    {
+    };
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
@@ -33,7 +35,8 @@ void writeFile(const QString &path, qint64 size)
     if (!f.open(QIODevice::WriteOnly))
         std::exit(2);
     f.write("Name,Notes,Qty\r\nfirst,short,1\r\nbig,\"");
-    const QByteArray piece = QByteArray("a \"\"quoted\"\" line\r\nand \xC3\xA9 more, ").repeated(1 << 15);
+    const QByteArray piece
+        = QByteArray("a \"\"quoted\"\" line\r\nand \xC3\xA9 more, ").repeated(1 << 15);
     qint64 written = 0;
     while (written < size) {
         const qint64 n = qMin<qint64>(piece.size(), size - written);
@@ -60,7 +63,8 @@ int main(int argc, char **argv)
     const long start = peakKb();
     const csvtransfer::Analysis analysis = csvtransfer::analyse(csv);
     const long afterRead = peakKb();
-    const qint64 n = csvtransfer::import(db, csv, "Big", true, csvtransfer::proposeNewTable(analysis));
+    const qint64 n
+        = csvtransfer::import(db, csv, "Big", true, csvtransfer::proposeNewTable(analysis));
     const long afterImport = peakKb();
     if (n != 3) {
         std::fprintf(stderr, "imported %lld records, not 3\n", static_cast<long long>(n));

@@ -26,8 +26,8 @@ constexpr int Records = 1000000;
 constexpr int Rounds = 7;
 constexpr int Moves = 2000;
 constexpr int Opens = 20;
-const QStringList Fields{QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Pages"),
-                         QStringLiteral("Price")};
+const QStringList Fields {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Pages"),
+                          QStringLiteral("Price")};
 
 double ms(const std::function<void()> &work)
 {
@@ -39,7 +39,8 @@ double ms(const std::function<void()> &work)
 
 void report(const char *name, double ours, double raw, double target)
 {
-    std::printf("%s: %.2f x (control %.3f ms, raw %.3f ms; target %.1f)\n", name, ours / raw, ours, raw, target);
+    std::printf("%s: %.2f x (control %.3f ms, raw %.3f ms; target %.1f)\n", name, ours / raw, ours,
+                raw, target);
 }
 
 [[noreturn]] void fail(const char *what)
@@ -76,7 +77,8 @@ int main(int argc, char **argv)
         sqlite3 *fill = nullptr;
         sqlite3_open(QFile::encodeName(path).constData(), &fill);
         const QByteArray sql
-            = QByteArrayLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ")
+            = QByteArrayLiteral(
+                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ")
             + QByteArray::number(Records)
             + ") INSERT INTO Big (Name, Pages, Price) SELECT 'name ' || i, i, i / 4.0 FROM n";
         bench::check(sqlite3_exec(fill, sql.constData(), nullptr, nullptr, nullptr), fill);
@@ -101,28 +103,37 @@ int main(int argc, char **argv)
 
     // The raw side's moves: one prepared fetch by id a record, on a connection opened once.
     sqlite3 *raw = nullptr;
-    bench::check(sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READONLY, nullptr), raw);
+    bench::check(
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READONLY, nullptr),
+        raw);
     sqlite3_stmt *fetch = nullptr;
-    bench::check(sqlite3_prepare_v2(raw, "SELECT ID, Name, Pages, Price FROM Big WHERE rowid = ?", -1, &fetch, nullptr), raw);
+    bench::check(sqlite3_prepare_v2(raw, "SELECT ID, Name, Pages, Price FROM Big WHERE rowid = ?",
+                                    -1, &fetch, nullptr),
+                 raw);
 
-    double openOurs = 1e300, openRaw = 1e300, openDescribed = 1e300, moveOurs = 1e300, moveRaw = 1e300;
+    double openOurs = 1e300, openRaw = 1e300, openDescribed = 1e300, moveOurs = 1e300,
+           moveRaw = 1e300;
     // The raw open as a program must do it that knows nothing of the table beforehand:
     // its columns and types first, as the control reads them.
     const auto rawOpen = [&](bool describe, bool emptyAfter) {
         sqlite3 *fresh = nullptr;
-        bench::check(sqlite3_open_v2(QFile::encodeName(path).constData(), &fresh, SQLITE_OPEN_READWRITE, nullptr),
+        bench::check(sqlite3_open_v2(QFile::encodeName(path).constData(), &fresh,
+                                     SQLITE_OPEN_READWRITE, nullptr),
                      fresh);
         if (describe) {
             sqlite3_stmt *columns = nullptr;
-            bench::check(sqlite3_prepare_v2(fresh, "PRAGMA main.table_info(\"Big\")", -1, &columns, nullptr), fresh);
+            bench::check(
+                sqlite3_prepare_v2(fresh, "PRAGMA main.table_info(\"Big\")", -1, &columns, nullptr),
+                fresh);
             while (sqlite3_step(columns) == SQLITE_ROW)
                 (void)sqlite3_column_text(columns, 2);
             sqlite3_finalize(columns);
         }
         sqlite3_stmt *first = nullptr;
-        bench::check(
-            sqlite3_prepare_v2(fresh, "SELECT ID, Name, Pages, Price FROM Big ORDER BY rowid LIMIT 1", -1, &first, nullptr),
-            fresh);
+        bench::check(sqlite3_prepare_v2(
+                         fresh, "SELECT ID, Name, Pages, Price FROM Big ORDER BY rowid LIMIT 1", -1,
+                         &first, nullptr),
+                     fresh);
         if (sqlite3_step(first) == SQLITE_ROW)
             for (int c = 0; c < 4; ++c)
                 rawBoxes[c]->setText(columnText(first, c));
@@ -141,40 +152,40 @@ int main(int argc, char **argv)
                 // Opens: each to the first record shown, then closed again (the release
                 // empties the boxes), twenty a round so that the figure stands above noise.
                 openOurs = std::min(openOurs, ms([&] {
-                    for (int i = 0; i < Opens; ++i) {
-                        data.setDatabaseName(path);
-                        data.setRecordSource(QStringLiteral("Big"));
-                        data.refresh();
-                        if (i + 1 < Opens)
-                            data.release();
-                    }
-                }));
+                                        for (int i = 0; i < Opens; ++i) {
+                                            data.setDatabaseName(path);
+                                            data.setRecordSource(QStringLiteral("Big"));
+                                            data.refresh();
+                                            if (i + 1 < Opens)
+                                                data.release();
+                                        }
+                                    }));
                 if (boxes[1]->text() != QLatin1String("name 1"))
                     fail("the control does not show the first record");
                 moveOurs = std::min(moveOurs, ms([&] {
-                    for (int i = 0; i < Moves; ++i)
-                        data.moveNext();
-                }));
+                                        for (int i = 0; i < Moves; ++i)
+                                            data.moveNext();
+                                    }));
                 if (boxes[1]->text() != QStringLiteral("name %1").arg(Moves + 1))
                     fail("the control does not show the record after the moves");
             } else {
                 openRaw = std::min(openRaw, ms([&] {
-                    for (int i = 0; i < Opens; ++i)
-                        rawOpen(false, i + 1 < Opens);
-                }));
+                                       for (int i = 0; i < Opens; ++i)
+                                           rawOpen(false, i + 1 < Opens);
+                                   }));
                 openDescribed = std::min(openDescribed, ms([&] {
-                    for (int i = 0; i < Opens; ++i)
-                        rawOpen(true, i + 1 < Opens);
-                }));
+                                             for (int i = 0; i < Opens; ++i)
+                                                 rawOpen(true, i + 1 < Opens);
+                                         }));
                 moveRaw = std::min(moveRaw, ms([&] {
-                    for (int i = 0; i < Moves; ++i) {
-                        sqlite3_bind_int64(fetch, 1, i + 2);
-                        if (sqlite3_step(fetch) == SQLITE_ROW)
-                            for (int c = 0; c < 4; ++c)
-                                rawBoxes[c]->setText(columnText(fetch, c));
-                        sqlite3_reset(fetch);
-                    }
-                }));
+                                       for (int i = 0; i < Moves; ++i) {
+                                           sqlite3_bind_int64(fetch, 1, i + 2);
+                                           if (sqlite3_step(fetch) == SQLITE_ROW)
+                                               for (int c = 0; c < 4; ++c)
+                                                   rawBoxes[c]->setText(columnText(fetch, c));
+                                           sqlite3_reset(fetch);
+                                       }
+                                   }));
                 if (rawBoxes[1]->text() != QStringLiteral("name %1").arg(Moves + 1))
                     fail("the raw side does not show the record after the moves");
             }
@@ -183,9 +194,12 @@ int main(int argc, char **argv)
     sqlite3_finalize(fetch);
     sqlite3_close(raw);
     data.release();
-    report("refresh until the first record shows (x 20) vs open and the first record", openOurs, openRaw, 1.5);
-    std::printf("(the same against a raw open that reads the table's columns first: %.2f x, raw %.3f ms)\n",
-                openOurs / openDescribed, openDescribed);
-    report("2000 moves to the next record, boxes filled, vs prepared fetches by id", moveOurs, moveRaw, 1.3);
+    report("refresh until the first record shows (x 20) vs open and the first record", openOurs,
+           openRaw, 1.5);
+    std::printf(
+        "(the same against a raw open that reads the table's columns first: %.2f x, raw %.3f ms)\n",
+        openOurs / openDescribed, openDescribed);
+    report("2000 moves to the next record, boxes filled, vs prepared fetches by id", moveOurs,
+           moveRaw, 1.3);
     return 0;
 }

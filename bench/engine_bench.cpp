@@ -60,9 +60,13 @@ double bestMs(const std::function<void()> &work, int rounds = Rounds)
 // Ours and raw alternate round by round, so that a busy machine slows both alike.
 // prepare runs untimed before each round.
 // between runs untimed after the first side of each round.
-void measure(const char *name, const std::function<void()> &ours, const std::function<void()> &raw,
-             const std::function<void()> &prepare = {}, double target = 1.3,
-             const std::function<void()> &between = {}, int rounds = Rounds);
+void measure(const char *name,
+             const std::function<void()> &ours,
+             const std::function<void()> &raw,
+             const std::function<void()> &prepare = {},
+             double target = 1.3,
+             const std::function<void()> &between = {},
+             int rounds = Rounds);
 
 [[noreturn]] void fail(const char *what)
 {
@@ -83,7 +87,8 @@ std::vector<Figure> figures;
 void report(const char *name, double ours, double raw, double target)
 {
     figures.push_back({name, ours, raw, target});
-    std::printf("%s: %.2f x (ours %.3f ms, raw %.3f ms; target %.1f)\n", name, ours / raw, ours, raw, target);
+    std::printf("%s: %.2f x (ours %.3f ms, raw %.3f ms; target %.1f)\n", name, ours / raw, ours,
+                raw, target);
     std::fflush(stdout);
 }
 
@@ -104,7 +109,6 @@ std::vector<qint64> rawIds(sqlite3 *db, const char *sql)
     return ids;
 }
 
-
 void fill(const QString &path)
 {
     Database::create(path, Database::GeneralCollatingOrder);
@@ -112,8 +116,10 @@ void fill(const QString &path)
         Database db = Database::open(path);
         TableDef people;
         people.name = "People";
-        people.fields = {{"ID", Long, 4, AutoIncrement | Updatable}, {"Name", Text, 30, Updatable},
-                         {"Price", Currency, 8, Updatable}, {"Born", Date, 8, Updatable}};
+        people.fields = {{"ID", Long, 4, AutoIncrement | Updatable},
+                         {"Name", Text, 30, Updatable},
+                         {"Price", Currency, 8, Updatable},
+                         {"Born", Date, 8, Updatable}};
         people.indexes = {{"Name", "Name"}, {"Born", "Born"}};
         db.createTable(people);
     }
@@ -128,8 +134,8 @@ void fill(const QString &path)
                       bench::Surnames[random.bounded(bench::SurnameCount)],
                       bench::Forenames[random.bounded(bench::ForenameCount)]);
         char born[16];
-        std::snprintf(born, sizeof born, "%04d-%02d-%02d", 1920 + random.bounded(85), 1 + random.bounded(12),
-                      1 + random.bounded(28));
+        std::snprintf(born, sizeof born, "%04d-%02d-%02d", 1920 + random.bounded(85),
+                      1 + random.bounded(12), 1 + random.bounded(28));
         sqlite3_bind_text(insert, 1, name, -1, SQLITE_TRANSIENT);
         sqlite3_bind_double(insert, 2, double(random.bounded(10000000)) / 100.0);
         sqlite3_bind_text(insert, 3, born, -1, SQLITE_TRANSIENT);
@@ -141,8 +147,12 @@ void fill(const QString &path)
     sqlite3_close(db);
 }
 
-void measure(const char *name, const std::function<void()> &ours, const std::function<void()> &raw,
-             const std::function<void()> &prepare, double target, const std::function<void()> &between,
+void measure(const char *name,
+             const std::function<void()> &ours,
+             const std::function<void()> &raw,
+             const std::function<void()> &prepare,
+             double target,
+             const std::function<void()> &between,
              int rounds)
 {
     double bestOurs = 1e300;
@@ -203,9 +213,13 @@ int main(int argc, char **argv)
         // Opening a record set on the table and reading its keyset of a million ids whole
         // (the set reads them in slices; the count needs all of them).
         {
-            measure("open table record set vs reading all ids",
-                    [&] { Recordset set = db.openRecordset("People"); (void)set.recordCount(); },
-                    [&] { rawIds(raw, "SELECT rowid FROM People ORDER BY rowid"); });
+            measure(
+                "open table record set vs reading all ids",
+                [&] {
+                    Recordset set = db.openRecordset("People");
+                    (void)set.recordCount();
+                },
+                [&] { rawIds(raw, "SELECT rowid FROM People ORDER BY rowid"); });
         }
 
         // Random record reads: the record set moves to positions drawn with a fixed seed
@@ -226,7 +240,8 @@ int main(int argc, char **argv)
                         (void)set.value(f);
                 }
             };
-            sqlite3_stmt *fetch = prepare(raw, "SELECT ID, Name, Price, Born FROM People WHERE rowid = ?");
+            sqlite3_stmt *fetch
+                = prepare(raw, "SELECT ID, Name, Price, Born FROM People WHERE rowid = ?");
             const auto rawWork = [&] {
                 for (int p : positions) {
                     sqlite3_bind_int64(fetch, 1, all[size_t(p)]);
@@ -256,8 +271,10 @@ int main(int argc, char **argv)
                     set.moveFirst();
                 }
             };
-            sqlite3_stmt *last = prepare(raw, "SELECT ID, Name, Price, Born FROM People ORDER BY rowid DESC LIMIT 1");
-            sqlite3_stmt *first = prepare(raw, "SELECT ID, Name, Price, Born FROM People ORDER BY rowid LIMIT 1");
+            sqlite3_stmt *last = prepare(
+                raw, "SELECT ID, Name, Price, Born FROM People ORDER BY rowid DESC LIMIT 1");
+            sqlite3_stmt *first
+                = prepare(raw, "SELECT ID, Name, Price, Born FROM People ORDER BY rowid LIMIT 1");
             const auto rawWork = [&] {
                 for (int i = 0; i < Repeats; ++i) {
                     for (sqlite3_stmt *s : {last, first}) {
@@ -274,29 +291,43 @@ int main(int argc, char **argv)
 
         // Look-ups: our pattern functions (with the index condition for a prefix) against
         // SQLite's own ASCII-only LIKE on the same file and index.
-        measure("look-up 'Sm*' (indexed) vs native LIKE",
-                [&] { Recordset set = db.openRecordset("SELECT * FROM People WHERE Name LIKE 'Sm*'"); (void)set.recordCount(); },
-                [&] { rawIds(raw, "SELECT rowid FROM People WHERE Name LIKE 'Sm%' ORDER BY rowid"); });
-        measure("look-up '*ab*' vs native LIKE",
-                [&] { Recordset set = db.openRecordset("SELECT * FROM People WHERE Name LIKE '*ab*'"); (void)set.recordCount(); },
-                [&] { rawIds(raw, "SELECT rowid FROM People WHERE Name LIKE '%ab%' ORDER BY rowid"); });
+        measure(
+            "look-up 'Sm*' (indexed) vs native LIKE",
+            [&] {
+                Recordset set = db.openRecordset("SELECT * FROM People WHERE Name LIKE 'Sm*'");
+                (void)set.recordCount();
+            },
+            [&] { rawIds(raw, "SELECT rowid FROM People WHERE Name LIKE 'Sm%' ORDER BY rowid"); });
+        measure(
+            "look-up '*ab*' vs native LIKE",
+            [&] {
+                Recordset set = db.openRecordset("SELECT * FROM People WHERE Name LIKE '*ab*'");
+                (void)set.recordCount();
+            },
+            [&] { rawIds(raw, "SELECT rowid FROM People WHERE Name LIKE '%ab%' ORDER BY rowid"); });
 
         // A date range on the index on Born: the comparison's test that a value is a date
         // (another tool's '15/01/2024' must not match) leaves the index search in place.
         {
-            const QString range = "SELECT * FROM People WHERE Born > '1/1/1950' AND Born < '1/1/1951'";
-            sqlite3_stmt *plan = prepare(raw, "EXPLAIN QUERY PLAN SELECT rowid FROM People WHERE Born > "
-                                              "'1950-01-01' AND Born < '1951-01-01' ORDER BY rowid");
+            const QString range
+                = "SELECT * FROM People WHERE Born > '1/1/1950' AND Born < '1/1/1951'";
+            sqlite3_stmt *plan = prepare(raw,
+                                         "EXPLAIN QUERY PLAN SELECT rowid FROM People WHERE Born > "
+                                         "'1950-01-01' AND Born < '1951-01-01' ORDER BY rowid");
             bool rawIndexed = false;
             while (sqlite3_step(plan) == SQLITE_ROW)
                 rawIndexed = rawIndexed
-                    || QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(plan, 3))).contains(" INDEX ");
+                    || QString::fromUtf8(
+                           reinterpret_cast<const char *>(sqlite3_column_text(plan, 3)))
+                           .contains(" INDEX ");
             sqlite3_finalize(plan);
             // The record set's own plan, as it asks SQLite when it opens.
             sqlite3 *mine = static_cast<sqlite::FileConnection &>(*db.connection()).handle();
-            const auto translated = sqlite::translateSelect(range, [&](const QString &t) { return db.tableDef(t); });
-            sqlite::SqliteStatement ours(mine, "EXPLAIN QUERY PLAN SELECT rowid FROM People WHERE (" + translated.whereSql
-                                                   + ") ORDER BY rowid");
+            const auto translated
+                = sqlite::translateSelect(range, [&](const QString &t) { return db.tableDef(t); });
+            sqlite::SqliteStatement ours(mine,
+                                         "EXPLAIN QUERY PLAN SELECT rowid FROM People WHERE ("
+                                             + translated.whereSql + ") ORDER BY rowid");
             ours.bindAll(translated.params);
             bool oursIndexed = false;
             while (ours.step())
@@ -307,10 +338,22 @@ int main(int argc, char **argv)
             if (oursIndexed != rawIndexed)
                 fail("the date range's plan differs from the raw one's");
             int matches = 0;
-            measure("look-up Born in 1950 (indexed) vs native range",
-                    [&] { Recordset set = db.openRecordset(range); matches = set.recordCount(); },
-                    [&] { rawIds(raw, "SELECT rowid FROM People WHERE Born > '1950-01-01' AND Born < '1951-01-01' ORDER BY rowid"); });
-            if (matches != int(rawIds(raw, "SELECT rowid FROM People WHERE Born > '1950-01-01' AND Born < '1951-01-01'").size()))
+            measure(
+                "look-up Born in 1950 (indexed) vs native range",
+                [&] {
+                    Recordset set = db.openRecordset(range);
+                    matches = set.recordCount();
+                },
+                [&] {
+                    rawIds(raw,
+                           "SELECT rowid FROM People WHERE Born > '1950-01-01' AND Born < "
+                           "'1951-01-01' ORDER BY rowid");
+                });
+            if (matches
+                != int(rawIds(raw,
+                              "SELECT rowid FROM People WHERE Born > '1950-01-01' AND Born < "
+                              "'1951-01-01'")
+                           .size()))
                 fail("the date range found another number of records");
         }
 
@@ -334,7 +377,8 @@ int main(int argc, char **argv)
             const auto boxesShow = [&](int position) {
                 expected.setAbsolutePosition(position);
                 for (int i = 0; i < shown; ++i)
-                    if (window.Text1[size_t(i)]->text() != expected.text(state.FieldNames[size_t(i)]))
+                    if (window.Text1[size_t(i)]->text()
+                        != expected.text(state.FieldNames[size_t(i)]))
                         return false;
                 return true;
             };
@@ -343,7 +387,8 @@ int main(int argc, char **argv)
             // connection, which opens the file and the keyset and shows the first record.
             // Raw: opening the file, reading its first record and setting the four texts
             // into the same boxes, the least a program showing the first record does.
-            sqlite3_stmt *first = prepare(raw, "SELECT ID, Name, Price, Born FROM People WHERE rowid = ?");
+            sqlite3_stmt *first
+                = prepare(raw, "SELECT ID, Name, Price, Born FROM People WHERE rowid = ?");
             measure(
                 "record window bound until the first record shows vs open and the first record",
                 [&] {
@@ -353,8 +398,11 @@ int main(int argc, char **argv)
                 },
                 [&] {
                     sqlite3 *fresh = nullptr;
-                    check(sqlite3_open_v2(path.toUtf8().constData(), &fresh, SQLITE_OPEN_READWRITE, nullptr), fresh);
-                    sqlite3_stmt *head = prepare(fresh, "SELECT ID, Name, Price, Born FROM People ORDER BY rowid LIMIT 1");
+                    check(sqlite3_open_v2(path.toUtf8().constData(), &fresh, SQLITE_OPEN_READWRITE,
+                                          nullptr),
+                          fresh);
+                    sqlite3_stmt *head = prepare(
+                        fresh, "SELECT ID, Name, Price, Born FROM People ORDER BY rowid LIMIT 1");
                     if (sqlite3_step(head) == SQLITE_ROW)
                         for (int c = 0; c < 4; ++c)
                             window.Text1[size_t(c)]->setText(QString::fromUtf8(
@@ -377,7 +425,8 @@ int main(int argc, char **argv)
             auto *next = window.Data1->findChild<QToolButton *>("nextRecord");
             if (!next || !next->isEnabled())
                 fail("the navigation bar has no enabled Next button");
-            const std::vector<qint64> ids = rawIds(raw, "SELECT rowid FROM People ORDER BY rowid LIMIT 5001");
+            const std::vector<qint64> ids
+                = rawIds(raw, "SELECT rowid FROM People ORDER BY rowid LIMIT 5001");
             bool moved = false;
             measure(
                 "navigation-bar Next (5000 moves) vs as many prepared fetches by id",
@@ -436,7 +485,8 @@ int main(int argc, char **argv)
             // The raw side finds the next record in one statement, as a program that knows
             // nothing was deleted in between would not: the least work that shows it.
             sqlite3_stmt *fetch = prepare(
-                raw, "SELECT ID, Name, Price, Born FROM People WHERE rowid > ? ORDER BY rowid LIMIT 1");
+                raw,
+                "SELECT ID, Name, Price, Born FROM People WHERE rowid > ? ORDER BY rowid LIMIT 1");
             measure(
                 "Next over 50000 records deleted elsewhere vs one fetch of the next record",
                 [&] {
@@ -446,7 +496,8 @@ int main(int argc, char **argv)
                 },
                 [&] {
                     sqlite3_bind_int64(fetch, 1, block.front() - 1);
-                    if (sqlite3_step(fetch) != SQLITE_ROW || sqlite3_column_int64(fetch, 0) != expected)
+                    if (sqlite3_step(fetch) != SQLITE_ROW
+                        || sqlite3_column_int64(fetch, 0) != expected)
                         fail("the raw fetch did not reach the record after the deleted ones");
                     for (int c = 0; c < 4; ++c)
                         (void)sqlite3_column_text(fetch, c);
@@ -477,12 +528,14 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const auto worst = std::max_element(figures.begin(), figures.end(), [](const Figure &a, const Figure &b) {
-        return a.ours / a.raw < b.ours / b.raw;
-    });
+    const auto worst
+        = std::max_element(figures.begin(), figures.end(), [](const Figure &a, const Figure &b) {
+              return a.ours / a.raw < b.ours / b.raw;
+          });
     const auto missed = std::count_if(figures.begin(), figures.end(),
                                       [](const Figure &f) { return f.ours / f.raw > f.target; });
     std::printf("worst ratio: %.2f x (%s; target %.1f); %d of %d figures over their target\n",
-                worst->ours / worst->raw, worst->name, worst->target, int(missed), int(figures.size()));
+                worst->ours / worst->raw, worst->name, worst->target, int(missed),
+                int(figures.size()));
     return 0;
 }

@@ -4,8 +4,9 @@
 //   raw:   the lazy model and a QTableView of the same size, heading row and cell sizes,
 //          shown and painted
 // Then a million repeated column widths (the raw view sets a width only when it differs)
-// and a scroll to the last row, each against the same on the raw view. Times are the best of several rounds, alternating; memory is the
-// heap a shown grid holds. Ratios of ours to raw; see README.md for the targets.
+// and a scroll to the last row, each against the same on the raw view. Times are the best of
+// several rounds, alternating; memory is the heap a shown grid holds. Ratios of ours to raw; see
+// README.md for the targets.
 #include "platform/controls/Grid.h"
 
 #include "BenchSupport.h"
@@ -27,14 +28,23 @@ constexpr int kRows = 1000000;
 constexpr int kCols = 3;
 constexpr int kRounds = 5;
 
-QString cellText(int row, int col) { return QStringLiteral("record %1 field %2").arg(row).arg(col); }
+QString cellText(int row, int col)
+{
+    return QStringLiteral("record %1 field %2").arg(row).arg(col);
+}
 
 // Row 0 is the heading, as the grid's fixed row.
 class LazyModel : public QAbstractTableModel
 {
 public:
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kRows; }
-    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kCols; }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : kRows;
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : kCols;
+    }
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (role != Qt::DisplayRole)
@@ -85,7 +95,8 @@ double ms(const std::function<void()> &work)
 
 void report(const char *name, double ours, double raw, double target)
 {
-    std::printf("%s: %.2f x (grid %.3f ms, raw view %.3f ms; target %.1f)\n", name, ours / raw, ours, raw, target);
+    std::printf("%s: %.2f x (grid %.3f ms, raw view %.3f ms; target %.1f)\n", name, ours / raw,
+                ours, raw, target);
 }
 
 } // namespace
@@ -116,22 +127,22 @@ int main(int argc, char **argv)
             if (ours) {
                 std::unique_ptr<Grid> grid;
                 shownOurs = std::min(shownOurs, ms([&] {
-                    grid = makeGrid();
-                    grid->resize(800, 600);
-                    grid->show();
-                    grid->viewport()->repaint();
-                }));
+                                         grid = makeGrid();
+                                         grid->resize(800, 600);
+                                         grid->show();
+                                         grid->viewport()->repaint();
+                                     }));
                 heapOurs = std::max(heapOurs, bench::heapInUse() - before);
                 // A preview sets each column's width once per record: a million repeats.
                 widthsOurs = std::min(widthsOurs, ms([&] {
-                    for (int r = 0; r < kRows; ++r)
-                        for (int c = 0; c < kCols; ++c)
-                            grid->setColWidth(c, 1080);
-                }));
+                                          for (int r = 0; r < kRows; ++r)
+                                              for (int c = 0; c < kCols; ++c)
+                                                  grid->setColWidth(c, 1080);
+                                      }));
                 scrollOurs = std::min(scrollOurs, ms([&] {
-                    grid->scrollToBottom();
-                    grid->viewport()->repaint();
-                }));
+                                          grid->scrollToBottom();
+                                          grid->viewport()->repaint();
+                                      }));
                 if (grid->textMatrix(kRows, 1) != cellText(kRows, 1)) {
                     std::fprintf(stderr, "the grid's last row holds another text\n");
                     return 1;
@@ -139,31 +150,32 @@ int main(int argc, char **argv)
             } else {
                 std::unique_ptr<RawView> raw;
                 shownRaw = std::min(shownRaw, ms([&] {
-                    raw = std::make_unique<RawView>();
-                    raw->view.resize(800, 600);
-                    raw->view.show();
-                    raw->view.viewport()->repaint();
-                }));
+                                        raw = std::make_unique<RawView>();
+                                        raw->view.resize(800, 600);
+                                        raw->view.show();
+                                        raw->view.viewport()->repaint();
+                                    }));
                 heapRaw = std::max(heapRaw, bench::heapInUse() - before);
                 // The same width in pixels (1080 twips at 96 dpi), set only when it differs:
                 // what makes a repeat cost nothing.
                 widthsRaw = std::min(widthsRaw, ms([&] {
-                    for (int r = 0; r < kRows; ++r)
-                        for (int c = 0; c < kCols; ++c)
-                            if (raw->view.columnWidth(c) != 72)
-                                raw->view.setColumnWidth(c, 72);
-                }));
+                                         for (int r = 0; r < kRows; ++r)
+                                             for (int c = 0; c < kCols; ++c)
+                                                 if (raw->view.columnWidth(c) != 72)
+                                                     raw->view.setColumnWidth(c, 72);
+                                     }));
                 scrollRaw = std::min(scrollRaw, ms([&] {
-                    raw->view.scrollToBottom();
-                    raw->view.viewport()->repaint();
-                }));
+                                         raw->view.scrollToBottom();
+                                         raw->view.viewport()->repaint();
+                                     }));
             }
         }
     }
     report("1000000 rows shown, first screen painted", shownOurs, shownRaw, 1.5);
     report("3,000,000 repeated column widths", widthsOurs, widthsRaw, 1.5);
     report("scroll to the last row and paint", scrollOurs, scrollRaw, 1.5);
-    std::printf("heap of a shown grid: %.1f KB (raw view %.1f KB; ratio %.2f, target 1.5)\n", double(heapOurs) / 1024,
-                double(heapRaw) / 1024, double(heapOurs) / double(std::max<size_t>(heapRaw, 1)));
+    std::printf("heap of a shown grid: %.1f KB (raw view %.1f KB; ratio %.2f, target 1.5)\n",
+                double(heapOurs) / 1024, double(heapRaw) / 1024,
+                double(heapOurs) / double(std::max<size_t>(heapRaw, 1)));
     return 0;
 }

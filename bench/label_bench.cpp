@@ -39,9 +39,9 @@
 using namespace engine;
 
 namespace {
+using bench::a4;
 using bench::check;
 using bench::heapInUse;
-using bench::a4;
 constexpr int Labels = 30000;
 constexpr int Pages = 1000;
 constexpr int Rounds = 3;

@@ -40,9 +40,9 @@
 using namespace engine;
 
 namespace {
+using bench::a4;
 using bench::check;
 using bench::heapInUse;
-using bench::a4;
 constexpr int PrintRecords = 100000;
 constexpr int PreviewRecords = 1000000;
 constexpr int Rounds = 3;

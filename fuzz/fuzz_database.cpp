@@ -34,20 +34,24 @@ QList<TableDef> readSchema(sqlite3 *db)
 {
     QList<TableDef> tables;
     sqlite3_stmt *names = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table' LIMIT 8", -1, &names, nullptr)
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table' LIMIT 8", -1,
+                           &names, nullptr)
         != SQLITE_OK)
         return tables;
     while (sqlite3_step(names) == SQLITE_ROW && tables.size() < MaxTables) {
         TableDef table;
         table.name = columnText(names, 0);
         sqlite3_stmt *info = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_xinfo(?)", -1, &info, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_xinfo(?)", -1, &info,
+                               nullptr)
+            != SQLITE_OK)
             continue;
         const QByteArray name = table.name.toUtf8();
         sqlite3_bind_text(info, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
         while (sqlite3_step(info) == SQLITE_ROW) {
             const QString type = columnText(info, 1);
-            const bool alias = sqlite3_column_int(info, 2) == 1 && type.compare("INTEGER", Qt::CaseInsensitive) == 0;
+            const bool alias = sqlite3_column_int(info, 2) == 1
+                && type.compare("INTEGER", Qt::CaseInsensitive) == 0;
             table.fields << sqlite::schema::fieldFromColumn(columnText(info, 0), type, alias);
         }
         sqlite3_finalize(info);
@@ -65,7 +69,8 @@ void runLookups(sqlite3 *db, const QList<TableDef> &tables)
         for (const FieldDef &field : table.fields) {
             if (field.name.contains(u']'))
                 continue;
-            const QString statement = QStringLiteral("SELECT * FROM [%1] WHERE [%2] LIKE '*a?#*' Or [%2] > '1' Or [%2] NOT LIKE 'S*'")
+            const QString statement = QStringLiteral("SELECT * FROM [%1] WHERE [%2] LIKE '*a?#*' "
+                                                     "Or [%2] > '1' Or [%2] NOT LIKE 'S*'")
                                           .arg(table.name, field.name);
             sqlite::TranslatedStatement t;
             try {
@@ -73,22 +78,22 @@ void runLookups(sqlite3 *db, const QList<TableDef> &tables)
             } catch (const EngineError &) {
                 continue;
             }
-            const QByteArray sql = "SELECT rowid FROM " + sqlite::schema::quote(t.table).toUtf8() + " WHERE ("
-                + t.whereSql.toUtf8() + ") LIMIT 200";
+            const QByteArray sql = "SELECT rowid FROM " + sqlite::schema::quote(t.table).toUtf8()
+                + " WHERE (" + t.whereSql.toUtf8() + ") LIMIT 200";
             sqlite3_stmt *stmt = nullptr;
             if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
                 continue; // a damaged schema, or a table without rowid
             for (int i = 0; i < t.params.size(); ++i) {
                 const QVariant &p = t.params[i];
                 if (p.typeId() == QMetaType::QString)
-                    sqlite3_bind_text(stmt, i + 1, p.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+                    sqlite3_bind_text(stmt, i + 1, p.toString().toUtf8().constData(), -1,
+                                      SQLITE_TRANSIENT);
                 else if (p.typeId() == QMetaType::Double)
                     sqlite3_bind_double(stmt, i + 1, p.toDouble());
                 else if (!p.isNull())
                     sqlite3_bind_int64(stmt, i + 1, p.toLongLong());
             }
-            while (sqlite3_step(stmt) == SQLITE_ROW) {
-            }
+            while (sqlite3_step(stmt) == SQLITE_ROW) { }
             sqlite3_finalize(stmt);
         }
     }
@@ -106,15 +111,18 @@ void fuzzDeserialized(const uint8_t *data, size_t size)
     auto *buffer = static_cast<unsigned char *>(sqlite3_malloc64(size));
     if (buffer && size)
         memcpy(buffer, data, size);
-    if (buffer && sqlite3_deserialize(db, "main", buffer, sqlite3_int64(size), sqlite3_int64(size),
-                                      SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) == SQLITE_OK)
+    if (buffer
+        && sqlite3_deserialize(db, "main", buffer, sqlite3_int64(size), sqlite3_int64(size),
+                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY)
+            == SQLITE_OK)
         runLookups(db, readSchema(db));
     sqlite3_close(db);
 }
 
 void fuzzFile(const uint8_t *data, size_t size)
 {
-    static const QString path = QDir::tempPath() + QStringLiteral("/fuzz_database_%1.Mdb").arg(getpid());
+    static const QString path
+        = QDir::tempPath() + QStringLiteral("/fuzz_database_%1.Mdb").arg(getpid());
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -139,11 +147,9 @@ void fuzzFile(const uint8_t *data, size_t size)
                     if (set.hasCurrent())
                         (void)set.text(set.fields().value(0).name);
                 }
-            } catch (const EngineError &) {
-            }
+            } catch (const EngineError &) { }
         }
-    } catch (const EngineError &) {
-    }
+    } catch (const EngineError &) { }
     QFile::remove(path);
 }
 

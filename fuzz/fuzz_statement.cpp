@@ -32,7 +32,8 @@ sqlite3 *database()
                      "CREATE INDEX People_Name ON People (Name);"
                      "INSERT INTO People VALUES (1, 'Smith', 12.5, '1955-03-01', 3, 'Leeds', 1),"
                      " (2, 'Äbel', 0.0001, '1970-05-05 10:30:00', -4, NULL, 0),"
-                     " (3, NULL, NULL, NULL, NULL, NULL, NULL), (4, '50% off', 1e10, 'junk', 'x', X'00ff', 2.5);",
+                     " (3, NULL, NULL, NULL, NULL, NULL, NULL), (4, '50% off', 1e10, 'junk', 'x', "
+                     "X'00ff', 2.5);",
                      nullptr, nullptr, nullptr);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         return d;
@@ -44,9 +45,9 @@ TableDef people()
 {
     TableDef t;
     t.name = "People";
-    t.fields = {{"ID", Long, 4, AutoIncrement}, {"Name", Text, 30, Updatable},
+    t.fields = {{"ID", Long, 4, AutoIncrement},    {"Name", Text, 30, Updatable},
                 {"Price", Currency, 8, Updatable}, {"Born", Date, 8, Updatable},
-                {"Qty", Integer, 2, Updatable}, {"Home Town", Memo, 0, Updatable},
+                {"Qty", Integer, 2, Updatable},    {"Home Town", Memo, 0, Updatable},
                 {"Ok", Boolean, 1, Updatable}};
     return t;
 }
@@ -63,17 +64,18 @@ void runStatement(const QString &text)
     } catch (const EngineError &) {
         return;
     }
-    const QString sql = "SELECT rowid FROM \"" + t.table + "\" WHERE (" + t.whereSql + ") ORDER BY rowid";
+    const QString sql
+        = "SELECT rowid FROM \"" + t.table + "\" WHERE (" + t.whereSql + ") ORDER BY rowid";
     try {
         sqlite::SqliteStatement stmt(database(), sql);
         if (stmt.parameterCount() != t.params.size())
             abort();
         stmt.bindAll(t.params);
-        while (stmt.step()) {
-        }
+        while (stmt.step()) { }
     } catch (const EngineError &error) {
         // The translator refused nothing, so SQLite must take what it produced.
-        fprintf(stderr, "translated SQL fails: %s\n%s\n", qPrintable(error.text()), qPrintable(sql));
+        fprintf(stderr, "translated SQL fails: %s\n%s\n", qPrintable(error.text()),
+                qPrintable(sql));
         abort();
     }
 }
@@ -88,14 +90,16 @@ void checkPrefix(const char *data, size_t size)
     const char *value = nul + 1;
     const int length = int(size - size_t(nul - data) - 1);
     const QByteArray prefix = pattern.literalPrefix().toLatin1();
-    const bool begins = prefix.size() <= length && qstrnicmp(prefix.constData(), value, size_t(prefix.size())) == 0;
+    const bool begins = prefix.size() <= length
+        && qstrnicmp(prefix.constData(), value, size_t(prefix.size())) == 0;
     if (pattern.prefixDecides() && begins != pattern.matches(value, length)) {
         fprintf(stderr, "index prefix alone is not exact\n");
         abort();
     }
     if (!pattern.matches(value, length))
         return;
-    if (prefix.size() > length || qstrnicmp(prefix.constData(), value, size_t(prefix.size())) != 0) {
+    if (prefix.size() > length
+        || qstrnicmp(prefix.constData(), value, size_t(prefix.size())) != 0) {
         fprintf(stderr, "match outside the index prefix\n");
         abort();
     }

@@ -26,13 +26,14 @@
 #include <QMenu>
 
 namespace {
-using parts::LightYellow;
 using parts::Blue;
 using parts::DarkRed;
+using parts::LightYellow;
 using parts::White;
 } // namespace
 
-ChooseDB::ChooseDB() : Form(Kind::Child)
+ChooseDB::ChooseDB()
+    : Form(Kind::Child)
 {
     setObjectName(QStringLiteral("ChooseDB"));
     setCaption(QStringLiteral("Choose DataBase"));
@@ -83,18 +84,20 @@ ChooseDB::ChooseDB() : Form(Kind::Child)
 
     CurrentPlace &place = CurrentPlace::instance();
     // The file list always shows the folder a picked name is opened from.
-    connect(&place, &CurrentPlace::directoryChanged, this, [this](const QString &path) { File1->setPath(path); });
+    connect(&place, &CurrentPlace::directoryChanged, this,
+            [this](const QString &path) { File1->setPath(path); });
     connect(&place, &CurrentPlace::databaseCreated, this, [this] { refreshFiles(); });
     connect(&place, &CurrentPlace::tableCreated, this, [this](const QString &path) {
         if (path == m_listedDatabase)
             runCommand([this] { listTables(); });
     });
-    connect(&place, &CurrentPlace::tableDeleted, this, [this](const QString &path, const QString &table) {
-        if (path != m_listedDatabase)
-            return;
-        for (QListWidgetItem *item : List1->findItems(table, Qt::MatchExactly))
-            delete item;
-    });
+    connect(&place, &CurrentPlace::tableDeleted, this,
+            [this](const QString &path, const QString &table) {
+                if (path != m_listedDatabase)
+                    return;
+                for (QListWidgetItem *item : List1->findItems(table, Qt::MatchExactly))
+                    delete item;
+            });
     // Another window made another database current: these tables are no longer its
     // tables. A server database has no entry in the file list: its tables show at once.
     connect(&place, &CurrentPlace::databaseChanged, this, [this](const QString &path) {
@@ -182,11 +185,13 @@ void ChooseDB::openFile(const QString &path)
 
 void ChooseDB::listTables(bool keepPick)
 {
-    const QString selected = keepPick && List1->currentItem() ? List1->currentItem()->text() : QString();
+    const QString selected
+        = keepPick && List1->currentItem() ? List1->currentItem()->text() : QString();
     QStringList names;
     try {
         // The chooser's own connection when it has the file open; no second open for the names.
-        const engine::Database database = Data1->hasDatabase() && Data1->databaseName() == m_listedDatabase
+        const engine::Database database
+            = Data1->hasDatabase() && Data1->databaseName() == m_listedDatabase
             ? Data1->database()
             : engine::Database::open(m_listedDatabase, engine::Database::Access::ReadOnly);
         names = database.userTableNames();
@@ -228,7 +233,8 @@ void ChooseDB::sizeEntries()
 
 bool ChooseDB::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == List1 && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+    if (watched == List1
+        && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
         sizeEntries(); // the sizes held were those of the old font or style
     return Form::eventFilter(watched, event);
 }

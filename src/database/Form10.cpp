@@ -26,8 +26,8 @@
 #include <QTimer>
 
 namespace {
-using parts::LightYellow;
 using parts::Blue;
+using parts::LightYellow;
 using parts::Red;
 
 QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int left)
@@ -59,15 +59,16 @@ void fitWholeRows(QListWidget *list, int rows)
 qint16 typeCode(const QString &typeName)
 {
     static const QHash<QString, qint16> codes = {
-        {QStringLiteral("Integer"), engine::Integer}, {QStringLiteral("Long"), engine::Long},
+        {QStringLiteral("Integer"), engine::Integer},   {QStringLiteral("Long"), engine::Long},
         {QStringLiteral("Currency"), engine::Currency}, {QStringLiteral("Single"), engine::Single},
-        {QStringLiteral("Date"), engine::Date},       {QStringLiteral("Text"), engine::Text},
+        {QStringLiteral("Date"), engine::Date},         {QStringLiteral("Text"), engine::Text},
     };
     return codes.value(typeName, engine::Text);
 }
 } // namespace
 
-Form10::Form10() : Form(Kind::Child)
+Form10::Form10()
+    : Form(Kind::Child)
 {
     setObjectName(QStringLiteral("Form10"));
     setCaption(QStringLiteral("Define Table"));
@@ -77,10 +78,12 @@ Form10::Form10() : Form(Kind::Child)
     resizeTwips(7125, 4035);
     moveTwips(1515, 1770);
 
-    Label2 = parts::label(this, "Label2", QStringLiteral("Table Definition"), 2640, 120, 1695, 255, Red);
+    Label2 = parts::label(this, "Label2", QStringLiteral("Table Definition"), 2640, 120, 1695, 255,
+                          Red);
     Label3 = parts::label(this, "Label3", QStringLiteral("Field Name"), 240, 600, 1455, 255, Blue);
     Label4 = parts::label(this, "Label4", QStringLiteral("Field Type"), 2040, 600, 1575, 255, Blue);
-    Label5 = parts::label(this, "Label5", QStringLiteral("Field Length"), 3840, 600, 1455, 255, Blue);
+    Label5
+        = parts::label(this, "Label5", QStringLiteral("Field Length"), 3840, 600, 1455, 255, Blue);
     Label6 = parts::label(this, "Label6", QStringLiteral("Indexed"), 5640, 600, 1215, 255, Blue);
 
     const QFont boxFont = parts::windowFont(9);
@@ -97,7 +100,7 @@ Form10::Form10() : Form(Kind::Child)
         list->setFont(listFont);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
     }
-    for (QWidget *w : std::initializer_list<QWidget *>{Text1, List2, Text2, List1})
+    for (QWidget *w : std::initializer_list<QWidget *> {Text1, List2, Text2, List1})
         w->hide();
 
     Grid1 = twips::make<Grid>(this, "Grid1", 1080, 1320, 4695, 1815);
@@ -171,7 +174,8 @@ bool Form10::eventFilter(QObject *watched, QEvent *event)
     if (watched == List1 && event->type() == QEvent::FocusOut) {
         // Leaving for another program or opening a menu is no leaving of the list.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !isUnloading())
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+            && !isUnloading())
             runCommand([this] { acceptField(); });
     }
     return Form::eventFilter(watched, event);
@@ -181,7 +185,7 @@ void Form10::addFields()
 {
     if (m_started)
         return;
-    for (QWidget *w : std::initializer_list<QWidget *>{Text1, List2, List1, Text2, Grid1})
+    for (QWidget *w : std::initializer_list<QWidget *> {Text1, List2, List1, Text2, Grid1})
         w->show();
     const int widths[4] = {1400, 1400, 700, 800};
     const char *headings[4] = {"Field Name", "Field Type", "Lenth", "Indexed"};
@@ -211,25 +215,32 @@ void Form10::acceptField()
     if (m_accepting)
         return;
     m_accepting = true;
-    const struct Reset { bool &flag; ~Reset() { flag = false; } } reset{m_accepting};
+    const struct Reset
+    {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset {m_accepting};
 
     if (Text1->text().isEmpty())
         return refuse(QStringLiteral("Must Name Field"), QStringLiteral("Unamed Field"), Text1);
     if (chosen(List2).isEmpty())
-        return refuse(QStringLiteral("Must Choose DataType"), QStringLiteral("No Data Type"), List2);
+        return refuse(QStringLiteral("Must Choose DataType"), QStringLiteral("No Data Type"),
+                      List2);
     if (Text2->text().isEmpty())
-        return refuse(QStringLiteral("Must Set Field Lenth"), QStringLiteral("No Lenth Set"), Text2);
+        return refuse(QStringLiteral("Must Set Field Lenth"), QStringLiteral("No Lenth Set"),
+                      Text2);
     if (m_fieldCount >= MaxFields)
-        return refuse(QStringLiteral("Maximum Number of Fields Reached"), QStringLiteral("Maxed Out !"),
-                      Command2);
+        return refuse(QStringLiteral("Maximum Number of Fields Reached"),
+                      QStringLiteral("Maxed Out !"), Command2);
 
     // A length the engine cannot keep is refused here, where the user can still mend it.
     const QString name = Text1->text();
     const QString typeName = chosen(List2);
     const std::optional<qint16> length = FieldLength(Text2->text());
     if (!length)
-        return refuse(QStringLiteral("The Length of field '%1' must be from -32768 to 32767").arg(name),
-                      QStringLiteral("Field Length"), Text2);
+        return refuse(
+            QStringLiteral("The Length of field '%1' must be from -32768 to 32767").arg(name),
+            QStringLiteral("Field Length"), Text2);
     if (typeName == QLatin1String("Text") && (*length < 1 || *length > 255))
         return refuse(QStringLiteral("The Length of field '%1' must be from 1 to 255").arg(name),
                       QStringLiteral("Field Length"), Text2);
@@ -250,8 +261,8 @@ void Form10::acceptField()
     Text2->clear();
 
     if (n == MaxFields)
-        return refuse(QStringLiteral("Maximum Number of Fields Reached"), QStringLiteral("Maxed Out !"),
-                      Command2);
+        return refuse(QStringLiteral("Maximum Number of Fields Reached"),
+                      QStringLiteral("Maxed Out !"), Command2);
     parts::focusIfShown(Text1);
 }
 
@@ -266,7 +277,10 @@ QString Form10::targetDatabase() const
     return m_database.isEmpty() ? appState().CurrentDatabase : m_database;
 }
 
-QString Form10::targetTable() const { return m_table.isEmpty() ? appState().CurrentTable : m_table; }
+QString Form10::targetTable() const
+{
+    return m_table.isEmpty() ? appState().CurrentTable : m_table;
+}
 
 void Form10::saveFields()
 {
@@ -275,11 +289,12 @@ void Form10::saveFields()
     engine::TableDef def;
     def.name = table;
     def.attributes = 0;
-    def.fields << engine::FieldDef{QStringLiteral("ID"), engine::Long, 4, engine::AutoIncrement};
+    def.fields << engine::FieldDef {QStringLiteral("ID"), engine::Long, 4, engine::AutoIncrement};
     for (int i = 1; i <= m_fieldCount; ++i) {
-        def.fields << engine::FieldDef{m_names[i], typeCode(m_typeNames[i]), m_lengths[i], engine::Updatable};
+        def.fields << engine::FieldDef {m_names[i], typeCode(m_typeNames[i]), m_lengths[i],
+                                        engine::Updatable};
         if (m_indexed[i] == QLatin1String("Yes"))
-            def.indexes << engine::IndexDef{m_names[i], m_names[i]};
+            def.indexes << engine::IndexDef {m_names[i], m_names[i]};
     }
     // One call: the table with all its fields and indexes, or nothing. A failure is
     // reported and the grid stays, so the user sees what was asked.
@@ -297,8 +312,8 @@ void Form10::saveFields()
     CurrentPlace::announceNewTable(database);
     Grid1->hide();
     // The system's own separator between database and table, as in its paths.
-    Text3->setText(QStringLiteral("   ") + CurrentPlace::displayName(database) + QDir::separator() + table
-                   + QStringLiteral("  Has been created !"));
+    Text3->setText(QStringLiteral("   ") + CurrentPlace::displayName(database) + QDir::separator()
+                   + table + QStringLiteral("  Has been created !"));
     Text3->setCursorPosition(0);
     GrowToShowText(*this, Text3);
     Text3->show();
@@ -316,7 +331,7 @@ bool Form10::mayDiscard()
         return true;
     return MsgBox(QStringLiteral("The fields are not saved. Close and lose them ?"),
                   MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, QStringLiteral("Define Table"))
-           == MsgBoxAnswer::Yes;
+        == MsgBoxAnswer::Yes;
 }
 
 void Form10::closeRequested()

@@ -27,9 +27,9 @@ public:
     QLabel *Label4 = nullptr;
     QLabel *Label5 = nullptr;
     QLabel *Label6 = nullptr;
-    QLineEdit *Text1 = nullptr;  // field name
+    QLineEdit *Text1 = nullptr; // field name
     QListWidget *List2 = nullptr; // field types
-    QLineEdit *Text2 = nullptr;  // field length
+    QLineEdit *Text2 = nullptr; // field length
     QListWidget *List1 = nullptr; // indexed: Yes, No
     Grid *Grid1 = nullptr;
     QLineEdit *Text3 = nullptr; // confirmation
@@ -70,11 +70,12 @@ private:
     QString m_table;
     bool m_saved = false;
     bool m_started = false;
-    bool m_accepting = false; // a message box or focus move of the acceptance must not start it again
+    bool m_accepting
+        = false; // a message box or focus move of the acceptance must not start it again
     int m_fieldCount = 0;
     // Positions 1 to 47; position 0 is the table's own "ID".
     std::array<QString, MaxFields + 1> m_names;
     std::array<QString, MaxFields + 1> m_typeNames;
-    std::array<qint16, MaxFields + 1> m_lengths{};
+    std::array<qint16, MaxFields + 1> m_lengths {};
     std::array<QString, MaxFields + 1> m_indexed;
 };

@@ -28,8 +28,8 @@
 #include <QMouseEvent>
 
 namespace {
-using parts::LightYellow;
 using parts::Blue;
+using parts::LightYellow;
 using parts::Red;
 
 SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, int left, int top)
@@ -47,7 +47,8 @@ SSCheck *makeCheck(QWidget *parent, const char *name, const char *caption, int l
 }
 } // namespace
 
-Form18::Form18() : Form(Kind::Child)
+Form18::Form18()
+    : Form(Kind::Child)
 {
     setObjectName(QStringLiteral("Form18"));
     setCaption(QStringLiteral("Create DataBase"));
@@ -56,15 +57,18 @@ Form18::Form18() : Form(Kind::Child)
     controlcolors::setBackColor(this, LightYellow);
     resizeTwips(6075, 3555);
 
-    Label1 = parts::label(this, "Label1", QStringLiteral("Current Data Directory :"), 240, 240, 2535, 255, Blue);
+    Label1 = parts::label(this, "Label1", QStringLiteral("Current Data Directory :"), 240, 240,
+                          2535, 255, Blue);
     Text1 = parts::textBox(this, "Text1", 3000, 120, 2175, 360, Red, LightYellow);
-    Label4 = parts::label(this, "Label4", QStringLiteral("Name for New DataBase:"), 240, 720, 2655, 255, Blue);
+    Label4 = parts::label(this, "Label4", QStringLiteral("Name for New DataBase:"), 240, 720, 2655,
+                          255, Blue);
     Label4->hide();
     Text2 = parts::textBox(this, "Text2", 3000, 600, 2655, 375, Red, LightYellow);
     Text2->hide();
     Command3D1 = makeButton(this, "Command3D1", "Create", 2520, 1320);
     Command3D1->hide();
-    Label2 = parts::label(this, "Label2", QStringLiteral("Define Table ?"), 2040, 1560, 2175, 255, Blue);
+    Label2 = parts::label(this, "Label2", QStringLiteral("Define Table ?"), 2040, 1560, 2175, 255,
+                          Blue);
     Label2->hide();
     // Wider than given, to the window's margin, and in small type with small icons: at
     // the given size only two folders showed, cut, above a scroll bar.
@@ -76,7 +80,8 @@ Form18::Form18() : Form(Kind::Child)
     Dir1->hide();
     Command3D2 = makeButton(this, "Command3D2", "Yes", 2400, 1800);
     Command3D2->hide();
-    Label3 = parts::label(this, "Label3", QStringLiteral("Do you wish to change this ?"), 1560, 2640, 3015, 255, Blue);
+    Label3 = parts::label(this, "Label3", QStringLiteral("Do you wish to change this ?"), 1560,
+                          2640, 3015, 255, Blue);
     Check3D1 = makeCheck(this, "Check3D1", "Yes", 1800);
     Check3D2 = makeCheck(this, "Check3D2", "No", 3240);
     Data1 = new DataControl(this);
@@ -91,7 +96,8 @@ Form18::Form18() : Form(Kind::Child)
         Text2->show();
         Text2->setFocus();
     });
-    connectCommand(Dir1, &DirList::entryClicked, this, [this](const QString &path) { changeDirectory(path); });
+    connectCommand(Dir1, &DirList::entryClicked, this,
+                   [this](const QString &path) { changeDirectory(path); });
     connectCommand(Command3D1, &SSCommand::clicked, this, [this] { create(); });
     connectCommand(Command3D2, &SSCommand::clicked, this, [this] { goOn(); });
     Text2->installEventFilter(this);
@@ -113,10 +119,11 @@ Form18::Form18() : Form(Kind::Child)
 
     buildMenu();
 
-    connect(&CurrentPlace::instance(), &CurrentPlace::directoryChanged, this, [this](const QString &path) {
-        Text1->setText(path);
-        Dir1->setPath(path);
-    });
+    connect(&CurrentPlace::instance(), &CurrentPlace::directoryChanged, this,
+            [this](const QString &path) {
+                Text1->setText(path);
+                Dir1->setPath(path);
+            });
 }
 
 void Form18::buildMenu()
@@ -144,13 +151,17 @@ void Form18::showEvent(QShowEvent *event)
     GrowToShowText(*this, Text2);
 }
 
-void Form18::load() { moveTwips(1500, 500); }
+void Form18::load()
+{
+    moveTwips(1500, 500);
+}
 
 bool Form18::eventFilter(QObject *watched, QEvent *event)
 {
     // A left click or double click in the name box processes the name typed there.
     if (watched == Text2
-        && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)
+        && (event->type() == QEvent::MouseButtonRelease
+            || event->type() == QEvent::MouseButtonDblClick)
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
         runCommand([this] { processName(); });
     return Form::eventFilter(watched, event);

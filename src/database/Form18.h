@@ -26,7 +26,7 @@ public:
     QLabel *Label4 = nullptr;
     QLineEdit *Text2 = nullptr; // the new name, then the path
     SSCommand *Command3D1 = nullptr; // Create
-    QLabel *Label2 = nullptr;        // "Define Table ?"
+    QLabel *Label2 = nullptr; // "Define Table ?"
     DirList *Dir1 = nullptr;
     SSCommand *Command3D2 = nullptr; // Yes
     QLabel *Label3 = nullptr;

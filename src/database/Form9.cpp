@@ -26,8 +26,8 @@
 #include <QPushButton>
 
 namespace {
-using parts::LightYellow;
 using parts::Blue;
+using parts::LightYellow;
 using parts::Red;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int top)
@@ -54,7 +54,8 @@ QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int
 using parts::focusIfShown;
 } // namespace
 
-Form9::Form9() : Form(Kind::Child)
+Form9::Form9()
+    : Form(Kind::Child)
 {
     setObjectName(QStringLiteral("Form9"));
     setCaption(QStringLiteral("Create Table"));
@@ -98,7 +99,8 @@ Form9::Form9() : Form(Kind::Child)
         File1->show();
         Dir1->hide();
     });
-    connectCommand(Dir1, &DirList::entryClicked, this, [this](const QString &path) { changeDirectory(path); });
+    connectCommand(Dir1, &DirList::entryClicked, this,
+                   [this](const QString &path) { changeDirectory(path); });
     connectCommand(File1, &FileList::fileClicked, this, [this] { pickFile(); });
     connectCommand(File1, &FileList::fileDoubleClicked, this, [this] { pickFile(); });
     connectCommand(File1, &FileList::clickedWithoutFile, this, [this] { noDatabaseFile(); });
@@ -111,17 +113,19 @@ Form9::Form9() : Form(Kind::Child)
 
     // The window stays loaded while other windows move the directory: its lists and
     // its directory box follow.
-    connect(&CurrentPlace::instance(), &CurrentPlace::directoryChanged, this, [this](const QString &path) {
-        Text1->setText(path);
-        Dir1->setPath(path);
-        File1->setPath(path);
-    });
+    connect(&CurrentPlace::instance(), &CurrentPlace::directoryChanged, this,
+            [this](const QString &path) {
+                Text1->setText(path);
+                Dir1->setPath(path);
+                File1->setPath(path);
+            });
     // The name step creates in CurrentDatabase: the box shows that file, whichever
     // window made it current.
-    connect(&CurrentPlace::instance(), &CurrentPlace::databaseChanged, this, [this](const QString &path) {
-        Text2->setText(CurrentPlace::displayName(path));
-        Text2->setToolTip(path);
-    });
+    connect(&CurrentPlace::instance(), &CurrentPlace::databaseChanged, this,
+            [this](const QString &path) {
+                Text2->setText(CurrentPlace::displayName(path));
+                Text2->setToolTip(path);
+            });
 }
 
 void Form9::buildMenu()
@@ -156,7 +160,8 @@ void Form9::showEvent(QShowEvent *event)
     if (!m_exited)
         return;
     m_exited = false;
-    for (QWidget *w : std::initializer_list<QWidget *>{Label3, Text1, Label4, Text2, Label7, Text3})
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {Label3, Text1, Label4, Text2, Label7, Text3})
         w->show();
 }
 
@@ -184,7 +189,8 @@ void Form9::pickFile()
 
 void Form9::noDatabaseFile()
 {
-    MsgBox(QStringLiteral("No DataBase Exists"), MsgBoxStyle::Notice, QStringLiteral("Non-Existant"));
+    MsgBox(QStringLiteral("No DataBase Exists"), MsgBoxStyle::Notice,
+           QStringLiteral("Non-Existant"));
     File1->hide();
     Label4->hide();
     Text2->hide();
@@ -217,7 +223,7 @@ void Form9::createTable()
 
 void Form9::exitWindow()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{Label3, Text1, Label4, Text2, Label7, Text3,
+    for (QWidget *w : std::initializer_list<QWidget *> {Label3, Text1, Label4, Text2, Label7, Text3,
                                                         Dir1, File1})
         w->hide();
     Text3->clear();

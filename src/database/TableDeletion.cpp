@@ -22,15 +22,16 @@ void RunTableDeletion(DataControl &connection, const TableDeletionVariant &varia
     // The table to delete is CurrentTable: RecordSource may name a look-up or the table
     // of another file.
     if (name.isEmpty()) {
-        MsgBox(QStringLiteral("Must Choose Table !"), MsgBoxStyle::Notice, QStringLiteral("No Table"));
+        MsgBox(QStringLiteral("Must Choose Table !"), MsgBoxStyle::Notice,
+               QStringLiteral("No Table"));
         if (variant.afterTableMessage)
             variant.afterTableMessage();
         return;
     }
     const QString title = QStringLiteral("Delete Table");
     const QString first = QStringLiteral("This will totally destroy ") + name
-                          + (variant.extraDot ? QStringLiteral(".") : QString())
-                          + QStringLiteral(". Are you SURE ??");
+        + (variant.extraDot ? QStringLiteral(".") : QString())
+        + QStringLiteral(". Are you SURE ??");
     if (MsgBox(first, style, title) != MsgBoxAnswer::Yes)
         return;
     if (MsgBox(QStringLiteral("REALLY, REALLY, SURE ??"), style, title) != MsgBoxAnswer::Yes)

@@ -10,9 +10,9 @@ class DataControl;
 // then no longer current (CurrentPlace::forgetDeletedTable).
 struct TableDeletionVariant
 {
-    std::function<void()> before;               // e.g. the window minimises itself
+    std::function<void()> before; // e.g. the window minimises itself
     std::function<void()> afterDatabaseMessage; // e.g. focus to the file list
-    std::function<void()> afterTableMessage;    // e.g. focus to the table list
+    std::function<void()> afterTableMessage; // e.g. focus to the table list
     bool extraDot = false; // "This will totally destroy Titles.. Are you SURE ??"
 };
 

@@ -23,7 +23,7 @@ class Database::Connection : public std::enable_shared_from_this<Database::Conne
 public:
     virtual ~Connection();
 
-    virtual QString filePath() const = 0;    // a file's absolute path; a server's URI (no password)
+    virtual QString filePath() const = 0; // a file's absolute path; a server's URI (no password)
     virtual QString displayName() const = 0; // "SHOP.Mdb", or "dbname@host" for a server
     virtual bool isServer() const = 0;
     virtual bool isReadOnly() const = 0;
@@ -34,11 +34,11 @@ public:
     // that can name its tables without reading their definitions does that instead.
     virtual QStringList userTableNames();
     virtual std::optional<TableDef> findTable(const QString &name) = 0; // ignoring case
-    virtual TableDef tableDef(const QString &name) = 0;                 // throws TableNotFound
+    virtual TableDef tableDef(const QString &name) = 0; // throws TableNotFound
     // The fields alone, as tableDef(name).fields; a backend that can leave the indexes
     // unread does.
     virtual QList<FieldDef> fieldDefs(const QString &table) { return tableDef(table).fields; }
-    virtual void createTable(const TableDef &definition) = 0;           // all or nothing
+    virtual void createTable(const TableDef &definition) = 0; // all or nothing
     virtual void createIndex(const QString &table, const IndexDef &index) = 0;
     virtual void deleteTable(const QString &name) = 0;
     // The same, calling progress (-1: how far is not known) while it runs so that events
@@ -53,12 +53,14 @@ public:
     // All table and record changes work makes, or none; a nested call joins the outer one.
     virtual void transaction(const std::function<void()> &work) = 0;
 
-    virtual std::unique_ptr<Recordset::Impl> openRecordset(const QString &source, bool readOnlyAccess,
-                                                           Recordset::ProgressHandler progress) = 0;
+    virtual std::unique_ptr<Recordset::Impl>
+    openRecordset(const QString &source, bool readOnlyAccess, Recordset::ProgressHandler progress)
+        = 0;
     virtual std::unique_ptr<RecordStream::Source> openStream(const QString &source) = 0;
     virtual std::unique_ptr<RecordAppender::Target> openAppender(const QString &table,
                                                                  const QList<FieldDef> &fields,
-                                                                 RecordAppender::Conversion convert) = 0;
+                                                                 RecordAppender::Conversion convert)
+        = 0;
 
 protected:
     Connection() = default;

@@ -28,7 +28,8 @@ Database Database::open(const QString &path, Access access)
 {
     if (isServerName(path))
         return Database(postgres::ServerConnection::open(path),
-                        postgres::ServerConnection::withoutPassword(path), access == Access::ReadOnly);
+                        postgres::ServerConnection::withoutPassword(path),
+                        access == Access::ReadOnly);
     return Database(sqlite::FileConnection::open(path), path, access == Access::ReadOnly);
 }
 
@@ -69,15 +70,31 @@ Database::Database(Database &&) noexcept = default;
 Database &Database::operator=(Database &&) noexcept = default;
 
 Database::Database(std::shared_ptr<Connection> connection, QString name, bool readOnly)
-    : m_connection(std::move(connection)), m_name(std::move(name)), m_readOnly(readOnly)
-{
-}
+    : m_connection(std::move(connection))
+    , m_name(std::move(name))
+    , m_readOnly(readOnly)
+{ }
 
-bool Database::isOpen() const { return m_connection != nullptr; }
-QString Database::name() const { return m_name; }
-QString Database::filePath() const { return m_connection ? m_connection->filePath() : QString(); }
-QString Database::displayName() const { return m_connection ? m_connection->displayName() : QString(); }
-bool Database::isServer() const { return m_connection && m_connection->isServer(); }
+bool Database::isOpen() const
+{
+    return m_connection != nullptr;
+}
+QString Database::name() const
+{
+    return m_name;
+}
+QString Database::filePath() const
+{
+    return m_connection ? m_connection->filePath() : QString();
+}
+QString Database::displayName() const
+{
+    return m_connection ? m_connection->displayName() : QString();
+}
+bool Database::isServer() const
+{
+    return m_connection && m_connection->isServer();
+}
 
 int Database::maxFields(const QString &name)
 {
@@ -87,18 +104,28 @@ int Database::maxFields(const QString &name)
 
 int Database::maxFields() const
 {
-    return isServer() ? postgres::ServerConnection::MaxColumns : sqlite::FileConnection::maxFields();
+    return isServer() ? postgres::ServerConnection::MaxColumns
+                      : sqlite::FileConnection::maxFields();
 }
-QString Database::collatingOrder() const { return m_connection ? m_connection->collatingOrder() : QString(); }
+QString Database::collatingOrder() const
+{
+    return m_connection ? m_connection->collatingOrder() : QString();
+}
 
 bool Database::isReadOnly() const
 {
     return m_readOnly || (m_connection && m_connection->isReadOnly());
 }
 
-QList<TableDef> Database::tableDefs() const { return live(m_connection).tableDefs(); }
+QList<TableDef> Database::tableDefs() const
+{
+    return live(m_connection).tableDefs();
+}
 
-QStringList Database::userTableNames() const { return live(m_connection).userTableNames(); }
+QStringList Database::userTableNames() const
+{
+    return live(m_connection).userTableNames();
+}
 
 QStringList Database::Connection::userTableNames()
 {
@@ -121,7 +148,10 @@ bool Database::hasTable(const QString &name) const
     return live(m_connection).findTable(name).has_value();
 }
 
-TableDef Database::tableDef(const QString &name) const { return live(m_connection).tableDef(name); }
+TableDef Database::tableDef(const QString &name) const
+{
+    return live(m_connection).tableDef(name);
+}
 
 QList<FieldDef> Database::fieldDefs(const QString &table) const
 {

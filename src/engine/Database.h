@@ -10,7 +10,6 @@
 
 namespace engine {
 
-
 // An open database: a file, or a database on a server. Handles are cheap: every handle
 // on the same database inside one program shares one connection, so windows, record
 // sets and table changes see each other at once. Every change is committed before the
@@ -57,7 +56,7 @@ public:
     Database &operator=(Database &&) noexcept;
 
     bool isOpen() const;
-    QString name() const;     // the path as it was passed to open
+    QString name() const; // the path as it was passed to open
     QString filePath() const; // absolute path of the file; a server database's URI
     // What the windows call it: the file's name, or "dbname@host".
     QString displayName() const;

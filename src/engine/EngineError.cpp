@@ -5,18 +5,30 @@ namespace engine {
 QString errorText(ErrorCode code)
 {
     switch (code) {
-    case ErrorCode::FileNotFound: return QStringLiteral("The database file was not found.");
-    case ErrorCode::IsADirectory: return QStringLiteral("The path names a folder, not a database file.");
-    case ErrorCode::NotADatabase: return QStringLiteral("The file is not a database.");
-    case ErrorCode::DatabaseDamaged: return QStringLiteral("The database file is damaged.");
-    case ErrorCode::FileExists: return QStringLiteral("A file of that name already exists.");
-    case ErrorCode::CannotCreateFile: return QStringLiteral("The database file cannot be created.");
-    case ErrorCode::ReadOnlyDatabase: return QStringLiteral("The database is read-only; it cannot be changed.");
-    case ErrorCode::DatabaseInUse: return QStringLiteral("The database is in use by another program. Try again in a moment.");
-    case ErrorCode::DiskFull: return QStringLiteral("The disk is full.");
-    case ErrorCode::IoFailure: return QStringLiteral("The database file cannot be read or written.");
-    case ErrorCode::InvalidPath: return QStringLiteral("The path is not valid.");
-    case ErrorCode::NotOpen: return QStringLiteral("No database is open.");
+    case ErrorCode::FileNotFound:
+        return QStringLiteral("The database file was not found.");
+    case ErrorCode::IsADirectory:
+        return QStringLiteral("The path names a folder, not a database file.");
+    case ErrorCode::NotADatabase:
+        return QStringLiteral("The file is not a database.");
+    case ErrorCode::DatabaseDamaged:
+        return QStringLiteral("The database file is damaged.");
+    case ErrorCode::FileExists:
+        return QStringLiteral("A file of that name already exists.");
+    case ErrorCode::CannotCreateFile:
+        return QStringLiteral("The database file cannot be created.");
+    case ErrorCode::ReadOnlyDatabase:
+        return QStringLiteral("The database is read-only; it cannot be changed.");
+    case ErrorCode::DatabaseInUse:
+        return QStringLiteral("The database is in use by another program. Try again in a moment.");
+    case ErrorCode::DiskFull:
+        return QStringLiteral("The disk is full.");
+    case ErrorCode::IoFailure:
+        return QStringLiteral("The database file cannot be read or written.");
+    case ErrorCode::InvalidPath:
+        return QStringLiteral("The path is not valid.");
+    case ErrorCode::NotOpen:
+        return QStringLiteral("No database is open.");
     case ErrorCode::SymbolicLinkLoop:
         return QStringLiteral("The path leads round a loop of symbolic links.");
     case ErrorCode::ReadOnlyFolder:
@@ -39,40 +51,65 @@ QString errorText(ErrorCode code)
     case ErrorCode::FileReplaced:
         return QStringLiteral("The database file was replaced, moved or deleted by another "
                               "program; open it again.");
-    case ErrorCode::TableNotFound: return QStringLiteral("The table does not exist.");
-    case ErrorCode::TableExists: return QStringLiteral("A table of that name already exists.");
-    case ErrorCode::InvalidName: return QStringLiteral("The name is not valid.");
-    case ErrorCode::FieldNotFound: return QStringLiteral("The field does not exist.");
-    case ErrorCode::DuplicateFieldName: return QStringLiteral("Two fields have the same name.");
-    case ErrorCode::InvalidFieldType: return QStringLiteral("The field type is not valid.");
-    case ErrorCode::InvalidFieldSize: return QStringLiteral("The field size is not valid.");
-    case ErrorCode::DuplicateIndexName: return QStringLiteral("An index of that name already exists.");
-    case ErrorCode::IndexFieldNotFound: return QStringLiteral("The index names a field the table lacks.");
-    case ErrorCode::NoFields: return QStringLiteral("The table has no fields.");
+    case ErrorCode::TableNotFound:
+        return QStringLiteral("The table does not exist.");
+    case ErrorCode::TableExists:
+        return QStringLiteral("A table of that name already exists.");
+    case ErrorCode::InvalidName:
+        return QStringLiteral("The name is not valid.");
+    case ErrorCode::FieldNotFound:
+        return QStringLiteral("The field does not exist.");
+    case ErrorCode::DuplicateFieldName:
+        return QStringLiteral("Two fields have the same name.");
+    case ErrorCode::InvalidFieldType:
+        return QStringLiteral("The field type is not valid.");
+    case ErrorCode::InvalidFieldSize:
+        return QStringLiteral("The field size is not valid.");
+    case ErrorCode::DuplicateIndexName:
+        return QStringLiteral("An index of that name already exists.");
+    case ErrorCode::IndexFieldNotFound:
+        return QStringLiteral("The index names a field the table lacks.");
+    case ErrorCode::NoFields:
+        return QStringLiteral("The table has no fields.");
     case ErrorCode::TableChanged:
         return QStringLiteral(
             "The table has been changed by another program; choose the table again.");
-    case ErrorCode::NoCurrentRecord: return QStringLiteral("No current record.");
-    case ErrorCode::NotUpdatable: return QStringLiteral("The records cannot be changed.");
-    case ErrorCode::NoEditInProgress: return QStringLiteral("No record is being changed or added.");
-    case ErrorCode::RecordDeleted: return QStringLiteral("The record has been deleted.");
-    case ErrorCode::DataTypeMismatch: return QStringLiteral("Data type mismatch.");
-    case ErrorCode::ValueOutOfRange: return QStringLiteral("The value is too large or too small for the field.");
-    case ErrorCode::TextTooLong: return QStringLiteral("The text is longer than the field allows.");
-    case ErrorCode::FractionNotAllowed: return QStringLiteral("The field holds whole numbers only.");
-    case ErrorCode::TooManyDecimals: return QStringLiteral("The field holds at most four decimal places.");
-    case ErrorCode::ConstraintFailed: return QStringLiteral("The record breaks a rule of the table.");
+    case ErrorCode::NoCurrentRecord:
+        return QStringLiteral("No current record.");
+    case ErrorCode::NotUpdatable:
+        return QStringLiteral("The records cannot be changed.");
+    case ErrorCode::NoEditInProgress:
+        return QStringLiteral("No record is being changed or added.");
+    case ErrorCode::RecordDeleted:
+        return QStringLiteral("The record has been deleted.");
+    case ErrorCode::DataTypeMismatch:
+        return QStringLiteral("Data type mismatch.");
+    case ErrorCode::ValueOutOfRange:
+        return QStringLiteral("The value is too large or too small for the field.");
+    case ErrorCode::TextTooLong:
+        return QStringLiteral("The text is longer than the field allows.");
+    case ErrorCode::FractionNotAllowed:
+        return QStringLiteral("The field holds whole numbers only.");
+    case ErrorCode::TooManyDecimals:
+        return QStringLiteral("The field holds at most four decimal places.");
+    case ErrorCode::ConstraintFailed:
+        return QStringLiteral("The record breaks a rule of the table.");
     case ErrorCode::RecordChanged:
         return QStringLiteral("The record has been changed by another program; nothing was "
                               "written. Move to the record again to see it.");
     case ErrorCode::RecordChangedByAnotherUser:
         return QStringLiteral("The record has been changed by another user; nothing was written. "
                               "Move to the record again to see it.");
-    case ErrorCode::ReadCancelled: return QStringLiteral("Reading the records was cancelled.");
-    case ErrorCode::SyntaxError: return QStringLiteral("Syntax error in the statement.");
-    case ErrorCode::UnknownTableInStatement: return QStringLiteral("The statement names a table that does not exist.");
-    case ErrorCode::UnknownFieldInStatement: return QStringLiteral("The statement names a field that does not exist.");
-    case ErrorCode::InternalError: return QStringLiteral("The database engine met an unexpected error.");
+    case ErrorCode::ReadCancelled:
+        return QStringLiteral("Reading the records was cancelled.");
+    case ErrorCode::SyntaxError:
+        return QStringLiteral("Syntax error in the statement.");
+    case ErrorCode::UnknownTableInStatement:
+        return QStringLiteral("The statement names a table that does not exist.");
+    case ErrorCode::UnknownFieldInStatement:
+        return QStringLiteral("The statement names a field that does not exist.");
+    case ErrorCode::InternalError:
+        return QStringLiteral("The database engine met an unexpected error.");
     }
     return QStringLiteral("Unknown database error.");
 }
@@ -100,7 +137,6 @@ EngineError::EngineError(ErrorCode code, const QString &detail)
     , m_text(detail.isEmpty() ? errorText(code)
                               : errorText(code) + QLatin1Char(' ') + shortened(detail))
     , m_utf8(m_text.toUtf8())
-{
-}
+{ }
 
 } // namespace engine

@@ -135,7 +135,7 @@ double decimalToDouble(const Decimal &d)
     if (d.digits.isEmpty())
         return d.negative ? -0.0 : 0.0;
     const QString text = (d.negative ? QStringLiteral("-") : QString()) + d.digits
-                         + QStringLiteral("e") + QString::number(d.exponent);
+        + QStringLiteral("e") + QString::number(d.exponent);
     bool ok = false;
     double v = QLocale::c().toDouble(text, &ok);
     if (!ok) // Qt reports overflow and underflow as failures
@@ -156,14 +156,18 @@ bool isWideLong(const FieldDef &field)
 IntRange intRange(const FieldDef &field)
 {
     switch (field.type) {
-    case Byte: return {0, 255};
-    case Integer: return {-32768, 32767};
+    case Byte:
+        return {0, 255};
+    case Integer:
+        return {-32768, 32767};
     case Long:
         if (isWideLong(field))
             return {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
         return {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
-    case Boolean: return {-1, 1};
-    default: return {0, 0};
+    case Boolean:
+        return {-1, 1};
+    default:
+        return {0, 0};
     }
 }
 
@@ -192,7 +196,7 @@ QVariant currencyFromDecimal(const FieldDef &field, const Decimal &d)
     bool fraction;
     if (!decimalToInteger(d, 4, CurrencyLimit, v, fraction))
         fail(fraction ? ErrorCode::TooManyDecimals : ErrorCode::ValueOutOfRange, field);
-    return QVariant::fromValue(CurrencyValue{v});
+    return QVariant::fromValue(CurrencyValue {v});
 }
 
 QVariant realFromDouble(const FieldDef &field, double v)
@@ -230,10 +234,17 @@ QVariant checkedDate(const FieldDef &field, const QDateTime &dt)
 bool isIntegral(const QVariant &v)
 {
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
-    case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
-    case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
         return true;
     default:
         return false;
@@ -245,13 +256,13 @@ bool isReal(const QVariant &v)
     return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
 }
 
-template <typename T>
-QString shortest(T v)
+template<typename T> QString shortest(T v)
 {
     char buf[64];
     const T mag = std::abs(v);
-    const auto format = (mag == 0 || (mag >= T(1e-5) && mag < T(1e15))) ? std::chars_format::fixed
-                                                                      : std::chars_format::scientific;
+    const auto format = (mag == 0 || (mag >= T(1e-5) && mag < T(1e15)))
+        ? std::chars_format::fixed
+        : std::chars_format::scientific;
     auto res = std::to_chars(buf, buf + sizeof buf, v, format);
     return QString::fromLatin1(buf, int(res.ptr - buf));
 }
@@ -283,8 +294,14 @@ QString currencyText(qint64 tenThousandths)
 bool parseBoolean(const QString &s, bool &out)
 {
     const QString t = s.trimmed().toLower();
-    if (t == u"true" || t == u"yes" || t == u"on") { out = true; return true; }
-    if (t == u"false" || t == u"no" || t == u"off") { out = false; return true; }
+    if (t == u"true" || t == u"yes" || t == u"on") {
+        out = true;
+        return true;
+    }
+    if (t == u"false" || t == u"no" || t == u"off") {
+        out = false;
+        return true;
+    }
     Decimal d;
     if (!parseDecimal(t, d))
         return false;
@@ -339,18 +356,32 @@ bool hasSingleForm(double v)
 qint16 storageSize(qint16 type)
 {
     switch (type) {
-    case Boolean: case Byte: return 1;
-    case Integer: return 2;
-    case Long: case Single: return 4;
-    case Currency: case Double: case Date: return 8;
-    default: return 0;
+    case Boolean:
+    case Byte:
+        return 1;
+    case Integer:
+        return 2;
+    case Long:
+    case Single:
+        return 4;
+    case Currency:
+    case Double:
+    case Date:
+        return 8;
+    default:
+        return 0;
     }
 }
 
 bool isNumeric(qint16 type)
 {
     switch (type) {
-    case Byte: case Integer: case Long: case Currency: case Single: case Double:
+    case Byte:
+    case Integer:
+    case Long:
+    case Currency:
+    case Single:
+    case Double:
         return true;
     default:
         return false;
@@ -374,7 +405,12 @@ QVariant fromText(const FieldDef &field, const QString &text)
             fail(ErrorCode::DataTypeMismatch, field);
         return QVariant(b);
     }
-    case Byte: case Integer: case Long: case Currency: case Single: case Double: {
+    case Byte:
+    case Integer:
+    case Long:
+    case Currency:
+    case Single:
+    case Double: {
         Decimal d;
         if (!parseDecimal(t, d))
             fail(ErrorCode::DataTypeMismatch, field);
@@ -400,7 +436,8 @@ QVariant coerce(const FieldDef &field, const QVariant &value)
     if (!value.isValid() || value.isNull())
         return {};
     switch (field.type) {
-    case Text: case Memo: {
+    case Text:
+    case Memo: {
         if (!value.canConvert<QString>() || value.typeId() == QMetaType::QByteArray)
             fail(ErrorCode::DataTypeMismatch, field);
         const QString s = value.toString();
@@ -416,7 +453,9 @@ QVariant coerce(const FieldDef &field, const QVariant &value)
         if (value.typeId() == QMetaType::QString)
             return fromText(field, value.toString());
         fail(ErrorCode::DataTypeMismatch, field);
-    case Byte: case Integer: case Long:
+    case Byte:
+    case Integer:
+    case Long:
         if (isIntegral(value)) {
             if (value.typeId() == QMetaType::ULongLong && value.toULongLong() > quint64(LLONG_MAX))
                 fail(ErrorCode::ValueOutOfRange, field);
@@ -447,14 +486,15 @@ QVariant coerce(const FieldDef &field, const QVariant &value)
             if ((value.typeId() == QMetaType::ULongLong && value.toULongLong() > quint64(LLONG_MAX))
                 || v >= CurrencyLimit / 10000 || v <= -CurrencyLimit / 10000)
                 fail(ErrorCode::ValueOutOfRange, field);
-            return QVariant::fromValue(CurrencyValue{v * 10000});
+            return QVariant::fromValue(CurrencyValue {v * 10000});
         }
         if (isReal(value))
             return currencyFromDecimal(field, decimalFromDouble(field, value.toDouble()));
         if (value.typeId() == QMetaType::QString)
             return fromText(field, value.toString());
         fail(ErrorCode::DataTypeMismatch, field);
-    case Single: case Double:
+    case Single:
+    case Double:
         if (isIntegral(value) || isReal(value))
             return realFromDouble(field, value.toDouble());
         if (value.typeId() == qMetaTypeId<CurrencyValue>())
@@ -470,7 +510,8 @@ QVariant coerce(const FieldDef &field, const QVariant &value)
         if (value.typeId() == QMetaType::QString)
             return fromText(field, value.toString());
         fail(ErrorCode::DataTypeMismatch, field);
-    case Binary: case LongBinary:
+    case Binary:
+    case LongBinary:
         if (value.typeId() == QMetaType::QByteArray)
             return value;
         fail(ErrorCode::DataTypeMismatch, field);
@@ -491,7 +532,9 @@ QString toText(const FieldDef &field, const QVariant &value)
             return value.toLongLong() != 0 || value.toBool() ? QStringLiteral("True")
                                                              : QStringLiteral("False");
         break;
-    case Byte: case Integer: case Long:
+    case Byte:
+    case Integer:
+    case Long:
         if (isIntegral(value))
             return QString::number(value.toLongLong());
         if (isReal(value))
@@ -521,7 +564,10 @@ QString toText(const FieldDef &field, const QVariant &value)
         if (value.typeId() == QMetaType::QDate)
             return formatDate(QDateTime(value.toDate(), QTime(0, 0), Qt::UTC));
         break;
-    case Binary: case LongBinary: case Text: case Memo:
+    case Binary:
+    case LongBinary:
+    case Text:
+    case Memo:
         if (value.typeId() == QMetaType::QByteArray)
             return QStringLiteral("(binary data)");
         break;
@@ -546,7 +592,7 @@ bool isValidDate(const QString &text)
 namespace {
 struct DateForm
 {
-    QLocale key;    // the default locale it was made for
+    QLocale key; // the default locale it was made for
     QLocale locale; // the one dates are written in
     QString format;
     // The format as parts, when it is numbers and separators alone in ASCII digits (the
@@ -601,21 +647,29 @@ const DateForm &dateForm()
     thread_local std::optional<DateForm> cached;
     const QLocale current;
     if (!cached || !(cached->key == current)) {
-        const QLocale locale = current.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                                 : current;
+        const QLocale locale = current.language() == QLocale::C
+            ? QLocale(QLocale::English, QLocale::UnitedStates)
+            : current;
         QString format = locale.dateFormat(QLocale::ShortFormat);
         static const QRegularExpression years(QStringLiteral("y+"));
         format.replace(years, QStringLiteral("yyyy"));
-        cached = DateForm{current, locale, format, {}, false};
-        cached->simple = locale.zeroDigit() == QLatin1String("0") && simpleDateParts(format, cached->parts);
+        cached = DateForm {current, locale, format, {}, false};
+        cached->simple
+            = locale.zeroDigit() == QLatin1String("0") && simpleDateParts(format, cached->parts);
     }
     return *cached;
 }
 
-QLocale dateLocale() { return dateForm().locale; }
+QLocale dateLocale()
+{
+    return dateForm().locale;
+}
 } // namespace
 
-QString shortDateFormat() { return dateForm().format; }
+QString shortDateFormat()
+{
+    return dateForm().format;
+}
 
 namespace {
 
@@ -715,12 +769,24 @@ QString formatDate(const QDateTime &value)
         };
         for (const DateForm::Part &part : form.parts) {
             switch (part.field) {
-            case 'd': digits(date.day(), 1); break;
-            case 'D': digits(date.day(), 2); break;
-            case 'm': digits(date.month(), 1); break;
-            case 'M': digits(date.month(), 2); break;
-            case 'y': digits(date.year(), 4); break;
-            default: text += part.literal; break;
+            case 'd':
+                digits(date.day(), 1);
+                break;
+            case 'D':
+                digits(date.day(), 2);
+                break;
+            case 'm':
+                digits(date.month(), 1);
+                break;
+            case 'M':
+                digits(date.month(), 2);
+                break;
+            case 'y':
+                digits(date.year(), 4);
+                break;
+            default:
+                text += part.literal;
+                break;
             }
         }
     } else {
@@ -742,8 +808,7 @@ int code(char c)
     return uchar(c);
 }
 
-template <typename View>
-bool isoDate(View t)
+template<typename View> bool isoDate(View t)
 {
     if (t.size() != 10 || code(t[4]) != '-' || code(t[7]) != '-')
         return false;

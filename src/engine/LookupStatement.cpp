@@ -28,8 +28,15 @@ bool isWordChar(QChar c)
     if (c.isSpace() || c.category() == QChar::Other_Control || isOperatorChar(c))
         return false;
     switch (c.unicode()) {
-    case u'\'': case u'"': case u'[': case u']': case u'(': case u')':
-    case u'*': case u',': case u';':
+    case u'\'':
+    case u'"':
+    case u'[':
+    case u']':
+    case u'(':
+    case u')':
+    case u'*':
+    case u',':
+    case u';':
         return false;
     default:
         return true;
@@ -51,7 +58,9 @@ QString shown(const QString &text)
 class Lexer
 {
 public:
-    explicit Lexer(const QString &text) : m_text(text) {}
+    explicit Lexer(const QString &text)
+        : m_text(text)
+    { }
 
     Token next()
     {
@@ -68,7 +77,9 @@ public:
             ++m_pos;
             for (;;) {
                 if (m_pos >= n)
-                    syntaxError(token.position, QStringLiteral("the text that starts here has no closing apostrophe."));
+                    syntaxError(
+                        token.position,
+                        QStringLiteral("the text that starts here has no closing apostrophe."));
                 if (m_text[m_pos] == u'\'') {
                     if (m_pos + 1 < n && m_text[m_pos + 1] == u'\'') {
                         token.text += u'\'';
@@ -128,16 +139,21 @@ private:
 QString describe(const Token &token)
 {
     switch (token.kind) {
-    case Token::End: return QStringLiteral("the statement ends");
-    case Token::Literal: return QStringLiteral("the text '%1'").arg(shown(token.text));
-    case Token::Bracketed: return QStringLiteral("[%1]").arg(shown(token.text));
-    default: return QStringLiteral("\"%1\"").arg(shown(token.text));
+    case Token::End:
+        return QStringLiteral("the statement ends");
+    case Token::Literal:
+        return QStringLiteral("the text '%1'").arg(shown(token.text));
+    case Token::Bracketed:
+        return QStringLiteral("[%1]").arg(shown(token.text));
+    default:
+        return QStringLiteral("\"%1\"").arg(shown(token.text));
     }
 }
 
 [[noreturn]] void unexpected(const Token &token, const QString &expected)
 {
-    syntaxError(token.position, QStringLiteral("%1 where %2 was expected.").arg(describe(token), expected));
+    syntaxError(token.position,
+                QStringLiteral("%1 where %2 was expected.").arg(describe(token), expected));
 }
 
 bool isKeyword(const Token &token, const char *keyword)
@@ -181,8 +197,9 @@ QVariant typedLiteral(const FieldDef &field, const QString &value, bool &beyondR
             }
         }
     }
-    throw EngineError(ErrorCode::DataTypeMismatch,
-                      QStringLiteral("The field %1 cannot be compared with '%2'.").arg(field.name, shown(value)));
+    throw EngineError(
+        ErrorCode::DataTypeMismatch,
+        QStringLiteral("The field %1 cannot be compared with '%2'.").arg(field.name, shown(value)));
 }
 
 const FieldDef *findField(const TableDef &table, const QString &name)
@@ -262,9 +279,12 @@ LookupStatement LookupStatement::parse(const QString &text,
         if (token.kind != Token::Literal)
             unexpected(token, QStringLiteral("a value in apostrophes"));
         if (++criteria > MaxCriteria)
-            syntaxError(token.position, QStringLiteral("the statement has more than %1 criteria.").arg(MaxCriteria));
-        Criterion criterion{*field, comparison, token.text, {}, false};
-        if (!isTextType(field->type) && comparison != Comparison::Like && comparison != Comparison::NotLike)
+            syntaxError(
+                token.position,
+                QStringLiteral("the statement has more than %1 criteria.").arg(MaxCriteria));
+        Criterion criterion {*field, comparison, token.text, {}, false};
+        if (!isTextType(field->type) && comparison != Comparison::Like
+            && comparison != Comparison::NotLike)
             criterion.typed = typedLiteral(*field, token.text, criterion.beyondRange);
         result.groups.back().append(criterion);
 

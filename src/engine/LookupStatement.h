@@ -44,7 +44,8 @@ struct LookupStatement
     // UnknownTableInStatement, UnknownFieldInStatement, DataTypeMismatch (a value a number
     // or date field cannot be compared with). tableLookup returns a table's definition or
     // throws TableNotFound.
-    static LookupStatement parse(const QString &text, const std::function<TableDef(const QString &)> &tableLookup);
+    static LookupStatement parse(const QString &text,
+                                 const std::function<TableDef(const QString &)> &tableLookup);
 };
 
 } // namespace engine

@@ -25,15 +25,14 @@ Pattern::Pattern(const QString &pattern)
 
 Pattern::Pattern(const char *utf8, int length)
     : Pattern(QString::fromUtf8(utf8, length))
-{
-}
+{ }
 
 void Pattern::compile(const std::u32string &raw)
 {
     const size_t n = raw.size();
     for (size_t i = 0; i < n; ++i) {
         const char32_t c = raw[i];
-        Token token{Token::Literal};
+        Token token {Token::Literal};
         char32_t rawLiteral = c;
         if (c == U'*') {
             if (!m_tokens.empty() && m_tokens.back().kind == Token::Star)
@@ -95,7 +94,8 @@ void Pattern::compile(const std::u32string &raw)
         m_tokens.push_back(token);
     }
     m_prefixIsWhole = m_tokens.size() == size_t(m_prefix.size());
-    m_prefixDecides = (m_tokens.size() == size_t(m_prefix.size()) + 1 && m_tokens.back().kind == Token::Star);
+    m_prefixDecides
+        = (m_tokens.size() == size_t(m_prefix.size()) + 1 && m_tokens.back().kind == Token::Star);
 
     // Literal runs between stars, for matching by substring search.
     std::string segment;
@@ -131,7 +131,7 @@ std::vector<Pattern::Piece> Pattern::pieces() const
     std::vector<Piece> out;
     out.reserve(m_tokens.size());
     for (const Token &token : m_tokens) {
-        Piece piece{Piece::Kind(token.kind), token.ch, token.negated, {}};
+        Piece piece {Piece::Kind(token.kind), token.ch, token.negated, {}};
         for (int r = token.first; token.kind == Token::Set && r < token.first + token.count; ++r)
             piece.ranges.emplace_back(m_ranges[size_t(r)].low, m_ranges[size_t(r)].high);
         out.push_back(std::move(piece));
@@ -142,9 +142,12 @@ std::vector<Pattern::Piece> Pattern::pieces() const
 bool Pattern::tokenMatches(const Token &token, char32_t c) const
 {
     switch (token.kind) {
-    case Token::Literal: return c == token.ch;
-    case Token::AnyOne: return true;
-    case Token::Digit: return c >= U'0' && c <= U'9';
+    case Token::Literal:
+        return c == token.ch;
+    case Token::AnyOne:
+        return true;
+    case Token::Digit:
+        return c >= U'0' && c <= U'9';
     case Token::Set: {
         bool in = false;
         for (int r = token.first; r < token.first + token.count && !in; ++r) {
@@ -154,7 +157,8 @@ bool Pattern::tokenMatches(const Token &token, char32_t c) const
         }
         return in != token.negated;
     }
-    case Token::Star: break;
+    case Token::Star:
+        break;
     }
     return false;
 }
@@ -229,7 +233,10 @@ bool Pattern::matchSegments(const std::string &folded) const
 
 namespace {
 
-inline char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+inline char asciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+}
 
 // needle is folded ASCII; bytes outside ASCII in the value never equal one of its bytes.
 bool sameIgnoringAsciiCase(const char *value, std::string_view needle)
@@ -251,7 +258,8 @@ size_t findIgnoringAsciiCase(std::string_view value, std::string_view needle, si
     const size_t last = value.size() - needle.size();
     for (size_t i = from; i <= last; ++i) {
         const char c = value[i];
-        if ((c == first || c == firstUpper) && sameIgnoringAsciiCase(value.data() + i + 1, needle.substr(1)))
+        if ((c == first || c == firstUpper)
+            && sameIgnoringAsciiCase(value.data() + i + 1, needle.substr(1)))
             return i;
     }
     return std::string_view::npos;
@@ -265,7 +273,8 @@ bool Pattern::matchAsciiSegments(std::string_view value) const
     if (m_segments.empty())
         return m_leadingStar || value.empty();
     if (!m_leadingStar && !m_trailingStar && m_segments.size() == 1)
-        return value.size() == m_segments.front().size() && sameIgnoringAsciiCase(value.data(), m_segments.front());
+        return value.size() == m_segments.front().size()
+            && sameIgnoringAsciiCase(value.data(), m_segments.front());
 
     size_t first = 0;
     size_t last = m_segments.size();

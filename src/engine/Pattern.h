@@ -63,9 +63,9 @@ private:
     struct Token
     {
         enum Kind { Literal, AnyOne, Digit, Set, Star } kind;
-        char32_t ch = 0;      // Literal: the folded character
+        char32_t ch = 0; // Literal: the folded character
         bool negated = false; // Set
-        int first = 0;        // Set: ranges [first, first + count) in m_ranges
+        int first = 0; // Set: ranges [first, first + count) in m_ranges
         int count = 0;
     };
 

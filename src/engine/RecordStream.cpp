@@ -22,20 +22,33 @@ RecordAppender::Target::~Target() = default;
 
 RecordStream::RecordStream(const Database &database, const QString &source)
     : m_source(live(database).openStream(source))
-{
-}
+{ }
 
 RecordStream::~RecordStream() = default;
-const QList<FieldDef> &RecordStream::fields() const { return m_source->fields(); }
-qint64 RecordStream::count() { return m_source->count(); }
+const QList<FieldDef> &RecordStream::fields() const
+{
+    return m_source->fields();
+}
+qint64 RecordStream::count()
+{
+    return m_source->count();
+}
 void RecordStream::setProgressHandler(Recordset::ProgressHandler handler)
 {
     m_source->setProgressHandler(std::move(handler));
 }
-bool RecordStream::next(QList<Raw> &values) { return m_source->next(values); }
-QVariant RecordStream::value(int field) const { return m_source->value(field); }
+bool RecordStream::next(QList<Raw> &values)
+{
+    return m_source->next(values);
+}
+QVariant RecordStream::value(int field) const
+{
+    return m_source->value(field);
+}
 
-RecordAppender::RecordAppender(Database &database, const QString &table, const QList<FieldDef> &fields,
+RecordAppender::RecordAppender(Database &database,
+                               const QString &table,
+                               const QList<FieldDef> &fields,
                                Conversion convert)
 {
     if (!convert)
@@ -46,10 +59,22 @@ RecordAppender::RecordAppender(Database &database, const QString &table, const Q
 }
 
 RecordAppender::~RecordAppender() = default;
-bool RecordAppender::transactionEnded() const { return m_target->transactionEnded(); }
-void RecordAppender::transaction(const std::function<void()> &work) { m_target->transaction(work); }
-void RecordAppender::set(int k, const QString &text) { m_target->set(k, text); }
-void RecordAppender::set(int k, QByteArrayView utf8) { m_target->set(k, utf8); }
+bool RecordAppender::transactionEnded() const
+{
+    return m_target->transactionEnded();
+}
+void RecordAppender::transaction(const std::function<void()> &work)
+{
+    m_target->transaction(work);
+}
+void RecordAppender::set(int k, const QString &text)
+{
+    m_target->set(k, text);
+}
+void RecordAppender::set(int k, QByteArrayView utf8)
+{
+    m_target->set(k, utf8);
+}
 
 void RecordAppender::store(qint64 mark)
 {

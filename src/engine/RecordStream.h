@@ -61,7 +61,9 @@ public:
     using Conversion = std::function<QVariant(const FieldDef &field, const QString &text)>;
 
     // fields: the table's fields that receive values, in the order values are given.
-    RecordAppender(Database &database, const QString &table, const QList<FieldDef> &fields,
+    RecordAppender(Database &database,
+                   const QString &table,
+                   const QList<FieldDef> &fields,
                    Conversion convert = {});
     ~RecordAppender();
 

@@ -31,29 +31,85 @@ Recordset::Recordset() = default;
 Recordset::~Recordset() = default;
 Recordset::Recordset(Recordset &&) noexcept = default;
 Recordset &Recordset::operator=(Recordset &&) noexcept = default;
-Recordset::Recordset(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+Recordset::Recordset(std::unique_ptr<Impl> impl)
+    : m_impl(std::move(impl))
+{ }
 
-bool Recordset::isOpen() const { return m_impl != nullptr; }
-QString Recordset::source() const { return m_impl ? m_impl->source() : QString(); }
-QString Recordset::tableName() const { return m_impl ? m_impl->tableName() : QString(); }
-QList<FieldDef> Recordset::fields() const { return m_impl ? m_impl->fields() : QList<FieldDef>(); }
+bool Recordset::isOpen() const
+{
+    return m_impl != nullptr;
+}
+QString Recordset::source() const
+{
+    return m_impl ? m_impl->source() : QString();
+}
+QString Recordset::tableName() const
+{
+    return m_impl ? m_impl->tableName() : QString();
+}
+QList<FieldDef> Recordset::fields() const
+{
+    return m_impl ? m_impl->fields() : QList<FieldDef>();
+}
 
-int Recordset::fieldIndex(const QString &name) const { return m_impl ? m_impl->fieldIndex(name) : -1; }
+int Recordset::fieldIndex(const QString &name) const
+{
+    return m_impl ? m_impl->fieldIndex(name) : -1;
+}
 
-bool Recordset::updatable() const { return m_impl && m_impl->updatable(); }
+bool Recordset::updatable() const
+{
+    return m_impl && m_impl->updatable();
+}
 
-void Recordset::moveFirst() { open(m_impl).moveFirst(); }
-void Recordset::moveLast() { open(m_impl).moveLast(); }
-void Recordset::moveNext() { open(m_impl).moveNext(); }
-void Recordset::movePrevious() { open(m_impl).movePrevious(); }
-bool Recordset::bof() const { return !m_impl || m_impl->bof(); }
-bool Recordset::eof() const { return !m_impl || m_impl->eof(); }
-bool Recordset::hasCurrent() const { return m_impl && m_impl->hasCurrent(); }
-int Recordset::recordCount() const { return m_impl ? m_impl->recordCount() : 0; }
-int Recordset::absolutePosition() const { return m_impl ? m_impl->absolutePosition() : -1; }
-bool Recordset::idsComplete() const { return !m_impl || m_impl->idsComplete(); }
-int Recordset::knownPosition() const { return m_impl ? m_impl->knownPosition() : -1; }
-bool Recordset::readAhead(int milliseconds) { return !m_impl || m_impl->readAhead(milliseconds); }
+void Recordset::moveFirst()
+{
+    open(m_impl).moveFirst();
+}
+void Recordset::moveLast()
+{
+    open(m_impl).moveLast();
+}
+void Recordset::moveNext()
+{
+    open(m_impl).moveNext();
+}
+void Recordset::movePrevious()
+{
+    open(m_impl).movePrevious();
+}
+bool Recordset::bof() const
+{
+    return !m_impl || m_impl->bof();
+}
+bool Recordset::eof() const
+{
+    return !m_impl || m_impl->eof();
+}
+bool Recordset::hasCurrent() const
+{
+    return m_impl && m_impl->hasCurrent();
+}
+int Recordset::recordCount() const
+{
+    return m_impl ? m_impl->recordCount() : 0;
+}
+int Recordset::absolutePosition() const
+{
+    return m_impl ? m_impl->absolutePosition() : -1;
+}
+bool Recordset::idsComplete() const
+{
+    return !m_impl || m_impl->idsComplete();
+}
+int Recordset::knownPosition() const
+{
+    return m_impl ? m_impl->knownPosition() : -1;
+}
+bool Recordset::readAhead(int milliseconds)
+{
+    return !m_impl || m_impl->readAhead(milliseconds);
+}
 
 void Recordset::setProgressHandler(ProgressHandler handler)
 {
@@ -61,7 +117,10 @@ void Recordset::setProgressHandler(ProgressHandler handler)
         m_impl->setProgressHandler(std::move(handler));
 }
 
-void Recordset::setAbsolutePosition(int position) { open(m_impl).setAbsolutePosition(position); }
+void Recordset::setAbsolutePosition(int position)
+{
+    open(m_impl).setAbsolutePosition(position);
+}
 
 QVariant Recordset::value(const QString &field) const
 {
@@ -90,8 +149,14 @@ QString Recordset::text(int field) const
     return values::toText(i.fields()[field], i.value(field));
 }
 
-void Recordset::edit() { open(m_impl).edit(); }
-void Recordset::addNew() { open(m_impl).addNew(); }
+void Recordset::edit()
+{
+    open(m_impl).edit();
+}
+void Recordset::addNew()
+{
+    open(m_impl).addNew();
+}
 
 void Recordset::setValue(const QString &field, const QVariant &value)
 {
@@ -108,9 +173,22 @@ void Recordset::setText(const QString &field, const QString &text)
     i.setValue(index, values::fromText(i.fields()[index], text));
 }
 
-void Recordset::update() { open(m_impl).update(); }
-void Recordset::cancelUpdate() { if (m_impl) m_impl->cancelUpdate(); }
-void Recordset::deleteCurrent() { open(m_impl).deleteCurrent(); }
-Recordset::EditMode Recordset::editMode() const { return m_impl ? m_impl->editMode() : EditMode::None; }
+void Recordset::update()
+{
+    open(m_impl).update();
+}
+void Recordset::cancelUpdate()
+{
+    if (m_impl)
+        m_impl->cancelUpdate();
+}
+void Recordset::deleteCurrent()
+{
+    open(m_impl).deleteCurrent();
+}
+Recordset::EditMode Recordset::editMode() const
+{
+    return m_impl ? m_impl->editMode() : EditMode::None;
+}
 
 } // namespace engine

@@ -49,7 +49,7 @@ public:
     void movePrevious();
     bool bof() const;
     bool eof() const;
-    bool hasCurrent() const;      // false at BOF, at EOF, and on a deleted record
+    bool hasCurrent() const; // false at BOF, at EOF, and on a deleted record
     // The number of records in the set; reads the ids not yet read first (the progress
     // handler is called). Exact after moveLast, as every count: records deleted elsewhere
     // that no move has passed yet are still counted.
@@ -87,7 +87,7 @@ public:
     // anything when it does not fit.
     void setValue(const QString &field, const QVariant &value);
     void setText(const QString &field, const QString &text);
-    void update();       // store the edit or the new record; throws NoEditInProgress
+    void update(); // store the edit or the new record; throws NoEditInProgress
     void cancelUpdate(); // drop the pending edit or new record
     // Deletes the stored current record; afterwards there is no current record until a
     // move, and moveNext goes to the record after it. Not while adding (NoCurrentRecord).

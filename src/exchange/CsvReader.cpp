@@ -189,7 +189,9 @@ CsvReader::CsvReader(const QString &path, Check check, std::optional<Encoding> e
     begin(check, encoding);
 }
 
-CsvReader::CsvReader(const QByteArray &bytes, qint64 chunkSize, Check check,
+CsvReader::CsvReader(const QByteArray &bytes,
+                     qint64 chunkSize,
+                     Check check,
                      std::optional<Encoding> encoding)
     : m_bytes(bytes)
     , m_size(bytes.size())
@@ -224,9 +226,9 @@ qint64 CsvReader::readRaw(char *data, qint64 max)
     if (m_fromFile) {
         const qint64 n = m_file.read(data, max);
         if (n < 0)
-            throw ExchangeError(QStringLiteral("The file \"%1\" cannot be read: %2.")
-                                    .arg(QFileInfo(m_file.fileName()).fileName(),
-                                         m_file.errorString()));
+            throw ExchangeError(
+                QStringLiteral("The file \"%1\" cannot be read: %2.")
+                    .arg(QFileInfo(m_file.fileName()).fileName(), m_file.errorString()));
         return n;
     }
     const qint64 n = qMin(max, m_bytes.size() - m_bytesPos);
@@ -239,8 +241,8 @@ void CsvReader::notText() const
 {
     const QString what = QStringLiteral("this is not a text file (it holds control "
                                         "characters), so it cannot be read as CSV.");
-    throw ExchangeError(m_name.isEmpty() || !m_checking ? what
-                                                         : QStringLiteral("\"%1\": %2").arg(m_name, what));
+    throw ExchangeError(
+        m_name.isEmpty() || !m_checking ? what : QStringLiteral("\"%1\": %2").arg(m_name, what));
 }
 
 // One pass over the bytes before any record is read: a file that is not valid UTF-8
@@ -320,9 +322,9 @@ void CsvReader::rewind()
 {
     if (m_fromFile) {
         if (!m_file.seek(0))
-            throw ExchangeError(QStringLiteral("The file \"%1\" cannot be read: %2.")
-                                    .arg(QFileInfo(m_file.fileName()).fileName(),
-                                         m_file.errorString()));
+            throw ExchangeError(
+                QStringLiteral("The file \"%1\" cannot be read: %2.")
+                    .arg(QFileInfo(m_file.fileName()).fileName(), m_file.errorString()));
     } else {
         m_bytesPos = 0;
     }

@@ -53,12 +53,15 @@ public:
 
     // Opens and examines the file (encoding, separator). Throws ExchangeError. As it
     // goes, the encoding is the one given or else UTF-8 unless the first chunk is not.
-    explicit CsvReader(const QString &path, Check check = Check::WholeFileFirst,
+    explicit CsvReader(const QString &path,
+                       Check check = Check::WholeFileFirst,
                        std::optional<Encoding> encoding = {});
     // The same for bytes already in memory (the fuzz target, small tests); a small
     // chunk size puts chunk ends everywhere.
-    explicit CsvReader(const QByteArray &bytes, qint64 chunkSize = DefaultChunkSize,
-                       Check check = Check::WholeFileFirst, std::optional<Encoding> encoding = {});
+    explicit CsvReader(const QByteArray &bytes,
+                       qint64 chunkSize = DefaultChunkSize,
+                       Check check = Check::WholeFileFirst,
+                       std::optional<Encoding> encoding = {});
     ~CsvReader();
 
     Encoding encoding() const { return m_encoding; }
@@ -96,7 +99,7 @@ private:
     char m_separator = ',';
     bool m_checking = false; // checking the bytes as they are read
 
-    QByteArray m_raw;   // a chunk as read (Windows-1252)
+    QByteArray m_raw; // a chunk as read (Windows-1252)
     QByteArray m_chunk; // UTF-8, not yet parsed
     qsizetype m_pos = 0;
     int m_utf8Remaining = 0; // a UTF-8 sequence cut at a chunk's end

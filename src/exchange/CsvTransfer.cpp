@@ -64,8 +64,8 @@ QString problem(const EngineError &e, const FieldDef &field)
 
 [[noreturn]] void failWith(const QString &path, const QStringList &errors, bool more)
 {
-    QString text = QStringLiteral("Nothing was imported from \"%1\". ")
-                       .arg(QFileInfo(path).fileName());
+    QString text
+        = QStringLiteral("Nothing was imported from \"%1\". ").arg(QFileInfo(path).fileName());
     text += errors.size() == 1 ? QStringLiteral("The error:") : QStringLiteral("The first errors:");
     for (const QString &e : errors)
         text += u'\n' + e;
@@ -213,8 +213,7 @@ template<class Work> auto readingAsItGoes(const QString &path, const Work &work)
     try {
         CsvReader reader(path, CsvReader::Check::AsItGoes);
         return work(reader);
-    } catch (const CsvReader::NotUtf8 &) {
-    }
+    } catch (const CsvReader::NotUtf8 &) { }
     CsvReader reader(path, CsvReader::Check::AsItGoes, CsvReader::Encoding::Windows1252);
     return work(reader);
 }

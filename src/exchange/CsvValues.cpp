@@ -110,6 +110,9 @@ QVariant fromCsv(const FieldDef &field, const QString &text)
     return values::fromText(field, text);
 }
 
-bool isIsoDate(QStringView t) { return engine::values::isIsoDate(t); }
+bool isIsoDate(QStringView t)
+{
+    return engine::values::isIsoDate(t);
+}
 
 } // namespace csvvalues

@@ -90,9 +90,9 @@ void CsvWriter::flush()
     if (failed) {
         // A save file's name is the user's file, not its hidden temporary one.
         if (const auto *file = qobject_cast<const QFileDevice *>(&m_device))
-            throw ExchangeError(QStringLiteral("The file \"%1\" cannot be written: %2.")
-                                    .arg(QFileInfo(file->fileName()).fileName(),
-                                         m_device.errorString()));
+            throw ExchangeError(
+                QStringLiteral("The file \"%1\" cannot be written: %2.")
+                    .arg(QFileInfo(file->fileName()).fileName(), m_device.errorString()));
         throw ExchangeError(
             QStringLiteral("The file cannot be written: %1.").arg(m_device.errorString()));
     }

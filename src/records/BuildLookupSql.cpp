@@ -10,7 +10,10 @@ QString quoted(const QString &value)
     return QLatin1Char('\'') + doubled + QLatin1Char('\'');
 }
 
-QString at(const QStringList &list, int i) { return i < list.size() ? list.at(i) : QString(); }
+QString at(const QStringList &list, int i)
+{
+    return i < list.size() ? list.at(i) : QString();
+}
 
 // A name of letters, digits and underscores reads as one word; any other (a blank, an
 // operator, an apostrophe) would end the name early, so it goes into brackets, where a

@@ -31,8 +31,13 @@
 namespace {
 using parts::LightYellow;
 
-QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
-                  int width, int height = 255)
+QLabel *makeLabel(QWidget *parent,
+                  const char *name,
+                  const char *text,
+                  int left,
+                  int top,
+                  int width,
+                  int height = 255)
 {
     auto *label = parts::label(parent, name, QString::fromLatin1(text), left, top, width, height);
     label->hide();
@@ -55,12 +60,13 @@ QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int
 }
 
 const QStringList Comparisons = {
-    QStringLiteral("Begins with"), QStringLiteral("Contains"),  QStringLiteral("Matches"),
+    QStringLiteral("Begins with"),  QStringLiteral("Contains"),  QStringLiteral("Matches"),
     QStringLiteral("Greater than"), QStringLiteral("Less than"), QStringLiteral("Not equal"),
 };
 } // namespace
 
-Form27::Form27() : Form(Kind::Separate)
+Form27::Form27()
+    : Form(Kind::Separate)
 {
     setObjectName(QStringLiteral("Form27"));
     setCaption(QStringLiteral("Query"));
@@ -130,8 +136,10 @@ Form27::Form27() : Form(Kind::Separate)
     onClick(List2, &Form27::connectorChosen);
     Text1->installEventFilter(this);
     Command1->installEventFilter(this);
-    connect(Text1, &QLineEdit::returnPressed, this, [this] { runCommand([this] { valueEntered(); }); });
-    connect(this, &Form::backgroundDoubleClicked, this, [this] { runCommand([this] { reset(); }); });
+    connect(Text1, &QLineEdit::returnPressed, this,
+            [this] { runCommand([this] { valueEntered(); }); });
+    connect(this, &Form::backgroundDoubleClicked, this,
+            [this] { runCommand([this] { reset(); }); });
     // Criteria begun on one table's fields make no statement on another table: the
     // look-up ends as Cancel ends it, and the next Query lists the new table's fields.
     connect(&CurrentPlace::instance(), &CurrentPlace::tableChanged, this, [this] {
@@ -362,8 +370,8 @@ void Form27::handOn()
             // An empty window alone would look like a fault; the boxes show no record.
             DataControl &data = *records.Data1;
             if (data.isOpen() && data.recordset().bof() && data.recordset().eof())
-                MsgBox(QStringLiteral("No records match the look-up criteria."), MsgBoxStyle::Notice,
-                       QStringLiteral("Query"));
+                MsgBox(QStringLiteral("No records match the look-up criteria."),
+                       MsgBoxStyle::Notice, QStringLiteral("Query"));
         } else if (s.RecordWindowMode == RecordWindowMode::ReportsLookup) {
             auto &reports = Forms::get<Form11>();
             reports.Data1->setDatabaseName(s.CurrentDatabase);
@@ -403,4 +411,7 @@ void Form27::redrawDisplay()
     }
 }
 
-QStringList Form27::displayLines() const { return Picture1->lines(); }
+QStringList Form27::displayLines() const
+{
+    return Picture1->lines();
+}

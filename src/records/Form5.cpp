@@ -30,10 +30,10 @@
 namespace {
 using parts::LightYellow;
 
-const QString CloseQuestion =
-    QStringLiteral("What was typed into the record could not be stored. Discard it and close the window?");
-using parts::Yellow;
+const QString CloseQuestion = QStringLiteral(
+    "What was typed into the record could not be stored. Discard it and close the window?");
 using parts::DarkBlue;
+using parts::Yellow;
 
 QWidget *makePage(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
@@ -48,14 +48,15 @@ QLabel *makeTitle(QWidget *page, const char *name, const char *text, int left)
     return parts::label(page, name, QString::fromLatin1(text), left, 120, 1455, 255);
 }
 
-QPushButton *makeButton(QWidget *page, const char *name, const char *text, int left, int top,
-                        int width, int height)
+QPushButton *makeButton(
+    QWidget *page, const char *name, const char *text, int left, int top, int width, int height)
 {
     return parts::button(page, name, QString::fromLatin1(text), left, top, width, height);
 }
 } // namespace
 
-Form5::Form5() : Form(Kind::Child)
+Form5::Form5()
+    : Form(Kind::Child)
 {
     setObjectName(QStringLiteral("Form5"));
     setHelpContextId(4200);
@@ -88,7 +89,12 @@ Form5::Form5() : Form(Kind::Child)
     connect(&LookupCount::instance(), &LookupCount::changed, this, &Form5::showLookupNote);
 
     // Two columns of eight rows per page, rows 360 twips apart.
-    struct Column { QWidget *page; int labelLeft, boxLeft, firstTop; Qt::Alignment align; };
+    struct Column
+    {
+        QWidget *page;
+        int labelLeft, boxLeft, firstTop;
+        Qt::Alignment align;
+    };
     const Column columns[6] = {
         {Picture1, 120, 1800, 600, Qt::AlignRight}, {Picture1, 4080, 5640, 600, Qt::AlignRight},
         {Picture2, 120, 1680, 480, Qt::AlignLeft},  {Picture2, 3960, 5520, 480, Qt::AlignLeft},
@@ -99,12 +105,14 @@ Form5::Form5() : Form(Kind::Child)
         const int top = c.firstTop + 360 * (i % 8);
         const QByteArray labelName = QStringLiteral("Label3(%1)").arg(i).toLatin1();
         const QByteArray boxName = QStringLiteral("Text1(%1)").arg(i).toLatin1();
-        QLabel *label = twips::make<QLabel>(c.page, labelName.constData(), c.labelLeft, top, 1455, 255);
+        QLabel *label
+            = twips::make<QLabel>(c.page, labelName.constData(), c.labelLeft, top, 1455, 255);
         label->setAlignment(c.align | Qt::AlignVCenter);
         label->setFont(parts::windowFont(8, true));
         controlcolors::setForeColor(label, DarkBlue);
         controlcolors::setBackColor(label, Yellow);
-        BoundTextBox *box = twips::make<BoundTextBox>(c.page, boxName.constData(), c.boxLeft, top, 2055, 285);
+        BoundTextBox *box
+            = twips::make<BoundTextBox>(c.page, boxName.constData(), c.boxLeft, top, 2055, 285);
         box->setFont(parts::windowFont(9));
         box->setDataSource(Data1);
         box->installEventFilter(this);
@@ -122,8 +130,10 @@ Form5::Form5() : Form(Kind::Child)
     Data1->raise();
     lookupNote->raise();
 
-    connect(Command6, &QPushButton::clicked, this, [this] { runCommand([this] { showPage(Picture2); }); });
-    connect(Command7, &QPushButton::clicked, this, [this] { runCommand([this] { Picture2->hide(); }); });
+    connect(Command6, &QPushButton::clicked, this,
+            [this] { runCommand([this] { showPage(Picture2); }); });
+    connect(Command7, &QPushButton::clicked, this,
+            [this] { runCommand([this] { Picture2->hide(); }); });
     connect(Command8, &QPushButton::clicked, this, [this] {
         runCommand([this] {
             Picture2->hide();
@@ -136,9 +146,12 @@ Form5::Form5() : Form(Kind::Child)
             showPage(Picture2);
         });
     });
-    connect(this, &Form::backgroundDoubleClicked, this, [this] { runCommand([this] { backgroundDoubleClick(); }); });
+    connect(this, &Form::backgroundDoubleClicked, this,
+            [this] { runCommand([this] { backgroundDoubleClick(); }); });
     connect(&CurrentPlace::instance(), &CurrentPlace::tableDeleted, this,
-            [this](const QString &database, const QString &table) { forgetDeletedTable(database, table); });
+            [this](const QString &database, const QString &table) {
+                forgetDeletedTable(database, table);
+            });
 
     buildMenu();
 }
@@ -161,7 +174,8 @@ void Form5::buildMenu()
         .insertAfter(C::Browse, C::SaveChange, QStringLiteral("&Save Change"))
         .removeSeparatorBefore(C::PrintReport)
         .remove(C::PrintReport);
-    menu.setName(C::JoinTables, QStringLiteral("JTbl2")).setName(C::SaveChange, QStringLiteral("SCMnu2"));
+    menu.setName(C::JoinTables, QStringLiteral("JTbl2"))
+        .setName(C::SaveChange, QStringLiteral("SCMnu2"));
     for (const auto &[command, name] : names)
         menu.setName(command, QString::fromLatin1(name));
     menu.setHelpId(C::JoinTables, 0).setHelpId(C::SaveChange, 0).setHelpId(C::Close, 0);
@@ -267,9 +281,15 @@ void Form5::showEvent(QShowEvent *event)
         frame->resize(frame->width(), frame->height() + needed - height());
 }
 
-QAction *Form5::addRecordAction() const { return m_addRecord; }
+QAction *Form5::addRecordAction() const
+{
+    return m_addRecord;
+}
 
-bool Form5::isLaidOut() const { return Text1[0] && !Text1[0]->isHidden(); }
+bool Form5::isLaidOut() const
+{
+    return Text1[0] && !Text1[0]->isHidden();
+}
 
 QList<Form5::SlotField> Form5::wantedLayout()
 {
@@ -384,7 +404,10 @@ void Form5::beginAddRecord()
         m_addRecord->setEnabled(false);
 }
 
-void Form5::addRecord() { commands::run(CommandId::AddRecord); }
+void Form5::addRecord()
+{
+    commands::run(CommandId::AddRecord);
+}
 
 void Form5::browse()
 {
@@ -429,7 +452,8 @@ void Form5::deleteRecord()
         const engine::ErrorCode code = error.code();
         if (code != engine::ErrorCode::NoCurrentRecord && code != engine::ErrorCode::RecordDeleted)
             throw;
-        MsgBox(QStringLiteral("No Current Record"), MsgBoxStyle::Notice, QStringLiteral("No Record"));
+        MsgBox(QStringLiteral("No Current Record"), MsgBoxStyle::Notice,
+               QStringLiteral("No Record"));
     }
 }
 
@@ -480,7 +504,7 @@ void Form5::saveChange()
         // read has no number yet.
         const int position = Data1->recordset().knownPosition();
         CurrentPlace::showMessage(position >= 0 ? tr("Record %1 saved").arg(position + 1)
-                                  : adding      ? tr("New record saved")
+                                      : adding  ? tr("New record saved")
                                                 : tr("Record saved"));
         if (adding && LookupCount::inForce())
             LookupCount::instance().recount();
@@ -519,7 +543,8 @@ bool Form5::storeTyping(const QString &question)
         // A write that keeps failing (a full disk, a read-only folder) must not keep
         // the window open for good: after the report the user may let the typing go.
         reportError(error);
-        if (MsgBox(question, MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2, QStringLiteral("Filemint"))
+        if (MsgBox(question, MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2,
+                   QStringLiteral("Filemint"))
             != MsgBoxAnswer::Yes)
             return false;
         Data1->cancelEdits();
@@ -531,8 +556,8 @@ bool Form5::storeBeforeExit()
 {
     Form5 *window = Forms::ifLoaded<Form5>();
     return !window
-           || window->storeTyping(QStringLiteral("What was typed into the record could not be stored. "
-                                                 "Discard it and exit?"));
+        || window->storeTyping(QStringLiteral("What was typed into the record could not be stored. "
+                                              "Discard it and exit?"));
 }
 
 void Form5::closeWindow()
@@ -603,7 +628,8 @@ void Form5::bringPageToFront(int slot)
 void Form5::showLookupNote()
 {
     const LookupCount &count = LookupCount::instance();
-    const bool shown = Data1->isOpen() && !count.text().isEmpty() && Data1->recordSource() == count.source();
+    const bool shown
+        = Data1->isOpen() && !count.text().isEmpty() && Data1->recordSource() == count.source();
     if (shown && lookupNote->text() != count.text())
         lookupNote->setText(count.text());
     lookupNote->setVisible(shown && !Data1->isHidden());

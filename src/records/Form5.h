@@ -63,11 +63,10 @@ public:
     void deleteTable();
 
     DataControl *Data1 = nullptr;
-    std::array<QLabel *, Slots> Label3{};
-    std::array<BoundTextBox *, Slots> Text1{};
+    std::array<QLabel *, Slots> Label3 {};
+    std::array<BoundTextBox *, Slots> Text1 {};
     QWidget *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr;
-    QPushButton *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr,
-                *Command9 = nullptr;
+    QPushButton *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr, *Command9 = nullptr;
     // "Look-up: 3 of 4" beside the bar while it shows the look-up in force.
     QLabel *lookupNote = nullptr;
 
@@ -112,7 +111,7 @@ private:
     // The fields the slots are laid out for. Save Change checks by these: the shared
     // field state follows the current table, which another window may change meanwhile.
     std::array<QString, AppState::FieldSlots> m_fieldNames;
-    std::array<qint16, AppState::FieldSlots> m_fieldTypes{};
+    std::array<qint16, AppState::FieldSlots> m_fieldTypes {};
     qint16 m_fieldCount = 0;
     // Where the records shown come from (a look-up's table too).
     QString m_boundDatabase;

@@ -18,7 +18,10 @@ namespace {
 constexpr int SliceMs = 8;
 
 // A wait for ids gives up at once: the ids come in slices between events instead.
-bool neverWait(int) { return false; }
+bool neverWait(int)
+{
+    return false;
+}
 } // namespace
 
 LookupCount &LookupCount::instance()
@@ -33,16 +36,21 @@ LookupCount::LookupCount()
     m_timer->setInterval(0);
     connect(m_timer, &QTimer::timeout, this, &LookupCount::step);
     // Another table or database: its record source is the table, or nothing.
-    connect(&CurrentPlace::instance(), &CurrentPlace::recordSourceChanged, this, &LookupCount::restart);
+    connect(&CurrentPlace::instance(), &CurrentPlace::recordSourceChanged, this,
+            &LookupCount::restart);
 }
 
 bool LookupCount::inForce()
 {
     const AppState &s = appState();
-    return !s.RecordSource.isEmpty() && !s.CurrentTable.isEmpty() && s.RecordSource != s.CurrentTable;
+    return !s.RecordSource.isEmpty() && !s.CurrentTable.isEmpty()
+        && s.RecordSource != s.CurrentTable;
 }
 
-void LookupCount::recount() { restart(); }
+void LookupCount::recount()
+{
+    restart();
+}
 
 void LookupCount::restart()
 {
@@ -133,7 +141,8 @@ void LookupCount::publish()
     QString text;
     if (!m_source.isEmpty()) {
         const auto count = [](int n) { return n < 0 ? QStringLiteral("...") : QString::number(n); };
-        text = m_failed ? tr("Look-up") : tr("Look-up: %1 of %2").arg(count(m_matchCount), count(m_wholeCount));
+        text = m_failed ? tr("Look-up")
+                        : tr("Look-up: %1 of %2").arg(count(m_matchCount), count(m_wholeCount));
     }
     CurrentPlace::setLookupNote(text);
     if (text != m_text) {
@@ -151,7 +160,8 @@ void ShowAllRecords()
     if (!LookupCount::inForce())
         return;
     Form5 *records = Forms::ifLoaded<Form5>();
-    DataControl *shown = records && records->Data1->recordSource() == lookup ? records->Data1 : nullptr;
+    DataControl *shown
+        = records && records->Data1->recordSource() == lookup ? records->Data1 : nullptr;
     // What was typed into a record of the look-up is stored first; refused, it keeps the
     // look-up in force.
     if (shown && !shown->updateRecord())

@@ -17,7 +17,8 @@ QString itemText(const engine::Recordset &records, const Item &item)
 {
     if (item.field.isEmpty())
         return item.text;
-    return records.isNull(item.field) ? QString() : CellPrinter::printable(records.text(item.field));
+    return records.isNull(item.field) ? QString()
+                                      : CellPrinter::printable(records.text(item.field));
 }
 } // namespace
 

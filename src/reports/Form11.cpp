@@ -55,10 +55,13 @@ Form11::Form11()
     controlcolors::setBackColor(this, Cyan);
     resizeTwips(5580, 4785);
 
-    Label1 = parts::label(this, "Label1", QStringLiteral("Filemint !"), 1920, 240, 1695, 375, parts::DarkRed);
+    Label1 = parts::label(this, "Label1", QStringLiteral("Filemint !"), 1920, 240, 1695, 375,
+                          parts::DarkRed);
     Label1->setFont(parts::windowFont(13, true));
-    Label2 = parts::label(this, "Label2", QStringLiteral("Table List Report"), 1800, 720, 2295, 255, parts::Red);
-    Label3 = parts::label(this, "Label3", QStringLiteral("Field Names"), 600, 1200, 1095, 255, parts::Blue);
+    Label2 = parts::label(this, "Label2", QStringLiteral("Table List Report"), 1800, 720, 2295, 255,
+                          parts::Red);
+    Label3 = parts::label(this, "Label3", QStringLiteral("Field Names"), 600, 1200, 1095, 255,
+                          parts::Blue);
     Label4 = parts::label(this, "Label4", QString(), 3120, 1200, 1695, 255, parts::Blue);
     // Regular type: "Field Names" in bold is wider than its label.
     Label3->setFont(parts::windowFont(9));
@@ -87,7 +90,8 @@ Form11::Form11()
     List1->installEventFilter(this);
     // The lists hold another table's fields once another table is current: emptied and
     // hidden, the next report command or Choose Fields lists the new table's.
-    connect(&CurrentPlace::instance(), &CurrentPlace::tableChanged, this, [this] { emptyAndHideLists(); });
+    connect(&CurrentPlace::instance(), &CurrentPlace::tableChanged, this,
+            [this] { emptyAndHideLists(); });
 }
 
 void Form11::load()

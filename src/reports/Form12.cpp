@@ -61,7 +61,8 @@ Form12::Form12()
     controlcolors::setBackColor(this, LightYellow);
     resizeTwips(6585, 3300);
 
-    Label1 = parts::label(this, "Label1", QStringLiteral("Report Type :"), 480, 240, 2055, 255, Red);
+    Label1
+        = parts::label(this, "Label1", QStringLiteral("Report Type :"), 480, 240, 2055, 255, Red);
     Frame1 = makeFrame(this, "Frame1", 360, 720, 2175, 1695);
     Option3D1 = makeChoice<SSOption>(Frame1, "Option3D1", " Table List", 120, 240);
     Option3D2 = makeChoice<SSOption>(Frame1, "Option3D2", " Custom Page", 120, 720);

@@ -70,8 +70,10 @@ Form13::Form13()
     connectCommand(this, &Form::backgroundDoubleClicked, this, [this] { exitWindow(); });
     // A preview of another database or table is not what Print prints now, and it would
     // keep that database's connection (a server's password with it) open.
-    connect(&CurrentPlace::instance(), &CurrentPlace::databaseChanged, this, [this] { dropPreview(); });
-    connect(&CurrentPlace::instance(), &CurrentPlace::tableChanged, this, [this] { dropPreview(); });
+    connect(&CurrentPlace::instance(), &CurrentPlace::databaseChanged, this,
+            [this] { dropPreview(); });
+    connect(&CurrentPlace::instance(), &CurrentPlace::tableChanged, this,
+            [this] { dropPreview(); });
 }
 
 void Form13::dropPreview()

@@ -146,7 +146,8 @@ bool printRecords(CellPrinter &printer,
         values.clear();
         for (qsizetype i = 0; i < layout.columns.size(); ++i)
             values << (source[i] < 0 ? QString()
-                                     : engine::values::toText(layout.columns[i].def, records.value(source[i])));
+                                     : engine::values::toText(layout.columns[i].def,
+                                                              records.value(source[i])));
         printRecord(printer, values, layout);
         if (!progress.step(++done))
             return false;

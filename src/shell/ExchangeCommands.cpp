@@ -43,16 +43,16 @@ void ImportCsv()
         ProgressWindow progress(owner,
                                 QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()));
         // A file too wide for this database is refused at its header.
-        analysis = csvtransfer::analyse(
-            path, progress.progress(), engine::Database::maxFields(appState().CurrentDatabase));
+        analysis = csvtransfer::analyse(path, progress.progress(),
+                                        engine::Database::maxFields(appState().CurrentDatabase));
     } catch (const ExchangeError &e) {
         MsgBox(e.text(), MsgBoxStyle::Notice, ImportTitle);
         return;
     } catch (const ExchangeCancelled &) {
         return;
     }
-    auto *window = new ImportCsvWindow(engine::Database::open(appState().CurrentDatabase),
-                                       analysis, appState().CurrentTable, owner);
+    auto *window = new ImportCsvWindow(engine::Database::open(appState().CurrentDatabase), analysis,
+                                       appState().CurrentTable, owner);
     window->show();
 }
 
@@ -64,8 +64,10 @@ void ExportCsv()
     const engine::Database db = engine::Database::open(appState().CurrentDatabase);
     // A look-up's records are what goes out: the name says so.
     const bool lookup = appState().RecordSource != appState().CurrentTable;
-    const QString suggested = QDir(startFolder()).filePath(
-        appState().CurrentTable + (lookup ? QStringLiteral(" look-up.csv") : QStringLiteral(".csv")));
+    const QString suggested
+        = QDir(startFolder())
+              .filePath(appState().CurrentTable
+                        + (lookup ? QStringLiteral(" look-up.csv") : QStringLiteral(".csv")));
     QString path = filedialog::getSaveFileName(owner, ExportTitle, suggested, Filter);
     if (path.isEmpty())
         return;

@@ -8,8 +8,13 @@
 #include <QTimer>
 
 namespace {
-QLabel *centredLabel(QWidget *parent, const char *name, const QString &text, int top,
-                     int height, int pointSize, bool bold = false)
+QLabel *centredLabel(QWidget *parent,
+                     const char *name,
+                     const QString &text,
+                     int top,
+                     int height,
+                     int pointSize,
+                     bool bold = false)
 {
     auto *label = twips::make<QLabel>(parent, name, 240, top, 5520, height);
     label->setText(text);
@@ -21,7 +26,8 @@ QLabel *centredLabel(QWidget *parent, const char *name, const QString &text, int
 }
 } // namespace
 
-Form2::Form2() : Form(Kind::Child)
+Form2::Form2()
+    : Form(Kind::Child)
 {
     setObjectName(QStringLiteral("Form2"));
     setCaption(QStringLiteral("Filemint"));
@@ -32,8 +38,8 @@ Form2::Form2() : Form(Kind::Child)
     resizeTwips(6120, 3600);
 
     Label1 = centredLabel(this, "Label1", QStringLiteral("Filemint !"), 240, 840, 28, true);
-    Label2 = centredLabel(this, "Label2", QStringLiteral("DataBase Management System"), 1140,
-                          420, 12);
+    Label2
+        = centredLabel(this, "Label2", QStringLiteral("DataBase Management System"), 1140, 420, 12);
     Label3 = centredLabel(this, "Label3", QStringLiteral("Version 1.6"), 1800, 300, 9);
     Label4 = centredLabel(this, "Label4", QStringLiteral("Pelorus Consulting"), 2100, 300, 9);
     Label5 = centredLabel(this, "Label5", QStringLiteral("Copyright 1994"), 2400, 300, 9);
@@ -48,4 +54,7 @@ Form2::Form2() : Form(Kind::Child)
     });
 }
 
-void Form2::load() { moveTwips(1500, 500); }
+void Form2::load()
+{
+    moveTwips(1500, 500);
+}

@@ -27,8 +27,8 @@
 namespace {
 using parts::LightGreen;
 
-QLabel *greenLabel(QWidget *parent, const char *name, const QString &text, int left, int top,
-                   int width)
+QLabel *
+greenLabel(QWidget *parent, const char *name, const QString &text, int left, int top, int width)
 {
     auto *label = parts::label(parent, name, text, left, top, width, 300);
     label->setAutoFillBackground(true);
@@ -39,7 +39,8 @@ QLabel *greenLabel(QWidget *parent, const char *name, const QString &text, int l
 }
 } // namespace
 
-Form4::Form4() : Form(Kind::Separate)
+Form4::Form4()
+    : Form(Kind::Separate)
 {
     setObjectName(QStringLiteral("Form4"));
     setCaption(QStringLiteral("Directory Set-Up"));
@@ -82,10 +83,11 @@ Form4::Form4() : Form(Kind::Separate)
     connectCommand(Dir1, &DirList::pathChanged, this,
                    [this](const QString &path) { directoryChanged(path); });
     // While the lists are hidden the window shows where the program works now.
-    connect(&CurrentPlace::instance(), &CurrentPlace::directoryChanged, this, [this](const QString &path) {
-        if (Dir1->isHidden())
-            Text1->setText(path);
-    });
+    connect(&CurrentPlace::instance(), &CurrentPlace::directoryChanged, this,
+            [this](const QString &path) {
+                if (Dir1->isHidden())
+                    Text1->setText(path);
+            });
 }
 
 void Form4::open()
@@ -131,7 +133,10 @@ void Form4::driveChanged(const QString &root)
         throw ShellError(ShellError::FolderNotFound, root);
 }
 
-void Form4::directoryChanged(const QString &path) { Text1->setText(path); }
+void Form4::directoryChanged(const QString &path)
+{
+    Text1->setText(path);
+}
 
 // The box shows what the lists chose, or the current directory, wherever another window
 // has moved it since; a folder typed over it is taken as well, once it is found.

@@ -76,8 +76,8 @@ QLabel *statusCaption(QWidget *parent, const char *name, const QString &text, in
     return label;
 }
 
-QLabel *statusPanel(QWidget *parent, const char *panelName, const char *labelName, int left,
-                    int width)
+QLabel *
+statusPanel(QWidget *parent, const char *panelName, const char *labelName, int left, int width)
 {
     auto *panel = twips::make<SSPanel>(parent, panelName, left, 60, width, 330);
     panel->setBackColor(LightGrey);
@@ -127,7 +127,10 @@ MDIForm1::~MDIForm1()
     }
 }
 
-MDIForm1 *MDIForm1::instance() { return g_instance; }
+MDIForm1 *MDIForm1::instance()
+{
+    return g_instance;
+}
 
 void MDIForm1::buildMenuBar()
 {
@@ -137,14 +140,16 @@ void MDIForm1::buildMenuBar()
     using C = CommandId;
     MenuBuilder(bar)
         .menu(QStringLiteral("DbMnu"), QStringLiteral("&DataBase"), 4800)
-        .item(QStringLiteral("CrDbMnu"), QStringLiteral("Create Data&base"), 3100, run(C::CreateDatabase))
+        .item(QStringLiteral("CrDbMnu"), QStringLiteral("Create Data&base"), 3100,
+              run(C::CreateDatabase))
         .separator(QStringLiteral("Sep15"))
         .item(QStringLiteral("CHsTbl"), QStringLiteral("C&hoose Table"), 2000, run(C::ChooseTable))
         .item(QStringLiteral("CrTbl"), QStringLiteral("C&reate Table"), 3200, run(C::CreateTable))
         .item(QStringLiteral("DlTbl"), QStringLiteral("&Delete Table"), 4900, run(C::DeleteTable))
         .separator(QStringLiteral("Sep12"))
         .item(QStringLiteral("ARc"), QStringLiteral("&Add Record"), 4100, run(C::AddRecord))
-        .item(QStringLiteral("CnRec"), QStringLiteral("&Change Record"), 4200, run(C::ChangeRecords))
+        .item(QStringLiteral("CnRec"), QStringLiteral("&Change Record"), 4200,
+              run(C::ChangeRecords))
         .item(QStringLiteral("QRc"), QStringLiteral("&Query"), 4600, run(C::Query))
         .item(QStringLiteral("BrMnu"), QStringLiteral("&Browse"), 4700, run(C::Browse))
         .item(QStringLiteral("DRc"), QStringLiteral("D&elete Record"), 3300, run(C::DeleteRecord))
@@ -160,7 +165,8 @@ void MDIForm1::buildMenuBar()
         .item(QStringLiteral("PSMnu"), QStringLiteral("Printer &Setup"), 5000, run(C::PrinterSetup))
         // The program's own: before Window and Help.
         .menu(QStringLiteral("VwMnu"), QStringLiteral("&View"))
-        .item(QStringLiteral("ShAllMnu"), QStringLiteral("Show &All Records"), 4750, run(C::ShowAllRecords))
+        .item(QStringLiteral("ShAllMnu"), QStringLiteral("Show &All Records"), 4750,
+              run(C::ShowAllRecords))
         .windowMenu(QStringLiteral("WnLst"))
         .menu(QStringLiteral("HlpMnu"), QStringLiteral("&Help"))
         .item(QStringLiteral("HlpCn"), QStringLiteral("&Contents"), 0, run(C::HelpContents))
@@ -285,8 +291,14 @@ void MDIForm1::start()
     activateWindow();
 }
 
-void MDIForm1::setDirectoryPanel(const QString &text) { Label2->setText(text); }
-QString MDIForm1::directoryPanel() const { return Label2->text(); }
+void MDIForm1::setDirectoryPanel(const QString &text)
+{
+    Label2->setText(text);
+}
+QString MDIForm1::directoryPanel() const
+{
+    return Label2->text();
+}
 void MDIForm1::setDatabasePanel(const QString &text)
 {
     Label5->setText(text);
@@ -301,7 +313,10 @@ QString MDIForm1::messagePanel() const
 {
     return m_message;
 }
-QString MDIForm1::databasePanel() const { return Label5->text(); }
+QString MDIForm1::databasePanel() const
+{
+    return Label5->text();
+}
 
 void MDIForm1::setWindowButtonsEnabled(bool enabled)
 {

@@ -38,7 +38,7 @@ public:
     void setWindowButtonsEnabled(bool enabled);
 
     // Tool buttons Command3D1 .. Command3D10 (index 1..10; 0 unused), hint and panels.
-    std::array<SSCommand *, 11> Command3D{};
+    std::array<SSCommand *, 11> Command3D {};
     QLabel *Label1 = nullptr; // hint
     QLabel *Label2 = nullptr; // current directory
     QLabel *Label5 = nullptr; // database - table

@@ -36,9 +36,8 @@ void copyInto(const engine::Database &source, const engine::Database &target)
         DatabaseCopy copy(source, target);
         qint64 records = 0;
         { // the progress dialog goes before any message box shows
-            ProgressWindow progress(
-                commands::mainWindow(),
-                QStringLiteral("Copying %1 to %2...").arg(from, to));
+            ProgressWindow progress(commands::mainWindow(),
+                                    QStringLiteral("Copying %1 to %2...").arg(from, to));
             records = copy.run(progress.progress());
         }
         const qsizetype tables = copy.tables().size();

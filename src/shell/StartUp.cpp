@@ -34,7 +34,8 @@ void placeBesideSplash(Form &chooser)
     const Form2 *splash = Forms::ifLoaded<Form2>();
     QMdiSubWindow *covered = splash ? splash->subWindow() : nullptr;
     QMdiSubWindow *window = chooser.subWindow();
-    if (!covered || !window || !splash->isFormVisible() || !window->geometry().intersects(covered->geometry()))
+    if (!covered || !window || !splash->isFormVisible()
+        || !window->geometry().intersects(covered->geometry()))
         return;
     const QRect area = window->parentWidget()->rect();
     const int gap = twips::toPixelsY(120);
@@ -117,8 +118,7 @@ bool openDatabaseFromCommandLine(const QString &path)
         try {
             CurrentPlace::setDirectory(file.absolutePath());
             madeCurrent = true;
-        } catch (const ShellError &) {
-        }
+        } catch (const ShellError &) { }
     }
     if (!madeCurrent) {
         MsgBox(QStringLiteral("\"%1\" is not a database that Filemint can open.").arg(path),

@@ -31,8 +31,8 @@ struct AppState
     qint16 FieldCount = 0;
     qint16 FieldUpperBound = 0;
     std::array<QString, FieldSlots> FieldNames;
-    std::array<qint16, FieldSlots> FieldSizes{};
-    std::array<qint16, FieldSlots> FieldTypes{};
+    std::array<qint16, FieldSlots> FieldSizes {};
+    std::array<qint16, FieldSlots> FieldTypes {};
 
     // Report settings
     ::ReportType ReportType = ::ReportType::None;
@@ -46,7 +46,7 @@ struct AppState
     qint16 CurrentLineBox = 0;
 
     // Back to the values of a fresh start (tests use this between cases).
-    void reset() { *this = AppState{}; }
+    void reset() { *this = AppState {}; }
 };
 
 // The program's state object.

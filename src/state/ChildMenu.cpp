@@ -67,28 +67,50 @@ const TemplateEntry &entry(C command)
 std::optional<CommandId> sharedCommand(C command)
 {
     switch (command) {
-    case C::CreateDatabase: return CommandId::CreateDatabase;
-    case C::ChooseTable: return CommandId::ChooseTable;
-    case C::CreateTable: return CommandId::CreateTable;
-    case C::AddRecord: return CommandId::AddRecord;
-    case C::Change: return CommandId::ChangeRecords;
-    case C::Query: return CommandId::Query;
-    case C::Delete: return CommandId::Delete;
-    case C::Browse: return CommandId::Browse;
-    case C::SetUp: return CommandId::SetUp;
-    case C::CustomPage: return CommandId::CustomPage;
-    case C::Labels: return CommandId::Labels;
-    case C::TableList: return CommandId::TableList;
-    case C::PrinterSetup: return CommandId::PrinterSetup;
-    case C::HelpContents: return CommandId::HelpContents;
-    case C::HelpSearch: return CommandId::HelpSearch;
-    case C::About: return CommandId::About;
-    case C::ImportCsv: return CommandId::ImportCsv;
-    case C::ExportCsv: return CommandId::ExportCsv;
-    case C::ConnectServer: return CommandId::ConnectServer;
-    case C::CopyToServer: return CommandId::CopyToServer;
-    case C::ShowAllRecords: return CommandId::ShowAllRecords;
-    default: return std::nullopt;
+    case C::CreateDatabase:
+        return CommandId::CreateDatabase;
+    case C::ChooseTable:
+        return CommandId::ChooseTable;
+    case C::CreateTable:
+        return CommandId::CreateTable;
+    case C::AddRecord:
+        return CommandId::AddRecord;
+    case C::Change:
+        return CommandId::ChangeRecords;
+    case C::Query:
+        return CommandId::Query;
+    case C::Delete:
+        return CommandId::Delete;
+    case C::Browse:
+        return CommandId::Browse;
+    case C::SetUp:
+        return CommandId::SetUp;
+    case C::CustomPage:
+        return CommandId::CustomPage;
+    case C::Labels:
+        return CommandId::Labels;
+    case C::TableList:
+        return CommandId::TableList;
+    case C::PrinterSetup:
+        return CommandId::PrinterSetup;
+    case C::HelpContents:
+        return CommandId::HelpContents;
+    case C::HelpSearch:
+        return CommandId::HelpSearch;
+    case C::About:
+        return CommandId::About;
+    case C::ImportCsv:
+        return CommandId::ImportCsv;
+    case C::ExportCsv:
+        return CommandId::ExportCsv;
+    case C::ConnectServer:
+        return CommandId::ConnectServer;
+    case C::CopyToServer:
+        return CommandId::CopyToServer;
+    case C::ShowAllRecords:
+        return CommandId::ShowAllRecords;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -103,29 +125,51 @@ std::function<void()> commonHandler(C command, Form &self)
 }
 } // namespace
 
-ChildMenu::ChildMenu(Form &owner, int digit) : m_owner(owner), m_digit(digit)
+ChildMenu::ChildMenu(Form &owner, int digit)
+    : m_owner(owner)
+    , m_digit(digit)
 {
     const QString d = QString::number(digit);
-    auto item = [this](C command) { return makeItem(command, QString::fromLatin1(entry(command).text)); };
+    auto item
+        = [this](C command) { return makeItem(command, QString::fromLatin1(entry(command).text)); };
     auto separator = [this] { return makeSeparator(); };
 
     m_menus = {
-        MenuDef{QStringLiteral("DbMnu") + d, QStringLiteral("&DataBase"), 4800, true,
-                {item(C::ChooseTable), item(C::CreateTable), item(C::DeleteTable), separator(),
-                 item(C::AddRecord), item(C::Change), item(C::Query), item(C::Delete),
-                 item(C::Browse), separator(), item(C::SetUp), separator(), item(C::Close)}},
-        MenuDef{QStringLiteral("RptMnu") + d, QStringLiteral("R&eports"), 4000, true,
-                {item(C::CustomPage), item(C::Labels), item(C::TableList), separator(),
-                 item(C::PrintReport)}},
-        MenuDef{QStringLiteral("PrtMnu") + d, QStringLiteral("&Printer"), 5000, true,
-                {item(C::PrinterSetup)}},
-        MenuDef{QStringLiteral("WnMnu") + d, QStringLiteral("&Window"), 0, true, {}},
-        MenuDef{QStringLiteral("HlpMnu") + d, QStringLiteral("&Help"), 0, true,
-                {item(C::HelpContents), item(C::HelpSearch), item(C::About)}},
-        MenuDef{QStringLiteral("ExMnu") + d, QStringLiteral("E&xchange"), 0, true,
-                {item(C::ImportCsv), item(C::ExportCsv), separator(), item(C::ConnectServer),
-                 item(C::CopyToServer)}},
-        MenuDef{QStringLiteral("VwMnu") + d, QStringLiteral("&View"), 0, true, {item(C::ShowAllRecords)}},
+        MenuDef {QStringLiteral("DbMnu") + d,
+                 QStringLiteral("&DataBase"),
+                 4800,
+                 true,
+                 {item(C::ChooseTable), item(C::CreateTable), item(C::DeleteTable), separator(),
+                  item(C::AddRecord), item(C::Change), item(C::Query), item(C::Delete),
+                  item(C::Browse), separator(), item(C::SetUp), separator(), item(C::Close)}},
+        MenuDef {QStringLiteral("RptMnu") + d,
+                 QStringLiteral("R&eports"),
+                 4000,
+                 true,
+                 {item(C::CustomPage), item(C::Labels), item(C::TableList), separator(),
+                  item(C::PrintReport)}},
+        MenuDef {QStringLiteral("PrtMnu") + d,
+                 QStringLiteral("&Printer"),
+                 5000,
+                 true,
+                 {item(C::PrinterSetup)}},
+        MenuDef {QStringLiteral("WnMnu") + d, QStringLiteral("&Window"), 0, true, {}},
+        MenuDef {QStringLiteral("HlpMnu") + d,
+                 QStringLiteral("&Help"),
+                 0,
+                 true,
+                 {item(C::HelpContents), item(C::HelpSearch), item(C::About)}},
+        MenuDef {QStringLiteral("ExMnu") + d,
+                 QStringLiteral("E&xchange"),
+                 0,
+                 true,
+                 {item(C::ImportCsv), item(C::ExportCsv), separator(), item(C::ConnectServer),
+                  item(C::CopyToServer)}},
+        MenuDef {QStringLiteral("VwMnu") + d,
+                 QStringLiteral("&View"),
+                 0,
+                 true,
+                 {item(C::ShowAllRecords)}},
     };
 }
 
@@ -210,8 +254,8 @@ ChildMenu::Item ChildMenu::makeSeparator()
     return it;
 }
 
-ChildMenu &ChildMenu::insertAfter(Command after, Command command, const QString &text,
-                                  bool separatorBefore)
+ChildMenu &
+ChildMenu::insertAfter(Command after, Command command, const QString &text, bool separatorBefore)
 {
     auto [menu, index] = locate(after);
     if (!menu)
@@ -223,8 +267,8 @@ ChildMenu &ChildMenu::insertAfter(Command after, Command command, const QString 
     return *this;
 }
 
-ChildMenu &ChildMenu::insertBefore(Command before, Command command, const QString &text,
-                                   bool separatorAfter)
+ChildMenu &
+ChildMenu::insertBefore(Command before, Command command, const QString &text, bool separatorAfter)
 {
     auto [menu, index] = locate(before);
     if (!menu)
@@ -287,8 +331,12 @@ QMenuBar *ChildMenu::build()
                 continue;
             }
             switch (it.state) {
-            case State::Greyed: builder.greyed(it.name, it.text, it.helpId); break;
-            case State::Inert: builder.inert(it.name, it.text, it.helpId); break;
+            case State::Greyed:
+                builder.greyed(it.name, it.text, it.helpId);
+                break;
+            case State::Inert:
+                builder.inert(it.name, it.text, it.helpId);
+                break;
             case State::Normal:
                 if (it.handler)
                     builder.item(it.name, it.text, it.helpId, it.handler);
@@ -306,8 +354,17 @@ QMenuBar *ChildMenu::build()
     return bar;
 }
 
-QAction *ChildMenu::action(Command command) const { return m_actions.value(int(command)); }
+QAction *ChildMenu::action(Command command) const
+{
+    return m_actions.value(int(command));
+}
 
-QMenu *ChildMenu::menu(Menu menu) const { return m_builtMenus.value(int(menu)); }
+QMenu *ChildMenu::menu(Menu menu) const
+{
+    return m_builtMenus.value(int(menu));
+}
 
-QString ChildMenu::baseName(Command command) { return QString::fromLatin1(entry(command).base); }
+QString ChildMenu::baseName(Command command)
+{
+    return QString::fromLatin1(entry(command).base);
+}

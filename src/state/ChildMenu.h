@@ -65,10 +65,10 @@ public:
     ChildMenu &handle(Command command, std::function<void()> handler);
     // Inserts an item that is not in the template after another, optionally with a
     // separator before it (CreateDatabase may be inserted before ChooseTable).
-    ChildMenu &insertAfter(Command after, Command command, const QString &text,
-                           bool separatorBefore = false);
-    ChildMenu &insertBefore(Command before, Command command, const QString &text,
-                            bool separatorAfter = false);
+    ChildMenu &
+    insertAfter(Command after, Command command, const QString &text, bool separatorBefore = false);
+    ChildMenu &
+    insertBefore(Command before, Command command, const QString &text, bool separatorAfter = false);
     // Drops the separator that stands right before the command (e.g. before Print Report).
     ChildMenu &removeSeparatorBefore(Command command);
 
@@ -122,4 +122,4 @@ private:
 };
 
 // Show All Records' key on every menu bar that has the command.
-inline const QKeySequence ShowAllRecordsKey{Qt::CTRL | Qt::SHIFT | Qt::Key_A};
+inline const QKeySequence ShowAllRecordsKey {Qt::CTRL | Qt::SHIFT | Qt::Key_A};

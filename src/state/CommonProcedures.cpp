@@ -40,8 +40,10 @@ bool BrowseGuard()
     return false;
 }
 
-void LoadFieldNames(const QString &database, const QString &recordSource,
-                    std::array<QString, AppState::FieldSlots> &names, qint16 &upperBound)
+void LoadFieldNames(const QString &database,
+                    const QString &recordSource,
+                    std::array<QString, AppState::FieldSlots> &names,
+                    qint16 &upperBound)
 {
     // The guards look at the arguments, not the state: callers may pass other values.
     if (database.isEmpty()) {
@@ -86,7 +88,7 @@ bool ValidateFieldValues(const std::array<qint16, AppState::FieldSlots> &types,
         }
         if (rejected) {
             QString text = QStringLiteral("The Data in field  '") + names[size_t(index)]
-                           + QStringLiteral("' Is of the wrong type");
+                + QStringLiteral("' Is of the wrong type");
             // A date box says on a line of its own which forms it takes.
             if (types[size_t(index)] == engine::Date)
                 text += QLatin1Char('\n') + DateFormsText();

@@ -18,8 +18,10 @@ bool DatabaseAndTableGuard(GuardText text = GuardText::WithBang);
 bool BrowseGuard();
 
 // Reads the field names of CurrentTable into names; upperBound = count - 1.
-void LoadFieldNames(const QString &database, const QString &recordSource,
-                    std::array<QString, AppState::FieldSlots> &names, qint16 &upperBound);
+void LoadFieldNames(const QString &database,
+                    const QString &recordSource,
+                    std::array<QString, AppState::FieldSlots> &names,
+                    qint16 &upperBound);
 
 // Checks typed values before a record is stored; see its definition for the rules.
 // values holds the typed texts; an empty numeric value is replaced by the number 0.

@@ -75,9 +75,10 @@ QString CurrentPlace::displayName(const QString &name)
     // The parts the URI names; a form the parts cannot say as the open connection names
     // it, or shown whole, but never with its password.
     const engine::Database &server = instance().m_server;
-    return ServerAddress::displayName(name, server.isOpen() && server.filePath() == name
-                                                ? server.displayName()
-                                                : engine::Database::withoutPassword(name));
+    return ServerAddress::displayName(name,
+                                      server.isOpen() && server.filePath() == name
+                                          ? server.displayName()
+                                          : engine::Database::withoutPassword(name));
 }
 
 void CurrentPlace::setTable(const QString &table, const QList<engine::FieldDef> &fields)
@@ -86,10 +87,12 @@ void CurrentPlace::setTable(const QString &table, const QList<engine::FieldDef> 
     constexpr int LastSlot = AppState::FieldSlots - 1; // 48
     const int stored = int(std::min<qsizetype>(fields.size(), LastSlot + 1));
     // A table deleted and defined again under its name is another table too.
-    bool changed = table != s.CurrentTable || s.FieldCount != std::min<qsizetype>(fields.size(), LastSlot);
+    bool changed
+        = table != s.CurrentTable || s.FieldCount != std::min<qsizetype>(fields.size(), LastSlot);
     for (int i = 0; i < stored && !changed; ++i)
-        changed = s.FieldNames[size_t(i)] != fields[i].name || s.FieldSizes[size_t(i)] != fields[i].size
-                  || s.FieldTypes[size_t(i)] != fields[i].type;
+        changed = s.FieldNames[size_t(i)] != fields[i].name
+            || s.FieldSizes[size_t(i)] != fields[i].size
+            || s.FieldTypes[size_t(i)] != fields[i].type;
     s.CurrentTable = table;
     s.RecordSource = table;
     for (int i = 0; i < stored; ++i) {
@@ -112,9 +115,15 @@ void CurrentPlace::setTable(const QString &table)
     setTable(table, database.fieldDefs(table));
 }
 
-QString CurrentPlace::lastFile() { return instance().m_lastFile; }
+QString CurrentPlace::lastFile()
+{
+    return instance().m_lastFile;
+}
 
-QString CurrentPlace::databaseName() { return displayName(appState().CurrentDatabase); }
+QString CurrentPlace::databaseName()
+{
+    return displayName(appState().CurrentDatabase);
+}
 
 QString CurrentPlace::databasePanelText()
 {

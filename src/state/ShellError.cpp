@@ -7,7 +7,8 @@ QString textFor(ShellError::Code code)
     case ShellError::FolderNotFound:
         return QStringLiteral("The folder cannot be opened");
     case ShellError::DataDirectoryNotWritten:
-        return QStringLiteral("The data directory cannot be remembered: this file cannot be written");
+        return QStringLiteral(
+            "The data directory cannot be remembered: this file cannot be written");
     }
     return QString();
 }
@@ -23,6 +24,8 @@ QString shortened(const QString &detail)
 } // namespace
 
 ShellError::ShellError(Code code, const QString &detail)
-    : CommandError(int(code), textFor(code) + (detail.isEmpty() ? QString() : QStringLiteral(": ") + shortened(detail))),
-      m_code(code)
-{}
+    : CommandError(int(code),
+                   textFor(code)
+                       + (detail.isEmpty() ? QString() : QStringLiteral(": ") + shortened(detail)))
+    , m_code(code)
+{ }

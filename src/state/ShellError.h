@@ -9,7 +9,7 @@ class ShellError : public CommandError
 {
 public:
     enum Code {
-        FolderNotFound = 5001,         // a folder to make current is gone or is no folder
+        FolderNotFound = 5001, // a folder to make current is gone or is no folder
         DataDirectoryNotWritten = 5002, // Dir.Dta could not be written
     };
 

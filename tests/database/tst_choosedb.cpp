@@ -36,14 +36,19 @@ namespace {
 const QString Books = QStringLiteral("BOOKS.MDB");
 const int AskStyle = 4 + 16 + 256;
 
-ChooseDB &chooser() { return Forms::get<ChooseDB>(); }
+ChooseDB &chooser()
+{
+    return Forms::get<ChooseDB>();
+}
 
 void createBooks()
 {
-    createDatabase(Books, {table(QStringLiteral("Titles"),
-                                 {text(QStringLiteral("Title"), 40),
-                                  engine::FieldDef{QStringLiteral("Price"), engine::Currency, 8, engine::Updatable}}),
-                           table(QStringLiteral("Authors"), {text(QStringLiteral("Name"), 25)})});
+    createDatabase(Books,
+                   {table(QStringLiteral("Titles"),
+                          {text(QStringLiteral("Title"), 40),
+                           engine::FieldDef {QStringLiteral("Price"), engine::Currency, 8,
+                                             engine::Updatable}}),
+                    table(QStringLiteral("Authors"), {text(QStringLiteral("Name"), 25)})});
 }
 } // namespace
 
@@ -69,7 +74,7 @@ private slots:
         createDatabase(QStringLiteral("NEWBOOKS.Mdb"));
         QFile(QStringLiteral("notes.txt")).open(QIODevice::WriteOnly);
         QCOMPARE(entries(chooser().File1),
-                 (QStringList{"BOOKS.MDB", "NEWBOOKS.Mdb", "small.mdb"}));
+                 (QStringList {"BOOKS.MDB", "NEWBOOKS.Mdb", "small.mdb"}));
     }
 
     void pickingFileListsUserTablesOnly()
@@ -88,7 +93,8 @@ private slots:
 
         // Only the engine's own tables: nothing to list.
         clickEntry(chooser().File1, QStringLiteral("EMPTY.MDB"));
-        QCOMPARE(appState().CurrentDatabase, QDir::current().absoluteFilePath(QStringLiteral("EMPTY.MDB")));
+        QCOMPARE(appState().CurrentDatabase,
+                 QDir::current().absoluteFilePath(QStringLiteral("EMPTY.MDB")));
         QCOMPARE(chooser().List1->count(), 0);
     }
 
@@ -139,14 +145,14 @@ private slots:
         QVERIFY(s.CurrentTable.isEmpty());
         QVERIFY(s.RecordSource.isEmpty());
         QCOMPARE(s.FieldNames[1], QStringLiteral("Title")); // the arrays stay as they were
-        QCOMPARE(entries(chooser().List1), QStringList{"Parts"});
+        QCOMPARE(entries(chooser().List1), QStringList {"Parts"});
         QCOMPARE(frame().databasePanel(), QStringLiteral("OTHER.MDB - "));
         {
             ScriptedMsgBox box;
             box.expect(QStringLiteral("Must Choose Table !"), QStringLiteral("No Table"), 1, 6);
             trigger(chooser(), QStringLiteral("DelMnu1"));
         }
-        QCOMPARE(userTables(QStringLiteral("OTHER.MDB")), QStringList{"Parts"});
+        QCOMPARE(userTables(QStringLiteral("OTHER.MDB")), QStringList {"Parts"});
         clickEntry(chooser().List1, QStringLiteral("Parts"));
         QCOMPARE(s.RecordSource, QStringLiteral("Parts"));
         QCOMPARE(frame().databasePanel(), QStringLiteral("OTHER.MDB - Parts"));
@@ -199,13 +205,15 @@ private slots:
     void listingAgainLeavesNoTablePicked()
     {
         createBooks();
-        createDatabase(QStringLiteral("COPY.MDB"), {table(QStringLiteral("Titles")), table(QStringLiteral("Authors"))});
+        createDatabase(QStringLiteral("COPY.MDB"),
+                       {table(QStringLiteral("Titles")), table(QStringLiteral("Authors"))});
         QFile junk(QStringLiteral("JUNK.MDB"));
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write(QByteArray(4096, 'x'));
         junk.close();
         QListWidget *list = chooser().List1;
-        const auto nothingPicked = [list] { return !list->currentItem() && list->selectedItems().isEmpty(); };
+        const auto nothingPicked
+            = [list] { return !list->currentItem() && list->selectedItems().isEmpty(); };
 
         clickEntry(chooser().File1, Books);
         clickEntry(list, QStringLiteral("Titles"));
@@ -300,7 +308,8 @@ private slots:
         w.List1->setFocus();
         {
             ScriptedMsgBox box;
-            box.expect(QStringLiteral("Must Choose DataBase !"), QStringLiteral("No DataBase"), 1, 6);
+            box.expect(QStringLiteral("Must Choose DataBase !"), QStringLiteral("No DataBase"), 1,
+                       6);
             trigger(w, QStringLiteral("DelMnu1"));
         }
         QCOMPARE(QApplication::focusWidget(), w.File1);
@@ -338,18 +347,21 @@ private slots:
             box.expect(QStringLiteral("This will totally destroy Titles. Are you SURE ??"),
                        QStringLiteral("Delete Table"), first, AskStyle);
             if (second)
-                box.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"),
-                           second, AskStyle);
+                box.expect(QStringLiteral("REALLY, REALLY, SURE ??"),
+                           QStringLiteral("Delete Table"), second, AskStyle);
             if (deleted)
-                box.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1, 6);
+                box.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1,
+                           6);
             trigger(w, QStringLiteral("DelMnu1"));
         }
         QCOMPARE(userTables(Books).contains(QStringLiteral("Titles")), !deleted);
         QVERIFY(userTables(Books).contains(QStringLiteral("Authors")));
         // A deleted table is listed and current no more; a kept one stays both.
-        QCOMPARE(entries(w.List1), deleted ? QStringList{"Authors"} : (QStringList{"Titles", "Authors"}));
+        QCOMPARE(entries(w.List1),
+                 deleted ? QStringList {"Authors"} : (QStringList {"Titles", "Authors"}));
         QCOMPARE(appState().CurrentTable, deleted ? QString() : QStringLiteral("Titles"));
-        QCOMPARE(frame().databasePanel(), deleted ? QStringLiteral("BOOKS.MDB - ") : QStringLiteral("BOOKS.MDB - Titles"));
+        QCOMPARE(frame().databasePanel(),
+                 deleted ? QStringLiteral("BOOKS.MDB - ") : QStringLiteral("BOOKS.MDB - Titles"));
         // The connection let go of the file for the deletion; the next pick opens it again.
         clickEntry(w.List1, QStringLiteral("Authors"));
         QCOMPARE(appState().RecordSource, QStringLiteral("Authors"));
@@ -372,9 +384,10 @@ private slots:
         {
             sqlite3 *db = nullptr;
             QCOMPARE(sqlite3_open(QFile::encodeName(Books).constData(), &db), SQLITE_OK);
-            const QByteArray fill = "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < "
-                                    + QByteArray::number(Records)
-                                    + ") INSERT INTO Titles (Title, Price) SELECT 'Book ' || x, x FROM n";
+            const QByteArray fill
+                = "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < "
+                + QByteArray::number(Records)
+                + ") INSERT INTO Titles (Title, Price) SELECT 'Book ' || x, x FROM n";
             QCOMPARE(sqlite3_exec(db, fill.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
             sqlite3_close(db);
         }
@@ -402,9 +415,11 @@ private slots:
             ScriptedMsgBox box;
             box.expect(QStringLiteral("This will totally destroy Titles. Are you SURE ??"),
                        QStringLiteral("Delete Table"), 6, AskStyle);
-            box.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6, AskStyle);
+            box.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6,
+                       AskStyle);
             if (!cancel)
-                box.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1, 6);
+                box.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1,
+                           6);
             trigger(w, QStringLiteral("DelMnu1"));
         }
         poll.stop();
@@ -414,7 +429,8 @@ private slots:
         QCOMPARE(userTables(Books).contains(QStringLiteral("Titles")), cancel);
         QCOMPARE(appState().CurrentTable, cancel ? QStringLiteral("Titles") : QString());
         if (cancel) {
-            engine::Recordset titles = engine::Database::open(Books).openRecordset(QStringLiteral("Titles"));
+            engine::Recordset titles
+                = engine::Database::open(Books).openRecordset(QStringLiteral("Titles"));
             QCOMPARE(titles.recordCount(), Records);
         }
     }
@@ -430,9 +446,9 @@ private slots:
         clickEntry(w.List1, QStringLiteral("Titles"));
         sqlite3 *other = nullptr;
         sqlite3_open(QFile::encodeName(Books).constData(), &other);
-        QCOMPARE(sqlite3_exec(other, "BEGIN; SELECT count(*) FROM Titles;", nullptr, nullptr,
-                              nullptr),
-                 SQLITE_OK);
+        QCOMPARE(
+            sqlite3_exec(other, "BEGIN; SELECT count(*) FROM Titles;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
         {
             ScriptedMsgBox box;
             box.expect(QStringLiteral("This will totally destroy Titles. Are you SURE ??"),

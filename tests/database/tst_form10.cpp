@@ -26,11 +26,16 @@ namespace {
 const QString Books = QStringLiteral("BOOKS.MDB");
 const QString Loans = QStringLiteral("Loans");
 
-Form10 &window() { return Forms::get<Form10>(); }
+Form10 &window()
+{
+    return Forms::get<Form10>();
+}
 
 // Fills the entry row as the user does and leaves the indexed list with Tab.
 // An empty type or indexed text leaves that list as it is.
-void enterField(const QString &name, const QString &type, const QString &length,
+void enterField(const QString &name,
+                const QString &type,
+                const QString &length,
                 const QString &indexed = QString())
 {
     Form10 &w = window();
@@ -110,10 +115,11 @@ private slots:
         QVERIFY(!w.Text1->isVisible());
         QVERIFY(!w.Grid1->isVisible());
         w.Command1->click();
-        for (QWidget *c : std::initializer_list<QWidget *>{w.Text1, w.List2, w.Text2, w.List1, w.Grid1})
+        for (QWidget *c :
+             std::initializer_list<QWidget *> {w.Text1, w.List2, w.Text2, w.List1, w.Grid1})
             QVERIFY2(c->isVisible(), qPrintable(c->objectName()));
         QCOMPARE(QApplication::focusWidget(), w.Text1);
-        QCOMPARE(gridRow(0), (QStringList{"Field Name", "Field Type", "Lenth", "Indexed"}));
+        QCOMPARE(gridRow(0), (QStringList {"Field Name", "Field Type", "Lenth", "Indexed"}));
         const int widths[4] = {1400, 1400, 700, 800};
         for (int col = 0; col < 4; ++col) {
             QCOMPARE(w.Grid1->colWidth(col), widths[col]);
@@ -130,7 +136,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(order, (QStringList{"List2", "Text2", "List1"}));
+        QCOMPARE(order, (QStringList {"List2", "Text2", "List1"}));
         {
             ScriptedMsgBox box; // leaving the indexed list with no name
             box.expect(QStringLiteral("Must Name Field"), QStringLiteral("Unamed Field"));
@@ -142,7 +148,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.Command3);
         w.Text1->setFocus();
 
-        enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("25"), QStringLiteral("Yes"));
+        enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("25"),
+                   QStringLiteral("Yes"));
         w.Command1->click();
         QCOMPARE(w.List2->count(), 6);
         QCOMPARE(w.List1->count(), 2);
@@ -154,8 +161,9 @@ private slots:
         Form10 &w = window();
         appState().FieldSizes[1] = 40; // the chosen table's Title
         w.Command1->click();
-        enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("25"), QStringLiteral("Yes"));
-        QCOMPARE(gridRow(1), (QStringList{"Name", "Text", "25", "Yes"}));
+        enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("25"),
+                   QStringLiteral("Yes"));
+        QCOMPARE(gridRow(1), (QStringList {"Name", "Text", "25", "Yes"}));
         // The editor keeps its own lengths: the chosen table's typing limits stay.
         QCOMPARE(appState().FieldSizes[1], qint16(40));
         QVERIFY(w.Text1->text().isEmpty());
@@ -165,7 +173,7 @@ private slots:
         QCOMPARE(w.List2->currentItem()->text(), QStringLiteral("Text"));
         w.List1->clearSelection();
         enterField(QStringLiteral("Born"), QStringLiteral("Date"), QStringLiteral("8"));
-        QCOMPARE(gridRow(2), (QStringList{"Born", "Date", "8", "No"}));
+        QCOMPARE(gridRow(2), (QStringList {"Born", "Date", "8", "No"}));
         QCOMPARE(w.fieldCount(), 2);
     }
 
@@ -189,24 +197,28 @@ private slots:
         };
         for (QListWidget *list : {w.List2, w.List1}) {
             QVERIFY(list->selectedItems().isEmpty());
-            QVERIFY2(list->geometry().bottom() < w.Grid1->geometry().top(), qPrintable(list->objectName()));
+            QVERIFY2(list->geometry().bottom() < w.Grid1->geometry().top(),
+                     qPrintable(list->objectName()));
             for (int row = 0; row < list->count(); ++row) {
                 list->scrollToItem(list->item(row));
                 const int whole = wholeOrHidden(list);
-                QVERIFY2(whole >= 2, qPrintable(list->objectName() + QStringLiteral(" at row %1: %2").arg(row).arg(whole)));
+                QVERIFY2(whole >= 2,
+                         qPrintable(list->objectName()
+                                    + QStringLiteral(" at row %1: %2").arg(row).arg(whole)));
             }
             list->scrollToTop();
         }
         // Nothing chosen in the indexed list stores "No", and the list shows both entries,
         // neither as chosen, rather than a "Yes" as if it were.
         enterField(QStringLiteral("Name"), QStringLiteral("Date"), QStringLiteral("8"));
-        QCOMPARE(gridRow(1), (QStringList{"Name", "Date", "8", "No"}));
+        QCOMPARE(gridRow(1), (QStringList {"Name", "Date", "8", "No"}));
         QVERIFY(w.List1->selectedItems().isEmpty());
         QCOMPARE(wholeOrHidden(w.List1), 2);
         // The chosen type stays in view, whole and marked.
         QCOMPARE(w.List2->selectedItems().size(), 1);
         QCOMPARE(w.List2->selectedItems().first()->text(), QStringLiteral("Date"));
-        QVERIFY(w.List2->viewport()->rect().contains(w.List2->visualItemRect(w.List2->selectedItems().first())));
+        QVERIFY(w.List2->viewport()->rect().contains(
+            w.List2->visualItemRect(w.List2->selectedItems().first())));
     }
 
     void fieldChecks_data()
@@ -217,15 +229,42 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("no name") << "" << "Text" << "10" << "Must Name Field" << "Unamed Field" << "Text1";
-        QTest::newRow("no type") << "Name" << "" << "10" << "Must Choose DataType" << "No Data Type" << "List2";
-        QTest::newRow("no length") << "Name" << "Text" << "" << "Must Set Field Lenth" << "No Lenth Set" << "Text2";
-        QTest::newRow("text too long") << "Name" << "Text" << "300"
-                                       << "The Length of field 'Name' must be from 1 to 255" << "Field Length" << "Text2";
-        QTest::newRow("text of no length") << "Name" << "Text" << "x"
-                                           << "The Length of field 'Name' must be from 1 to 255" << "Field Length" << "Text2";
-        QTest::newRow("beyond 16 bits") << "Age" << "Integer" << "40000"
-                                        << "The Length of field 'Age' must be from -32768 to 32767" << "Field Length" << "Text2";
+        QTest::newRow("no name") << ""
+                                 << "Text"
+                                 << "10"
+                                 << "Must Name Field"
+                                 << "Unamed Field"
+                                 << "Text1";
+        QTest::newRow("no type") << "Name"
+                                 << ""
+                                 << "10"
+                                 << "Must Choose DataType"
+                                 << "No Data Type"
+                                 << "List2";
+        QTest::newRow("no length") << "Name"
+                                   << "Text"
+                                   << ""
+                                   << "Must Set Field Lenth"
+                                   << "No Lenth Set"
+                                   << "Text2";
+        QTest::newRow("text too long") << "Name"
+                                       << "Text"
+                                       << "300"
+                                       << "The Length of field 'Name' must be from 1 to 255"
+                                       << "Field Length"
+                                       << "Text2";
+        QTest::newRow("text of no length") << "Name"
+                                           << "Text"
+                                           << "x"
+                                           << "The Length of field 'Name' must be from 1 to 255"
+                                           << "Field Length"
+                                           << "Text2";
+        QTest::newRow("beyond 16 bits") << "Age"
+                                        << "Integer"
+                                        << "40000"
+                                        << "The Length of field 'Age' must be from -32768 to 32767"
+                                        << "Field Length"
+                                        << "Text2";
     }
     void fieldChecks()
     {
@@ -273,20 +312,23 @@ private slots:
         Form10 &w = window();
         w.Command1->click();
         for (int i = 1; i < 47; ++i)
-            enterField(QStringLiteral("F%1").arg(i), QStringLiteral("Integer"), QStringLiteral("2"), QStringLiteral("No"));
+            enterField(QStringLiteral("F%1").arg(i), QStringLiteral("Integer"), QStringLiteral("2"),
+                       QStringLiteral("No"));
         QCOMPARE(w.fieldCount(), 46);
         {
             ScriptedMsgBox box;
-            box.expect(QStringLiteral("Maximum Number of Fields Reached"), QStringLiteral("Maxed Out !"), 1, 6);
+            box.expect(QStringLiteral("Maximum Number of Fields Reached"),
+                       QStringLiteral("Maxed Out !"), 1, 6);
             enterField(QStringLiteral("F47"), QStringLiteral("Integer"), QStringLiteral("2"));
         }
         QCOMPARE(w.fieldCount(), 47);
-        QCOMPARE(gridRow(47), (QStringList{"F47", "Integer", "2", "No"}));
+        QCOMPARE(gridRow(47), (QStringList {"F47", "Integer", "2", "No"}));
         QVERIFY(w.Text1->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), w.Command2);
         {
             ScriptedMsgBox box;
-            box.expect(QStringLiteral("Maximum Number of Fields Reached"), QStringLiteral("Maxed Out !"), 1, 6);
+            box.expect(QStringLiteral("Maximum Number of Fields Reached"),
+                       QStringLiteral("Maxed Out !"), 1, 6);
             enterField(QStringLiteral("F48"), QStringLiteral("Integer"), QStringLiteral("2"));
         }
         QCOMPARE(w.fieldCount(), 47);
@@ -301,15 +343,25 @@ private slots:
     {
         Form10 &w = window();
         w.Command1->click();
-        enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("30"), QStringLiteral("Yes"));
-        enterField(QStringLiteral("Price"), QStringLiteral("Currency"), QStringLiteral("8"), QStringLiteral("No"));
-        enterField(QStringLiteral("Born"), QStringLiteral("Date"), QStringLiteral("8"), QStringLiteral("No"));
+        enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("30"),
+                   QStringLiteral("Yes"));
+        enterField(QStringLiteral("Price"), QStringLiteral("Currency"), QStringLiteral("8"),
+                   QStringLiteral("No"));
+        enterField(QStringLiteral("Born"), QStringLiteral("Date"), QStringLiteral("8"),
+                   QStringLiteral("No"));
         w.Command2->click();
 
         const engine::TableDef def = engine::Database::open(Books).tableDef(Loans);
         QCOMPARE(def.fields.size(), 4);
-        const struct { const char *name; qint16 type; qint16 size; } expected[] = {
-            {"ID", engine::Long, 4}, {"Name", engine::Text, 30}, {"Price", engine::Currency, 8}, {"Born", engine::Date, 8}};
+        const struct
+        {
+            const char *name;
+            qint16 type;
+            qint16 size;
+        } expected[] = {{"ID", engine::Long, 4},
+                        {"Name", engine::Text, 30},
+                        {"Price", engine::Currency, 8},
+                        {"Born", engine::Date, 8}};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(def.fields[i].name, QString::fromLatin1(expected[i].name));
             QCOMPARE(def.fields[i].type, expected[i].type);
@@ -340,8 +392,10 @@ private slots:
     {
         Form10 &w = window();
         w.Command1->click();
-        enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("30"), QStringLiteral("Yes"));
-        enterField(QStringLiteral("name"), QStringLiteral("Integer"), QStringLiteral("2"), QStringLiteral("No"));
+        enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("30"),
+                   QStringLiteral("Yes"));
+        enterField(QStringLiteral("name"), QStringLiteral("Integer"), QStringLiteral("2"),
+                   QStringLiteral("No"));
         {
             ScriptedMsgBox box;
             w.Command2->click();
@@ -353,7 +407,7 @@ private slots:
         QVERIFY(w.Grid1->isVisible());
         QVERIFY(!w.Text3->isVisible());
         QVERIFY(w.Text3->text().isEmpty());
-        QCOMPARE(gridRow(2), (QStringList{"name", "Integer", "2", "No"}));
+        QCOMPARE(gridRow(2), (QStringList {"name", "Integer", "2", "No"}));
 
         // Saving over an existing table is reported the same way.
         appState().CurrentTable = QStringLiteral("Titles");
@@ -368,7 +422,8 @@ private slots:
     {
         Form10 &w = window();
         w.Command1->click();
-        enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("30"), QStringLiteral("Yes"));
+        enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("30"),
+                   QStringLiteral("Yes"));
         w.Text1->setText(QStringLiteral("half typed"));
         const QString ask = QStringLiteral("The fields are not saved. Close and lose them ?");
         {
@@ -376,7 +431,7 @@ private slots:
             box.expect(ask, QStringLiteral("Define Table"), 7, 4 + 256);
             w.Command3->click();
         }
-        QCOMPARE(gridRow(1), (QStringList{"Name", "Text", "30", "Yes"}));
+        QCOMPARE(gridRow(1), (QStringList {"Name", "Text", "30", "Yes"}));
         QCOMPARE(w.Text1->text(), QStringLiteral("half typed"));
         QVERIFY(Forms::ifLoaded<Form10>());
         {
@@ -402,7 +457,8 @@ private slots:
     {
         Form10 &w = window();
         w.Command1->click();
-        enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("30"), QStringLiteral("No"));
+        enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("30"),
+                   QStringLiteral("No"));
         {
             ScriptedMsgBox box;
             box.expect(QStringLiteral("The fields are not saved. Close and lose them ?"),
@@ -450,7 +506,8 @@ private slots:
             ScriptedMsgBox box;
             box.expect(QStringLiteral("This will totally destroy Titles. Are you SURE ??"),
                        QStringLiteral("Delete Table"), 6, 276);
-            box.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6, 276);
+            box.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6,
+                       276);
             box.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1, 6);
             trigger(w, QStringLiteral("DTblMnu5"));
         }

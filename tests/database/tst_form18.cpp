@@ -25,7 +25,10 @@
 using namespace fixtures;
 
 namespace {
-Form18 &window() { return Forms::get<Form18>(); }
+Form18 &window()
+{
+    return Forms::get<Form18>();
+}
 
 // Types the name and clicks into the box, as the user does.
 void enterName(const QString &name)
@@ -47,20 +50,25 @@ private slots:
         gui.emplace();
         QVERIFY(gui->ready());
     }
-    void cleanup()
-    {
-        gui.reset();
-    }
+    void cleanup() { gui.reset(); }
 
     void pathHasOneSeparator_data()
     {
         QTest::addColumn<QString>("directory");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("path");
-        QTest::newRow("folder") << "/home/ann/data" << "NEWBOOKS" << "/home/ann/data/NEWBOOKS.Mdb";
-        QTest::newRow("trailing separator") << "/home/ann/" << "NAME" << "/home/ann/NAME.Mdb";
-        QTest::newRow("root") << "/" << "NAME" << "/NAME.Mdb";
-        QTest::newRow("empty name") << "/home/ann" << "" << "/home/ann/.Mdb";
+        QTest::newRow("folder") << "/home/ann/data"
+                                << "NEWBOOKS"
+                                << "/home/ann/data/NEWBOOKS.Mdb";
+        QTest::newRow("trailing separator") << "/home/ann/"
+                                            << "NAME"
+                                            << "/home/ann/NAME.Mdb";
+        QTest::newRow("root") << "/"
+                              << "NAME"
+                              << "/NAME.Mdb";
+        QTest::newRow("empty name") << "/home/ann"
+                                    << ""
+                                    << "/home/ann/.Mdb";
     }
     void pathHasOneSeparator()
     {
@@ -111,14 +119,16 @@ private slots:
         w.Command3D1->click();
         QVERIFY(QFile::exists(QStringLiteral("LIBRARYBOOKS.Mdb")));
 
-        const QString sixtyFour = QStringLiteral("Customers and suppliers of the shop in the old town, 1990 to now");
+        const QString sixtyFour
+            = QStringLiteral("Customers and suppliers of the shop in the old town, 1990 to now");
         QCOMPARE(sixtyFour.size(), 64);
         w.Text2->clear();
         enterName(sixtyFour + QStringLiteral(" and more"));
         const QString cutPath = gui->env().data() + u'/' + sixtyFour + QStringLiteral(".Mdb");
         // The cut name names no file yet: the current database stays until Create, and
         // the label says the name was cut.
-        QCOMPARE(appState().CurrentDatabase, gui->env().data() + QStringLiteral("/LIBRARYBOOKS.Mdb"));
+        QCOMPARE(appState().CurrentDatabase,
+                 gui->env().data() + QStringLiteral("/LIBRARYBOOKS.Mdb"));
         QCOMPARE(w.Label4->text(), QStringLiteral("Create New DataBase (cut to 64) - "));
         QCOMPARE(w.Text2->text(), cutPath);
         // A second click, or a double click, leaves the processed path alone.
@@ -138,12 +148,18 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("dot") << "BOOKS.MDB" << "Cannot use '.' in file name";
-        QTest::newRow("hidden file") << ".books" << "Cannot use '.' in file name";
-        QTest::newRow("slash") << "a/books" << "Cannot use '/' in file name";
-        QTest::newRow("backslash") << "a\\books" << "Cannot use '\\' in file name";
-        QTest::newRow("empty") << "" << "Must Enter a Name";
-        QTest::newRow("blanks") << "   " << "Must Enter a Name";
+        QTest::newRow("dot") << "BOOKS.MDB"
+                             << "Cannot use '.' in file name";
+        QTest::newRow("hidden file") << ".books"
+                                     << "Cannot use '.' in file name";
+        QTest::newRow("slash") << "a/books"
+                               << "Cannot use '/' in file name";
+        QTest::newRow("backslash") << "a\\books"
+                                   << "Cannot use '\\' in file name";
+        QTest::newRow("empty") << ""
+                               << "Must Enter a Name";
+        QTest::newRow("blanks") << "   "
+                                << "Must Enter a Name";
     }
     void refusedNames()
     {
@@ -186,7 +202,9 @@ private slots:
             QCOMPARE(box.unexpected().size(), 1);
             const ScriptedMsgBox::Box shown = box.unexpected().first();
             box.clear();
-            QVERIFY2(QRegularExpression(QStringLiteral("^Error # \\d+\\n\".+\"$")).match(shown.text).hasMatch(),
+            QVERIFY2(QRegularExpression(QStringLiteral("^Error # \\d+\\n\".+\"$"))
+                         .match(shown.text)
+                         .hasMatch(),
                      qPrintable(shown.text));
             QVERIFY(shown.text.startsWith(QStringLiteral("Error # 1005\n")));
             QCOMPARE(shown.title, QStringLiteral("Filemint")); // no title of its own
@@ -196,7 +214,7 @@ private slots:
         QVERIFY(!w.Command3D2->isVisible());
         QVERIFY(!w.Label2->isVisible());
         QCOMPARE(QApplication::focusWidget(), w.Text2);
-        QCOMPARE(userTables(QStringLiteral("BOOKS.Mdb")), QStringList{"Titles"});
+        QCOMPARE(userTables(QStringLiteral("BOOKS.Mdb")), QStringList {"Titles"});
         // The name must be processed again before Create shows.
         QTest::keyClicks(w.Text2, QStringLiteral("BOOKS2"));
         QVERIFY(!w.Command3D1->isVisible());
@@ -211,10 +229,10 @@ private slots:
         QVERIFY(pidMax.open(QIODevice::ReadOnly));
         const QString dead = QString::fromLatin1(pidMax.readAll().trimmed()); // never a process id
         const QString alive = QString::number(QCoreApplication::applicationPid());
-        const QStringList stale{".filemint-new-" + dead + "-0123456789abcdef",
-                                ".filemint-new-" + dead + "-0123456789abcdef-journal"};
-        QStringList kept{".filemint-new-" + alive + "-fedcba9876543210",
-                         ".filemint-new-0123456789abcdef", ".filemint-new-notes"};
+        const QStringList stale {".filemint-new-" + dead + "-0123456789abcdef",
+                                 ".filemint-new-" + dead + "-0123456789abcdef-journal"};
+        QStringList kept {".filemint-new-" + alive + "-fedcba9876543210",
+                          ".filemint-new-0123456789abcdef", ".filemint-new-notes"};
         kept.sort();
         for (const QString &name : stale + kept) {
             QFile f(name);
@@ -226,7 +244,8 @@ private slots:
         QVERIFY(QFile::exists(QStringLiteral("NEWDB.Mdb")));
         QCOMPARE(engine::Database::open(QStringLiteral("NEWDB.Mdb")).collatingOrder(),
                  QString::fromLatin1(engine::Database::GeneralCollatingOrder));
-        QStringList left = QDir().entryList({QStringLiteral(".filemint*")}, QDir::Files | QDir::Hidden);
+        QStringList left
+            = QDir().entryList({QStringLiteral(".filemint*")}, QDir::Files | QDir::Hidden);
         left.sort();
         QCOMPARE(left, kept);
     }
@@ -238,7 +257,7 @@ private slots:
     // be linked, and the hidden one beside it does the same.
     void creationInAFolderOfItsOwnSize_data()
     {
-        QTest::addColumn<QString>("size");   // of the tmpfs
+        QTest::addColumn<QString>("size"); // of the tmpfs
         QTest::addColumn<bool>("hideProc");
         QTest::addColumn<bool>("created");
         // A new database needs six pages of 4 KB.
@@ -261,8 +280,10 @@ private slots:
         if (inside.isEmpty()) {
             const QString folder = gui->env().path(QStringLiteral("mount"));
             QVERIFY(QDir().mkpath(folder));
-            const QString test = QStringLiteral("creationInAFolderOfItsOwnSize:") + QString::fromLatin1(QTest::currentDataTag());
-            QString script = QStringLiteral("mount -t tmpfs -o size=%1 filemint-test \"$0\"").arg(size);
+            const QString test = QStringLiteral("creationInAFolderOfItsOwnSize:")
+                + QString::fromLatin1(QTest::currentDataTag());
+            QString script
+                = QStringLiteral("mount -t tmpfs -o size=%1 filemint-test \"$0\"").arg(size);
             if (hideProc)
                 script += QStringLiteral(" && mount -t tmpfs filemint-no-proc /proc");
             script += QStringLiteral(" && exec \"$1\" \"$2\"");
@@ -271,16 +292,19 @@ private slots:
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("FILEMINT_TEST_OWN_MOUNT"), folder);
             child.setProcessEnvironment(env);
-            child.start(QStringLiteral("unshare"), {"--user", "--map-root-user", "--mount", "sh", "-c", script, folder,
-                                                    QCoreApplication::applicationFilePath(), test});
+            child.start(QStringLiteral("unshare"),
+                        {"--user", "--map-root-user", "--mount", "sh", "-c", script, folder,
+                         QCoreApplication::applicationFilePath(), test});
             if (!child.waitForStarted())
                 QSKIP("unshare is not installed");
             QVERIFY(child.waitForFinished(60000));
             const QString output = QString::fromLocal8Bit(child.readAll());
             if (child.exitCode() != 0 && !output.contains(QLatin1String("Totals:")))
                 QSKIP(qPrintable(QStringLiteral("no mount namespace here: ") + output.trimmed()));
-            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
-            QVERIFY2(output.contains(QLatin1String("PASS   : TestForm18::creationInAFolderOfItsOwnSize(")),
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                     qPrintable(output));
+            QVERIFY2(output.contains(
+                         QLatin1String("PASS   : TestForm18::creationInAFolderOfItsOwnSize(")),
                      qPrintable(output));
             return;
         }
@@ -291,13 +315,14 @@ private slots:
         {
             ScriptedMsgBox box;
             if (!created)
-                box.expect(QStringLiteral("Error # 1009\n\"The disk is full. NEWDB.Mdb was not created.\""),
+                box.expect(QStringLiteral(
+                               "Error # 1009\n\"The disk is full. NEWDB.Mdb was not created.\""),
                            QStringLiteral("Filemint"));
             w.Command3D1->click();
         }
         QCOMPARE(w.Command3D2->isVisible(), created);
         QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 created ? QStringList{"NEWDB.Mdb"} : QStringList());
+                 created ? QStringList {"NEWDB.Mdb"} : QStringList());
         if (created)
             QCOMPARE(engine::Database::open(QStringLiteral("NEWDB.Mdb")).collatingOrder(),
                      QString::fromLatin1(engine::Database::GeneralCollatingOrder));

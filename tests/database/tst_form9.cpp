@@ -28,7 +28,10 @@ using namespace fixtures;
 namespace {
 const QString Books = QStringLiteral("BOOKS.MDB");
 
-Form9 &window() { return Forms::get<Form9>(); }
+Form9 &window()
+{
+    return Forms::get<Form9>();
+}
 
 // As the Create Table commands open the window.
 Form9 &openWindow()
@@ -47,14 +50,12 @@ private slots:
     {
         gui.emplace();
         QVERIFY(gui->ready());
-        createDatabase(Books, {table(QStringLiteral("Titles"), {text(QStringLiteral("Title"))}),
-                               table(QStringLiteral("Authors"))});
+        createDatabase(Books,
+                       {table(QStringLiteral("Titles"), {text(QStringLiteral("Title"))}),
+                        table(QStringLiteral("Authors"))});
         CurrentPlace::setDatabase(Books);
     }
-    void cleanup()
-    {
-        gui.reset();
-    }
+    void cleanup() { gui.reset(); }
 
     void opensWithDirectoryAndDatabase()
     {
@@ -95,7 +96,8 @@ private slots:
         QTest::keyClicks(w.Text3, name);
         {
             ScriptedMsgBox box;
-            box.expect(QStringLiteral("Must Choose Another Name !"), QStringLiteral("Duplicate Name"), 1, 6);
+            box.expect(QStringLiteral("Must Choose Another Name !"),
+                       QStringLiteral("Duplicate Name"), 1, 6);
             w.Command1->click();
         }
         QVERIFY(w.Text3->text().isEmpty());
@@ -131,7 +133,8 @@ private slots:
             Form9 &w = openWindow();
             w.Text3->setText(def.name);
             ScriptedMsgBox box;
-            box.expect(QStringLiteral("Must Choose Another Name !"), QStringLiteral("Duplicate Name"));
+            box.expect(QStringLiteral("Must Choose Another Name !"),
+                       QStringLiteral("Duplicate Name"));
             w.Command1->click();
         }
         QVERIFY(!Forms::ifLoaded<Form10>());
@@ -204,7 +207,7 @@ private slots:
         QCOMPARE(w.Text1->text(), sub);
         w.Check3D2->click();
         QCOMPARE(w.File1->path(), sub);
-        QCOMPARE(w.File1->fileNames(), QStringList{"shop.mdb"});
+        QCOMPARE(w.File1->fileNames(), QStringList {"shop.mdb"});
         w.Check3D1->click();
         QCOMPARE(w.Dir1->path(), sub);
     }
@@ -235,8 +238,8 @@ private slots:
         w.Check3D1->click();
         w.Command2->click();
         QVERIFY(w.Text3->text().isEmpty());
-        for (QWidget *c : std::initializer_list<QWidget *>{w.Label3, w.Text1, w.Label4, w.Text2, w.Label7,
-                                                           w.Text3, w.Dir1, w.File1})
+        for (QWidget *c : std::initializer_list<QWidget *> {w.Label3, w.Text1, w.Label4, w.Text2,
+                                                            w.Label7, w.Text3, w.Dir1, w.File1})
             QVERIFY2(c->isHidden(), qPrintable(c->objectName()));
         QCOMPARE(w.formState(), Form::State::Minimized);
         QVERIFY(Forms::ifLoaded<Form9>());
@@ -255,7 +258,8 @@ private slots:
         QCOMPARE(db->actions().at(0)->text(), QStringLiteral("Crea&te DataBase"));
         QVERIFY(db->actions().at(1)->isSeparator());
         QVERIFY(!w.menuAction(QStringLiteral("CreTblMnu4"))->isEnabled());
-        QCOMPARE(w.menuAction(QStringLiteral("CreTblMnu4"))->text(), QStringLiteral("&Create Table"));
+        QCOMPARE(w.menuAction(QStringLiteral("CreTblMnu4"))->text(),
+                 QStringLiteral("&Create Table"));
         QCOMPARE(w.menuAction(QStringLiteral("ChMnu4"))->text(), QStringLiteral("Cha&nge "));
         QCOMPARE(w.menu(QStringLiteral("RptMnu4"))->title(), QStringLiteral("&Reports"));
         QVERIFY(!w.menuAction(QStringLiteral("PRptMnu4")));
@@ -278,11 +282,12 @@ private slots:
             ScriptedMsgBox box;
             box.expect(QStringLiteral("This will totally destroy Authors. Are you SURE ??"),
                        QStringLiteral("Delete Table"), 6, 276);
-            box.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6, 276);
+            box.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6,
+                       276);
             box.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1, 6);
             trigger(w, QStringLiteral("DelMnu4"));
         }
-        QCOMPARE(userTables(Books), QStringList{"Titles"});
+        QCOMPARE(userTables(Books), QStringList {"Titles"});
     }
 
     void deleteTableOnMissingDatabaseDeletesNothing()
@@ -292,13 +297,14 @@ private slots:
         appState().CurrentTable = QStringLiteral("Titles");
         appState().RecordSource = QStringLiteral("Titles");
         ScriptedMsgBox box;
-        box.expect(QStringLiteral("This will totally destroy Titles. Are you SURE ??"), QStringLiteral("Delete Table"), 6);
+        box.expect(QStringLiteral("This will totally destroy Titles. Are you SURE ??"),
+                   QStringLiteral("Delete Table"), 6);
         box.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6);
         trigger(w, QStringLiteral("DelMnu4"));
         QCOMPARE(box.unexpected().size(), 1);
         QVERIFY(box.unexpected().first().text.startsWith(QStringLiteral("Error # ")));
         box.clear();
-        QCOMPARE(userTables(Books), (QStringList{"Titles", "Authors"}));
+        QCOMPARE(userTables(Books), (QStringList {"Titles", "Authors"}));
     }
 
     void deleteGuardWithHiddenFileList()

@@ -130,7 +130,7 @@ private slots:
         const QMap<QString, QString> entry
             = desktopEntry(m_root + "/usr/share/applications/" + AppId + ".desktop");
         const QStringList types = entry.value("MimeType").split(';', Qt::SkipEmptyParts);
-        QCOMPARE(types, (QStringList{OwnType, "application/vnd.sqlite3"}));
+        QCOMPARE(types, (QStringList {OwnType, "application/vnd.sqlite3"}));
         QFile metainfo(m_root + "/usr/share/metainfo/" + AppId + ".metainfo.xml");
         QVERIFY(metainfo.open(QIODevice::ReadOnly));
         const QString xml = QString::fromUtf8(metainfo.readAll());
@@ -150,7 +150,8 @@ private slots:
         const QByteArray jet("\0\1\0\0Standard Jet DB\0", 20);
         QTest::newRow("Filemint's file") << "SHOP.Mdb" << sqlite << OwnType;
         QTest::newRow("name in another case") << "shop.MDB" << sqlite << OwnType;
-        QTest::newRow("SQLite file of another name") << "shop.sqlite3" << sqlite << "application/vnd.sqlite3";
+        QTest::newRow("SQLite file of another name")
+            << "shop.sqlite3" << sqlite << "application/vnd.sqlite3";
         QTest::newRow("Access file") << "legacy.mdb" << jet << "application/vnd.ms-access";
     }
     void ownTypeIsTheMdbNameWithSqliteContent()

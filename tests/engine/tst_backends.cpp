@@ -51,10 +51,10 @@ private:
 };
 
 // The fresh store of the backend the global row names, or a skip without a server.
-#define FRESH_STORE(name)                                                                        \
-    QFETCH_GLOBAL(bool, server);                                                                 \
-    if (server)                                                                                  \
-        REQUIRE_TEST_SERVER();                                                                   \
+#define FRESH_STORE(name)                                                                          \
+    QFETCH_GLOBAL(bool, server);                                                                   \
+    if (server)                                                                                    \
+        REQUIRE_TEST_SERVER();                                                                     \
     Store name(server)
 
 FieldDef field(const char *name, qint16 type, qint16 size = 0)
@@ -67,7 +67,8 @@ TableDef titles(const QString &name = QStringLiteral("Titles"))
 {
     TableDef t;
     t.name = name;
-    t.fields = {field("ID", Long, -1), field("Name", Text, 30), field("Price", Currency), field("Born", Date)};
+    t.fields = {field("ID", Long, -1), field("Name", Text, 30), field("Price", Currency),
+                field("Born", Date)};
     t.indexes = {{QStringLiteral("Name"), QStringLiteral("Name")}};
     return t;
 }
@@ -77,10 +78,10 @@ TableDef everyType()
 {
     TableDef t;
     t.name = QStringLiteral("Every");
-    t.fields = {field("ID", Long, -1),      field("Flag", Boolean),     field("Small", Byte),
-                field("Qty", Integer),      field("Count", Long),       field("Price", Currency),
-                field("Ratio", Single),     field("Big", Double),       field("Born", Date),
-                field("Code", Text, 1),     field("Name", Text, 5),     field("Line", Text, 255),
+    t.fields = {field("ID", Long, -1),  field("Flag", Boolean), field("Small", Byte),
+                field("Qty", Integer),  field("Count", Long),   field("Price", Currency),
+                field("Ratio", Single), field("Big", Double),   field("Born", Date),
+                field("Code", Text, 1), field("Name", Text, 5), field("Line", Text, 255),
                 field("Notes", Memo)};
     t.indexes = {{QStringLiteral("Name"), QStringLiteral("Name")},
                  {QStringLiteral("By Born"), QStringLiteral("Born")},
@@ -135,7 +136,8 @@ void compareDefinitions(const TableDef &actual, const TableDef &expected)
         QCOMPARE(a.attributes, e.attributes);
     }
     auto byName = [](QList<IndexDef> list) {
-        std::sort(list.begin(), list.end(), [](const IndexDef &a, const IndexDef &b) { return a.name < b.name; });
+        std::sort(list.begin(), list.end(),
+                  [](const IndexDef &a, const IndexDef &b) { return a.name < b.name; });
         QStringList out;
         for (const IndexDef &i : list)
             out << i.name + u':' + i.field;
@@ -148,7 +150,8 @@ void compareDefinitions(const TableDef &actual, const TableDef &expected)
 // id: Name, Price, Born, Qty, Home Town
 struct Person
 {
-    const char *name, *price, *born, *qty, *town, *member = nullptr, *ratio = nullptr, *notes = nullptr;
+    const char *name, *price, *born, *qty, *town, *member = nullptr, *ratio = nullptr,
+                                                  *notes = nullptr;
 };
 const Person people[] = {
     {"Smith", "12.5", "1955-03-01", "3", "Leeds", "Yes", "0.25", "first line\nsecond line"},
@@ -187,16 +190,17 @@ class TestBackends : public QObject
         store = std::make_unique<Store>(server);
         TableDef t;
         t.name = QStringLiteral("People");
-        t.fields = {field("ID", Long, -1), field("Name", Text, 30), field("Price", Currency),
-                    field("Born", Date), field("Qty", Integer), field("Home Town", Text, 20),
-                    field("Member", Boolean), field("Ratio", Double), field("Notes", Memo)};
+        t.fields = {field("ID", Long, -1),    field("Name", Text, 30), field("Price", Currency),
+                    field("Born", Date),      field("Qty", Integer),   field("Home Town", Text, 20),
+                    field("Member", Boolean), field("Ratio", Double),  field("Notes", Memo)};
         t.indexes = {{QStringLiteral("Name"), QStringLiteral("Name")}};
         store->db.createTable(t);
         RecordAppender appender(store->db, t.name, t.fields.mid(1));
         appender.transaction([&] {
             for (const Person &p : people) {
                 int k = 0;
-                for (const char *v : {p.name, p.price, p.born, p.qty, p.town, p.member, p.ratio, p.notes})
+                for (const char *v :
+                     {p.name, p.price, p.born, p.qty, p.town, p.member, p.ratio, p.notes})
                     appender.set(k++, QString::fromUtf8(v));
                 appender.store();
             }
@@ -213,7 +217,11 @@ private slots:
     }
     void cleanupTestCase() { lookupStores.clear(); }
 
-    void definitionsRoundTrip() { guarded([this] { checkDefinitionsRoundTrip(); }); }
+    void definitionsRoundTrip()
+    {
+        guarded([this] { checkDefinitionsRoundTrip(); });
+    }
+
 private:
     void checkDefinitionsRoundTrip()
     {
@@ -231,13 +239,14 @@ private:
         TableDef longest = titles(QString(64, u'é'));
         longest.fields[1].name = QString(63, u'ß') + u'x';
         longest.indexes = {{QString(64, u'ñ'), longest.fields[1].name}};
-        odd.indexes = {{QStringLiteral("Name"), QStringLiteral("Unit's Name")}}; // same index name, other table
+        odd.indexes = {{QStringLiteral("Name"),
+                        QStringLiteral("Unit's Name")}}; // same index name, other table
         store.db.createTable(odd);
 
         compareDefinitions(store.db.tableDef(QStringLiteral("EVERY")), every);
         QVERIFY(store.db.hasTable(QStringLiteral("every")));
         QVERIFY(!store.db.hasTable(QStringLiteral("Ever")));
-        QCOMPARE(userTables(store.db), (QStringList{odd.name, QStringLiteral("Every")}));
+        QCOMPARE(userTables(store.db), (QStringList {odd.name, QStringLiteral("Every")}));
         // Read back from the database itself, not from what this handle remembers.
         const Database again = store.reopen();
         compareDefinitions(again.tableDef(QStringLiteral("every")), every);
@@ -249,7 +258,7 @@ private:
             store.db.deleteTable(longest.name);
         } catch (const EngineError &e) {
             QVERIFY2(server && e.code() == ErrorCode::InvalidName, qPrintable(e.text()));
-            QCOMPARE(userTables(store.reopen()), (QStringList{odd.name, QStringLiteral("Every")}));
+            QCOMPARE(userTables(store.reopen()), (QStringList {odd.name, QStringLiteral("Every")}));
         }
         bool listed = false;
         for (const TableDef &t : again.tableDefs())
@@ -260,11 +269,15 @@ private:
         QVERIFY(listed);
 
         // Indexes added one by one, as the definition window does; names are per table.
-        store.db.createIndex(QStringLiteral("every"), {QStringLiteral("Later"), QStringLiteral("qty")});
-        every.indexes << IndexDef{QStringLiteral("Later"), QStringLiteral("Qty")};
-        EXPECT_ENGINE_ERROR(store.db.createIndex(QStringLiteral("Every"), {QStringLiteral("LATER"), QStringLiteral("Count")}),
-                            ErrorCode::DuplicateIndexName);
-        EXPECT_ENGINE_ERROR(store.db.createIndex(QStringLiteral("Every"), {QStringLiteral("Cost"), QStringLiteral("Cost")}),
+        store.db.createIndex(QStringLiteral("every"),
+                             {QStringLiteral("Later"), QStringLiteral("qty")});
+        every.indexes << IndexDef {QStringLiteral("Later"), QStringLiteral("Qty")};
+        EXPECT_ENGINE_ERROR(
+            store.db.createIndex(QStringLiteral("Every"),
+                                 {QStringLiteral("LATER"), QStringLiteral("Count")}),
+            ErrorCode::DuplicateIndexName);
+        EXPECT_ENGINE_ERROR(store.db.createIndex(QStringLiteral("Every"),
+                                                 {QStringLiteral("Cost"), QStringLiteral("Cost")}),
                             ErrorCode::IndexFieldNotFound);
         compareDefinitions(store.reopen().tableDef(QStringLiteral("Every")), every);
 
@@ -280,12 +293,12 @@ private:
         rs.addNew();
         rs.setText(QStringLiteral("Unit's Name"), QStringLiteral("d"));
         rs.update();
-        QCOMPARE(ids(rs), (Ids{1, 2, 4}));
+        QCOMPARE(ids(rs), (Ids {1, 2, 4}));
 
         // A deleted table takes its records and index names with it.
         rs = Recordset();
         store.db.deleteTable(odd.name.toLower());
-        QCOMPARE(userTables(store.reopen()), QStringList{QStringLiteral("Every")});
+        QCOMPARE(userTables(store.reopen()), QStringList {QStringLiteral("Every")});
         store.db.createTable(odd);
         QCOMPARE(store.db.openRecordset(odd.name).recordCount(), 0);
         compareDefinitions(store.reopen().tableDef(odd.name), odd);
@@ -301,31 +314,49 @@ private slots:
             change(t);
             return t;
         };
-        QTest::newRow("index on missing field") << with([](TableDef &t) { t.indexes.append(IndexDef{"Cost", "Cost"}); })
-                                                << ErrorCode::IndexFieldNotFound;
-        QTest::newRow("duplicate field ignoring case") << with([](TableDef &t) { t.fields.append({"NAME", Text, 5, Updatable}); })
-                                                       << ErrorCode::DuplicateFieldName;
-        QTest::newRow("duplicate index") << with([](TableDef &t) { t.indexes.append(IndexDef{"name", "Price"}); })
-                                         << ErrorCode::DuplicateIndexName;
-        QTest::newRow("existing table, other case") << with([](TableDef &t) { t.name = "TITLES"; })
-                                                    << ErrorCode::TableExists;
-        QTest::newRow("empty name") << with([](TableDef &t) { t.name = "  "; }) << ErrorCode::InvalidName;
-        QTest::newRow("leading blank") << with([](TableDef &t) { t.name = " Fresh"; }) << ErrorCode::InvalidName;
-        QTest::newRow("65 characters") << with([](TableDef &t) { t.name = QString(65, u'x'); }) << ErrorCode::InvalidName;
-        QTest::newRow("control character") << with([](TableDef &t) { t.fields[1].name = "Na\tme"; }) << ErrorCode::InvalidName;
-        for (char16_t control : {u'\u202E', u'\u202A', u'\u2066', u'\u2069', u'\u200F', u'\u061C'}) {
+        QTest::newRow("index on missing field") << with([](TableDef &t) {
+            t.indexes.append(IndexDef {"Cost", "Cost"});
+        }) << ErrorCode::IndexFieldNotFound;
+        QTest::newRow("duplicate field ignoring case") << with([](TableDef &t) {
+            t.fields.append({"NAME", Text, 5, Updatable});
+        }) << ErrorCode::DuplicateFieldName;
+        QTest::newRow("duplicate index") << with([](TableDef &t) {
+            t.indexes.append(IndexDef {"name", "Price"});
+        }) << ErrorCode::DuplicateIndexName;
+        QTest::newRow("existing table, other case")
+            << with([](TableDef &t) { t.name = "TITLES"; }) << ErrorCode::TableExists;
+        QTest::newRow("empty name")
+            << with([](TableDef &t) { t.name = "  "; }) << ErrorCode::InvalidName;
+        QTest::newRow("leading blank")
+            << with([](TableDef &t) { t.name = " Fresh"; }) << ErrorCode::InvalidName;
+        QTest::newRow("65 characters")
+            << with([](TableDef &t) { t.name = QString(65, u'x'); }) << ErrorCode::InvalidName;
+        QTest::newRow("control character")
+            << with([](TableDef &t) { t.fields[1].name = "Na\tme"; }) << ErrorCode::InvalidName;
+        for (char16_t control :
+             {u'\u202E', u'\u202A', u'\u2066', u'\u2069', u'\u200F', u'\u061C'}) {
             const QString name = QStringLiteral("Na") + QChar(control) + QStringLiteral("me");
             QTest::addRow("direction control U+%04X in a field", unsigned(control))
                 << with([name](TableDef &t) { t.fields[1].name = name; }) << ErrorCode::InvalidName;
             QTest::addRow("direction control U+%04X in the table", unsigned(control))
                 << with([name](TableDef &t) { t.name = name; }) << ErrorCode::InvalidName;
         }
-        QTest::newRow("text size 0") << with([](TableDef &t) { t.fields[1].size = 0; }) << ErrorCode::InvalidFieldSize;
-        QTest::newRow("text size 256") << with([](TableDef &t) { t.fields[1].size = 256; }) << ErrorCode::InvalidFieldSize;
-        QTest::newRow("unknown type") << with([](TableDef &t) { t.fields[2].type = 42; }) << ErrorCode::InvalidFieldType;
-        QTest::newRow("no fields") << with([](TableDef &t) { t.fields.clear(); t.indexes.clear(); }) << ErrorCode::NoFields;
+        QTest::newRow("text size 0")
+            << with([](TableDef &t) { t.fields[1].size = 0; }) << ErrorCode::InvalidFieldSize;
+        QTest::newRow("text size 256")
+            << with([](TableDef &t) { t.fields[1].size = 256; }) << ErrorCode::InvalidFieldSize;
+        QTest::newRow("unknown type")
+            << with([](TableDef &t) { t.fields[2].type = 42; }) << ErrorCode::InvalidFieldType;
+        QTest::newRow("no fields") << with([](TableDef &t) {
+            t.fields.clear();
+            t.indexes.clear();
+        }) << ErrorCode::NoFields;
     }
-    void refusedDefinitionsLeaveNothing() { guarded([this] { checkRefusedDefinitionsLeaveNothing(); }); }
+    void refusedDefinitionsLeaveNothing()
+    {
+        guarded([this] { checkRefusedDefinitionsLeaveNothing(); });
+    }
+
 private:
     void checkRefusedDefinitionsLeaveNothing()
     {
@@ -334,18 +365,23 @@ private:
         FRESH_STORE(store);
         store.db.createTable(titles());
         EXPECT_ENGINE_ERROR(store.db.createTable(def), error);
-        QCOMPARE(userTables(store.reopen()), QStringList{QStringLiteral("Titles")});
+        QCOMPARE(userTables(store.reopen()), QStringList {QStringLiteral("Titles")});
         QVERIFY(!store.reopen().hasTable(QStringLiteral("Fresh")));
     }
 private slots:
 
-    void valuesOfEveryType() { guarded([this] { checkValuesOfEveryType(); }); }
+    void valuesOfEveryType()
+    {
+        guarded([this] { checkValuesOfEveryType(); });
+    }
+
 private:
     void checkValuesOfEveryType()
     {
         FRESH_STORE(store); // and `server`, the backend
         store.db.createTable(everyType());
-        const QString memo = QString::fromUtf8("Zeile eins, äöü\nzwei 😀 ab").repeated(1600); // 40,000 characters
+        const QString memo
+            = QString::fromUtf8("Zeile eins, äöü\nzwei 😀 ab").repeated(1600); // 40,000 characters
         QCOMPARE(values::characterCount(memo), 40000);
         struct Case
         {
@@ -356,7 +392,7 @@ private:
             ErrorCode serverError = ErrorCode(0); // what the server refuses that a file stores
         };
         const ErrorCode ok = ErrorCode(0);
-        auto currency = [](qint64 v) { return QVariant::fromValue(CurrencyValue{v}); };
+        auto currency = [](qint64 v) { return QVariant::fromValue(CurrencyValue {v}); };
         auto date = [](int y, int m, int d, int h = 0, int min = 0, int s = 0) {
             return QVariant(QDateTime(QDate(y, m, d), QTime(h, min, s), Qt::UTC));
         };
@@ -395,15 +431,18 @@ private:
             {"Code", QStringLiteral("x"), QStringLiteral("x"), ok},
             {"Code", QStringLiteral("xy"), {}, ErrorCode::TextTooLong},
             {"Name", QStringLiteral("ÄÖÜßé"), QStringLiteral("ÄÖÜßé"), ok},
-            {"Name", QStringLiteral("😀😀😀😀😀"), QStringLiteral("😀😀😀😀😀"), ok}, // five characters, ten UTF-16 units
+            {"Name", QStringLiteral("😀😀😀😀😀"), QStringLiteral("😀😀😀😀😀"),
+             ok}, // five characters, ten UTF-16 units
             {"Name", QStringLiteral("😀😀😀😀😀😀"), {}, ErrorCode::TextTooLong},
             {"Line", QString(255, u'é'), QString(255, u'é'), ok},
-            {"Line", QStringLiteral("It's \"quoted\" \\ %_ ;-- ${x} \t!"), QStringLiteral("It's \"quoted\" \\ %_ ;-- ${x} \t!"), ok},
+            {"Line", QStringLiteral("It's \"quoted\" \\ %_ ;-- ${x} \t!"),
+             QStringLiteral("It's \"quoted\" \\ %_ ;-- ${x} \t!"), ok},
             {"Line", QString(256, u'x'), {}, ErrorCode::TextTooLong},
             {"Notes", memo, memo, ok},
             {"Notes", QStringLiteral("   "), QStringLiteral("   "), ok},
             // The server's text cannot hold a NUL character: refused there, never cut.
-            {"Line", QString::fromUtf16(u"a\0b", 3), QString::fromUtf16(u"a\0b", 3), ok, ErrorCode::DataTypeMismatch},
+            {"Line", QString::fromUtf16(u"a\0b", 3), QString::fromUtf16(u"a\0b", 3), ok,
+             ErrorCode::DataTypeMismatch},
             {"Name", QString(), {}, ok}, // empty text is null
         };
 
@@ -446,14 +485,19 @@ private:
                      qPrintable(label + ": " + back.text(name).left(40)));
             for (const FieldDef &other : fields)
                 if (other.name != name && !other.isAutoIncrement())
-                    QVERIFY2(back.isNull(other.name), qPrintable(label + ": " + other.name + " is not null"));
+                    QVERIFY2(back.isNull(other.name),
+                             qPrintable(label + ": " + other.name + " is not null"));
             back.moveNext();
         }
         QVERIFY(back.eof());
     }
 private slots:
 
-    void movesAndKeyset() { guarded([this] { checkMovesAndKeyset(); }); }
+    void movesAndKeyset()
+    {
+        guarded([this] { checkMovesAndKeyset(); });
+    }
+
 private:
     void checkMovesAndKeyset()
     {
@@ -471,7 +515,7 @@ private:
         Recordset set = store.db.openRecordset(QStringLiteral("Titles"));
         QVERIFY(!set.bof() && !set.eof() && set.hasCurrent()); // opens on the first record
         QCOMPARE(set.text(QStringLiteral("Name")), QStringLiteral("A"));
-        QCOMPARE(names(set), (QStringList{"A", "B", "C", "D", "E"}));
+        QCOMPARE(names(set), (QStringList {"A", "B", "C", "D", "E"}));
         QVERIFY(set.eof() && !set.hasCurrent());
         set.moveNext(); // stays past the end
         QVERIFY(set.eof());
@@ -506,14 +550,15 @@ private:
         QCOMPARE(set.text(QStringLiteral("Name")), QStringLiteral("D"));
         set.movePrevious(); // a record is read when it becomes current
         QCOMPARE(set.text(QStringLiteral("Name")), QStringLiteral("Bee"));
-        QCOMPARE(names(set), (QStringList{"A", "Bee", "D", "E"})); // F only after a refresh
+        QCOMPARE(names(set), (QStringList {"A", "Bee", "D", "E"})); // F only after a refresh
         Recordset refreshed = store.db.openRecordset(QStringLiteral("Titles"));
-        QCOMPARE(names(refreshed), (QStringList{"A", "Bee", "D", "E", "F"}));
+        QCOMPARE(names(refreshed), (QStringList {"A", "Bee", "D", "E", "F"}));
         QCOMPARE(refreshed.recordCount(), 5);
 
         // The record under a set deleted elsewhere is neither edited nor deleted.
         auto deleteElsewhere = [&](const char *name) {
-            Recordset one = other.openRecordset(QStringLiteral("SELECT * FROM Titles WHERE Name = '%1'").arg(QLatin1String(name)));
+            Recordset one = other.openRecordset(
+                QStringLiteral("SELECT * FROM Titles WHERE Name = '%1'").arg(QLatin1String(name)));
             QCOMPARE(one.recordCount(), 1);
             one.deleteCurrent();
         };
@@ -536,7 +581,7 @@ private:
         refreshed.moveNext();
         QCOMPARE(refreshed.text(QStringLiteral("Name")), QStringLiteral("Bee"));
         Recordset fresh = store.reopen().openRecordset(QStringLiteral("Titles"));
-        QCOMPARE(names(fresh), (QStringList{"Bee", "F"}));
+        QCOMPARE(names(fresh), (QStringList {"Bee", "F"}));
     }
 private slots:
 
@@ -544,9 +589,11 @@ private slots:
     {
         QTest::addColumn<QString>("criteria");
         QTest::addColumn<Ids>("expected");
-        QTest::addColumn<QString>("serverFault"); // a known fault of the server backend, until mended
+        QTest::addColumn<QString>(
+            "serverFault"); // a known fault of the server backend, until mended
         auto row = [](const char *criteria, Ids expected, const char *serverFault = "") {
-            QTest::newRow(criteria) << QString::fromUtf8(criteria) << expected << QString::fromUtf8(serverFault);
+            QTest::newRow(criteria)
+                << QString::fromUtf8(criteria) << expected << QString::fromUtf8(serverFault);
         };
         // Text: =, <, > fold case over all of Unicode; patterns * ? # and sets.
         row("Name = 'SMITH'", {1});
@@ -608,7 +655,11 @@ private slots:
         row("Name = 'Smith' Or Name = 'Abbot'", {1, 11});
         row("Name LIKE 'sm*' And Qty > '1' Or Name = 'a_b'", {1, 9, 14});
     }
-    void lookups() { guarded([this] { checkLookups(); }); }
+    void lookups()
+    {
+        guarded([this] { checkLookups(); });
+    }
+
 private:
     void checkLookups()
     {
@@ -639,17 +690,26 @@ private slots:
     {
         QTest::addColumn<QString>("statement");
         QTest::addColumn<ErrorCode>("error");
-        auto where = [](const char *criteria) { return QStringLiteral("SELECT * FROM People WHERE ") + QLatin1String(criteria); };
+        auto where = [](const char *criteria) {
+            return QStringLiteral("SELECT * FROM People WHERE ") + QLatin1String(criteria);
+        };
         QTest::newRow("missing quote") << where("Name = 'Smith") << ErrorCode::SyntaxError;
-        QTest::newRow("second statement") << where("Name = 'x'; DROP TABLE People") << ErrorCode::SyntaxError;
+        QTest::newRow("second statement")
+            << where("Name = 'x'; DROP TABLE People") << ErrorCode::SyntaxError;
         QTest::newRow("unknown operator") << where("Name != 'x'") << ErrorCode::SyntaxError;
         QTest::newRow("unknown field") << where("Nmae = 'x'") << ErrorCode::UnknownFieldInStatement;
         QTest::newRow("unknown table") << QStringLiteral("SELECT * FROM Nobody WHERE Name = 'x'")
                                        << ErrorCode::UnknownTableInStatement;
-        QTest::newRow("currency against words") << where("Price > 'abc'") << ErrorCode::DataTypeMismatch;
-        QTest::newRow("date against words") << where("Born < 'yesterday'") << ErrorCode::DataTypeMismatch;
+        QTest::newRow("currency against words")
+            << where("Price > 'abc'") << ErrorCode::DataTypeMismatch;
+        QTest::newRow("date against words")
+            << where("Born < 'yesterday'") << ErrorCode::DataTypeMismatch;
     }
-    void refusedStatements() { guarded([this] { checkRefusedStatements(); }); }
+    void refusedStatements()
+    {
+        guarded([this] { checkRefusedStatements(); });
+    }
+
 private:
     void checkRefusedStatements()
     {
@@ -664,7 +724,11 @@ private:
     }
 private slots:
 
-    void bulkReadAndAppend() { guarded([this] { checkBulkReadAndAppend(); }); }
+    void bulkReadAndAppend()
+    {
+        guarded([this] { checkBulkReadAndAppend(); });
+    }
+
 private:
     void checkBulkReadAndAppend()
     {
@@ -705,8 +769,7 @@ private:
                 throw std::runtime_error("stopped");
             });
             QFAIL("the exception did not reach the caller");
-        } catch (const std::runtime_error &) {
-        }
+        } catch (const std::runtime_error &) { }
 
         RecordStream stream(store.reopen(), QStringLiteral("titles"));
         QCOMPARE(stream.count(), 1000);
@@ -717,15 +780,22 @@ private:
             ++n;
             QCOMPARE(raw.size(), 4);
             QCOMPARE(stream.value(0), QVariant(n));
-            QCOMPARE(stream.value(1), QVariant(QStringLiteral("N%1").arg(n, 4, 10, QLatin1Char('0'))));
-            QCOMPARE(stream.value(2), QVariant::fromValue(CurrencyValue{n * 10000LL + 2500}));
-            QCOMPARE(stream.value(3), n % 2 ? QVariant(QDateTime(QDate(1999, 12, 31), QTime(0, 0), Qt::UTC)) : QVariant());
+            QCOMPARE(stream.value(1),
+                     QVariant(QStringLiteral("N%1").arg(n, 4, 10, QLatin1Char('0'))));
+            QCOMPARE(stream.value(2), QVariant::fromValue(CurrencyValue {n * 10000LL + 2500}));
+            QCOMPARE(stream.value(3),
+                     n % 2 ? QVariant(QDateTime(QDate(1999, 12, 31), QTime(0, 0), Qt::UTC))
+                           : QVariant());
         }
         QCOMPARE(n, 1000);
     }
 private slots:
 
-    void transactionIsAllOrNothing() { guarded([this] { checkTransactionIsAllOrNothing(); }); }
+    void transactionIsAllOrNothing()
+    {
+        guarded([this] { checkTransactionIsAllOrNothing(); });
+    }
+
 private:
     void checkTransactionIsAllOrNothing()
     {
@@ -747,15 +817,15 @@ private:
             store.db.transaction([&] {
                 store.db.createTable(titles(QStringLiteral("Gone")));
                 fill(QStringLiteral("Gone"), 2);
-                store.db.transaction([&] { fill(QStringLiteral("Titles"), 5); }); // joins the outer one
+                store.db.transaction(
+                    [&] { fill(QStringLiteral("Titles"), 5); }); // joins the outer one
                 store.db.deleteTable(QStringLiteral("Copy"));
                 throw std::runtime_error("stopped");
             });
             QFAIL("the exception did not reach the caller");
-        } catch (const std::runtime_error &) {
-        }
+        } catch (const std::runtime_error &) { }
         const Database again = store.reopen();
-        QCOMPARE(userTables(again), (QStringList{"Copy", "Titles"}));
+        QCOMPARE(userTables(again), (QStringList {"Copy", "Titles"}));
         QCOMPARE(again.openRecordset(QStringLiteral("Titles")).recordCount(), 2);
         QCOMPARE(again.openRecordset(QStringLiteral("Copy")).recordCount(), 3);
         // The database goes on as before.
@@ -764,7 +834,11 @@ private:
     }
 private slots:
 
-    void editBuffer() { guarded([this] { checkEditBuffer(); }); }
+    void editBuffer()
+    {
+        guarded([this] { checkEditBuffer(); });
+    }
+
 private:
     // The pending values of an edit or a new record, and what each call does with them.
     void checkEditBuffer()
@@ -783,7 +857,8 @@ private:
         QCOMPARE(rs.editMode(), Recordset::EditMode::Edit);
         rs.setText(name, QStringLiteral("changed"));
         QCOMPARE(rs.text(name), QStringLiteral("changed"));
-        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("ID"), QStringLiteral("9")), ErrorCode::NotUpdatable);
+        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("ID"), QStringLiteral("9")),
+                            ErrorCode::NotUpdatable);
         // A refused value leaves the buffer as it was.
         EXPECT_ENGINE_ERROR(rs.setText(name, QString(31, u'x')), ErrorCode::TextTooLong);
         QCOMPARE(rs.text(name), QStringLiteral("changed"));
@@ -816,7 +891,11 @@ private:
     }
 private slots:
 
-    void errorsByCode() { guarded([this] { checkErrorsByCode(); }); }
+    void errorsByCode()
+    {
+        guarded([this] { checkErrorsByCode(); });
+    }
+
 private:
     void checkErrorsByCode()
     {
@@ -834,17 +913,23 @@ private:
                 QVERIFY2(e.text().startsWith(errorText(code)), qPrintable(e.text()));
             }
         };
-        expect([&] { store.db.openRecordset(QStringLiteral("Nobody")); }, ErrorCode::TableNotFound, "open unknown table");
-        expect([&] { store.db.tableDef(QStringLiteral("Nobody")); }, ErrorCode::TableNotFound, "definition of unknown table");
-        expect([&] { store.db.deleteTable(QStringLiteral("Nobody")); }, ErrorCode::TableNotFound, "delete unknown table");
-        expect([&] { rs.value(QStringLiteral("Author")); }, ErrorCode::FieldNotFound, "unknown field");
+        expect([&] { store.db.openRecordset(QStringLiteral("Nobody")); }, ErrorCode::TableNotFound,
+               "open unknown table");
+        expect([&] { store.db.tableDef(QStringLiteral("Nobody")); }, ErrorCode::TableNotFound,
+               "definition of unknown table");
+        expect([&] { store.db.deleteTable(QStringLiteral("Nobody")); }, ErrorCode::TableNotFound,
+               "delete unknown table");
+        expect([&] { rs.value(QStringLiteral("Author")); }, ErrorCode::FieldNotFound,
+               "unknown field");
         expect([&] { rs.update(); }, ErrorCode::NoEditInProgress, "update without edit");
         rs.edit();
-        expect([&] { rs.setText(QStringLiteral("Name"), QString(31, u'x')); }, ErrorCode::TextTooLong, "long text");
+        expect([&] { rs.setText(QStringLiteral("Name"), QString(31, u'x')); },
+               ErrorCode::TextTooLong, "long text");
         rs.cancelUpdate();
         rs.moveLast();
         rs.moveNext();
-        expect([&] { rs.value(QStringLiteral("Name")); }, ErrorCode::NoCurrentRecord, "value at EOF");
+        expect([&] { rs.value(QStringLiteral("Name")); }, ErrorCode::NoCurrentRecord,
+               "value at EOF");
         expect([&] { rs.edit(); }, ErrorCode::NoCurrentRecord, "edit at EOF");
         expect([&] { rs.deleteCurrent(); }, ErrorCode::NoCurrentRecord, "delete at EOF");
         rs.moveFirst();

@@ -97,9 +97,16 @@ private slots:
         const TableDef t = db.tableDef(QStringLiteral("titles"));
         QCOMPARE(t.name, QStringLiteral("Titles"));
         QCOMPARE(t.attributes, 0u);
-        struct Expected { const char *name; qint16 type, size; qint32 attributes; };
-        const Expected expected[] = {{"ID", Long, 4, AutoIncrement}, {"Name", Text, 30, Updatable},
-                                     {"Price", Currency, 8, Updatable}, {"Born", Date, 8, Updatable}};
+        struct Expected
+        {
+            const char *name;
+            qint16 type, size;
+            qint32 attributes;
+        };
+        const Expected expected[] = {{"ID", Long, 4, AutoIncrement},
+                                     {"Name", Text, 30, Updatable},
+                                     {"Price", Currency, 8, Updatable},
+                                     {"Born", Date, 8, Updatable}};
         QCOMPARE(t.fields.size(), 4);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(t.fields[i].name, QString::fromLatin1(expected[i].name));
@@ -120,26 +127,30 @@ private slots:
                 QCOMPARE(d.attributes, 0u);
         QVERIFY(system.contains(QStringLiteral("sqlite_sequence")));
         QVERIFY(system.contains(QStringLiteral("filemint_meta")));
-        QCOMPARE(userTables(db), QStringList{QStringLiteral("Titles")});
+        QCOMPARE(userTables(db), QStringList {QStringLiteral("Titles")});
     }
 
     void fileIsPlainSqliteWithMeaningfulTypes()
     {
         Database::open(dbPath).createTable(exampleTable());
         sqlite3 *raw = nullptr;
-        QCOMPARE(sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &raw, SQLITE_OPEN_READONLY,
+                                 nullptr),
+                 SQLITE_OK);
         sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(raw, "SELECT type FROM pragma_table_info('Titles') ORDER BY cid", -1, &st, nullptr);
+        sqlite3_prepare_v2(raw, "SELECT type FROM pragma_table_info('Titles') ORDER BY cid", -1,
+                           &st, nullptr);
         QStringList types;
         while (sqlite3_step(st) == SQLITE_ROW)
             types << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
         sqlite3_prepare_v2(raw, "PRAGMA journal_mode", -1, &st, nullptr);
         sqlite3_step(st);
-        const QString mode = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        const QString mode
+            = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
         sqlite3_close(raw);
-        QCOMPARE(types, (QStringList{"INTEGER", "VARCHAR(30)", "CURRENCY", "DATETIME"}));
+        QCOMPARE(types, (QStringList {"INTEGER", "VARCHAR(30)", "CURRENCY", "DATETIME"}));
         QCOMPARE(mode, QStringLiteral("delete"));
     }
 
@@ -155,10 +166,12 @@ private slots:
         bare.indexes.clear();
         db.createTable(bare);
         db.createIndex(QStringLiteral("Later"), {QStringLiteral("Name"), QStringLiteral("name")});
-        EXPECT_ENGINE_ERROR(db.createIndex(QStringLiteral("Later"), {QStringLiteral("NAME"), QStringLiteral("Price")}),
+        EXPECT_ENGINE_ERROR(db.createIndex(QStringLiteral("Later"),
+                                           {QStringLiteral("NAME"), QStringLiteral("Price")}),
                             ErrorCode::DuplicateIndexName);
-        EXPECT_ENGINE_ERROR(db.createIndex(QStringLiteral("Later"), {QStringLiteral("P"), QStringLiteral("Cost")}),
-                            ErrorCode::IndexFieldNotFound);
+        EXPECT_ENGINE_ERROR(
+            db.createIndex(QStringLiteral("Later"), {QStringLiteral("P"), QStringLiteral("Cost")}),
+            ErrorCode::IndexFieldNotFound);
         QCOMPARE(db.tableDef(QStringLiteral("Later")).indexes.size(), 1);
 
         // A deleted table takes its index names with it.
@@ -177,24 +190,39 @@ private slots:
             change(t);
             return t;
         };
-        QTest::newRow("index on missing field") << with([](TableDef &t) { t.indexes.append(IndexDef{"Cost", "Cost"}); })
-                                                << ErrorCode::IndexFieldNotFound;
-        QTest::newRow("duplicate field ignoring case") << with([](TableDef &t) { t.fields.append({"NAME", Text, 5, Updatable}); })
-                                                       << ErrorCode::DuplicateFieldName;
-        QTest::newRow("duplicate index") << with([](TableDef &t) { t.indexes.append(IndexDef{"name", "Price"}); })
-                                         << ErrorCode::DuplicateIndexName;
-        QTest::newRow("existing table, other case") << with([](TableDef &t) { t.name = "TITLES"; })
-                                                    << ErrorCode::TableExists;
-        QTest::newRow("empty name") << with([](TableDef &t) { t.name = "  "; }) << ErrorCode::InvalidName;
-        QTest::newRow("leading blank") << with([](TableDef &t) { t.name = " Fresh"; }) << ErrorCode::InvalidName;
-        QTest::newRow("65 characters") << with([](TableDef &t) { t.name = QString(65, u'x'); }) << ErrorCode::InvalidName;
-        QTest::newRow("control character") << with([](TableDef &t) { t.fields[1].name = "Na\tme"; }) << ErrorCode::InvalidName;
-        QTest::newRow("sqlite prefix") << with([](TableDef &t) { t.name = "SQLITE_mine"; }) << ErrorCode::InvalidName;
-        QTest::newRow("our metadata") << with([](TableDef &t) { t.name = "filemint_meta"; }) << ErrorCode::InvalidName;
-        QTest::newRow("text size 0") << with([](TableDef &t) { t.fields[1].size = 0; }) << ErrorCode::InvalidFieldSize;
-        QTest::newRow("text size 256") << with([](TableDef &t) { t.fields[1].size = 256; }) << ErrorCode::InvalidFieldSize;
-        QTest::newRow("unknown type") << with([](TableDef &t) { t.fields[2].type = 42; }) << ErrorCode::InvalidFieldType;
-        QTest::newRow("no fields") << with([](TableDef &t) { t.fields.clear(); t.indexes.clear(); }) << ErrorCode::NoFields;
+        QTest::newRow("index on missing field") << with([](TableDef &t) {
+            t.indexes.append(IndexDef {"Cost", "Cost"});
+        }) << ErrorCode::IndexFieldNotFound;
+        QTest::newRow("duplicate field ignoring case") << with([](TableDef &t) {
+            t.fields.append({"NAME", Text, 5, Updatable});
+        }) << ErrorCode::DuplicateFieldName;
+        QTest::newRow("duplicate index") << with([](TableDef &t) {
+            t.indexes.append(IndexDef {"name", "Price"});
+        }) << ErrorCode::DuplicateIndexName;
+        QTest::newRow("existing table, other case")
+            << with([](TableDef &t) { t.name = "TITLES"; }) << ErrorCode::TableExists;
+        QTest::newRow("empty name")
+            << with([](TableDef &t) { t.name = "  "; }) << ErrorCode::InvalidName;
+        QTest::newRow("leading blank")
+            << with([](TableDef &t) { t.name = " Fresh"; }) << ErrorCode::InvalidName;
+        QTest::newRow("65 characters")
+            << with([](TableDef &t) { t.name = QString(65, u'x'); }) << ErrorCode::InvalidName;
+        QTest::newRow("control character")
+            << with([](TableDef &t) { t.fields[1].name = "Na\tme"; }) << ErrorCode::InvalidName;
+        QTest::newRow("sqlite prefix")
+            << with([](TableDef &t) { t.name = "SQLITE_mine"; }) << ErrorCode::InvalidName;
+        QTest::newRow("our metadata")
+            << with([](TableDef &t) { t.name = "filemint_meta"; }) << ErrorCode::InvalidName;
+        QTest::newRow("text size 0")
+            << with([](TableDef &t) { t.fields[1].size = 0; }) << ErrorCode::InvalidFieldSize;
+        QTest::newRow("text size 256")
+            << with([](TableDef &t) { t.fields[1].size = 256; }) << ErrorCode::InvalidFieldSize;
+        QTest::newRow("unknown type")
+            << with([](TableDef &t) { t.fields[2].type = 42; }) << ErrorCode::InvalidFieldType;
+        QTest::newRow("no fields") << with([](TableDef &t) {
+            t.fields.clear();
+            t.indexes.clear();
+        }) << ErrorCode::NoFields;
     }
     void refusedDefinitionsLeaveNothing()
     {
@@ -204,7 +232,7 @@ private slots:
         db.createTable(exampleTable());
         const QByteArray before = hashOf(dbPath);
         EXPECT_ENGINE_ERROR(db.createTable(def), error);
-        QCOMPARE(userTables(db), QStringList{QStringLiteral("Titles")});
+        QCOMPARE(userTables(db), QStringList {QStringLiteral("Titles")});
         QCOMPARE(hashOf(dbPath), before);
     }
 
@@ -245,8 +273,9 @@ private slots:
         QFETCH(ErrorCode, error);
         Database::open(dbPath).createTable(exampleTable());
         // Several pages of records, in one go.
-        rawExec(dbPath, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-                        "INSERT INTO Titles (Name) SELECT 'Book number ' || i FROM n");
+        rawExec(dbPath,
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                "INSERT INTO Titles (Name) SELECT 'Book number ' || i FROM n");
         QFile valid(dbPath);
         QVERIFY(valid.open(QIODevice::ReadOnly));
         const QByteArray good = valid.readAll();
@@ -297,9 +326,11 @@ private slots:
         const QByteArray before = hashOf(dbPath);
         EXPECT_ENGINE_ERROR(Database::create(dbPath, QStringLiteral("x")), ErrorCode::FileExists);
         QCOMPARE(hashOf(dbPath), before);
-        EXPECT_ENGINE_ERROR(Database::create(env->path(QStringLiteral("no/such/dir/A.Mdb")), QStringLiteral("x")),
+        EXPECT_ENGINE_ERROR(
+            Database::create(env->path(QStringLiteral("no/such/dir/A.Mdb")), QStringLiteral("x")),
+            ErrorCode::InvalidPath);
+        EXPECT_ENGINE_ERROR(Database::create(QString(), QStringLiteral("x")),
                             ErrorCode::InvalidPath);
-        EXPECT_ENGINE_ERROR(Database::create(QString(), QStringLiteral("x")), ErrorCode::InvalidPath);
         // A fresh database has no user tables.
         QVERIFY(userTables(Database::open(dbPath)).isEmpty());
         // A handle that names no file says so rather than blaming a path.
@@ -311,18 +342,24 @@ private slots:
     void foreignTablesOpen()
     {
         const QString path = env->path(QStringLiteral("other.db"));
-        rawExec(path, "CREATE TABLE people (pid INTEGER PRIMARY KEY, name TEXT, nick VARCHAR(12), "
-                      "age INT, score REAL, weight FLOAT, amount NUMERIC(10,2), pic BLOB, anything, "
-                      "big BIGINT, member BOOL, paid BOOLEAN, note BLOB);"
-                      "CREATE INDEX people_nick ON people(nick);"
-                      "INSERT INTO people (name, nick, age, score, weight, amount, pic, anything, big, member, paid, note) "
-                      "VALUES ('Ann', 'annie', 41, 2.5, 61.5, 12.25, x'0102', 'free', 6000000000, 1, 0, "
-                      "CAST('caf\xc3\xa9 au lait' AS BLOB));");
+        rawExec(path,
+                "CREATE TABLE people (pid INTEGER PRIMARY KEY, name TEXT, nick VARCHAR(12), "
+                "age INT, score REAL, weight FLOAT, amount NUMERIC(10,2), pic BLOB, anything, "
+                "big BIGINT, member BOOL, paid BOOLEAN, note BLOB);"
+                "CREATE INDEX people_nick ON people(nick);"
+                "INSERT INTO people (name, nick, age, score, weight, amount, pic, anything, big, "
+                "member, paid, note) "
+                "VALUES ('Ann', 'annie', 41, 2.5, 61.5, 12.25, x'0102', 'free', 6000000000, 1, 0, "
+                "CAST('caf\xc3\xa9 au lait' AS BLOB));");
         Database db = Database::open(path);
-        QCOMPARE(userTables(db), QStringList{QStringLiteral("people")});
+        QCOMPARE(userTables(db), QStringList {QStringLiteral("people")});
         QCOMPARE(db.collatingOrder(), QString());
         const TableDef t = db.tableDef(QStringLiteral("People"));
-        struct Expected { qint16 type, size; qint32 attributes; };
+        struct Expected
+        {
+            qint16 type, size;
+            qint32 attributes;
+        };
         // Integers of other tools are SQLite's 64-bit ones, REAL its 8-byte double; untyped
         // and BLOB columns are memos, since other tools keep text in them as often as bytes.
         const Expected expected[]
@@ -353,9 +390,12 @@ private slots:
         rs.setText(QStringLiteral("big"), QStringLiteral("6000000001"));
         rs.setText(QStringLiteral("anything"), QStringLiteral("bound"));
         rs.setText(QStringLiteral("paid"), QStringLiteral("Yes"));
-        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("nick"), QStringLiteral("much too long nick")), ErrorCode::TextTooLong);
+        EXPECT_ENGINE_ERROR(
+            rs.setText(QStringLiteral("nick"), QStringLiteral("much too long nick")),
+            ErrorCode::TextTooLong);
         // Bytes that are no text are kept as they are, never overwritten through a box.
-        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("pic"), QStringLiteral("x")), ErrorCode::NotUpdatable);
+        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("pic"), QStringLiteral("x")),
+                            ErrorCode::NotUpdatable);
         rs.update();
         Recordset again = db.openRecordset(QStringLiteral("people"));
         QCOMPARE(again.value(QStringLiteral("AGE")), QVariant(qint64(42)));
@@ -373,16 +413,18 @@ private slots:
     void oddObjectsOfOtherToolsSpoilNothingElse()
     {
         const QString path = env->path(QStringLiteral("other.db"));
-        rawExec(path, "CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT, c INT GENERATED ALWAYS AS (a * 2), "
-                      "\"we\"\"ird name\" VARCHAR(5), [\xc3\xbcn\xc3\xaf] DATE, amount CURRENCY);"
-                      "INSERT INTO t (b, amount) VALUES ('x', 100000000000000000);"
-                      "CREATE TABLE w (k TEXT PRIMARY KEY, v) WITHOUT ROWID;"
-                      "CREATE VIEW v AS SELECT * FROM t;"
-                      // A virtual table whose module this program lacks.
-                      "PRAGMA writable_schema = ON;"
-                      "INSERT INTO sqlite_master VALUES ('table', 'vt', 'vt', 0, 'CREATE VIRTUAL TABLE vt USING nosuchmodule(a)');");
+        rawExec(path,
+                "CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT, c INT GENERATED ALWAYS AS (a * 2), "
+                "\"we\"\"ird name\" VARCHAR(5), [\xc3\xbcn\xc3\xaf] DATE, amount CURRENCY);"
+                "INSERT INTO t (b, amount) VALUES ('x', 100000000000000000);"
+                "CREATE TABLE w (k TEXT PRIMARY KEY, v) WITHOUT ROWID;"
+                "CREATE VIEW v AS SELECT * FROM t;"
+                // A virtual table whose module this program lacks.
+                "PRAGMA writable_schema = ON;"
+                "INSERT INTO sqlite_master VALUES ('table', 'vt', 'vt', 0, 'CREATE VIRTUAL TABLE "
+                "vt USING nosuchmodule(a)');");
         Database db = Database::open(path);
-        QCOMPARE(userTables(db), (QStringList{"t", "w"}));
+        QCOMPARE(userTables(db), (QStringList {"t", "w"}));
         QCOMPARE(db.userTableNames(), userTables(db)); // the chooser's list, without definitions
         EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("v")), ErrorCode::TableNotFound);
         // A table without rowid is browsed in key order, and says why it cannot be changed.
@@ -393,7 +435,7 @@ private slots:
             QStringList keys;
             for (; !w.eof(); w.moveNext())
                 keys << w.text(QStringLiteral("k")) + w.text(QStringLiteral("v"));
-            QCOMPARE(keys, (QStringList{"a1", "b2", "c(binary data)"}));
+            QCOMPARE(keys, (QStringList {"a1", "b2", "c(binary data)"}));
             w.moveFirst();
             try {
                 w.edit();
@@ -402,27 +444,31 @@ private slots:
                 QCOMPARE(e.code(), ErrorCode::NotUpdatable);
                 QVERIFY2(e.text().contains(QLatin1String("WITHOUT ROWID")), qPrintable(e.text()));
             }
-            QCOMPARE(db.openRecordset(QStringLiteral("SELECT * FROM w WHERE k > 'a'")).recordCount(), 2);
+            QCOMPARE(
+                db.openRecordset(QStringLiteral("SELECT * FROM w WHERE k > 'a'")).recordCount(), 2);
             // The bulk read (export, the table list) keeps the same order.
             RecordStream stream(db, QStringLiteral("w"));
             QList<RecordStream::Raw> raw;
             QStringList streamed;
             while (stream.next(raw))
                 streamed << stream.value(0).toString();
-            QCOMPARE(streamed, (QStringList{"a", "b", "c"}));
+            QCOMPARE(streamed, (QStringList {"a", "b", "c"}));
         }
 
         const TableDef t = db.tableDef(QStringLiteral("t"));
         QStringList names;
         for (const FieldDef &f : t.fields)
             names << f.name;
-        QCOMPARE(names, (QStringList{"a", "b", "we\"ird name", QString::fromUtf8("\xc3\xbcn\xc3\xaf"), "amount"}));
+        QCOMPARE(names,
+                 (QStringList {"a", "b", "we\"ird name", QString::fromUtf8("\xc3\xbcn\xc3\xaf"),
+                               "amount"}));
         Recordset rs = db.openRecordset(QStringLiteral("t"));
         // Beyond what currency holds: shown as stored, never as a wrapped-around amount.
         QCOMPARE(rs.text(QStringLiteral("amount")), QStringLiteral("100000000000000000"));
         rs.addNew();
         rs.setText(QStringLiteral("we\"ird name"), QStringLiteral("q'\""));
-        rs.setText(QString::fromUtf8("\xc3\xbcN\xc3\xaf"), QStringLiteral("2024-02-29")); // ASCII case folds, as in SQLite
+        rs.setText(QString::fromUtf8("\xc3\xbcN\xc3\xaf"),
+                   QStringLiteral("2024-02-29")); // ASCII case folds, as in SQLite
         rs.update();
         QCOMPARE(rs.text(QStringLiteral("WE\"IRD NAME")), QStringLiteral("q'\""));
 
@@ -438,15 +484,19 @@ private slots:
         const QString path = env->path(QStringLiteral("wal.db"));
         sqlite3 *other = nullptr;
         QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(other, "PRAGMA journal_mode=WAL; CREATE TABLE t (a VARCHAR(5)); INSERT INTO t VALUES ('w');",
-                              nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other,
+                              "PRAGMA journal_mode=WAL; CREATE TABLE t (a VARCHAR(5)); INSERT INTO "
+                              "t VALUES ('w');",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
         sqlite3_stmt *reading = nullptr;
         sqlite3_prepare_v2(other, "SELECT * FROM t", -1, &reading, nullptr);
         QCOMPARE(sqlite3_step(reading), SQLITE_ROW);
         {
             // Its journal mode cannot change while the other tool reads; the file opens as it is.
             Database db = Database::open(path);
-            QCOMPARE(db.openRecordset(QStringLiteral("t")).text(QStringLiteral("a")), QStringLiteral("w"));
+            QCOMPARE(db.openRecordset(QStringLiteral("t")).text(QStringLiteral("a")),
+                     QStringLiteral("w"));
         }
         sqlite3_finalize(reading);
         sqlite3_close(other);
@@ -457,11 +507,13 @@ private slots:
     void walFileIsLeftInItsMode()
     {
         const QString path = env->path(QStringLiteral("wal.db"));
-        rawExec(path, "PRAGMA journal_mode=WAL; CREATE TABLE t (a VARCHAR(5)); INSERT INTO t VALUES ('w');");
+        rawExec(
+            path,
+            "PRAGMA journal_mode=WAL; CREATE TABLE t (a VARCHAR(5)); INSERT INTO t VALUES ('w');");
         const QByteArray before = hashOf(path);
         {
             Database db = Database::open(path);
-            QCOMPARE(userTables(db), QStringList{QStringLiteral("t")});
+            QCOMPARE(userTables(db), QStringList {QStringLiteral("t")});
             Recordset rs = db.openRecordset(QStringLiteral("t"));
             QCOMPARE(rs.text(QStringLiteral("a")), QStringLiteral("w"));
             rs.moveNext();
@@ -472,7 +524,8 @@ private slots:
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(raw, "PRAGMA journal_mode", -1, &st, nullptr);
         QCOMPARE(sqlite3_step(st), SQLITE_ROW);
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))), QByteArray("wal"));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))),
+                 QByteArray("wal"));
         sqlite3_finalize(st);
         sqlite3_close(raw);
         // Our own new files keep the rollback journal.
@@ -488,8 +541,9 @@ private slots:
         QVERIFY(QFile::link(env->path(QStringLiteral("round.Mdb")), loop));
         QVERIFY(QFile::link(loop, env->path(QStringLiteral("round.Mdb"))));
         EXPECT_ENGINE_ERROR(Database::open(loop), ErrorCode::SymbolicLinkLoop);
-        EXPECT_ENGINE_ERROR(Database::create(loop + QStringLiteral("/new.Mdb"), QStringLiteral("x")),
-                            ErrorCode::SymbolicLinkLoop);
+        EXPECT_ENGINE_ERROR(
+            Database::create(loop + QStringLiteral("/new.Mdb"), QStringLiteral("x")),
+            ErrorCode::SymbolicLinkLoop);
         EXPECT_ENGINE_ERROR(Database::create(loop, QStringLiteral("x")), ErrorCode::FileExists);
 
         // A very long name is shortened in the message, both of its ends kept.
@@ -508,7 +562,8 @@ private slots:
             Database::open(deep);
             QFAIL("opened a file that is not there");
         } catch (const EngineError &e) {
-            QVERIFY2(e.text().size() < 300 && e.text().endsWith(QLatin1String("BOOKS.Mdb")), qPrintable(e.text()));
+            QVERIFY2(e.text().size() < 300 && e.text().endsWith(QLatin1String("BOOKS.Mdb")),
+                     qPrintable(e.text()));
         }
     }
 
@@ -528,7 +583,8 @@ private slots:
         EXPECT_ENGINE_ERROR(rs.moveNext(), ErrorCode::TableNotFound);
         EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("Titles")), ErrorCode::TableNotFound);
         EXPECT_ENGINE_ERROR(db.deleteTable(QStringLiteral("Titles")), ErrorCode::TableNotFound);
-        EXPECT_ENGINE_ERROR(db.deleteTable(QStringLiteral("sqlite_sequence")), ErrorCode::InvalidName);
+        EXPECT_ENGINE_ERROR(db.deleteTable(QStringLiteral("sqlite_sequence")),
+                            ErrorCode::InvalidName);
     }
 
     // Another program moves a file over the open one (or deletes it): the connection
@@ -551,7 +607,9 @@ private slots:
         const QString other = env->path(QStringLiteral("other.Mdb"));
         Database::create(other, QLatin1String(Database::GeneralCollatingOrder));
         if (replaced)
-            QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(dbPath).constData()) == 0);
+            QVERIFY(::rename(QFile::encodeName(other).constData(),
+                             QFile::encodeName(dbPath).constData())
+                    == 0);
         else
             QVERIFY(QFile::remove(dbPath));
         rs.moveFirst(); // still the old file's records
@@ -562,7 +620,8 @@ private slots:
                 QFAIL("wrote to a file that is no longer there");
             } catch (const EngineError &e) {
                 QCOMPARE(e.code(), ErrorCode::FileReplaced);
-                QVERIFY2(e.text().contains(QLatin1String("replaced")) && e.text().contains(QLatin1String("open it again"))
+                QVERIFY2(e.text().contains(QLatin1String("replaced"))
+                             && e.text().contains(QLatin1String("open it again"))
                              && e.text().contains(QLatin1String("BOOKS.Mdb")),
                          qPrintable(e.text()));
             }
@@ -580,7 +639,7 @@ private slots:
         Database again = Database::open(dbPath);
         QVERIFY(userTables(again).isEmpty());
         again.createTable(exampleTable(QStringLiteral("More")));
-        QCOMPARE(userTables(again), QStringList{QStringLiteral("More")});
+        QCOMPARE(userTables(again), QStringList {QStringLiteral("More")});
     }
 
     void lockHeldByAnotherProgram()
@@ -608,7 +667,8 @@ private slots:
             QCOMPARE(e.code(), ErrorCode::DatabaseInUse);
             QVERIFY(e.text().contains(QStringLiteral("in use by another program")));
         }
-        EXPECT_ENGINE_ERROR(db.createTable(exampleTable(QStringLiteral("Other"))), ErrorCode::DatabaseInUse);
+        EXPECT_ENGINE_ERROR(db.createTable(exampleTable(QStringLiteral("Other"))),
+                            ErrorCode::DatabaseInUse);
         QCOMPARE(hashOf(dbPath), before);
         sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(other);

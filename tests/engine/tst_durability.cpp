@@ -26,8 +26,9 @@ namespace {
 QByteArray hashOf(const QString &path)
 {
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
-                                       : QByteArray();
+    return f.open(QIODevice::ReadOnly)
+        ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+        : QByteArray();
 }
 
 void makeDatabase(const QString &path)
@@ -35,7 +36,8 @@ void makeDatabase(const QString &path)
     Database::create(path, QLatin1String(Database::GeneralCollatingOrder));
     TableDef t;
     t.name = QStringLiteral("Log");
-    t.fields = {{QStringLiteral("ID"), Long, 4, AutoIncrement}, {QStringLiteral("Note"), Text, 40, Updatable}};
+    t.fields = {{QStringLiteral("ID"), Long, 4, AutoIncrement},
+                {QStringLiteral("Note"), Text, 40, Updatable}};
     t.indexes = {{QStringLiteral("Note"), QStringLiteral("Note")}};
     Database::open(path).createTable(t);
 }
@@ -96,14 +98,17 @@ QByteArray runUnprivileged(const QString &dir, const QString &mode, const QStrin
     const QString self = QDir(dir).filePath(QStringLiteral("checker"));
     if (!QFile::exists(self)) {
         QFile::copy(QCoreApplication::applicationFilePath(), self);
-        QFile::setPermissions(self, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(
+            self, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     }
-    QStringList command{self, mode, path};
+    QStringList command {self, mode, path};
     if (::geteuid() == 0)
-        command = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                              QStringLiteral("--clear-groups")} + command;
+        command = QStringList {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                               QStringLiteral("--clear-groups")}
+            + command;
     QProcess child;
-    child.start(::geteuid() == 0 ? QStringLiteral("setpriv") : self, ::geteuid() == 0 ? command : command.mid(1));
+    child.start(::geteuid() == 0 ? QStringLiteral("setpriv") : self,
+                ::geteuid() == 0 ? command : command.mid(1));
     if (!child.waitForFinished(30000) || child.exitCode() != 0)
         qWarning("checker: %s", child.readAllStandardError().constData());
     return child.readAllStandardOutput();
@@ -125,7 +130,8 @@ int runFolderCheck(const QString &path)
             std::printf("add %d\nadd-text %s\n", e.number(), qPrintable(e.text()));
         }
         try {
-            Database::create(QFileInfo(path).absolutePath() + QStringLiteral("/OTHER.Mdb"), QStringLiteral("x"));
+            Database::create(QFileInfo(path).absolutePath() + QStringLiteral("/OTHER.Mdb"),
+                             QStringLiteral("x"));
             std::printf("create ok\n");
         } catch (const EngineError &e) {
             std::printf("create %d\n", e.number());
@@ -207,7 +213,8 @@ private slots:
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(raw, "PRAGMA integrity_check", -1, &st, nullptr);
         QCOMPARE(sqlite3_step(st), SQLITE_ROW);
-        const QString verdict = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        const QString verdict
+            = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
         sqlite3_close(raw);
         QCOMPARE(verdict, QStringLiteral("ok"));
@@ -216,9 +223,10 @@ private slots:
     void readOnlyFileReadsAndRefusesWrites()
     {
         QTemporaryDir dir;
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                      | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
-                                                      | QFile::ExeGroup));
+        QVERIFY(QFile::setPermissions(dir.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                          | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
+                                          | QFile::ExeGroup));
         const QString path = dir.filePath(QStringLiteral("FIXED.Mdb"));
         makeDatabase(path);
         {
@@ -227,14 +235,18 @@ private slots:
             rs.setText(QStringLiteral("Note"), QStringLiteral("kept"));
             rs.update();
         }
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         const QByteArray before = hashOf(path);
 
-        const auto result = parseLines(runUnprivileged(dir.path(), QStringLiteral("--readonly-check"), path));
+        const auto result
+            = parseLines(runUnprivileged(dir.path(), QStringLiteral("--readonly-check"), path));
         QCOMPARE(result.value(QStringLiteral("readonly")), QStringLiteral("1"));
         QCOMPARE(result.value(QStringLiteral("first")), QStringLiteral("kept"));
-        QCOMPARE(result.value(QStringLiteral("edit")), QString::number(int(ErrorCode::ReadOnlyDatabase)));
-        QCOMPARE(result.value(QStringLiteral("create")), QString::number(int(ErrorCode::ReadOnlyDatabase)));
+        QCOMPARE(result.value(QStringLiteral("edit")),
+                 QString::number(int(ErrorCode::ReadOnlyDatabase)));
+        QCOMPARE(result.value(QStringLiteral("create")),
+                 QString::number(int(ErrorCode::ReadOnlyDatabase)));
         // The message names the file that cannot be written.
         QVERIFY2(result.value(QStringLiteral("edit-text")).contains(QLatin1String("FIXED.Mdb")),
                  qPrintable(result.value(QStringLiteral("edit-text"))));
@@ -250,16 +262,23 @@ private slots:
         QVERIFY(QDir().mkdir(folder));
         const QString path = folder + QStringLiteral("/SHELF.Mdb");
         makeDatabase(path);
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                      | QFile::ReadOther | QFile::ExeOther));
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-        const auto result = parseLines(runUnprivileged(dir.path(), QStringLiteral("--folder-check"), path));
+        QVERIFY(QFile::setPermissions(dir.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                          | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(
+            path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+        QVERIFY(QFile::setPermissions(
+            folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        const auto result
+            = parseLines(runUnprivileged(dir.path(), QStringLiteral("--folder-check"), path));
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(result.value(QStringLiteral("readonly")), QStringLiteral("0"));
-        QCOMPARE(result.value(QStringLiteral("add")), QString::number(int(ErrorCode::ReadOnlyFolder)));
-        QVERIFY2(result.value(QStringLiteral("add-text")).contains(folder), qPrintable(result.value(QStringLiteral("add-text"))));
-        QCOMPARE(result.value(QStringLiteral("create")), QString::number(int(ErrorCode::ReadOnlyFolder)));
+        QCOMPARE(result.value(QStringLiteral("add")),
+                 QString::number(int(ErrorCode::ReadOnlyFolder)));
+        QVERIFY2(result.value(QStringLiteral("add-text")).contains(folder),
+                 qPrintable(result.value(QStringLiteral("add-text"))));
+        QCOMPARE(result.value(QStringLiteral("create")),
+                 QString::number(int(ErrorCode::ReadOnlyFolder)));
     }
 
     // Killed at any moment, making a database leaves either nothing under its name or a
@@ -296,7 +315,9 @@ private slots:
                     const Database db = Database::open(path);
                     QCOMPARE(db.collatingOrder(), QLatin1String(Database::GeneralCollatingOrder));
                 } catch (const EngineError &e) {
-                    QFAIL(qPrintable(QStringLiteral("killed after %1 us: %2").arg(takes * i / 50).arg(e.text())));
+                    QFAIL(qPrintable(QStringLiteral("killed after %1 us: %2")
+                                         .arg(takes * i / 50)
+                                         .arg(e.text())));
                 }
             } else {
                 Database::create(path, QLatin1String(Database::GeneralCollatingOrder));
@@ -306,7 +327,8 @@ private slots:
         }
         QVERIFY(cutShort > 0);
         // What a stopped run leaves is hidden from the "*.MDB" list.
-        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.mdb")}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.mdb")}, QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 };
 

@@ -22,7 +22,10 @@ namespace {
 
 const int Records = 30000; // several slices: the first slice covers a few thousand ids
 
-qint64 id(const Recordset &rs) { return rs.value(QStringLiteral("ID")).toLongLong(); }
+qint64 id(const Recordset &rs)
+{
+    return rs.value(QStringLiteral("ID")).toLongLong();
+}
 
 // Every id from the current record on, walking forward.
 QList<qint64> walk(Recordset &rs)
@@ -60,7 +63,8 @@ private slots:
         db = Database::open(path);
         TableDef t;
         t.name = QStringLiteral("T");
-        t.fields = {{QStringLiteral("ID"), Long, 4, AutoIncrement}, {QStringLiteral("Name"), Text, 30, Updatable}};
+        t.fields = {{QStringLiteral("ID"), Long, 4, AutoIncrement},
+                    {QStringLiteral("Name"), Text, 30, Updatable}};
         db.createTable(t);
         QVERIFY(OtherProgram(path).exec(QByteArrayLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
@@ -123,7 +127,8 @@ private slots:
         Recordset rs = db.openRecordset(QStringLiteral("T"));
         rs.moveNext(); // on id 2, among the ids already read
         OtherProgram other(path);
-        QVERIFY(other.exec("DELETE FROM T WHERE ID = 3 OR ID BETWEEN 20001 AND 21000 OR ID > 29990"));
+        QVERIFY(
+            other.exec("DELETE FROM T WHERE ID = 3 OR ID BETWEEN 20001 AND 21000 OR ID > 29990"));
         QVERIFY(other.exec("INSERT INTO T (Name) VALUES ('late 1'), ('late 2')"));
         QList<qint64> expected = range(2, 2) + range(4, 20000) + range(21001, 29990);
         QCOMPARE(walk(rs), expected); // the added ones come after a refresh
@@ -145,7 +150,8 @@ private slots:
     {
         Recordset rs = db.openRecordset(QStringLiteral("T"));
         rs.moveLast();
-        QVERIFY(OtherProgram(path).exec("DELETE FROM T WHERE ID > 29000 OR ID BETWEEN 10000 AND 10999"));
+        QVERIFY(OtherProgram(path).exec(
+            "DELETE FROM T WHERE ID > 29000 OR ID BETWEEN 10000 AND 10999"));
         rs.moveLast();
         QCOMPARE(id(rs), 29000);
         rs.moveFirst();
@@ -173,7 +179,7 @@ private slots:
                                             return true;
                                         });
         QCOMPARE(id(rs), 5000);
-        QCOMPARE(walk(rs), (QList<qint64>{5000, 10000, 15000, 20000, 25000, 30000}));
+        QCOMPARE(walk(rs), (QList<qint64> {5000, 10000, 15000, 20000, 25000, 30000}));
         QVERIFY(std::is_sorted(seen.cbegin(), seen.cend()));
     }
 
@@ -190,11 +196,11 @@ private slots:
         QVERIFY(OtherProgram(path).exec("UPDATE T SET Name = 'crab' WHERE ID = 29999"));
         int calls = 0;
         bool cancel = true;
-        Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE '*ab*'"),
-                                        [&](int) {
-                                            ++calls;
-                                            return !cancel;
-                                        });
+        Recordset rs
+            = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE '*ab*'"), [&](int) {
+                  ++calls;
+                  return !cancel;
+              });
         QCOMPARE(calls, 1);
         QVERIFY(rs.bof() && !rs.eof() && !rs.hasCurrent() && !rs.idsComplete());
         cancel = false;
@@ -211,11 +217,15 @@ private slots:
         OtherProgram other(path);
         sqlite3_busy_timeout(other.db, 0);
         int calls = 0, written = 0;
-        Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE '*ab*'"), [&](int) {
-            written += other.exec(QByteArrayLiteral("UPDATE T SET Name = 'written' WHERE ID = 1")) ? 1 : 0;
-            ++calls;
-            return true;
-        });
+        Recordset rs
+            = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE '*ab*'"), [&](int) {
+                  written
+                      += other.exec(QByteArrayLiteral("UPDATE T SET Name = 'written' WHERE ID = 1"))
+                      ? 1
+                      : 0;
+                  ++calls;
+                  return true;
+              });
         QCOMPARE(id(rs), 29999);
         QVERIFY(calls > 0);
         QCOMPARE(written, calls);
@@ -227,11 +237,12 @@ private slots:
     // Ids far apart, negative ones and both ends of the 64-bit range.
     void sparseIdsAcrossTheWholeRange()
     {
-        QVERIFY(OtherProgram(path).exec("DELETE FROM T WHERE ID > 3; INSERT INTO T (ID, Name) VALUES "
-                                        "(-9223372036854775808, 'min'), (-5, 'minus'), (1000000000000, 'far'), "
-                                        "(9223372036854775807, 'max')"));
-        const QList<qint64> all{std::numeric_limits<qint64>::min(), -5, 1, 2, 3, 1000000000000,
-                                std::numeric_limits<qint64>::max()};
+        QVERIFY(OtherProgram(path).exec(
+            "DELETE FROM T WHERE ID > 3; INSERT INTO T (ID, Name) VALUES "
+            "(-9223372036854775808, 'min'), (-5, 'minus'), (1000000000000, 'far'), "
+            "(9223372036854775807, 'max')"));
+        const QList<qint64> all {std::numeric_limits<qint64>::min(), -5, 1, 2, 3, 1000000000000,
+                                 std::numeric_limits<qint64>::max()};
         Recordset rs = db.openRecordset(QStringLiteral("T"));
         QCOMPARE(walk(rs), all);
         Recordset back = db.openRecordset(QStringLiteral("T"));
@@ -249,12 +260,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("ids");
         QTest::addColumn<QList<qint64>>("expected");
-        const qint64 max = std::numeric_limits<qint64>::max(), min = std::numeric_limits<qint64>::min();
-        QTest::newRow("only the largest id") << QByteArray("9223372036854775807") << QList<qint64>{max};
+        const qint64 max = std::numeric_limits<qint64>::max(),
+                     min = std::numeric_limits<qint64>::min();
+        QTest::newRow("only the largest id")
+            << QByteArray("9223372036854775807") << QList<qint64> {max};
         QTest::newRow("the two largest") << QByteArray("9223372036854775806), (9223372036854775807")
-                                         << QList<qint64>{max - 1, max};
+                                         << QList<qint64> {max - 1, max};
         QTest::newRow("both ends") << QByteArray("-9223372036854775808), (9223372036854775807")
-                                   << QList<qint64>{min, max};
+                                   << QList<qint64> {min, max};
     }
     void firstRecordAtTheEndsOfTheIdRange()
     {
@@ -277,13 +290,17 @@ private slots:
     void definitionsFollowAnotherProgramsChanges()
     {
         QCOMPARE(db.fieldDefs(QStringLiteral("T")).size(), 2);
-        { Recordset before = db.openRecordset(QStringLiteral("T")); }
-        QVERIFY(OtherProgram(path).exec("ALTER TABLE T ADD COLUMN Extra TEXT; UPDATE T SET Extra = 'x' WHERE ID = 1"));
+        {
+            Recordset before = db.openRecordset(QStringLiteral("T"));
+        }
+        QVERIFY(OtherProgram(path).exec(
+            "ALTER TABLE T ADD COLUMN Extra TEXT; UPDATE T SET Extra = 'x' WHERE ID = 1"));
         QCOMPARE(db.fieldDefs(QStringLiteral("T")).size(), 3);
         Recordset rs = db.openRecordset(QStringLiteral("T"));
         QCOMPARE(rs.text(QStringLiteral("Extra")), QStringLiteral("x"));
-        QVERIFY(OtherProgram(path).exec("DROP TABLE T; CREATE TABLE T (ID INTEGER PRIMARY KEY, Other TEXT) WITHOUT ROWID; "
-                                        "INSERT INTO T VALUES (5, 'y')"));
+        QVERIFY(OtherProgram(path).exec(
+            "DROP TABLE T; CREATE TABLE T (ID INTEGER PRIMARY KEY, Other TEXT) WITHOUT ROWID; "
+            "INSERT INTO T VALUES (5, 'y')"));
         const QList<FieldDef> now = db.fieldDefs(QStringLiteral("T"));
         QCOMPARE(now.size(), 2);
         QCOMPARE(now[1].name, QStringLiteral("Other"));
@@ -299,18 +316,19 @@ private slots:
         TableDef t;
         t.name = QStringLiteral("Brief");
         t.fields = {{QStringLiteral("Note"), Text, 10, Updatable}};
-        QCOMPARE(db.userTableNames(), QStringList{QStringLiteral("T")});
+        QCOMPARE(db.userTableNames(), QStringList {QStringLiteral("T")});
         try {
             db.transaction([&] {
                 db.createTable(t);
-                QCOMPARE(db.userTableNames(), (QStringList{QStringLiteral("T"), QStringLiteral("Brief")}));
+                QCOMPARE(db.userTableNames(),
+                         (QStringList {QStringLiteral("T"), QStringLiteral("Brief")}));
                 QCOMPARE(db.fieldDefs(QStringLiteral("Brief")).size(), 1);
                 throw EngineError(ErrorCode::ReadCancelled);
             });
         } catch (const EngineError &e) {
             QCOMPARE(e.code(), ErrorCode::ReadCancelled);
         }
-        QCOMPARE(db.userTableNames(), QStringList{QStringLiteral("T")});
+        QCOMPARE(db.userTableNames(), QStringList {QStringLiteral("T")});
         EXPECT_ENGINE_ERROR(db.fieldDefs(QStringLiteral("Brief")), ErrorCode::TableNotFound);
         t.fields.append({QStringLiteral("More"), Text, 10, Updatable});
         db.createTable(t);
@@ -325,14 +343,16 @@ private slots:
     {
         QVERIFY(OtherProgram(path).exec("INSERT INTO T (Name) SELECT 'name x' || ID FROM T"));
         db.createIndex(QStringLiteral("T"), {QStringLiteral("Name"), QStringLiteral("Name")});
-        Recordset few = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE 'name 2*'"));
+        Recordset few
+            = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE 'name 2*'"));
         QVERIFY(few.idsComplete()); // read whole at once
         QList<qint64> twos;
         for (qint64 i = 1; i <= Records; ++i)
             if (QString::number(i).startsWith(u'2'))
                 twos << i;
         QCOMPARE(walk(few), twos);
-        Recordset many = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE 'name*'"));
+        Recordset many
+            = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE Name LIKE 'name*'"));
         QVERIFY(!many.idsComplete());
         QCOMPARE(walk(many), range(1, 2 * Records));
     }
@@ -341,8 +361,7 @@ private slots:
     {
         Recordset rs = db.openRecordset(QStringLiteral("T"));
         rs.moveNext();
-        while (!rs.readAhead(1)) {
-        }
+        while (!rs.readAhead(1)) { }
         QCOMPARE(id(rs), 2);
         QCOMPARE(rs.absolutePosition(), 1);
         QCOMPARE(rs.recordCount(), Records);

@@ -88,7 +88,8 @@ void PatternTest::matches_data()
     row("umlaut folds", QString::fromUtf8("ä*"), QString::fromUtf8("Ärger"), true);
     row("final sigma folds to sigma", QString::fromUtf8("*σ"), QString::fromUtf8("ΟΔΟΣ"), true);
     row("final sigma equals capital", QString::fromUtf8("ς"), QString::fromUtf8("Σ"), true);
-    row("capital sharp s folds to sharp s", QString::fromUtf8("STRAẞE"), QString::fromUtf8("straße"), true);
+    row("capital sharp s folds to sharp s", QString::fromUtf8("STRAẞE"),
+        QString::fromUtf8("straße"), true);
     row("sharp s is not ss", "STRASSE", QString::fromUtf8("Straße"), false);
     row("cyrillic folds", QString::fromUtf8("москва"), QString::fromUtf8("МОСКВА"), true);
     row("long s stays apart from s", "s", QString(QChar(0x017F)), false);
@@ -122,10 +123,14 @@ void PatternTest::matches()
 
 void PatternTest::invalidUtf8ValueIsMatchedNotRejected()
 {
-    const char bytes[] = "ab\xC3(\xFF" "cd";
+    const char bytes[] = "ab\xC3(\xFF"
+                         "cd";
     const int length = int(sizeof bytes) - 1;
     QVERIFY(Pattern(QStringLiteral("ab*cd")).matches(bytes, length));
-    QVERIFY(Pattern(QStringLiteral("ab?" "?(?cd")).matches(bytes, length) == false);
+    QVERIFY(Pattern(QStringLiteral("ab?"
+                                   "?(?cd"))
+                .matches(bytes, length)
+            == false);
     QVERIFY(Pattern(QStringLiteral("ab?(?cd")).matches(bytes, length));
     // A truncated sequence at the very end must not read past the value.
     QVERIFY(!Pattern(QStringLiteral("x")).matches("\xE2\x82", 2));
@@ -137,15 +142,23 @@ void PatternTest::prefix_data()
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<bool>("whole");
     QTest::addColumn<bool>("decides");
-    QTest::newRow("begins with") << "Sm*" << "Sm" << false << true;
-    QTest::newRow("leading star") << "*ab*" << "" << false << false;
-    QTest::newRow("plain ASCII") << "abc" << "abc" << true << false;
+    QTest::newRow("begins with") << "Sm*"
+                                 << "Sm" << false << true;
+    QTest::newRow("leading star") << "*ab*"
+                                  << "" << false << false;
+    QTest::newRow("plain ASCII") << "abc"
+                                 << "abc" << true << false;
     QTest::newRow("stops at non-ASCII") << QString::fromUtf8("Mü*") << "M" << false << false;
-    QTest::newRow("stops at question") << "ab?" << "ab" << false << false;
-    QTest::newRow("more after the star") << "ab*c" << "ab" << false << false;
-    QTest::newRow("bracketed literal continues") << "ab[*]d*" << "ab*d" << false << true;
-    QTest::newRow("SQLite characters kept") << "a%_\\b*" << "a%_\\b" << false << true;
-    QTest::newRow("stops at control character") << QString("a") + QChar(0) + "b" << "a" << false << false;
+    QTest::newRow("stops at question") << "ab?"
+                                       << "ab" << false << false;
+    QTest::newRow("more after the star") << "ab*c"
+                                         << "ab" << false << false;
+    QTest::newRow("bracketed literal continues") << "ab[*]d*"
+                                                 << "ab*d" << false << true;
+    QTest::newRow("SQLite characters kept") << "a%_\\b*"
+                                            << "a%_\\b" << false << true;
+    QTest::newRow("stops at control character") << QString("a") + QChar(0) + "b"
+                                                << "a" << false << false;
 }
 
 void PatternTest::prefix()

@@ -54,22 +54,29 @@ struct FailReadAfterWrite
     sqlite3 *db;
     bool armed = false, fired = false;
 
-    explicit FailReadAfterWrite(const Database &database) : db(fileHandle(database))
+    explicit FailReadAfterWrite(const Database &database)
+        : db(fileHandle(database))
     {
-        sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, [](unsigned, void *self, void *stmt, void *) {
-            auto *me = static_cast<FailReadAfterWrite *>(self);
-            if (!me->fired && !sqlite3_stmt_readonly(static_cast<sqlite3_stmt *>(stmt)))
-                me->armed = true;
-            return 0;
-        }, this);
-        sqlite3_progress_handler(db, 1, [](void *self) {
-            auto *me = static_cast<FailReadAfterWrite *>(self);
-            if (!me->armed)
+        sqlite3_trace_v2(
+            db, SQLITE_TRACE_PROFILE,
+            [](unsigned, void *self, void *stmt, void *) {
+                auto *me = static_cast<FailReadAfterWrite *>(self);
+                if (!me->fired && !sqlite3_stmt_readonly(static_cast<sqlite3_stmt *>(stmt)))
+                    me->armed = true;
                 return 0;
-            me->armed = false;
-            me->fired = true;
-            return 1;
-        }, this);
+            },
+            this);
+        sqlite3_progress_handler(
+            db, 1,
+            [](void *self) {
+                auto *me = static_cast<FailReadAfterWrite *>(self);
+                if (!me->armed)
+                    return 0;
+                me->armed = false;
+                me->fired = true;
+                return 1;
+            },
+            this);
     }
     ~FailReadAfterWrite()
     {
@@ -128,7 +135,7 @@ private slots:
         db.createIndex(QStringLiteral("Titles"), {QStringLiteral("Name"), QStringLiteral("Name")});
         Recordset set = db.openRecordset(QStringLiteral("Titles"));
         QVERIFY(!set.bof() && !set.eof() && set.hasCurrent()); // opens on the first record
-        QCOMPARE(names(set), (QStringList{"Zed", "Amy", "Moe"}));
+        QCOMPARE(names(set), (QStringList {"Zed", "Amy", "Moe"}));
         QVERIFY(set.eof() && !set.hasCurrent());
         set.moveNext(); // stays past the end
         QVERIFY(set.eof());
@@ -207,7 +214,8 @@ private slots:
         QVERIFY(set.eof() && !set.hasCurrent());
         EXPECT_ENGINE_ERROR(set.setAbsolutePosition(3), ErrorCode::NoCurrentRecord);
 
-        EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("Titles")).setAbsolutePosition(5), ErrorCode::NoCurrentRecord);
+        EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("Titles")).setAbsolutePosition(5),
+                            ErrorCode::NoCurrentRecord);
         EXPECT_ENGINE_ERROR(Recordset().setAbsolutePosition(0), ErrorCode::NoCurrentRecord);
     }
 
@@ -221,7 +229,8 @@ private slots:
         EXPECT_ENGINE_ERROR(rs.edit(), ErrorCode::NoCurrentRecord);
         EXPECT_ENGINE_ERROR(rs.deleteCurrent(), ErrorCode::NoCurrentRecord);
         EXPECT_ENGINE_ERROR(rs.update(), ErrorCode::NoEditInProgress);
-        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("Name"), QStringLiteral("x")), ErrorCode::NoEditInProgress);
+        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("Name"), QStringLiteral("x")),
+                            ErrorCode::NoEditInProgress);
         EXPECT_ENGINE_ERROR(Recordset().moveFirst(), ErrorCode::NoCurrentRecord);
     }
 
@@ -242,16 +251,20 @@ private slots:
         QCOMPARE(rs.editMode(), Recordset::EditMode::AddNew);
         rs.cancelUpdate();
         QCOMPARE(db.openRecordset(QStringLiteral("Titles")).recordCount(), 2);
-        EXPECT_ENGINE_ERROR(rs.setValue(QStringLiteral("Name"), QStringLiteral("x")), ErrorCode::NoEditInProgress);
+        EXPECT_ENGINE_ERROR(rs.setValue(QStringLiteral("Name"), QStringLiteral("x")),
+                            ErrorCode::NoEditInProgress);
 
         rs.moveFirst();
         rs.edit();
         rs.setText(QStringLiteral("Name"), QStringLiteral("Dune Messiah"));
         EXPECT_ENGINE_ERROR(rs.setValue(QStringLiteral("ID"), 7), ErrorCode::NotUpdatable);
         // A value that does not fit is refused at once and leaves the pending record as it was.
-        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("Price"), QStringLiteral("1.23456")), ErrorCode::TooManyDecimals);
-        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("Name"), QString(31, u'x')), ErrorCode::TextTooLong);
-        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("Born"), QStringLiteral("31/31/2020")), ErrorCode::DataTypeMismatch);
+        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("Price"), QStringLiteral("1.23456")),
+                            ErrorCode::TooManyDecimals);
+        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("Name"), QString(31, u'x')),
+                            ErrorCode::TextTooLong);
+        EXPECT_ENGINE_ERROR(rs.setText(QStringLiteral("Born"), QStringLiteral("31/31/2020")),
+                            ErrorCode::DataTypeMismatch);
         QCOMPARE(rs.text(QStringLiteral("Price")), QStringLiteral("9.99"));
         QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Dune Messiah"));
         rs.setText(QStringLiteral("Born"), QStringLiteral("12/25/2020"));
@@ -261,7 +274,8 @@ private slots:
         QCOMPARE(other.text(QStringLiteral("Name")), QStringLiteral("Dune Messiah"));
         QCOMPARE(other.text(QStringLiteral("Price")), QStringLiteral("9.99"));
         QCOMPARE(other.text(QStringLiteral("Born")), QStringLiteral("12/25/2020"));
-        QCOMPARE(rawText(path, "SELECT Born FROM Titles WHERE ID = 1"), QStringLiteral("2020-12-25"));
+        QCOMPARE(rawText(path, "SELECT Born FROM Titles WHERE ID = 1"),
+                 QStringLiteral("2020-12-25"));
         QCOMPARE(rawText(path, "SELECT typeof(Price) || ' ' || Price FROM Titles WHERE ID = 1"),
                  QStringLiteral("real 9.99"));
 
@@ -270,7 +284,8 @@ private slots:
         other.setText(QStringLiteral("Name"), QStringLiteral("Changed"));
         other.cancelUpdate();
         QCOMPARE(other.text(QStringLiteral("Name")), QStringLiteral("Dune Messiah"));
-        QCOMPARE(db.openRecordset(QStringLiteral("Titles")).text(QStringLiteral("Name")), QStringLiteral("Dune Messiah"));
+        QCOMPARE(db.openRecordset(QStringLiteral("Titles")).text(QStringLiteral("Name")),
+                 QStringLiteral("Dune Messiah"));
     }
 
     void deleteCurrent()
@@ -298,9 +313,9 @@ private slots:
         rs.deleteCurrent();
         rs.moveNext();
         QVERIFY(rs.eof());
-        QCOMPARE(names(rs), QStringList{QStringLiteral("A")});
+        QCOMPARE(names(rs), QStringList {QStringLiteral("A")});
         Recordset fresh = db.openRecordset(QStringLiteral("Titles"));
-        QCOMPARE(names(fresh), QStringList{QStringLiteral("A")});
+        QCOMPARE(names(fresh), QStringList {QStringLiteral("A")});
     }
 
     void recordsDeletedElsewhereAreSkipped()
@@ -365,12 +380,19 @@ private slots:
         QTest::addColumn<QString>("deleted");
         QTest::addColumn<QString>("forward");
         QTest::addColumn<QString>("backward");
-        QTest::newRow("whole table") << "Titles" << 3 << "ID BETWEEN 5 AND 189" << "3 4 190" << "3 2 1";
-        QTest::newRow("next one a non-match") << "SELECT * FROM Titles WHERE Name LIKE '*7'" << 17
-                                              << "ID BETWEEN 18 AND 200" << "17 207 217" << "17 7";
-        QTest::newRow("all after") << "SELECT * FROM Titles WHERE Name LIKE '*7'" << 17 << "ID > 17" << "17"
+        QTest::newRow("whole table") << "Titles" << 3 << "ID BETWEEN 5 AND 189"
+                                     << "3 4 190"
+                                     << "3 2 1";
+        QTest::newRow("next one a non-match")
+            << "SELECT * FROM Titles WHERE Name LIKE '*7'" << 17 << "ID BETWEEN 18 AND 200"
+            << "17 207 217"
+            << "17 7";
+        QTest::newRow("all after") << "SELECT * FROM Titles WHERE Name LIKE '*7'" << 17 << "ID > 17"
+                                   << "17"
                                    << "17 7";
-        QTest::newRow("all before") << "Titles" << 200 << "ID < 200 AND ID <> 190" << "200 201 202" << "200 190";
+        QTest::newRow("all before") << "Titles" << 200 << "ID < 200 AND ID <> 190"
+                                    << "200 201 202"
+                                    << "200 190";
     }
     void deletedRecordsPassedToTheSetsNextRecord()
     {
@@ -380,8 +402,9 @@ private slots:
         QFETCH(QString, forward);
         QFETCH(QString, backward);
         OtherProgram other(path);
-        QVERIFY(other.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
-                           " INSERT INTO Titles (Name) SELECT i FROM n"));
+        QVERIFY(other.exec(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+            " INSERT INTO Titles (Name) SELECT i FROM n"));
         Recordset rs = db.openRecordset(source);
         while (rs.text(QStringLiteral("Name")) != QString::number(start))
             rs.moveNext();
@@ -415,17 +438,24 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("setAfter");
-        QTest::newRow("id reused") << "CREATE TABLE stock (item TEXT, qty INT)" << 2
-                                   << "DELETE FROM stock WHERE item = 'c'; INSERT INTO stock VALUES ('d', 4)"
-                                   << "a1 b2 d4" << "a1 b2";
-        QTest::newRow("id reused, keyed") << "CREATE TABLE stock (item TEXT PRIMARY KEY, qty INT)" << 2
-                                          << "DELETE FROM stock WHERE item = 'c'; INSERT INTO stock VALUES ('d', 4)"
-                                          << "a1 b2 d4" << "a1 b2";
-        QTest::newRow("text key renumbered") << "CREATE TABLE stock (item TEXT PRIMARY KEY, qty INT)" << 1
-                                             << "DELETE FROM stock WHERE item = 'a'; UPDATE stock SET rowid = rowid - 1"
-                                             << "b2 c3" << "b2 c3";
+        QTest::newRow("id reused")
+            << "CREATE TABLE stock (item TEXT, qty INT)" << 2
+            << "DELETE FROM stock WHERE item = 'c'; INSERT INTO stock VALUES ('d', 4)"
+            << "a1 b2 d4"
+            << "a1 b2";
+        QTest::newRow("id reused, keyed")
+            << "CREATE TABLE stock (item TEXT PRIMARY KEY, qty INT)" << 2
+            << "DELETE FROM stock WHERE item = 'c'; INSERT INTO stock VALUES ('d', 4)"
+            << "a1 b2 d4"
+            << "a1 b2";
+        QTest::newRow("text key renumbered")
+            << "CREATE TABLE stock (item TEXT PRIMARY KEY, qty INT)" << 1
+            << "DELETE FROM stock WHERE item = 'a'; UPDATE stock SET rowid = rowid - 1"
+            << "b2 c3"
+            << "b2 c3";
         QTest::newRow("changed by hand") << "CREATE TABLE stock (item TEXT, qty INT)" << 0
-                                         << "UPDATE stock SET item = 'A' WHERE item = 'a'" << "A1 b2 c3"
+                                         << "UPDATE stock SET item = 'A' WHERE item = 'a'"
+                                         << "A1 b2 c3"
                                          << "A1 b2 c3";
     }
     void recordNoLongerTheOneReadIsNotWritten()
@@ -437,13 +467,16 @@ private slots:
         QFETCH(QString, setAfter);
         const QString file = env->path(QStringLiteral("shell.db"));
         auto contents = [&] {
-            return rawText(file, "SELECT group_concat(item || qty, ' ') FROM (SELECT * FROM stock ORDER BY item)");
+            return rawText(
+                file,
+                "SELECT group_concat(item || qty, ' ') FROM (SELECT * FROM stock ORDER BY item)");
         };
         enum Step { EditAfter, UpdateAfter, DeleteAfter, MoveAfter, Unchanged };
         for (Step step : {EditAfter, UpdateAfter, DeleteAfter, MoveAfter, Unchanged}) {
             QFile::remove(file);
             OtherProgram other(file);
-            QVERIFY(other.exec(table.toUtf8() + "; INSERT INTO stock VALUES ('a', 1), ('b', 2), ('c', 3)"));
+            QVERIFY(other.exec(table.toUtf8()
+                               + "; INSERT INTO stock VALUES ('a', 1), ('b', 2), ('c', 3)"));
             Database shell = Database::open(file);
             Recordset rs = shell.openRecordset(QStringLiteral("stock"));
             rs.setAbsolutePosition(position);
@@ -504,17 +537,20 @@ private slots:
     {
         const QString file = env->path(QStringLiteral("shell.db"));
         OtherProgram other(file);
-        QVERIFY(other.exec("CREATE TABLE stock (item TEXT, qty INT);"
-                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
-                           " INSERT INTO stock SELECT printf('r%04d', i), i FROM n"));
+        QVERIFY(other.exec(
+            "CREATE TABLE stock (item TEXT, qty INT);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+            " INSERT INTO stock SELECT printf('r%04d', i), i FROM n"));
         Database shell = Database::open(file);
-        Recordset small = shell.openRecordset(QStringLiteral("SELECT * FROM stock WHERE qty < '6'"));
+        Recordset small
+            = shell.openRecordset(QStringLiteral("SELECT * FROM stock WHERE qty < '6'"));
         QCOMPARE(small.recordCount(), 5);
         small.setAbsolutePosition(2);
         Recordset big = shell.openRecordset(QStringLiteral("stock")); // its ids are read later
         big.moveNext();
         QVERIFY(other.exec("DELETE FROM stock WHERE qty % 2 = 1; VACUUM"));
-        QVERIFY(rawText(file, "SELECT rowid FROM stock WHERE item = 'r0004'") == QStringLiteral("2"));
+        QVERIFY(rawText(file, "SELECT rowid FROM stock WHERE item = 'r0004'")
+                == QStringLiteral("2"));
 
         QCOMPARE(big.text(QStringLiteral("item")), QStringLiteral("r0002"));
         big.moveNext();
@@ -525,7 +561,8 @@ private slots:
         big.setAbsolutePosition(700);
         QCOMPARE(big.text(QStringLiteral("item")), QStringLiteral("r1402"));
         big.deleteCurrent();
-        QCOMPARE(rawText(file, "SELECT count(*) FROM stock WHERE item = 'r1402'"), QStringLiteral("0"));
+        QCOMPARE(rawText(file, "SELECT count(*) FROM stock WHERE item = 'r1402'"),
+                 QStringLiteral("0"));
         QCOMPARE(rawText(file, "SELECT count(*) FROM stock"), QStringLiteral("1499"));
         // Its current record was deleted; the next one is changed where it is now.
         QCOMPARE(small.text(QStringLiteral("item")), QStringLiteral("r0003"));
@@ -535,8 +572,9 @@ private slots:
         small.edit();
         small.setText(QStringLiteral("qty"), QStringLiteral("40"));
         small.update();
-        QCOMPARE(rawText(file, "SELECT group_concat(item || ':' || qty) FROM stock WHERE rowid <= 2"),
-                 QStringLiteral("r0002:2,r0004:40"));
+        QCOMPARE(
+            rawText(file, "SELECT group_concat(item || ':' || qty) FROM stock WHERE rowid <= 2"),
+            QStringLiteral("r0002:2,r0004:40"));
         small.movePrevious();
         QCOMPARE(small.text(QStringLiteral("item")), QStringLiteral("r0002"));
         small.movePrevious();
@@ -546,11 +584,14 @@ private slots:
         Recordset whole = shell.openRecordset(QStringLiteral("stock"));
         QCOMPARE(whole.recordCount(), 1499);
         whole.setAbsolutePosition(4);
-        QVERIFY(other.exec("UPDATE stock SET qty = 60 WHERE item = 'r0006'; DELETE FROM stock WHERE item = 'r0012'; VACUUM"));
+        QVERIFY(other.exec("UPDATE stock SET qty = 60 WHERE item = 'r0006'; DELETE FROM stock "
+                           "WHERE item = 'r0012'; VACUUM"));
         QStringList seen;
         for (whole.moveFirst(); seen.size() < 7; whole.moveNext())
             seen << whole.text(QStringLiteral("item")) + u':' + whole.text(QStringLiteral("qty"));
-        QCOMPARE(seen, QStringList({"r0002:2", "r0004:40", "r0006:60", "r0008:8", "r0010:10", "r0014:14", "r0016:16"}));
+        QCOMPARE(seen,
+                 QStringList({"r0002:2", "r0004:40", "r0006:60", "r0008:8", "r0010:10", "r0014:14",
+                              "r0016:16"}));
     }
 
     // The same with the sqlite3 shell as the other program, in a process of its own.
@@ -562,15 +603,19 @@ private slots:
             p.start(QStringLiteral("sqlite3"), {file, QString::fromUtf8(sql)});
             return p.waitForFinished(10000) && p.exitCode() == 0;
         };
-        QVERIFY(shell("CREATE TABLE notes (title TEXT, body); INSERT INTO notes VALUES ('one', 'a'), ('two', 'b')"));
+        QVERIFY(shell("CREATE TABLE notes (title TEXT, body); INSERT INTO notes VALUES ('one', "
+                      "'a'), ('two', 'b')"));
         Database notes = Database::open(file);
         Recordset rs = notes.openRecordset(QStringLiteral("notes"));
         rs.moveLast();
-        QVERIFY(shell("DELETE FROM notes WHERE title = 'two'; INSERT INTO notes VALUES ('three', 'c')"));
-        QCOMPARE(rawText(file, "SELECT rowid FROM notes WHERE title = 'three'"), QStringLiteral("2"));
+        QVERIFY(shell(
+            "DELETE FROM notes WHERE title = 'two'; INSERT INTO notes VALUES ('three', 'c')"));
+        QCOMPARE(rawText(file, "SELECT rowid FROM notes WHERE title = 'three'"),
+                 QStringLiteral("2"));
         EXPECT_ENGINE_ERROR(rs.deleteCurrent(), ErrorCode::RecordChanged);
         EXPECT_ENGINE_ERROR(rs.edit(), ErrorCode::RecordChanged);
-        QCOMPARE(rawText(file, "SELECT group_concat(title || body) FROM notes"), QStringLiteral("onea,threec"));
+        QCOMPARE(rawText(file, "SELECT group_concat(title || body) FROM notes"),
+                 QStringLiteral("onea,threec"));
         // Back and forth: "three" is not shown in the place of "two".
         rs.moveFirst();
         QCOMPARE(rs.text(QStringLiteral("title")), QStringLiteral("one"));
@@ -586,7 +631,8 @@ private slots:
         refreshed.edit();
         refreshed.setText(QStringLiteral("body"), QStringLiteral("C"));
         refreshed.update();
-        QCOMPARE(rawText(file, "SELECT group_concat(title || body) FROM notes"), QStringLiteral("onea,threeC"));
+        QCOMPARE(rawText(file, "SELECT group_concat(title || body) FROM notes"),
+                 QStringLiteral("onea,threeC"));
     }
 
     void moveRefusedByALockKeepsTheRecord()
@@ -621,16 +667,21 @@ private slots:
     {
         TableDef t;
         t.name = QStringLiteral("Select Customers");
-        t.fields = {{QStringLiteral("ID"), Long, 4, AutoIncrement}, {QStringLiteral("Name"), Text, 30, Updatable}};
+        t.fields = {{QStringLiteral("ID"), Long, 4, AutoIncrement},
+                    {QStringLiteral("Name"), Text, 30, Updatable}};
         db.createTable(t);
         Recordset rs = db.openRecordset(QStringLiteral("Select Customers"));
         QCOMPARE(rs.tableName(), QStringLiteral("Select Customers"));
         rs.addNew();
         rs.setText(QStringLiteral("Name"), QStringLiteral("Ann"));
         rs.update();
-        QCOMPARE(db.openRecordset(QStringLiteral("SELECT * FROM [Select Customers] WHERE Name = 'ann'")).recordCount(), 1);
+        QCOMPARE(
+            db.openRecordset(QStringLiteral("SELECT * FROM [Select Customers] WHERE Name = 'ann'"))
+                .recordCount(),
+            1);
         // A statement is still a statement.
-        QCOMPARE(db.openRecordset(QStringLiteral("SELECT * FROM Titles")).tableName(), QStringLiteral("Titles"));
+        QCOMPARE(db.openRecordset(QStringLiteral("SELECT * FROM Titles")).tableName(),
+                 QStringLiteral("Titles"));
         // So does the bulk read that export and the table list use.
         RecordStream stream(db, QStringLiteral("Select Customers"));
         QCOMPARE(stream.count(), 1);
@@ -650,7 +701,8 @@ private slots:
         QFETCH(QString, change);
         const QString file = env->path(QStringLiteral("shell.db"));
         OtherProgram other(file);
-        QVERIFY(other.exec("CREATE TABLE t (Name TEXT, Note TEXT); INSERT INTO t VALUES ('a', 'x'), ('b', 'y')"));
+        QVERIFY(other.exec(
+            "CREATE TABLE t (Name TEXT, Note TEXT); INSERT INTO t VALUES ('a', 'x'), ('b', 'y')"));
         Database shell = Database::open(file);
         Recordset rs = shell.openRecordset(QStringLiteral("t"));
         QVERIFY(other.exec(change.toUtf8()));
@@ -658,10 +710,12 @@ private slots:
         for (int attempt = 0; attempt < 2; ++attempt) {
             try {
                 rs.moveNext();
-                QFAIL(qPrintable(QStringLiteral("moved on, showing Note = ") + rs.text(QStringLiteral("Note"))));
+                QFAIL(qPrintable(QStringLiteral("moved on, showing Note = ")
+                                 + rs.text(QStringLiteral("Note"))));
             } catch (const EngineError &e) {
                 QCOMPARE(e.code(), ErrorCode::TableChanged);
-                QVERIFY2(e.text().contains(QLatin1String("changed by another program")) && e.text().contains(u't'),
+                QVERIFY2(e.text().contains(QLatin1String("changed by another program"))
+                             && e.text().contains(u't'),
                          qPrintable(e.text()));
             }
         }
@@ -678,10 +732,12 @@ private slots:
     {
         const QString file = env->path(QStringLiteral("shell.db"));
         OtherProgram other(file);
-        QVERIFY(other.exec("CREATE TABLE t (Name TEXT); CREATE TABLE log (what TEXT);"
-                           "CREATE TRIGGER added AFTER INSERT ON t BEGIN INSERT INTO log VALUES (\"added\"); END;"
-                           "CREATE TRIGGER gone AFTER DELETE ON t BEGIN INSERT INTO log VALUES (\"gone\"); END;"
-                           "CREATE TRIGGER changed AFTER UPDATE ON t BEGIN INSERT INTO log VALUES (\"changed\"); END;"));
+        QVERIFY(other.exec(
+            "CREATE TABLE t (Name TEXT); CREATE TABLE log (what TEXT);"
+            "CREATE TRIGGER added AFTER INSERT ON t BEGIN INSERT INTO log VALUES (\"added\"); END;"
+            "CREATE TRIGGER gone AFTER DELETE ON t BEGIN INSERT INTO log VALUES (\"gone\"); END;"
+            "CREATE TRIGGER changed AFTER UPDATE ON t BEGIN INSERT INTO log VALUES (\"changed\"); "
+            "END;"));
         Database shell = Database::open(file);
         Recordset rs = shell.openRecordset(QStringLiteral("t"));
         rs.addNew();
@@ -692,7 +748,8 @@ private slots:
         rs.update();
         QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("b"));
         rs.deleteCurrent();
-        QCOMPARE(rawText(file, "SELECT group_concat(what) FROM log"), QStringLiteral("added,changed,gone"));
+        QCOMPARE(rawText(file, "SELECT group_concat(what) FROM log"),
+                 QStringLiteral("added,changed,gone"));
     }
 
     void selectStatementSource()
@@ -701,19 +758,22 @@ private slots:
         for (const char *n : {"Bell", "Anna", "Bach", "Cole"})
             add(rs, QLatin1String(n), QStringLiteral("5"));
         db.createIndex(QStringLiteral("Titles"), {QStringLiteral("Name"), QStringLiteral("Name")});
-        Recordset look = db.openRecordset(QStringLiteral("SELECT * FROM Titles WHERE Name LIKE 'b*'"));
+        Recordset look
+            = db.openRecordset(QStringLiteral("SELECT * FROM Titles WHERE Name LIKE 'b*'"));
         QCOMPARE(look.tableName(), QStringLiteral("Titles"));
         QCOMPARE(look.fields().size(), 6);
         look.moveLast();
         QCOMPARE(look.recordCount(), 2);
-        QCOMPARE(names(look), (QStringList{"Bell", "Bach"})); // record order, not index order
+        QCOMPARE(names(look), (QStringList {"Bell", "Bach"})); // record order, not index order
         look.moveFirst();
         look.edit();
         look.setText(QStringLiteral("Price"), QStringLiteral("6.25"));
         look.update();
-        QCOMPARE(db.openRecordset(QStringLiteral("Titles")).text(QStringLiteral("Price")), QStringLiteral("6.25"));
-        EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("SELECT * FROM Nobody WHERE Name = 'x'")),
-                            ErrorCode::UnknownTableInStatement);
+        QCOMPARE(db.openRecordset(QStringLiteral("Titles")).text(QStringLiteral("Price")),
+                 QStringLiteral("6.25"));
+        EXPECT_ENGINE_ERROR(
+            db.openRecordset(QStringLiteral("SELECT * FROM Nobody WHERE Name = 'x'")),
+            ErrorCode::UnknownTableInStatement);
     }
 
     void refusedValuesLeaveTheFileAlone_data()
@@ -721,12 +781,18 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<ErrorCode>("error");
-        QTest::newRow("integer out of range") << "Copies" << "40000" << ErrorCode::ValueOutOfRange;
-        QTest::newRow("long out of range") << "Pages" << "-2147483649" << ErrorCode::ValueOutOfRange;
-        QTest::newRow("fraction") << "Copies" << "2.5" << ErrorCode::FractionNotAllowed;
-        QTest::newRow("letters") << "Pages" << "ten" << ErrorCode::DataTypeMismatch;
-        QTest::newRow("too many decimals") << "Price" << "0.00001" << ErrorCode::TooManyDecimals;
-        QTest::newRow("bad date") << "Born" << "2/29/2023" << ErrorCode::DataTypeMismatch;
+        QTest::newRow("integer out of range") << "Copies"
+                                              << "40000" << ErrorCode::ValueOutOfRange;
+        QTest::newRow("long out of range") << "Pages"
+                                           << "-2147483649" << ErrorCode::ValueOutOfRange;
+        QTest::newRow("fraction") << "Copies"
+                                  << "2.5" << ErrorCode::FractionNotAllowed;
+        QTest::newRow("letters") << "Pages"
+                                 << "ten" << ErrorCode::DataTypeMismatch;
+        QTest::newRow("too many decimals") << "Price"
+                                           << "0.00001" << ErrorCode::TooManyDecimals;
+        QTest::newRow("bad date") << "Born"
+                                  << "2/29/2023" << ErrorCode::DataTypeMismatch;
         QTest::newRow("too long text") << "Name" << QString(31, u'n') << ErrorCode::TextTooLong;
     }
     void refusedValuesLeaveTheFileAlone()
@@ -795,7 +861,8 @@ private slots:
         EXPECT_ENGINE_ERROR(ro.edit(), ErrorCode::ReadOnlyDatabase);
         EXPECT_ENGINE_ERROR(ro.addNew(), ErrorCode::ReadOnlyDatabase);
         EXPECT_ENGINE_ERROR(ro.deleteCurrent(), ErrorCode::ReadOnlyDatabase);
-        EXPECT_ENGINE_ERROR(reader.deleteTable(QStringLiteral("Titles")), ErrorCode::ReadOnlyDatabase);
+        EXPECT_ENGINE_ERROR(reader.deleteTable(QStringLiteral("Titles")),
+                            ErrorCode::ReadOnlyDatabase);
         QVERIFY(!db.isReadOnly()); // the other handle on the same file still writes
         add(rs, QStringLiteral("More"));
     }

@@ -49,9 +49,9 @@ public:
              " (14, 'smart\\set', 40, '1951-01-01', 12, NULL)");
 
         people.name = "People";
-        people.fields = {{"ID", Long, 4, AutoIncrement}, {"Name", Text, 30, Updatable},
+        people.fields = {{"ID", Long, 4, AutoIncrement},    {"Name", Text, 30, Updatable},
                          {"Price", Currency, 8, Updatable}, {"Born", Date, 8, Updatable},
-                         {"Qty", Integer, 2, Updatable}, {"Home Town", Text, 20, Updatable}};
+                         {"Qty", Integer, 2, Updatable},    {"Home Town", Text, 20, Updatable}};
         people.indexes = {{"Name", "Name"}};
     }
     ~Fixture() { sqlite3_close(db); }
@@ -78,13 +78,13 @@ public:
     // The keyset query as the engine builds it; prefix "EXPLAIN QUERY PLAN " to see the plan.
     // A translation may refuse a statement (EngineError); SQL it produced that SQLite then
     // refuses is a fault of the translator, so it fails the test instead of being caught.
-    template<class Read>
-    void run(const QString &statement, const QString &prefix, Read read) const
+    template<class Read> void run(const QString &statement, const QString &prefix, Read read) const
     {
         const sqlite::TranslatedStatement t = translate(statement);
         try {
-            sqlite::SqliteStatement stmt(db, prefix + "SELECT rowid FROM \"" + t.table + "\" WHERE ("
-                                                 + t.whereSql + ") ORDER BY rowid");
+            sqlite::SqliteStatement stmt(db,
+                                         prefix + "SELECT rowid FROM \"" + t.table + "\" WHERE ("
+                                             + t.whereSql + ") ORDER BY rowid");
             stmt.bindAll(t.params);
             while (stmt.step())
                 read(stmt);
@@ -150,51 +150,53 @@ void StatementTest::selects_data()
     QTest::addColumn<Ids>("expected");
 
     // What the look-up window writes for each comparison.
-    QTest::newRow("begins with") << "Name LIKE 'Sm*'" << Ids{1, 2, 14};
-    QTest::newRow("begins with, Unicode case") << "Name LIKE 'äb*'" << Ids{6, 12};
+    QTest::newRow("begins with") << "Name LIKE 'Sm*'" << Ids {1, 2, 14};
+    QTest::newRow("begins with, Unicode case") << "Name LIKE 'äb*'" << Ids {6, 12};
     // "ä" is not "a": folding changes case, not accents.
-    QTest::newRow("contains") << "Name LIKE '*ab*'" << Ids{3, 11};
-    QTest::newRow("matches empty value") << "Name = '*'" << Ids{5};
-    QTest::newRow("matches ignores case") << "Name = 'SMITH'" << Ids{1};
-    QTest::newRow("matches Unicode case") << "Name = 'äbel'" << Ids{6, 12};
-    QTest::newRow("not equal") << "Name NOT LIKE 'sm*'" << Ids{3, 4, 5, 6, 7, 8, 9, 11, 12, 13};
-    QTest::newRow("apostrophe doubled") << "Name = 'O''Brien'" << Ids{4};
+    QTest::newRow("contains") << "Name LIKE '*ab*'" << Ids {3, 11};
+    QTest::newRow("matches empty value") << "Name = '*'" << Ids {5};
+    QTest::newRow("matches ignores case") << "Name = 'SMITH'" << Ids {1};
+    QTest::newRow("matches Unicode case") << "Name = 'äbel'" << Ids {6, 12};
+    QTest::newRow("not equal") << "Name NOT LIKE 'sm*'" << Ids {3, 4, 5, 6, 7, 8, 9, 11, 12, 13};
+    QTest::newRow("apostrophe doubled") << "Name = 'O''Brien'" << Ids {4};
     // Text order is code point order of the folded text.
     // Greater and less in the collating order, ignoring case: Äbel sorts with the A's, not
     // after z as its code point would; the long s is an s.
-    QTest::newRow("greater than text") << "Name > 'sm'" << Ids{1, 2, 13, 14};
-    QTest::newRow("less than text") << "Name < 'abc'" << Ids{5, 7, 8, 9, 11};
-    QTest::newRow("less than text, accented") << "Name < 'b'" << Ids{5, 6, 7, 8, 9, 11, 12};
-    QTest::newRow("greater than text, accented") << "Name > 'r'" << Ids{1, 2, 13, 14};
-    QTest::newRow("greater than, equal ignoring case") << "Name > 'SMITH'" << Ids{2, 13};
-    QTest::newRow("percent is literal") << "Name LIKE '50%*'" << Ids{7};
-    QTest::newRow("underscore is literal") << "Name LIKE 'a_*'" << Ids{9};
-    QTest::newRow("backslash is literal") << "Name LIKE 'smart\\*'" << Ids{14};
-    QTest::newRow("or") << "Name = 'Smith' Or Name = 'Abbot'" << Ids{1, 11};
+    QTest::newRow("greater than text") << "Name > 'sm'" << Ids {1, 2, 13, 14};
+    QTest::newRow("less than text") << "Name < 'abc'" << Ids {5, 7, 8, 9, 11};
+    QTest::newRow("less than text, accented") << "Name < 'b'" << Ids {5, 6, 7, 8, 9, 11, 12};
+    QTest::newRow("greater than text, accented") << "Name > 'r'" << Ids {1, 2, 13, 14};
+    QTest::newRow("greater than, equal ignoring case") << "Name > 'SMITH'" << Ids {2, 13};
+    QTest::newRow("percent is literal") << "Name LIKE '50%*'" << Ids {7};
+    QTest::newRow("underscore is literal") << "Name LIKE 'a_*'" << Ids {9};
+    QTest::newRow("backslash is literal") << "Name LIKE 'smart\\*'" << Ids {14};
+    QTest::newRow("or") << "Name = 'Smith' Or Name = 'Abbot'" << Ids {1, 11};
     QTest::newRow("and binds tighter than or")
-        << "Name LIKE 'a*' Or Name LIKE 's*' And Qty > '2'" << Ids{1, 9, 11, 14};
-    QTest::newRow("keywords ignore case") << "Name like 'sm*' aNd Qty > '1'" << Ids{1, 14};
-    QTest::newRow("not like keywords ignore case") << "Name not Like '*'" << Ids{};
+        << "Name LIKE 'a*' Or Name LIKE 's*' And Qty > '2'" << Ids {1, 9, 11, 14};
+    QTest::newRow("keywords ignore case") << "Name like 'sm*' aNd Qty > '1'" << Ids {1, 14};
+    QTest::newRow("not like keywords ignore case") << "Name not Like '*'" << Ids {};
     // Numbers and dates compare as what they are.
-    QTest::newRow("currency greater") << "Price > '10'" << Ids{1, 3, 6, 11, 12, 13, 14};
-    QTest::newRow("currency equal to four decimals") << "Price = '10.0001'" << Ids{11};
-    QTest::newRow("currency beyond its decimals") << "Price < '9.99001'" << Ids{2, 5, 7, 8, 9};
-    QTest::newRow("integer greater") << "Qty > '10'" << Ids{13, 14};
-    QTest::newRow("integer against a fraction") << "Qty < '1.5'" << Ids{2, 5};
-    QTest::newRow("date less, locale form") << "Born < '1/1/1960'" << Ids{1, 4, 13, 14};
-    QTest::newRow("date less, ISO form") << "Born < '1960-01-01'" << Ids{1, 4, 13, 14};
-    QTest::newRow("date equal") << "Born = '2/29/1980'" << Ids{7};
-    QTest::newRow("date greater includes time of day") << "Born > '5/5/1970'" << Ids{6, 7, 8, 9, 11, 12};
+    QTest::newRow("currency greater") << "Price > '10'" << Ids {1, 3, 6, 11, 12, 13, 14};
+    QTest::newRow("currency equal to four decimals") << "Price = '10.0001'" << Ids {11};
+    QTest::newRow("currency beyond its decimals") << "Price < '9.99001'" << Ids {2, 5, 7, 8, 9};
+    QTest::newRow("integer greater") << "Qty > '10'" << Ids {13, 14};
+    QTest::newRow("integer against a fraction") << "Qty < '1.5'" << Ids {2, 5};
+    QTest::newRow("date less, locale form") << "Born < '1/1/1960'" << Ids {1, 4, 13, 14};
+    QTest::newRow("date less, ISO form") << "Born < '1960-01-01'" << Ids {1, 4, 13, 14};
+    QTest::newRow("date equal") << "Born = '2/29/1980'" << Ids {7};
+    QTest::newRow("date greater includes time of day")
+        << "Born > '5/5/1970'" << Ids {6, 7, 8, 9, 11, 12};
     // Patterns on numbers and dates match the text a window shows.
-    QTest::newRow("number begins with") << "Qty LIKE '1*'" << Ids{2, 12, 13, 14};
-    QTest::newRow("currency begins with") << "Price LIKE '1*'" << Ids{1, 3, 4, 6, 7, 11};
-    QTest::newRow("date contains year") << "Born LIKE '*/1960'" << Ids{3};
-    QTest::newRow("date not like") << "Born NOT LIKE '1*'" << Ids{1, 2, 6, 7, 9, 11};
+    QTest::newRow("number begins with") << "Qty LIKE '1*'" << Ids {2, 12, 13, 14};
+    QTest::newRow("currency begins with") << "Price LIKE '1*'" << Ids {1, 3, 4, 6, 7, 11};
+    QTest::newRow("date contains year") << "Born LIKE '*/1960'" << Ids {3};
+    QTest::newRow("date not like") << "Born NOT LIKE '1*'" << Ids {1, 2, 6, 7, 9, 11};
     // Null never matches, not even NOT LIKE.
-    QTest::newRow("null not like") << "[Home Town] NOT LIKE 'L*'" << Ids{3};
-    QTest::newRow("null greater") << "[Home Town] > ''" << Ids{1, 3};
+    QTest::newRow("null not like") << "[Home Town] NOT LIKE 'L*'" << Ids {3};
+    QTest::newRow("null greater") << "[Home Town] > ''" << Ids {1, 3};
     // Names: unbracketed as the window writes them, or bracketed, any case.
-    QTest::newRow("bracketed names") << "[name] LIKE 'sm*' Or [Home Town] = 'york'" << Ids{1, 2, 3, 14};
+    QTest::newRow("bracketed names")
+        << "[name] LIKE 'sm*' Or [Home Town] = 'york'" << Ids {1, 2, 3, 14};
 }
 
 void StatementTest::selects()
@@ -233,21 +235,23 @@ void StatementTest::valuesOfAnotherTypeMatchOnlyAsText_data()
 {
     QTest::addColumn<QString>("criteria");
     QTest::addColumn<Ids>("expected");
-    QTest::newRow("currency greater") << "Price > '10'" << Ids{1, 3, 6, 11, 12, 13, 14};
-    QTest::newRow("currency less") << "Price < '1'" << Ids{5};
-    QTest::newRow("currency not equal") << "Price <> '10'" << Ids{1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14};
-    QTest::newRow("date less") << "Born < '1/20/2024'" << Ids{1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14};
-    QTest::newRow("date greater") << "Born > '1/1/2000'" << Ids{11};
-    QTest::newRow("date not equal") << "Born <> '1/1/1950'"
-                                    << Ids{1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 14};
-    QTest::newRow("integer greater") << "Qty > '10'" << Ids{13, 14};
-    QTest::newRow("integer less") << "Qty < '1'" << Ids{5};
+    QTest::newRow("currency greater") << "Price > '10'" << Ids {1, 3, 6, 11, 12, 13, 14};
+    QTest::newRow("currency less") << "Price < '1'" << Ids {5};
+    QTest::newRow("currency not equal")
+        << "Price <> '10'" << Ids {1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14};
+    QTest::newRow("date less") << "Born < '1/20/2024'"
+                               << Ids {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14};
+    QTest::newRow("date greater") << "Born > '1/1/2000'" << Ids {11};
+    QTest::newRow("date not equal")
+        << "Born <> '1/1/1950'" << Ids {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 14};
+    QTest::newRow("integer greater") << "Qty > '10'" << Ids {13, 14};
+    QTest::newRow("integer less") << "Qty < '1'" << Ids {5};
     // As text they match: the pattern sees what the window shows.
-    QTest::newRow("currency as text") << "Price LIKE 'n*'" << Ids{15};
-    QTest::newRow("date as text") << "Born LIKE '*/01/2024'" << Ids{16};
-    QTest::newRow("number stored for a date, as text") << "Born LIKE '45*'" << Ids{17};
-    QTest::newRow("integer as text") << "Qty LIKE '*many*'" << Ids{15};
-    QTest::newRow("not like") << "Qty NOT LIKE '#*'" << Ids{15};
+    QTest::newRow("currency as text") << "Price LIKE 'n*'" << Ids {15};
+    QTest::newRow("date as text") << "Born LIKE '*/01/2024'" << Ids {16};
+    QTest::newRow("number stored for a date, as text") << "Born LIKE '45*'" << Ids {17};
+    QTest::newRow("integer as text") << "Qty LIKE '*many*'" << Ids {15};
+    QTest::newRow("not like") << "Qty NOT LIKE '#*'" << Ids {15};
 }
 
 void StatementTest::valuesOfAnotherTypeMatchOnlyAsText()
@@ -273,7 +277,10 @@ void StatementTest::typeTestsKeepTheIndex()
     for (const auto &c : cases) {
         Fixture f;
         const Ids unindexed = f.ids(where(c.criteria));
-        f.exec(QStringLiteral("CREATE INDEX by_field ON People (\"%1\")").arg(c.field).toUtf8().constData());
+        f.exec(QStringLiteral("CREATE INDEX by_field ON People (\"%1\")")
+                   .arg(c.field)
+                   .toUtf8()
+                   .constData());
         const QString plan = f.plan(where(c.criteria));
         QVERIFY2(plan.contains(QLatin1String("USING COVERING INDEX by_field (")), qPrintable(plan));
         QCOMPARE(f.ids(where(c.criteria)), unindexed);
@@ -287,10 +294,11 @@ void StatementTest::literalsAreBoundNeverPasted()
     const auto t = f.translate(where("Name = '" + QString(hostile).replace("'", "''") + "'"));
     QVERIFY(!t.whereSql.contains(QLatin1String("1=1")));
     QVERIFY(t.params.contains(QVariant(hostile)));
-    QCOMPARE(f.ids(where("Name = '" + QString(hostile).replace("'", "''") + "'")), Ids{});
+    QCOMPARE(f.ids(where("Name = '" + QString(hostile).replace("'", "''") + "'")), Ids {});
     // A field name with a quote in it is quoted, not pasted.
-    f.people.fields << FieldDef{"Odd\"Name", Text, 10, Updatable};
-    QVERIFY(f.translate(where("[Odd\"Name] = 'a'")).whereSql.contains(QLatin1String("\"Odd\"\"Name\"")));
+    f.people.fields << FieldDef {"Odd\"Name", Text, 10, Updatable};
+    QVERIFY(f.translate(where("[Odd\"Name] = 'a'"))
+                .whereSql.contains(QLatin1String("\"Odd\"\"Name\"")));
 }
 
 void StatementTest::errors_data()
@@ -303,7 +311,8 @@ void StatementTest::errors_data()
     QTest::newRow("greater or equal") << where("Name >= 'x'") << syntax;
     QTest::newRow("trailing junk") << where("Name = 'x' junk") << syntax;
     QTest::newRow("second statement") << where("Name = 'x'; DROP TABLE People") << syntax;
-    QTest::newRow("blank in unbracketed name") << where("Home Town = 'x'") << int(ErrorCode::UnknownFieldInStatement);
+    QTest::newRow("blank in unbracketed name")
+        << where("Home Town = 'x'") << int(ErrorCode::UnknownFieldInStatement);
     QTest::newRow("empty criteria") << where("") << syntax;
     QTest::newRow("dangling connector") << where("Name = 'x' And") << syntax;
     QTest::newRow("unquoted value") << where("Name = Smith") << syntax;
@@ -315,11 +324,16 @@ void StatementTest::errors_data()
     QTest::newRow("column list") << "SELECT Name FROM People" << syntax;
     QTest::newRow("not a select") << "DELETE FROM People" << syntax;
     QTest::newRow("empty statement") << "" << syntax;
-    QTest::newRow("unknown table") << "SELECT * FROM Nobody WHERE Name = 'x'" << int(ErrorCode::UnknownTableInStatement);
-    QTest::newRow("unknown field") << where("Nmae = 'x'") << int(ErrorCode::UnknownFieldInStatement);
-    QTest::newRow("currency against words") << where("Price > 'abc'") << int(ErrorCode::DataTypeMismatch);
-    QTest::newRow("date against words") << where("Born < 'yesterday'") << int(ErrorCode::DataTypeMismatch);
-    QTest::newRow("matches empty value on a number") << where("Qty = '*'") << int(ErrorCode::DataTypeMismatch);
+    QTest::newRow("unknown table")
+        << "SELECT * FROM Nobody WHERE Name = 'x'" << int(ErrorCode::UnknownTableInStatement);
+    QTest::newRow("unknown field")
+        << where("Nmae = 'x'") << int(ErrorCode::UnknownFieldInStatement);
+    QTest::newRow("currency against words")
+        << where("Price > 'abc'") << int(ErrorCode::DataTypeMismatch);
+    QTest::newRow("date against words")
+        << where("Born < 'yesterday'") << int(ErrorCode::DataTypeMismatch);
+    QTest::newRow("matches empty value on a number")
+        << where("Qty = '*'") << int(ErrorCode::DataTypeMismatch);
 }
 
 void StatementTest::errors()
@@ -357,10 +371,11 @@ void StatementTest::longChainsStayWithinSqliteLimits()
     // Far beyond SQLite's expression depth if joined as a flat chain.
     QStringList criteria;
     for (int i = 0; i < 1000; ++i)
-        criteria << (i == 500 ? QStringLiteral("Name = 'Abbot'") : QStringLiteral("Name LIKE 'zz%1*'").arg(i));
-    QCOMPARE(f.ids(where(criteria.join(" Or "))), Ids{11});
+        criteria << (i == 500 ? QStringLiteral("Name = 'Abbot'")
+                              : QStringLiteral("Name LIKE 'zz%1*'").arg(i));
+    QCOMPARE(f.ids(where(criteria.join(" Or "))), Ids {11});
     QStringList ands(1000, QStringLiteral("Name LIKE '*b*'"));
-    QCOMPARE(f.ids(where(ands.join(" And "))), (Ids{3, 4, 6, 9, 11, 12}));
+    QCOMPARE(f.ids(where(ands.join(" And "))), (Ids {3, 4, 6, 9, 11, 12}));
     criteria << QStringLiteral("Name = 'x'");
     QVERIFY_THROWS_EXCEPTION(EngineError, f.translate(where(criteria.join(" Or "))));
 }
@@ -373,7 +388,8 @@ void StatementTest::hugeOrHostileInputNeverCrashes()
         where(QString(200000, u'[')),
         where("Name = '" + QString(1000000, u'x') + "'"),
         where("[" + QString(100000, u'n') + "] = 'x'"),
-        where("[Home Town] LIKE '" + QString(60000, u'x') + "*'"), // no index: LIKE runs on every row
+        where("[Home Town] LIKE '" + QString(60000, u'x')
+              + "*'"), // no index: LIKE runs on every row
         where(QString("Name = 'a' And ").repeated(20000) + "Name = 'b'"),
         QString(100000, u'\''),
         QString("SELECT * FROM People WHERE Name LIKE '") + QChar(0) + "*'",
@@ -405,14 +421,20 @@ Database engineFixture(const TestEnvironment &env)
     Database db = Database::open(path);
     TableDef people;
     people.name = "People";
-    people.fields = {{"ID", Long, 4, AutoIncrement | Updatable}, {"Name", Text, 30, Updatable},
-                     {"Price", Currency, 8, Updatable}, {"Born", Date, 8, Updatable}};
+    people.fields = {{"ID", Long, 4, AutoIncrement | Updatable},
+                     {"Name", Text, 30, Updatable},
+                     {"Price", Currency, 8, Updatable},
+                     {"Born", Date, 8, Updatable}};
     people.indexes = {{"Name", "Name"}};
     db.createTable(people);
-    const QStringList rows[] = {{"Smith", "12.5", "1955-03-01"},  {"smythe", "9.99", "1962-07-15"},
-                                {"Crabtree", "100", "1960-01-01"}, {"O'Brien", "10", "1959-12-31"},
-                                {"*", "0.5", ""},                {QString::fromUtf8("Äbel"), "15.25", "1970-05-05"},
-                                {"50% off", "1", "1980-02-29"},   {"", "", ""}};
+    const QStringList rows[] = {{"Smith", "12.5", "1955-03-01"},
+                                {"smythe", "9.99", "1962-07-15"},
+                                {"Crabtree", "100", "1960-01-01"},
+                                {"O'Brien", "10", "1959-12-31"},
+                                {"*", "0.5", ""},
+                                {QString::fromUtf8("Äbel"), "15.25", "1970-05-05"},
+                                {"50% off", "1", "1980-02-29"},
+                                {"", "", ""}};
     Recordset set = db.openRecordset("People");
     for (const QStringList &row : rows) {
         set.addNew();
@@ -439,17 +461,18 @@ void StatementTest::recordSetsOpenStatements_data()
 {
     QTest::addColumn<QString>("criteria");
     QTest::addColumn<Ids>("expected");
-    QTest::newRow("begins with") << "Name LIKE 'Sm*'" << Ids{1, 2};
-    QTest::newRow("contains") << "Name LIKE '*ab*'" << Ids{3};
-    QTest::newRow("matches empty value") << "Name = '*'" << Ids{5};
-    QTest::newRow("matches Unicode case") << QString::fromUtf8("Name = 'ÄBEL'") << Ids{6};
-    QTest::newRow("not equal") << "Name NOT LIKE 'sm*'" << Ids{3, 4, 5, 6, 7};
-    QTest::newRow("apostrophe") << "Name = 'O''Brien'" << Ids{4};
-    QTest::newRow("precedence") << "Name LIKE 'c*' Or Name LIKE 's*' And Price > '10'" << Ids{1, 3};
-    QTest::newRow("currency") << "Price > '10'" << Ids{1, 3, 6};
-    QTest::newRow("date") << "Born < '1/1/1960'" << Ids{1, 4};
-    QTest::newRow("percent") << "Name LIKE '50%*'" << Ids{7};
-    QTest::newRow("number text form") << "Price LIKE '1*'" << Ids{1, 3, 4, 6, 7};
+    QTest::newRow("begins with") << "Name LIKE 'Sm*'" << Ids {1, 2};
+    QTest::newRow("contains") << "Name LIKE '*ab*'" << Ids {3};
+    QTest::newRow("matches empty value") << "Name = '*'" << Ids {5};
+    QTest::newRow("matches Unicode case") << QString::fromUtf8("Name = 'ÄBEL'") << Ids {6};
+    QTest::newRow("not equal") << "Name NOT LIKE 'sm*'" << Ids {3, 4, 5, 6, 7};
+    QTest::newRow("apostrophe") << "Name = 'O''Brien'" << Ids {4};
+    QTest::newRow("precedence") << "Name LIKE 'c*' Or Name LIKE 's*' And Price > '10'"
+                                << Ids {1, 3};
+    QTest::newRow("currency") << "Price > '10'" << Ids {1, 3, 6};
+    QTest::newRow("date") << "Born < '1/1/1960'" << Ids {1, 4};
+    QTest::newRow("percent") << "Name LIKE '50%*'" << Ids {7};
+    QTest::newRow("number text form") << "Price LIKE '1*'" << Ids {1, 3, 4, 6, 7};
 }
 
 void StatementTest::recordSetsOpenStatements()
@@ -466,7 +489,7 @@ void StatementTest::recordSetsReportBadStatements()
     TestEnvironment env(QLocale(QLocale::English, QLocale::UnitedKingdom));
     const Database db = engineFixture(env);
     // The same date in the other locale's short form.
-    QCOMPARE(selectedIds(db, where("Born < '01/01/1960'")), (Ids{1, 4}));
+    QCOMPARE(selectedIds(db, where("Born < '01/01/1960'")), (Ids {1, 4}));
     const std::pair<QString, ErrorCode> bad[] = {
         {where("Price > 'abc'"), ErrorCode::DataTypeMismatch},
         {where("Born < '12/31/1960'"), ErrorCode::DataTypeMismatch}, // no 31st month

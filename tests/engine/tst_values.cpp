@@ -11,12 +11,12 @@ namespace {
 
 FieldDef field(qint16 type, qint16 size = 0)
 {
-    return FieldDef{QStringLiteral("F"), type, size ? size : values::storageSize(type), Updatable};
+    return FieldDef {QStringLiteral("F"), type, size ? size : values::storageSize(type), Updatable};
 }
 
 QVariant money(qint64 tenThousandths)
 {
-    return QVariant::fromValue(CurrencyValue{tenThousandths});
+    return QVariant::fromValue(CurrencyValue {tenThousandths});
 }
 
 } // namespace
@@ -37,35 +37,66 @@ private slots:
         QTest::addColumn<QString>("shown");
 
         QTest::newRow("integer max") << int(Integer) << 0 << "32767" << QVariant(32767) << "32767";
-        QTest::newRow("integer min, blanks") << int(Integer) << 0 << "  -32768 " << QVariant(-32768) << "-32768";
-        QTest::newRow("integer with zero fraction") << int(Integer) << 0 << "12.000" << QVariant(12) << "12";
+        QTest::newRow("integer min, blanks")
+            << int(Integer) << 0 << "  -32768 " << QVariant(-32768) << "-32768";
+        QTest::newRow("integer with zero fraction")
+            << int(Integer) << 0 << "12.000" << QVariant(12) << "12";
         QTest::newRow("integer exponent") << int(Integer) << 0 << "1.5e2" << QVariant(150) << "150";
-        QTest::newRow("long max") << int(Long) << 0 << "2147483647" << QVariant(2147483647) << "2147483647";
-        QTest::newRow("long min") << int(Long) << 0 << "-2147483648" << QVariant(int(-2147483648LL)) << "-2147483648";
-        QTest::newRow("currency four decimals") << int(Currency) << 0 << "12.3456" << money(123456) << "12.3456";
-        QTest::newRow("currency trailing zeros") << int(Currency) << 0 << "7.50000" << money(75000) << "7.50";
-        QTest::newRow("currency one decimal") << int(Currency) << 0 << "1.1" << money(11000) << "1.10";
+        QTest::newRow("long max") << int(Long) << 0 << "2147483647" << QVariant(2147483647)
+                                  << "2147483647";
+        QTest::newRow("long min") << int(Long) << 0 << "-2147483648" << QVariant(int(-2147483648LL))
+                                  << "-2147483648";
+        QTest::newRow("currency four decimals")
+            << int(Currency) << 0 << "12.3456" << money(123456) << "12.3456";
+        QTest::newRow("currency trailing zeros")
+            << int(Currency) << 0 << "7.50000" << money(75000) << "7.50";
+        QTest::newRow("currency one decimal")
+            << int(Currency) << 0 << "1.1" << money(11000) << "1.10";
         QTest::newRow("currency whole") << int(Currency) << 0 << "12" << money(120000) << "12.00";
-        QTest::newRow("currency three decimals") << int(Currency) << 0 << "-0.125" << money(-1250) << "-0.125";
-        QTest::newRow("currency negative") << int(Currency) << 0 << "-0.0001" << money(-1) << "-0.0001";
-        QTest::newRow("currency largest") << int(Currency) << 0 << "99999999999.9999" << money(999999999999999LL) << "99999999999.9999";
+        QTest::newRow("currency three decimals")
+            << int(Currency) << 0 << "-0.125" << money(-1250) << "-0.125";
+        QTest::newRow("currency negative")
+            << int(Currency) << 0 << "-0.0001" << money(-1) << "-0.0001";
+        QTest::newRow("currency largest") << int(Currency) << 0 << "99999999999.9999"
+                                          << money(999999999999999LL) << "99999999999.9999";
         // The shortest decimal of the float, so other tools show what was typed.
-        QTest::newRow("single shortest decimal") << int(Single) << 0 << "0.2" << QVariant(0.2) << "0.2";
-        QTest::newRow("single rounds to float") << int(Single) << 0 << "3.14159265358979" << QVariant(3.1415927) << "3.1415927";
-        QTest::newRow("long 64-bit max") << int(Long) << 8 << "9223372036854775807" << QVariant(qint64(9223372036854775807LL)) << "9223372036854775807";
-        QTest::newRow("long 64-bit min") << int(Long) << 8 << "-9223372036854775808" << QVariant(qint64(-9223372036854775807LL - 1)) << "-9223372036854775808";
-        QTest::newRow("long 64-bit") << int(Long) << 8 << "6000000000" << QVariant(qint64(6000000000LL)) << "6000000000";
+        QTest::newRow("single shortest decimal")
+            << int(Single) << 0 << "0.2" << QVariant(0.2) << "0.2";
+        QTest::newRow("single rounds to float")
+            << int(Single) << 0 << "3.14159265358979" << QVariant(3.1415927) << "3.1415927";
+        QTest::newRow("long 64-bit max")
+            << int(Long) << 8 << "9223372036854775807" << QVariant(qint64(9223372036854775807LL))
+            << "9223372036854775807";
+        QTest::newRow("long 64-bit min")
+            << int(Long) << 8 << "-9223372036854775808"
+            << QVariant(qint64(-9223372036854775807LL - 1)) << "-9223372036854775808";
+        QTest::newRow("long 64-bit")
+            << int(Long) << 8 << "6000000000" << QVariant(qint64(6000000000LL)) << "6000000000";
         QTest::newRow("double") << int(Double) << 0 << "1e-3" << QVariant(0.001) << "0.001";
         QTest::newRow("double large") << int(Double) << 0 << "1e300" << QVariant(1e300) << "1e+300";
-        QTest::newRow("text at its size") << int(Text) << 5 << "abcde" << QVariant(QStringLiteral("abcde")) << "abcde";
-        QTest::newRow("text keeps blanks") << int(Text) << 5 << " ab " << QVariant(QStringLiteral(" ab ")) << " ab ";
+        QTest::newRow("text at its size")
+            << int(Text) << 5 << "abcde" << QVariant(QStringLiteral("abcde")) << "abcde";
+        QTest::newRow("text keeps blanks")
+            << int(Text) << 5 << " ab " << QVariant(QStringLiteral(" ab ")) << " ab ";
         // Characters, not UTF-16 units: five emoji fill a five-character field.
-        QTest::newRow("text size in characters") << int(Text) << 5 << QString::fromUtf8("\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80")
-                                                 << QVariant(QString::fromUtf8("\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80"))
-                                                 << QString::fromUtf8("\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80");
-        QTest::newRow("date us") << int(Date) << 0 << "7/4/1999" << QVariant(QDateTime(QDate(1999, 7, 4), QTime(0, 0), Qt::UTC)) << "7/4/1999";
-        QTest::newRow("date iso") << int(Date) << 0 << "2024-02-29" << QVariant(QDateTime(QDate(2024, 2, 29), QTime(0, 0), Qt::UTC)) << "2/29/2024";
-        QTest::newRow("date with time") << int(Date) << 0 << "2024-02-29 13:05:09" << QVariant(QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9), Qt::UTC)) << "2/29/2024 13:05:09";
+        QTest::newRow("text size in characters")
+            << int(Text) << 5
+            << QString::fromUtf8("\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80"
+                                 "\xf0\x9f\x98\x80")
+            << QVariant(QString::fromUtf8("\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f"
+                                          "\x98\x80\xf0\x9f\x98\x80"))
+            << QString::fromUtf8("\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80"
+                                 "\xf0\x9f\x98\x80");
+        QTest::newRow("date us") << int(Date) << 0 << "7/4/1999"
+                                 << QVariant(QDateTime(QDate(1999, 7, 4), QTime(0, 0), Qt::UTC))
+                                 << "7/4/1999";
+        QTest::newRow("date iso") << int(Date) << 0 << "2024-02-29"
+                                  << QVariant(QDateTime(QDate(2024, 2, 29), QTime(0, 0), Qt::UTC))
+                                  << "2/29/2024";
+        QTest::newRow("date with time")
+            << int(Date) << 0 << "2024-02-29 13:05:09"
+            << QVariant(QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9), Qt::UTC))
+            << "2/29/2024 13:05:09";
         QTest::newRow("empty is null") << int(Long) << 0 << "   " << QVariant() << "";
     }
     void acceptedText()
@@ -92,25 +123,45 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("error");
 
-        QTest::newRow("integer above") << int(Integer) << 0 << "32768" << int(ErrorCode::ValueOutOfRange);
-        QTest::newRow("integer below") << int(Integer) << 0 << "-32769" << int(ErrorCode::ValueOutOfRange);
-        QTest::newRow("integer fraction") << int(Integer) << 0 << "1.5" << int(ErrorCode::FractionNotAllowed);
-        QTest::newRow("long above") << int(Long) << 0 << "2147483648" << int(ErrorCode::ValueOutOfRange);
+        QTest::newRow("integer above")
+            << int(Integer) << 0 << "32768" << int(ErrorCode::ValueOutOfRange);
+        QTest::newRow("integer below")
+            << int(Integer) << 0 << "-32769" << int(ErrorCode::ValueOutOfRange);
+        QTest::newRow("integer fraction")
+            << int(Integer) << 0 << "1.5" << int(ErrorCode::FractionNotAllowed);
+        QTest::newRow("long above")
+            << int(Long) << 0 << "2147483648" << int(ErrorCode::ValueOutOfRange);
         QTest::newRow("long huge") << int(Long) << 0 << "1e40" << int(ErrorCode::ValueOutOfRange);
-        QTest::newRow("long fraction") << int(Long) << 0 << "0.25" << int(ErrorCode::FractionNotAllowed);
-        QTest::newRow("letters in number") << int(Long) << 0 << "12a" << int(ErrorCode::DataTypeMismatch);
-        QTest::newRow("comma decimal") << int(Double) << 0 << "1,5" << int(ErrorCode::DataTypeMismatch);
-        QTest::newRow("currency five decimals") << int(Currency) << 0 << "1.23456" << int(ErrorCode::TooManyDecimals);
-        QTest::newRow("currency too large") << int(Currency) << 0 << "100000000000" << int(ErrorCode::ValueOutOfRange);
-        QTest::newRow("single overflow") << int(Single) << 0 << "1e39" << int(ErrorCode::ValueOutOfRange);
-        QTest::newRow("double overflow") << int(Double) << 0 << "1e400" << int(ErrorCode::ValueOutOfRange);
+        QTest::newRow("long fraction")
+            << int(Long) << 0 << "0.25" << int(ErrorCode::FractionNotAllowed);
+        QTest::newRow("letters in number")
+            << int(Long) << 0 << "12a" << int(ErrorCode::DataTypeMismatch);
+        QTest::newRow("comma decimal")
+            << int(Double) << 0 << "1,5" << int(ErrorCode::DataTypeMismatch);
+        QTest::newRow("currency five decimals")
+            << int(Currency) << 0 << "1.23456" << int(ErrorCode::TooManyDecimals);
+        QTest::newRow("currency too large")
+            << int(Currency) << 0 << "100000000000" << int(ErrorCode::ValueOutOfRange);
+        QTest::newRow("single overflow")
+            << int(Single) << 0 << "1e39" << int(ErrorCode::ValueOutOfRange);
+        QTest::newRow("double overflow")
+            << int(Double) << 0 << "1e400" << int(ErrorCode::ValueOutOfRange);
         QTest::newRow("text too long") << int(Text) << 5 << "abcdef" << int(ErrorCode::TextTooLong);
-        QTest::newRow("text too long in characters") << int(Text) << 2 << QString::fromUtf8("\xf0\x9f\x98\x80" "a" "\xf0\x9f\x98\x80") << int(ErrorCode::TextTooLong);
-        QTest::newRow("long 64-bit above") << int(Long) << 8 << "9223372036854775808" << int(ErrorCode::ValueOutOfRange);
-        QTest::newRow("long 64-bit below") << int(Long) << 8 << "-9223372036854775809" << int(ErrorCode::ValueOutOfRange);
-        QTest::newRow("date invalid day") << int(Date) << 0 << "2/30/2023" << int(ErrorCode::DataTypeMismatch);
-        QTest::newRow("date two-digit year") << int(Date) << 0 << "2/3/23" << int(ErrorCode::DataTypeMismatch);
-        QTest::newRow("date words") << int(Date) << 0 << "tomorrow" << int(ErrorCode::DataTypeMismatch);
+        QTest::newRow("text too long in characters") << int(Text) << 2
+                                                     << QString::fromUtf8("\xf0\x9f\x98\x80"
+                                                                          "a"
+                                                                          "\xf0\x9f\x98\x80")
+                                                     << int(ErrorCode::TextTooLong);
+        QTest::newRow("long 64-bit above")
+            << int(Long) << 8 << "9223372036854775808" << int(ErrorCode::ValueOutOfRange);
+        QTest::newRow("long 64-bit below")
+            << int(Long) << 8 << "-9223372036854775809" << int(ErrorCode::ValueOutOfRange);
+        QTest::newRow("date invalid day")
+            << int(Date) << 0 << "2/30/2023" << int(ErrorCode::DataTypeMismatch);
+        QTest::newRow("date two-digit year")
+            << int(Date) << 0 << "2/3/23" << int(ErrorCode::DataTypeMismatch);
+        QTest::newRow("date words")
+            << int(Date) << 0 << "tomorrow" << int(ErrorCode::DataTypeMismatch);
     }
     void refusedText()
     {
@@ -140,8 +191,10 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EngineError, values::coerce(field(Long), 2.5));
         QVERIFY_THROWS_EXCEPTION(EngineError, values::coerce(field(Currency), 0.00001));
         // An unsigned amount past the signed range must not wrap around to a small one.
-        QVERIFY_THROWS_EXCEPTION(EngineError, values::coerce(field(Currency), QVariant::fromValue(~0ULL)));
-        QVERIFY_THROWS_EXCEPTION(EngineError, values::coerce(field(Text, 3), QStringLiteral("four")));
+        QVERIFY_THROWS_EXCEPTION(EngineError,
+                                 values::coerce(field(Currency), QVariant::fromValue(~0ULL)));
+        QVERIFY_THROWS_EXCEPTION(EngineError,
+                                 values::coerce(field(Text, 3), QStringLiteral("four")));
     }
 
     void currencyIsExactThroughStorage()
@@ -171,8 +224,9 @@ private slots:
                                   << "5/6/2001" << QDate(2001, 5, 6) << "5/6/2001";
         QTest::newRow("C locale iso") << QLocale::c() << "M/d/yyyy"
                                       << "2001-05-06" << QDate(2001, 5, 6) << "5/6/2001";
-        QTest::newRow("en_GB iso") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "dd/MM/yyyy"
-                                   << "2021-04-03" << QDate(2021, 4, 3) << "03/04/2021";
+        QTest::newRow("en_GB iso")
+            << QLocale(QLocale::English, QLocale::UnitedKingdom) << "dd/MM/yyyy"
+            << "2021-04-03" << QDate(2021, 4, 3) << "03/04/2021";
     }
     void localeDates()
     {
@@ -196,7 +250,8 @@ private slots:
     {
         QTest::addColumn<QLocale>("locale");
         int n = 0;
-        for (const QLocale &l : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
+        for (const QLocale &l : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                         QLocale::AnyTerritory))
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(++n).arg(l.bcp47Name()))) << l;
     }
     void everyLocaleTakesBackItsOwnDates()
@@ -209,14 +264,17 @@ private slots:
                                    QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC),
                                    QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC)};
         // Written as the locale itself writes its short form, however the engine writes it.
-        const QLocale writer = locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+        const QLocale writer = locale.language() == QLocale::C
+            ? QLocale(QLocale::English, QLocale::UnitedStates)
+            : locale;
         for (const QDateTime &date : dates) {
             const QString shown = values::toText(field(Date), date);
             QString expected = writer.toString(date.date(), values::shortDateFormat());
             if (date.time() != QTime(0, 0))
                 expected += u' ' + date.time().toString(QStringLiteral("HH:mm:ss"));
             QCOMPARE(shown, expected);
-            QVERIFY2(values::isValidDate(shown), qPrintable(shown + " in the form " + values::shortDateFormat()));
+            QVERIFY2(values::isValidDate(shown),
+                     qPrintable(shown + " in the form " + values::shortDateFormat()));
             QCOMPARE(values::fromText(field(Date), shown), QVariant(date));
         }
     }

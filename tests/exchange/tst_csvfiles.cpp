@@ -95,7 +95,8 @@ private slots:
         QFETCH(QList<int>, lines);
         // Small chunks put a chunk's end inside every field, quote and line end; the
         // file's bytes checked first or as they are read, the same records either way.
-        for (CsvReader::Check check : {CsvReader::Check::WholeFileFirst, CsvReader::Check::AsItGoes})
+        for (CsvReader::Check check :
+             {CsvReader::Check::WholeFileFirst, CsvReader::Check::AsItGoes})
             for (qint64 chunk :
                  {CsvReader::DefaultChunkSize, qint64(1), qint64(2), qint64(3), qint64(5)}) {
                 CsvReader reader(bytes, chunk, check);
@@ -148,7 +149,8 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        for (CsvReader::Check check : {CsvReader::Check::WholeFileFirst, CsvReader::Check::AsItGoes})
+        for (CsvReader::Check check :
+             {CsvReader::Check::WholeFileFirst, CsvReader::Check::AsItGoes})
             try {
                 CsvReader reader(bytes, 3, check);
                 readAll(reader);
@@ -199,7 +201,8 @@ private slots:
         QTest::newRow("currency negative small")
             << int(Currency) << QVariant::fromValue(CurrencyValue {-1}) << "-0.0001";
         QTest::newRow("double point decimal") << int(Double) << QVariant(1234.5) << "1234.5";
-        QTest::newRow("single shortest") << int(Single) << QVariant(0.1) << "0.1"; // held as its shortest decimal
+        QTest::newRow("single shortest")
+            << int(Single) << QVariant(0.1) << "0.1"; // held as its shortest decimal
         QTest::newRow("date iso") << int(Date)
                                   << QVariant(QDateTime(QDate(1999, 7, 4), QTime(0, 0), Qt::UTC))
                                   << "1999-07-04";

@@ -247,12 +247,13 @@ private slots:
 
     void existingTableMatchesIgnoringCase()
     {
-        const QString csv = write(path("some.csv"), "NAME;price;Colour;name\nTea;1.5;green;Coffee\n");
+        const QString csv
+            = write(path("some.csv"), "NAME;price;Colour;name\nTea;1.5;green;Coffee\n");
         const csvtransfer::Analysis a = csvtransfer::analyse(csv);
         QStringList unmatched;
         const QList<csvtransfer::Column> columns
             = csvtransfer::matchTable(a, db.tableDef("Goods"), &unmatched);
-        QCOMPARE(unmatched, (QStringList{"Colour", "name"}));
+        QCOMPARE(unmatched, (QStringList {"Colour", "name"}));
         QCOMPARE(csvtransfer::import(db, csv, "Goods", false, columns), 1);
         Recordset rs = db.openRecordset("Goods");
         rs.moveLast();
@@ -296,9 +297,9 @@ private slots:
             << "Line 3, field Big: \"\u00E9\" is not a number.";
         QTest::newRow("not text") << QByteArray("Name,Price\x00\x01\x02", 13)
                                   << "is not a text file";
-        QTest::newRow("not text past the first chunk")
-            << header + QByteArray("Tea,1,2024-01-01,5\r\n").repeated(5000) + "Tea,1\x01,2024-01-01,5\r\n"
-            << "is not a text file";
+        QTest::newRow("not text past the first chunk") << header
+                + QByteArray("Tea,1,2024-01-01,5\r\n").repeated(5000) + "Tea,1\x01,2024-01-01,5\r\n"
+                                                       << "is not a text file";
         QTest::newRow("quote left open") << header + "\"Tea,1,2024-01-01,5\r\n"
                                          << "Line 2: a quoted field is not closed.";
         QTest::newRow("empty") << QByteArray() << "has no header line";
@@ -570,9 +571,9 @@ private slots:
     {
         const QString many = write(path("many.csv"),
                                    "Name,Big\nCoffee,1\n" + QByteArray("Tea,7\n").repeated(300000));
-        QCOMPARE(csvtransfer::import(db, many, "Goods", false,
-                                     csvtransfer::matchTable(csvtransfer::analyse(many),
-                                                             db.tableDef("Goods"))),
+        QCOMPARE(csvtransfer::import(
+                     db, many, "Goods", false,
+                     csvtransfer::matchTable(csvtransfer::analyse(many), db.tableDef("Goods"))),
                  300001);
         const QString lookup = QStringLiteral("SELECT * FROM Goods WHERE Name = 'Coffee'");
         const QString csv = path("coffee.csv");
@@ -612,9 +613,10 @@ private slots:
             csvtransfer::analyse(wide);
             QFAIL("the file was read");
         } catch (const ExchangeError &e) {
-            QCOMPARE(e.text(), QStringLiteral("\"wide.csv\": the file has %1 columns; a table "
-                                              "holds at most %2 fields.")
-                                   .arg(QLocale().toString(most + 1), QLocale().toString(most)));
+            QCOMPARE(e.text(),
+                     QStringLiteral("\"wide.csv\": the file has %1 columns; a table "
+                                    "holds at most %2 fields.")
+                         .arg(QLocale().toString(most + 1), QLocale().toString(most)));
         }
 
         const QString full = write(path("full.csv"), wideFile(most));
@@ -710,8 +712,7 @@ private slots:
         QTest::addColumn<int>("badValueAt"); // record with a value no field takes, 0: none
         QTest::addColumn<QString>("message");
         const QString rule = QStringLiteral("The record breaks a rule of the table.");
-        QTest::newRow("unique") << QByteArray("UNIQUE") << 0
-                                << "The error:\nLine 174: " + rule;
+        QTest::newRow("unique") << QByteArray("UNIQUE") << 0 << "The error:\nLine 174: " + rule;
         QTest::newRow("unique, then a bad value") << QByteArray("UNIQUE") << 180
                                                   << "The first errors:\nLine 174: " + rule
                 + "\nLine 181, field n: \"x\" is not a number.";
@@ -739,9 +740,9 @@ private slots:
         const QString csv = write(path("t.csv"), bytes);
         Database foreign = Database::open(file);
         try {
-            csvtransfer::import(foreign, csv, "t", false,
-                                csvtransfer::matchTable(csvtransfer::analyse(csv),
-                                                        foreign.tableDef("t")));
+            csvtransfer::import(
+                foreign, csv, "t", false,
+                csvtransfer::matchTable(csvtransfer::analyse(csv), foreign.tableDef("t")));
             QFAIL("no error");
         } catch (const ExchangeError &e) {
             QCOMPARE(e.text(), "Nothing was imported from \"t.csv\". " + message);
@@ -755,8 +756,8 @@ private slots:
         const auto columns
             = csvtransfer::matchTable(csvtransfer::analyse(csv), foreign.tableDef("t"));
         if (rule.endsWith("ROLLBACK")) {
-            QVERIFY_THROWS_EXCEPTION(ExchangeError,
-                                     csvtransfer::import(foreign, csv, "t", false, columns, options));
+            QVERIFY_THROWS_EXCEPTION(
+                ExchangeError, csvtransfer::import(foreign, csv, "t", false, columns, options));
             QCOMPARE(fixtures::column(file, "t", "u"), QStringList {"kept"});
             return;
         }

@@ -39,9 +39,10 @@ class TestDuplicateRecords : public QObject
 
     static TableDef goods()
     {
-        return fixtures::table("Goods", {field("Flag", Boolean), field("Big", Long),
-                                         field("Price", Currency), field("Exact", Double),
-                                         field("Born", Date), fixtures::text("Name", 40)});
+        return fixtures::table("Goods",
+                               {field("Flag", Boolean), field("Big", Long),
+                                field("Price", Currency), field("Exact", Double),
+                                field("Born", Date), fixtures::text("Name", 40)});
     }
     void fill()
     {

@@ -211,8 +211,9 @@ private slots:
         });
         trigger(QStringLiteral("ExpCsvMnu"));
         setMsgBoxHandler({});
-        QCOMPARE(seen, QStringList {QStringLiteral("The file \"Fruit.csv\" cannot be written: "
-                                                   "No space left on device.")});
+        QCOMPARE(seen,
+                 QStringList {QStringLiteral("The file \"Fruit.csv\" cannot be written: "
+                                             "No space left on device.")});
         QCOMPARE(contents(answer), QByteArray("older\r\n"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList {QStringLiteral("Fruit.csv")});
@@ -313,9 +314,12 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("proposed");
-        QTest::newRow("another name") << "fixed.csv" << "fixed";
-        QTest::newRow("the current table's name") << "Fruit.csv" << "Fruit 2";
-        QTest::newRow("another table's name") << "stock.csv" << "stock 2";
+        QTest::newRow("another name") << "fixed.csv"
+                                      << "fixed";
+        QTest::newRow("the current table's name") << "Fruit.csv"
+                                                  << "Fruit 2";
+        QTest::newRow("another table's name") << "stock.csv"
+                                              << "stock 2";
     }
     void whereTheRecordsGoIsAsked()
     {

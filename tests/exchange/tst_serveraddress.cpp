@@ -25,24 +25,34 @@ private slots:
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("uri");
-        QTest::newRow("plain") << "localhost" << 5432 << "shop" << "ann"
+        QTest::newRow("plain") << "localhost" << 5432 << "shop"
+                               << "ann"
                                << "postgresql://ann@localhost:5432/shop";
         QTest::newRow("delimiters in the name")
-            << "db.example.org" << 6543 << "a/b?c@d:e#f" << "ann"
+            << "db.example.org" << 6543 << "a/b?c@d:e#f"
+            << "ann"
             << "postgresql://ann@db.example.org:6543/a%2Fb%3Fc%40d%3Ae%23f";
-        QTest::newRow("user with @ and :") << "localhost" << 5432 << "shop" << "ann@home:x"
+        QTest::newRow("user with @ and :") << "localhost" << 5432 << "shop"
+                                           << "ann@home:x"
                                            << "postgresql://ann%40home%3Ax@localhost:5432/shop";
-        QTest::newRow("socket folder") << "/tmp/my sockets" << 5432 << "shop" << "ann"
+        QTest::newRow("socket folder") << "/tmp/my sockets" << 5432 << "shop"
+                                       << "ann"
                                        << "postgresql://ann@%2Ftmp%2Fmy%20sockets:5432/shop";
-        QTest::newRow("no user") << "localhost" << 5432 << "shop" << ""
+        QTest::newRow("no user") << "localhost" << 5432 << "shop"
+                                 << ""
                                  << "postgresql://localhost:5432/shop";
-        QTest::newRow("letters beyond ASCII") << "localhost" << 5432 << "Bücher" << "jürgen"
-                                              << "postgresql://j%C3%BCrgen@localhost:5432/B%C3%BCcher";
-        QTest::newRow("percent and plus") << "localhost" << 5432 << "100%+1" << "ann"
+        QTest::newRow("letters beyond ASCII")
+            << "localhost" << 5432 << "Bücher"
+            << "jürgen"
+            << "postgresql://j%C3%BCrgen@localhost:5432/B%C3%BCcher";
+        QTest::newRow("percent and plus") << "localhost" << 5432 << "100%+1"
+                                          << "ann"
                                           << "postgresql://ann@localhost:5432/100%25%2B1";
-        QTest::newRow("IPv6") << "::1" << 5432 << "shop" << "ann"
+        QTest::newRow("IPv6") << "::1" << 5432 << "shop"
+                              << "ann"
                               << "postgresql://ann@[::1]:5432/shop";
-        QTest::newRow("a comma would list two hosts") << "a,b" << 5432 << "shop" << "ann"
+        QTest::newRow("a comma would list two hosts") << "a,b" << 5432 << "shop"
+                                                      << "ann"
                                                       << "postgresql://ann@a%2Cb:5432/shop";
     }
     void everyPartIsEncoded()
@@ -75,11 +85,16 @@ private slots:
         QTest::addColumn<int>("port");
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("no host") << " " << 5432 << "shop" << "name of the server";
-        QTest::newRow("port 0") << "localhost" << 0 << "shop" << "1 to 65535";
-        QTest::newRow("port too large") << "localhost" << 65536 << "shop" << "1 to 65535";
-        QTest::newRow("no database") << "localhost" << 5432 << "" << "name of the database";
-        QTest::newRow("control character") << "localhost" << 5432 << "a\nb" << "control";
+        QTest::newRow("no host") << " " << 5432 << "shop"
+                                 << "name of the server";
+        QTest::newRow("port 0") << "localhost" << 0 << "shop"
+                                << "1 to 65535";
+        QTest::newRow("port too large") << "localhost" << 65536 << "shop"
+                                        << "1 to 65535";
+        QTest::newRow("no database") << "localhost" << 5432 << ""
+                                     << "name of the database";
+        QTest::newRow("control character") << "localhost" << 5432 << "a\nb"
+                                           << "control";
     }
     void problems()
     {

@@ -53,7 +53,8 @@ QString describe(const TableDef &def)
 {
     QStringList parts {def.name};
     for (const FieldDef &f : def.fields)
-        parts << QStringLiteral("%1:%2:%3:%4").arg(f.name).arg(f.type).arg(f.size).arg(f.attributes);
+        parts
+            << QStringLiteral("%1:%2:%3:%4").arg(f.name).arg(f.type).arg(f.size).arg(f.attributes);
     QStringList indexes; // in whatever order the database lists them
     for (const IndexDef &i : def.indexes)
         indexes << QStringLiteral("index %1 on %2").arg(i.name, i.field);
@@ -91,12 +92,12 @@ class TestServerCopy : public QObject
     // names that need quoting.
     void makeShop()
     {
-        TableDef everything = table(QStringLiteral("Every Type"),
-                                    {text(QStringLiteral("Name"), 20), field("Notes", Memo),
-                                     field("Small", Byte), field("Count", Integer),
-                                     field("Big", Long), field("Price", Currency),
-                                     field("Ratio", Single), field("Exact", Double),
-                                     field("Born", Date), field("Active", Boolean)});
+        TableDef everything
+            = table(QStringLiteral("Every Type"),
+                    {text(QStringLiteral("Name"), 20), field("Notes", Memo), field("Small", Byte),
+                     field("Count", Integer), field("Big", Long), field("Price", Currency),
+                     field("Ratio", Single), field("Exact", Double), field("Born", Date),
+                     field("Active", Boolean)});
         everything.indexes << IndexDef {QStringLiteral("ByName"), QStringLiteral("Name")}
                            << IndexDef {QStringLiteral("Born"), QStringLiteral("Born")};
         TableDef orders = table(QStringLiteral("Orders \"2024\""), {field("Qty", Long)});
@@ -106,15 +107,26 @@ class TestServerCopy : public QObject
         file = Database::open(QStringLiteral("SHOP.MDB"));
         const QString memo = QString(QStringLiteral("Zeile \"eins\"\r\nÄrger ☃ ")).repeated(4000);
         add(file, "Every Type",
-            {{"Name", QStringLiteral("  Ärger, \"quoted\"  ")}, {"Notes", memo},
-             {"Small", 255}, {"Count", -32768}, {"Big", 2147483647},
+            {{"Name", QStringLiteral("  Ärger, \"quoted\"  ")},
+             {"Notes", memo},
+             {"Small", 255},
+             {"Count", -32768},
+             {"Big", 2147483647},
              {"Price", QVariant::fromValue(CurrencyValue {-123456789012345LL})},
-             {"Ratio", 1.5e-7f}, {"Exact", 1e300}, {"Born", date(2024, 2, 29, 13, 5, 9)},
+             {"Ratio", 1.5e-7f},
+             {"Exact", 1e300},
+             {"Born", date(2024, 2, 29, 13, 5, 9)},
              {"Active", true}});
         add(file, "Every Type",
-            {{"Name", QStringLiteral("Zero")}, {"Small", 0}, {"Count", 32767},
-             {"Big", -2147483647 - 1}, {"Price", QVariant::fromValue(CurrencyValue {1})},
-             {"Ratio", 3.25f}, {"Exact", 0.1}, {"Born", date(100, 1, 1)}, {"Active", false}});
+            {{"Name", QStringLiteral("Zero")},
+             {"Small", 0},
+             {"Count", 32767},
+             {"Big", -2147483647 - 1},
+             {"Price", QVariant::fromValue(CurrencyValue {1})},
+             {"Ratio", 3.25f},
+             {"Exact", 0.1},
+             {"Born", date(100, 1, 1)},
+             {"Active", false}});
         add(file, "Every Type", {}); // every value null
         RecordAppender orderLines(file, QStringLiteral("Orders \"2024\""),
                                   {file.tableDef(QStringLiteral("Orders \"2024\"")).fields[1]});

@@ -150,7 +150,8 @@ private slots:
         {
             CapturedBoxes boxes;
             trigger(records, QStringLiteral("SCMnu2"));
-            QVERIFY2(shownAfter >= 300 && shownAfter < 3000, qPrintable(QString::number(shownAfter)));
+            QVERIFY2(shownAfter >= 300 && shownAfter < 3000,
+                     qPrintable(QString::number(shownAfter)));
             QVERIFY2(clock.elapsed() < 5000, "Cancel did not end the wait");
             QCOMPARE(boxes.texts.size(), 1);
             QVERIFY2(boxes.texts[0].startsWith(QStringLiteral(
@@ -166,9 +167,10 @@ private slots:
         trigger(records, QStringLiteral("SCMnu2"));
         QCOMPARE(boxes.texts, QStringList());
         ::kill(stalled, SIGCONT);
-        QTRY_COMPARE(other.value(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = $1"),
-                                 {QString::number(stalled)}),
-                     QStringLiteral("0"));
+        QTRY_COMPARE(
+            other.value(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = $1"),
+                        {QString::number(stalled)}),
+            QStringLiteral("0"));
         QCOMPARE(other.query(QStringLiteral("SELECT \"Name\" FROM \"Fruit\"")),
                  (QList<QStringList> {{QStringLiteral("Quince")}}));
     }

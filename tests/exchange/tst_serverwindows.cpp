@@ -89,7 +89,9 @@ void type(int i, const QString &text)
 }
 
 // One field in the definition window: name, type, length, indexed, then Tab on.
-void defineField(const QString &name, const QString &type, const QString &length,
+void defineField(const QString &name,
+                 const QString &type,
+                 const QString &length,
                  const QString &indexed)
 {
     Form10 &w = Forms::get<Form10>();
@@ -118,7 +120,8 @@ class TestServerWindows : public QObject
     }
 
     // The Connect window (or the copy's) filled in for the test server and confirmed.
-    ConnectServerWindow *fillIn(const ServerFixture &server, const QString &database,
+    ConnectServerWindow *fillIn(const ServerFixture &server,
+                                const QString &database,
                                 const QString &user = QStringLiteral("filemint"))
     {
         ConnectServerWindow *w = connectWindow();
@@ -267,10 +270,10 @@ private slots:
 
         // A server database current: the file current before is offered, and No is no copy.
         CurrentPlace::setDatabase(QStringLiteral("postgresql://ann@db.example.org:5432/shop"));
-        const QString offer = QStringLiteral("The current database is on a server already. Copy "
-                                             "the database file %1, the last one in use?")
-                                  .arg(QDir::toNativeSeparators(
-                                      QDir::current().absoluteFilePath("SHOP.MDB")));
+        const QString offer
+            = QStringLiteral("The current database is on a server already. Copy "
+                             "the database file %1, the last one in use?")
+                  .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath("SHOP.MDB")));
         boxes.expect(offer, QStringLiteral("Copy DataBase to Server"), MsgBoxAnswer::No,
                      MsgBoxStyle::YesNo);
         trigger(QStringLiteral("CpSrvMnu"));
@@ -319,13 +322,14 @@ private slots:
         QCOMPARE(line.databasePath, uri);
 
         QTemporaryDir nowhere;
-        const QString unreachable = QStringLiteral("postgresql://ann@%1:5432/shop")
-                                        .arg(QString::fromLatin1(QUrl::toPercentEncoding(nowhere.path())));
+        const QString unreachable
+            = QStringLiteral("postgresql://ann@%1:5432/shop")
+                  .arg(QString::fromLatin1(QUrl::toPercentEncoding(nowhere.path())));
         CapturedBoxes boxes;
         QVERIFY(!openDatabaseFromCommandLine(unreachable));
         QCOMPARE(boxes.titles, QStringList {QStringLiteral("Open DataBase")});
-        QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("\"shop on %1\" cannot be opened: ")
-                                               .arg(nowhere.path())),
+        QVERIFY2(boxes.texts[0].startsWith(
+                     QStringLiteral("\"shop on %1\" cannot be opened: ").arg(nowhere.path())),
                  qPrintable(boxes.texts[0]));
         QVERIFY(appState().CurrentDatabase.isEmpty());
 
@@ -339,9 +343,11 @@ private slots:
             boxes.texts.clear();
             QVERIFY(!openDatabaseFromCommandLine(secret.arg(folder)));
             QCOMPARE(boxes.texts.size(), 1);
-            QVERIFY2(!boxes.texts[0].contains(QStringLiteral("s3cr3t")), qPrintable(boxes.texts[0]));
+            QVERIFY2(!boxes.texts[0].contains(QStringLiteral("s3cr3t")),
+                     qPrintable(boxes.texts[0]));
             QVERIFY2(boxes.texts[0].contains(QStringLiteral("shop")), qPrintable(boxes.texts[0]));
-            QVERIFY(!CurrentPlace::displayName(secret.arg(folder)).contains(QStringLiteral("s3cr3t")));
+            QVERIFY(
+                !CurrentPlace::displayName(secret.arg(folder)).contains(QStringLiteral("s3cr3t")));
         }
     }
 
@@ -359,7 +365,8 @@ private slots:
             a.database = odd;
             a.user = QStringLiteral("filemint");
             engine::Database::open(a.uri()).createTable(table(QStringLiteral("Oddities")));
-            engine::Database::open(server.uri()).createTable(table(QStringLiteral("Fruit"), {text("Name")}));
+            engine::Database::open(server.uri())
+                .createTable(table(QStringLiteral("Fruit"), {text("Name")}));
         }
         const auto dropOdd = qScopeGuard([&] {
             CurrentPlace::setDatabase(QString());
@@ -394,9 +401,9 @@ private slots:
         QCOMPARE(entries(chooser.List1), QStringList {QStringLiteral("Fruit")});
         QVERIFY(chooser.File1->selectedItems().isEmpty());
         clickEntry(chooser.List1, QStringLiteral("Fruit"));
-        QCOMPARE(gui->frame().databasePanel(), server.databaseName() + QStringLiteral(" on ")
-                                                   + server.socketFolder()
-                                                   + QStringLiteral(" - Fruit"));
+        QCOMPARE(gui->frame().databasePanel(),
+                 server.databaseName() + QStringLiteral(" on ") + server.socketFolder()
+                     + QStringLiteral(" - Fruit"));
         QCOMPARE(appState().FieldCount, 2);
         QCOMPARE(appState().FieldNames[1], QStringLiteral("Name"));
 
@@ -449,8 +456,9 @@ private slots:
         QVERIFY(w && connectWindow() == w);
         QVERIFY(!w->Password->isHidden());
         QCOMPARE(w->focusWidget(), w->Password);
-        QCOMPARE(w->MessageLabel->text(), QStringLiteral("The server asks for the password of %1.")
-                                              .arg(ServerFixture::loginRole()));
+        QCOMPARE(w->MessageLabel->text(),
+                 QStringLiteral("The server asks for the password of %1.")
+                     .arg(ServerFixture::loginRole()));
         QVERIFY(appState().CurrentDatabase.isEmpty());
 
         // A wrong one: refused in plain words, the box emptied, the window kept.
@@ -482,7 +490,8 @@ private slots:
 
         // Nothing the program wrote holds the password.
         Forms::get<ChooseDB>().unload();
-        QDirIterator files(gui->env().root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator files(gui->env().root(), QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile f(files.next());
             QVERIFY(f.open(QIODevice::ReadOnly));
@@ -551,14 +560,16 @@ private slots:
         defineField(QStringLiteral("Price"), QStringLiteral("Currency"), QStringLiteral("8"),
                     QStringLiteral("No"));
         define.Command2->click(); // Save Fields
-        QCOMPARE(define.Text3->text().trimmed(), shown + QStringLiteral("/Parts  Has been created !"));
+        QCOMPARE(define.Text3->text().trimmed(),
+                 shown + QStringLiteral("/Parts  Has been created !"));
         QCOMPARE(gui->frame().databasePanel(), shown + QStringLiteral(" - Parts"));
         const engine::Database db = engine::Database::open(server.uri());
         QCOMPARE(db.fieldDefs(QStringLiteral("Parts")).size(), 3);
 
         // Add Record, twice, through the record window.
         trigger(QStringLiteral("ARc"));
-        for (const auto &[name, price] : {std::pair {"Bolt", "0.25"}, std::pair {"Bracket", "3.5"}}) {
+        for (const auto &[name, price] :
+             {std::pair {"Bolt", "0.25"}, std::pair {"Bracket", "3.5"}}) {
             type(1, QString::fromLatin1(name));
             type(2, QString::fromLatin1(price));
             fixtures::trigger(Forms::get<Form5>(), QStringLiteral("SCMnu2"));
@@ -595,9 +606,11 @@ private slots:
         resetPrinting();
         const QStringList lines = listBody(pdfText(pdf));
         QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines[0].contains(QStringLiteral("Bolt")) && lines[0].contains(QStringLiteral("0.25")),
+        QVERIFY2(lines[0].contains(QStringLiteral("Bolt"))
+                     && lines[0].contains(QStringLiteral("0.25")),
                  qPrintable(lines.join(u'/')));
-        QVERIFY(lines[1].contains(QStringLiteral("Bracket")) && lines[1].contains(QStringLiteral("3.50")));
+        QVERIFY(lines[1].contains(QStringLiteral("Bracket"))
+                && lines[1].contains(QStringLiteral("3.50")));
         QVERIFY(boxes.unexpected().isEmpty());
 
         // Delete Table in the chooser removes it from the server.
@@ -620,13 +633,15 @@ private slots:
         REQUIRE_TEST_SERVER();
         QFETCH(QString, event);
         ServerFixture server;
-        const engine::TableDef fruit = table(QStringLiteral("Fruit"), {text(QStringLiteral("Name"))});
+        const engine::TableDef fruit
+            = table(QStringLiteral("Fruit"), {text(QStringLiteral("Name"))});
         engine::Database::open(server.uri()).createTable(fruit);
         PgSession other(server.socketFolder(), server.databaseName()); // a second user
         other.query(QStringLiteral("INSERT INTO \"Fruit\" (\"Name\") VALUES ('Apple')"));
         QFile::remove(QStringLiteral("SHOP.MDB"));
         createDatabase(QStringLiteral("SHOP.MDB"), {fruit}); // the same table in a file
-        addRecord(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"), {{QStringLiteral("Name"), QStringLiteral("Pear")}});
+        addRecord(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"),
+                  {{QStringLiteral("Name"), QStringLiteral("Pear")}});
 
         trigger(QStringLiteral("ConSrvMnu"));
         QVERIFY(fillIn(server, server.databaseName()));
@@ -650,8 +665,9 @@ private slots:
             fixtures::trigger(records, QStringLiteral("SCMnu2"));
             QCOMPARE(boxes.texts, QStringList());
             QCOMPARE(names(), (QList<QStringList> {{QStringLiteral("Quince")}}));
-            QCOMPARE(column(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"), QStringLiteral("Name")),
-                     QStringList {QStringLiteral("Pear")});
+            QCOMPARE(
+                column(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"), QStringLiteral("Name")),
+                QStringList {QStringLiteral("Pear")});
             return;
         }
         if (event == u"record deleted")
@@ -663,7 +679,8 @@ private slots:
                 .query(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
                                       "WHERE datname = $1 AND pid <> pg_backend_pid() "
                                       "AND pid <> $2::int"),
-                       {server.databaseName(), other.value(QStringLiteral("SELECT pg_backend_pid()"))});
+                       {server.databaseName(),
+                        other.value(QStringLiteral("SELECT pg_backend_pid()"))});
         fixtures::trigger(records, QStringLiteral("SCMnu2"));
         QVERIFY2(boxes.texts.size() >= 1, "a write that did not happen is reported");
         QVERIFY(!boxes.texts.join(u'\n').contains(QStringLiteral("password")));
@@ -675,7 +692,8 @@ private slots:
     {
         QTest::addColumn<QString>("event");
         QTest::addColumn<QList<QStringList>>("onServer");
-        QTest::newRow("file made current") << QStringLiteral("file made current") << QList<QStringList>();
+        QTest::newRow("file made current")
+            << QStringLiteral("file made current") << QList<QStringList>();
         QTest::newRow("record deleted") << QStringLiteral("record deleted") << QList<QStringList>();
         QTest::newRow("record changed")
             << QStringLiteral("record changed") << QList<QStringList> {{QStringLiteral("Plum")}};
@@ -690,10 +708,12 @@ private slots:
     {
         REQUIRE_TEST_SERVER();
         ServerFixture server;
-        engine::Database::open(server.uri()).createTable(table(QStringLiteral("T"), {text(QStringLiteral("Name"))}));
+        engine::Database::open(server.uri())
+            .createTable(table(QStringLiteral("T"), {text(QStringLiteral("Name"))}));
         const QString role = QStringLiteral("\"%1\"").arg(ServerFixture::loginRole());
         PgSession owner(server.socketFolder(), server.databaseName());
-        for (const char *what : {"SCHEMA public", "ALL TABLES IN SCHEMA public", "ALL SEQUENCES IN SCHEMA public"})
+        for (const char *what :
+             {"SCHEMA public", "ALL TABLES IN SCHEMA public", "ALL SEQUENCES IN SCHEMA public"})
             owner.query(QStringLiteral("GRANT ALL ON %1 TO %2").arg(QLatin1String(what), role));
         trigger(QStringLiteral("ConSrvMnu"));
         ConnectServerWindow *w = fillIn(server, server.databaseName(), ServerFixture::loginRole());
@@ -743,11 +763,13 @@ private slots:
     {
         REQUIRE_TEST_SERVER();
         ServerFixture server;
-        engine::Database::open(server.uri()).createTable(table(QStringLiteral("T"), {text(QStringLiteral("Name"))}));
+        engine::Database::open(server.uri())
+            .createTable(table(QStringLiteral("T"), {text(QStringLiteral("Name"))}));
         PgSession owner(server.socketFolder(), server.databaseName());
         owner.query(QStringLiteral("INSERT INTO \"T\" (\"Name\") VALUES ('Bolt')"));
         const QString role = QStringLiteral("\"%1\"").arg(ServerFixture::loginRole());
-        for (const char *what : {"SCHEMA public", "ALL TABLES IN SCHEMA public", "ALL SEQUENCES IN SCHEMA public"})
+        for (const char *what :
+             {"SCHEMA public", "ALL TABLES IN SCHEMA public", "ALL SEQUENCES IN SCHEMA public"})
             owner.query(QStringLiteral("GRANT ALL ON %1 TO %2").arg(QLatin1String(what), role));
         trigger(QStringLiteral("ConSrvMnu"));
         ConnectServerWindow *w = fillIn(server, server.databaseName(), ServerFixture::loginRole());
@@ -783,8 +805,10 @@ private slots:
     {
         REQUIRE_TEST_SERVER();
         ServerFixture server;
-        engine::Database::open(server.uri()).createTable(table(QStringLiteral("T"), {text(QStringLiteral("Name"))}));
-        engine::Database::open(server.uri()).createTable(table(QStringLiteral("U"), {text(QStringLiteral("Name"))}));
+        engine::Database::open(server.uri())
+            .createTable(table(QStringLiteral("T"), {text(QStringLiteral("Name"))}));
+        engine::Database::open(server.uri())
+            .createTable(table(QStringLiteral("U"), {text(QStringLiteral("Name"))}));
         PgSession other(server.socketFolder(), server.databaseName());
         other.query(QStringLiteral("INSERT INTO \"T\" (\"Name\") VALUES ('Bolt')"));
         trigger(QStringLiteral("ConSrvMnu"));
@@ -802,14 +826,16 @@ private slots:
             CapturedBoxes boxes;
             fixtures::trigger(records, QStringLiteral("SCMnu2"));
             QCOMPARE(boxes.texts.size(), 1);
-            QVERIFY2(boxes.texts[0].contains(QStringLiteral("The table does not exist.")), qPrintable(boxes.texts[0]));
+            QVERIFY2(boxes.texts[0].contains(QStringLiteral("The table does not exist.")),
+                     qPrintable(boxes.texts[0]));
         }
         {
             CapturedBoxes boxes;
             chooser.showForm();
             clickEntry(chooser.List1, QStringLiteral("U"));
             QCOMPARE(boxes.texts.size(), 1);
-            QVERIFY2(boxes.texts[0].contains(QStringLiteral("The table does not exist.")), qPrintable(boxes.texts[0]));
+            QVERIFY2(boxes.texts[0].contains(QStringLiteral("The table does not exist.")),
+                     qPrintable(boxes.texts[0]));
             QCOMPARE(appState().CurrentTable, QStringLiteral("T"));
             QCOMPARE(gui->frame().databasePanel(), shown + QStringLiteral(" - T"));
         }
@@ -848,8 +874,8 @@ private slots:
         const QString shown = shownName(server);
         // The definition window takes fields on focus changes: its frame must be active again.
         QVERIFY(QTest::qWaitForWindowActive(&gui->frame()));
-        const QString copied
-            = QStringLiteral("2 tables with 3 records copied to %1.\nOpen the copied database now?");
+        const QString copied = QStringLiteral(
+            "2 tables with 3 records copied to %1.\nOpen the copied database now?");
         {
             ScriptedMsgBox boxes;
             boxes.expect(copied.arg(shown), QStringLiteral("Copy DataBase to Server"),

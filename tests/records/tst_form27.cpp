@@ -30,7 +30,10 @@ using namespace fixtures;
 namespace {
 const QString People = QStringLiteral("PEOPLE.Mdb");
 
-Form27 &query() { return Forms::get<Form27>(); }
+Form27 &query()
+{
+    return Forms::get<Form27>();
+}
 
 void clickItem(QListWidget *list, const QString &text)
 {
@@ -50,7 +53,9 @@ QStringList items(const QListWidget *list)
 }
 
 // One criterion, from the field to the answer; connector empty answers "No".
-void criterion(const QString &field, const QString &comparison, const QString &value,
+void criterion(const QString &field,
+               const QString &comparison,
+               const QString &value,
                const QString &connector)
 {
     Form27 &q = query();
@@ -74,13 +79,13 @@ void openQuery()
 bool idle()
 {
     Form27 &q = query();
-    for (QWidget *w : std::initializer_list<QWidget *>{q.Label1, q.List1, q.List4, q.Label2, q.Text1,
-                                                      q.Label4, q.List3, q.Label9, q.List2,
-                                                      q.Picture1, q.Label5, q.Label6, q.Label7, q.Label8})
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             q.Label1, q.List1, q.List4, q.Label2, q.Text1, q.Label4, q.List3, q.Label9, q.List2,
+             q.Picture1, q.Label5, q.Label6, q.Label7, q.Label8})
         if (!w->isHidden())
             return false;
     return q.Command2->isEnabled() && !q.Command3->isEnabled() && q.Picture1->lines().isEmpty()
-           && q.List1->count() == 0 && q.criterionNumber() == 0;
+        && q.List1->count() == 0 && q.criterionNumber() == 0;
 }
 } // namespace
 
@@ -135,12 +140,13 @@ void TestForm27::stepsInOrder()
 
     QTest::mouseClick(q.Command2, Qt::LeftButton); // Define
     QVERIFY(!q.Command2->isEnabled() && q.Label1->isVisible());
-    QCOMPARE(items(q.List1), (QStringList{"ID", "Name", "City", "Age", "Salary", "Born"}));
+    QCOMPARE(items(q.List1), (QStringList {"ID", "Name", "City", "Age", "Salary", "Born"}));
 
     clickItem(q.List1, QStringLiteral("Name"));
     QVERIFY(q.Label1->isHidden() && q.List1->isVisible());
-    QCOMPARE(items(q.List4), (QStringList{"Begins with", "Contains", "Matches", "Greater than",
-                                          "Less than", "Not equal"}));
+    QCOMPARE(items(q.List4),
+             (QStringList {"Begins with", "Contains", "Matches", "Greater than", "Less than",
+                           "Not equal"}));
 
     clickItem(q.List4, QStringLiteral("Contains"));
     QVERIFY(q.List4->isHidden() && q.List4->count() == 0);
@@ -153,12 +159,12 @@ void TestForm27::stepsInOrder()
     QTest::mouseClick(q.Text1, Qt::LeftButton); // empty: taken as "*"
     QVERIFY(q.Text1->isHidden() && q.Label2->isHidden());
     QVERIFY(q.Label4->isVisible() && q.Picture1->isVisible() && q.Label8->isVisible());
-    QCOMPARE(items(q.List3), (QStringList{"Yes", "No"}));
+    QCOMPARE(items(q.List3), (QStringList {"Yes", "No"}));
 
     clickItem(q.List3, QStringLiteral("Yes"));
     QVERIFY(q.List3->isHidden() && q.Label4->isHidden() && q.List3->count() == 0);
     QVERIFY(q.Label9->isVisible());
-    QCOMPARE(items(q.List2), (QStringList{"And", "Or"}));
+    QCOMPARE(items(q.List2), (QStringList {"And", "Or"}));
     QVERIFY(!q.Command3->isEnabled());
 
     clickItem(q.List2, QStringLiteral("Or"));
@@ -182,14 +188,19 @@ void TestForm27::displayColumnsAndGrowth()
     QCOMPARE(q.Picture1->font().family(), QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(q.Picture1->font().pointSizeF(), 9.75);
     const int height = q.Picture1->heightTwips();
-    criterion(QStringLiteral("Name"), QStringLiteral("Begins with"), QStringLiteral("Sm"), QStringLiteral("And"));
-    criterion(QStringLiteral("Age"), QStringLiteral("Greater than"), QString(), QStringLiteral("Or"));
-    criterion(QStringLiteral("City"), QStringLiteral("Not equal"), QStringLiteral("Lo"), QStringLiteral("And"));
+    criterion(QStringLiteral("Name"), QStringLiteral("Begins with"), QStringLiteral("Sm"),
+              QStringLiteral("And"));
+    criterion(QStringLiteral("Age"), QStringLiteral("Greater than"), QString(),
+              QStringLiteral("Or"));
+    criterion(QStringLiteral("City"), QStringLiteral("Not equal"), QStringLiteral("Lo"),
+              QStringLiteral("And"));
     const int pixel = 1440 / 96 + 1;
     QVERIFY(qAbs(q.Picture1->heightTwips() - (height + 200)) <= pixel); // the fourth is next
-    criterion(QStringLiteral("Born"), QStringLiteral("Less than"), QStringLiteral("1/1/1980"), QStringLiteral("Or"));
+    criterion(QStringLiteral("Born"), QStringLiteral("Less than"), QStringLiteral("1/1/1980"),
+              QStringLiteral("Or"));
     QVERIFY(qAbs(q.Picture1->heightTwips() - (height + 400)) <= pixel);
-    criterion(QStringLiteral("Salary"), QStringLiteral("Matches"), QStringLiteral("400"), QString());
+    criterion(QStringLiteral("Salary"), QStringLiteral("Matches"), QStringLiteral("400"),
+              QString());
     const QStringList expected = {
         //        1             15               32           45
         QStringLiteral("Name          Begins with      Sm           And"),
@@ -208,7 +219,8 @@ void TestForm27::okShowsSelectionInRecordWindow()
 {
     ScriptedMsgBox msg;
     openQuery();
-    criterion(QStringLiteral("Name"), QStringLiteral("Begins with"), QStringLiteral("sm"), QString());
+    criterion(QStringLiteral("Name"), QStringLiteral("Begins with"), QStringLiteral("sm"),
+              QString());
     QTest::mouseClick(query().Command3, Qt::LeftButton);
     QCOMPARE(appState().RecordSource, QStringLiteral("SELECT * FROM People WHERE Name LIKE 'sm*'"));
     QCOMPARE(appState().RecordWindowMode, RecordWindowMode::None);
@@ -226,7 +238,8 @@ void TestForm27::okFromReportsLeavesRecordWindowAlone()
     appState().RecordWindowMode = RecordWindowMode::ReportsLookup;
     query().showForm();
     QTest::mouseClick(query().Command2, Qt::LeftButton);
-    criterion(QStringLiteral("Age"), QStringLiteral("Greater than"), QStringLiteral("40"), QString());
+    criterion(QStringLiteral("Age"), QStringLiteral("Greater than"), QStringLiteral("40"),
+              QString());
     QTest::mouseClick(query().Command3, Qt::LeftButton);
     QCOMPARE(appState().RecordSource, QStringLiteral("SELECT * FROM People WHERE Age > '40'"));
     QCOMPARE(appState().RecordWindowMode, RecordWindowMode::None);
@@ -237,8 +250,10 @@ void TestForm27::cancelChangesNothingAndStartsAtIdle()
 {
     ScriptedMsgBox msg;
     openQuery();
-    criterion(QStringLiteral("Name"), QStringLiteral("Begins with"), QStringLiteral("sm"), QStringLiteral("And"));
-    criterion(QStringLiteral("City"), QStringLiteral("Matches"), QStringLiteral("Leeds"), QString());
+    criterion(QStringLiteral("Name"), QStringLiteral("Begins with"), QStringLiteral("sm"),
+              QStringLiteral("And"));
+    criterion(QStringLiteral("City"), QStringLiteral("Matches"), QStringLiteral("Leeds"),
+              QString());
     QTest::mouseClick(query().Command1, Qt::LeftButton);
     QCOMPARE(appState().RecordSource, QStringLiteral("People"));
     QCOMPARE(appState().RecordWindowMode, RecordWindowMode::None);
@@ -283,7 +298,8 @@ void TestForm27::refusedStatementReported()
     // A field name with a blank cannot be written unbracketed.
     appState().FieldNames[1] = QStringLiteral("First Name");
     query().List1->item(1)->setText(QStringLiteral("First Name"));
-    criterion(QStringLiteral("First Name"), QStringLiteral("Matches"), QStringLiteral("x"), QString());
+    criterion(QStringLiteral("First Name"), QStringLiteral("Matches"), QStringLiteral("x"),
+              QString());
     QTest::mouseClick(query().Command3, Qt::LeftButton);
     QCOMPARE(msg.unexpected().size(), 1);
     QVERIFY(msg.unexpected().first().text.startsWith(QLatin1String("Error # ")));
@@ -304,7 +320,8 @@ void TestForm27::bracketedNamesLookUp()
     addRecord(file, QStringLiteral("Staff"), {{"First Name", "Bo"}});
     chooseTable(file, QStringLiteral("Staff"));
     openQuery();
-    criterion(QStringLiteral("First Name"), QStringLiteral("Begins with"), QStringLiteral("b"), QString());
+    criterion(QStringLiteral("First Name"), QStringLiteral("Begins with"), QStringLiteral("b"),
+              QString());
     QTest::mouseClick(query().Command3, Qt::LeftButton);
     QCOMPARE(msg.unexpected().size(), 0);
     Form5 &w = Forms::get<Form5>();
@@ -324,8 +341,10 @@ void TestForm27::displayHeightBackAtReset()
         openQuery();
         QVERIFY(qAbs(q.Picture1->heightTwips() - 600) <= pixel);
         for (const char *connector : {"And", "And", "And", "And"})
-            criterion(QStringLiteral("Name"), QStringLiteral("Contains"), QStringLiteral("x"), QLatin1String(connector));
-        criterion(QStringLiteral("Name"), QStringLiteral("Contains"), QStringLiteral("x"), QString());
+            criterion(QStringLiteral("Name"), QStringLiteral("Contains"), QStringLiteral("x"),
+                      QLatin1String(connector));
+        criterion(QStringLiteral("Name"), QStringLiteral("Contains"), QStringLiteral("x"),
+                  QString());
         QVERIFY(q.Picture1->geometry().bottom() < q.Command3->geometry().top());
         QTest::mouseClick(q.Command1, Qt::LeftButton);
     }
@@ -339,7 +358,8 @@ void TestForm27::emptySelectionSaysSoAndShowsNoRecord()
     fixtures::trigger(w, QStringLiteral("BMnu2"));
     QCOMPARE(w.Text1[1]->text(), QStringLiteral("Smith"));
     openQuery();
-    criterion(QStringLiteral("Name"), QStringLiteral("Matches"), QStringLiteral("Nobody"), QString());
+    criterion(QStringLiteral("Name"), QStringLiteral("Matches"), QStringLiteral("Nobody"),
+              QString());
     msg.expect(QStringLiteral("No records match the look-up criteria."), QStringLiteral("Query"), 1,
                MsgBoxStyle::Notice);
     QTest::mouseClick(query().Command3, Qt::LeftButton);
@@ -440,14 +460,16 @@ void TestForm27::criterionShownOnceComplete()
     QVERIFY(q.displayLines().isEmpty());
     QTest::mouseClick(q.Text1, Qt::LeftButton);
     // Shown before the question about more criteria is answered...
-    QCOMPARE(q.displayLines(), QStringList{QStringLiteral("Name          Begins with      Sm")});
+    QCOMPARE(q.displayLines(), QStringList {QStringLiteral("Name          Begins with      Sm")});
     clickItem(q.List3, QStringLiteral("Yes"));
     clickItem(q.List2, QStringLiteral("Or"));
     // ...and its connector joins it on the same line.
-    QCOMPARE(q.displayLines(), QStringList{QStringLiteral("Name          Begins with      Sm           Or")});
+    QCOMPARE(q.displayLines(),
+             QStringList {QStringLiteral("Name          Begins with      Sm           Or")});
     criterion(QStringLiteral("City"), QStringLiteral("Matches"), QStringLiteral("Bath"), QString());
-    QCOMPARE(q.displayLines(), (QStringList{QStringLiteral("Name          Begins with      Sm           Or"),
-                                            QStringLiteral("City          Matches          Bath")}));
+    QCOMPARE(q.displayLines(),
+             (QStringList {QStringLiteral("Name          Begins with      Sm           Or"),
+                           QStringLiteral("City          Matches          Bath")}));
     QCOMPARE(msg.unexpected().size(), 0);
 }
 
@@ -457,18 +479,22 @@ void TestForm27::everyComparisonShowsWithoutScrolling()
     Form27 &q = query();
     openQuery();
     // A criterion in the display first, so its headings are up as well.
-    criterion(QStringLiteral("Name"), QStringLiteral("Contains"), QStringLiteral("a"), QStringLiteral("And"));
+    criterion(QStringLiteral("Name"), QStringLiteral("Contains"), QStringLiteral("a"),
+              QStringLiteral("And"));
     clickItem(q.List1, QStringLiteral("Age"));
     QCOMPARE(q.List4->count(), 6);
     const QRect view = q.List4->viewport()->rect();
     for (int i = 0; i < q.List4->count(); ++i)
-        QVERIFY2(view.contains(q.List4->visualItemRect(q.List4->item(i))), qPrintable(q.List4->item(i)->text()));
+        QVERIFY2(view.contains(q.List4->visualItemRect(q.List4->item(i))),
+                 qPrintable(q.List4->item(i)->text()));
     // The field list scrolls, by whole entries: none shows cut in half.
     QCOMPARE(q.List1->viewport()->height() % q.List1->sizeHintForRow(0), 0);
-    const int gt = int(QFontMetrics(q.List4->font()).horizontalAdvance(QStringLiteral("Greater than")));
+    const int gt
+        = int(QFontMetrics(q.List4->font()).horizontalAdvance(QStringLiteral("Greater than")));
     QVERIFY(gt < view.width());
     // Clear of what else shows at this step.
-    for (QWidget *other : std::initializer_list<QWidget *>{q.List1, q.Label5, q.Label6, q.Picture1, q.Text1})
+    for (QWidget *other :
+         std::initializer_list<QWidget *> {q.List1, q.Label5, q.Label6, q.Picture1, q.Text1})
         QVERIFY2(!other->isVisible() || !other->geometry().intersects(q.List4->geometry()),
                  qPrintable(other->objectName()));
     QCOMPARE(msg.unexpected().size(), 0);

@@ -37,9 +37,15 @@ using namespace fixtures;
 namespace {
 const QString People = QStringLiteral("PEOPLE.Mdb");
 
-Form5 &window() { return Forms::get<Form5>(); }
+Form5 &window()
+{
+    return Forms::get<Form5>();
+}
 
-void trigger(const char *name) { fixtures::trigger(window(), QString::fromLatin1(name)); }
+void trigger(const char *name)
+{
+    fixtures::trigger(window(), QString::fromLatin1(name));
+}
 
 bool splashShown()
 {
@@ -47,7 +53,10 @@ bool splashShown()
     return splash && splash->isFormVisible();
 }
 
-BoundTextBox *box(int i) { return window().Text1[i]; }
+BoundTextBox *box(int i)
+{
+    return window().Text1[i];
+}
 
 int visibleBoxes()
 {
@@ -76,8 +85,9 @@ QWidget *topmostAt(const QWidget *w)
 // The People record whose Name is name, read afresh; a null value reads as empty.
 QString storedValue(const QString &name, const char *field)
 {
-    const QStringList values = column(People, QStringLiteral("SELECT * FROM People WHERE Name = '%1'").arg(name),
-                                      QLatin1String(field));
+    const QStringList values
+        = column(People, QStringLiteral("SELECT * FROM People WHERE Name = '%1'").arg(name),
+                 QLatin1String(field));
     return values.size() == 1 ? values.first() : QStringLiteral("<%1 records>").arg(values.size());
 }
 
@@ -109,11 +119,11 @@ void createFixture()
         fields << (i == 17 ? field(QStringLiteral("N17"), engine::Integer)
                            : text(QStringLiteral("F%1").arg(i), 20));
     db.createTable(table(QStringLiteral("Wide"), fields));
-    db.createTable(table(QStringLiteral("Measures"),
-                         {text(QStringLiteral("Label"), 10), field(QStringLiteral("Weight"), engine::Single),
-                          field(QStringLiteral("Price"), engine::Currency),
-                          field(QStringLiteral("Day"), engine::Date),
-                          field(QStringLiteral("Note"), engine::Memo)}));
+    db.createTable(table(
+        QStringLiteral("Measures"),
+        {text(QStringLiteral("Label"), 10), field(QStringLiteral("Weight"), engine::Single),
+         field(QStringLiteral("Price"), engine::Currency),
+         field(QStringLiteral("Day"), engine::Date), field(QStringLiteral("Note"), engine::Memo)}));
     for (int n : {10, 15, 16, 17, 31, 32, 40, 60})
         db.createTable(wideTable(QStringLiteral("T%1").arg(n), n, 20));
 }
@@ -192,16 +202,18 @@ void TestForm5::menuAsDeclared()
 {
     Form5 &w = window();
     QCOMPARE(describeMenu(w.menu(QStringLiteral("DbMnu2"))),
-             (QStringList{"ChoMnu2=&Choose Table/2000", "CreTblMnu2=C&reate Table/3200",
-                          "DelMnu2=D&elete Table/4900", "-", "JTbl2=&Join Tables", "-",
-                          "Amnu2=&Add Record/4100", "ChMnu2=&Change/4200", "QMnu2=&Query/4600",
-                          "DMnu2=&Delete/3300", "BMnu2=&Browse/4700", "SCMnu2=&Save Change", "-",
-                          "Set2=&SetUp/1000", "-", "CLMnu2=C&lose"}));
+             (QStringList {"ChoMnu2=&Choose Table/2000", "CreTblMnu2=C&reate Table/3200",
+                           "DelMnu2=D&elete Table/4900", "-", "JTbl2=&Join Tables", "-",
+                           "Amnu2=&Add Record/4100", "ChMnu2=&Change/4200", "QMnu2=&Query/4600",
+                           "DMnu2=&Delete/3300", "BMnu2=&Browse/4700", "SCMnu2=&Save Change", "-",
+                           "Set2=&SetUp/1000", "-", "CLMnu2=C&lose"}));
     QCOMPARE(describeMenu(w.menu(QStringLiteral("RptMnu2"))),
-             (QStringList{"CPgMnu2=&Custom Page/4400", "LbRpt2=&Labels/4500", "TMnu2=&Table List/4300"}));
-    QCOMPARE(describeMenu(w.menu(QStringLiteral("PrtMnu2"))), QStringList{"PSMnu2=Printer &Setup/5000"});
+             (QStringList {"CPgMnu2=&Custom Page/4400", "LbRpt2=&Labels/4500",
+                           "TMnu2=&Table List/4300"}));
+    QCOMPARE(describeMenu(w.menu(QStringLiteral("PrtMnu2"))),
+             QStringList {"PSMnu2=Printer &Setup/5000"});
     QCOMPARE(describeMenu(w.menu(QStringLiteral("HlpMnu2"))),
-             (QStringList{"CHlpMnu2=&Contents", "SMnu2=&Search", "AHlpMnu2=&About"}));
+             (QStringList {"CHlpMnu2=&Contents", "SMnu2=&Search", "AHlpMnu2=&About"}));
     QCOMPARE(w.menuAction(QStringLiteral("RptMnu2"))->text(), QStringLiteral("R&eports"));
 }
 
@@ -283,12 +295,18 @@ void TestForm5::captionAndHelpPerCommand_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("help");
     QTest::addColumn<int>("mode");
-    QTest::newRow("add") << "Amnu2" << "Add Record" << 4100 << 0;
-    QTest::newRow("change") << "ChMnu2" << "Change Records" << 4200 << 9;
-    QTest::newRow("browse") << "BMnu2" << "Browse Records" << 4700 << 0;
-    QTest::newRow("delete") << "DMnu2" << "Delete Record" << 3300 << 0;
-    QTest::newRow("show, look-up") << "show1" << "Browse Records" << 4700 << 1;
-    QTest::newRow("show, change") << "show9" << "Change Record" << 4200 << 9;
+    QTest::newRow("add") << "Amnu2"
+                         << "Add Record" << 4100 << 0;
+    QTest::newRow("change") << "ChMnu2"
+                            << "Change Records" << 4200 << 9;
+    QTest::newRow("browse") << "BMnu2"
+                            << "Browse Records" << 4700 << 0;
+    QTest::newRow("delete") << "DMnu2"
+                            << "Delete Record" << 3300 << 0;
+    QTest::newRow("show, look-up") << "show1"
+                                   << "Browse Records" << 4700 << 1;
+    QTest::newRow("show, change") << "show9"
+                                  << "Change Record" << 4200 << 9;
 }
 
 void TestForm5::captionAndHelpPerCommand()
@@ -306,7 +324,8 @@ void TestForm5::captionAndHelpPerCommand()
         ShowRecordWindow(appState().FieldCount, appState().RecordWindowMode);
     } else {
         if (command == QLatin1String("DMnu2"))
-            msg.expect(QStringLiteral("Must Choose a Record "), QStringLiteral("Delete Record"), 1, 1);
+            msg.expect(QStringLiteral("Must Choose a Record "), QStringLiteral("Delete Record"), 1,
+                       1);
         trigger(command.toLatin1().constData());
     }
     QCOMPARE(window().caption(), caption);
@@ -386,9 +405,9 @@ void TestForm5::onlyTextLimitsTyping()
     window().setCaption(QStringLiteral("x"));
     trigger("BMnu2");
     QCOMPARE(box(1)->typingLimit(), 30); // Name, text of 30
-    QCOMPARE(box(3)->typingLimit(), 0);  // Age
-    QCOMPARE(box(5)->typingLimit(), 0);  // Born
-    QVERIFY(box(0)->isReadOnly());       // the ID counter
+    QCOMPARE(box(3)->typingLimit(), 0); // Age
+    QCOMPARE(box(5)->typingLimit(), 0); // Born
+    QVERIFY(box(0)->isReadOnly()); // the ID counter
     QVERIFY(!box(1)->isReadOnly());
     // What a user saved reads back in its type's own form.
     QCOMPARE(box(4)->text(), QStringLiteral("1200.50"));
@@ -428,9 +447,9 @@ void TestForm5::saveChangeStoresAndStartsNew()
     trigger("SCMnu2");
     QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), 7);
     const QString last = QStringLiteral("SELECT * FROM People WHERE Name = 'Ng'");
-    QCOMPARE(column(People, last, QStringLiteral("Age")), QStringList{"0"});
-    QCOMPARE(column(People, last, QStringLiteral("Salary")), QStringList{"12.50"});
-    QCOMPARE(column(People, last, QStringLiteral("Born")), QStringList{"2/3/1999"});
+    QCOMPARE(column(People, last, QStringLiteral("Age")), QStringList {"0"});
+    QCOMPARE(column(People, last, QStringLiteral("Salary")), QStringList {"12.50"});
+    QCOMPARE(column(People, last, QStringLiteral("Born")), QStringList {"2/3/1999"});
     QVERIFY(w.Data1->isAddingNew());
     QVERIFY(box(1)->text().isEmpty() && box(3)->text().isEmpty());
     QCOMPARE(w.focusWidget(), box(1));
@@ -471,7 +490,8 @@ void TestForm5::saveChangeRefusedByTheEngine()
     QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), 6);
     type(3, QStringLiteral("99"));
     trigger("SCMnu2");
-    QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Age")).last(), QStringLiteral("99"));
+    QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Age")).last(),
+             QStringLiteral("99"));
 }
 
 void TestForm5::saveChangeWithNothingPending()
@@ -506,7 +526,7 @@ void TestForm5::deleteTwiceAndCancel()
     msg.expect(QStringLiteral("No Current Record"), QStringLiteral("No Record"), 1, 6);
     trigger("DMnu2");
     QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")),
-             (QStringList{"smythe", "O'Brien", "Jones", "Brown", "Asmith"}));
+             (QStringList {"smythe", "O'Brien", "Jones", "Brown", "Asmith"}));
     window().Data1->moveNext();
     QCOMPARE(box(1)->text(), QStringLiteral("smythe"));
 }
@@ -566,16 +586,26 @@ void TestForm5::closingWritesTyping_data()
     QTest::addColumn<QString>("age");
     QTest::addColumn<bool>("stored");
     QTest::addColumn<int>("discard"); // the answer to the question after a refused write
-    QTest::newRow("Close, new record") << true << "Close" << "7" << true << 0;
-    QTest::newRow("Close, changed record") << false << "Close" << "7" << true << 0;
-    QTest::newRow("close button, new record") << true << "button" << "7" << true << 0;
-    QTest::newRow("close button, changed record") << false << "button" << "7" << true << 0;
-    QTest::newRow("background double click") << false << "double click" << "7" << true << 0;
-    QTest::newRow("Close, refused write, kept") << true << "Close" << "99999" << false << 7;
-    QTest::newRow("close button, refused write, kept") << false << "button" << "99999" << false << 7;
-    QTest::newRow("Close, refused write, discarded") << true << "Close" << "99999" << false << 6;
-    QTest::newRow("close button, refused write, discarded") << false << "button" << "99999" << false << 6;
-    QTest::newRow("background double click, refused write, kept") << false << "double click" << "99999" << false << 7;
+    QTest::newRow("Close, new record") << true << "Close"
+                                       << "7" << true << 0;
+    QTest::newRow("Close, changed record") << false << "Close"
+                                           << "7" << true << 0;
+    QTest::newRow("close button, new record") << true << "button"
+                                              << "7" << true << 0;
+    QTest::newRow("close button, changed record") << false << "button"
+                                                  << "7" << true << 0;
+    QTest::newRow("background double click") << false << "double click"
+                                             << "7" << true << 0;
+    QTest::newRow("Close, refused write, kept") << true << "Close"
+                                                << "99999" << false << 7;
+    QTest::newRow("close button, refused write, kept") << false << "button"
+                                                       << "99999" << false << 7;
+    QTest::newRow("Close, refused write, discarded") << true << "Close"
+                                                     << "99999" << false << 6;
+    QTest::newRow("close button, refused write, discarded") << false << "button"
+                                                            << "99999" << false << 6;
+    QTest::newRow("background double click, refused write, kept") << false << "double click"
+                                                                  << "99999" << false << 7;
 }
 
 void TestForm5::closingWritesTyping()
@@ -587,7 +617,8 @@ void TestForm5::closingWritesTyping()
     QFETCH(int, discard);
     ScriptedMsgBox msg;
     if (discard)
-        msg.expect(QStringLiteral("What was typed into the record could not be stored. Discard it and close the window?"),
+        msg.expect(QStringLiteral("What was typed into the record could not be stored. Discard it "
+                                  "and close the window?"),
                    QStringLiteral("Filemint"), discard,
                    MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2);
     auto frame = std::make_unique<MdiFrame>();
@@ -603,14 +634,16 @@ void TestForm5::closingWritesTyping()
     else if (how == QLatin1String("Close"))
         trigger("CLMnu2");
     else
-        QTest::mouseDClick(window().Picture1, Qt::LeftButton, {}, QPoint(window().Picture1->width() - 3, 3));
+        QTest::mouseDClick(window().Picture1, Qt::LeftButton, {},
+                           QPoint(window().Picture1->width() - 3, 3));
     const QString typed = QStringLiteral("SELECT * FROM People WHERE Name = 'Typed'");
     if (stored) {
         QCOMPARE(msg.unexpected().size(), 0);
         QVERIFY(how == QLatin1String("double click") ? !window().isFormVisible()
                                                      : !FormRegistry::instance().isLoaded<Form5>());
-        QCOMPARE(column(People, typed, QStringLiteral("Age")), QStringList{age});
-        QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), adding ? 7 : 6);
+        QCOMPARE(column(People, typed, QStringLiteral("Age")), QStringList {age});
+        QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(),
+                 adding ? 7 : 6);
     } else {
         // Reported once, then the question; Yes lets the typing go and the window close.
         QCOMPARE(msg.unexpected().size(), 1);
@@ -723,7 +756,8 @@ void TestForm5::laterPagesWhollyInFront()
     QCOMPARE(topmostAt(box(1)), box(1));
     QTest::mouseClick(w.Command6, Qt::LeftButton);
     QCOMPARE(topmostAt(title2), title2);
-    QVERIFY(!w.Picture1->isAncestorOf(topmostAt(title1)) || w.Picture2->isAncestorOf(topmostAt(title1)));
+    QVERIFY(!w.Picture1->isAncestorOf(topmostAt(title1))
+            || w.Picture2->isAncestorOf(topmostAt(title1)));
     QCOMPARE(topmostAt(box(16)), box(16));
     QVERIFY(w.Picture2->isAncestorOf(topmostAt(box(1))) || topmostAt(box(1)) == w.Picture2);
     QCOMPARE(topmostAt(w.Command7), w.Command7);
@@ -733,7 +767,7 @@ void TestForm5::laterPagesWhollyInFront()
     trigger("SCMnu2");
     QCOMPARE(topmostAt(box(1)), box(1));
     QCOMPARE(topmostAt(title1), title1);
-    QCOMPARE(column(People, QStringLiteral("T17"), QStringLiteral("F16")), QStringList{"p2"});
+    QCOMPARE(column(People, QStringLiteral("T17"), QStringLiteral("F16")), QStringList {"p2"});
     // Add Record while page 2 shows: the cursor goes to field 1 on page 1, in front.
     w.Command6->click();
     w.beginAddRecord(); // as the other windows' Add Record does
@@ -998,11 +1032,16 @@ void TestForm5::exitStoresTypingFirst_data()
     QTest::addColumn<QString>("age");
     QTest::addColumn<int>("answer"); // to the question after a refused write; 0: none
     QTest::addColumn<bool>("ends");
-    QTest::newRow("Exit") << "Exit" << "7" << 0 << true;
-    QTest::newRow("main window closed") << "frame" << "7" << 0 << true;
-    QTest::newRow("Exit, refused, kept") << "Exit" << "99999" << 7 << false;
-    QTest::newRow("main window closed, refused, kept") << "frame" << "99999" << 7 << false;
-    QTest::newRow("main window closed, refused, discarded") << "frame" << "99999" << 6 << true;
+    QTest::newRow("Exit") << "Exit"
+                          << "7" << 0 << true;
+    QTest::newRow("main window closed") << "frame"
+                                        << "7" << 0 << true;
+    QTest::newRow("Exit, refused, kept") << "Exit"
+                                         << "99999" << 7 << false;
+    QTest::newRow("main window closed, refused, kept") << "frame"
+                                                       << "99999" << 7 << false;
+    QTest::newRow("main window closed, refused, discarded") << "frame"
+                                                            << "99999" << 6 << true;
 }
 
 void TestForm5::exitStoresTypingFirst()
@@ -1013,8 +1052,10 @@ void TestForm5::exitStoresTypingFirst()
     QFETCH(bool, ends);
     ScriptedMsgBox msg;
     if (answer)
-        msg.expect(QStringLiteral("What was typed into the record could not be stored. Discard it and exit?"),
-                   QStringLiteral("Filemint"), answer, MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2);
+        msg.expect(QStringLiteral(
+                       "What was typed into the record could not be stored. Discard it and exit?"),
+                   QStringLiteral("Filemint"), answer,
+                   MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2);
     auto frame = std::make_unique<MDIForm1>();
     chooseTable(People, QStringLiteral("People"));
     window().setCaption(QStringLiteral("x"));
@@ -1029,7 +1070,8 @@ void TestForm5::exitStoresTypingFirst()
     QCOMPARE(msg.unexpected().size(), answer ? 1 : 0);
     QCOMPARE(msg.pending(), 0);
     msg.clear();
-    QCOMPARE(storedValue(QStringLiteral("Typed"), "Age"), answer ? QStringLiteral("<0 records>") : age);
+    QCOMPARE(storedValue(QStringLiteral("Typed"), "Age"),
+             answer ? QStringLiteral("<0 records>") : age);
     if (how == QLatin1String("frame"))
         QCOMPARE(closed, ends);
     if (!ends)
@@ -1100,10 +1142,11 @@ void TestForm5::recordChangedMeanwhileOffersAWayOut()
     type(1, QStringLiteral("Typed"));
     QCOMPARE(exec("UPDATE Other SET City = 'Changed' WHERE Label = 'a'"), SQLITE_OK);
 
-    const QString text = QStringLiteral(
-        "Error # 3011\n\"The record has been changed by another program; nothing was written. Move to the "
-        "record again to see it.\"\n\nYes shows the stored record (your typing is dropped); No goes back to "
-        "your typing.");
+    const QString text = QStringLiteral("Error # 3011\n\"The record has been changed by another "
+                                        "program; nothing was written. Move to the "
+                                        "record again to see it.\"\n\nYes shows the stored record "
+                                        "(your typing is dropped); No goes back to "
+                                        "your typing.");
     const int style = MsgBoxStyle::YesNo | MsgBoxStyle::StopIcon | MsgBoxStyle::DefaultButton2;
     msg.expect(text, QStringLiteral("Filemint"), answer, style);
     auto *next = window().Data1->findChild<QToolButton *>(QStringLiteral("nextRecord"));
@@ -1124,23 +1167,27 @@ void TestForm5::recordChangedMeanwhileOffersAWayOut()
         QCOMPARE(Forms::ifLoaded<Form5>() != nullptr, answer == MsgBoxAnswer::No);
         if (answer == MsgBoxAnswer::No)
             QCOMPARE(box(1)->text(), QStringLiteral("Typed"));
-        QCOMPARE(column(file, QStringLiteral("Other"), QStringLiteral("City")), (QStringList{"Changed", "York"}));
+        QCOMPARE(column(file, QStringLiteral("Other"), QStringLiteral("City")),
+                 (QStringList {"Changed", "York"}));
         return;
     }
     // Either way the command ends on the record: no move, no new record.
     QVERIFY(!window().Data1->isAddingNew());
     QCOMPARE(box(0)->text(), QStringLiteral("a"));
-    QCOMPARE(column(file, QStringLiteral("Other"), QStringLiteral("City")), (QStringList{"Changed", "York"}));
+    QCOMPARE(column(file, QStringLiteral("Other"), QStringLiteral("City")),
+             (QStringList {"Changed", "York"}));
     if (answer == MsgBoxAnswer::Yes) {
         QCOMPARE(box(1)->text(), QStringLiteral("Changed"));
         QVERIFY(!box(1)->isDataChanged());
         // The way is free again, and an edit now starts from what is stored.
         QTest::mouseClick(next, Qt::LeftButton);
         QCOMPARE(box(0)->text(), QStringLiteral("b"));
-        QTest::mouseClick(window().Data1->findChild<QToolButton *>(QStringLiteral("firstRecord")), Qt::LeftButton);
+        QTest::mouseClick(window().Data1->findChild<QToolButton *>(QStringLiteral("firstRecord")),
+                          Qt::LeftButton);
         type(1, QStringLiteral("Typed"));
         QTest::mouseClick(next, Qt::LeftButton);
-        QCOMPARE(column(file, QStringLiteral("Other"), QStringLiteral("City")), (QStringList{"Typed", "York"}));
+        QCOMPARE(column(file, QStringLiteral("Other"), QStringLiteral("City")),
+                 (QStringList {"Typed", "York"}));
     } else {
         QCOMPARE(box(1)->text(), QStringLiteral("Typed"));
         QVERIFY(box(1)->isDataChanged());
@@ -1180,7 +1227,7 @@ void TestForm5::keysSaveMoveAndGoOnToTheNextBox()
 
     // Ctrl+S is Save Change: the record is stored and a new one begins.
     QTest::keyClick(box(0), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(column(People, QStringLiteral("Wide"), QStringLiteral("F1")), QStringList{"one"});
+    QCOMPARE(column(People, QStringLiteral("Wide"), QStringLiteral("F1")), QStringList {"one"});
     QVERIFY(w.Data1->isAddingNew());
 
     // Page Down and Page Up move to the next and previous record.
@@ -1207,8 +1254,8 @@ void TestForm5::keysFoundInHelp()
         QVERIFY2(topics.search(QLatin1String(word)).contains(4150), word);
     // Reached from the record window's own topic.
     QVERIFY(topics.topic(4100)->text.contains(QStringLiteral("\"Keys of the record window\"")));
-    for (const char *key : {"Enter", "Ctrl+S", "Page Down", "Page Up", "Ctrl+Page Down", "Ctrl+Page Up",
-                            "Ctrl+Home", "Ctrl+End", "Shift+F2", "Escape"})
+    for (const char *key : {"Enter", "Ctrl+S", "Page Down", "Page Up", "Ctrl+Page Down",
+                            "Ctrl+Page Up", "Ctrl+Home", "Ctrl+End", "Shift+F2", "Escape"})
         QVERIFY2(keys->text.contains(QLatin1String(key)), key);
 }
 

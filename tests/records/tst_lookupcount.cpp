@@ -34,13 +34,17 @@ using namespace fixtures;
 namespace {
 const QString People = QStringLiteral("PEOPLE.Mdb");
 
-Form5 &records() { return Forms::get<Form5>(); }
+Form5 &records()
+{
+    return Forms::get<Form5>();
+}
 
 void clickItem(QListWidget *list, const QString &text)
 {
     const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
     QVERIFY2(found.size() == 1, qPrintable(text));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.first()).center());
 }
 
 // The Query of the record window's menu, one criterion, O.K.
@@ -104,7 +108,8 @@ private slots:
         QCOMPARE(records().lookupNote->text(), QStringLiteral("Look-up: 2 of 6"));
 
         // The counts follow what the window deletes.
-        msg.expect(QStringLiteral("ARE You SURE ?"), QStringLiteral("Delete Record"), MsgBoxAnswer::Ok);
+        msg.expect(QStringLiteral("ARE You SURE ?"), QStringLiteral("Delete Record"),
+                   MsgBoxAnswer::Ok);
         trigger(records(), QStringLiteral("DMnu2"));
         QCOMPARE(frame.databasePanel(), QStringLiteral("PEOPLE.Mdb - People - Look-up: 1 of 5"));
         QCOMPARE(records().lookupNote->text(), QStringLiteral("Look-up: 1 of 5"));
@@ -143,8 +148,9 @@ private slots:
         city->selectAll();
         QTest::keyClicks(city, QStringLiteral("Wells"));
         triggerFrame(frame, "ShAllMnu"); // the main window's copy
-        QCOMPARE(column(People, QStringLiteral("SELECT * FROM People WHERE Name = 'Jones'"), QStringLiteral("City")),
-                 QStringList{QStringLiteral("Wells")});
+        QCOMPARE(column(People, QStringLiteral("SELECT * FROM People WHERE Name = 'Jones'"),
+                        QStringLiteral("City")),
+                 QStringList {QStringLiteral("Wells")});
         QCOMPARE(records().Data1->recordSource(), QStringLiteral("People"));
         QCOMPARE(frame.databasePanel(), QStringLiteral("PEOPLE.Mdb - People"));
         QCOMPARE(msg.unexpected().size(), 0);
@@ -162,7 +168,8 @@ private slots:
         reports.Data1->setDatabaseName(appState().CurrentDatabase);
         reports.Data1->setRecordSource(appState().RecordSource);
         reports.Data1->refresh();
-        QTRY_COMPARE(frame.databasePanel(), QStringLiteral("PEOPLE.Mdb - People - Look-up: 2 of 6"));
+        QTRY_COMPARE(frame.databasePanel(),
+                     QStringLiteral("PEOPLE.Mdb - People - Look-up: 2 of 6"));
         triggerFrame(frame, "ShAllMnu");
         QCOMPARE(reports.Data1->recordSource(), QStringLiteral("People"));
         QCOMPARE(reports.Data1->recordCount(), 6);
@@ -192,15 +199,20 @@ private slots:
     {
         ScriptedMsgBox msg;
         MDIForm1 frame;
-        execSql(People, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300000) "
-                                       "INSERT INTO People (Name, City) SELECT 'n' || i, CASE WHEN i % 3 = 0 THEN 'Bath' ELSE 'Ely' END FROM n"));
+        execSql(
+            People,
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300000) "
+                "INSERT INTO People (Name, City) SELECT 'n' || i, CASE WHEN i % 3 = 0 THEN 'Bath' "
+                "ELSE 'Ely' END FROM n"));
         chooseTable(People, QStringLiteral("People"));
         // The look-up made for the reports: no window reads its records.
         appState().RecordSource = QStringLiteral("SELECT * FROM People WHERE City = 'Bath'");
         LookupCount::instance().recount();
         QVERIFY(frame.databasePanel().startsWith(QLatin1String("PEOPLE.Mdb - People - Look-up: ")));
         QVERIFY(frame.databasePanel().contains(QLatin1String("...")));
-        QTRY_COMPARE(frame.databasePanel(), QStringLiteral("PEOPLE.Mdb - People - Look-up: 100001 of 300006"));
+        QTRY_COMPARE(frame.databasePanel(),
+                     QStringLiteral("PEOPLE.Mdb - People - Look-up: 100001 of 300006"));
         // Shown in the record window now: the same count, from the window's own set.
         records().setCaption(QStringLiteral("x"));
         trigger(records(), QStringLiteral("BMnu2"));
@@ -212,8 +224,11 @@ private slots:
     // The counting holds no statement or lock between its slices: the table can go.
     void countingLocksNothing()
     {
-        execSql(People, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300000) "
-                                       "INSERT INTO People (Name) SELECT 'n' || i FROM n"));
+        execSql(
+            People,
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300000) "
+                "INSERT INTO People (Name) SELECT 'n' || i FROM n"));
         chooseTable(People, QStringLiteral("People"));
         appState().RecordSource = QStringLiteral("SELECT * FROM People WHERE Name LIKE '*9*'");
         LookupCount::instance().recount();
@@ -227,11 +242,11 @@ private slots:
         ScriptedMsgBox msg;
         MDIForm1 frame;
         QStringList proposed;
-        filedialog::setFileDialogHandler(
-            [&proposed](filedialog::Purpose, const QString &, const QString &directory, const QString &) {
-                proposed << QFileInfo(directory).fileName();
-                return QString(); // cancelled
-            });
+        filedialog::setFileDialogHandler([&proposed](filedialog::Purpose, const QString &,
+                                                     const QString &directory, const QString &) {
+            proposed << QFileInfo(directory).fileName();
+            return QString(); // cancelled
+        });
         chooseTable(People, QStringLiteral("People"));
         records().setCaption(QStringLiteral("x"));
         trigger(records(), QStringLiteral("BMnu2"));
@@ -241,7 +256,7 @@ private slots:
         trigger(records(), QStringLiteral("ShAllMnu2"));
         trigger(records(), QStringLiteral("ExpCsvMnu2"));
         filedialog::setFileDialogHandler({});
-        QCOMPARE(proposed, (QStringList{"People.csv", "People look-up.csv", "People.csv"}));
+        QCOMPARE(proposed, (QStringList {"People.csv", "People look-up.csv", "People.csv"}));
         QCOMPARE(msg.unexpected().size(), 0);
     }
 

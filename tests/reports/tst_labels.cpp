@@ -316,7 +316,8 @@ private slots:
         ScriptedMsgBox boxes;
         QVERIFY(!LabelReport::print(plan({"First"})));
         QVERIFY(!QFile::exists(pdf));
-        QCOMPARE(QDir(m_env->root()).entryList({"*.pdf"}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(m_env->root()).entryList({"*.pdf"}, QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 
     // Labels need the count first: on a big set that waits with a progress bar, and

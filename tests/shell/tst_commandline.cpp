@@ -127,8 +127,14 @@ private slots:
         const QRect chooserArea = chooser->subWindow()->geometry();
         QVERIFY2(!splashArea.intersects(chooserArea),
                  qPrintable(QStringLiteral("splash %1,%2 %3x%4, chooser %5,%6 %7x%8")
-                                .arg(splashArea.x()).arg(splashArea.y()).arg(splashArea.width()).arg(splashArea.height())
-                                .arg(chooserArea.x()).arg(chooserArea.y()).arg(chooserArea.width()).arg(chooserArea.height())));
+                                .arg(splashArea.x())
+                                .arg(splashArea.y())
+                                .arg(splashArea.width())
+                                .arg(splashArea.height())
+                                .arg(chooserArea.x())
+                                .arg(chooserArea.y())
+                                .arg(chooserArea.width())
+                                .arg(chooserArea.height())));
         QVERIFY(chooser->subWindow()->parentWidget()->rect().contains(chooserArea));
         QCOMPARE(gui->frame().mdiArea()->activeSubWindow(), chooser->subWindow());
     }

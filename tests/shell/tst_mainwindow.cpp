@@ -67,42 +67,45 @@ private slots:
         QStringList menus;
         for (QAction *a : bar->actions())
             menus << a->objectName() + '=' + a->text() + '/' + QString::number(help::contextId(a))
-                         + (a->isEnabled() ? "" : " greyed");
-        QCOMPARE(menus, (QStringList{"DbMnu=&DataBase/4800", "RptMnu=&Reports/4000 greyed",
-                                     "PrtMnu=&Printer/5000", "VwMnu=&View/0", "ExMnu=E&xchange/0",
-                                     "WnLst=&Window/0", "HlpMnu=&Help/0"}));
+                    + (a->isEnabled() ? "" : " greyed");
+        QCOMPARE(menus,
+                 (QStringList {"DbMnu=&DataBase/4800", "RptMnu=&Reports/4000 greyed",
+                               "PrtMnu=&Printer/5000", "VwMnu=&View/0", "ExMnu=E&xchange/0",
+                               "WnLst=&Window/0", "HlpMnu=&Help/0"}));
 
         auto items = [&](const char *menu) {
             QStringList out;
             for (QAction *a : bar->findChild<QMenu *>(QString::fromLatin1(menu))->actions())
                 out << (a->isSeparator() ? a->objectName()
                                          : a->objectName() + '=' + a->text() + '/'
-                                               + QString::number(help::contextId(a)));
+                                + QString::number(help::contextId(a)));
             return out;
         };
-        QCOMPARE(items("DbMnu"),
-                 (QStringList{"CrDbMnu=Create Data&base/3100", "Sep15", "CHsTbl=C&hoose Table/2000",
-                              "CrTbl=C&reate Table/3200", "DlTbl=&Delete Table/4900", "Sep12",
-                              "ARc=&Add Record/4100", "CnRec=&Change Record/4200", "QRc=&Query/4600",
-                              "BrMnu=&Browse/4700", "DRc=D&elete Record/3300", "Sep13",
-                              "SetUp=&SetUp/1000", "Sep19", "ExtMnu=E&xit/0"}));
-        QCOMPARE(items("RptMnu"), (QStringList{"CPMnu=&Custom Page/4400", "LblMnu=&Labels/4500",
-                                               "TLRptMnu=&Table List/4300"}));
-        QCOMPARE(items("PrtMnu"), QStringList{"PSMnu=Printer &Setup/5000"});
+        QCOMPARE(
+            items("DbMnu"),
+            (QStringList {"CrDbMnu=Create Data&base/3100", "Sep15", "CHsTbl=C&hoose Table/2000",
+                          "CrTbl=C&reate Table/3200", "DlTbl=&Delete Table/4900", "Sep12",
+                          "ARc=&Add Record/4100", "CnRec=&Change Record/4200", "QRc=&Query/4600",
+                          "BrMnu=&Browse/4700", "DRc=D&elete Record/3300", "Sep13",
+                          "SetUp=&SetUp/1000", "Sep19", "ExtMnu=E&xit/0"}));
+        QCOMPARE(items("RptMnu"),
+                 (QStringList {"CPMnu=&Custom Page/4400", "LblMnu=&Labels/4500",
+                               "TLRptMnu=&Table List/4300"}));
+        QCOMPARE(items("PrtMnu"), QStringList {"PSMnu=Printer &Setup/5000"});
         QCOMPARE(items("HlpMnu"),
-                 (QStringList{"HlpCn=&Contents/0", "HlpSr=&Search/0", "AbHlp=&About/0"}));
-        QCOMPARE(items("VwMnu"), QStringList{"ShAllMnu=Show &All Records/4750"});
+                 (QStringList {"HlpCn=&Contents/0", "HlpSr=&Search/0", "AbHlp=&About/0"}));
+        QCOMPARE(items("VwMnu"), QStringList {"ShAllMnu=Show &All Records/4750"});
         QCOMPARE(items("ExMnu"),
-                 (QStringList{"ImpCsvMnu=&Import CSV.../5100", "ExpCsvMnu=&Export CSV.../5200", "SepSrv",
-                              "ConSrvMnu=Connect to &Server.../5300",
-                              "CpSrvMnu=Copy DataBase to Server.../5400"}));
+                 (QStringList {"ImpCsvMnu=&Import CSV.../5100", "ExpCsvMnu=&Export CSV.../5200",
+                               "SepSrv", "ConSrvMnu=Connect to &Server.../5300",
+                               "CpSrvMnu=Copy DataBase to Server.../5400"}));
     }
 
     void toolBarInOrderWithIcons()
     {
         frame().show();
-        QList<SSCommand *> buttons = frame().findChild<QWidget *>(QStringLiteral("Picture1"))
-                                         ->findChildren<SSCommand *>();
+        QList<SSCommand *> buttons
+            = frame().findChild<QWidget *>(QStringLiteral("Picture1"))->findChildren<SSCommand *>();
         std::sort(buttons.begin(), buttons.end(),
                   [](SSCommand *a, SSCommand *b) { return a->x() < b->x(); });
         QStringList names;
@@ -113,9 +116,10 @@ private slots:
             QVERIFY(b->text().isEmpty());
             QCOMPARE(b->isEnabled(), b->objectName() != QLatin1String("Command3D2"));
         }
-        QCOMPARE(names, (QStringList{"Command3D1", "Command3D2", "Command3D3", "Command3D4",
-                                     "Command3D5", "Command3D6", "Command3D7", "Command3D10",
-                                     "Command3D8", "Command3D9"}));
+        QCOMPARE(
+            names,
+            (QStringList {"Command3D1", "Command3D2", "Command3D3", "Command3D4", "Command3D5",
+                          "Command3D6", "Command3D7", "Command3D10", "Command3D8", "Command3D9"}));
         // The gap sits after the first two.
         const int step = buttons[2]->x() - buttons[1]->x();
         QVERIFY(step > buttons[1]->x() - buttons[0]->x());
@@ -154,18 +158,42 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
         const QString noDb = QStringLiteral("No DataBase"), noTable = QStringLiteral("No Table");
-        QTest::newRow("Browse menu, nothing chosen") << "BrMnu" << "" << "Must Choose Table !" << noTable;
-        QTest::newRow("Browse menu, no table") << "BrMnu" << "SHOP.MDB" << "Must Choose Table !" << noTable;
-        QTest::newRow("Browse button, nothing chosen") << "Command3D6" << "" << "Must Choose DataBase" << noDb;
-        QTest::newRow("Browse button, no table") << "Command3D6" << "SHOP.MDB" << "Must Choose Table" << noTable;
-        QTest::newRow("Create Report, nothing chosen") << "Command3D5" << "" << "Must Choose DataBase" << noDb;
-        QTest::newRow("Create Report, no table") << "Command3D5" << "SHOP.MDB" << "Must Choose Table" << noTable;
-        QTest::newRow("Add Record") << "ARc" << "" << "Must Choose DataBase !" << noDb;
-        QTest::newRow("Add Record button, no table") << "Command3D7" << "SHOP.MDB" << "Must Choose Table !" << noTable;
-        QTest::newRow("Change Record button") << "Command3D10" << "" << "Must Choose DataBase !" << noDb;
-        QTest::newRow("Query, no table") << "QRc" << "SHOP.MDB" << "Must Choose Table !" << noTable;
-        QTest::newRow("Create Table") << "CrTbl" << "" << "Must Choose DataBase !" << noDb;
-        QTest::newRow("Create Table button") << "Command3D4" << "" << "Must Choose DataBase !" << noDb;
+        QTest::newRow("Browse menu, nothing chosen") << "BrMnu"
+                                                     << ""
+                                                     << "Must Choose Table !" << noTable;
+        QTest::newRow("Browse menu, no table") << "BrMnu"
+                                               << "SHOP.MDB"
+                                               << "Must Choose Table !" << noTable;
+        QTest::newRow("Browse button, nothing chosen") << "Command3D6"
+                                                       << ""
+                                                       << "Must Choose DataBase" << noDb;
+        QTest::newRow("Browse button, no table") << "Command3D6"
+                                                 << "SHOP.MDB"
+                                                 << "Must Choose Table" << noTable;
+        QTest::newRow("Create Report, nothing chosen") << "Command3D5"
+                                                       << ""
+                                                       << "Must Choose DataBase" << noDb;
+        QTest::newRow("Create Report, no table") << "Command3D5"
+                                                 << "SHOP.MDB"
+                                                 << "Must Choose Table" << noTable;
+        QTest::newRow("Add Record") << "ARc"
+                                    << ""
+                                    << "Must Choose DataBase !" << noDb;
+        QTest::newRow("Add Record button, no table") << "Command3D7"
+                                                     << "SHOP.MDB"
+                                                     << "Must Choose Table !" << noTable;
+        QTest::newRow("Change Record button") << "Command3D10"
+                                              << ""
+                                              << "Must Choose DataBase !" << noDb;
+        QTest::newRow("Query, no table") << "QRc"
+                                         << "SHOP.MDB"
+                                         << "Must Choose Table !" << noTable;
+        QTest::newRow("Create Table") << "CrTbl"
+                                      << ""
+                                      << "Must Choose DataBase !" << noDb;
+        QTest::newRow("Create Table button") << "Command3D4"
+                                             << ""
+                                             << "Must Choose DataBase !" << noDb;
     }
     void guardsOfTheCommands()
     {
@@ -199,10 +227,14 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("helpId");
         QTest::addColumn<bool>("adding");
-        QTest::newRow("Add Record") << "ARc" << "Add Record" << 4100 << true;
-        QTest::newRow("Add Record button") << "Command3D7" << "Add Record" << 4100 << true;
-        QTest::newRow("Change Record") << "CnRec" << "Change Records" << 4200 << false;
-        QTest::newRow("Change Record button") << "Command3D10" << "Change Records" << 4200 << false;
+        QTest::newRow("Add Record") << "ARc"
+                                    << "Add Record" << 4100 << true;
+        QTest::newRow("Add Record button") << "Command3D7"
+                                           << "Add Record" << 4100 << true;
+        QTest::newRow("Change Record") << "CnRec"
+                                       << "Change Records" << 4200 << false;
+        QTest::newRow("Change Record button") << "Command3D10"
+                                              << "Change Records" << 4200 << false;
     }
     // The main window's record commands lay the window out for the current table, as the
     // child menus' copies do: Add Record starts a new record, so typing never overwrites
@@ -215,7 +247,8 @@ private slots:
         QFETCH(bool, adding);
         createDatabase(QStringLiteral("SHOP.MDB"),
                        {table(QStringLiteral("Fruit"), {text(QStringLiteral("Name"), 20)})});
-        addRecord(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"), {{QStringLiteral("Name"), QStringLiteral("Apple")}});
+        addRecord(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"),
+                  {{QStringLiteral("Name"), QStringLiteral("Apple")}});
         chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
         ScriptedMsgBox boxes;
         trigger(QStringLiteral("BrMnu"));
@@ -232,8 +265,9 @@ private slots:
         if (adding) {
             QTest::keyClicks(record->Text1[1], QStringLiteral("Mango"));
             record->saveChange();
-            QCOMPARE(column(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"), QStringLiteral("Name")),
-                     (QStringList{"Apple", "Mango"}));
+            QCOMPARE(
+                column(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"), QStringLiteral("Name")),
+                (QStringList {"Apple", "Mango"}));
         }
     }
 
@@ -251,8 +285,9 @@ private slots:
         QCOMPARE(record->Label3[1]->text(), QStringLiteral("Name"));
         QTest::keyClicks(record->Text1[1], QStringLiteral("Kiwi"));
         record->saveChange();
-        QCOMPARE(column(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"), QStringLiteral("Name")),
-                 QStringList{"Kiwi"});
+        QCOMPARE(
+            column(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"), QStringLiteral("Name")),
+            QStringList {"Kiwi"});
     }
 
     // F1 opens the topic of what the record window shows now, whichever command showed it.
@@ -294,8 +329,10 @@ private slots:
     {
         {
             ScriptedMsgBox boxes;
-            boxes.expect(QStringLiteral("No Forms are active"), QStringLiteral("No Active Form"), 1, 6);
-            boxes.expect(QStringLiteral("No Forms are active"), QStringLiteral("No Active Form"), 1, 6);
+            boxes.expect(QStringLiteral("No Forms are active"), QStringLiteral("No Active Form"), 1,
+                         6);
+            boxes.expect(QStringLiteral("No Forms are active"), QStringLiteral("No Active Form"), 1,
+                         6);
             frame().Command3D[1]->click();
             frame().setWindowButtonsEnabled(true);
             frame().Command3D[2]->click();
@@ -359,7 +396,10 @@ private slots:
     void helpAndPrinterCommands()
     {
         int dialogs = 0;
-        PrinterDialog::setHook([&](QPrinter &) { ++dialogs; return false; });
+        PrinterDialog::setHook([&](QPrinter &) {
+            ++dialogs;
+            return false;
+        });
         ScriptedMsgBox boxes; // cancelling the printer dialog says nothing
         trigger(QStringLiteral("PSMnu"));
         trigger(QStringLiteral("Command3D8"));
@@ -379,7 +419,7 @@ private slots:
         Form::setModalHook([&](Form &f) { modal << f.objectName(); });
         trigger(QStringLiteral("AbHlp"));
         Form::setModalHook({});
-        QCOMPARE(modal, QStringList{QStringLiteral("FAB")});
+        QCOMPARE(modal, QStringList {QStringLiteral("FAB")});
         QCOMPARE(boxes.shown().size(), 0);
     }
 
@@ -411,13 +451,15 @@ private slots:
     {
         emit CurrentPlace::instance().directoryShown(QStringLiteral("/data"));
         emit CurrentPlace::instance().databaseShown(QStringLiteral("SHOP.MDB - Customers"));
-        QCOMPARE(frame().findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("/data"));
+        QCOMPARE(frame().findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+                 QStringLiteral("/data"));
         QCOMPARE(frame().findChild<QLabel *>(QStringLiteral("Label5"))->text(),
                  QStringLiteral("SHOP.MDB - Customers"));
         QVERIFY(frame().findChild<QWidget *>(QStringLiteral("Panel3D1")));
         QVERIFY(frame().findChild<QWidget *>(QStringLiteral("Panel3D2")));
         gui->destroyFrame();
-        emit CurrentPlace::instance().directoryShown(QStringLiteral("/elsewhere")); // no frame: nothing happens
+        emit CurrentPlace::instance().directoryShown(
+            QStringLiteral("/elsewhere")); // no frame: nothing happens
         gui->recreateFrame();
     }
 

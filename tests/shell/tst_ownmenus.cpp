@@ -60,10 +60,13 @@ private slots:
             QStringList own;
             for (QMenu *m : ownMenus(b.bar))
                 own << m->title();
-            QVERIFY2(own.contains(QStringLiteral("E&xchange")), qPrintable(b.window + ": " + own.join(',')));
+            QVERIFY2(own.contains(QStringLiteral("E&xchange")),
+                     qPrintable(b.window + ": " + own.join(',')));
             // The seed's menus keep their order in front.
-            QVERIFY2(menus.at(0)->objectName().startsWith(QLatin1String("DbMnu")), qPrintable(b.window));
-            QVERIFY2(menus.at(2)->objectName().startsWith(QLatin1String("PrtMnu")), qPrintable(b.window));
+            QVERIFY2(menus.at(0)->objectName().startsWith(QLatin1String("DbMnu")),
+                     qPrintable(b.window));
+            QVERIFY2(menus.at(2)->objectName().startsWith(QLatin1String("PrtMnu")),
+                     qPrintable(b.window));
         }
     }
 
@@ -81,7 +84,8 @@ private slots:
                     const HelpTopic *topic = topics.topic(id);
                     QVERIFY2(topic, qPrintable(where));
                     // The topic is found by the command's own words.
-                    const QString words = QString(item->text()).remove(u'&').remove(QLatin1String("..."));
+                    const QString words
+                        = QString(item->text()).remove(u'&').remove(QLatin1String("..."));
                     QVERIFY2(topics.search(words).contains(id), qPrintable(where + " / " + words));
                 }
     }

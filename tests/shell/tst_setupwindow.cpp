@@ -34,7 +34,9 @@ namespace {
 class TwoDrives : public FileSystemSource
 {
 public:
-    explicit TwoDrives(QString second) : m_second(std::move(second)) {}
+    explicit TwoDrives(QString second)
+        : m_second(std::move(second))
+    { }
     QStringList drives() const override { return {QDir::homePath(), m_second}; }
     QStringList subfolders(const QString &path) const override { return live()->subfolders(path); }
     QStringList files(const QString &path) const override { return live()->files(path); }
@@ -57,10 +59,7 @@ private slots:
         appState().KeepStartupDirectory = true;
         DataDirectoryFile::write(gui->env().data());
     }
-    void cleanup()
-    {
-        gui.reset();
-    }
+    void cleanup() { gui.reset(); }
 
     void setUpOpensWithTheCurrentDirectoryOnly()
     {
@@ -73,8 +72,9 @@ private slots:
         QCOMPARE(setup->Command1->text(), QStringLiteral("O.K."));
         QCOMPARE(setup->Command2->text(), QStringLiteral("Change"));
         QCOMPARE(setup->Command3->text(), QStringLiteral("Exit"));
-        for (QWidget *w : {static_cast<QWidget *>(setup->Label5), static_cast<QWidget *>(setup->Label6),
-                           static_cast<QWidget *>(setup->Drive1), static_cast<QWidget *>(setup->Dir1)})
+        for (QWidget *w :
+             {static_cast<QWidget *>(setup->Label5), static_cast<QWidget *>(setup->Label6),
+              static_cast<QWidget *>(setup->Drive1), static_cast<QWidget *>(setup->Dir1)})
             QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
     }
 
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(DataDirectoryFile::read().value_or(QString()), shop); // the comma survives
         QVERIFY(!setup.isVisible());
         QCOMPARE(frame().Label2->text(), shop);
-        QCOMPARE(Forms::ifLoaded<ChooseDB>()->File1->fileNames(), QStringList{"SHOP.MDB"});
+        QCOMPARE(Forms::ifLoaded<ChooseDB>()->File1->fileNames(), QStringList {"SHOP.MDB"});
     }
 
     void anotherDriveThenOk()
@@ -175,7 +175,7 @@ private slots:
         QTest::mouseClick(setup.Command1, Qt::LeftButton);
         QCOMPARE(QDir::currentPath(), second + QStringLiteral("/books"));
         QCOMPARE(dataDirectoryFileBytes(), second.toUtf8() + "/books\r\n");
-        QCOMPARE(Forms::ifLoaded<ChooseDB>()->File1->fileNames(), QStringList{"BOOKS.MDB"});
+        QCOMPARE(Forms::ifLoaded<ChooseDB>()->File1->fileNames(), QStringList {"BOOKS.MDB"});
 
         // Change again: back to the home folder, and the drive list says so.
         Form4::open();
@@ -191,13 +191,24 @@ private slots:
         QTest::addColumn<QString>("typed"); // "@" stands for the test's root, "~" the home folder
         QTest::addColumn<QString>("taken"); // empty: refused
         QTest::addColumn<QString>("message");
-        QTest::newRow("absolute") << "@/typed" << "@/typed" << "";
-        QTest::newRow("with blanks and a trailing slash") << "  @/typed/  " << "@/typed" << "";
-        QTest::newRow("below home") << "~/typed" << "~/typed" << "";
-        QTest::newRow("missing") << "@/nowhere" << "" << "The folder \"@/nowhere\" does not exist.";
-        QTest::newRow("a file") << "@/typed/file.txt" << ""
+        QTest::newRow("absolute") << "@/typed"
+                                  << "@/typed"
+                                  << "";
+        QTest::newRow("with blanks and a trailing slash") << "  @/typed/  "
+                                                          << "@/typed"
+                                                          << "";
+        QTest::newRow("below home") << "~/typed"
+                                    << "~/typed"
+                                    << "";
+        QTest::newRow("missing") << "@/nowhere"
+                                 << ""
+                                 << "The folder \"@/nowhere\" does not exist.";
+        QTest::newRow("a file") << "@/typed/file.txt"
+                                << ""
                                 << "\"@/typed/file.txt\" is a file, not a folder.";
-        QTest::newRow("empty") << "" << "" << "Type the folder of the data, or choose it with Change.";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "Type the folder of the data, or choose it with Change.";
     }
     void okTakesTheFolderTyped()
     {
@@ -241,7 +252,8 @@ private slots:
         Form4::open();
         Form4 &setup = *Forms::ifLoaded<Form4>();
         QTest::mouseClick(setup.Command2, Qt::LeftButton);
-        QTest::mouseDClick(&setup, Qt::LeftButton, {}, QPoint(setup.width() - 5, setup.height() - 5));
+        QTest::mouseDClick(&setup, Qt::LeftButton, {},
+                           QPoint(setup.width() - 5, setup.height() - 5));
         QVERIFY(!setup.isVisible());
         QVERIFY(setup.Drive1->isHidden());
     }

@@ -26,14 +26,8 @@ class TestStartUp : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        gui.emplace(GuiTestFrame::Hidden);
-    }
-    void cleanup()
-    {
-        gui.reset();
-    }
+    void init() { gui.emplace(GuiTestFrame::Hidden); }
+    void cleanup() { gui.reset(); }
 
     void firstRunWritesHomeAndMakesItCurrent()
     {
@@ -68,7 +62,8 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         ScriptedMsgBox boxes;
-        boxes.expect(QStringLiteral("You must run SETUP before proceding !"), QStringLiteral("Path Error"), 1, 6);
+        boxes.expect(QStringLiteral("You must run SETUP before proceding !"),
+                     QStringLiteral("Path Error"), 1, 6);
         RunStartUp();
         QCOMPARE(QDir::currentPath(), QDir::homePath());
         QCOMPARE(appState().DataDirectory, QDir::homePath());
@@ -108,9 +103,11 @@ private slots:
         QTest::newRow("LF only, second line ignored")
             << QByteArray("/data/shop\n/other\n") << QStringLiteral("/data/shop");
         QTest::newRow("no line end") << QByteArray("/data/shop") << QStringLiteral("/data/shop");
-        QTest::newRow("leading spaces") << QByteArray("   /data/shop\r\n") << QStringLiteral("/data/shop");
+        QTest::newRow("leading spaces")
+            << QByteArray("   /data/shop\r\n") << QStringLiteral("/data/shop");
         QTest::newRow("comma") << QByteArray("/data/a,b\r\n") << QStringLiteral("/data/a,b");
-        QTest::newRow("one pair of quotes") << QByteArray("\"/data/a,b\"\r\n") << QStringLiteral("/data/a,b");
+        QTest::newRow("one pair of quotes")
+            << QByteArray("\"/data/a,b\"\r\n") << QStringLiteral("/data/a,b");
         QTest::newRow("lone quote kept") << QByteArray("\"/data\r\n") << QStringLiteral("\"/data");
     }
     void readingTakesTheWholeFirstLine()

@@ -49,7 +49,9 @@ class SecondChild : public TemplateChild
 {
     Q_OBJECT
 public:
-    SecondChild() : TemplateChild(6) {}
+    SecondChild()
+        : TemplateChild(6)
+    { }
 };
 
 namespace {
@@ -58,13 +60,15 @@ void makeShop(int records)
     const QString shop = QStringLiteral("SHOP.MDB");
     createDatabase(shop, {table(QStringLiteral("Customers"), {text(QStringLiteral("Name"), 30)})});
     for (int i = 0; i < records; ++i)
-        addRecord(shop, QStringLiteral("Customers"), {{"Name", QStringLiteral("Customer %1").arg(i)}});
+        addRecord(shop, QStringLiteral("Customers"),
+                  {{"Name", QStringLiteral("Customer %1").arg(i)}});
     chooseTable(shop, QStringLiteral("Customers"));
 }
 
 int recordCount()
 {
-    engine::Recordset rs = engine::Database::open(QStringLiteral("SHOP.MDB")).openRecordset(QStringLiteral("Customers"));
+    engine::Recordset rs = engine::Database::open(QStringLiteral("SHOP.MDB"))
+                               .openRecordset(QStringLiteral("Customers"));
     if (rs.eof())
         return 0;
     rs.moveLast();
@@ -76,14 +80,8 @@ class TestChildMenu : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        gui.emplace(GuiTestFrame::Shown);
-    }
-    void cleanup()
-    {
-        gui.reset();
-    }
+    void init() { gui.emplace(GuiTestFrame::Shown); }
+    void cleanup() { gui.reset(); }
 
     void templateAsDeclared()
     {
@@ -92,26 +90,29 @@ private slots:
         QStringList menus;
         for (QAction *a : bar->actions())
             menus << a->objectName() + '=' + a->text();
-        QCOMPARE(menus, (QStringList{"DbMnu1=&DataBase", "RptMnu1=R&eports", "PrtMnu1=&Printer",
-                                     "VwMnu1=&View", "ExMnu1=E&xchange", "WnMnu1=&Window",
-                                     "HlpMnu1=&Help"}));
+        QCOMPARE(
+            menus,
+            (QStringList {"DbMnu1=&DataBase", "RptMnu1=R&eports", "PrtMnu1=&Printer",
+                          "VwMnu1=&View", "ExMnu1=E&xchange", "WnMnu1=&Window", "HlpMnu1=&Help"}));
         QCOMPARE(describeMenu(child.menu(QStringLiteral("VwMnu1")), true),
-                 QStringList{"ShAllMnu1=Show &All Records/4750"});
-        QCOMPARE(describeMenu(child.menu(QStringLiteral("DbMnu1")), true),
-                 (QStringList{"ChoMnu1=&Choose Table/2000", "CreTblMnu1=C&reate Table/3200",
-                              "DelMnu1=D&elete Table/4900", "-", "Amnu1=&Add Record/4100",
-                              "ChMnu1=&Change/4200", "QMnu1=&Query/4600", "DMnu1=&Delete/3300",
-                              "BMnu1=&Browse/4700", "-", "Set1=&SetUp/1000", "-", "CLMnu1=C&lose"}));
+                 QStringList {"ShAllMnu1=Show &All Records/4750"});
+        QCOMPARE(
+            describeMenu(child.menu(QStringLiteral("DbMnu1")), true),
+            (QStringList {"ChoMnu1=&Choose Table/2000", "CreTblMnu1=C&reate Table/3200",
+                          "DelMnu1=D&elete Table/4900", "-", "Amnu1=&Add Record/4100",
+                          "ChMnu1=&Change/4200", "QMnu1=&Query/4600", "DMnu1=&Delete/3300",
+                          "BMnu1=&Browse/4700", "-", "Set1=&SetUp/1000", "-", "CLMnu1=C&lose"}));
         QCOMPARE(describeMenu(child.menu(QStringLiteral("RptMnu1")), true),
-                 (QStringList{"CPgMnu1=&Custom Page/4400", "LbRpt1=&Labels/4500",
-                              "TMnu1=&Table List/4300", "-", "PRptMnu1=&Print Report"}));
-        QCOMPARE(describeMenu(child.menu(QStringLiteral("PrtMnu1")), true), QStringList{"PSMnu1=Printer &Setup/5000"});
+                 (QStringList {"CPgMnu1=&Custom Page/4400", "LbRpt1=&Labels/4500",
+                               "TMnu1=&Table List/4300", "-", "PRptMnu1=&Print Report"}));
+        QCOMPARE(describeMenu(child.menu(QStringLiteral("PrtMnu1")), true),
+                 QStringList {"PSMnu1=Printer &Setup/5000"});
         QCOMPARE(describeMenu(child.menu(QStringLiteral("HlpMnu1")), true),
-                 (QStringList{"CHlpMnu1=&Contents", "SMnu1=&Search", "AHlpMnu1=&About"}));
+                 (QStringList {"CHlpMnu1=&Contents", "SMnu1=&Search", "AHlpMnu1=&About"}));
         QCOMPARE(describeMenu(child.menu(QStringLiteral("ExMnu1")), true),
-                 (QStringList{"ImpCsvMnu1=&Import CSV.../5100", "ExpCsvMnu1=&Export CSV.../5200", "-",
-                              "ConSrvMnu1=Connect to &Server.../5300",
-                              "CpSrvMnu1=Copy DataBase to Server.../5400"}));
+                 (QStringList {"ImpCsvMnu1=&Import CSV.../5100", "ExpCsvMnu1=&Export CSV.../5200",
+                               "-", "ConSrvMnu1=Connect to &Server.../5300",
+                               "CpSrvMnu1=Copy DataBase to Server.../5400"}));
         QCOMPARE(help::contextId(child.menuAction(QStringLiteral("DbMnu1"))), 4800);
         QCOMPARE(help::contextId(child.menuAction(QStringLiteral("RptMnu1"))), 4000);
         QCOMPARE(help::contextId(child.menuAction(QStringLiteral("PrtMnu1"))), 5000);
@@ -122,7 +123,8 @@ private slots:
         int own = 0;
         // The create-table window's kind of copy.
         auto *form = new TemplateChild(3, [&](ChildMenu &m) {
-            m.insertBefore(C::ChooseTable, C::CreateDatabase, QStringLiteral("Crea&te DataBase"), true)
+            m.insertBefore(C::ChooseTable, C::CreateDatabase, QStringLiteral("Crea&te DataBase"),
+                           true)
                 .setText(C::ChooseTable, QStringLiteral("C&hoose Table"))
                 .setState(C::ChooseTable, ChildMenu::State::Inert)
                 .setText(C::CreateTable, QStringLiteral("&Create Table"))
@@ -136,11 +138,13 @@ private slots:
         });
         std::unique_ptr<TemplateChild> owner(form);
         QCOMPARE(describeMenu(form->menu(QStringLiteral("DbMnu3")), true).mid(0, 4),
-                 (QStringList{"CrDbMnu3=Crea&te DataBase/3100", "-", "ChoMnu3=C&hoose Table/2000",
-                              "CreTblMnu3=&Create Table/3200 greyed"}));
-        QVERIFY(describeMenu(form->menu(QStringLiteral("DbMnu3")), true).contains(QStringLiteral("ChMnu3=Cha&nge /4200")));
+                 (QStringList {"CrDbMnu3=Crea&te DataBase/3100", "-", "ChoMnu3=C&hoose Table/2000",
+                               "CreTblMnu3=&Create Table/3200 greyed"}));
+        QVERIFY(describeMenu(form->menu(QStringLiteral("DbMnu3")), true)
+                    .contains(QStringLiteral("ChMnu3=Cha&nge /4200")));
         QCOMPARE(describeMenu(form->menu(QStringLiteral("RptMnu3")), true),
-                 (QStringList{"CPgMnu3=&Custom Page/4400", "LbRpt3=&Labels/4500", "TMnu3=&Table List/4300"}));
+                 (QStringList {"CPgMnu3=&Custom Page/4400", "LbRpt3=&Labels/4500",
+                               "TMnu3=&Table List/4300"}));
         QCOMPARE(form->menuAction(QStringLiteral("RptMnu3"))->text(), QStringLiteral("&Reports"));
         QVERIFY(!form->menuAction(QStringLiteral("PrtMnu3"))->isEnabled());
 
@@ -175,14 +179,38 @@ private slots:
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("Add Record") << "Amnu1" << "" << "Must Choose DataBase !" << "No DataBase";
-        QTest::newRow("Change, no table") << "ChMnu1" << "SHOP.MDB" << "Must Choose Table !" << "No Table";
-        QTest::newRow("Query") << "QMnu1" << "" << "Must Choose DataBase !" << "No DataBase";
-        QTest::newRow("Browse, no database: the table message") << "BMnu1" << "" << "Must Choose Table !" << "No Table";
-        QTest::newRow("Create Table") << "CreTblMnu1" << "" << "Must Choose DataBase !" << "No DataBase";
-        QTest::newRow("Custom Page") << "CPgMnu1" << "" << "Must Choose DataBase !" << "No DataBase";
-        QTest::newRow("Table List, no table") << "TMnu1" << "SHOP.MDB" << "Must Choose Table !" << "No Table";
-        QTest::newRow("Labels") << "LbRpt1" << "" << "Must Choose DataBase !" << "No DataBase";
+        QTest::newRow("Add Record") << "Amnu1"
+                                    << ""
+                                    << "Must Choose DataBase !"
+                                    << "No DataBase";
+        QTest::newRow("Change, no table") << "ChMnu1"
+                                          << "SHOP.MDB"
+                                          << "Must Choose Table !"
+                                          << "No Table";
+        QTest::newRow("Query") << "QMnu1"
+                               << ""
+                               << "Must Choose DataBase !"
+                               << "No DataBase";
+        QTest::newRow("Browse, no database: the table message") << "BMnu1"
+                                                                << ""
+                                                                << "Must Choose Table !"
+                                                                << "No Table";
+        QTest::newRow("Create Table") << "CreTblMnu1"
+                                      << ""
+                                      << "Must Choose DataBase !"
+                                      << "No DataBase";
+        QTest::newRow("Custom Page") << "CPgMnu1"
+                                     << ""
+                                     << "Must Choose DataBase !"
+                                     << "No DataBase";
+        QTest::newRow("Table List, no table") << "TMnu1"
+                                              << "SHOP.MDB"
+                                              << "Must Choose Table !"
+                                              << "No Table";
+        QTest::newRow("Labels") << "LbRpt1"
+                                << ""
+                                << "Must Choose DataBase !"
+                                << "No DataBase";
     }
     void guardsOfTheCommonCommands()
     {
@@ -289,7 +317,8 @@ private slots:
         {
             // Nothing chosen: the record window shows no fields.
             ScriptedMsgBox boxes;
-            boxes.expect(QStringLiteral("Must Choose a Record "), QStringLiteral("Delete Record"), 1, 1);
+            boxes.expect(QStringLiteral("Must Choose a Record "), QStringLiteral("Delete Record"),
+                         1, 1);
             child.menuAction(QStringLiteral("DMnu1"))->trigger();
         }
         FormRegistry::instance().unloadAll();

@@ -19,9 +19,11 @@ using Values = std::array<QVariant, AppState::FieldSlots>;
 
 QString makeShop(const QString &path)
 {
-    createDatabase(path, {table(QStringLiteral("Customers"),
-                                {text(QStringLiteral("Name"), 30), field(QStringLiteral("Price"), engine::Currency),
-                                 field(QStringLiteral("Joined"), engine::Date)})});
+    createDatabase(
+        path,
+        {table(QStringLiteral("Customers"),
+               {text(QStringLiteral("Name"), 30), field(QStringLiteral("Price"), engine::Currency),
+                field(QStringLiteral("Joined"), engine::Date)})});
     return path;
 }
 } // namespace
@@ -39,12 +41,24 @@ private slots:
         QTest::addColumn<bool>("plain");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("no database") << "" << "Customers" << false << "Must Choose DataBase !" << "No DataBase";
-        QTest::newRow("no table") << "SHOP.MDB" << "" << false << "Must Choose Table !" << "No Table";
-        QTest::newRow("nothing: database first") << "" << "" << false << "Must Choose DataBase !" << "No DataBase";
-        QTest::newRow("plain, no database") << "" << "" << true << "Must Choose DataBase" << "No DataBase";
-        QTest::newRow("plain, no table") << "SHOP.MDB" << "" << true << "Must Choose Table" << "No Table";
-        QTest::newRow("both chosen") << "SHOP.MDB" << "Customers" << false << "" << "";
+        QTest::newRow("no database") << ""
+                                     << "Customers" << false << "Must Choose DataBase !"
+                                     << "No DataBase";
+        QTest::newRow("no table") << "SHOP.MDB"
+                                  << "" << false << "Must Choose Table !"
+                                  << "No Table";
+        QTest::newRow("nothing: database first") << ""
+                                                 << "" << false << "Must Choose DataBase !"
+                                                 << "No DataBase";
+        QTest::newRow("plain, no database") << ""
+                                            << "" << true << "Must Choose DataBase"
+                                            << "No DataBase";
+        QTest::newRow("plain, no table") << "SHOP.MDB"
+                                         << "" << true << "Must Choose Table"
+                                         << "No Table";
+        QTest::newRow("both chosen") << "SHOP.MDB"
+                                     << "Customers" << false << ""
+                                     << "";
     }
     void guards()
     {
@@ -58,7 +72,8 @@ private slots:
         ScriptedMsgBox boxes;
         if (!text.isEmpty())
             boxes.expect(text, title, 1, MsgBoxStyleNotice);
-        QCOMPARE(DatabaseAndTableGuard(plain ? GuardText::Plain : GuardText::WithBang), text.isEmpty());
+        QCOMPARE(DatabaseAndTableGuard(plain ? GuardText::Plain : GuardText::WithBang),
+                 text.isEmpty());
         QCOMPARE(boxes.shown().size(), text.isEmpty() ? 0 : 1);
     }
 
@@ -73,8 +88,8 @@ private slots:
         s.FieldNames[4] = QStringLiteral("stale");
         LoadFieldNames(QStringLiteral("SHOP.MDB"), s.RecordSource, s.FieldNames, s.FieldUpperBound);
         QCOMPARE(s.FieldUpperBound, qint16(3));
-        const QStringList got{s.FieldNames[0], s.FieldNames[1], s.FieldNames[2], s.FieldNames[3]};
-        QCOMPARE(got, (QStringList{"ID", "Name", "Price", "Joined"}));
+        const QStringList got {s.FieldNames[0], s.FieldNames[1], s.FieldNames[2], s.FieldNames[3]};
+        QCOMPARE(got, (QStringList {"ID", "Name", "Price", "Joined"}));
     }
 
     void loadFieldNamesGuardsChangeNothing()
@@ -98,9 +113,9 @@ private slots:
         appState().CurrentTable = QStringLiteral("Orders");
         Names names;
         qint16 upper = 5;
-        QVERIFY_THROWS_EXCEPTION(engine::EngineError,
-                                 LoadFieldNames(QStringLiteral("SHOP.MDB"), QStringLiteral("Orders"),
-                                                names, upper));
+        QVERIFY_THROWS_EXCEPTION(
+            engine::EngineError,
+            LoadFieldNames(QStringLiteral("SHOP.MDB"), QStringLiteral("Orders"), names, upper));
         QCOMPARE(upper, qint16(5));
     }
 
@@ -112,26 +127,25 @@ private slots:
         QTest::addColumn<int>("endIndex");
         QTest::addColumn<QVariantList>("after");
 
-        const QList<qint16> shop{engine::Text, engine::Currency, engine::Date, engine::Integer};
-        QTest::newRow("all good")
-            << shop << QStringList{"Ann", "12.50", "2024-03-15", "7"} << "" << 4
-            << QVariantList{"Ann", "12.50", "2024-03-15", "7"};
+        const QList<qint16> shop {engine::Text, engine::Currency, engine::Date, engine::Integer};
+        QTest::newRow("all good") << shop << QStringList {"Ann", "12.50", "2024-03-15", "7"} << ""
+                                  << 4 << QVariantList {"Ann", "12.50", "2024-03-15", "7"};
         QTest::newRow("empty numeric becomes 0, empty date passes")
-            << shop << QStringList{"", "", "", ""} << "" << 4 << QVariantList{"", 0, "", 0};
-        QTest::newRow("letters in Price") << shop << QStringList{"Ann", "abc", "", ""} << "Price" << 1
-                                          << QVariantList{"Ann", "abc", "", ""};
+            << shop << QStringList {"", "", "", ""} << "" << 4 << QVariantList {"", 0, "", 0};
+        QTest::newRow("letters in Price") << shop << QStringList {"Ann", "abc", "", ""} << "Price"
+                                          << 1 << QVariantList {"Ann", "abc", "", ""};
         QTest::newRow("bad date names the field")
-            << shop << QStringList{"Ann", "1", "31/31/2024", ""} << "Joined" << 2
-            << QVariantList{"Ann", "1", "31/31/2024", ""};
+            << shop << QStringList {"Ann", "1", "31/31/2024", ""} << "Joined" << 2
+            << QVariantList {"Ann", "1", "31/31/2024", ""};
         QTest::newRow("first failure stops: later empty number untouched")
-            << QList<qint16>{engine::Long, engine::Integer} << QStringList{"x", ""} << "Name" << 0
-            << QVariantList{"x", ""};
+            << QList<qint16> {engine::Long, engine::Integer} << QStringList {"x", ""} << "Name" << 0
+            << QVariantList {"x", ""};
         QTest::newRow("text and memo are not checked")
-            << QList<qint16>{engine::Text, engine::Memo} << QStringList{"12/99/x", "abc"} << "" << 2
-            << QVariantList{"12/99/x", "abc"};
+            << QList<qint16> {engine::Text, engine::Memo} << QStringList {"12/99/x", "abc"} << ""
+            << 2 << QVariantList {"12/99/x", "abc"};
         QTest::newRow("byte and double are numbers")
-            << QList<qint16>{engine::Byte, engine::Double} << QStringList{"3", "2.5e3"} << "" << 2
-            << QVariantList{"3", "2.5e3"};
+            << QList<qint16> {engine::Byte, engine::Double} << QStringList {"3", "2.5e3"} << "" << 2
+            << QVariantList {"3", "2.5e3"};
     }
     void validateFieldValues()
     {
@@ -141,8 +155,8 @@ private slots:
         QFETCH(int, endIndex);
         QFETCH(QVariantList, after);
 
-        const QStringList fieldNames{"Name", "Price", "Joined", "Qty"};
-        Types t{};
+        const QStringList fieldNames {"Name", "Price", "Joined", "Qty"};
+        Types t {};
         Names n;
         Values v;
         for (int i = 0; i < types.size(); ++i) {
@@ -153,10 +167,12 @@ private slots:
         ScriptedMsgBox boxes;
         if (!rejectedField.isEmpty()) {
             // The first line is the message as it always was; a date's adds its forms.
-            QString text = QStringLiteral("The Data in field  '%1' Is of the wrong type").arg(rejectedField);
+            QString text
+                = QStringLiteral("The Data in field  '%1' Is of the wrong type").arg(rejectedField);
             if (rejectedField == QStringLiteral("Joined"))
                 text += QStringLiteral("\nDates are typed as %1 (%2) or as 2026-12-31")
-                            .arg(engine::values::formatDate(QDateTime(QDate(2026, 12, 31), QTime(0, 0), Qt::UTC)),
+                            .arg(engine::values::formatDate(
+                                     QDateTime(QDate(2026, 12, 31), QTime(0, 0), Qt::UTC)),
                                  engine::values::shortDateFormat());
             boxes.expect(text, QStringLiteral("Type MisMatch"), 1, MsgBoxStyleNotice);
         }
@@ -175,7 +191,7 @@ private slots:
     // Nothing of a rejection is carried into the next check.
     void validatePassesAfterARejection()
     {
-        Types t{};
+        Types t {};
         t[0] = engine::Integer;
         Names n {QStringLiteral("Qty")};
         Values v;

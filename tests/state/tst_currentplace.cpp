@@ -40,7 +40,10 @@ namespace {
 const QString Shop = QStringLiteral("SHOP.MDB");
 const int AskStyle = 4 + 16 + 256;
 
-ChooseDB &chooser() { return Forms::get<ChooseDB>(); }
+ChooseDB &chooser()
+{
+    return Forms::get<ChooseDB>();
+}
 
 // Types into a box as the user does, so the box counts as edited.
 void type(QLineEdit *box, const QString &text)
@@ -56,12 +59,13 @@ void type(QLineEdit *box, const QString &text)
 const QString Mixed = QStringLiteral("MIXED.MDB");
 void createMixed()
 {
-    createDatabase(Mixed, {table(QStringLiteral("Orders"), {text(QStringLiteral("Item"), 20),
-                                                            text(QStringLiteral("Note"), 20),
-                                                            text(QStringLiteral("Remark"), 20)}),
-                           table(QStringLiteral("People"), {text(QStringLiteral("Name"), 20),
-                                                            text(QStringLiteral("City"), 20),
-                                                            field(QStringLiteral("Age"), engine::Integer)})});
+    createDatabase(Mixed,
+                   {table(QStringLiteral("Orders"),
+                          {text(QStringLiteral("Item"), 20), text(QStringLiteral("Note"), 20),
+                           text(QStringLiteral("Remark"), 20)}),
+                    table(QStringLiteral("People"),
+                          {text(QStringLiteral("Name"), 20), text(QStringLiteral("City"), 20),
+                           field(QStringLiteral("Age"), engine::Integer)})});
     addRecord(Mixed, QStringLiteral("Orders"), {{QStringLiteral("Item"), QStringLiteral("Nails")}});
     addRecord(Mixed, QStringLiteral("People"), {{QStringLiteral("Name"), QStringLiteral("Ann")}});
 }
@@ -87,9 +91,12 @@ private slots:
         sub = gui->env().data() + QStringLiteral("/Sub");
         QVERIFY(QDir().mkpath(sub));
         // Two files of the same name in two folders, with different tables.
-        createDatabase(Shop, {table(QStringLiteral("Customers"), {text(QStringLiteral("Name"), 20)})});
-        addRecord(Shop, QStringLiteral("Customers"), {{QStringLiteral("Name"), QStringLiteral("Ann")}});
-        createDatabase(sub + QStringLiteral("/") + Shop, {table(QStringLiteral("Parts"), {text(QStringLiteral("Part"), 10)})});
+        createDatabase(Shop,
+                       {table(QStringLiteral("Customers"), {text(QStringLiteral("Name"), 20)})});
+        addRecord(Shop, QStringLiteral("Customers"),
+                  {{QStringLiteral("Name"), QStringLiteral("Ann")}});
+        createDatabase(sub + QStringLiteral("/") + Shop,
+                       {table(QStringLiteral("Parts"), {text(QStringLiteral("Part"), 10)})});
     }
     void cleanup() { gui.reset(); }
 
@@ -113,7 +120,7 @@ private slots:
         QCOMPARE(QDir(chooser().File1->path()), QDir(sub));
         clickEntry(chooser().File1, Shop);
         QCOMPARE(appState().CurrentDatabase, sub + QStringLiteral("/") + Shop);
-        QCOMPARE(entries(chooser().List1), QStringList{"Parts"});
+        QCOMPARE(entries(chooser().List1), QStringList {"Parts"});
         QCOMPARE(frame().directoryPanel(), sub);
         QCOMPARE(frame().databasePanel(), Shop + QStringLiteral(" - "));
     }
@@ -134,7 +141,8 @@ private slots:
 
         commands::run(CommandId::Browse);
         Form5 &record = Forms::get<Form5>();
-        QCOMPARE(record.Data1->database().filePath(), gui->env().data() + QStringLiteral("/") + Shop);
+        QCOMPARE(record.Data1->database().filePath(),
+                 gui->env().data() + QStringLiteral("/") + Shop);
         QCOMPARE(record.Label3[1]->text(), QStringLiteral("Name"));
         QCOMPARE(record.Text1[1]->text(), QStringLiteral("Ann"));
     }
@@ -154,8 +162,8 @@ private slots:
         QCOMPARE(frame().databasePanel(), QStringLiteral("OTHER.MDB - "));
         boxes.expect(QStringLiteral("Must Choose Table !"), QStringLiteral("No Table"), 1, 6);
         trigger(createTable, QStringLiteral("DelMnu4"));
-        QCOMPARE(userTables(Shop), QStringList{"Customers"});
-        QCOMPARE(userTables(QStringLiteral("OTHER.MDB")), QStringList{"Customers"});
+        QCOMPARE(userTables(Shop), QStringList {"Customers"});
+        QCOMPARE(userTables(QStringLiteral("OTHER.MDB")), QStringList {"Customers"});
 
         // Chosen in that file, the table is asked about and deleted there alone.
         chooser().showForm();
@@ -165,10 +173,11 @@ private slots:
         QCOMPARE(appState().CurrentDatabase, gui->env().data() + QStringLiteral("/OTHER.MDB"));
         boxes.expect(QStringLiteral("This will totally destroy Customers. Are you SURE ??"),
                      QStringLiteral("Delete Table"), 6, AskStyle);
-        boxes.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6, AskStyle);
+        boxes.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6,
+                     AskStyle);
         boxes.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1, 6);
         trigger(createTable, QStringLiteral("DelMnu4"));
-        QCOMPARE(userTables(Shop), QStringList{"Customers"});
+        QCOMPARE(userTables(Shop), QStringList {"Customers"});
         QVERIFY(userTables(QStringLiteral("OTHER.MDB")).isEmpty());
     }
 
@@ -209,7 +218,7 @@ private slots:
         QCOMPARE(s.FieldCount, qint16(2));
         QCOMPARE(s.FieldNames[1], QStringLiteral("Item"));
         QCOMPARE(s.FieldSizes[1], qint16(12));
-        QCOMPARE(entries(chooser().List1), QStringList{"Stock"});
+        QCOMPARE(entries(chooser().List1), QStringList {"Stock"});
 
         // From the editor's own menu, the new table's slots, and a record stored in it.
         trigger(editor, QStringLiteral("Amnu5"));
@@ -217,8 +226,9 @@ private slots:
         QCOMPARE(record.Label3[1]->text(), QStringLiteral("Item"));
         QTest::keyClicks(record.Text1[1], QStringLiteral("Bolts"));
         record.saveChange();
-        QCOMPARE(column(QStringLiteral("NEWSHOP.Mdb"), QStringLiteral("Stock"), QStringLiteral("Item")),
-                 QStringList{"Bolts"});
+        QCOMPARE(
+            column(QStringLiteral("NEWSHOP.Mdb"), QStringLiteral("Stock"), QStringLiteral("Item")),
+            QStringList {"Bolts"});
     }
 
     // A table defined but not saved leaves the chosen table's state alone: its typing
@@ -250,7 +260,8 @@ private slots:
         QCOMPARE(record.Label3[1]->text(), QStringLiteral("Title"));
         QTest::keyClicks(record.Text1[1], QStringLiteral("Foundation"));
         QCOMPARE(record.Text1[1]->text(), QStringLiteral("Foundation"));
-        QVERIFY(!engine::Database::open(QStringLiteral("BOOKS.MDB")).hasTable(QStringLiteral("Codes")));
+        QVERIFY(
+            !engine::Database::open(QStringLiteral("BOOKS.MDB")).hasTable(QStringLiteral("Codes")));
     }
 
     // The record window keeps the table it shows when another window makes another
@@ -269,17 +280,20 @@ private slots:
         pick(Mixed, QStringLiteral("People")); // slot 3 is Age there, a number
         QCOMPARE(frame().databasePanel(), QStringLiteral("MIXED.MDB - People"));
         record.saveChange();
-        QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Item")), (QStringList{"Nails", "Bolts"}));
-        QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Note")), (QStringList{"", "boxed"}));
+        QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Item")),
+                 (QStringList {"Nails", "Bolts"}));
+        QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Note")),
+                 (QStringList {"", "boxed"}));
         // Remark was left empty: no 0 put in for the other table's number.
-        QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Remark")), (QStringList{"", ""}));
+        QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Remark")),
+                 (QStringList {"", ""}));
 
         // A text in slot 3 is a remark here, not a wrong number.
         type(record.Text1[1], QStringLiteral("Screws"));
         type(record.Text1[3], QStringLiteral("none left"));
         record.saveChange();
         QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Remark")),
-                 (QStringList{"", "", "none left"}));
+                 (QStringList {"", "", "none left"}));
         QVERIFY(boxes.unexpected().isEmpty());
     }
 
@@ -311,8 +325,10 @@ private slots:
         else
             triggerMain(command);
         QCOMPARE(record.Label3[1]->text(), QStringLiteral("Name"));
-        QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Item")), QStringList{"Tacks"});
-        QCOMPARE(column(Mixed, QStringLiteral("People"), QStringLiteral("Name")), QStringList{"Ann"});
+        QCOMPARE(column(Mixed, QStringLiteral("Orders"), QStringLiteral("Item")),
+                 QStringList {"Tacks"});
+        QCOMPARE(column(Mixed, QStringLiteral("People"), QStringLiteral("Name")),
+                 QStringList {"Ann"});
         QVERIFY(boxes.unexpected().isEmpty());
     }
 
@@ -327,7 +343,7 @@ private slots:
         Form27 &lookup = Forms::get<Form27>();
         QVERIFY(lookup.isFormVisible());
         lookup.Command2->click(); // Define
-        QCOMPARE(entries(lookup.List1), (QStringList{"ID", "Item", "Note", "Remark"}));
+        QCOMPARE(entries(lookup.List1), (QStringList {"ID", "Item", "Note", "Remark"}));
 
         pick(Mixed, QStringLiteral("People"));
         QVERIFY(!lookup.isFormVisible());
@@ -337,7 +353,7 @@ private slots:
         // Asked for again, it lists the new table's fields and its statement works.
         triggerMain(QStringLiteral("QRc"));
         lookup.Command2->click();
-        QCOMPARE(entries(lookup.List1), (QStringList{"ID", "Name", "City", "Age"}));
+        QCOMPARE(entries(lookup.List1), (QStringList {"ID", "Name", "City", "Age"}));
         clickEntry(lookup.List1, QStringLiteral("Name"));
         clickEntry(lookup.List4, QStringLiteral("Begins with"));
         QTest::keyClicks(lookup.Text1, QStringLiteral("A"));
@@ -358,20 +374,20 @@ private slots:
         pick(Mixed, QStringLiteral("Orders"));
         frame().Command3D[5]->click(); // Create Report
         Form11 &reports = Forms::get<Form11>();
-        QCOMPARE(entries(reports.List1), (QStringList{"ID", "Item", "Note", "Remark"}));
+        QCOMPARE(entries(reports.List1), (QStringList {"ID", "Item", "Note", "Remark"}));
         clickEntry(reports.List1, QStringLiteral("Item"));
-        QCOMPARE(entries(reports.List2), QStringList{"Item"});
+        QCOMPARE(entries(reports.List2), QStringList {"Item"});
 
         pick(Mixed, QStringLiteral("People"));
         fixtures::trigger(chooser(), QStringLiteral("TMnu1"));
         QVERIFY(reports.isFormVisible());
-        QCOMPARE(entries(reports.List1), (QStringList{"ID", "Name", "City", "Age"}));
+        QCOMPARE(entries(reports.List1), (QStringList {"ID", "Name", "City", "Age"}));
         QVERIFY(entries(reports.List2).isEmpty());
         QCOMPARE(appState().SelectedFieldCount, qint16(0));
         // The same table again keeps the list and the picks.
         clickEntry(reports.List1, QStringLiteral("Name"));
         frame().Command3D[5]->click();
-        QCOMPARE(entries(reports.List2), QStringList{"Name"});
+        QCOMPARE(entries(reports.List2), QStringList {"Name"});
         QVERIFY(boxes.unexpected().isEmpty());
     }
 
@@ -388,7 +404,8 @@ private slots:
         QFETCH(QString, command);
         ScriptedMsgBox boxes;
         createMixed();
-        addRecord(Mixed, QStringLiteral("Orders"), {{QStringLiteral("Item"), QStringLiteral("Bolts")}});
+        addRecord(Mixed, QStringLiteral("Orders"),
+                  {{QStringLiteral("Item"), QStringLiteral("Bolts")}});
         pick(Mixed, QStringLiteral("Orders"));
         triggerMain(QStringLiteral("BrMnu"));
         Form5 &record = Forms::get<Form5>();
@@ -437,8 +454,8 @@ private slots:
         editor.Text2->setText(QStringLiteral("12"));
         editor.acceptField();
         editor.Command2->click();
-        QCOMPARE(userTables(QStringLiteral("OTHER.MDB")), (QStringList{"Suppliers", "Stock"}));
-        QCOMPARE(userTables(Shop), QStringList{"Customers"});
+        QCOMPARE(userTables(QStringLiteral("OTHER.MDB")), (QStringList {"Suppliers", "Stock"}));
+        QCOMPARE(userTables(Shop), QStringList {"Customers"});
         QVERIFY(boxes.unexpected().isEmpty());
     }
 
@@ -450,10 +467,18 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("question");
-        QTest::newRow("chooser") << "ChooseDB" << "DelMnu1" << "This will totally destroy Orders. Are you SURE ??";
-        QTest::newRow("record window") << "Form5" << "DelMnu2" << "This will totally destroy Orders.. Are you SURE ??";
-        QTest::newRow("create table") << "Form9" << "DelMnu4" << "This will totally destroy Orders. Are you SURE ??";
-        QTest::newRow("define table") << "Form10" << "DTblMnu5" << "This will totally destroy Orders. Are you SURE ??";
+        QTest::newRow("chooser") << "ChooseDB"
+                                 << "DelMnu1"
+                                 << "This will totally destroy Orders. Are you SURE ??";
+        QTest::newRow("record window") << "Form5"
+                                       << "DelMnu2"
+                                       << "This will totally destroy Orders.. Are you SURE ??";
+        QTest::newRow("create table") << "Form9"
+                                      << "DelMnu4"
+                                      << "This will totally destroy Orders. Are you SURE ??";
+        QTest::newRow("define table") << "Form10"
+                                      << "DTblMnu5"
+                                      << "This will totally destroy Orders. Are you SURE ??";
     }
     void deletedTableIsNoLongerCurrent()
     {
@@ -477,16 +502,17 @@ private slots:
         deleting->showForm();
 
         boxes.expect(question, QStringLiteral("Delete Table"), 6, AskStyle);
-        boxes.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6, AskStyle);
+        boxes.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6,
+                     AskStyle);
         boxes.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1, 6);
         fixtures::trigger(*deleting, command);
-        QCOMPARE(userTables(Mixed), QStringList{"People"});
+        QCOMPARE(userTables(Mixed), QStringList {"People"});
 
         QVERIFY(appState().CurrentTable.isEmpty());
         QVERIFY(appState().RecordSource.isEmpty());
         QCOMPARE(appState().FieldCount, 0);
         QCOMPARE(frame().databasePanel(), QStringLiteral("MIXED.MDB - "));
-        QCOMPARE(entries(chooser().List1), QStringList{"People"});
+        QCOMPARE(entries(chooser().List1), QStringList {"People"});
         for (int i = 0; i < Form5::Slots; ++i) {
             QVERIFY2(records.Text1[size_t(i)]->isHidden(), qPrintable(QString::number(i)));
             QVERIFY(records.Label3[size_t(i)]->text().isEmpty());
@@ -510,7 +536,7 @@ private slots:
         pick(Mixed, QStringLiteral("Orders"));
         frame().Command3D[5]->click(); // Create Report
         Form11 &reports = Forms::get<Form11>();
-        QCOMPARE(entries(reports.List1), (QStringList{"ID", "Item", "Note", "Remark"}));
+        QCOMPARE(entries(reports.List1), (QStringList {"ID", "Item", "Note", "Remark"}));
 
         chooser().showForm();
         boxes.expect(QStringLiteral("This will totally destroy Orders. Are you SURE ??"),
@@ -532,7 +558,7 @@ private slots:
         QCOMPARE(appState().FieldNames[1], QStringLiteral("Code"));
 
         frame().Command3D[5]->click();
-        QCOMPARE(entries(reports.List1), (QStringList{"ID", "Code"}));
+        QCOMPARE(entries(reports.List1), (QStringList {"ID", "Code"}));
         QVERIFY(boxes.unexpected().isEmpty());
     }
 
@@ -559,8 +585,10 @@ private slots:
         QCOMPARE(appState().FieldTypes[3], qint16(engine::Integer)); // the fields stay as they were
 
         record.saveChange();
-        QCOMPARE(column(Mixed, QStringLiteral("People"), QStringLiteral("Name")), (QStringList{"Ann", "Bo"}));
-        QCOMPARE(column(Mixed, QStringLiteral("People"), QStringLiteral("Age")), (QStringList{"", "41"}));
+        QCOMPARE(column(Mixed, QStringLiteral("People"), QStringLiteral("Name")),
+                 (QStringList {"Ann", "Bo"}));
+        QCOMPARE(column(Mixed, QStringLiteral("People"), QStringLiteral("Age")),
+                 (QStringList {"", "41"}));
         QVERIFY(userTables(QStringLiteral("FRESH.Mdb")).isEmpty());
         QVERIFY(boxes.unexpected().isEmpty());
     }

@@ -8,14 +8,14 @@
 #include <functional>
 
 // Fails the test unless the expression throws the engine's error with this code.
-#define EXPECT_ENGINE_ERROR(expr, errcode)                                                       \
-    do {                                                                                         \
-        try {                                                                                    \
-            expr;                                                                                \
-            QFAIL("no error from " #expr);                                                       \
-        } catch (const engine::EngineError &e) {                                                 \
-            QCOMPARE(e.code(), errcode);                                                         \
-        }                                                                                        \
+#define EXPECT_ENGINE_ERROR(expr, errcode)                                                         \
+    do {                                                                                           \
+        try {                                                                                      \
+            expr;                                                                                  \
+            QFAIL("no error from " #expr);                                                         \
+        } catch (const engine::EngineError &e) {                                                   \
+            QCOMPARE(e.code(), errcode);                                                           \
+        }                                                                                          \
     } while (0)
 
 // Runs a test's body so that an exception it lets out fails that test alone: Qt Test ends

@@ -14,19 +14,19 @@ namespace fixtures {
 
 engine::FieldDef text(const QString &name, qint16 size)
 {
-    return engine::FieldDef{name, engine::Text, size, engine::Updatable};
+    return engine::FieldDef {name, engine::Text, size, engine::Updatable};
 }
 
 engine::FieldDef field(const QString &name, qint16 type)
 {
-    return engine::FieldDef{name, type, engine::values::storageSize(type), engine::Updatable};
+    return engine::FieldDef {name, type, engine::values::storageSize(type), engine::Updatable};
 }
 
 engine::TableDef table(const QString &name, const QList<engine::FieldDef> &fields)
 {
     engine::TableDef def;
     def.name = name;
-    def.fields << engine::FieldDef{QStringLiteral("ID"), engine::Long, 4, engine::AutoIncrement};
+    def.fields << engine::FieldDef {QStringLiteral("ID"), engine::Long, 4, engine::AutoIncrement};
     def.fields << fields;
     return def;
 }
@@ -39,7 +39,10 @@ static engine::TableDef wide(const QString &name, int count, qint16 size)
     return table(name, fields);
 }
 
-engine::TableDef wideTable(const QString &name, int count) { return wide(name, count, 0); }
+engine::TableDef wideTable(const QString &name, int count)
+{
+    return wide(name, count, 0);
+}
 
 engine::TableDef wideTable(const QString &name, int count, qint16 size)
 {
@@ -54,7 +57,9 @@ void createDatabase(const QString &file, const QList<engine::TableDef> &tables)
         db.createTable(def);
 }
 
-void addRecord(const QString &file, const QString &table, const QList<QPair<QString, QString>> &values)
+void addRecord(const QString &file,
+               const QString &table,
+               const QList<QPair<QString, QString>> &values)
 {
     engine::Database db = engine::Database::open(file);
     engine::Recordset rs = db.openRecordset(table);
@@ -91,7 +96,10 @@ void chooseTable(const QString &file, const QString &tableName)
     CurrentPlace::setTable(tableName);
 }
 
-void nameApplication() { QCoreApplication::setApplicationName(QStringLiteral("Filemint")); }
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Filemint"));
+}
 
 void settle()
 {

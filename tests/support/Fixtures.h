@@ -24,7 +24,9 @@ engine::TableDef wideTable(const QString &name, int count, qint16 size);
 // Creates the file (a bare name is relative to the current directory) with these tables.
 void createDatabase(const QString &file, const QList<engine::TableDef> &tables = {});
 // Adds one record; texts by field name.
-void addRecord(const QString &file, const QString &table, const QList<QPair<QString, QString>> &values);
+void addRecord(const QString &file,
+               const QString &table,
+               const QList<QPair<QString, QString>> &values);
 // The user tables of a file, in the engine's order.
 QStringList userTables(const QString &file);
 // The texts of one field over all records of a source, in record order.

@@ -26,6 +26,12 @@ GuiTestFrame::~GuiTestFrame()
     m_env.reset();
 }
 
-void GuiTestFrame::destroyFrame() { m_frame.reset(); }
+void GuiTestFrame::destroyFrame()
+{
+    m_frame.reset();
+}
 
-void GuiTestFrame::recreateFrame() { m_frame = std::make_unique<MDIForm1>(); }
+void GuiTestFrame::recreateFrame()
+{
+    m_frame = std::make_unique<MDIForm1>();
+}

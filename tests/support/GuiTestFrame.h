@@ -8,8 +8,8 @@
 class MDIForm1;
 
 // What most window tests set up before each case: the program's name, temporary folders
-// and the program's main frame; and what they tear down after it: every window unloaded, the shared state
-// reset, the frame gone, then the folders.
+// and the program's main frame; and what they tear down after it: every window unloaded, the shared
+// state reset, the frame gone, then the folders.
 class GuiTestFrame
 {
 public:

@@ -18,7 +18,10 @@ PgSession::PgSession(const QString &socketFolder, const QString &database)
     }
 }
 
-PgSession::~PgSession() { PQfinish(m_conn); }
+PgSession::~PgSession()
+{
+    PQfinish(m_conn);
+}
 
 QList<QStringList> PgSession::query(const QString &sql, const QStringList &params)
 {
@@ -41,7 +44,8 @@ QList<QStringList> PgSession::query(const QString &sql, const QStringList &param
     for (int r = 0; r < PQntuples(result); ++r) {
         QStringList row;
         for (int c = 0; c < PQnfields(result); ++c)
-            row << (PQgetisnull(result, r, c) ? QString() : QString::fromUtf8(PQgetvalue(result, r, c)));
+            row << (PQgetisnull(result, r, c) ? QString()
+                                              : QString::fromUtf8(PQgetvalue(result, r, c)));
         rows << row;
     }
     PQclear(result);

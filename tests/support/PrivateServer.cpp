@@ -11,7 +11,10 @@
 namespace {
 
 // A socket path is limited to about a hundred bytes, so the folder stays in /tmp.
-QString shortTemporaryTemplate() { return QStringLiteral("/tmp/filemint-pg-XXXXXX"); }
+QString shortTemporaryTemplate()
+{
+    return QStringLiteral("/tmp/filemint-pg-XXXXXX");
+}
 
 } // namespace
 
@@ -26,12 +29,14 @@ bool PrivateServer::runScript(const QStringList &arguments, QString *output)
     return finished && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
 }
 
-PrivateServer::PrivateServer() : m_parent(shortTemporaryTemplate())
+PrivateServer::PrivateServer()
+    : m_parent(shortTemporaryTemplate())
 {
     // The script makes the server's folder itself, owned by the user the server runs as,
     // who must be able to pass through this one.
-    QFile::setPermissions(m_parent.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                               | QFile::ExeGroup | QFile::ExeOther);
+    QFile::setPermissions(m_parent.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
+                              | QFile::ExeOther);
     m_folder = QDir(m_parent.path()).filePath(QStringLiteral("s"));
     QString output;
     if (!runScript({QStringLiteral("create"), m_folder, ServerFixture::loginRole(),
@@ -43,7 +48,10 @@ PrivateServer::PrivateServer() : m_parent(shortTemporaryTemplate())
         m_unavailable = QString::fromUtf8(unavailable.readAll()).trimmed();
 }
 
-PrivateServer::~PrivateServer() { runScript({QStringLiteral("remove"), m_folder}); }
+PrivateServer::~PrivateServer()
+{
+    runScript({QStringLiteral("remove"), m_folder});
+}
 
 void PrivateServer::stop(const QString &mode)
 {

@@ -55,9 +55,13 @@ int ScriptedMsgBox::answer(const QString &text, int style, const QString &title)
     }
     m_unexpected.append({text, style, title});
     switch (style & 7) {
-    case 1: return 2; // OK/Cancel: Cancel
-    case 3: return 2; // Yes/No/Cancel: Cancel
-    case 4: return 7; // Yes/No: No
-    default: return 1;
+    case 1:
+        return 2; // OK/Cancel: Cancel
+    case 3:
+        return 2; // Yes/No/Cancel: Cancel
+    case 4:
+        return 7; // Yes/No: No
+    default:
+        return 1;
     }
 }

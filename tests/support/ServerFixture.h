@@ -33,13 +33,13 @@ private:
 
 // Skips the test with the reason when there is no test server; under CI=true, where the
 // server tests must run, fails it instead.
-#define REQUIRE_SERVER(reason)                                                                   \
-    do {                                                                                         \
-        const QString why_ = (reason);                                                           \
-        if (!why_.isEmpty()) {                                                                   \
-            if (qgetenv("CI") == "true")                                                         \
-                QFAIL(qPrintable(why_));                                                         \
-            QSKIP(qPrintable(why_));                                                             \
-        }                                                                                        \
+#define REQUIRE_SERVER(reason)                                                                     \
+    do {                                                                                           \
+        const QString why_ = (reason);                                                             \
+        if (!why_.isEmpty()) {                                                                     \
+            if (qgetenv("CI") == "true")                                                           \
+                QFAIL(qPrintable(why_));                                                           \
+            QSKIP(qPrintable(why_));                                                               \
+        }                                                                                          \
     } while (0)
 #define REQUIRE_TEST_SERVER() REQUIRE_SERVER(ServerFixture::unavailableReason())

@@ -29,6 +29,15 @@ TestEnvironment::~TestEnvironment()
     QLocale::setDefault(m_oldLocale);
 }
 
-QString TestEnvironment::home() const { return path(QStringLiteral("home")); }
-QString TestEnvironment::config() const { return path(QStringLiteral("config")); }
-QString TestEnvironment::data() const { return path(QStringLiteral("home/data")); }
+QString TestEnvironment::home() const
+{
+    return path(QStringLiteral("home"));
+}
+QString TestEnvironment::config() const
+{
+    return path(QStringLiteral("config"));
+}
+QString TestEnvironment::data() const
+{
+    return path(QStringLiteral("home/data"));
+}

@@ -10,13 +10,14 @@
 class TestEnvironment
 {
 public:
-    explicit TestEnvironment(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedStates));
+    explicit TestEnvironment(const QLocale &locale
+                             = QLocale(QLocale::English, QLocale::UnitedStates));
     ~TestEnvironment();
 
     QString root() const { return m_root.path(); }
-    QString home() const;    // HOME
-    QString config() const;  // where the program keeps its configuration (Dir.Dta)
-    QString data() const;    // a data folder below HOME, the current directory at start
+    QString home() const; // HOME
+    QString config() const; // where the program keeps its configuration (Dir.Dta)
+    QString data() const; // a data folder below HOME, the current directory at start
     QString path(const QString &relative) const { return QDir(root()).filePath(relative); }
 
 private:

@@ -58,7 +58,8 @@ void clickDirectory(DirList *dirs, const QString &path)
     for (int i = 0; i < dirs->count(); ++i)
         if (dirs->entryPath(i) == path) {
             dirs->scrollToItem(dirs->item(i));
-            QTest::mouseClick(dirs->viewport(), Qt::LeftButton, {}, dirs->visualItemRect(dirs->item(i)).center());
+            QTest::mouseClick(dirs->viewport(), Qt::LeftButton, {},
+                              dirs->visualItemRect(dirs->item(i)).center());
             return;
         }
     QFAIL(qPrintable(path));

@@ -281,12 +281,13 @@ void ServerKeyset::readRestTogether()
         progress = [] { return true; };
     PgResult rest;
     try {
-        rest = m_session.exec(QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND %1 BETWEEN $%4 AND $%5 "
-                                             "ORDER BY %1")
-                                  .arg(m_key, m_quoted, m_where)
-                                  .arg(n + 1)
-                                  .arg(n + 2),
-                              params, progress);
+        rest = m_session.exec(
+            QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND %1 BETWEEN $%4 AND $%5 "
+                           "ORDER BY %1")
+                .arg(m_key, m_quoted, m_where)
+                .arg(n + 1)
+                .arg(n + 2),
+            params, progress);
     } catch (const EngineError &e) {
         rethrowMissing(e);
     }

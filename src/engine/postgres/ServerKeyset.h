@@ -89,7 +89,6 @@ private:
     bool m_filtered = false; // a look-up: its ids are read in slices of the key range
     QList<QVariant> m_params;
 
-
     Row m_current;
     Row m_scratch;
 };

@@ -25,9 +25,11 @@ void checkName(const QString &name, const char *what)
     rules::checkName(name, what);
     // The server would cut a longer name silently, and two names could become one.
     if (name.toUtf8().size() > 63)
-        rules::refuseName(name, what,
-                          QStringLiteral("the name is longer than the server takes (63 bytes in UTF-8)."));
-    if (sameName(name, QLatin1String(HiddenKey)) || name.startsWith(QLatin1String("pg_"), Qt::CaseInsensitive))
+        rules::refuseName(
+            name, what,
+            QStringLiteral("the name is longer than the server takes (63 bytes in UTF-8)."));
+    if (sameName(name, QLatin1String(HiddenKey))
+        || name.startsWith(QLatin1String("pg_"), Qt::CaseInsensitive))
         rules::refuseName(name, what, QStringLiteral("the name is reserved for the engine."));
 }
 

@@ -208,11 +208,11 @@ void ServerSession::connect()
     // Earlier keywords give way to what the connection string itself says, later ones
     // override it. A dead peer is noticed within about half a minute, whether the
     // connection idles (keepalives) or waits for data to be taken (user timeout).
-    std::vector<const char *> keys {"fallback_application_name", "keepalives", "keepalives_idle",
-                                    "keepalives_interval", "keepalives_count", "tcp_user_timeout",
-                                    "dbname", "client_encoding"};
-    std::vector<const char *> values {"filemint", "1", "15", "5", "3", "30000", uri.constData(),
-                                      "UTF8"};
+    std::vector<const char *> keys {
+        "fallback_application_name", "keepalives",       "keepalives_idle", "keepalives_interval",
+        "keepalives_count",          "tcp_user_timeout", "dbname",          "client_encoding"};
+    std::vector<const char *> values {"filemint",      "1",   "15", "5", "3", "30000",
+                                      uri.constData(), "UTF8"};
     if (!m_password.isEmpty()) {
         keys.push_back("password");
         values.push_back(password.constData());
@@ -270,14 +270,14 @@ void ServerSession::connect()
     PQsetnonblocking(m_conn, 1);
     // Values travel as text in these forms whatever the server's defaults are. The
     // process's start tells it from a later one of the same number.
-    const PgResult started
-        = finish(query(QStringLiteral("SET datestyle = ISO, YMD; SET intervalstyle = postgres; "
-                                      "SET extra_float_digits = 1; SET timezone = 'UTC'; "
-                                      "SET standard_conforming_strings = on; SET lock_timeout = %1; "
-                                      "SELECT backend_start FROM pg_stat_activity "
-                                      "WHERE pid = pg_backend_pid()")
-                           .arg(g_lockTimeout.load())
-                           .toUtf8()));
+    const PgResult started = finish(
+        query(QStringLiteral("SET datestyle = ISO, YMD; SET intervalstyle = postgres; "
+                             "SET extra_float_digits = 1; SET timezone = 'UTC'; "
+                             "SET standard_conforming_strings = on; SET lock_timeout = %1; "
+                             "SELECT backend_start FROM pg_stat_activity "
+                             "WHERE pid = pg_backend_pid()")
+                  .arg(g_lockTimeout.load())
+                  .toUtf8()));
     const Backend given = std::exchange(m_givenUp, Backend {});
     m_backend = Backend {PQbackendPID(m_conn), started.rows() ? started.text(0, 0) : QString()};
     if (given.pid > 0 && !given.started.isEmpty()) {
@@ -449,13 +449,14 @@ PgResult ServerSession::exec(const QString &sql, const QList<QVariant> &params)
     if (params.isEmpty())
         return finish(query(text));
     const Parameters p(params);
-    if (!PQsendQueryParams(m_conn, text.constData(), int(p.values.size()), nullptr,
-                           p.values.data(), p.lengths.data(), nullptr, 0))
+    if (!PQsendQueryParams(m_conn, text.constData(), int(p.values.size()), nullptr, p.values.data(),
+                           p.lengths.data(), nullptr, 0))
         raise(nullptr);
     return finish(receive());
 }
 
-PgResult ServerSession::exec(const QString &sql, const QList<QVariant> &params,
+PgResult ServerSession::exec(const QString &sql,
+                             const QList<QVariant> &params,
                              const std::function<bool()> &progress)
 {
     Busy busy(*this);

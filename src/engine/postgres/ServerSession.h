@@ -50,8 +50,8 @@ public:
     PgResult run(const QString &sql, const QList<QVariant> &params = {});
     // exec() for a long read: progress is asked at every step of the wait (events may run
     // there); false cancels the statement on the server and throws ReadCancelled.
-    PgResult exec(const QString &sql, const QList<QVariant> &params,
-                  const std::function<bool()> &progress);
+    PgResult
+    exec(const QString &sql, const QList<QVariant> &params, const std::function<bool()> &progress);
     // Runs work between BEGIN and COMMIT; a nested call joins the outer transaction.
     void transaction(const std::function<void()> &work);
     bool inTransaction() const { return m_depth > 0; }

@@ -79,9 +79,9 @@ int FileConnection::busyTimeout()
 }
 
 FileConnection::FileConnection(sqlite3 *db, QString path)
-    : m_db(db), m_path(std::move(path))
-{
-}
+    : m_db(db)
+    , m_path(std::move(path))
+{ }
 
 FileConnection::~FileConnection()
 {
@@ -98,10 +98,14 @@ std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
     struct stat st;
     if (::stat(encoded.constData(), &st) != 0) {
         switch (errno) {
-        case ELOOP: throw EngineError(ErrorCode::SymbolicLinkLoop, path);
-        case ENAMETOOLONG: throw EngineError(ErrorCode::InvalidPath, path);
-        case EACCES: throw EngineError(ErrorCode::IoFailure, path);
-        default: throw EngineError(ErrorCode::FileNotFound, path);
+        case ELOOP:
+            throw EngineError(ErrorCode::SymbolicLinkLoop, path);
+        case ENAMETOOLONG:
+            throw EngineError(ErrorCode::InvalidPath, path);
+        case EACCES:
+            throw EngineError(ErrorCode::IoFailure, path);
+        default:
+            throw EngineError(ErrorCode::FileNotFound, path);
         }
     }
     if (S_ISDIR(st.st_mode))
@@ -118,7 +122,8 @@ std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
     if (auto it = entries.find(canonical); it != entries.end()) {
         // The same path may name a new file since (deleted and made again): then the
         // old connection reads a file that is gone and must not be shared.
-        if (auto existing = it->connection.lock(); existing && it->device == device && it->inode == inode)
+        if (auto existing = it->connection.lock();
+            existing && it->device == device && it->inode == inode)
             return existing;
     }
     // Before SQLite first sees the file; an open connection has read it already.
@@ -126,13 +131,13 @@ std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
 
     // A connection serves the one thread that opened it: SQLite's own mutexes would only cost.
     sqlite3 *db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(canonical).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(QFile::encodeName(canonical).constData(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
         db = nullptr;
-        rc = sqlite3_open_v2(QFile::encodeName(canonical).constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+        rc = sqlite3_open_v2(QFile::encodeName(canonical).constData(), &db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
             sqlite3_close(db);
             throw EngineError(sqlite::errorCodeFor(rc), path);
@@ -152,7 +157,7 @@ std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
             code = ErrorCode::DatabaseDamaged; // the header was sound, so the rest is damaged
         throw EngineError(code, path);
     }
-    entries.insert(canonical, RegistryEntry{connection, device, inode});
+    entries.insert(canonical, RegistryEntry {connection, device, inode});
     return connection;
 }
 
@@ -163,19 +168,26 @@ namespace {
 QByteArray newDatabaseImage(const QString &collatingOrder, const QString &shownPath)
 {
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    struct Closer { sqlite3 *db; ~Closer() { sqlite3_close(db); } } closer{db};
+    const int rc
+        = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    struct Closer
+    {
+        sqlite3 *db;
+        ~Closer() { sqlite3_close(db); }
+    } closer {db};
     try {
         if (rc != SQLITE_OK)
             sqlite::raise(db, rc, shownPath);
         configure(db);
         exec(db, "BEGIN IMMEDIATE");
         exec(db, "CREATE TABLE filemint_meta (key TEXT PRIMARY KEY NOT NULL, value TEXT)");
-        exec(db, "CREATE TABLE filemint_indexes (table_name TEXT NOT NULL COLLATE NOCASE, "
-                 "index_name TEXT NOT NULL COLLATE NOCASE, sqlite_name TEXT NOT NULL UNIQUE, "
-                 "field_name TEXT NOT NULL, PRIMARY KEY (table_name, index_name))");
+        exec(db,
+             "CREATE TABLE filemint_indexes (table_name TEXT NOT NULL COLLATE NOCASE, "
+             "index_name TEXT NOT NULL COLLATE NOCASE, sqlite_name TEXT NOT NULL UNIQUE, "
+             "field_name TEXT NOT NULL, PRIMARY KEY (table_name, index_name))");
         {
-            SqliteStatement insert(db, QStringLiteral("INSERT INTO filemint_meta VALUES ('collating_order', ?)"));
+            SqliteStatement insert(
+                db, QStringLiteral("INSERT INTO filemint_meta VALUES ('collating_order', ?)"));
             insert.bind(1, collatingOrder);
             insert.run();
         }
@@ -235,12 +247,13 @@ SqliteStatement &FileConnection::statement(const QString &sql)
 }
 
 void FileConnection::runWrite(const QString &sql,
-                                    const std::function<void(SqliteStatement &)> &bind)
+                              const std::function<void(SqliteStatement &)> &bind)
 {
     struct QuotedStrings
     {
         sqlite3 *db;
-        explicit QuotedStrings(sqlite3 *d) : db(d)
+        explicit QuotedStrings(sqlite3 *d)
+            : db(d)
         {
             sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
         }
@@ -270,7 +283,11 @@ void FileConnection::transaction(const std::function<void()> &work)
     if (m_transactionDepth > 0) {
         // The outer transaction commits or rolls back all of it.
         ++m_transactionDepth;
-        struct Leave { int &depth; ~Leave() { --depth; } } leave{m_transactionDepth};
+        struct Leave
+        {
+            int &depth;
+            ~Leave() { --depth; }
+        } leave {m_transactionDepth};
         work();
         return;
     }
@@ -299,7 +316,11 @@ void FileConnection::readTogether(const std::function<void()> &work)
     struct Reading
     {
         FileConnection &c;
-        explicit Reading(FileConnection &connection) : c(connection) { c.m_readingTogether = true; }
+        explicit Reading(FileConnection &connection)
+            : c(connection)
+        {
+            c.m_readingTogether = true;
+        }
         ~Reading() { c.m_readingTogether = c.m_objectsKept = false; }
     };
     try {
@@ -307,7 +328,8 @@ void FileConnection::readTogether(const std::function<void()> &work)
             Reading reading(*this);
             work();
         }
-        statement(QStringLiteral("COMMIT")).run(); // nothing was written: this only lets the lock go
+        statement(QStringLiteral("COMMIT"))
+            .run(); // nothing was written: this only lets the lock go
     } catch (...) {
         if (!sqlite3_get_autocommit(m_db))
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -323,7 +345,8 @@ QString FileConnection::collatingOrder() const
         QString order;
         self.readTogether([&] {
             if (self.hasObject(QLatin1String(schema::MetaTable))) {
-                auto &st = self.statement(QStringLiteral("SELECT value FROM filemint_meta WHERE key = 'collating_order'"));
+                auto &st = self.statement(QStringLiteral(
+                    "SELECT value FROM filemint_meta WHERE key = 'collating_order'"));
                 if (st.step())
                     order = st.column(0).toString();
                 st.reset();
@@ -334,14 +357,18 @@ QString FileConnection::collatingOrder() const
     return *m_collatingOrder;
 }
 
-QString FileConnection::displayName() const { return QFileInfo(m_path).fileName(); }
+QString FileConnection::displayName() const
+{
+    return QFileInfo(m_path).fileName();
+}
 
 std::shared_ptr<FileConnection> FileConnection::self()
 {
     return std::static_pointer_cast<FileConnection>(shared_from_this());
 }
 
-std::unique_ptr<Recordset::Impl> FileConnection::openRecordset(const QString &source, bool readOnlyAccess,
+std::unique_ptr<Recordset::Impl> FileConnection::openRecordset(const QString &source,
+                                                               bool readOnlyAccess,
                                                                Recordset::ProgressHandler progress)
 {
     return std::make_unique<Keyset>(self(), source, readOnlyAccess, std::move(progress));
@@ -352,9 +379,8 @@ std::unique_ptr<RecordStream::Source> FileConnection::openStream(const QString &
     return std::make_unique<FileStream>(self(), source);
 }
 
-std::unique_ptr<RecordAppender::Target> FileConnection::openAppender(const QString &table,
-                                                                     const QList<FieldDef> &fields,
-                                                                     RecordAppender::Conversion convert)
+std::unique_ptr<RecordAppender::Target> FileConnection::openAppender(
+    const QString &table, const QList<FieldDef> &fields, RecordAppender::Conversion convert)
 {
     return std::make_unique<FileAppender>(self(), table, fields, std::move(convert));
 }
@@ -373,7 +399,8 @@ const QList<FileConnection::StoredObject> &FileConnection::objects()
         m_objects.clear();
         m_tables.clear();
         for (; row; row = st.step())
-            m_objects.append(StoredObject{st.column(0).toString(), st.column(1).toString(), st.columnInt(2) != 0});
+            m_objects.append(StoredObject {st.column(0).toString(), st.column(1).toString(),
+                                           st.columnInt(2) != 0});
         m_schemaStamp = stamp;
     }
     st.reset();
@@ -416,7 +443,8 @@ std::optional<FileConnection::StoredTable> FileConnection::findStoredTable(const
     return found;
 }
 
-std::optional<FileConnection::StoredTable> FileConnection::readTable(const QString &name, bool withIndexes)
+std::optional<FileConnection::StoredTable> FileConnection::readTable(const QString &name,
+                                                                     bool withIndexes)
 {
     const auto stored = storedTableName(name); // checks the schema first
     if (!stored)
@@ -443,13 +471,18 @@ std::optional<FileConnection::StoredTable> FileConnection::readTable(const QStri
             table.withoutRowid = st.columnInt(4) != 0;
         st.reset();
     }
-    struct Column { QString name, type; int pk; };
+    struct Column
+    {
+        QString name, type;
+        int pk;
+    };
     QList<Column> columns;
     QList<std::pair<int, QString>> keyParts;
     {
         auto &st = statement(QStringLiteral("PRAGMA main.table_info(%1)").arg(quoted));
         while (st.step()) {
-            columns.append(Column{st.column(1).toString(), st.column(2).toString(), int(st.columnInt(5))});
+            columns.append(
+                Column {st.column(1).toString(), st.column(2).toString(), int(st.columnInt(5))});
             if (columns.last().pk > 0)
                 keyParts.append({columns.last().pk, columns.last().name});
         }
@@ -461,7 +494,7 @@ std::optional<FileConnection::StoredTable> FileConnection::readTable(const QStri
     const bool ownFile = hasObject(QLatin1String(schema::MetaTable));
     for (const Column &c : columns) {
         const bool alias = !table.withoutRowid && keyParts.size() == 1 && c.pk == 1
-                           && c.type.compare(u"INTEGER", Qt::CaseInsensitive) == 0;
+            && c.type.compare(u"INTEGER", Qt::CaseInsensitive) == 0;
         def.fields.append(schema::fieldFromColumn(c.name, c.type, alias, ownFile));
     }
     m_tables.insert(def.name, table);
@@ -487,7 +520,8 @@ void FileConnection::readIndexes(TableDef &def)
     std::sort(sqliteNames.begin(), sqliteNames.end()); // creation order is not kept; be stable
     for (const QString &sqliteName : sqliteNames) {
         IndexDef index;
-        auto &info = statement(QStringLiteral("PRAGMA main.index_info(%1)").arg(schema::quote(sqliteName)));
+        auto &info = statement(
+            QStringLiteral("PRAGMA main.index_info(%1)").arg(schema::quote(sqliteName)));
         if (info.step())
             index.field = info.column(2).toString();
         info.reset();
@@ -495,7 +529,8 @@ void FileConnection::readIndexes(TableDef &def)
             continue; // an index on an expression: no field to name
         index.name = sqliteName;
         if (haveIndexNames) {
-            auto &names = statement(QStringLiteral("SELECT index_name FROM filemint_indexes WHERE sqlite_name = ?"));
+            auto &names = statement(
+                QStringLiteral("SELECT index_name FROM filemint_indexes WHERE sqlite_name = ?"));
             names.bind(1, sqliteName);
             if (names.step())
                 index.name = names.column(0).toString();
@@ -554,7 +589,7 @@ QStringList FileConnection::userTableNames()
 
 QList<TableDef> FileConnection::readTables()
 {
-    QStringList names{QStringLiteral("sqlite_master")};
+    QStringList names {QStringLiteral("sqlite_master")};
     for (const StoredObject &o : objects())
         if (o.type == QLatin1String("table"))
             names.append(o.name);
@@ -582,8 +617,9 @@ QString FileConnection::uniqueIndexName()
     }
 }
 
-void FileConnection::addIndex(const QString &table, const QList<FieldDef> &fields,
-                                    const IndexDef &index)
+void FileConnection::addIndex(const QString &table,
+                              const QList<FieldDef> &fields,
+                              const IndexDef &index)
 {
     QString field;
     for (const FieldDef &f : fields)
@@ -592,14 +628,17 @@ void FileConnection::addIndex(const QString &table, const QList<FieldDef> &field
     if (field.isEmpty())
         throw EngineError(ErrorCode::IndexFieldNotFound,
                           QStringLiteral("Index: %1, field: %2").arg(index.name, index.field));
-    exec(m_db, "CREATE TABLE IF NOT EXISTS filemint_indexes (table_name TEXT NOT NULL COLLATE NOCASE, "
-               "index_name TEXT NOT NULL COLLATE NOCASE, sqlite_name TEXT NOT NULL UNIQUE, "
-               "field_name TEXT NOT NULL, PRIMARY KEY (table_name, index_name))");
+    exec(m_db,
+         "CREATE TABLE IF NOT EXISTS filemint_indexes (table_name TEXT NOT NULL COLLATE NOCASE, "
+         "index_name TEXT NOT NULL COLLATE NOCASE, sqlite_name TEXT NOT NULL UNIQUE, "
+         "field_name TEXT NOT NULL, PRIMARY KEY (table_name, index_name))");
     const QString sqliteName = uniqueIndexName();
-    SqliteStatement(m_db, QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                              .arg(schema::quote(sqliteName), schema::quote(table), schema::quote(field)))
+    SqliteStatement(m_db,
+                    QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                        .arg(schema::quote(sqliteName), schema::quote(table), schema::quote(field)))
         .run();
-    SqliteStatement insert(m_db, QStringLiteral("INSERT INTO filemint_indexes VALUES (?, ?, ?, ?)"));
+    SqliteStatement insert(m_db,
+                           QStringLiteral("INSERT INTO filemint_indexes VALUES (?, ?, ?, ?)"));
     insert.bindAll({table, index.name, sqliteName, field});
     insert.run();
 }
@@ -617,8 +656,10 @@ void FileConnection::createTable(const TableDef &definition)
         columns.append(schema::columnSql(f));
 
     transaction([&] {
-        SqliteStatement(m_db, QStringLiteral("CREATE TABLE %1 (%2)")
-                                  .arg(schema::quote(definition.name), columns.join(QStringLiteral(", "))))
+        SqliteStatement(
+            m_db,
+            QStringLiteral("CREATE TABLE %1 (%2)")
+                .arg(schema::quote(definition.name), columns.join(QStringLiteral(", "))))
             .run();
         for (const IndexDef &index : definition.indexes)
             addIndex(definition.name, fields, index);
@@ -645,12 +686,14 @@ QString deletableName(const std::optional<QString> &stored, const QString &name)
         throw EngineError(ErrorCode::TableNotFound, name);
     if (schema::isSystemTable(*stored))
         throw EngineError(ErrorCode::InvalidName,
-                          QStringLiteral("Table \"%1\": the engine's own tables cannot be deleted.").arg(*stored));
+                          QStringLiteral("Table \"%1\": the engine's own tables cannot be deleted.")
+                              .arg(*stored));
     return *stored;
 }
 } // namespace
 
-void FileConnection::deleteTableWatched(const QString &name, const Recordset::ProgressHandler &progress)
+void FileConnection::deleteTableWatched(const QString &name,
+                                        const Recordset::ProgressHandler &progress)
 {
     if (!progress || m_transactionDepth > 0 || !sqlite3_get_autocommit(m_db))
         return deleteTable(name);
@@ -684,7 +727,8 @@ void FileConnection::deleteTable(const QString &name)
     transaction([&] {
         SqliteStatement(m_db, QStringLiteral("DROP TABLE %1").arg(schema::quote(stored))).run();
         if (hasObject(QLatin1String(schema::IndexTable))) {
-            SqliteStatement del(m_db, QStringLiteral("DELETE FROM filemint_indexes WHERE table_name = ?"));
+            SqliteStatement del(
+                m_db, QStringLiteral("DELETE FROM filemint_indexes WHERE table_name = ?"));
             del.bind(1, stored);
             del.run();
         }

@@ -49,16 +49,19 @@ public:
     void createIndex(const QString &table, const IndexDef &index) override;
     void deleteTable(const QString &name) override;
     // On a second connection and thread (WatchedDrop.h), outside a transaction.
-    void deleteTableWatched(const QString &name, const Recordset::ProgressHandler &progress) override;
+    void deleteTableWatched(const QString &name,
+                            const Recordset::ProgressHandler &progress) override;
     // One BEGIN IMMEDIATE transaction; a nested call joins it.
     void transaction(const std::function<void()> &work) override;
 
-    std::unique_ptr<Recordset::Impl> openRecordset(const QString &source, bool readOnlyAccess,
+    std::unique_ptr<Recordset::Impl> openRecordset(const QString &source,
+                                                   bool readOnlyAccess,
                                                    Recordset::ProgressHandler progress) override;
     std::unique_ptr<RecordStream::Source> openStream(const QString &source) override;
-    std::unique_ptr<RecordAppender::Target> openAppender(const QString &table,
-                                                         const QList<FieldDef> &fields,
-                                                         RecordAppender::Conversion convert) override;
+    std::unique_ptr<RecordAppender::Target>
+    openAppender(const QString &table,
+                 const QList<FieldDef> &fields,
+                 RecordAppender::Conversion convert) override;
 
     // Runs reads that belong together (a table's definition, a record set's opening) under
     // one shared lock: in autocommit SQLite locks the file and checks its header for every

@@ -15,7 +15,8 @@ namespace {
 
 quint32 be32(const unsigned char *b, int at)
 {
-    return (quint32(b[at]) << 24) | (quint32(b[at + 1]) << 16) | (quint32(b[at + 2]) << 8) | quint32(b[at + 3]);
+    return (quint32(b[at]) << 24) | (quint32(b[at + 1]) << 16) | (quint32(b[at + 2]) << 8)
+        | quint32(b[at + 3]);
 }
 
 quint32 be16(const unsigned char *b, int at)
@@ -29,7 +30,8 @@ void checkDatabaseFile(const QString &absolutePath, const QString &shownName)
 {
     // The system calls themselves: this runs on every open, and Qt's file classes cost
     // several times the reads.
-    static const char magic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    static const char magic[16]
+        = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
     const QByteArray encoded = QFile::encodeName(absolutePath);
     const int fd = ::open(encoded.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -46,7 +48,8 @@ void checkDatabaseFile(const QString &absolutePath, const QString &shownName)
             break;
         got += n;
     }
-    const bool readError = got < ssize_t(sizeof header) && statted && st.st_size >= qint64(sizeof header);
+    const bool readError
+        = got < ssize_t(sizeof header) && statted && st.st_size >= qint64(sizeof header);
     ::close(fd);
     if (!statted || readError)
         throw EngineError(ErrorCode::IoFailure, shownName);
@@ -69,8 +72,9 @@ void checkDatabaseFile(const QString &absolutePath, const QString &shownName)
     // A crash in the middle of a commit leaves a journal that SQLite plays back on
     // open; the file's length means nothing until then.
     struct stat journal;
-    const bool recovering = (::stat((encoded + "-journal").constData(), &journal) == 0 && journal.st_size > 0)
-                            || ::access((encoded + "-wal").constData(), F_OK) == 0;
+    const bool recovering
+        = (::stat((encoded + "-journal").constData(), &journal) == 0 && journal.st_size > 0)
+        || ::access((encoded + "-wal").constData(), F_OK) == 0;
     if (recovering)
         return;
     if (size < qint64(pageSize))

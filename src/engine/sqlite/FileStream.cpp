@@ -82,36 +82,35 @@ void FileStream::check(int rc) const
 
 void FileStream::bind()
 {
-        for (int i = 0; i < params.size(); ++i) {
-            const QVariant &v = params[i];
-            int rc;
-            switch (v.typeId()) {
-            case QMetaType::Bool:
-            case QMetaType::Int:
-            case QMetaType::LongLong:
-            case QMetaType::UInt:
-            case QMetaType::ULongLong:
-                rc = sqlite3_bind_int64(rows, i + 1, v.toLongLong());
-                break;
-            case QMetaType::Double:
-                rc = sqlite3_bind_double(rows, i + 1, v.toDouble());
-                break;
-            case QMetaType::QByteArray: {
-                const QByteArray b = v.toByteArray();
-                rc = sqlite3_bind_blob(rows, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            default:
-                if (v.isNull()) {
-                    rc = sqlite3_bind_null(rows, i + 1);
-                } else {
-                    const QByteArray t = v.toString().toUtf8();
-                    rc = sqlite3_bind_text(rows, i + 1, t.constData(), int(t.size()),
-                                           SQLITE_TRANSIENT);
-                }
-            }
-            check(rc);
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant &v = params[i];
+        int rc;
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            rc = sqlite3_bind_int64(rows, i + 1, v.toLongLong());
+            break;
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(rows, i + 1, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(rows, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
         }
+        default:
+            if (v.isNull()) {
+                rc = sqlite3_bind_null(rows, i + 1);
+            } else {
+                const QByteArray t = v.toString().toUtf8();
+                rc = sqlite3_bind_text(rows, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            }
+        }
+        check(rc);
+    }
 }
 
 namespace {
@@ -125,7 +124,8 @@ QString recordOrder(FileConnection &c, const TableDef &def)
     wr.reset();
     if (withoutRowid) {
         QStringList key;
-        auto &pk = c.statement(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"));
+        auto &pk = c.statement(
+            QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"));
         pk.bind(1, def.name);
         while (pk.step())
             key << sqlite::schema::quote(pk.column(0).toString());
@@ -363,9 +363,13 @@ void FileAppender::check(int rc) const
         sqlite::raise(connection->handle(), rc);
 }
 
-FileAppender::FileAppender(std::shared_ptr<FileConnection> fileConnection, const QString &table,
-                           const QList<FieldDef> &appended, RecordAppender::Conversion conversion)
-    : connection(std::move(fileConnection)), fields(appended), convert(std::move(conversion))
+FileAppender::FileAppender(std::shared_ptr<FileConnection> fileConnection,
+                           const QString &table,
+                           const QList<FieldDef> &appended,
+                           RecordAppender::Conversion conversion)
+    : connection(std::move(fileConnection))
+    , fields(appended)
+    , convert(std::move(conversion))
 {
     FileConnection &c = *connection;
     c.checkWritable();

@@ -45,8 +45,10 @@ private:
 class FileAppender final : public RecordAppender::Target
 {
 public:
-    FileAppender(std::shared_ptr<FileConnection> connection, const QString &table,
-                 const QList<FieldDef> &fields, RecordAppender::Conversion convert);
+    FileAppender(std::shared_ptr<FileConnection> connection,
+                 const QString &table,
+                 const QList<FieldDef> &fields,
+                 RecordAppender::Conversion convert);
     ~FileAppender() override;
 
     void transaction(const std::function<void()> &work) override;
@@ -79,11 +81,11 @@ private:
     QString tableName;
     QList<FieldDef> fields;
     RecordAppender::Conversion convert;
-    QList<Slot> pending;     // the record being set
+    QList<Slot> pending; // the record being set
     bool pendingOutside = false;
-    QList<Slot> batch;       // whole records, fields() slots each
-    QList<qint64> marks;     // one a record of the batch
-    QByteArray bytes;        // the batch's texts
+    QList<Slot> batch; // whole records, fields() slots each
+    QList<qint64> marks; // one a record of the batch
+    QByteArray bytes; // the batch's texts
     int rowsPerBatch = 1;
     sqlite3_stmt *single = nullptr;
     sqlite3_stmt *many = nullptr; // rowsPerBatch rows

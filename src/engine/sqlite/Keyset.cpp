@@ -33,11 +33,15 @@ QString readOnlyDetail(const FileConnection &connection)
 
 } // namespace
 
-Keyset::Keyset(std::shared_ptr<FileConnection> connection, QString source, bool readOnlyAccess,
+Keyset::Keyset(std::shared_ptr<FileConnection> connection,
+               QString source,
+               bool readOnlyAccess,
                Recordset::ProgressHandler progress)
     // The first slice is small, so the first record shows at once.
-    : SlicedKeyset(std::move(progress), 256), m_connection(std::move(connection)), m_source(std::move(source)),
-      m_readOnlyAccess(readOnlyAccess)
+    : SlicedKeyset(std::move(progress), 256)
+    , m_connection(std::move(connection))
+    , m_source(std::move(source))
+    , m_readOnlyAccess(readOnlyAccess)
 {
     // The definitions, the plan, the ends of the id range and the first slice (or the
     // first record): one lock.
@@ -130,7 +134,8 @@ bool Keyset::prepare()
         QStringList identity;
         for (int i : m_identity)
             identity.append(schema::quote(m_fields[i].name));
-        m_printSql = QStringLiteral(", fm_fingerprint(%1)").arg(identity.join(QStringLiteral(", ")));
+        m_printSql
+            = QStringLiteral(", fm_fingerprint(%1)").arg(identity.join(QStringLiteral(", ")));
         m_schemaVersion = schemaVersion();
     }
     m_where = where.trimmed().isEmpty() ? QString() : where;
@@ -144,18 +149,20 @@ bool Keyset::prepare()
     constexpr int FewMatches = 50000;
     bool indexed = false;
     if (m_hasRowid && filtered) {
-        SqliteStatement plan(m_connection->handle(),
-                             QStringLiteral("EXPLAIN QUERY PLAN SELECT %1 FROM %2 WHERE (%3) ORDER BY %1")
-                                 .arg(m_rowid, table, where));
+        SqliteStatement plan(
+            m_connection->handle(),
+            QStringLiteral("EXPLAIN QUERY PLAN SELECT %1 FROM %2 WHERE (%3) ORDER BY %1")
+                .arg(m_rowid, table, where));
         plan.bindAll(params);
         while (plan.step())
             indexed = indexed || plan.column(3).toString().contains(QLatin1String(" INDEX "));
         plan.reset();
         if (indexed) {
             // In the index's order, no sorting by SQLite; more than a few: slices instead.
-            SqliteStatement matches(m_connection->handle(),
-                                    QStringLiteral("SELECT %1%5 FROM %2 WHERE (%3) LIMIT %4")
-                                        .arg(m_rowid, table, where, QString::number(FewMatches + 1), m_printSql));
+            SqliteStatement matches(
+                m_connection->handle(),
+                QStringLiteral("SELECT %1%5 FROM %2 WHERE (%3) LIMIT %4")
+                    .arg(m_rowid, table, where, QString::number(FewMatches + 1), m_printSql));
             matches.bindAll(params);
             std::vector<qint64> found;
             while (matches.step()) {
@@ -181,15 +188,18 @@ bool Keyset::prepare()
     const QString columnList = columns.join(QStringLiteral(", "));
     // Prepared when first used: the first record shows before the statements that read
     // further are compiled.
-    m_fetchSql = QStringLiteral("SELECT %1%4 FROM %2 WHERE %3").arg(columnList, table, keyCondition(), m_printSql);
+    m_fetchSql = QStringLiteral("SELECT %1%4 FROM %2 WHERE %3")
+                     .arg(columnList, table, keyCondition(), m_printSql);
     m_fetchAfterSql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 >= ? ORDER BY %1 LIMIT 1")
                           .arg(m_rowid, columnList, table);
-    m_fetchBeforeSql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 <= ? ORDER BY %1 DESC LIMIT 1")
-                           .arg(m_rowid, columnList, table);
+    m_fetchBeforeSql
+        = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 <= ? ORDER BY %1 DESC LIMIT 1")
+              .arg(m_rowid, columnList, table);
     if (m_fingerprinted) {
         m_aboveSql = QStringLiteral("SELECT %1%3 FROM %2 WHERE %1 > ? ORDER BY %1 LIMIT 1")
                          .arg(m_rowid, table, m_printSql);
-        SqliteStatement end(m_connection->handle(), QStringLiteral("SELECT max(%1) FROM %2").arg(m_rowid, table));
+        SqliteStatement end(m_connection->handle(),
+                            QStringLiteral("SELECT max(%1) FROM %2").arg(m_rowid, table));
         if (end.step())
             m_rangeEnd = end.columnInt(0);
         end.reset();
@@ -201,7 +211,8 @@ bool Keyset::prepare()
     } else if (m_hasRowid) {
         m_params = params;
         // NOT INDEXED: a slice walks its rowid range, never a whole index range again.
-        m_sliceSql = QStringLiteral("SELECT %1%3 FROM %2 NOT INDEXED WHERE ").arg(m_rowid, table, m_printSql);
+        m_sliceSql = QStringLiteral("SELECT %1%3 FROM %2 NOT INDEXED WHERE ")
+                         .arg(m_rowid, table, m_printSql);
         if (filtered)
             m_sliceSql += QStringLiteral("(%1) AND ").arg(where);
         m_sliceSql += QStringLiteral("%1 BETWEEN ? AND ? ORDER BY %1").arg(m_rowid);
@@ -211,16 +222,19 @@ bool Keyset::prepare()
         if (!filtered) {
             // Its end and its first record in one statement; the ids after the first come
             // with the first slice.
-            SqliteStatement first(m_connection->handle(),
-                                  QStringLiteral("SELECT (SELECT max(%1) FROM %2), %1, %3%4 FROM %2 ORDER BY %1 LIMIT 1")
-                                      .arg(m_rowid, table, columnList, m_printSql));
+            SqliteStatement first(
+                m_connection->handle(),
+                QStringLiteral(
+                    "SELECT (SELECT max(%1) FROM %2), %1, %3%4 FROM %2 ORDER BY %1 LIMIT 1")
+                    .arg(m_rowid, table, columnList, m_printSql));
             if (first.step()) {
                 startWithFirst(first.columnInt(1), first.columnInt(0));
                 m_scratch.resize(m_fields.size());
                 for (int i = 0; i < m_fields.size(); ++i)
                     m_scratch[i] = first.column(2 + i);
                 if (m_fingerprinted)
-                    m_prints.insert(first.columnInt(1), quint64(first.columnInt(2 + m_fields.size())));
+                    m_prints.insert(first.columnInt(1),
+                                    quint64(first.columnInt(2 + m_fields.size())));
                 shown = true;
             }
             first.reset();
@@ -444,7 +458,8 @@ SlicedKeyset::Near Keyset::fetchPendingNear(qint64 id, int direction, qint64 &be
     if (m_fingerprinted || !m_hasRowid)
         return fetchPending(id) ? Near::Found : Near::Gone;
     // One seek either way: the record itself, or past every record deleted beyond it.
-    SqliteStatement &st = direction > 0 ? kept(m_fetchAfter, m_fetchAfterSql) : kept(m_fetchBefore, m_fetchBeforeSql);
+    SqliteStatement &st = direction > 0 ? kept(m_fetchAfter, m_fetchAfterSql)
+                                        : kept(m_fetchBefore, m_fetchBeforeSql);
     try {
         st.bind(1, id);
         Near result = Near::NoneBeyond;
@@ -492,8 +507,7 @@ void Keyset::following(const std::function<void()> &move)
     try {
         move();
         return;
-    } catch (const Renumbered &) {
-    }
+    } catch (const Renumbered &) { }
     reconcile();
     m_reconciling = true;
     struct Done
@@ -528,7 +542,8 @@ void Keyset::reconcile()
     std::vector<qint64> nowIds;
     std::vector<quint64> nowPrints;
     {
-        QString sql = QStringLiteral("SELECT %1%3 FROM %2").arg(m_rowid, schema::quote(m_table), m_printSql);
+        QString sql = QStringLiteral("SELECT %1%3 FROM %2")
+                          .arg(m_rowid, schema::quote(m_table), m_printSql);
         if (!m_where.isEmpty())
             sql += QStringLiteral(" WHERE (%1)").arg(m_where);
         sql += QStringLiteral(" ORDER BY %1").arg(m_rowid);
@@ -718,8 +733,9 @@ bool Keyset::rereadForEdit()
 QVariant Keyset::bufferValue(int index, const QVariant &value) const
 {
     if (m_mode == EditMode::Edit && holdsBinary(index))
-        throw EngineError(ErrorCode::NotUpdatable,
-                          QStringLiteral("Field: %1 (it holds binary data)").arg(m_fields[index].name));
+        throw EngineError(
+            ErrorCode::NotUpdatable,
+            QStringLiteral("Field: %1 (it holds binary data)").arg(m_fields[index].name));
     return SlicedKeyset::bufferValue(index, value);
 }
 
@@ -775,7 +791,8 @@ void Keyset::writeBuffer(const QList<int> &changed)
             for (int i = 0; i < names.size(); ++i)
                 marks.append(QStringLiteral("?"));
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+                      .arg(table, names.join(QStringLiteral(", ")),
+                           marks.join(QStringLiteral(", ")));
         }
         m_connection->runWrite(sql, [&](SqliteStatement &st) { st.bindAll(params); });
         const qint64 id = sqlite3_last_insert_rowid(db);

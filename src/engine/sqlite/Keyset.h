@@ -21,7 +21,9 @@ class Keyset final : public SlicedKeyset
 public:
     using EditMode = Recordset::EditMode;
 
-    Keyset(std::shared_ptr<FileConnection> connection, QString source, bool readOnlyAccess,
+    Keyset(std::shared_ptr<FileConnection> connection,
+           QString source,
+           bool readOnlyAccess,
            Recordset::ProgressHandler progress);
 
     QString source() const override { return m_source; }
@@ -46,11 +48,11 @@ public:
     QVector<QList<QVariant>> m_keys; // their values, for such a table
 
     // Each prepared when first used (kept()) from the text beside it.
-    SqliteStatement m_slice;      // the set's ids in a rowid range
-    SqliteStatement m_nextRowid;  // the first rowid at or above one
-    SqliteStatement m_lastRowid;  // the last rowid at or below one
+    SqliteStatement m_slice; // the set's ids in a rowid range
+    SqliteStatement m_nextRowid; // the first rowid at or above one
+    SqliteStatement m_lastRowid; // the last rowid at or below one
     QString m_sliceSql, m_nextRowidSql, m_lastRowidSql, m_fetchSql;
-    QList<QVariant> m_params;             // of the source's condition
+    QList<QVariant> m_params; // of the source's condition
     QVector<QVariant> m_values;
     // The current record as stored when it was read, so a write can check that the
     // record under its id is still that one (ids of tables without INTEGER PRIMARY KEY
@@ -81,7 +83,9 @@ public:
     QList<QVariant> m_whereParams;
     SqliteStatement m_schemaVersionRead, m_above;
     QString m_aboveSql;
-    struct Renumbered { }; // thrown by a fetch that finds the ids renumbered, caught by following()
+    struct Renumbered
+    {
+    }; // thrown by a fetch that finds the ids renumbered, caught by following()
 
     int schemaVersion();
     // Runs a move; when it meets renumbered ids, matches the set to the table and moves again.
@@ -110,7 +114,8 @@ public:
     void readIds(qint64 low, qint64 high, std::vector<qint64> &out) override;
     bool fetchPending(qint64 id) override;
     Near fetchPendingNear(qint64 id, int direction, qint64 &beyond) override;
-    SqliteStatement m_fetchAfter, m_fetchBefore; // the first record at or after an id, the last at or before
+    SqliteStatement m_fetchAfter,
+        m_fetchBefore; // the first record at or after an id, the last at or before
     QString m_fetchAfterSql, m_fetchBeforeSql;
     void acceptPending() override { accept(m_scratch); }
     void checkWritable() const override;

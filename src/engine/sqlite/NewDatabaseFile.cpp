@@ -19,20 +19,29 @@ void refuseCreate(int error, const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
     switch (error) {
-    case EEXIST: throw EngineError(ErrorCode::FileExists, path);
-    case ELOOP: throw EngineError(ErrorCode::SymbolicLinkLoop, path);
-    case ENOENT: case ENOTDIR: case ENAMETOOLONG: case EISDIR:
+    case EEXIST:
+        throw EngineError(ErrorCode::FileExists, path);
+    case ELOOP:
+        throw EngineError(ErrorCode::SymbolicLinkLoop, path);
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EISDIR:
         throw EngineError(ErrorCode::InvalidPath, path);
-    case ENOSPC: case EDQUOT:
+    case ENOSPC:
+    case EDQUOT:
         throw EngineError(ErrorCode::DiskFull, QStringLiteral("%1 was not created.").arg(name));
-    case EACCES: case EROFS: case EPERM:
+    case EACCES:
+    case EROFS:
+    case EPERM:
         throw EngineError(ErrorCode::ReadOnlyFolder,
                           QStringLiteral("(folder %1)").arg(QFileInfo(path).absolutePath()));
     case EIO:
         throw EngineError(ErrorCode::IoFailure, QStringLiteral("%1 was not created.").arg(name));
     default:
-        throw EngineError(ErrorCode::CannotCreateFile,
-                          QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(strerror(error))));
+        throw EngineError(
+            ErrorCode::CannotCreateFile,
+            QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(strerror(error))));
     }
 }
 
@@ -58,7 +67,8 @@ int writeAll(int fd, const QByteArray &bytes)
 
 void syncFolder(const QString &folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd
+        = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -88,16 +98,23 @@ int moveIntoPlace(const QByteArray &from, const QByteArray &to)
 
 // The unnamed file: true when it is in place, false when the file system has no unnamed
 // files (the hidden one is used then). Throws for every other failure.
-bool placeUnnamed(const QString &folder, const QByteArray &target, const QByteArray &bytes,
+bool placeUnnamed(const QString &folder,
+                  const QByteArray &target,
+                  const QByteArray &bytes,
                   const QString &shownPath)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const int fd
+        = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0) {
         if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOSYS)
             return false;
         refuseCreate(errno, shownPath);
     }
-    struct Closer { int fd; ~Closer() { ::close(fd); } } closer{fd};
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer {fd};
     if (const int error = writeAll(fd, bytes))
         refuseCreate(error, shownPath);
     // Linking through /proc needs no privilege, unlike AT_EMPTY_PATH; without /proc the
@@ -114,16 +131,20 @@ bool placeUnnamed(const QString &folder, const QByteArray &target, const QByteAr
     refuseCreate(error, shownPath);
 }
 
-void placeHidden(const QString &folder, const QByteArray &target, const QByteArray &bytes,
+void placeHidden(const QString &folder,
+                 const QByteArray &target,
+                 const QByteArray &bytes,
                  const QString &shownPath)
 {
     QString temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
         temporary = folder + u'/' + QLatin1String(CreationFilePrefix)
-                    + QStringLiteral("%1-%2").arg(::getpid()).arg(
-                        QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        fd = ::open(QFile::encodeName(temporary).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+            + QStringLiteral("%1-%2")
+                  .arg(::getpid())
+                  .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+        fd = ::open(QFile::encodeName(temporary).constData(),
+                    O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || attempt > 100))
             refuseCreate(errno, shownPath);
     }
@@ -143,8 +164,8 @@ void placeHidden(const QString &folder, const QByteArray &target, const QByteArr
 int removeStaleCreationFiles(const QString &folder)
 {
     int removed = 0;
-    const QStringList names = QDir(folder).entryList(
-        {QLatin1String(CreationFilePrefix) + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = QDir(folder).entryList({QLatin1String(CreationFilePrefix) + u'*'},
+                                                     QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         // ".filemint-new-<pid>-<16 hex digits>", perhaps with SQLite's "-journal".
         const QStringList parts = name.mid(qsizetype(sizeof CreationFilePrefix) - 1).split(u'-');
@@ -160,7 +181,9 @@ int removeStaleCreationFiles(const QString &folder)
     return removed;
 }
 
-void placeNewDatabaseFile(const QString &absolutePath, const QByteArray &bytes, const QString &shownPath)
+void placeNewDatabaseFile(const QString &absolutePath,
+                          const QByteArray &bytes,
+                          const QString &shownPath)
 {
     const QString folder = QFileInfo(absolutePath).absolutePath();
     removeStaleCreationFiles(folder);

@@ -15,7 +15,8 @@ namespace engine::sqlite {
 // DiskFull, ReadOnlyFolder, InvalidPath and so on.
 [[noreturn]] void refuseCreate(int error, const QString &shownPath);
 
-void placeNewDatabaseFile(const QString &absolutePath, const QByteArray &bytes,
+void placeNewDatabaseFile(const QString &absolutePath,
+                          const QByteArray &bytes,
                           const QString &shownPath);
 
 // The hidden files of creations whose process no longer runs; returns how many went.

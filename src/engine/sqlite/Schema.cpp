@@ -38,7 +38,7 @@ bool isSystemTable(const QString &name)
 {
     const QString lower = asciiLower(name);
     return lower.startsWith(QLatin1String("sqlite_")) || lower == QLatin1String(MetaTable)
-           || lower == QLatin1String(IndexTable);
+        || lower == QLatin1String(IndexTable);
 }
 
 void checkName(const QString &name, const char *what)
@@ -53,25 +53,36 @@ QString columnSql(const FieldDef &field)
     const QString name = quote(field.name);
     if (field.isAutoIncrement()) {
         if (field.type != Long)
-            throw EngineError(ErrorCode::InvalidFieldType,
-                              QStringLiteral("Field: %1 (a counter field is a long integer)").arg(field.name));
+            throw EngineError(
+                ErrorCode::InvalidFieldType,
+                QStringLiteral("Field: %1 (a counter field is a long integer)").arg(field.name));
         return name + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
     }
     switch (field.type) {
     case Text:
         if (field.size < 1 || field.size > 255)
-            throw EngineError(ErrorCode::InvalidFieldSize,
-                              QStringLiteral("Field: %1 (text holds 1 to 255 characters)").arg(field.name));
+            throw EngineError(
+                ErrorCode::InvalidFieldSize,
+                QStringLiteral("Field: %1 (text holds 1 to 255 characters)").arg(field.name));
         return name + QStringLiteral(" VARCHAR(%1) COLLATE NOCASE").arg(field.size);
-    case Memo: return name + QStringLiteral(" TEXT COLLATE NOCASE");
-    case Boolean: return name + QStringLiteral(" BOOLEAN");
-    case Byte: return name + QStringLiteral(" TINYINT");
-    case Integer: return name + QStringLiteral(" SMALLINT");
-    case Long: return name + QStringLiteral(" INTEGER");
-    case Single: return name + QStringLiteral(" REAL");
-    case Double: return name + QStringLiteral(" DOUBLE");
-    case Currency: return name + QStringLiteral(" CURRENCY");
-    case Date: return name + QStringLiteral(" DATETIME");
+    case Memo:
+        return name + QStringLiteral(" TEXT COLLATE NOCASE");
+    case Boolean:
+        return name + QStringLiteral(" BOOLEAN");
+    case Byte:
+        return name + QStringLiteral(" TINYINT");
+    case Integer:
+        return name + QStringLiteral(" SMALLINT");
+    case Long:
+        return name + QStringLiteral(" INTEGER");
+    case Single:
+        return name + QStringLiteral(" REAL");
+    case Double:
+        return name + QStringLiteral(" DOUBLE");
+    case Currency:
+        return name + QStringLiteral(" CURRENCY");
+    case Date:
+        return name + QStringLiteral(" DATETIME");
     default:
         throw EngineError(ErrorCode::InvalidFieldType,
                           QStringLiteral("Field: %1 (type %2)").arg(field.name).arg(field.type));
@@ -98,8 +109,14 @@ fieldFromColumn(const QString &name, const QString &declaredType, bool rowidAlia
     }
     // Our own declared types first, exactly as columnSql writes them.
     const QString base = t.section(u'(', 0, 0).trimmed();
-    if (base == u"SMALLINT") { set(Integer); return f; }
-    if (base == u"TINYINT") { set(Byte); return f; }
+    if (base == u"SMALLINT") {
+        set(Integer);
+        return f;
+    }
+    if (base == u"TINYINT") {
+        set(Byte);
+        return f;
+    }
     if (base == u"BOOLEAN" || base == u"BOOL") {
         set(Boolean);
         return f;
@@ -110,8 +127,14 @@ fieldFromColumn(const QString &name, const QString &declaredType, bool rowidAlia
         set(ownFile ? Single : Double);
         return f;
     }
-    if (base == u"CURRENCY") { set(Currency); return f; }
-    if (base == u"DATETIME" || base == u"DATE" || base == u"TIMESTAMP") { set(Date); return f; }
+    if (base == u"CURRENCY") {
+        set(Currency);
+        return f;
+    }
+    if (base == u"DATETIME" || base == u"DATE" || base == u"TIMESTAMP") {
+        set(Date);
+        return f;
+    }
 
     // SQLite's affinity rules for everything else. Integers keep all 64 bits unless the
     // column is our own 32-bit Long.

@@ -16,18 +16,32 @@ ErrorCode errorCodeFor(int rc)
     if (rc == SQLITE_READONLY_DBMOVED)
         return ErrorCode::FileReplaced;
     switch (rc & 0xff) {
-    case SQLITE_BUSY: case SQLITE_LOCKED: return ErrorCode::DatabaseInUse;
-    case SQLITE_READONLY: return ErrorCode::ReadOnlyDatabase;
-    case SQLITE_FULL: return ErrorCode::DiskFull;
-    case SQLITE_IOERR: return ErrorCode::IoFailure;
-    case SQLITE_CORRUPT: return ErrorCode::DatabaseDamaged;
-    case SQLITE_NOTADB: return ErrorCode::NotADatabase;
-    case SQLITE_CANTOPEN: return ErrorCode::IoFailure;
-    case SQLITE_CONSTRAINT: return ErrorCode::ConstraintFailed;
-    case SQLITE_MISMATCH: return ErrorCode::DataTypeMismatch;
-    case SQLITE_TOOBIG: return ErrorCode::ValueOutOfRange;
-    case SQLITE_PERM: case SQLITE_AUTH: return ErrorCode::ReadOnlyDatabase;
-    default: return ErrorCode::InternalError;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return ErrorCode::DatabaseInUse;
+    case SQLITE_READONLY:
+        return ErrorCode::ReadOnlyDatabase;
+    case SQLITE_FULL:
+        return ErrorCode::DiskFull;
+    case SQLITE_IOERR:
+        return ErrorCode::IoFailure;
+    case SQLITE_CORRUPT:
+        return ErrorCode::DatabaseDamaged;
+    case SQLITE_NOTADB:
+        return ErrorCode::NotADatabase;
+    case SQLITE_CANTOPEN:
+        return ErrorCode::IoFailure;
+    case SQLITE_CONSTRAINT:
+        return ErrorCode::ConstraintFailed;
+    case SQLITE_MISMATCH:
+        return ErrorCode::DataTypeMismatch;
+    case SQLITE_TOOBIG:
+        return ErrorCode::ValueOutOfRange;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return ErrorCode::ReadOnlyDatabase;
+    default:
+        return ErrorCode::InternalError;
     }
 }
 
@@ -43,8 +57,12 @@ void raise(sqlite3 *db, int rc, const QString &detail)
         case ErrorCode::ReadOnlyFolder:
             text = QStringLiteral("(folder %1)").arg(info.absolutePath());
             break;
-        case ErrorCode::ReadOnlyDatabase: case ErrorCode::DiskFull: case ErrorCode::IoFailure:
-        case ErrorCode::DatabaseInUse: case ErrorCode::DatabaseDamaged: case ErrorCode::FileReplaced:
+        case ErrorCode::ReadOnlyDatabase:
+        case ErrorCode::DiskFull:
+        case ErrorCode::IoFailure:
+        case ErrorCode::DatabaseInUse:
+        case ErrorCode::DatabaseDamaged:
+        case ErrorCode::FileReplaced:
             text = QStringLiteral("(file %1)").arg(info.fileName());
             break;
         default:
@@ -78,7 +96,8 @@ SqliteStatement::~SqliteStatement()
 }
 
 SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept
-    : m_db(other.m_db), m_stmt(other.m_stmt)
+    : m_db(other.m_db)
+    , m_stmt(other.m_stmt)
 {
     other.m_stmt = nullptr;
 }
@@ -102,12 +121,18 @@ void SqliteStatement::bind(int index, const QVariant &value)
     } else {
         switch (value.typeId()) {
         case QMetaType::Bool:
-        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
-        case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
-        case QMetaType::Long: case QMetaType::ULong:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
             rc = sqlite3_bind_int64(m_stmt, index, value.toLongLong());
             break;
-        case QMetaType::Double: case QMetaType::Float:
+        case QMetaType::Double:
+        case QMetaType::Float:
             rc = sqlite3_bind_double(m_stmt, index, value.toDouble());
             break;
         case QMetaType::QByteArray: {
@@ -148,16 +173,17 @@ bool SqliteStatement::step()
 
 void SqliteStatement::run()
 {
-    while (step()) {
-    }
+    while (step()) { }
     reset();
 }
 
 QVariant SqliteStatement::column(int index) const
 {
     switch (sqlite3_column_type(m_stmt, index)) {
-    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(m_stmt, index)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, index));
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(m_stmt, index)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_stmt, index));
     case SQLITE_TEXT: {
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, index));
         return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, index)));
@@ -166,7 +192,8 @@ QVariant SqliteStatement::column(int index) const
         const auto *data = static_cast<const char *>(sqlite3_column_blob(m_stmt, index));
         return QVariant(QByteArray(data, sqlite3_column_bytes(m_stmt, index)));
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 

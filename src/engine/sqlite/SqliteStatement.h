@@ -31,7 +31,7 @@ public:
     void bind(int index, const QVariant &value); // 1-based; null, integral, real, text, blob
     void bindAll(const QList<QVariant> &values, int first = 1);
     bool step(); // true while a row is there; throws on failure (after resetting)
-    void run();  // step to the end, then reset
+    void run(); // step to the end, then reset
     QVariant column(int index) const;
     qint64 columnInt(int index) const;
     int columnCount() const;

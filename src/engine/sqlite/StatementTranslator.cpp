@@ -8,8 +8,8 @@
 #include "engine/TextFold.h"
 
 #include <QCollator>
-#include <QSet>
 #include <QLocale>
+#include <QSet>
 #include <sqlite3.h>
 
 #include <cstring>
@@ -64,7 +64,8 @@ struct Term
     QList<QVariant> params;
 };
 
-Term translateCriterion(const LookupStatement::Criterion &criterion, bool textAffinity,
+Term translateCriterion(const LookupStatement::Criterion &criterion,
+                        bool textAffinity,
                         QSet<QString> &dateTested)
 {
     const FieldDef &field = criterion.field;
@@ -74,19 +75,23 @@ Term translateCriterion(const LookupStatement::Criterion &criterion, bool textAf
     Term term;
     if (!isTextType(field.type)) {
         if (comparison == Comparison::Like || comparison == Comparison::NotLike) {
-            term.sql = QStringLiteral("fm_like_text(?, %1, %2, %3)").arg(column).arg(field.type).arg(field.size);
+            term.sql = QStringLiteral("fm_like_text(?, %1, %2, %3)")
+                           .arg(column)
+                           .arg(field.type)
+                           .arg(field.size);
             if (comparison == Comparison::NotLike)
                 term.sql = QStringLiteral("NOT ") + term.sql;
             term.params << value;
             return term;
         }
-        const char *op = comparison == Comparison::Equal      ? "="
-                         : comparison == Comparison::NotEqual ? "<>"
-                         : comparison == Comparison::Greater  ? ">"
-                                                              : "<";
+        const char *op = comparison == Comparison::Equal ? "="
+            : comparison == Comparison::NotEqual         ? "<>"
+            : comparison == Comparison::Greater          ? ">"
+                                                         : "<";
         term.sql = QStringLiteral("%1 %2 ?").arg(column, QLatin1String(op));
         // A number beyond the field's range comes as a double and compares as one.
-        term.params << (criterion.beyondRange ? criterion.typed : toStorage(field, criterion.typed));
+        term.params << (criterion.beyondRange ? criterion.typed
+                                              : toStorage(field, criterion.typed));
         // Another tool may keep a value of another type in the column ('n/a' as a price,
         // '15/01/2024' as a date): SQLite would order it among the field's values by its
         // storage class or its text. It matches no comparison of the field's type. The
@@ -97,7 +102,8 @@ Term translateCriterion(const LookupStatement::Criterion &criterion, bool textAf
                 // ISO text: a number, another form or bytes fail the dashes. Once a group.
                 if (!dateTested.contains(field.name)) {
                     dateTested.insert(field.name);
-                    term.sql = QStringLiteral("(%1 AND %2 LIKE '____-__-__%')").arg(term.sql, column);
+                    term.sql
+                        = QStringLiteral("(%1 AND %2 LIKE '____-__-__%')").arg(term.sql, column);
                 }
             } else if (comparison != Comparison::Less) {
                 // SQLite orders every text and blob above every number; the + keeps the
@@ -236,8 +242,7 @@ const char *valueText(sqlite3_value *value, int &length)
     return text ? text : "";
 }
 
-template <typename T>
-void deleteAux(void *p)
+template<typename T> void deleteAux(void *p)
 {
     delete static_cast<T *>(p);
 }
@@ -283,8 +288,10 @@ void likeFunction(sqlite3_context *context, int, sqlite3_value **argv)
 QVariant storedValue(sqlite3_value *value)
 {
     switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER: return qint64(sqlite3_value_int64(value));
-    case SQLITE_FLOAT: return sqlite3_value_double(value);
+    case SQLITE_INTEGER:
+        return qint64(sqlite3_value_int64(value));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(value);
     case SQLITE_BLOB: {
         const auto *data = static_cast<const char *>(sqlite3_value_blob(value));
         return QByteArray(data, sqlite3_value_bytes(value));
@@ -340,7 +347,8 @@ void compareFunction(sqlite3_context *context, int, sqlite3_value **argv)
         const char *text = valueText(argv[0], length);
         foldUtf8(text, length, left);
 
-        const std::string *right = static_cast<const std::string *>(sqlite3_get_auxdata(context, 1));
+        const std::string *right
+            = static_cast<const std::string *>(sqlite3_get_auxdata(context, 1));
         std::string local;
         if (!right) {
             text = valueText(argv[1], length);
@@ -414,9 +422,11 @@ void fingerprintFunction(sqlite3_context *context, int argc, sqlite3_value **arg
             mix(&v, sizeof v);
             break;
         }
-        case SQLITE_TEXT: case SQLITE_BLOB: {
-            const void *data = type == SQLITE_TEXT ? static_cast<const void *>(sqlite3_value_text(argv[i]))
-                                                   : sqlite3_value_blob(argv[i]);
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const void *data = type == SQLITE_TEXT
+                ? static_cast<const void *>(sqlite3_value_text(argv[i]))
+                : sqlite3_value_blob(argv[i]);
             const int length = sqlite3_value_bytes(argv[i]);
             mix(&length, sizeof length);
             if (data)
@@ -435,10 +445,12 @@ void fingerprintFunction(sqlite3_context *context, int argc, sqlite3_value **arg
 void registerFunctions(sqlite3 *db)
 {
     constexpr int Flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    sqlite3_create_function_v2(db, "fm_like", 2, Flags, nullptr, &likeFunction, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db, "fm_fingerprint", -1, Flags, nullptr, &fingerprintFunction, nullptr,
+    sqlite3_create_function_v2(db, "fm_like", 2, Flags, nullptr, &likeFunction, nullptr, nullptr,
+                               nullptr);
+    sqlite3_create_function_v2(db, "fm_fingerprint", -1, Flags, nullptr, &fingerprintFunction,
+                               nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "fm_compare", 2, Flags, nullptr, &compareFunction, nullptr,
                                nullptr, nullptr);
-    sqlite3_create_function_v2(db, "fm_compare", 2, Flags, nullptr, &compareFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "fm_collate", 2, Flags, nullptr, &collateFunction, nullptr,
                                nullptr, nullptr);
     // Not deterministic: the text form of a date follows the locale.

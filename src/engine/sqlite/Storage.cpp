@@ -17,15 +17,28 @@ constexpr qint64 CurrencyWholeLimit = 100000000000000LL; // 10^14
 bool isOwnForm(const FieldDef &field, const QVariant &v)
 {
     switch (field.type) {
-    case Text: case Memo: return v.typeId() == QMetaType::QString;
-    case Boolean: return v.typeId() == QMetaType::Bool;
-    case Byte: case Integer: case Long:
-        return v.typeId() == QMetaType::Int || (field.size == 8 && v.typeId() == QMetaType::LongLong);
-    case Single: case Double: return v.typeId() == QMetaType::Double;
-    case Currency: return v.typeId() == qMetaTypeId<CurrencyValue>();
-    case Date: return v.typeId() == QMetaType::QDateTime;
-    case Binary: case LongBinary: return v.typeId() == QMetaType::QByteArray;
-    default: return false;
+    case Text:
+    case Memo:
+        return v.typeId() == QMetaType::QString;
+    case Boolean:
+        return v.typeId() == QMetaType::Bool;
+    case Byte:
+    case Integer:
+    case Long:
+        return v.typeId() == QMetaType::Int
+            || (field.size == 8 && v.typeId() == QMetaType::LongLong);
+    case Single:
+    case Double:
+        return v.typeId() == QMetaType::Double;
+    case Currency:
+        return v.typeId() == qMetaTypeId<CurrencyValue>();
+    case Date:
+        return v.typeId() == QMetaType::QDateTime;
+    case Binary:
+    case LongBinary:
+        return v.typeId() == QMetaType::QByteArray;
+    default:
+        return false;
     }
 }
 
@@ -39,11 +52,18 @@ QVariant toStorage(const FieldDef &field, const QVariant &value)
     if (v.isNull())
         return {};
     switch (field.type) {
-    case Boolean: return QVariant(qint64(v.toBool() ? 1 : 0));
-    case Byte: case Integer: case Long: return QVariant(v.toLongLong());
-    case Single: return QVariant(values::singleValue(v.toDouble()));
-    case Double: return QVariant(v.toDouble());
-    case Currency: return QVariant(double(v.value<CurrencyValue>().tenThousandths) / 10000.0);
+    case Boolean:
+        return QVariant(qint64(v.toBool() ? 1 : 0));
+    case Byte:
+    case Integer:
+    case Long:
+        return QVariant(v.toLongLong());
+    case Single:
+        return QVariant(values::singleValue(v.toDouble()));
+    case Double:
+        return QVariant(v.toDouble());
+    case Currency:
+        return QVariant(double(v.value<CurrencyValue>().tenThousandths) / 10000.0);
     case Date: {
         const QDateTime dt = v.toDateTime();
         const QTime t = dt.time();
@@ -51,7 +71,8 @@ QVariant toStorage(const FieldDef &field, const QVariant &value)
             return QVariant(dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         return QVariant(dt.toString(QStringLiteral("yyyy-MM-dd")));
     }
-    default: return v;
+    default:
+        return v;
     }
 }
 
@@ -63,7 +84,8 @@ QVariant fromStorage(const FieldDef &field, const QVariant &stored)
     const bool integral = t == QMetaType::LongLong || t == QMetaType::Int;
     const bool real = t == QMetaType::Double;
     switch (field.type) {
-    case Text: case Memo:
+    case Text:
+    case Memo:
         if (t == QMetaType::QByteArray) {
             // Text another tool kept as bytes reads as text; anything else stays bytes.
             const QByteArray bytes = stored.toByteArray();
@@ -77,13 +99,15 @@ QVariant fromStorage(const FieldDef &field, const QVariant &stored)
             return QVariant(text);
         }
         if (real)
-            return QVariant(values::toText(FieldDef{{}, Double, 8, 0}, stored));
+            return QVariant(values::toText(FieldDef {{}, Double, 8, 0}, stored));
         return QVariant(stored.toString());
     case Boolean:
         if (integral || real)
             return QVariant(stored.toDouble() != 0);
         break;
-    case Byte: case Integer: case Long:
+    case Byte:
+    case Integer:
+    case Long:
         if (integral) {
             const qint64 v = stored.toLongLong();
             if (field.type == Long && field.size == 8)
@@ -92,7 +116,8 @@ QVariant fromStorage(const FieldDef &field, const QVariant &stored)
                 return QVariant(int(v));
         }
         break;
-    case Single: case Double:
+    case Single:
+    case Double:
         if (integral || real)
             return QVariant(stored.toDouble());
         break;
@@ -100,7 +125,7 @@ QVariant fromStorage(const FieldDef &field, const QVariant &stored)
         if (integral) {
             const qint64 v = stored.toLongLong();
             if (v > -CurrencyWholeLimit && v < CurrencyWholeLimit)
-                return QVariant::fromValue(CurrencyValue{v * 10000});
+                return QVariant::fromValue(CurrencyValue {v * 10000});
         }
         if (real) {
             // Only an amount of at most four decimals, as the engine stores one; another

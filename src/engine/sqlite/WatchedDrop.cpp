@@ -25,7 +25,7 @@ struct DropWork
     QByteArray drop;
     QByteArray name;
     bool hasIndexTable = false;
-    std::atomic<bool> cancelled{false};
+    std::atomic<bool> cancelled {false};
 
     std::mutex mutex;
     std::condition_variable finished;
@@ -42,7 +42,8 @@ struct DropWork
             result = exec(drop.constData());
         if (result == SQLITE_OK && hasIndexTable) {
             sqlite3_stmt *del = nullptr;
-            result = sqlite3_prepare_v2(db, "DELETE FROM filemint_indexes WHERE table_name = ?", -1, &del, nullptr);
+            result = sqlite3_prepare_v2(db, "DELETE FROM filemint_indexes WHERE table_name = ?", -1,
+                                        &del, nullptr);
             if (result == SQLITE_OK) {
                 sqlite3_bind_text(del, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
                 result = sqlite3_step(del);
@@ -72,7 +73,9 @@ struct DropWork
 
 } // namespace
 
-void dropTableWatched(sqlite3 *db, const QString &storedName, bool hasIndexTable,
+void dropTableWatched(sqlite3 *db,
+                      const QString &storedName,
+                      bool hasIndexTable,
                       const Recordset::ProgressHandler &progress)
 {
     DropWork work;
@@ -87,7 +90,8 @@ void dropTableWatched(sqlite3 *db, const QString &storedName, bool hasIndexTable
     for (;;) {
         {
             std::unique_lock lock(work.mutex);
-            if (work.finished.wait_for(lock, std::chrono::milliseconds(20), [&work] { return work.done; }))
+            if (work.finished.wait_for(lock, std::chrono::milliseconds(20),
+                                       [&work] { return work.done; }))
                 break;
         }
         if (error)
@@ -106,7 +110,11 @@ void dropTableWatched(sqlite3 *db, const QString &storedName, bool hasIndexTable
     }
     thread.join();
 
-    struct Closer { sqlite3 *db; ~Closer() { sqlite3_close(db); } } closer{db};
+    struct Closer
+    {
+        sqlite3 *db;
+        ~Closer() { sqlite3_close(db); }
+    } closer {db};
     if (work.rc == SQLITE_OK && !work.rolledBack)
         return; // dropped, even when a late Cancel came after the commit
     if (error)

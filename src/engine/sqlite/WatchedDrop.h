@@ -17,7 +17,9 @@ namespace engine::sqlite {
 // db is the second connection, configured, in autocommit; the drop takes ownership and
 // closes it. A false answer of progress keeps the table: the transaction is rolled back
 // once the step ends, and ReadCancelled is thrown. Other failures throw EngineError.
-void dropTableWatched(sqlite3 *db, const QString &storedName, bool hasIndexTable,
+void dropTableWatched(sqlite3 *db,
+                      const QString &storedName,
+                      bool hasIndexTable,
                       const Recordset::ProgressHandler &progress);
 
 } // namespace engine::sqlite

@@ -143,8 +143,8 @@ engine::Database ConnectServerWindow::open(const QString &uri, const QString &pa
     std::thread worker([opening, uri = std::move(ownUri), password = std::move(ownPassword),
                         asked = m_passwordAsked] {
         try {
-            opening->database = asked ? engine::Database::openServer(uri, password)
-                                      : engine::Database::open(uri);
+            opening->database
+                = asked ? engine::Database::openServer(uri, password) : engine::Database::open(uri);
         } catch (...) {
             opening->error = std::current_exception();
         }
@@ -160,7 +160,7 @@ engine::Database ConnectServerWindow::open(const QString &uri, const QString &pa
     const QMetaObject::Connection cancel
         = connect(CancelButton, &QPushButton::clicked, &waiting, &QEventLoop::quit);
     const QPointer<ConnectServerWindow> self(this);
-    const QList<QWidget *> inputs{Host, Port, DataBase, User, Password, OKButton};
+    const QList<QWidget *> inputs {Host, Port, DataBase, User, Password, OKButton};
     // Cancel keeps the focus, so that nothing but the boxes changes in the window.
     CancelButton->setFocus();
     for (QWidget *w : inputs)

@@ -101,8 +101,7 @@ ImportCsvWindow::ImportCsvWindow(Database database,
     FileLabel = parts::label(
         this, "FileLabel",
         QStringLiteral("%1: %2, %3, fields separated by %4")
-            .arg(file.fileName(),
-                 counted(m_analysis.records, "record", "records"),
+            .arg(file.fileName(), counted(m_analysis.records, "record", "records"),
                  encodingText(m_analysis.encoding), separatorText(m_analysis.separator)),
         120, 120, 8700);
     ExistingTableOption = twips::make<QRadioButton>(
@@ -118,9 +117,9 @@ ImportCsvWindow::ImportCsvWindow(Database database,
     BadRecordList->setReadOnly(true);
     BadRecordList->setLineWrapMode(QPlainTextEdit::NoWrap);
     BadRecordList->hide();
-    StoreGoodOption = twips::make<QCheckBox>(
-        this, "StoreGoodOption", 120, 5380, 8700, 300,
-        QStringLiteral("&Store the good records and list the bad ones"));
+    StoreGoodOption
+        = twips::make<QCheckBox>(this, "StoreGoodOption", 120, 5380, 8700, 300,
+                                 QStringLiteral("&Store the good records and list the bad ones"));
     MatchLabel = parts::label(this, "MatchLabel", QString(), 120, 5760, 8700, 500);
     MatchLabel->setWordWrap(true);
     ImportButton = parts::button(this, "ImportButton", QStringLiteral("&Import"), 5900, 6400, 1400);
@@ -302,9 +301,9 @@ bool ImportCsvWindow::askAboutDuplicates(const QString &table,
 {
     QList<qint64> equal;
     { // the progress dialog goes before any message box shows
-        ProgressWindow progress(
-            this, QStringLiteral("Comparing %1 with the records of %2...")
-                      .arg(QFileInfo(m_analysis.path).fileName(), table));
+        ProgressWindow progress(this,
+                                QStringLiteral("Comparing %1 with the records of %2...")
+                                    .arg(QFileInfo(m_analysis.path).fileName(), table));
         equal = DuplicateRecords::find(m_db, m_analysis.path, table, columns, progress.progress());
     }
     if (equal.isEmpty())
@@ -312,11 +311,11 @@ bool ImportCsvWindow::askAboutDuplicates(const QString &table,
     const QString text = equal.size() == 1
         ? QStringLiteral("1 record of %1 is equal to a record already in %2.")
         : QStringLiteral("%3 records of %1 are equal to records already in %2.");
-    switch (MsgBox(text.arg(QFileInfo(m_analysis.path).fileName(), table)
-                           .arg(QLocale().toString(equal.size()))
-                       + QStringLiteral("\nStore them too? Yes stores them, No leaves them "
-                                        "out, Cancel stores nothing."),
-                   MsgBoxStyle::YesNoCancel, Title)) {
+    switch (MsgBox(
+        text.arg(QFileInfo(m_analysis.path).fileName(), table).arg(QLocale().toString(equal.size()))
+            + QStringLiteral("\nStore them too? Yes stores them, No leaves them "
+                             "out, Cancel stores nothing."),
+        MsgBoxStyle::YesNoCancel, Title)) {
     case MsgBoxAnswer::Yes:
         return true;
     case MsgBoxAnswer::No:
@@ -342,8 +341,8 @@ void ImportCsvWindow::runImport()
             return;
         csvtransfer::ImportResult result;
         { // the progress dialog goes before any message box shows
-            ProgressWindow progress(
-                this, QStringLiteral("Importing records into %1...").arg(table));
+            ProgressWindow progress(this,
+                                    QStringLiteral("Importing records into %1...").arg(table));
             result = csvtransfer::import(m_db, m_analysis.path, table, fresh, columns, options,
                                          progress.progress());
         }
@@ -351,8 +350,7 @@ void ImportCsvWindow::runImport()
         if (fresh)
             CurrentPlace::announceNewTable(m_db.filePath());
         QString text = QStringLiteral("%1 imported from %2 into %3.")
-                           .arg(counted(result.stored, "record", "records"),
-                                file, table);
+                           .arg(counted(result.stored, "record", "records"), file, table);
         if (result.leftOut > 0)
             text += u'\n'
                 + (result.leftOut == 1
@@ -390,7 +388,7 @@ void ImportCsvWindow::showBadRecords(const csvtransfer::ImportResult &result)
     ColumnGrid->hide();
     BadRecordList->show();
     for (QWidget *w : std::initializer_list<QWidget *> {ExistingTableOption, NewTableOption,
-                                                         TableName, StoreGoodOption, ImportButton})
+                                                        TableName, StoreGoodOption, ImportButton})
         w->setEnabled(false);
     MatchLabel->setText(QStringLiteral("The records of %1 listed above were not stored; the "
                                        "others were.")

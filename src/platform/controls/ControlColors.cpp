@@ -22,7 +22,13 @@ void setBackColor(QWidget *widget, const QColor &color)
     widget->setAutoFillBackground(true);
 }
 
-QColor foreColor(const QWidget *widget) { return widget->palette().color(QPalette::WindowText); }
-QColor backColor(const QWidget *widget) { return widget->palette().color(QPalette::Window); }
+QColor foreColor(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}
+QColor backColor(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::Window);
+}
 
 } // namespace controlcolors

@@ -19,7 +19,8 @@ class IndentDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+    void paint(QPainter *painter,
+               const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
         QStyleOptionViewItem shifted(option);
@@ -38,7 +39,7 @@ private:
 // "/a/b" -> "/", "/a", "/a/b"
 QStringList ancestry(const QString &path)
 {
-    QStringList chain{QStringLiteral("/")};
+    QStringList chain {QStringLiteral("/")};
     QString walked;
     for (const QString &part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         walked += QLatin1Char('/') + part;
@@ -49,7 +50,8 @@ QStringList ancestry(const QString &path)
 
 } // namespace
 
-DirList::DirList(QWidget *parent) : QListWidget(parent)
+DirList::DirList(QWidget *parent)
+    : QListWidget(parent)
 {
     setItemDelegate(new IndentDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -91,7 +93,8 @@ void DirList::refresh()
     const QStringList chain = ancestry(m_path);
     int depth = 0;
     for (const QString &folder : chain) {
-        const QString name = folder == QLatin1String("/") ? folder : folder.section(QLatin1Char('/'), -1);
+        const QString name
+            = folder == QLatin1String("/") ? folder : folder.section(QLatin1Char('/'), -1);
         auto *item = new QListWidgetItem(st->standardIcon(QStyle::SP_DirOpenIcon), name, this);
         item->setData(kPathRole, folder);
         item->setData(kDepthRole, depth++);
@@ -136,5 +139,11 @@ void DirList::keyPressEvent(QKeyEvent *event)
     QListWidget::keyPressEvent(event);
 }
 
-void DirList::setForeColor(const QColor &color) { controlcolors::setForeColor(this, color); }
-void DirList::setBackColor(const QColor &color) { controlcolors::setBackColor(this, color); }
+void DirList::setForeColor(const QColor &color)
+{
+    controlcolors::setForeColor(this, color);
+}
+void DirList::setBackColor(const QColor &color)
+{
+    controlcolors::setBackColor(this, color);
+}

@@ -11,21 +11,32 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-DragLabel::DragLabel(QWidget *parent) : QLabel(parent)
+DragLabel::DragLabel(QWidget *parent)
+    : QLabel(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     watchContainer();
 }
 
-DragLabel::DragLabel(const QString &caption, QWidget *parent) : DragLabel(parent)
+DragLabel::DragLabel(const QString &caption, QWidget *parent)
+    : DragLabel(parent)
 {
     setText(caption);
 }
 
-QString DragLabel::mimeType() { return QStringLiteral("application/x-filemint-draglabel"); }
+QString DragLabel::mimeType()
+{
+    return QStringLiteral("application/x-filemint-draglabel");
+}
 
-void DragLabel::setForeColor(const QColor &color) { controlcolors::setForeColor(this, color); }
-void DragLabel::setBackColor(const QColor &color) { controlcolors::setBackColor(this, color); }
+void DragLabel::setForeColor(const QColor &color)
+{
+    controlcolors::setForeColor(this, color);
+}
+void DragLabel::setBackColor(const QColor &color)
+{
+    controlcolors::setBackColor(this, color);
+}
 
 void DragLabel::watchContainer()
 {
@@ -77,7 +88,7 @@ void DragLabel::dropAt(int xTwips, int yTwips)
 bool DragLabel::isMine(const QMimeData *data) const
 {
     return data && data->hasFormat(mimeType())
-           && data->data(mimeType()) == QByteArray::number(quintptr(this));
+        && data->data(mimeType()) == QByteArray::number(quintptr(this));
 }
 
 bool DragLabel::eventFilter(QObject *watched, QEvent *event)
@@ -124,7 +135,8 @@ void DragLabel::mousePressEvent(QMouseEvent *event)
 void DragLabel::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_pressed && (event->buttons() & Qt::LeftButton)
-        && (event->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+        && (event->position().toPoint() - m_pressPos).manhattanLength()
+            >= QApplication::startDragDistance()) {
         m_pressed = false;
         startDrag();
         return;
@@ -150,10 +162,18 @@ void DragLabel::keyPressEvent(QKeyEvent *event)
     constexpr int step = 120;
     int dx = 0, dy = 0;
     switch (event->key()) {
-    case Qt::Key_Left: dx = -step; break;
-    case Qt::Key_Right: dx = step; break;
-    case Qt::Key_Up: dy = -step; break;
-    case Qt::Key_Down: dy = step; break;
+    case Qt::Key_Left:
+        dx = -step;
+        break;
+    case Qt::Key_Right:
+        dx = step;
+        break;
+    case Qt::Key_Up:
+        dy = -step;
+        break;
+    case Qt::Key_Down:
+        dy = step;
+        break;
     default:
         QLabel::keyPressEvent(event);
         return;

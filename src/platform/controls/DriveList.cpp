@@ -5,7 +5,8 @@
 
 #include <QDir>
 
-DriveList::DriveList(QWidget *parent) : QComboBox(parent)
+DriveList::DriveList(QWidget *parent)
+    : QComboBox(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -40,7 +41,7 @@ void DriveList::setDrive(const QString &path)
     for (int i = 0; i < count(); ++i) {
         const QString root = itemText(i);
         const bool holds = clean == root || root == QLatin1String("/")
-                           || clean.startsWith(root + QLatin1Char('/'));
+            || clean.startsWith(root + QLatin1Char('/'));
         if (holds && (best < 0 || root.size() > itemText(best).size()))
             best = i;
     }
@@ -48,5 +49,11 @@ void DriveList::setDrive(const QString &path)
         setCurrentIndex(best);
 }
 
-void DriveList::setForeColor(const QColor &color) { controlcolors::setForeColor(this, color); }
-void DriveList::setBackColor(const QColor &color) { controlcolors::setBackColor(this, color); }
+void DriveList::setForeColor(const QColor &color)
+{
+    controlcolors::setForeColor(this, color);
+}
+void DriveList::setBackColor(const QColor &color)
+{
+    controlcolors::setBackColor(this, color);
+}

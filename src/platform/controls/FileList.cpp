@@ -8,7 +8,8 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 
-FileList::FileList(QWidget *parent) : QListWidget(parent)
+FileList::FileList(QWidget *parent)
+    : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusPolicy(Qt::StrongFocus);
@@ -19,7 +20,8 @@ FileList::FileList(QWidget *parent) : QListWidget(parent)
     refresh();
 }
 
-FileList::FileList(const QString &pattern, QWidget *parent) : FileList(parent)
+FileList::FileList(const QString &pattern, QWidget *parent)
+    : FileList(parent)
 {
     setPattern(pattern);
 }
@@ -123,5 +125,11 @@ void FileList::keyPressEvent(QKeyEvent *event)
     QListWidget::keyPressEvent(event);
 }
 
-void FileList::setForeColor(const QColor &color) { controlcolors::setForeColor(this, color); }
-void FileList::setBackColor(const QColor &color) { controlcolors::setBackColor(this, color); }
+void FileList::setForeColor(const QColor &color)
+{
+    controlcolors::setForeColor(this, color);
+}
+void FileList::setBackColor(const QColor &color)
+{
+    controlcolors::setBackColor(this, color);
+}

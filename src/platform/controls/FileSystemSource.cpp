@@ -13,7 +13,7 @@ class LiveFileSystemSource final : public FileSystemSource
 public:
     QStringList drives() const override
     {
-        QStringList roots{QDir::homePath()};
+        QStringList roots {QDir::homePath()};
         for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
             if (!volume.isValid() || !volume.isReady())
                 continue;
@@ -51,9 +51,15 @@ FileSystemSource *FileSystemSource::live()
     return &source;
 }
 
-FileSystemSource *FileSystemSource::current() { return g_current ? g_current : live(); }
+FileSystemSource *FileSystemSource::current()
+{
+    return g_current ? g_current : live();
+}
 
-void FileSystemSource::setCurrent(FileSystemSource *source) { g_current = source; }
+void FileSystemSource::setCurrent(FileSystemSource *source)
+{
+    g_current = source;
+}
 
 void FileSystemSource::sortNames(QStringList &names)
 {

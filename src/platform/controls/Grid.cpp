@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
-Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
+Grid::Grid(QWidget *parent)
+    : QTableView(parent)
+    , m_model(new GridModel(this))
 {
     setModel(m_model);
     setWordWrap(false);
@@ -162,5 +164,11 @@ void Grid::syncCursor()
     m_syncing = false;
 }
 
-void Grid::setForeColor(const QColor &color) { controlcolors::setForeColor(this, color); }
-void Grid::setBackColor(const QColor &color) { controlcolors::setBackColor(this, color); }
+void Grid::setForeColor(const QColor &color)
+{
+    controlcolors::setForeColor(this, color);
+}
+void Grid::setBackColor(const QColor &color)
+{
+    controlcolors::setBackColor(this, color);
+}

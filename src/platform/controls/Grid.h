@@ -28,7 +28,10 @@ public:
     void setFixedCols(int fixedCols);
 
     QString textMatrix(int row, int col) const { return m_model->text(row, col); }
-    bool setTextMatrix(int row, int col, const QString &text) { return m_model->setText(row, col, text); }
+    bool setTextMatrix(int row, int col, const QString &text)
+    {
+        return m_model->setText(row, col, text);
+    }
     // The current cell's text.
     QString text() const { return textMatrix(m_row, m_col); }
     void setText(const QString &text) { setTextMatrix(m_row, m_col, text); }
@@ -67,8 +70,8 @@ private:
     void syncCursor();
 
     GridModel *m_model;
-    QVector<int> m_colWidths;       // twips, per grid column
-    QHash<int, int> m_rowHeights;   // twips, only the rows given one
+    QVector<int> m_colWidths; // twips, per grid column
+    QHash<int, int> m_rowHeights; // twips, only the rows given one
     int m_defaultColWidth;
     int m_defaultRowHeight;
     int m_row = 0;

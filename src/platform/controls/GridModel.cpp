@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-GridModel::GridModel(QObject *parent) : QAbstractTableModel(parent) {}
+GridModel::GridModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{ }
 
 void GridModel::resize(int rows, int cols)
 {

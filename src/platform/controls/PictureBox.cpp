@@ -6,7 +6,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget *parent) : QFrame(parent)
+PictureBox::PictureBox(QWidget *parent)
+    : QFrame(parent)
 {
     setBorderStyle(1);
     setAutoFillBackground(true);
@@ -28,13 +29,31 @@ void PictureBox::setBorderStyle(int style)
     setLineWidth(1);
 }
 
-void PictureBox::setForeColor(const QColor &color) { controlcolors::setForeColor(this, color); }
-void PictureBox::setBackColor(const QColor &color) { controlcolors::setBackColor(this, color); }
+void PictureBox::setForeColor(const QColor &color)
+{
+    controlcolors::setForeColor(this, color);
+}
+void PictureBox::setBackColor(const QColor &color)
+{
+    controlcolors::setBackColor(this, color);
+}
 
-int PictureBox::heightTwips() const { return twips::fromPixelsY(height()); }
-void PictureBox::setHeightTwips(int t) { resize(width(), twips::toPixelsY(t)); }
-int PictureBox::widthTwips() const { return twips::fromPixelsX(width()); }
-void PictureBox::setWidthTwips(int t) { resize(twips::toPixelsX(t), height()); }
+int PictureBox::heightTwips() const
+{
+    return twips::fromPixelsY(height());
+}
+void PictureBox::setHeightTwips(int t)
+{
+    resize(width(), twips::toPixelsY(t));
+}
+int PictureBox::widthTwips() const
+{
+    return twips::fromPixelsX(width());
+}
+void PictureBox::setWidthTwips(int t)
+{
+    resize(twips::toPixelsX(t), height());
+}
 
 void PictureBox::print(const QString &text)
 {
@@ -94,6 +113,6 @@ void PictureBox::paintEvent(QPaintEvent *event)
     const QRect area = contentsRect();
     p.setClipRect(area);
     for (const Run &run : m_runs)
-        p.drawText(area.left() + run.column * cell, area.top() + run.line * fm.lineSpacing() + fm.ascent(),
-                   run.text);
+        p.drawText(area.left() + run.column * cell,
+                   area.top() + run.line * fm.lineSpacing() + fm.ascent(), run.text);
 }

@@ -6,19 +6,22 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-SSCommand::SSCommand(QWidget *parent) : QPushButton(parent)
+SSCommand::SSCommand(QWidget *parent)
+    : QPushButton(parent)
 {
     setMouseTracking(true);
     setIconSize(QSize(32, 32));
     setFocusPolicy(Qt::StrongFocus);
 }
 
-SSCommand::SSCommand(const QString &caption, QWidget *parent) : SSCommand(parent)
+SSCommand::SSCommand(const QString &caption, QWidget *parent)
+    : SSCommand(parent)
 {
     setText(caption);
 }
 
-SSCommand::SSCommand(const QIcon &picture, QWidget *parent) : SSCommand(parent)
+SSCommand::SSCommand(const QIcon &picture, QWidget *parent)
+    : SSCommand(parent)
 {
     setPicture(picture);
 }
@@ -29,8 +32,14 @@ void SSCommand::setPicture(const QIcon &picture)
     setIconSize(QSize(32, 32));
 }
 
-void SSCommand::setForeColor(const QColor &color) { controlcolors::setForeColor(this, color); }
-void SSCommand::setBackColor(const QColor &color) { controlcolors::setBackColor(this, color); }
+void SSCommand::setForeColor(const QColor &color)
+{
+    controlcolors::setForeColor(this, color);
+}
+void SSCommand::setBackColor(const QColor &color)
+{
+    controlcolors::setBackColor(this, color);
+}
 
 void SSCommand::mousePressEvent(QMouseEvent *event)
 {

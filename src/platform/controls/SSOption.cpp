@@ -2,13 +2,16 @@
 
 #include "ControlColors.h"
 
-SSOption::SSOption(QWidget *parent) : QRadioButton(parent)
+SSOption::SSOption(QWidget *parent)
+    : QRadioButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QRadioButton::toggled, this, [this](bool on) { emit valueChanged(on ? -1 : 0); });
+    connect(this, &QRadioButton::toggled, this,
+            [this](bool on) { emit valueChanged(on ? -1 : 0); });
 }
 
-SSOption::SSOption(const QString &caption, QWidget *parent) : SSOption(parent)
+SSOption::SSOption(const QString &caption, QWidget *parent)
+    : SSOption(parent)
 {
     setText(caption);
 }
@@ -26,5 +29,11 @@ void SSOption::setValue(int value)
     setAutoExclusive(exclusive);
 }
 
-void SSOption::setForeColor(const QColor &color) { controlcolors::setForeColor(this, color); }
-void SSOption::setBackColor(const QColor &color) { controlcolors::setBackColor(this, color); }
+void SSOption::setForeColor(const QColor &color)
+{
+    controlcolors::setForeColor(this, color);
+}
+void SSOption::setBackColor(const QColor &color)
+{
+    controlcolors::setBackColor(this, color);
+}

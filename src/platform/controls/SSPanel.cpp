@@ -5,7 +5,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-SSPanel::SSPanel(QWidget *parent) : QFrame(parent), m_label(new QLabel(this))
+SSPanel::SSPanel(QWidget *parent)
+    : QFrame(parent)
+    , m_label(new QLabel(this))
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
@@ -18,12 +20,16 @@ SSPanel::SSPanel(QWidget *parent) : QFrame(parent), m_label(new QLabel(this))
     m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
-SSPanel::SSPanel(const QString &caption, QWidget *parent) : SSPanel(parent)
+SSPanel::SSPanel(const QString &caption, QWidget *parent)
+    : SSPanel(parent)
 {
     setCaption(caption);
 }
 
-QString SSPanel::caption() const { return m_label->text(); }
+QString SSPanel::caption() const
+{
+    return m_label->text();
+}
 
 void SSPanel::setCaption(const QString &caption)
 {
@@ -33,9 +39,17 @@ void SSPanel::setCaption(const QString &caption)
 
 void SSPanel::setAlignment(int alignment)
 {
-    const Qt::Alignment h = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment h = alignment == 1 ? Qt::AlignRight
+        : alignment == 2                   ? Qt::AlignHCenter
+                                           : Qt::AlignLeft;
     m_label->setAlignment(h | Qt::AlignVCenter);
 }
 
-void SSPanel::setForeColor(const QColor &color) { controlcolors::setForeColor(this, color); }
-void SSPanel::setBackColor(const QColor &color) { controlcolors::setBackColor(this, color); }
+void SSPanel::setForeColor(const QColor &color)
+{
+    controlcolors::setForeColor(this, color);
+}
+void SSPanel::setBackColor(const QColor &color)
+{
+    controlcolors::setBackColor(this, color);
+}

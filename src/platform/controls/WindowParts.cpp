@@ -25,11 +25,13 @@ public:
             auto *list = static_cast<QListWidget *>(watched);
             QTimer::singleShot(0, list, [list] {
                 if (list->selectedItems().isEmpty())
-                    list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+                    list->selectionModel()->setCurrentIndex(QModelIndex(),
+                                                            QItemSelectionModel::NoUpdate);
             });
         }
         auto *list = static_cast<QListWidget *>(watched);
-        if (event->type() != QEvent::KeyPress || list->count() == 0 || !list->selectedItems().isEmpty())
+        if (event->type() != QEvent::KeyPress || list->count() == 0
+            || !list->selectedItems().isEmpty())
             return false;
         // Nothing chosen yet: whatever entry the view holds as current was not the user's
         // doing. The view would take every move from there, or from "no entry" as a move
@@ -57,15 +59,23 @@ public:
 
 namespace parts {
 
-void startWithoutCurrent(QListWidget *list) { list->installEventFilter(new NoCurrentOnFocus(list)); }
+void startWithoutCurrent(QListWidget *list)
+{
+    list->installEventFilter(new NoCurrentOnFocus(list));
+}
 
 QFont windowFont(int points, bool bold)
 {
     return QFont(QStringLiteral("DejaVu Sans"), points, bold ? QFont::Bold : QFont::Normal);
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top,
-              int width, int height)
+QLabel *label(QWidget *parent,
+              const char *name,
+              const QString &text,
+              int left,
+              int top,
+              int width,
+              int height)
 {
     auto *label = twips::make<QLabel>(parent, name, left, top, width, height);
     label->setText(text);
@@ -73,16 +83,28 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int left, 
     return label;
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top,
-              int width, int height, const QColor &foreColor)
+QLabel *label(QWidget *parent,
+              const char *name,
+              const QString &text,
+              int left,
+              int top,
+              int width,
+              int height,
+              const QColor &foreColor)
 {
     QLabel *made = label(parent, name, text, left, top, width, height);
     controlcolors::setForeColor(made, foreColor);
     return made;
 }
 
-QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int width, int height,
-                   const QColor &foreColor, const QColor &backColor)
+QLineEdit *textBox(QWidget *parent,
+                   const char *name,
+                   int left,
+                   int top,
+                   int width,
+                   int height,
+                   const QColor &foreColor,
+                   const QColor &backColor)
 {
     auto *box = twips::make<QLineEdit>(parent, name, left, top, width, height);
     box->setFont(windowFont(9));
@@ -92,8 +114,15 @@ QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int wid
     return box;
 }
 
-SSCheck *check(QWidget *parent, const char *name, const QString &caption, int left, int top,
-               int width, int height, const QFont &font, const QColor &foreColor,
+SSCheck *check(QWidget *parent,
+               const char *name,
+               const QString &caption,
+               int left,
+               int top,
+               int width,
+               int height,
+               const QFont &font,
+               const QColor &foreColor,
                const QColor &backColor)
 {
     auto *made = twips::make<SSCheck>(parent, name, left, top, width, height);
@@ -111,8 +140,13 @@ void focusIfShown(QWidget *widget)
         widget->setFocus();
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text, int left, int top,
-                    int width, int height)
+QPushButton *button(QWidget *parent,
+                    const char *name,
+                    const QString &text,
+                    int left,
+                    int top,
+                    int width,
+                    int height)
 {
     auto *button = twips::make<QPushButton>(parent, name, left, top, width, height);
     button->setText(text);
@@ -127,7 +161,8 @@ void parts::readingTabOrder(QWidget *window)
     QList<QWidget *> controls;
     for (QObject *child : window->children()) {
         auto *w = qobject_cast<QWidget *>(child);
-        if (w && !w->isWindow() && !qobject_cast<QMenuBar *>(w) && (w->focusPolicy() & Qt::TabFocus))
+        if (w && !w->isWindow() && !qobject_cast<QMenuBar *>(w)
+            && (w->focusPolicy() & Qt::TabFocus))
             controls.append(w);
     }
     std::stable_sort(controls.begin(), controls.end(), [](const QWidget *a, const QWidget *b) {

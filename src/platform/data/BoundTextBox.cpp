@@ -16,7 +16,10 @@
 namespace {
 // A field's size counts characters as the engine does, so a character outside the
 // Basic Multilingual Plane (a surrogate pair) counts once.
-int characters(const QString &text) { return int(engine::values::characterCount(text)); }
+int characters(const QString &text)
+{
+    return int(engine::values::characterCount(text));
+}
 
 // The text's first `count` characters, never half a surrogate pair.
 QString firstCharacters(const QString &text, qsizetype count)
@@ -125,18 +128,22 @@ bool BoundTextBox::navigationKey(const QKeyEvent *event) const
     const auto mods = event->modifiers() & ~Qt::KeypadModifier;
     switch (event->key()) {
     case Qt::Key_Home:
-    case Qt::Key_End: return mods == Qt::ControlModifier;
+    case Qt::Key_End:
+        return mods == Qt::ControlModifier;
     // A line box has no pages to scroll: the keys page through the records.
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown: return mods == Qt::ControlModifier || mods == Qt::NoModifier;
-    default: return false;
+    case Qt::Key_PageDown:
+        return mods == Qt::ControlModifier || mods == Qt::NoModifier;
+    default:
+        return false;
     }
 }
 
 bool BoundTextBox::event(QEvent *event)
 {
     // Keep the navigation keys from the window's shortcuts while the box has focus.
-    if (event->type() == QEvent::ShortcutOverride && navigationKey(static_cast<QKeyEvent *>(event))) {
+    if (event->type() == QEvent::ShortcutOverride
+        && navigationKey(static_cast<QKeyEvent *>(event))) {
         event->accept();
         return true;
     }
@@ -153,20 +160,30 @@ void BoundTextBox::keyPressEvent(QKeyEvent *event)
             if (!source)
                 return;
             switch (key) {
-            case Qt::Key_Home: source->moveFirst(); break;
-            case Qt::Key_PageUp: source->movePrevious(); break;
-            case Qt::Key_PageDown: source->moveNext(); break;
-            case Qt::Key_End: source->moveLast(); break;
+            case Qt::Key_Home:
+                source->moveFirst();
+                break;
+            case Qt::Key_PageUp:
+                source->movePrevious();
+                break;
+            case Qt::Key_PageDown:
+                source->moveNext();
+                break;
+            case Qt::Key_End:
+                source->moveLast();
+                break;
             }
         });
         return;
     }
-    if (event->key() == Qt::Key_F2 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+    if (event->key() == Qt::Key_F2
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
         event->accept();
         ZoomBox::open(this);
         return;
     }
-    if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier) && undoOnEscape()) {
+    if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier)
+        && undoOnEscape()) {
         event->accept();
         return;
     }
@@ -178,7 +195,7 @@ void BoundTextBox::keyPressEvent(QKeyEvent *event)
         }
         const QString typed = event->text();
         const bool printable = !typed.isEmpty() && typed.at(0).isPrint()
-                               && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+            && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
         if (printable && characters(typed) > room()) {
             event->accept();
             if (room() > 0)
@@ -194,7 +211,8 @@ void BoundTextBox::keyPressEvent(QKeyEvent *event)
 void BoundTextBox::setLongText(bool longText)
 {
     m_longText = longText;
-    const QString tip = longText ? tr("Shift+F2 or a double click shows the whole text") : QString();
+    const QString tip
+        = longText ? tr("Shift+F2 or a double click shows the whole text") : QString();
     if (toolTip() != tip) // a record window sets it for every slot it lays out
         setToolTip(tip);
 }
@@ -230,7 +248,8 @@ void BoundTextBox::inputMethodEvent(QInputMethodEvent *event)
         return;
     }
     QInputMethodEvent cut(event->preeditString(), event->attributes());
-    cut.setCommitString(firstCharacters(commit, fits), event->replacementStart(), event->replacementLength());
+    cut.setCommitString(firstCharacters(commit, fits), event->replacementStart(),
+                        event->replacementLength());
     QLineEdit::inputMethodEvent(&cut);
 }
 
@@ -238,31 +257,35 @@ void BoundTextBox::userEdited(const QString &edited)
 {
     m_changed = true;
     const QString before = m_shown;
-    if (m_trimming || m_limit <= 0 || characters(edited) <= m_limit || edited.size() <= before.size())
+    if (m_trimming || m_limit <= 0 || characters(edited) <= m_limit
+        || edited.size() <= before.size())
         return;
     // Cut the inserted run (between the common start and end) to the room left. Done
     // once the edit's own signals are through, so every listener sees a consistent text.
-    QMetaObject::invokeMethod(this, [this, before] {
-        const QString now = text();
-        if (characters(now) <= m_limit || now.size() <= before.size())
-            return;
-        qsizetype head = 0;
-        while (head < before.size() && head < now.size() && before[head] == now[head])
-            ++head;
-        if (head > 0 && now[head - 1].isHighSurrogate())
-            --head; // never split a pair
-        qsizetype tail = 0;
-        while (tail < before.size() - head && tail < now.size() - head
-               && before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
-            ++tail;
-        if (tail > 0 && now[now.size() - tail].isLowSurrogate())
-            --tail;
-        const qsizetype kept = characters(now.left(head)) + characters(now.right(tail));
-        const qsizetype fits = qMax<qsizetype>(0, m_limit - kept);
-        const QString inserted = firstCharacters(now.mid(head, now.size() - head - tail), fits);
-        m_trimming = true;
-        setText(now.left(head) + inserted + now.right(tail));
-        setCursorPosition(int(head + inserted.size()));
-        m_trimming = false;
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, before] {
+            const QString now = text();
+            if (characters(now) <= m_limit || now.size() <= before.size())
+                return;
+            qsizetype head = 0;
+            while (head < before.size() && head < now.size() && before[head] == now[head])
+                ++head;
+            if (head > 0 && now[head - 1].isHighSurrogate())
+                --head; // never split a pair
+            qsizetype tail = 0;
+            while (tail < before.size() - head && tail < now.size() - head
+                   && before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
+                ++tail;
+            if (tail > 0 && now[now.size() - tail].isLowSurrogate())
+                --tail;
+            const qsizetype kept = characters(now.left(head)) + characters(now.right(tail));
+            const qsizetype fits = qMax<qsizetype>(0, m_limit - kept);
+            const QString inserted = firstCharacters(now.mid(head, now.size() - head - tail), fits);
+            m_trimming = true;
+            setText(now.left(head) + inserted + now.right(tail));
+            setCursorPosition(int(head + inserted.size()));
+            m_trimming = false;
+        },
+        Qt::QueuedConnection);
 }

@@ -34,7 +34,7 @@ QToolButton *makeButton(QWidget *parent, const char *name, const QString &text, 
 }
 
 // A move on an empty set has nowhere to go; anything else is the engine's to report.
-template <typename Move> void moveIfAny(engine::Recordset &set, Move move)
+template<typename Move> void moveIfAny(engine::Recordset &set, Move move)
 {
     if (set.bof() && set.eof())
         return;
@@ -114,7 +114,8 @@ DataControl::DataControl(QWidget *parent)
         m_position->hide();
     }
     connect(m_first, &QToolButton::clicked, this, [this] { runCommand([this] { moveFirst(); }); });
-    connect(m_previous, &QToolButton::clicked, this, [this] { runCommand([this] { movePrevious(); }); });
+    connect(m_previous, &QToolButton::clicked, this,
+            [this] { runCommand([this] { movePrevious(); }); });
     connect(m_next, &QToolButton::clicked, this, [this] { runCommand([this] { moveNext(); }); });
     connect(m_last, &QToolButton::clicked, this, [this] { runCommand([this] { moveLast(); }); });
     m_readAhead = new QTimer(this);
@@ -130,7 +131,10 @@ DataControl::~DataControl()
     close();
 }
 
-QString DataControl::caption() const { return m_caption->text(); }
+QString DataControl::caption() const
+{
+    return m_caption->text();
+}
 
 void DataControl::setCaption(const QString &caption)
 {
@@ -195,15 +199,17 @@ bool DataControl::refresh()
     WaitForRecords wait(*this);
     try {
         if (!m_databaseName.isEmpty()) {
-            m_database = engine::Database::open(m_databaseName, m_readOnly ? engine::Database::Access::ReadOnly
-                                                                           : engine::Database::Access::ReadWrite);
+            m_database = engine::Database::open(m_databaseName,
+                                                m_readOnly ? engine::Database::Access::ReadOnly
+                                                           : engine::Database::Access::ReadWrite);
             if (!m_recordSource.isEmpty()) {
                 m_recordset = m_database->openRecordset(m_recordSource, m_reading.handler());
                 m_fields = m_recordset->fields();
                 bindFields(); // the set opens on its first record (before it, when cancelled)
             }
         } else if (!m_recordSource.isEmpty()) {
-            throw EngineError(ErrorCode::InvalidPath, tr("No database is named for \"%1\".").arg(m_recordSource));
+            throw EngineError(ErrorCode::InvalidPath,
+                              tr("No database is named for \"%1\".").arg(m_recordSource));
         }
     } catch (...) {
         close();
@@ -240,10 +246,22 @@ engine::Recordset &DataControl::recordset()
     return *m_recordset;
 }
 
-void DataControl::moveFirst() { navigate(&engine::Recordset::moveFirst, false); }
-void DataControl::movePrevious() { navigate(&engine::Recordset::movePrevious, true); }
-void DataControl::moveNext() { navigate(&engine::Recordset::moveNext, true); }
-void DataControl::moveLast() { navigate(&engine::Recordset::moveLast, false); }
+void DataControl::moveFirst()
+{
+    navigate(&engine::Recordset::moveFirst, false);
+}
+void DataControl::movePrevious()
+{
+    navigate(&engine::Recordset::movePrevious, true);
+}
+void DataControl::moveNext()
+{
+    navigate(&engine::Recordset::moveNext, true);
+}
+void DataControl::moveLast()
+{
+    navigate(&engine::Recordset::moveLast, false);
+}
 
 void DataControl::navigate(void (engine::Recordset::*move)(), bool fallBack)
 {
@@ -330,7 +348,8 @@ bool DataControl::writePending()
         // Retried on every move, the write would be refused again and again: the user
         // settles it once.
         if (!m_addingNew
-            && (error.code() == ErrorCode::RecordChanged || error.code() == ErrorCode::RecordChangedByAnotherUser)) {
+            && (error.code() == ErrorCode::RecordChanged
+                || error.code() == ErrorCode::RecordChangedByAnotherUser)) {
             settleChangedRecord(error);
             return false;
         }
@@ -338,7 +357,9 @@ bool DataControl::writePending()
         // let the user move on (otherwise no move, refresh or release could ever succeed).
         const bool tableGone = error.code() == ErrorCode::TableNotFound;
         if (tableGone
-            || (!m_addingNew && (error.code() == ErrorCode::RecordDeleted || error.code() == ErrorCode::NoCurrentRecord))) {
+            || (!m_addingNew
+                && (error.code() == ErrorCode::RecordDeleted
+                    || error.code() == ErrorCode::NoCurrentRecord))) {
             if (tableGone)
                 m_addingNew = false;
             for (BoundTextBox *box : changed)
@@ -360,8 +381,9 @@ void DataControl::settleChangedRecord(const EngineError &error)
 {
     const QString text = QStringLiteral("Error # %1\n\"%2\"\n\n%3")
                              .arg(error.number())
-                             .arg(error.text(), tr("Yes shows the stored record (your typing is dropped); "
-                                                   "No goes back to your typing."));
+                             .arg(error.text(),
+                                  tr("Yes shows the stored record (your typing is dropped); "
+                                     "No goes back to your typing."));
     // No, the default, loses nothing.
     if (MsgBox(text, MsgBoxStyle::YesNo | MsgBoxStyle::StopIcon | MsgBoxStyle::DefaultButton2)
         != MsgBoxAnswer::Yes)
@@ -429,9 +451,10 @@ void DataControl::attach(BoundTextBox *box)
 {
     if (!box)
         return;
-    auto it = std::find_if(m_boxes.begin(), m_boxes.end(), [box](const Binding &b) { return b.box == box; });
+    auto it = std::find_if(m_boxes.begin(), m_boxes.end(),
+                           [box](const Binding &b) { return b.box == box; });
     if (it == m_boxes.end())
-        it = m_boxes.insert(m_boxes.end(), Binding{box, -1});
+        it = m_boxes.insert(m_boxes.end(), Binding {box, -1});
     it->field = findField(box);
     it->idle = false;
     disconnect(box, &QLineEdit::textChanged, this, &DataControl::wake);
@@ -653,7 +676,8 @@ const engine::FieldDef *DataControl::boundField(const BoundTextBox *box) const
 
 bool DataControl::writable() const
 {
-    return m_recordset && !m_readOnly && m_recordset->updatable() && (m_addingNew || m_recordset->hasCurrent());
+    return m_recordset && !m_readOnly && m_recordset->updatable()
+        && (m_addingNew || m_recordset->hasCurrent());
 }
 
 bool DataControl::canWrite(const engine::FieldDef *field)

@@ -13,7 +13,9 @@
 #include <optional>
 
 class BoundTextBox;
-namespace engine { class EngineError; }
+namespace engine {
+class EngineError;
+}
 class QLabel;
 class QTimer;
 class QToolButton;
@@ -192,7 +194,7 @@ private:
     ReadProgress m_reading; // the record set's waits for ids
     QLabel *m_caption = nullptr;
     QPointer<QLabel> m_position; // a sibling of the control, beside its bar
-    QString m_positionShape;     // the text last measured, its digits as 0
+    QString m_positionShape; // the text last measured, its digits as 0
     QFont m_positionFont;
     int m_positionWidth = 0;
     QHash<QString, int> m_positionWidths; // by shape, in m_positionFont

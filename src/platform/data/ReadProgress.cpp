@@ -13,7 +13,8 @@ qint64 delayMs = 300;
 } // namespace
 
 ReadProgress::ReadProgress(QWidget *owner)
-    : ReadProgress(owner, QCoreApplication::translate("ReadProgress", "Reading records..."),
+    : ReadProgress(owner,
+                   QCoreApplication::translate("ReadProgress", "Reading records..."),
                    QCoreApplication::translate("ReadProgress", "Reading records"))
 { }
 
@@ -68,8 +69,9 @@ bool ReadProgress::tick(int percent)
 {
     const bool wasBetween = std::exchange(m_betweenSlices, true);
     if (!m_dialog && m_depth > 0 && QDateTime::currentMSecsSinceEpoch() - m_start >= delayMs) {
-        m_dialog = new QProgressDialog(m_label, QCoreApplication::translate("ReadProgress", "Cancel"), 0,
-                                       100, m_owner ? m_owner->window() : nullptr);
+        m_dialog
+            = new QProgressDialog(m_label, QCoreApplication::translate("ReadProgress", "Cancel"), 0,
+                                  100, m_owner ? m_owner->window() : nullptr);
         m_dialog->setObjectName(QStringLiteral("readingRecords"));
         m_dialog->setWindowTitle(m_title);
         m_dialog->setWindowModality(Qt::ApplicationModal);

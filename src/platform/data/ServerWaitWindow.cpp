@@ -18,8 +18,8 @@ bool ServerWaitWindow::waiting(int waitedMs)
     const int seconds = waitedMs / 1000;
     if (!m_dialog) {
         m_dialog = new QProgressDialog(text.arg(seconds),
-                                       QCoreApplication::translate("ServerWaitWindow", "Cancel"),
-                                       0, 0, QApplication::activeWindow());
+                                       QCoreApplication::translate("ServerWaitWindow", "Cancel"), 0,
+                                       0, QApplication::activeWindow());
         m_dialog->setObjectName(QStringLiteral("waitingForServer"));
         m_dialog->setWindowTitle(
             QCoreApplication::translate("ServerWaitWindow", "Waiting for the server"));

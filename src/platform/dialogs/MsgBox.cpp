@@ -25,8 +25,8 @@ int showRealBox(const QString &text, int style, const QString &title)
 }
 } // namespace
 
-QList<QPair<QPushButton *, int>> setUpMessageBox(QMessageBox &box, const QString &text, int style,
-                                                 const QString &title)
+QList<QPair<QPushButton *, int>>
+setUpMessageBox(QMessageBox &box, const QString &text, int style, const QString &title)
 {
     box.setWindowTitle(title);
     box.setText(text);
@@ -78,4 +78,7 @@ int MsgBox(const QString &text, int style, const QString &title)
     return showRealBox(text, style, shownTitle);
 }
 
-void setMsgBoxHandler(MsgBoxHandler h) { handler() = std::move(h); }
+void setMsgBoxHandler(MsgBoxHandler h)
+{
+    handler() = std::move(h);
+}

@@ -29,8 +29,8 @@ int MsgBox(const QString &text, int style = MsgBoxStyle::Notice, const QString &
 // answer; the real box is this one, shown modally. Tests look at it without showing it.
 class QMessageBox;
 class QPushButton;
-QList<QPair<QPushButton *, int>> setUpMessageBox(QMessageBox &box, const QString &text, int style,
-                                                 const QString &title);
+QList<QPair<QPushButton *, int>>
+setUpMessageBox(QMessageBox &box, const QString &text, int style, const QString &title);
 
 // Room in pixels, beside the title's own width, for the window manager's icon and its
 // three title bar buttons: the box is at least that much wider than its title.

@@ -18,11 +18,18 @@ Hook &hook()
 struct Settings
 {
     explicit Settings(const QPrinter &p)
-        : name(p.printerName()), file(p.outputFileName()), format(p.outputFormat()),
-          layout(p.pageLayout()), copies(p.copyCount()), collate(p.collateCopies()),
-          duplex(p.duplex()), color(p.colorMode()), range(p.printRange()),
-          from(p.fromPage()), to(p.toPage())
-    {}
+        : name(p.printerName())
+        , file(p.outputFileName())
+        , format(p.outputFormat())
+        , layout(p.pageLayout())
+        , copies(p.copyCount())
+        , collate(p.collateCopies())
+        , duplex(p.duplex())
+        , color(p.colorMode())
+        , range(p.printRange())
+        , from(p.fromPage())
+        , to(p.toPage())
+    { }
     void restore(QPrinter &p) const
     {
         p.setOutputFormat(format);
@@ -71,9 +78,12 @@ bool show(QWidget *owner)
 QAbstractPrintDialog::PrintDialogOptions options()
 {
     return QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
-           | QAbstractPrintDialog::PrintCollateCopies;
+        | QAbstractPrintDialog::PrintCollateCopies;
 }
 
-void setHook(Hook h) { hook() = std::move(h); }
+void setHook(Hook h)
+{
+    hook() = std::move(h);
+}
 
 } // namespace PrinterDialog

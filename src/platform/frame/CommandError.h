@@ -10,8 +10,10 @@ class CommandError : public std::exception
 {
 public:
     CommandError(int number, QString text)
-        : m_number(number), m_text(std::move(text)), m_utf8(m_text.toUtf8())
-    {}
+        : m_number(number)
+        , m_text(std::move(text))
+        , m_utf8(m_text.toUtf8())
+    { }
 
     int number() const { return m_number; }
     QString text() const { return m_text; }

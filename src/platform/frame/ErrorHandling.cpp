@@ -14,9 +14,15 @@ void reportNumbered(int number, const QString &text)
 }
 } // namespace
 
-void reportError(const engine::EngineError &error) { reportNumbered(error.number(), error.text()); }
+void reportError(const engine::EngineError &error)
+{
+    reportNumbered(error.number(), error.text());
+}
 
-void reportError(const CommandError &error) { reportNumbered(error.number(), error.text()); }
+void reportError(const CommandError &error)
+{
+    reportNumbered(error.number(), error.text());
+}
 
 void runCommand(const std::function<void()> &command)
 {

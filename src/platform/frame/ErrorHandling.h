@@ -5,7 +5,9 @@
 #include <type_traits>
 
 class CommandError;
-namespace engine { class EngineError; }
+namespace engine {
+class EngineError;
+}
 
 // The general error handling: every command (menu item, button, list click, focus
 // change, double click, timer, navigation bar) runs through runCommand, which
@@ -23,8 +25,7 @@ void reportError(const CommandError &error);
 // The command may take the signal's arguments or none. The connection ends with context.
 namespace detail {
 // A template of its own, so that the branch not taken stays uninstantiated.
-template<class Command, class... Args>
-void runCommandWith(const Command &command, Args &&...args)
+template<class Command, class... Args> void runCommandWith(const Command &command, Args &&...args)
 {
     if constexpr (std::is_invocable_v<const Command &, Args...>)
         runCommand([&] { command(std::forward<Args>(args)...); });
@@ -34,11 +35,11 @@ void runCommandWith(const Command &command, Args &&...args)
 } // namespace detail
 
 template<class Sender, class Signal, class Command>
-QMetaObject::Connection connectCommand(Sender *sender, Signal signal, const QObject *context,
-                                       Command command)
+QMetaObject::Connection
+connectCommand(Sender *sender, Signal signal, const QObject *context, Command command)
 {
-    return QObject::connect(sender, signal, context,
-                            [command = std::move(command)](auto &&...args) -> void {
-                                detail::runCommandWith(command, std::forward<decltype(args)>(args)...);
-                            });
+    return QObject::connect(
+        sender, signal, context, [command = std::move(command)](auto &&...args) -> void {
+            detail::runCommandWith(command, std::forward<decltype(args)>(args)...);
+        });
 }

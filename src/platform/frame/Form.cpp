@@ -8,9 +8,9 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -24,7 +24,9 @@ Form::ModalHook &modalHook()
 }
 } // namespace
 
-Form::Form(Kind kind, QWidget *parent) : QWidget(parent), m_kind(kind)
+Form::Form(Kind kind, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
 {
     if (kind == Kind::Separate)
         setWindowFlag(Qt::Window);
@@ -45,10 +47,19 @@ Form::~Form()
     }
 }
 
-QMenuBar *Form::formMenuBar() const { return m_menuBar; }
-QMdiSubWindow *Form::subWindow() const { return m_subWindow; }
+QMenuBar *Form::formMenuBar() const
+{
+    return m_menuBar;
+}
+QMdiSubWindow *Form::subWindow() const
+{
+    return m_subWindow;
+}
 
-void Form::setModalHook(ModalHook hook) { modalHook() = std::move(hook); }
+void Form::setModalHook(ModalHook hook)
+{
+    modalHook() = std::move(hook);
+}
 
 void Form::setCaption(const QString &caption)
 {
@@ -170,7 +181,8 @@ Form::State Form::formState() const
 
 void Form::setFormState(State state)
 {
-    if (!isFormVisible() || (m_kind == Kind::Child && !m_subWindow && FormRegistry::instance().frame())) {
+    if (!isFormVisible()
+        || (m_kind == Kind::Child && !m_subWindow && FormRegistry::instance().frame())) {
         m_pendingState = state;
         return;
     }
@@ -181,9 +193,15 @@ void Form::applyState(State state)
 {
     QWidget *w = m_subWindow ? static_cast<QWidget *>(m_subWindow.data()) : this;
     switch (state) {
-    case State::Normal: w->showNormal(); break;
-    case State::Minimized: w->showMinimized(); break;
-    case State::Maximized: w->showMaximized(); break;
+    case State::Normal:
+        w->showNormal();
+        break;
+    case State::Minimized:
+        w->showMinimized();
+        break;
+    case State::Maximized:
+        w->showMaximized();
+        break;
     }
     if (m_subWindow)
         if (MdiFrame *frame = FormRegistry::instance().frame())
@@ -240,7 +258,10 @@ QMenu *Form::menu(const QString &objectName) const
     return m_menuBar ? m_menuBar->findChild<QMenu *>(objectName) : nullptr;
 }
 
-void Form::setEscapeButton(QAbstractButton *button) { m_escapeButton = button; }
+void Form::setEscapeButton(QAbstractButton *button)
+{
+    m_escapeButton = button;
+}
 
 void Form::keyPressEvent(QKeyEvent *event)
 {

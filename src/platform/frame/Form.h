@@ -32,7 +32,7 @@ public:
     Kind kind() const { return m_kind; }
 
     // The window's load step: run once by the registry right after construction.
-    virtual void load() {}
+    virtual void load() { }
 
     QString caption() const { return windowTitle(); }
     void setCaption(const QString &caption);

@@ -12,8 +12,14 @@ FormRegistry &FormRegistry::instance()
     return registry;
 }
 
-void FormRegistry::setFrame(MdiFrame *frame) { m_frame = frame; }
-MdiFrame *FormRegistry::frame() const { return m_frame; }
+void FormRegistry::setFrame(MdiFrame *frame)
+{
+    m_frame = frame;
+}
+MdiFrame *FormRegistry::frame() const
+{
+    return m_frame;
+}
 
 void FormRegistry::adopt(std::type_index type, Form *form)
 {

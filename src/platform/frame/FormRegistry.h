@@ -22,8 +22,7 @@ public:
     MdiFrame *frame() const;
 
     // Touches the window: creates and loads it when it is not loaded.
-    template<class F>
-    F &get()
+    template<class F> F &get()
     {
         if (F *f = ifLoaded<F>())
             return *f;
@@ -33,15 +32,13 @@ public:
     }
 
     // The window when it is loaded, else nullptr; never creates it.
-    template<class F>
-    F *ifLoaded() const
+    template<class F> F *ifLoaded() const
     {
         auto it = m_forms.find(std::type_index(typeid(F)));
         return it == m_forms.end() ? nullptr : static_cast<F *>(it.value().data());
     }
 
-    template<class F>
-    bool isLoaded() const { return ifLoaded<F>() != nullptr; }
+    template<class F> bool isLoaded() const { return ifLoaded<F>() != nullptr; }
 
     // Destroys every loaded window (tests call this between cases).
     void unloadAll();
@@ -57,8 +54,12 @@ private:
 
 // Shorthand used by the windows: Forms::get<Form5>().setCaption(...)
 namespace Forms {
-template<class F>
-F &get() { return FormRegistry::instance().get<F>(); }
-template<class F>
-F *ifLoaded() { return FormRegistry::instance().ifLoaded<F>(); }
+template<class F> F &get()
+{
+    return FormRegistry::instance().get<F>();
+}
+template<class F> F *ifLoaded()
+{
+    return FormRegistry::instance().ifLoaded<F>();
+}
 } // namespace Forms

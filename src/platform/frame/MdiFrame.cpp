@@ -15,7 +15,9 @@ namespace {
 const char *const WindowListEntry = "filemintWindowListEntry";
 }
 
-MdiFrame::MdiFrame(QWidget *parent) : QMainWindow(parent), m_area(new QMdiArea(this))
+MdiFrame::MdiFrame(QWidget *parent)
+    : QMainWindow(parent)
+    , m_area(new QMdiArea(this))
 {
     m_area->setObjectName(QStringLiteral("mdiArea"));
     setWindowIcon(ProgramIcon::icon());
@@ -53,8 +55,14 @@ void MdiFrame::setFrameMenuBar(QMenuBar *bar)
     updateMenuBar();
 }
 
-QMenuBar *MdiFrame::currentMenuBar() const { return m_shownBar; }
-QMenuBar *MdiFrame::frameMenuBar() const { return m_frameBar; }
+QMenuBar *MdiFrame::currentMenuBar() const
+{
+    return m_shownBar;
+}
+QMenuBar *MdiFrame::frameMenuBar() const
+{
+    return m_frameBar;
+}
 
 Form *MdiFrame::activeForm() const
 {
@@ -141,11 +149,12 @@ void MdiFrame::updateMenuBar()
         // Release the old bar to its owner before QMainWindow can delete it.
         if (m_shownBar) {
             QMenuBar *old = m_shownBar;
-            QWidget *owner = m_shownBarOwner ? static_cast<QWidget *>(m_shownBarOwner.data()) : this;
+            QWidget *owner
+                = m_shownBarOwner ? static_cast<QWidget *>(m_shownBarOwner.data()) : this;
             layout()->setMenuBar(nullptr);
             old->hide();
-            const QWidget *corners[] = {old->cornerWidget(Qt::TopLeftCorner),
-                                        old->cornerWidget(Qt::TopRightCorner)};
+            const QWidget *corners[]
+                = {old->cornerWidget(Qt::TopLeftCorner), old->cornerWidget(Qt::TopRightCorner)};
             old->setParent(owner);
             m_shownBar = nullptr;
             m_shownBarOwner = (wanted && wanted != m_frameBar) ? form : nullptr;
@@ -211,8 +220,9 @@ void MdiFrame::fillWindowList(QMenu *windowMenu)
         ++number;
         QString title = form->caption();
         title.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction *a = windowMenu->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title)
-                                                        : QStringLiteral("%1 %2").arg(number).arg(title));
+        QAction *a
+            = windowMenu->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title)
+                                                : QStringLiteral("%1 %2").arg(number).arg(title));
         a->setProperty(WindowListEntry, true);
         a->setObjectName(QStringLiteral("WindowListEntry%1").arg(number));
         return a;

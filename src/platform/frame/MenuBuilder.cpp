@@ -8,7 +8,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-MenuBuilder::MenuBuilder(QMenuBar *bar) : m_bar(bar) {}
+MenuBuilder::MenuBuilder(QMenuBar *bar)
+    : m_bar(bar)
+{ }
 
 MenuBuilder &MenuBuilder::menu(const QString &name, const QString &text, int helpId, bool enabled)
 {
@@ -43,12 +45,16 @@ QAction *MenuBuilder::addAction(const QString &name, const QString &text, int he
     return action;
 }
 
-MenuBuilder &MenuBuilder::item(const QString &name, const QString &text, int helpId,
+MenuBuilder &MenuBuilder::item(const QString &name,
+                               const QString &text,
+                               int helpId,
                                std::function<void()> handler)
 {
     QAction *action = addAction(name, text, helpId);
-    QObject::connect(action, &QAction::triggered, action,
-                     [handler = std::move(handler)] { if (handler) runCommand(handler); });
+    QObject::connect(action, &QAction::triggered, action, [handler = std::move(handler)] {
+        if (handler)
+            runCommand(handler);
+    });
     return *this;
 }
 

@@ -26,12 +26,14 @@ class MenuBuilder
 public:
     explicit MenuBuilder(QMenuBar *bar);
 
-    MenuBuilder &menu(const QString &name, const QString &text, int helpId = 0, bool enabled = true);
+    MenuBuilder &
+    menu(const QString &name, const QString &text, int helpId = 0, bool enabled = true);
     // A menu whose entries are the frame's open child windows, listed when it opens.
-    MenuBuilder &windowMenu(const QString &name, const QString &text = QStringLiteral("&Window"),
+    MenuBuilder &windowMenu(const QString &name,
+                            const QString &text = QStringLiteral("&Window"),
                             int helpId = 0);
-    MenuBuilder &item(const QString &name, const QString &text, int helpId,
-                      std::function<void()> handler);
+    MenuBuilder &
+    item(const QString &name, const QString &text, int helpId, std::function<void()> handler);
     MenuBuilder &greyed(const QString &name, const QString &text, int helpId = 0);
     MenuBuilder &inert(const QString &name, const QString &text, int helpId = 0);
     MenuBuilder &separator(const QString &name);

@@ -23,8 +23,13 @@ void window(QPainter &p, const QRectF &r)
 void arrow(QPainter &p, QPointF tip, bool down, const QColor &color)
 {
     const qreal d = down ? -1 : 1;
-    QPolygonF a{tip, tip + QPointF(-6, 6 * d), tip + QPointF(-2.5, 6 * d), tip + QPointF(-2.5, 12 * d),
-                tip + QPointF(2.5, 12 * d), tip + QPointF(2.5, 6 * d), tip + QPointF(6, 6 * d)};
+    QPolygonF a {tip,
+                 tip + QPointF(-6, 6 * d),
+                 tip + QPointF(-2.5, 6 * d),
+                 tip + QPointF(-2.5, 12 * d),
+                 tip + QPointF(2.5, 12 * d),
+                 tip + QPointF(2.5, 6 * d),
+                 tip + QPointF(6, 6 * d)};
     p.setPen(QPen(kInk, 1));
     p.setBrush(color);
     p.drawPolygon(a);
@@ -101,9 +106,9 @@ void draw(QPainter &p, ToolIcons::Icon which)
     case ToolIcons::CreateReport: {
         p.setPen(QPen(kInk, 1));
         p.setBrush(kPaper);
-        QPolygonF page{{6.5, 2.5}, {21.5, 2.5}, {26.5, 7.5}, {26.5, 29.5}, {6.5, 29.5}};
+        QPolygonF page {{6.5, 2.5}, {21.5, 2.5}, {26.5, 7.5}, {26.5, 29.5}, {6.5, 29.5}};
         p.drawPolygon(page);
-        p.drawPolyline(QPolygonF{{21.5, 2.5}, {21.5, 7.5}, {26.5, 7.5}});
+        p.drawPolyline(QPolygonF {{21.5, 2.5}, {21.5, 7.5}, {26.5, 7.5}});
         p.fillRect(QRectF(9, 5, 9, 3), kTitle);
         p.setPen(QPen(QColor(90, 90, 90), 1));
         for (qreal y = 11.5; y < 20; y += 3)
@@ -136,7 +141,7 @@ void draw(QPainter &p, ToolIcons::Icon which)
         p.setBrush(QColor(240, 120, 120));
         p.drawRect(QRectF(-2.5, -14, 5, 3));
         p.setBrush(QColor(240, 210, 170));
-        p.drawPolygon(QPolygonF{{-2.5, 5}, {2.5, 5}, {0, 10}});
+        p.drawPolygon(QPolygonF {{-2.5, 5}, {2.5, 5}, {0, 10}});
         p.restore();
         break;
     }

@@ -19,10 +19,22 @@ qreal dpiY()
 }
 } // namespace
 
-int toPixelsX(int t) { return qRound(t * dpiX() / 1440.0); }
-int toPixelsY(int t) { return qRound(t * dpiY() / 1440.0); }
-int fromPixelsX(int p) { return qRound(p * 1440.0 / dpiX()); }
-int fromPixelsY(int p) { return qRound(p * 1440.0 / dpiY()); }
+int toPixelsX(int t)
+{
+    return qRound(t * dpiX() / 1440.0);
+}
+int toPixelsY(int t)
+{
+    return qRound(t * dpiY() / 1440.0);
+}
+int fromPixelsX(int p)
+{
+    return qRound(p * 1440.0 / dpiX());
+}
+int fromPixelsY(int p)
+{
+    return qRound(p * 1440.0 / dpiY());
+}
 
 QRect toPixels(int left, int top, int width, int height)
 {

@@ -18,7 +18,12 @@ void place(QWidget *widget, int left, int top, int width, int height);
 // Creates a child control, names it and places it: a window's constructor reads
 // like the control table it implements.
 template<class W, class... Args>
-W *make(QWidget *parent, const char *objectName, int left, int top, int width, int height,
+W *make(QWidget *parent,
+        const char *objectName,
+        int left,
+        int top,
+        int width,
+        int height,
         Args &&...args)
 {
     auto *w = new W(std::forward<Args>(args)..., parent);

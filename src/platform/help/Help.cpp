@@ -44,7 +44,8 @@ public:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier || !watched->isWidgetType())
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier
+            || !watched->isWidgetType())
             return false;
         const int id = contextIdFor(watched);
         // The menu closes first, as it would when any window opens over it.
@@ -58,7 +59,6 @@ public:
     }
 };
 } // namespace
-
 
 int contextIdFor(QObject *target)
 {
@@ -93,12 +93,21 @@ void show(Request request, int contextId, const QString &searchText, QWidget *ow
     }
     HelpViewer &viewer = HelpViewer::instance();
     switch (request) {
-    case Request::Contents: viewer.showContents(); break;
-    case Request::Topic: viewer.showTopic(contextId); break;
-    case Request::Search: viewer.showSearch(searchText); break;
+    case Request::Contents:
+        viewer.showContents();
+        break;
+    case Request::Topic:
+        viewer.showTopic(contextId);
+        break;
+    case Request::Search:
+        viewer.showSearch(searchText);
+        break;
     }
 }
 
-void setViewerHook(ViewerHook hook) { viewerHook() = std::move(hook); }
+void setViewerHook(ViewerHook hook)
+{
+    viewerHook() = std::move(hook);
+}
 
 } // namespace help

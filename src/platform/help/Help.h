@@ -23,7 +23,9 @@ int contextIdFor(QObject *target);
 
 enum class Request { Contents, Topic, Search };
 // Opens the viewer. Tests replace it with setViewerHook and see what was asked.
-void show(Request request, int contextId = 0, const QString &searchText = {},
+void show(Request request,
+          int contextId = 0,
+          const QString &searchText = {},
           QWidget *owner = nullptr);
 using ViewerHook = std::function<void(Request, int contextId, const QString &searchText)>;
 void setViewerHook(ViewerHook hook);

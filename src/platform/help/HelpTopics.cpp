@@ -4,7 +4,10 @@
 #include <QRegularExpression>
 
 // The topics live in a static library: its resources must be registered by hand.
-static void initHelpResource() { Q_INIT_RESOURCE(help); }
+static void initHelpResource()
+{
+    Q_INIT_RESOURCE(help);
+}
 
 const HelpTopics &HelpTopics::builtIn()
 {

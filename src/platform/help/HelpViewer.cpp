@@ -17,8 +17,11 @@
 #include <QVBoxLayout>
 
 HelpViewer::HelpViewer(const HelpTopics &topics, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_topics(topics), m_search(new QLineEdit(this)),
-      m_list(new QListWidget(this)), m_text(new QTextBrowser(this))
+    : QWidget(parent, Qt::Window)
+    , m_topics(topics)
+    , m_search(new QLineEdit(this))
+    , m_list(new QListWidget(this))
+    , m_text(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Filemint Help"));
@@ -75,7 +78,7 @@ void HelpViewer::listTopics(const QList<int> &ids)
         }
     // Every title whole, beside a vertical scroll bar.
     const int needed = m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth()
-                       + m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+        + m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
     if (m_list->minimumWidth() < needed)
         m_list->setMinimumWidth(needed);
     if (width() < needed * 3)
@@ -122,12 +125,13 @@ void HelpViewer::placeBesideFrame()
     // same window manager, stands in for it.
     const auto decorationOf = [](const QWidget *w) {
         const QRect outer = w->frameGeometry(), inner = w->geometry();
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                        outer.bottom() - inner.bottom());
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                        outer.right() - inner.right(), outer.bottom() - inner.bottom());
     };
-    const QMargins decoration = testAttribute(Qt::WA_WState_Created) && decorationOf(this) != QMargins()
-                                    ? decorationOf(this)
-                                    : decorationOf(frame);
+    const QMargins decoration
+        = testAttribute(Qt::WA_WState_Created) && decorationOf(this) != QMargins()
+        ? decorationOf(this)
+        : decorationOf(frame);
     const int w = qMin(width(), client.width() - decoration.left() - decoration.right());
     const int h = qMin(height(), client.height() - decoration.top() - decoration.bottom());
     resize(qMax(w, 300), qMax(h, 200));
@@ -166,7 +170,8 @@ void HelpViewer::showSearch(const QString &text)
     const QList<int> found = m_topics.search(text);
     listTopics(found);
     if (found.isEmpty())
-        m_text->setHtml(QStringLiteral("<p>No topic contains \"%1\".</p>").arg(text.toHtmlEscaped()));
+        m_text->setHtml(
+            QStringLiteral("<p>No topic contains \"%1\".</p>").arg(text.toHtmlEscaped()));
     else
         display(found.first());
     bringUp();

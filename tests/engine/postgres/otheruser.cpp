@@ -81,7 +81,9 @@ int main(int argc, char **argv)
         try {
             answer(run(db, rs, line));
         } catch (const EngineError &e) {
-            answer(QStringLiteral("error %1 %2").arg(e.number()).arg(QString(e.text()).replace(u'\n', u' ')));
+            answer(QStringLiteral("error %1 %2")
+                       .arg(e.number())
+                       .arg(QString(e.text()).replace(u'\n', u' ')));
         }
     }
     return 0;

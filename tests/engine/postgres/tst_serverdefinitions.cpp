@@ -38,10 +38,12 @@ void TestServerDefinitions::passwordNeverKeptInTheName_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("user and password") << "postgresql://ann:secret@db.example:5433/shop"
                                        << "postgresql://ann@db.example:5433/shop";
-    QTest::newRow("no password") << "postgresql://ann@db.example/shop" << "postgresql://ann@db.example/shop";
+    QTest::newRow("no password") << "postgresql://ann@db.example/shop"
+                                 << "postgresql://ann@db.example/shop";
     QTest::newRow("password parameter") << "postgres:///shop?host=/run/pg&password=x%40y&user=ann"
                                         << "postgres:///shop?host=/run/pg&user=ann";
-    QTest::newRow("colon in password") << "postgresql://ann:a:b@h/d" << "postgresql://ann@h/d";
+    QTest::newRow("colon in password") << "postgresql://ann:a:b@h/d"
+                                       << "postgresql://ann@h/d";
     QTest::newRow("keyword form") << "host=/run/pg dbname=shop password='it\\'s'"
                                   << "dbname='shop' host='/run/pg'";
 }
@@ -66,7 +68,8 @@ void TestServerDefinitions::sqlStatesMapOntoTheCatalogue_data()
     QTest::addColumn<ErrorCode>("code");
     QTest::newRow("unique") << QByteArray("23505") << QString() << ErrorCode::ConstraintFailed;
     QTest::newRow("check") << QByteArray("23514") << QString() << ErrorCode::ConstraintFailed;
-    QTest::newRow("undefined table") << QByteArray("42P01") << QString() << ErrorCode::TableNotFound;
+    QTest::newRow("undefined table")
+        << QByteArray("42P01") << QString() << ErrorCode::TableNotFound;
     QTest::newRow("lock") << QByteArray("55P03") << QString() << ErrorCode::DatabaseInUse;
     QTest::newRow("serialization") << QByteArray("40001") << QString() << ErrorCode::DatabaseInUse;
     QTest::newRow("deadlock") << QByteArray("40P01") << QString() << ErrorCode::DatabaseInUse;
@@ -76,11 +79,13 @@ void TestServerDefinitions::sqlStatesMapOntoTheCatalogue_data()
     QTest::newRow("bad password") << QByteArray("28P01") << QString() << ErrorCode::LoginRefused;
     QTest::newRow("unforeseen") << QByteArray("XX000") << QString() << ErrorCode::InternalError;
     QTest::newRow("refused at connect")
-        << QByteArray() << "connection to server on socket \"/x/.s.PGSQL.5432\" failed: No such file or directory"
+        << QByteArray()
+        << "connection to server on socket \"/x/.s.PGSQL.5432\" failed: No such file or directory"
         << ErrorCode::ServerUnreachable;
-    QTest::newRow("password at connect")
-        << QByteArray() << "connection to server at \"h\" failed: FATAL:  password authentication failed for user \"a\""
-        << ErrorCode::LoginRefused;
+    QTest::newRow("password at connect") << QByteArray()
+                                         << "connection to server at \"h\" failed: FATAL:  "
+                                            "password authentication failed for user \"a\""
+                                         << ErrorCode::LoginRefused;
     QTest::newRow("no database") << QByteArray() << "FATAL:  database \"nope\" does not exist"
                                  << ErrorCode::ServerDatabaseNotFound;
 }
@@ -90,7 +95,8 @@ void TestServerDefinitions::sqlStatesMapOntoTheCatalogue()
     QFETCH(QByteArray, state);
     QFETCH(QString, message);
     QFETCH(ErrorCode, code);
-    const EngineError error = postgres::ServerSession::errorFor(state.isEmpty() ? nullptr : state.constData(), message);
+    const EngineError error
+        = postgres::ServerSession::errorFor(state.isEmpty() ? nullptr : state.constData(), message);
     QCOMPARE(error.code(), code);
 }
 
@@ -110,7 +116,8 @@ void TestServerDefinitions::connectionFailuresHavePlainWords()
     QString missing = db.uri();
     missing.replace(db.databaseName(), QStringLiteral("no_such_db"));
     EXPECT_ENGINE_ERROR(Database::open(missing), ErrorCode::ServerDatabaseNotFound);
-    EXPECT_ENGINE_ERROR(Database::open(db.uri(QStringLiteral("no_such_role"))), ErrorCode::LoginRefused);
+    EXPECT_ENGINE_ERROR(Database::open(db.uri(QStringLiteral("no_such_role"))),
+                        ErrorCode::LoginRefused);
 }
 
 void TestServerDefinitions::opensAndNamesTheDatabase()
@@ -134,15 +141,20 @@ void TestServerDefinitions::everyTypeRoundTrips()
     ServerFixture server;
     PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
-    const QList<FieldDef> fields{
-        {QStringLiteral("ID"), Long, 4, AutoIncrement},     {QStringLiteral("Name"), Text, 30, Updatable},
-        {QStringLiteral("Notes"), Memo, 0, Updatable},      {QStringLiteral("Flag"), Boolean, 1, Updatable},
-        {QStringLiteral("Small"), Byte, 1, Updatable},      {QStringLiteral("Count"), Integer, 2, Updatable},
-        {QStringLiteral("Big"), Long, 4, Updatable},        {QStringLiteral("Pay"), Currency, 8, Updatable},
-        {QStringLiteral("Ratio"), Single, 4, Updatable},    {QStringLiteral("Exact"), Double, 8, Updatable},
+    const QList<FieldDef> fields {
+        {QStringLiteral("ID"), Long, 4, AutoIncrement},
+        {QStringLiteral("Name"), Text, 30, Updatable},
+        {QStringLiteral("Notes"), Memo, 0, Updatable},
+        {QStringLiteral("Flag"), Boolean, 1, Updatable},
+        {QStringLiteral("Small"), Byte, 1, Updatable},
+        {QStringLiteral("Count"), Integer, 2, Updatable},
+        {QStringLiteral("Big"), Long, 4, Updatable},
+        {QStringLiteral("Pay"), Currency, 8, Updatable},
+        {QStringLiteral("Ratio"), Single, 4, Updatable},
+        {QStringLiteral("Exact"), Double, 8, Updatable},
         {QStringLiteral("Born"), Date, 8, Updatable},
     };
-    db.createTable(TableDef{QStringLiteral("Everything"), 0, fields, {}});
+    db.createTable(TableDef {QStringLiteral("Everything"), 0, fields, {}});
     const TableDef back = db.tableDef(QStringLiteral("everything"));
     QCOMPARE(back.name, QStringLiteral("Everything"));
     QCOMPARE(back.fields.size(), fields.size());
@@ -168,23 +180,34 @@ void TestServerDefinitions::createTableIsAllOrNothing()
     ServerFixture server;
     PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
-    const TableDef bad{QStringLiteral("Half"), 0, {{QStringLiteral("Name"), Text, 10, 0}},
-                       {{QStringLiteral("ByName"), QStringLiteral("Name")}, {QStringLiteral("ByNone"), QStringLiteral("None")}}};
+    const TableDef bad {QStringLiteral("Half"),
+                        0,
+                        {{QStringLiteral("Name"), Text, 10, 0}},
+                        {{QStringLiteral("ByName"), QStringLiteral("Name")},
+                         {QStringLiteral("ByNone"), QStringLiteral("None")}}};
     EXPECT_ENGINE_ERROR(db.createTable(bad), ErrorCode::IndexFieldNotFound);
     QVERIFY(!db.hasTable(QStringLiteral("Half")));
-    QCOMPARE(other.value(QStringLiteral("SELECT count(*) FROM pg_class WHERE relname LIKE 'fm_index_%'")),
+    QCOMPARE(other.value(
+                 QStringLiteral("SELECT count(*) FROM pg_class WHERE relname LIKE 'fm_index_%'")),
              QStringLiteral("0"));
 
-    db.createTable(TableDef{QStringLiteral("Half"), 0, {{QStringLiteral("Name"), Text, 10, 0}}, {}});
+    db.createTable(
+        TableDef {QStringLiteral("Half"), 0, {{QStringLiteral("Name"), Text, 10, 0}}, {}});
     // Names compare ignoring case, as on files, though the server's own do not.
-    EXPECT_ENGINE_ERROR(db.createTable(TableDef{QStringLiteral("HALF"), 0, {{QStringLiteral("X"), Text, 10, 0}}, {}}),
+    EXPECT_ENGINE_ERROR(db.createTable(TableDef {
+                            QStringLiteral("HALF"), 0, {{QStringLiteral("X"), Text, 10, 0}}, {}}),
                         ErrorCode::TableExists);
-    EXPECT_ENGINE_ERROR(db.createTable(TableDef{QStringLiteral("T"), 0, {{QStringLiteral("X"), Text, 300, 0}}, {}}),
+    EXPECT_ENGINE_ERROR(db.createTable(TableDef {
+                            QStringLiteral("T"), 0, {{QStringLiteral("X"), Text, 300, 0}}, {}}),
                         ErrorCode::InvalidFieldSize);
-    EXPECT_ENGINE_ERROR(db.createTable(TableDef{QStringLiteral("T"), 0,
-                                                {{QStringLiteral("X"), Text, 3, 0}, {QStringLiteral("x"), Long, 4, 0}}, {}}),
+    EXPECT_ENGINE_ERROR(db.createTable(TableDef {
+                            QStringLiteral("T"),
+                            0,
+                            {{QStringLiteral("X"), Text, 3, 0}, {QStringLiteral("x"), Long, 4, 0}},
+                            {}}),
                         ErrorCode::DuplicateFieldName);
-    EXPECT_ENGINE_ERROR(db.createTable(TableDef{QStringLiteral("T"), 0, {}, {}}), ErrorCode::NoFields);
+    EXPECT_ENGINE_ERROR(db.createTable(TableDef {QStringLiteral("T"), 0, {}, {}}),
+                        ErrorCode::NoFields);
 }
 
 void TestServerDefinitions::namesAreCheckedAndQuoted()
@@ -196,15 +219,19 @@ void TestServerDefinitions::namesAreCheckedAndQuoted()
     // Names that would be SQL if pasted in are just names.
     const QString table = QStringLiteral("Bad\"; DROP TABLE x; --");
     const QString field = QStringLiteral("it's \"quoted\"");
-    db.createTable(TableDef{table, 0, {{field, Text, 10, 0}}, {{QStringLiteral("a'b"), field}}});
+    db.createTable(TableDef {table, 0, {{field, Text, 10, 0}}, {{QStringLiteral("a'b"), field}}});
     const TableDef back = db.tableDef(table);
     QCOMPARE(back.fields.first().name, field);
     QCOMPARE(back.indexes.first().name, QStringLiteral("a'b"));
     // The server would cut a name past 63 bytes and could make two names one.
-    EXPECT_ENGINE_ERROR(db.createTable(TableDef{QString(40, QChar(0x00E9)), 0, {{QStringLiteral("X"), Text, 3, 0}}, {}}),
-                        ErrorCode::InvalidName);
-    EXPECT_ENGINE_ERROR(db.createTable(TableDef{QStringLiteral("T"), 0, {{QStringLiteral("filemint_rowid"), Text, 3, 0}}, {}}),
-                        ErrorCode::InvalidName);
+    EXPECT_ENGINE_ERROR(
+        db.createTable(
+            TableDef {QString(40, QChar(0x00E9)), 0, {{QStringLiteral("X"), Text, 3, 0}}, {}}),
+        ErrorCode::InvalidName);
+    EXPECT_ENGINE_ERROR(
+        db.createTable(TableDef {
+            QStringLiteral("T"), 0, {{QStringLiteral("filemint_rowid"), Text, 3, 0}}, {}}),
+        ErrorCode::InvalidName);
 }
 
 void TestServerDefinitions::indexesKeepTheCallersNames()
@@ -215,18 +242,23 @@ void TestServerDefinitions::indexesKeepTheCallersNames()
     Database db = Database::open(server.uri());
     // The caller's index names are per table; two tables may use the same one.
     for (const QString &table : {QStringLiteral("A"), QStringLiteral("B")})
-        db.createTable(TableDef{table, 0,
-                                {{QStringLiteral("ID"), Long, 4, AutoIncrement}, {QStringLiteral("Name"), Text, 20, 0},
-                                 {QStringLiteral("Age"), Integer, 2, 0}},
-                                {{QStringLiteral("PrimaryKey"), QStringLiteral("Name")}}});
-    db.createIndex(QStringLiteral("b"), IndexDef{QStringLiteral("ByAge"), QStringLiteral("Age")});
-    EXPECT_ENGINE_ERROR(db.createIndex(QStringLiteral("B"), IndexDef{QStringLiteral("byage"), QStringLiteral("Name")}),
+        db.createTable(TableDef {table,
+                                 0,
+                                 {{QStringLiteral("ID"), Long, 4, AutoIncrement},
+                                  {QStringLiteral("Name"), Text, 20, 0},
+                                  {QStringLiteral("Age"), Integer, 2, 0}},
+                                 {{QStringLiteral("PrimaryKey"), QStringLiteral("Name")}}});
+    db.createIndex(QStringLiteral("b"), IndexDef {QStringLiteral("ByAge"), QStringLiteral("Age")});
+    EXPECT_ENGINE_ERROR(db.createIndex(QStringLiteral("B"),
+                                       IndexDef {QStringLiteral("byage"), QStringLiteral("Name")}),
                         ErrorCode::DuplicateIndexName);
-    EXPECT_ENGINE_ERROR(db.createIndex(QStringLiteral("Nope"), IndexDef{QStringLiteral("X"), QStringLiteral("Name")}),
+    EXPECT_ENGINE_ERROR(db.createIndex(QStringLiteral("Nope"),
+                                       IndexDef {QStringLiteral("X"), QStringLiteral("Name")}),
                         ErrorCode::TableNotFound);
     const TableDef b = db.tableDef(QStringLiteral("B"));
     QCOMPARE(b.indexes.size(), 2);
-    QCOMPARE(b.indexes[0].name + u'/' + b.indexes[0].field + u' ' + b.indexes[1].name + u'/' + b.indexes[1].field,
+    QCOMPARE(b.indexes[0].name + u'/' + b.indexes[0].field + u' ' + b.indexes[1].name + u'/'
+                 + b.indexes[1].field,
              QStringLiteral("ByAge/Age PrimaryKey/Name"));
     QCOMPARE(db.tableDef(QStringLiteral("A")).indexes.size(), 1);
 }
@@ -237,7 +269,7 @@ void TestServerDefinitions::deleteTable()
     ServerFixture server;
     PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
-    db.createTable(TableDef{QStringLiteral("Gone"), 0, {{QStringLiteral("X"), Text, 3, 0}}, {}});
+    db.createTable(TableDef {QStringLiteral("Gone"), 0, {{QStringLiteral("X"), Text, 3, 0}}, {}});
     db.deleteTable(QStringLiteral("gone"));
     QVERIFY(!db.hasTable(QStringLiteral("Gone")));
     EXPECT_ENGINE_ERROR(db.deleteTable(QStringLiteral("Gone")), ErrorCode::TableNotFound);
@@ -248,10 +280,11 @@ void TestServerDefinitions::otherToolsTablesMapToTheNearestTypes()
     REQUIRE_TEST_SERVER();
     ServerFixture server;
     PgSession other(server.socketFolder(), server.databaseName());
-    QCOMPARE(other.value(QStringLiteral(
-                 "CREATE TABLE other (id bigserial PRIMARY KEY, code char(3), title varchar, body text, "
-                 "n numeric(10,2), at timestamptz, day date, tag uuid, big bigint)")),
-             QString());
+    QCOMPARE(
+        other.value(QStringLiteral(
+            "CREATE TABLE other (id bigserial PRIMARY KEY, code char(3), title varchar, body text, "
+            "n numeric(10,2), at timestamptz, day date, tag uuid, big bigint)")),
+        QString());
     const Database db = Database::open(server.uri());
     const TableDef def = db.tableDef(QStringLiteral("other"));
     QStringList got;
@@ -259,14 +292,17 @@ void TestServerDefinitions::otherToolsTablesMapToTheNearestTypes()
         got << QStringLiteral("%1:%2:%3:%4").arg(f.name).arg(f.type).arg(f.size).arg(f.attributes);
     // bigserial is a key but no identity: an ordinary 64-bit Long; uuid has no field type here
     // and is shown as the server writes it, not edited.
-    QCOMPARE(got, QStringList({"id:4:8:32", "code:10:3:32", "title:12:0:32", "body:12:0:32", "n:7:8:32",
-                               "at:8:8:32", "day:8:8:32", "tag:12:0:0", "big:4:8:32"}));
+    QCOMPARE(got,
+             QStringList({"id:4:8:32", "code:10:3:32", "title:12:0:32", "body:12:0:32", "n:7:8:32",
+                          "at:8:8:32", "day:8:8:32", "tag:12:0:0", "big:4:8:32"}));
     // Their values are read, looked up and streamed in the forms of the nearest type.
-    other.value(QStringLiteral("INSERT INTO other (code, day, at, tag, n) VALUES ('ab', '2024-02-29', "
-                                "'2024-03-01 10:20:30+00', 'a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11', 12.5)"));
+    other.value(
+        QStringLiteral("INSERT INTO other (code, day, at, tag, n) VALUES ('ab', '2024-02-29', "
+                       "'2024-03-01 10:20:30+00', 'a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11', 12.5)"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    Recordset rs = db.openRecordset(QStringLiteral(
-        "SELECT * FROM other WHERE day LIKE '2/29/2024' And tag LIKE 'a0EE*' And at LIKE '* 10:20:30' And n > '12'"));
+    Recordset rs
+        = db.openRecordset(QStringLiteral("SELECT * FROM other WHERE day LIKE '2/29/2024' And tag "
+                                          "LIKE 'a0EE*' And at LIKE '* 10:20:30' And n > '12'"));
     QVERIFY(!rs.eof());
     QCOMPARE(rs.text(QStringLiteral("code")), QStringLiteral("ab "));
     QCOMPARE(rs.text(QStringLiteral("day")), QStringLiteral("2/29/2024"));

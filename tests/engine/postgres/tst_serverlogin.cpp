@@ -18,7 +18,10 @@ namespace {
 
 QStringList messages;
 
-void collect(QtMsgType, const QMessageLogContext &, const QString &message) { messages << message; }
+void collect(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    messages << message;
+}
 
 // libpq's password file for the test's time, whatever way it ends.
 struct PasswordFile
@@ -36,8 +39,14 @@ class TestServerLogin : public QObject
 private slots:
     void init() { messages.clear(); }
 
-    void passwordAskedForAndKeptOnlyInMemory() { guarded([] { checkPassword(); }); }
-    void libpqPasswordFileApplies() { guarded([] { checkPasswordFile(); }); }
+    void passwordAskedForAndKeptOnlyInMemory()
+    {
+        guarded([] { checkPassword(); });
+    }
+    void libpqPasswordFileApplies()
+    {
+        guarded([] { checkPasswordFile(); });
+    }
 
 private:
     static void checkPassword()
@@ -63,7 +72,8 @@ private:
 
         Database db = Database::openServer(uri, password);
         QVERIFY(db.isServer());
-        QVERIFY2(db.displayName().startsWith(server.databaseName() + u'@'), qPrintable(db.displayName()));
+        QVERIFY2(db.displayName().startsWith(server.databaseName() + u'@'),
+                 qPrintable(db.displayName()));
         (void)db.tableDefs();
         // A second handle on the same database shares the signed-in connection.
         QVERIFY(Database::open(uri).isServer());
@@ -89,10 +99,12 @@ private:
         QFile passwords(env.path(QStringLiteral("pgpass")));
         QVERIFY(passwords.open(QIODevice::WriteOnly));
         passwords.write(QStringLiteral("*:*:%1:%2:%3\n")
-                            .arg(server.databaseName(), ServerFixture::loginRole(), ServerFixture::loginPassword())
+                            .arg(server.databaseName(), ServerFixture::loginRole(),
+                                 ServerFixture::loginPassword())
                             .toUtf8());
         passwords.close();
-        passwords.setPermissions(QFile::ReadOwner | QFile::WriteOwner); // libpq ignores a file others can read
+        passwords.setPermissions(QFile::ReadOwner
+                                 | QFile::WriteOwner); // libpq ignores a file others can read
         const PasswordFile file(passwords.fileName());
         QVERIFY(Database::open(server.uri(ServerFixture::loginRole())).isServer());
     }

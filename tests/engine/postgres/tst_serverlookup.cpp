@@ -17,32 +17,51 @@ using namespace engine;
 
 namespace {
 
-const QStringList Values{
-    QStringLiteral("Smith"),  QStringLiteral("smythe"), QStringLiteral("SMALL"),   QStringLiteral("Ärger"),
-    QStringLiteral("ärger"),  QStringLiteral("abba"),   QStringLiteral("Zed"),     QStringLiteral("ΣΊΣΥΦΟΣ"),
-    QStringLiteral("σίσυφος"), QStringLiteral("straße"), QStringLiteral("STRASSE"), QStringLiteral("x%_\\"),
-    QStringLiteral("a]b"),    QStringLiteral("K-9"),    QStringLiteral("\u212A-9"), QStringLiteral("\u017Fun"),
-    QStringLiteral("sun"),    QStringLiteral("ς"),      QStringLiteral("line\nbreak"), QStringLiteral("[x]"),
-    QStringLiteral("B"),      QStringLiteral("^$.*+?()|{}"), QString(),
+const QStringList Values {
+    QStringLiteral("Smith"),
+    QStringLiteral("smythe"),
+    QStringLiteral("SMALL"),
+    QStringLiteral("Ärger"),
+    QStringLiteral("ärger"),
+    QStringLiteral("abba"),
+    QStringLiteral("Zed"),
+    QStringLiteral("ΣΊΣΥΦΟΣ"),
+    QStringLiteral("σίσυφος"),
+    QStringLiteral("straße"),
+    QStringLiteral("STRASSE"),
+    QStringLiteral("x%_\\"),
+    QStringLiteral("a]b"),
+    QStringLiteral("K-9"),
+    QStringLiteral("\u212A-9"),
+    QStringLiteral("\u017Fun"),
+    QStringLiteral("sun"),
+    QStringLiteral("ς"),
+    QStringLiteral("line\nbreak"),
+    QStringLiteral("[x]"),
+    QStringLiteral("B"),
+    QStringLiteral("^$.*+?()|{}"),
+    QString(),
 };
 
 void fill(Database &db)
 {
-    db.createTable(TableDef{QStringLiteral("Words"), 0,
-                            {{QStringLiteral("ID"), Long, 4, AutoIncrement},
-                             {QStringLiteral("Name"), Text, 40, 0},
-                             {QStringLiteral("Pay"), Currency, 8, 0},
-                             {QStringLiteral("Born"), Date, 8, 0},
-                             {QStringLiteral("Ok"), Boolean, 1, 0},
-                             {QStringLiteral("N"), Long, 4, 0}},
-                            {{QStringLiteral("ByName"), QStringLiteral("Name")}}});
+    db.createTable(TableDef {QStringLiteral("Words"),
+                             0,
+                             {{QStringLiteral("ID"), Long, 4, AutoIncrement},
+                              {QStringLiteral("Name"), Text, 40, 0},
+                              {QStringLiteral("Pay"), Currency, 8, 0},
+                              {QStringLiteral("Born"), Date, 8, 0},
+                              {QStringLiteral("Ok"), Boolean, 1, 0},
+                              {QStringLiteral("N"), Long, 4, 0}},
+                             {{QStringLiteral("ByName"), QStringLiteral("Name")}}});
     Recordset rs = db.openRecordset(QStringLiteral("Words"));
     int k = 0;
     for (const QString &v : Values) {
         rs.addNew();
         if (!v.isNull())
             rs.setValue(QStringLiteral("Name"), v);
-        rs.setText(QStringLiteral("Pay"), k % 3 == 0 ? QStringLiteral("12.5") : QStringLiteral("0.125"));
+        rs.setText(QStringLiteral("Pay"),
+                   k % 3 == 0 ? QStringLiteral("12.5") : QStringLiteral("0.125"));
         rs.setText(QStringLiteral("Born"), QDate(2023, 1, 10).addDays(k).toString(Qt::ISODate));
         rs.setValue(QStringLiteral("Ok"), k % 2 == 0);
         rs.setValue(QStringLiteral("N"), k * 10);
@@ -101,13 +120,15 @@ void TestServerLookup::cleanupTestCase()
 void TestServerLookup::patternsMatchAsOnFiles()
 {
     // The server's regular expression decides exactly as the engine's own pattern does.
-    const QStringList patterns{
-        QStringLiteral("Sm*"),   QStringLiteral("*ab*"),   QStringLiteral("ä*"),       QStringLiteral("σ*ς"),
-        QStringLiteral("*SS*"),  QStringLiteral("[a-c]*"), QStringLiteral("[!a-c]*"),  QStringLiteral("[A-a]*"),
-        QStringLiteral("x%_\\"), QStringLiteral("a]b"),    QStringLiteral("[[]x[]]"),  QStringLiteral("k-#"),
-        QStringLiteral("?-9"),   QStringLiteral("s*"),     QStringLiteral("[r-t]un"),  QStringLiteral("*\n*"),
-        QStringLiteral("[]B"),   QStringLiteral("[!]"),    QStringLiteral("^$.*+?()|{}"), QStringLiteral("[z-a]*"),
-        QStringLiteral("[*]*"),  QStringLiteral("[-x]*"),  QStringLiteral("[ä-ö]rger"), QStringLiteral("*"),
+    const QStringList patterns {
+        QStringLiteral("Sm*"),         QStringLiteral("*ab*"),      QStringLiteral("ä*"),
+        QStringLiteral("σ*ς"),         QStringLiteral("*SS*"),      QStringLiteral("[a-c]*"),
+        QStringLiteral("[!a-c]*"),     QStringLiteral("[A-a]*"),    QStringLiteral("x%_\\"),
+        QStringLiteral("a]b"),         QStringLiteral("[[]x[]]"),   QStringLiteral("k-#"),
+        QStringLiteral("?-9"),         QStringLiteral("s*"),        QStringLiteral("[r-t]un"),
+        QStringLiteral("*\n*"),        QStringLiteral("[]B"),       QStringLiteral("[!]"),
+        QStringLiteral("^$.*+?()|{}"), QStringLiteral("[z-a]*"),    QStringLiteral("[*]*"),
+        QStringLiteral("[-x]*"),       QStringLiteral("[ä-ö]rger"), QStringLiteral("*"),
     };
     for (const QString &p : patterns) {
         const Pattern pattern(p);
@@ -163,7 +184,8 @@ void TestServerLookup::valuesAreBoundNeverPasted()
 {
     QCOMPARE(found(m_db, QStringLiteral("Name = 'x''; DROP TABLE \"Words\"; --'")), QStringList());
     QVERIFY(m_db.hasTable(QStringLiteral("Words")));
-    EXPECT_ENGINE_ERROR(found(m_db, QStringLiteral("Nope = 'x'")), ErrorCode::UnknownFieldInStatement);
+    EXPECT_ENGINE_ERROR(found(m_db, QStringLiteral("Nope = 'x'")),
+                        ErrorCode::UnknownFieldInStatement);
     EXPECT_ENGINE_ERROR(found(m_db, QStringLiteral("N = 'ten'")), ErrorCode::DataTypeMismatch);
     EXPECT_ENGINE_ERROR(found(m_db, QStringLiteral("Name = 'x")), ErrorCode::SyntaxError);
 }
@@ -173,10 +195,11 @@ void TestServerLookup::aBeginningUsesTheIndex()
     auto &connection = static_cast<postgres::ServerConnection &>(*m_db.connection());
     connection.session().exec(QStringLiteral("SET enable_seqscan = off"));
     for (const char *where : {"Name LIKE 'Sm*'", "Name = 'smith'", "Name LIKE 'Sm*h'"}) {
-        const auto condition = postgres::translateLookup(QStringLiteral("SELECT * FROM Words WHERE ") + QLatin1String(where),
-                                                         connection);
+        const auto condition = postgres::translateLookup(
+            QStringLiteral("SELECT * FROM Words WHERE ") + QLatin1String(where), connection);
         postgres::PgResult plan = connection.session().exec(
-            QStringLiteral("EXPLAIN SELECT \"ID\" FROM \"Words\" WHERE ") + condition.whereSql, condition.params);
+            QStringLiteral("EXPLAIN SELECT \"ID\" FROM \"Words\" WHERE ") + condition.whereSql,
+            condition.params);
         QString text;
         for (int r = 0; r < plan.rows(); ++r)
             text += plan.text(r, 0) + u'\n';
@@ -192,7 +215,8 @@ void TestServerLookup::aBeginningUsesTheIndex()
     fill(db);
     other.query(QStringLiteral("INSERT INTO \"Words\" (\"ID\", \"Name\") SELECT g, 'w' || g FROM "
                                "generate_series(1000000, 1100000) g"));
-    other.query(QStringLiteral("INSERT INTO \"Words\" (\"ID\", \"Name\") VALUES (2000000, 'smart')"));
+    other.query(
+        QStringLiteral("INSERT INTO \"Words\" (\"ID\", \"Name\") VALUES (2000000, 'smart')"));
     other.query(QStringLiteral("ANALYZE \"Words\""));
     Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Words WHERE Name LIKE 'Sm*'"));
     QVERIFY(rs.idsComplete());
@@ -214,7 +238,8 @@ void TestServerLookup::streamReadsEveryRecordInOrder()
             QCOMPARE(raw[1].kind, RecordStream::Raw::Null);
         else
             QCOMPARE(QString::fromUtf8(raw[1].data, raw[1].size), Values[k]);
-        QCOMPARE(QByteArray(raw[3].data, raw[3].size), QDate(2023, 1, 10).addDays(k).toString(Qt::ISODate).toLatin1());
+        QCOMPARE(QByteArray(raw[3].data, raw[3].size),
+                 QDate(2023, 1, 10).addDays(k).toString(Qt::ISODate).toLatin1());
         QCOMPARE(raw[4].kind, RecordStream::Raw::Integer);
         QCOMPARE(all.value(2).value<CurrencyValue>().tenThousandths, k % 3 == 0 ? 125000 : 1250);
         ++k;
@@ -230,10 +255,12 @@ void TestServerLookup::appenderStoresAllOrNone()
     ServerFixture server;
     PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
-    db.createTable(TableDef{QStringLiteral("In"), 0,
-                            {{QStringLiteral("ID"), Long, 4, AutoIncrement}, {QStringLiteral("Name"), Text, 10, 0},
-                             {QStringLiteral("Age"), Integer, 2, 0}},
-                            {}});
+    db.createTable(TableDef {QStringLiteral("In"),
+                             0,
+                             {{QStringLiteral("ID"), Long, 4, AutoIncrement},
+                              {QStringLiteral("Name"), Text, 10, 0},
+                              {QStringLiteral("Age"), Integer, 2, 0}},
+                             {}});
     const QList<FieldDef> fields = db.fieldDefs(QStringLiteral("In"));
     {
         RecordAppender appender(db, QStringLiteral("In"), fields);
@@ -261,8 +288,10 @@ void TestServerLookup::appenderStoresAllOrNone()
             appender.store();
         }
     });
-    QCOMPARE(other.value(QStringLiteral("SELECT count(*) FROM \"In\" WHERE \"Age\" IS NULL")), QStringLiteral("3000"));
-    QCOMPARE(other.value(QStringLiteral("SELECT \"Name\" FROM \"In\" WHERE \"ID\" = 3099")), QStringLiteral("n\t\\2999"));
+    QCOMPARE(other.value(QStringLiteral("SELECT count(*) FROM \"In\" WHERE \"Age\" IS NULL")),
+             QStringLiteral("3000"));
+    QCOMPARE(other.value(QStringLiteral("SELECT \"Name\" FROM \"In\" WHERE \"ID\" = 3099")),
+             QStringLiteral("n\t\\2999"));
     // Records added afterwards number on after the counter values copied in.
     Recordset rs = db.openRecordset(QStringLiteral("In"));
     rs.addNew();
@@ -276,9 +305,11 @@ void TestServerLookup::aCopyTheServerRefusesIsReportedByItsCauseAndTheConnection
     ServerFixture server;
     PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
-    db.createTable(TableDef{QStringLiteral("In"), 0,
-                            {{QStringLiteral("ID"), Long, 4, AutoIncrement}, {QStringLiteral("Name"), Text, 40, 0}},
-                            {}});
+    db.createTable(TableDef {
+        QStringLiteral("In"),
+        0,
+        {{QStringLiteral("ID"), Long, 4, AutoIncrement}, {QStringLiteral("Name"), Text, 40, 0}},
+        {}});
     const QList<FieldDef> fields = db.fieldDefs(QStringLiteral("In"));
     {
         // The second record repeats the first one's counter: the server refuses the copy

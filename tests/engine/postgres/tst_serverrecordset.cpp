@@ -15,11 +15,12 @@ namespace {
 
 TableDef peopleTable()
 {
-    return TableDef{QStringLiteral("People"), 0,
-                    {{QStringLiteral("ID"), Long, 4, AutoIncrement},
-                     {QStringLiteral("Name"), Text, 40, 0},
-                     {QStringLiteral("Age"), Integer, 2, 0}},
-                    {}};
+    return TableDef {QStringLiteral("People"),
+                     0,
+                     {{QStringLiteral("ID"), Long, 4, AutoIncrement},
+                      {QStringLiteral("Name"), Text, 40, 0},
+                      {QStringLiteral("Age"), Integer, 2, 0}},
+                     {}};
 }
 
 QStringList names(Recordset &rs)
@@ -66,14 +67,20 @@ void TestServerRecordset::valuesRoundTripExactly()
     ServerFixture server;
     PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
-    db.createTable(TableDef{QStringLiteral("V"), 0,
-                            {{QStringLiteral("ID"), Long, 4, AutoIncrement}, {QStringLiteral("T"), Text, 20, 0},
-                             {QStringLiteral("M"), Memo, 0, 0}, {QStringLiteral("B"), Boolean, 1, 0},
-                             {QStringLiteral("Y"), Byte, 1, 0}, {QStringLiteral("I"), Integer, 2, 0},
-                             {QStringLiteral("L"), Long, 4, 0}, {QStringLiteral("C"), Currency, 8, 0},
-                             {QStringLiteral("S"), Single, 4, 0}, {QStringLiteral("D"), Double, 8, 0},
-                             {QStringLiteral("W"), Date, 8, 0}},
-                            {}});
+    db.createTable(TableDef {QStringLiteral("V"),
+                             0,
+                             {{QStringLiteral("ID"), Long, 4, AutoIncrement},
+                              {QStringLiteral("T"), Text, 20, 0},
+                              {QStringLiteral("M"), Memo, 0, 0},
+                              {QStringLiteral("B"), Boolean, 1, 0},
+                              {QStringLiteral("Y"), Byte, 1, 0},
+                              {QStringLiteral("I"), Integer, 2, 0},
+                              {QStringLiteral("L"), Long, 4, 0},
+                              {QStringLiteral("C"), Currency, 8, 0},
+                              {QStringLiteral("S"), Single, 4, 0},
+                              {QStringLiteral("D"), Double, 8, 0},
+                              {QStringLiteral("W"), Date, 8, 0}},
+                             {}});
     const QString text = QStringLiteral("Ä'\"\\\t%_ \u03A3");
     const QString memo = QString(5000, u'x') + QStringLiteral("\n\r\u00DF");
     const QDateTime when(QDate(1899, 12, 30), QTime(13, 45, 7), Qt::UTC);
@@ -102,7 +109,8 @@ void TestServerRecordset::valuesRoundTripExactly()
     QCOMPARE(rs.value(QStringLiteral("Y")), QVariant(255));
     QCOMPARE(rs.value(QStringLiteral("I")), QVariant(-32768));
     QCOMPARE(rs.value(QStringLiteral("L")), QVariant(2147483647));
-    QCOMPARE(rs.value(QStringLiteral("C")).value<CurrencyValue>().tenThousandths, -999999999999999LL);
+    QCOMPARE(rs.value(QStringLiteral("C")).value<CurrencyValue>().tenThousandths,
+             -999999999999999LL);
     QCOMPARE(rs.text(QStringLiteral("S")), QStringLiteral("0.2"));
     QCOMPARE(rs.value(QStringLiteral("D")).toDouble(), 0.1);
     QCOMPARE(rs.value(QStringLiteral("W")).toDateTime(), when);
@@ -144,8 +152,10 @@ void TestServerRecordset::addEditDelete()
     // A refused value changes nothing; a refused record leaves its values to correct.
     again.moveFirst();
     again.edit();
-    EXPECT_ENGINE_ERROR(again.setText(QStringLiteral("Age"), QStringLiteral("40000")), ErrorCode::ValueOutOfRange);
-    EXPECT_ENGINE_ERROR(again.setText(QStringLiteral("Name"), QString(41, u'x')), ErrorCode::TextTooLong);
+    EXPECT_ENGINE_ERROR(again.setText(QStringLiteral("Age"), QStringLiteral("40000")),
+                        ErrorCode::ValueOutOfRange);
+    EXPECT_ENGINE_ERROR(again.setText(QStringLiteral("Name"), QString(41, u'x')),
+                        ErrorCode::TextTooLong);
     again.cancelUpdate();
     EXPECT_ENGINE_ERROR(again.update(), ErrorCode::NoEditInProgress);
 }
@@ -158,9 +168,12 @@ void TestServerRecordset::idsAreReadInSteps()
     Database db = Database::open(server.uri());
     db.createTable(peopleTable());
     constexpr int N = 300000;
-    QCOMPARE(other.value(QStringLiteral("INSERT INTO \"People\" (\"Name\") SELECT 'P' || g FROM generate_series(1, %1) g")
-                              .arg(N)),
-             QString());
+    QCOMPARE(
+        other.value(
+            QStringLiteral(
+                "INSERT INTO \"People\" (\"Name\") SELECT 'P' || g FROM generate_series(1, %1) g")
+                .arg(N)),
+        QString());
     Recordset rs = db.openRecordset(QStringLiteral("People"));
     QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("P1"));
     QVERIFY(!rs.idsComplete());
@@ -180,7 +193,7 @@ void TestServerRecordset::idsAreReadInSteps()
     QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("P12346"));
     // Every id once, in order.
     Recordset whole = db.openRecordset(QStringLiteral("People"));
-    while (!whole.readAhead(50)) {}
+    while (!whole.readAhead(50)) { }
     QCOMPARE(whole.recordCount(), N);
     whole.moveLast();
     QCOMPARE(whole.absolutePosition(), N - 1);
@@ -215,7 +228,8 @@ void TestServerRecordset::aRecordChangedByAnotherUserIsNotOverwritten()
     Recordset rs = db.openRecordset(QStringLiteral("People"));
     add(rs, QStringLiteral("Ann"), 30);
     const auto otherSetsAge = [&](int age) {
-        QCOMPARE(other.value(QStringLiteral("UPDATE \"People\" SET \"Age\" = %1").arg(age)), QString());
+        QCOMPARE(other.value(QStringLiteral("UPDATE \"People\" SET \"Age\" = %1").arg(age)),
+                 QString());
     };
 
     // Changed after it was shown, before the edit began.
@@ -237,7 +251,8 @@ void TestServerRecordset::aRecordChangedByAnotherUserIsNotOverwritten()
     }
     QCOMPARE(rs.editMode(), Recordset::EditMode::Edit);
     QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Annie"));
-    QCOMPARE(other.value(QStringLiteral("SELECT \"Name\" || \"Age\" FROM \"People\"")), QStringLiteral("Ann32"));
+    QCOMPARE(other.value(QStringLiteral("SELECT \"Name\" || \"Age\" FROM \"People\"")),
+             QStringLiteral("Ann32"));
     rs.cancelUpdate();
 
     // Deleting a record changed since it was read deletes nothing.
@@ -264,7 +279,8 @@ void TestServerRecordset::aRecordDeletedByAnotherUser()
     rs.setText(QStringLiteral("Name"), QStringLiteral("Anne"));
     other.value(QStringLiteral("DELETE FROM \"People\" WHERE \"Name\" = 'Ann'"));
     EXPECT_ENGINE_ERROR(rs.update(), ErrorCode::RecordDeleted);
-    QCOMPARE(other.value(QStringLiteral("SELECT count(*) FROM \"People\"")), QStringLiteral("1")); // not added back
+    QCOMPARE(other.value(QStringLiteral("SELECT count(*) FROM \"People\"")),
+             QStringLiteral("1")); // not added back
     rs.moveNext();
     QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Bob"));
     other.value(QStringLiteral("DELETE FROM \"People\""));
@@ -286,8 +302,9 @@ void TestServerRecordset::noLockIsHeldWhileTheUserTypes()
     // The other user's write does not wait for this edit.
     other.query(QStringLiteral("SET lock_timeout = 200"));
     other.query(QStringLiteral("UPDATE \"People\" SET \"Age\" = 1"));
-    QCOMPARE(other.value(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation "
-                                         "WHERE c.relname = 'People' AND l.pid <> pg_backend_pid()")),
+    QCOMPARE(other.value(QStringLiteral(
+                 "SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation "
+                 "WHERE c.relname = 'People' AND l.pid <> pg_backend_pid()")),
              QStringLiteral("0"));
 }
 
@@ -320,8 +337,9 @@ void TestServerRecordset::keysAtTheTopOfTheRange()
     {
         const char *rows;
         QStringList expected;
-    } cases[] = {{"(9223372036854775807, 'max')", {"max"}},
-                 {"(9223372036854775806, 'below'), (9223372036854775807, 'max')", {"below", "max"}}};
+    } cases[]
+        = {{"(9223372036854775807, 'max')", {"max"}},
+           {"(9223372036854775806, 'below'), (9223372036854775807, 'max')", {"below", "max"}}};
     for (const auto &c : cases) {
         other.query(QStringLiteral("DELETE FROM top"));
         other.query(QStringLiteral("INSERT INTO top VALUES %1").arg(QLatin1String(c.rows)));
@@ -338,7 +356,8 @@ void TestServerRecordset::aTableWithoutCounterGetsAHiddenKey()
     ServerFixture server;
     PgSession other(server.socketFolder(), server.databaseName());
     Database db = Database::open(server.uri());
-    db.createTable(TableDef{QStringLiteral("Plain"), 0, {{QStringLiteral("Name"), Text, 10, 0}}, {}});
+    db.createTable(
+        TableDef {QStringLiteral("Plain"), 0, {{QStringLiteral("Name"), Text, 10, 0}}, {}});
     QCOMPARE(db.fieldDefs(QStringLiteral("Plain")).size(), 1);
     Recordset rs = db.openRecordset(QStringLiteral("Plain"));
     QVERIFY(rs.updatable());
@@ -407,7 +426,8 @@ void TestServerRecordset::aTableChangedByAnotherUserOpensAsItIsNow()
         rs.update();
     }
     other.query(QStringLiteral("DROP TABLE \"People\""));
-    other.query(QStringLiteral("CREATE TABLE \"People\" (\"ID\" serial PRIMARY KEY, \"Other\" text)"));
+    other.query(
+        QStringLiteral("CREATE TABLE \"People\" (\"ID\" serial PRIMARY KEY, \"Other\" text)"));
     other.query(QStringLiteral("INSERT INTO \"People\" (\"Other\") VALUES ('x')"));
     QCOMPARE(fieldsOfASet(), QStringList({"ID", "Other"}));
     other.value(QStringLiteral("DROP TABLE \"People\""));
@@ -426,11 +446,12 @@ void TestServerRecordset::aLostConnectionIsReportedAndTheNextCallReconnects()
     rs.edit();
     rs.setText(QStringLiteral("Name"), QStringLiteral("Anne"));
     other.value(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-                                "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+                               "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
     EXPECT_ENGINE_ERROR(rs.update(), ErrorCode::ConnectionLost);
     QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Anne")); // the typed value stays
     rs.update(); // on a new connection
-    QCOMPARE(other.value(QStringLiteral("SELECT \"Name\" FROM \"People\"")), QStringLiteral("Anne"));
+    QCOMPARE(other.value(QStringLiteral("SELECT \"Name\" FROM \"People\"")),
+             QStringLiteral("Anne"));
 }
 
 QTEST_GUILESS_MAIN(TestServerRecordset)

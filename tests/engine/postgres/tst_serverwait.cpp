@@ -24,10 +24,11 @@ namespace {
 
 TableDef fruitTable()
 {
-    return TableDef {QStringLiteral("Fruit"), 0,
-                     {{QStringLiteral("ID"), Long, 4, AutoIncrement},
-                      {QStringLiteral("Name"), Text, 40, 0}},
-                     {}};
+    return TableDef {
+        QStringLiteral("Fruit"),
+        0,
+        {{QStringLiteral("ID"), Long, 4, AutoIncrement}, {QStringLiteral("Name"), Text, 40, 0}},
+        {}};
 }
 
 // The server process of the program's session (the one named after the program), as
@@ -124,14 +125,17 @@ private slots:
             if (call == u"add")
                 EXPECT_ENGINE_ERROR(rs.update(), ErrorCode::ConnectionLost);
             else if (call == u"open")
-                EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("Fruit")), ErrorCode::ConnectionLost);
+                EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("Fruit")),
+                                    ErrorCode::ConnectionLost);
             else
-                EXPECT_ENGINE_ERROR(db.deleteTable(QStringLiteral("Fruit")), ErrorCode::ConnectionLost);
+                EXPECT_ENGINE_ERROR(db.deleteTable(QStringLiteral("Fruit")),
+                                    ErrorCode::ConnectionLost);
             QVERIFY2(clock.elapsed() < 5000, "the wait did not end when it was told to");
             QVERIFY(wait.firstAskedAt >= 300);
             QVERIFY(wait.asked > 1);
             QCOMPARE(wait.endings, 1);
-            QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Quince")); // kept for another try
+            QCOMPARE(rs.text(QStringLiteral("Name")),
+                     QStringLiteral("Quince")); // kept for another try
 
             // The user's next try connects again while the stalled process still sleeps.
             if (call == u"add")
@@ -141,12 +145,14 @@ private slots:
             QVERIFY(programBackend(other, stalled) > 0);
         }
         // The stalled process, let go, does not carry out what was given up: it was ended.
-        QTRY_COMPARE(other.value(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = $1"),
-                                 {QString::number(stalled)}),
-                     QStringLiteral("0"));
+        QTRY_COMPARE(
+            other.value(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = $1"),
+                        {QString::number(stalled)}),
+            QStringLiteral("0"));
         QCOMPARE(other.query(QStringLiteral("SELECT \"Name\" FROM \"Fruit\" ORDER BY \"ID\"")),
-                 (call == u"add" ? QList<QStringList> {{QStringLiteral("Apple")}, {QStringLiteral("Quince")}}
-                                 : QList<QStringList> {{QStringLiteral("Apple")}}));
+                 (call == u"add"
+                      ? QList<QStringList> {{QStringLiteral("Apple")}, {QStringLiteral("Quince")}}
+                      : QList<QStringList> {{QStringLiteral("Apple")}}));
         QCOMPARE(wait.endings, 1); // nothing more was waited for
     }
 
@@ -181,7 +187,8 @@ private slots:
         QVERIFY(refused);
         QVERIFY(wait.asked >= 2);
         QCOMPARE(wait.endings, 1);
-        QCOMPARE(other.value(QStringLiteral("SELECT \"Name\" FROM \"Fruit\"")), QStringLiteral("Pear"));
+        QCOMPARE(other.value(QStringLiteral("SELECT \"Name\" FROM \"Fruit\"")),
+                 QStringLiteral("Pear"));
         QCOMPARE(programBackend(other), stalled); // the same connection goes on
     }
 

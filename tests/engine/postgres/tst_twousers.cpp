@@ -43,7 +43,8 @@ public:
         QElapsedTimer waited;
         waited.start();
         while (!m_process.canReadLine())
-            if (!m_process.waitForReadyRead(1000) && (m_process.state() != QProcess::Running || waited.hasExpired(60000)))
+            if (!m_process.waitForReadyRead(1000)
+                && (m_process.state() != QProcess::Running || waited.hasExpired(60000)))
                 return QStringLiteral("no answer: ") + m_process.errorString();
         return QString::fromUtf8(m_process.readLine()).trimmed();
     }
@@ -57,7 +58,10 @@ private:
     QProcess m_process;
 };
 
-QString refusal(ErrorCode code) { return QStringLiteral("error %1 ").arg(int(code)); }
+QString refusal(ErrorCode code)
+{
+    return QStringLiteral("error %1 ").arg(int(code));
+}
 
 TableDef titles()
 {
@@ -101,7 +105,11 @@ class TestTwoUsers : public QObject
     Q_OBJECT
 
 private slots:
-    void concurrentAddsAreAllKept() { guarded([this] { checkConcurrentAddsAreAllKept(); }); }
+    void concurrentAddsAreAllKept()
+    {
+        guarded([this] { checkConcurrentAddsAreAllKept(); });
+    }
+
 private:
     void checkConcurrentAddsAreAllKept()
     {
@@ -128,7 +136,11 @@ private:
     }
 private slots:
 
-    void sameRecordChangedByBoth() { guarded([this] { checkSameRecordChangedByBoth(); }); }
+    void sameRecordChangedByBoth()
+    {
+        guarded([this] { checkSameRecordChangedByBoth(); });
+    }
+
 private:
     void checkSameRecordChangedByBoth()
     {
@@ -150,9 +162,12 @@ private:
         QVERIFY2((fromA == u"ok") != (fromB == u"ok"), qPrintable(fromA + " / " + fromB));
         const bool aWon = fromA == u"ok";
         const QString refused = aWon ? fromB : fromA;
-        QVERIFY2(refused.startsWith(refusal(ErrorCode::RecordChangedByAnotherUser)), qPrintable(refused));
+        QVERIFY2(refused.startsWith(refusal(ErrorCode::RecordChangedByAnotherUser)),
+                 qPrintable(refused));
         QVERIFY2(refused.contains(QLatin1String("changed by another user")), qPrintable(refused));
-        QCOMPARE(records(server.uri()), QStringList{aWon ? QStringLiteral("By A 1.00") : QStringLiteral("Original 9.00")});
+        QCOMPARE(
+            records(server.uri()),
+            QStringList {aWon ? QStringLiteral("By A 1.00") : QStringLiteral("Original 9.00")});
 
         // The refused change stays pending; read afresh, it can be made on top of the other.
         OtherUser &loser = aWon ? b : a;
@@ -161,19 +176,26 @@ private:
         QCOMPARE(loser.run(QStringLiteral("cancel")), QStringLiteral("ok"));
         QCOMPARE(loser.run(QStringLiteral("first")), QStringLiteral("ok"));
         QCOMPARE(loser.run(QStringLiteral("edit")), QStringLiteral("ok"));
-        QCOMPARE(loser.run(aWon ? QStringLiteral("set Price=9") : QStringLiteral("set Name=By A")), QStringLiteral("ok"));
+        QCOMPARE(loser.run(aWon ? QStringLiteral("set Price=9") : QStringLiteral("set Name=By A")),
+                 QStringLiteral("ok"));
         QCOMPARE(loser.run(QStringLiteral("update")), QStringLiteral("ok"));
-        QCOMPARE(records(server.uri()), QStringList{QStringLiteral("By A 9.00")});
+        QCOMPARE(records(server.uri()), QStringList {QStringLiteral("By A 9.00")});
     }
 private slots:
 
-    void changedOrDeletedMeanwhile() { guarded([this] { checkChangedOrDeletedMeanwhile(); }); }
+    void changedOrDeletedMeanwhile()
+    {
+        guarded([this] { checkChangedOrDeletedMeanwhile(); });
+    }
+
 private:
     void checkChangedOrDeletedMeanwhile()
     {
         REQUIRE_TEST_SERVER();
         ServerFixture server;
-        withRecords(server.uri(), {{QStringLiteral("One"), QStringLiteral("1")}, {QStringLiteral("Two"), QStringLiteral("2")}});
+        withRecords(server.uri(),
+                    {{QStringLiteral("One"), QStringLiteral("1")},
+                     {QStringLiteral("Two"), QStringLiteral("2")}});
         OtherUser a(server.uri()), b(server.uri());
         for (OtherUser *user : {&a, &b}) {
             QCOMPARE(user->answer(), QStringLiteral("ok"));
@@ -184,7 +206,8 @@ private:
         QCOMPARE(a.run(QStringLiteral("set Name=One by A")), QStringLiteral("ok"));
         QCOMPARE(a.run(QStringLiteral("update")), QStringLiteral("ok"));
         const QString deleted = b.run(QStringLiteral("delete"));
-        QVERIFY2(deleted.startsWith(refusal(ErrorCode::RecordChangedByAnotherUser)), qPrintable(deleted));
+        QVERIFY2(deleted.startsWith(refusal(ErrorCode::RecordChangedByAnotherUser)),
+                 qPrintable(deleted));
 
         // Deleted by A while B types: B's save is refused and brings nothing back.
         QCOMPARE(a.run(QStringLiteral("next")), QStringLiteral("ok"));
@@ -196,14 +219,18 @@ private:
         QVERIFY2(saved.startsWith(refusal(ErrorCode::RecordChangedByAnotherUser))
                      || saved.startsWith(refusal(ErrorCode::RecordDeleted)),
                  qPrintable(saved));
-        QCOMPARE(records(server.uri()), QStringList{QStringLiteral("One by A 1.00")});
+        QCOMPARE(records(server.uri()), QStringList {QStringLiteral("One by A 1.00")});
     }
 private slots:
 
     // The server stops (as a crash would) while two saves wait for a lock another
     // program holds: both users get a plain error, and after a restart each record is
     // as it was or wholly saved.
-    void serverStoppedDuringSave() { guarded([this] { checkServerStoppedDuringSave(); }); }
+    void serverStoppedDuringSave()
+    {
+        guarded([this] { checkServerStoppedDuringSave(); });
+    }
+
 private:
     void checkServerStoppedDuringSave()
     {
@@ -225,21 +252,24 @@ private:
             PgSession holder(own.socketFolder(), server.databaseName());
             holder.query(QStringLiteral("BEGIN"));
             // Blocks every write to the engine's tables, whatever they are called there.
-            holder.query(QStringLiteral("DO $$ DECLARE t record; BEGIN FOR t IN SELECT schemaname, tablename FROM pg_tables"
-                                        " WHERE schemaname NOT IN ('pg_catalog', 'information_schema') LOOP"
-                                        " EXECUTE format('LOCK TABLE %I.%I IN EXCLUSIVE MODE', t.schemaname, t.tablename);"
-                                        " END LOOP; END $$"));
+            holder.query(QStringLiteral(
+                "DO $$ DECLARE t record; BEGIN FOR t IN SELECT schemaname, tablename FROM pg_tables"
+                " WHERE schemaname NOT IN ('pg_catalog', 'information_schema') LOOP"
+                " EXECUTE format('LOCK TABLE %I.%I IN EXCLUSIVE MODE', t.schemaname, t.tablename);"
+                " END LOOP; END $$"));
             editing.send(QStringLiteral("update"));
             adding.send(QStringLiteral("update"));
             PgSession watcher(own.socketFolder(), server.databaseName());
-            QTRY_COMPARE_WITH_TIMEOUT(watcher.value(QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted")),
-                                      QStringLiteral("2"), 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                watcher.value(QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted")),
+                QStringLiteral("2"), 30000);
             own.stop(QStringLiteral("immediate"));
         }
         for (OtherUser *user : {&editing, &adding}) {
             const QString error = user->answer();
             QVERIFY2(error.startsWith(refusal(ErrorCode::ConnectionLost)), qPrintable(error));
-            QVERIFY2(error.section(u' ', 2).startsWith(errorText(ErrorCode::ConnectionLost)), qPrintable(error));
+            QVERIFY2(error.section(u' ', 2).startsWith(errorText(ErrorCode::ConnectionLost)),
+                     qPrintable(error));
         }
 
         own.start();

@@ -37,20 +37,22 @@ void TestControls::commandReportsMouseEventsInTwipsAndReleaseBeforeClick()
 
     QStringList order;
     QList<QPoint> at;
-    connect(button, &SSCommand::mouseDown, this, [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
-        QCOMPARE(b, Qt::LeftButton);
-        order << "down";
-        at << QPoint(x, y);
-    });
-    connect(button, &SSCommand::mouseUp, this, [&](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-        order << "up";
-        at << QPoint(x, y);
-    });
+    connect(button, &SSCommand::mouseDown, this,
+            [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
+                QCOMPARE(b, Qt::LeftButton);
+                order << "down";
+                at << QPoint(x, y);
+            });
+    connect(button, &SSCommand::mouseUp, this,
+            [&](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+                order << "up";
+                at << QPoint(x, y);
+            });
     connect(button, &SSCommand::clicked, this, [&] { order << "click"; });
 
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 6));
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(12, 6));
-    QCOMPARE(order, (QStringList{"down", "up", "click"}));
+    QCOMPARE(order, (QStringList {"down", "up", "click"}));
     QCOMPARE(at[0], QPoint(twips::fromPixelsX(10), twips::fromPixelsY(6)));
     QCOMPARE(at[1], QPoint(twips::fromPixelsX(12), twips::fromPixelsY(6)));
 }
@@ -99,8 +101,10 @@ void TestControls::checkValueIsMinusOneOrZero()
 void TestControls::optionButtonsExcludeEachOtherAndCanAllBeCleared()
 {
     QWidget frame;
-    auto *a = twips::make<SSOption>(&frame, "Option3D1", 120, 240, 1935, 375, QStringLiteral(" Table List"));
-    auto *b = twips::make<SSOption>(&frame, "Option3D2", 120, 720, 1935, 375, QStringLiteral(" Custom Page"));
+    auto *a = twips::make<SSOption>(&frame, "Option3D1", 120, 240, 1935, 375,
+                                    QStringLiteral(" Table List"));
+    auto *b = twips::make<SSOption>(&frame, "Option3D2", 120, 720, 1935, 375,
+                                    QStringLiteral(" Custom Page"));
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     QSignalSpy bClicks(b, &SSOption::clicked);
@@ -152,8 +156,10 @@ void TestControls::toolIconsAreDistinctAndSized()
 void TestControls::controlsAreMadeFromTwips()
 {
     QWidget window;
-    auto *command = twips::make<SSCommand>(&window, "Command3D3", 1560, 4320, 1215, 375, QStringLiteral("Print"));
-    auto *label = twips::make<DragLabel>(&window, "Label1(0)", 600, 480, 1455, 375, QStringLiteral("Name"));
+    auto *command = twips::make<SSCommand>(&window, "Command3D3", 1560, 4320, 1215, 375,
+                                           QStringLiteral("Print"));
+    auto *label
+        = twips::make<DragLabel>(&window, "Label1(0)", 600, 480, 1455, 375, QStringLiteral("Name"));
     QCOMPARE(window.findChild<SSCommand *>("Command3D3"), command);
     QCOMPARE(command->caption(), QStringLiteral("Print"));
     QCOMPARE(command->geometry(), twips::toPixels(1560, 4320, 1215, 375));

@@ -71,9 +71,9 @@ void TestFileLists::fileListMatchesPatternIgnoringCase()
     FileList list(QStringLiteral("*.MDB"));
     list.setPath(m_dir->path());
     // Folders never show, whatever their name.
-    QCOMPARE(list.fileNames(), (QStringList{"BOOKS.MDB", "books.mdb", "NEWBOOKS.Mdb"}));
+    QCOMPARE(list.fileNames(), (QStringList {"BOOKS.MDB", "books.mdb", "NEWBOOKS.Mdb"}));
     list.setPattern(QStringLiteral("*.TXT;N*"));
-    QCOMPARE(list.fileNames(), (QStringList{"NEWBOOKS.Mdb", "notes.txt"}));
+    QCOMPARE(list.fileNames(), (QStringList {"NEWBOOKS.Mdb", "notes.txt"}));
 }
 
 void TestFileLists::fileListFollowsCurrentDirectoryUntilPathSet()
@@ -86,7 +86,7 @@ void TestFileLists::fileListFollowsCurrentDirectoryUntilPathSet()
     touch(QDir(sub).filePath("LOANS.MDB"));
     QVERIFY(QDir::setCurrent(sub));
     list.refresh();
-    QCOMPARE(list.fileNames(), QStringList{"LOANS.MDB"});
+    QCOMPARE(list.fileNames(), QStringList {"LOANS.MDB"});
     QCOMPARE(list.path(), QDir::currentPath());
 
     list.setPath(m_dir->path());
@@ -156,7 +156,7 @@ void TestFileLists::dirListShowsAncestorsThenSortedSubfolders()
         subs << dirs.item(row)->text();
         QCOMPARE(dirs.entryPath(row), path + '/' + dirs.item(row)->text());
     }
-    QCOMPARE(subs, (QStringList{"Alpha", "beta", "folder.mdb", "gamma"}));
+    QCOMPARE(subs, (QStringList {"Alpha", "beta", "folder.mdb", "gamma"}));
 }
 
 void TestFileLists::dirListPathChangesBySetPathAndClick()
@@ -182,9 +182,10 @@ void TestFileLists::dirListPathChangesBySetPathAndClick()
     const int gamma = dirs.pathRow() + 4;
     QCOMPARE(dirs.item(gamma)->text(), QStringLiteral("gamma"));
     dirs.scrollToItem(dirs.item(gamma));
-    QTest::mouseClick(dirs.viewport(), Qt::LeftButton, {}, dirs.visualItemRect(dirs.item(gamma)).center());
+    QTest::mouseClick(dirs.viewport(), Qt::LeftButton, {},
+                      dirs.visualItemRect(dirs.item(gamma)).center());
     QCOMPARE(dirs.path(), path + "/gamma");
-    QCOMPARE(order, (QStringList{"change " + path + "/gamma", "click " + path + "/gamma"}));
+    QCOMPARE(order, (QStringList {"change " + path + "/gamma", "click " + path + "/gamma"}));
 
     // Up again by the keyboard: the parent entry sits just above the path's own.
     dirs.setCurrentRow(dirs.pathRow() - 1);

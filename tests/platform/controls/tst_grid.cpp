@@ -45,10 +45,12 @@ void TestGrid::headingRowWidthsAndAlignment()
     }
     QCOMPARE(grid.textMatrix(1, 0), QStringLiteral("Title"));
     QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("Title"));
-    const auto align = [&](int c) { return Qt::Alignment(m->index(0, c).data(Qt::TextAlignmentRole).toInt()); };
+    const auto align
+        = [&](int c) { return Qt::Alignment(m->index(0, c).data(Qt::TextAlignmentRole).toInt()); };
     QVERIFY(align(0) & Qt::AlignHCenter);
     QVERIFY(align(3) & Qt::AlignRight);
-    QVERIFY(Qt::Alignment(m->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt()) & Qt::AlignHCenter);
+    QVERIFY(Qt::Alignment(m->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt())
+            & Qt::AlignHCenter);
 
     grid.setRowHeight(5, 600);
     QCOMPARE(grid.rowHeight(5), 600);

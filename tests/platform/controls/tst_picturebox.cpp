@@ -23,12 +23,12 @@ void TestPictureBox::printsAtColumns_data()
     QTest::addColumn<QString>("line");
     //                                                   1        10        20        30        40
     //                                                   |        |         |         |         |
-    QTest::newRow("with connector") << QStringList{"Name", "Begins with", "Sm", "And"}
+    QTest::newRow("with connector") << QStringList {"Name", "Begins with", "Sm", "And"}
                                     << "Name          Begins with      Sm           And";
-    QTest::newRow("last criterion") << QStringList{"City", "Not equal", "*", ""}
-                                    << "City          Not equal        *";
-    QTest::newRow("long field name") << QStringList{"AVeryLongFieldName", "Matches", "x", ""}
-                                     << "AVeryLongFieldName";
+    QTest::newRow("last criterion")
+        << QStringList {"City", "Not equal", "*", ""} << "City          Not equal        *";
+    QTest::newRow("long field name")
+        << QStringList {"AVeryLongFieldName", "Matches", "x", ""} << "AVeryLongFieldName";
 }
 
 void TestPictureBox::printsAtColumns()
@@ -55,8 +55,9 @@ void TestPictureBox::tabPastTheLineGoesOnTheNextLine()
     box.newLine();
     box.newLine();
     box.print("after a blank line");
-    QCOMPARE(box.lines(), (QStringList{"AVeryLongFieldName", "              Matches", "",
-                                       "after a blank line"}));
+    QCOMPARE(
+        box.lines(),
+        (QStringList {"AVeryLongFieldName", "              Matches", "", "after a blank line"}));
     QCOMPARE(box.currentLine(), 3);
     QCOMPARE(box.currentColumn(), 19);
 }
@@ -72,7 +73,7 @@ void TestPictureBox::clsClearsAndStartsAtTheTop()
     QVERIFY(box.lines().isEmpty());
     QCOMPARE(box.currentColumn(), 1);
     box.print("again");
-    QCOMPARE(box.lines(), QStringList{"again"});
+    QCOMPARE(box.lines(), QStringList {"again"});
 }
 
 void TestPictureBox::heightInTwips()

@@ -59,18 +59,22 @@ void execSql(const QString &path, const char *sql);
 // count more records after the three of init(), named n1, n2, ...
 void addTitles(int count)
 {
-    execSql(File, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                 "INSERT INTO Titles (Name, Pages) SELECT 'n' || i, i FROM n")
-                      .arg(count)
-                      .toUtf8()
-                      .constData());
+    execSql(File,
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "INSERT INTO Titles (Name, Pages) SELECT 'n' || i, i FROM n")
+                .arg(count)
+                .toUtf8()
+                .constData());
 }
 
 // What another tool (or window) does to the file behind the control's back.
 void execSql(const QString &path, const char *sql)
 {
     sqlite3 *db = nullptr;
-    QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    QCOMPARE(
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+        SQLITE_OK);
     char *message = nullptr;
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
     const QString error = QString::fromUtf8(message ? message : "");
@@ -88,7 +92,7 @@ QStringList stored(const QString &path)
         return rows;
     for (set.moveFirst(); !set.eof(); set.moveNext())
         rows << set.text(QStringLiteral("Name")) + u'|' + set.text(QStringLiteral("Pages")) + u'|'
-                    + set.text(QStringLiteral("Notes"));
+                + set.text(QStringLiteral("Notes"));
     return rows;
 }
 
@@ -97,7 +101,8 @@ int openHandles(const QString &path)
 {
     const QString target = QFileInfo(path).canonicalFilePath();
     int count = 0;
-    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
+    for (const QFileInfo &fd :
+         QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
         if (fd.symLinkTarget() == target)
             ++count;
     return count;
@@ -125,7 +130,10 @@ struct Window
         data->refresh();
     }
     QString shown() const { return name->text() + u'|' + pages->text() + u'|' + notes->text(); }
-    void click(const char *button) { QTest::mouseClick(data->findChild<QToolButton *>(QLatin1String(button)), Qt::LeftButton); }
+    void click(const char *button)
+    {
+        QTest::mouseClick(data->findChild<QToolButton *>(QLatin1String(button)), Qt::LeftButton);
+    }
     static void retype(BoundTextBox *b, const QString &text)
     {
         b->selectAll();
@@ -213,7 +221,9 @@ private slots:
         // Beside the bar, on its line, wide enough for its text.
         QVERIFY(place->x() > w.data->geometry().right());
         QCOMPARE(place->y(), w.data->y());
-        const auto fits = [place] { return place->width() >= place->fontMetrics().horizontalAdvance(place->text()); };
+        const auto fits = [place] {
+            return place->width() >= place->fontMetrics().horizontalAdvance(place->text());
+        };
         QVERIFY(fits());
         w.click("lastRecord");
         QCOMPARE(place->text(), QStringLiteral("Record 3 of 3"));
@@ -363,14 +373,17 @@ private slots:
     // Values of any length are shown and kept whole (the old box cut them at 32,767).
     void longValuesKeptWhole()
     {
-        execSql(File, "ALTER TABLE Titles ADD COLUMN Story TEXT; "
-                      "UPDATE Titles SET Story = printf('%.*c', 40003, 'x') || 'END' WHERE ID = 1");
+        execSql(File,
+                "ALTER TABLE Titles ADD COLUMN Story TEXT; "
+                "UPDATE Titles SET Story = printf('%.*c', 40003, 'x') || 'END' WHERE ID = 1");
         Window w;
         BoundTextBox *story = w.box("Story");
         w.open();
         QCOMPARE(story->text().size(), 40006);
         const auto storedStory = [] {
-            return Database::open(File).openRecordset(QStringLiteral("Titles")).text(QStringLiteral("Story"));
+            return Database::open(File)
+                .openRecordset(QStringLiteral("Titles"))
+                .text(QStringLiteral("Story"));
         };
         Window::retype(w.pages, QStringLiteral("7"));
         w.data->moveNext();
@@ -388,8 +401,10 @@ private slots:
     // typing; it closes when the record moves, so it never writes into another record.
     void zoomEditsLongText()
     {
-        execSql(File, "ALTER TABLE Titles ADD COLUMN Story TEXT; "
-                      "UPDATE Titles SET Story = 'one' || char(10) || printf('%.*c', 40000, 'x') WHERE ID = 1");
+        execSql(File,
+                "ALTER TABLE Titles ADD COLUMN Story TEXT; "
+                "UPDATE Titles SET Story = 'one' || char(10) || printf('%.*c', 40000, 'x') WHERE "
+                "ID = 1");
         Window w;
         BoundTextBox *story = w.box("Story");
         story->setLongText(true);
@@ -405,8 +420,9 @@ private slots:
         QTRY_VERIFY(!w.host.findChild<ZoomBox *>());
         QVERIFY(story->isDataChanged());
         w.data->moveNext();
-        const QString stored =
-            Database::open(File).openRecordset(QStringLiteral("Titles")).text(QStringLiteral("Story"));
+        const QString stored = Database::open(File)
+                                   .openRecordset(QStringLiteral("Titles"))
+                                   .text(QStringLiteral("Story"));
         QCOMPARE(stored.size(), 40009);
         QVERIFY(stored.startsWith(QLatin1String("line one\nxxx")));
 
@@ -549,7 +565,7 @@ private slots:
         w.data->deleteCurrent(); // the last record: the move lands on the one before
         w.data->moveNext();
         QCOMPARE(w.shown(), QStringLiteral("Ann|100|a"));
-        QCOMPARE(stored(File), QStringList{QStringLiteral("Ann|100|a")});
+        QCOMPARE(stored(File), QStringList {QStringLiteral("Ann|100|a")});
 
         w.data->addNew(); // nothing current while a new record is pending
         QCOMPARE(thrownBy([&] { w.data->deleteCurrent(); }).code(), ErrorCode::NoCurrentRecord);
@@ -563,11 +579,14 @@ private slots:
 
     void typedTextForADeletedTableDoesNotHoldTheConnection()
     {
-        execSql(File, "CREATE TABLE Other (ID INTEGER PRIMARY KEY, Name VARCHAR(10)); INSERT INTO Other (Name) VALUES ('o')");
+        execSql(File,
+                "CREATE TABLE Other (ID INTEGER PRIMARY KEY, Name VARCHAR(10)); INSERT INTO Other "
+                "(Name) VALUES ('o')");
         Window w;
         w.open();
         Window::retype(w.notes, QStringLiteral("lost"));
-        Database::open(File).deleteTable(QStringLiteral("Titles")); // another window's table deletion
+        Database::open(File).deleteTable(
+            QStringLiteral("Titles")); // another window's table deletion
         w.data->setRecordSource(QStringLiteral("Other"));
         // The loss is reported once; then the connection opens the next source.
         QCOMPARE(thrownBy([&] { w.data->refresh(); }).code(), ErrorCode::TableNotFound);
@@ -663,7 +682,8 @@ private slots:
             Window w;
             w.open();
             QVERIFY(!w.data->recordset().idsComplete());
-            execSql(File, "INSERT INTO Titles (Name) VALUES ('late'); DELETE FROM Titles WHERE ID = 2");
+            execSql(File,
+                    "INSERT INTO Titles (Name) VALUES ('late'); DELETE FROM Titles WHERE ID = 2");
             w.data->refresh();
             QCOMPARE(w.shown(), QStringLiteral("Ann|100|a"));
             w.click("nextRecord");

@@ -9,7 +9,8 @@
 
 int TestChild::loads = 0;
 
-TestChild::TestChild(const QString &name) : Form(Kind::Child)
+TestChild::TestChild(const QString &name)
+    : Form(Kind::Child)
 {
     setObjectName(name);
     setCaption(name + QStringLiteral(" window"));
@@ -32,15 +33,20 @@ TestChild::TestChild(const QString &name) : Form(Kind::Child)
     setFormMenuBar(bar);
 }
 
-void TestChild::load() { ++loads; }
+void TestChild::load()
+{
+    ++loads;
+}
 
-BarlessChild::BarlessChild() : Form(Kind::Child)
+BarlessChild::BarlessChild()
+    : Form(Kind::Child)
 {
     setObjectName(QStringLiteral("Barless"));
     setCaption(QStringLiteral("Splash"));
 }
 
-TestSeparate::TestSeparate() : Form(Kind::Separate)
+TestSeparate::TestSeparate()
+    : Form(Kind::Separate)
 {
     setObjectName(QStringLiteral("Separate"));
     setCaption(QStringLiteral("Separate window"));
@@ -55,7 +61,8 @@ void TestSeparate::closeRequested()
         unload();
 }
 
-TestModal::TestModal() : Form(Kind::Modal)
+TestModal::TestModal()
+    : Form(Kind::Modal)
 {
     setObjectName(QStringLiteral("Modal"));
 }
@@ -65,7 +72,9 @@ MdiFrame *makeFrame()
     auto *frame = new MdiFrame;
     frame->setObjectName(QStringLiteral("MDIForm1"));
     auto *bar = new QMenuBar;
-    MenuBuilder(bar).menu(QStringLiteral("DbMnu"), QStringLiteral("&DataBase"), 4800).windowMenu(QStringLiteral("WnLst"));
+    MenuBuilder(bar)
+        .menu(QStringLiteral("DbMnu"), QStringLiteral("&DataBase"), 4800)
+        .windowMenu(QStringLiteral("WnLst"));
     frame->setFrameMenuBar(bar);
     frame->resize(1000, 700);
     FormRegistry::instance().setFrame(frame);

@@ -27,7 +27,9 @@ class OtherChild : public TestChild
 {
     Q_OBJECT
 public:
-    OtherChild() : TestChild(QStringLiteral("ChildB")) {}
+    OtherChild()
+        : TestChild(QStringLiteral("ChildB"))
+    { }
 };
 
 class BarlessChild : public Form

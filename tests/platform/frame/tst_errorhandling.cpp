@@ -36,8 +36,8 @@ void TstErrorHandling::engineErrorBecomesErrorBoxAndEndsCommand()
 {
     const EngineError error(ErrorCode::TableNotFound, QStringLiteral("Shop"));
     ScriptedMsgBox boxes;
-    boxes.expect(QStringLiteral("Error # 2001\n\"%1\"").arg(error.text()), QStringLiteral("Filemint"), 1,
-                 MsgBoxStyle::Notice | MsgBoxStyle::StopIcon);
+    boxes.expect(QStringLiteral("Error # 2001\n\"%1\"").arg(error.text()),
+                 QStringLiteral("Filemint"), 1, MsgBoxStyle::Notice | MsgBoxStyle::StopIcon);
     bool reachedEnd = false;
     runCommand([&] {
         throw error;
@@ -85,11 +85,12 @@ void TstErrorHandling::connectedCommandsAreGuarded()
     });
     connectCommand(this, &TstErrorHandling::rowPicked, this, [&] { ++plain; }); // ignores the row
     ScriptedMsgBox boxes;
-    boxes.expect(QStringLiteral("Error # 3001\n\"%1\"").arg(EngineError(ErrorCode::NoCurrentRecord).text()),
-                 QStringLiteral("Filemint"));
+    boxes.expect(
+        QStringLiteral("Error # 3001\n\"%1\"").arg(EngineError(ErrorCode::NoCurrentRecord).text()),
+        QStringLiteral("Filemint"));
     emit rowPicked(3);
     emit rowPicked(-1);
-    QCOMPARE(rows, (QList<int>{3, -1}));
+    QCOMPARE(rows, (QList<int> {3, -1}));
     QCOMPARE(plain, 2); // the failing slot did not stop the others
 }
 
@@ -103,8 +104,9 @@ void TstErrorHandling::timerCommandIsGuarded()
         throw EngineError(ErrorCode::IoFailure);
     });
     ScriptedMsgBox boxes;
-    boxes.expect(QStringLiteral("Error # 1010\n\"%1\"").arg(EngineError(ErrorCode::IoFailure).text()),
-                 QStringLiteral("Filemint"));
+    boxes.expect(
+        QStringLiteral("Error # 1010\n\"%1\"").arg(EngineError(ErrorCode::IoFailure).text()),
+        QStringLiteral("Filemint"));
     timer.start(0);
     QTRY_COMPARE(runs, 1); // the event loop survived the throw
 }
@@ -125,16 +127,20 @@ void TstErrorHandling::boxStylesGiveButtonsAndDefaults_data()
     QTest::addColumn<QList<int>>("answers");
     QTest::addColumn<int>("defaultIndex");
     QTest::addColumn<bool>("stop");
-    QTest::addRow("notice 6") << 6 << QStringList{QStringLiteral("OK")} << QList<int>{1} << 0 << false;
-    QTest::addRow("ok/cancel 1") << 1 << QStringList{QStringLiteral("OK"), QStringLiteral("Cancel")}
-                                 << QList<int>{1, 2} << 0 << false;
+    QTest::addRow("notice 6") << 6 << QStringList {QStringLiteral("OK")} << QList<int> {1} << 0
+                              << false;
+    QTest::addRow("ok/cancel 1") << 1
+                                 << QStringList {QStringLiteral("OK"), QStringLiteral("Cancel")}
+                                 << QList<int> {1, 2} << 0 << false;
     QTest::addRow("yes/no stop default no 276")
-        << 4 + 16 + 256 << QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")} << QList<int>{6, 7} << 1
-        << true;
+        << 4 + 16 + 256 << QStringList {QStringLiteral("&Yes"), QStringLiteral("&No")}
+        << QList<int> {6, 7} << 1 << true;
     QTest::addRow("yes/no/cancel 3")
-        << 3 << QStringList{QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel")}
-        << QList<int>{6, 7, 2} << 0 << false;
-    QTest::addRow("error notice 22") << 6 + 16 << QStringList{QStringLiteral("OK")} << QList<int>{1} << 0 << true;
+        << 3
+        << QStringList {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel")}
+        << QList<int> {6, 7, 2} << 0 << false;
+    QTest::addRow("error notice 22")
+        << 6 + 16 << QStringList {QStringLiteral("OK")} << QList<int> {1} << 0 << true;
 }
 
 void TstErrorHandling::boxStylesGiveButtonsAndDefaults()
@@ -163,8 +169,10 @@ void TstErrorHandling::boxIsAsWideAsItsTitle_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("title");
     // Short texts under long titles were cut to "Dele... ecord" and "No D... Base".
-    QTest::addRow("ok/cancel") << QStringLiteral("ARE You SURE ?") << 1 << QStringLiteral("Delete Record");
-    QTest::addRow("notice") << QStringLiteral("Must Choose DataBase !") << 6 << QStringLiteral("No DataBase");
+    QTest::addRow("ok/cancel") << QStringLiteral("ARE You SURE ?") << 1
+                               << QStringLiteral("Delete Record");
+    QTest::addRow("notice") << QStringLiteral("Must Choose DataBase !") << 6
+                            << QStringLiteral("No DataBase");
     QTest::addRow("yes/no") << QStringLiteral("REALLY, REALLY, SURE ??") << 4 + 16 + 256
                             << QStringLiteral("Delete Table");
     QTest::addRow("long title") << QStringLiteral("x") << 6

@@ -70,7 +70,7 @@ void TstForms::childOnScreenOnceLoadedSeparateHiddenUntilShown()
     QVERIFY(a.isFormVisible());
     QVERIFY(a.subWindow());
     QCOMPARE(a.subWindow()->mdiArea(), m_frame->mdiArea());
-    QCOMPARE(m_frame->childForms(), QList<Form *>{&a});
+    QCOMPARE(m_frame->childForms(), QList<Form *> {&a});
     QCOMPARE(m_frame->activeForm(), &a);
 
     TestSeparate &s = Forms::get<TestSeparate>();
@@ -167,8 +167,13 @@ namespace {
 class FailingLoad : public Form
 {
 public:
-    FailingLoad() : Form(Kind::Child) {}
-    void load() override { throw engine::EngineError(engine::ErrorCode::FileNotFound, QStringLiteral("X.MDB")); }
+    FailingLoad()
+        : Form(Kind::Child)
+    { }
+    void load() override
+    {
+        throw engine::EngineError(engine::ErrorCode::FileNotFound, QStringLiteral("X.MDB"));
+    }
 };
 } // namespace
 

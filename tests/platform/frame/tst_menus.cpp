@@ -33,7 +33,10 @@ private:
     MdiFrame *m_frame = nullptr;
 };
 
-void TstMenus::init() { m_frame = makeFrame(); }
+void TstMenus::init()
+{
+    m_frame = makeFrame();
+}
 
 void TstMenus::cleanup()
 {
@@ -82,13 +85,16 @@ void TstMenus::failingHandlerReportsAndEndsTheCommand()
 {
     QMenuBar bar;
     bool after = false;
-    MenuBuilder(&bar).menu(QStringLiteral("M"), QStringLiteral("&M")).item(QStringLiteral("Bad"), QStringLiteral("&Bad"), 0, [&] {
-        throw engine::EngineError(engine::ErrorCode::TableNotFound, QStringLiteral("Shop"));
-        after = true;
-    });
+    MenuBuilder(&bar)
+        .menu(QStringLiteral("M"), QStringLiteral("&M"))
+        .item(QStringLiteral("Bad"), QStringLiteral("&Bad"), 0, [&] {
+            throw engine::EngineError(engine::ErrorCode::TableNotFound, QStringLiteral("Shop"));
+            after = true;
+        });
     ScriptedMsgBox boxes;
     const engine::EngineError expected(engine::ErrorCode::TableNotFound, QStringLiteral("Shop"));
-    boxes.expect(QStringLiteral("Error # 2001\n\"%1\"").arg(expected.text()), QStringLiteral("Filemint"));
+    boxes.expect(QStringLiteral("Error # 2001\n\"%1\"").arg(expected.text()),
+                 QStringLiteral("Filemint"));
     bar.findChild<QAction *>(QStringLiteral("Bad"))->trigger();
     QVERIFY(!after);
 }
@@ -203,7 +209,8 @@ void TstMenus::maximisedChildButtonsFollowTheBar()
 
     // Restoring takes the buttons off whatever bar shows them.
     a.setFormState(Form::State::Normal);
-    QVERIFY(!shown()->cornerWidget(Qt::TopRightCorner) || !shown()->cornerWidget(Qt::TopRightCorner)->isVisible());
+    QVERIFY(!shown()->cornerWidget(Qt::TopRightCorner)
+            || !shown()->cornerWidget(Qt::TopRightCorner)->isVisible());
 
     // Unloading a maximised child whose bar carries the buttons leaves a sound frame.
     a.setFormState(Form::State::Maximized);

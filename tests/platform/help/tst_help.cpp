@@ -43,7 +43,9 @@ private:
 void TstHelp::initTestCase()
 {
     help::installF1Handler();
-    help::setViewerHook([this](help::Request r, int id, const QString &text) { m_calls.append({r, id, text}); });
+    help::setViewerHook([this](help::Request r, int id, const QString &text) {
+        m_calls.append({r, id, text});
+    });
 }
 
 void TstHelp::cleanup()
@@ -85,10 +87,11 @@ void TstHelp::searchFindsByWordIgnoringCase()
 
 void TstHelp::parseKeepsParagraphsAndSkipsComments()
 {
-    const HelpTopics t = HelpTopics::parse(QStringLiteral(
-        "# comment\n[7] Seven\nkeywords: a, b c\nFirst line\ncontinues.\n\n# not text\nSecond.\n[8] Eight\n"));
+    const HelpTopics t
+        = HelpTopics::parse(QStringLiteral("# comment\n[7] Seven\nkeywords: a, b c\nFirst "
+                                           "line\ncontinues.\n\n# not text\nSecond.\n[8] Eight\n"));
     QCOMPARE(t.topics().size(), 2);
-    QCOMPARE(t.topic(7)->keywords, (QStringList{QStringLiteral("a"), QStringLiteral("b c")}));
+    QCOMPARE(t.topic(7)->keywords, (QStringList {QStringLiteral("a"), QStringLiteral("b c")}));
     QCOMPARE(t.topic(7)->text, QStringLiteral("First line continues.\n\nSecond."));
     QVERIFY(t.topic(8)->text.isEmpty());
     QVERIFY(!t.topic(9));
@@ -187,13 +190,19 @@ void TstHelp::viewerBesideTheFrameReadableAndClosedByEscape()
     QVERIFY(QTest::qWaitForWindowActive(&viewer));
     // Not over the frame's menu bar: at or below the top of its work area.
     const int workTop = frame.mdiArea()->mapToGlobal(QPoint(0, 0)).y();
-    QVERIFY2(viewer.frameGeometry().top() >= workTop, qPrintable(QString::number(viewer.frameGeometry().top())));
-    QVERIFY2(viewer.frameGeometry().right() <= frame.geometry().right(), qPrintable(QStringLiteral("%1 %2 %3").arg(viewer.frameGeometry().right()).arg(frame.geometry().right()).arg(viewer.width())));
+    QVERIFY2(viewer.frameGeometry().top() >= workTop,
+             qPrintable(QString::number(viewer.frameGeometry().top())));
+    QVERIFY2(viewer.frameGeometry().right() <= frame.geometry().right(),
+             qPrintable(QStringLiteral("%1 %2 %3")
+                            .arg(viewer.frameGeometry().right())
+                            .arg(frame.geometry().right())
+                            .arg(viewer.width())));
 
     auto *list = viewer.findChild<QListWidget *>(QStringLiteral("topicList"));
     for (int row = 0; row < list->count(); ++row) {
         const QString title = list->item(row)->text();
-        QVERIFY2(list->fontMetrics().horizontalAdvance(title) <= list->viewport()->width(), qPrintable(title));
+        QVERIFY2(list->fontMetrics().horizontalAdvance(title) <= list->viewport()->width(),
+                 qPrintable(title));
     }
 
     QTest::keyClick(list, Qt::Key_Escape);
