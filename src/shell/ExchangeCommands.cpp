@@ -5,6 +5,7 @@
 
 #include "engine/Database.h"
 #include "exchange/ExchangeError.h"
+#include "exchange/XlsxExport.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/dialogs/MsgBox.h"
 #include "state/AppState.h"
@@ -56,7 +57,15 @@ void ImportCsv()
     window->show();
 }
 
-void ExportCsv()
+namespace {
+using Writer = qint64 (*)(const engine::Database &,
+                          const QString &,
+                          const QString &,
+                          const csvtransfer::Progress &);
+
+// The table or the look-up's records to a file the user names; the writer leaves no file
+// on a refusal or Cancel.
+void exportTo(const QString &title, const QString &filter, const QString &suffix, Writer write)
 {
     if (!DatabaseAndTableGuard())
         return;
@@ -67,29 +76,42 @@ void ExportCsv()
     const QString suggested
         = QDir(startFolder())
               .filePath(appState().CurrentTable
-                        + (lookup ? QStringLiteral(" look-up.csv") : QStringLiteral(".csv")));
-    QString path = filedialog::getSaveFileName(owner, ExportTitle, suggested, Filter);
+                        + (lookup ? QStringLiteral(" look-up.") : QStringLiteral(".")) + suffix);
+    QString path = filedialog::getSaveFileName(owner, title, suggested, filter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csv");
+        path += u'.' + suffix;
     try {
         qint64 n = 0;
         { // the progress dialog goes before any message box shows
             ProgressWindow progress(
                 owner, QStringLiteral("Writing %1...").arg(QFileInfo(path).fileName()));
-            n = csvtransfer::exportSource(db, appState().RecordSource, path, progress.progress());
+            n = write(db, appState().RecordSource, path, progress.progress());
         }
         MsgBox(QStringLiteral("%1 exported to %2.")
                    .arg(counted(n, "record", "records"), QDir::toNativeSeparators(path)),
-               MsgBoxStyle::Notice, ExportTitle);
+               MsgBoxStyle::Notice, title);
     } catch (const ExchangeError &e) {
-        MsgBox(e.text(), MsgBoxStyle::Notice, ExportTitle);
+        MsgBox(e.text(), MsgBoxStyle::Notice, title);
     } catch (const ExchangeCancelled &) {
         MsgBox(QStringLiteral("The export was cancelled; %1 was not written.")
                    .arg(QDir::toNativeSeparators(path)),
-               MsgBoxStyle::Notice, ExportTitle);
+               MsgBoxStyle::Notice, title);
     }
+}
+} // namespace
+
+void ExportCsv()
+{
+    exportTo(ExportTitle, Filter, QStringLiteral("csv"), &csvtransfer::exportSource);
+}
+
+void ExportSpreadsheet()
+{
+    exportTo(QStringLiteral("Export Spreadsheet"),
+             QStringLiteral("Excel workbooks (*.xlsx);;All files (*)"), QStringLiteral("xlsx"),
+             &xlsxexport::exportSource);
 }
 
 } // namespace ExchangeCommands

@@ -9,5 +9,7 @@ void ImportCsv();
 // Database and table guards; a file dialog for the new file; the record source
 // (the table, or the records of the last look-up) written with progress.
 void ExportCsv();
+// The table or the last look-up to an Excel workbook (.xlsx).
+void ExportSpreadsheet();
 
 } // namespace ExchangeCommands

@@ -177,6 +177,8 @@ void MDIForm1::buildMenuBar()
               run(C::ImportCsv))
         .item(QStringLiteral("ExpCsvMnu"), QStringLiteral("&Export CSV..."), help::ExportCsvTopic,
               run(C::ExportCsv))
+        .item(QStringLiteral("ExpXlsMnu"), QStringLiteral("Export &Spreadsheet..."),
+              help::ExportSpreadsheetTopic, run(C::ExportSpreadsheet))
         .separator(QStringLiteral("SepSrv"))
         .item(QStringLiteral("ConSrvMnu"), QStringLiteral("Connect to &Server..."),
               help::ConnectServerTopic, run(C::ConnectServer))

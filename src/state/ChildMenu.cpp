@@ -48,6 +48,7 @@ constexpr TemplateEntry Entries[] = {
     {C::About, "AHlpMnu", "&About", 0},
     {C::ImportCsv, "ImpCsvMnu", "&Import CSV...", help::ImportCsvTopic},
     {C::ExportCsv, "ExpCsvMnu", "&Export CSV...", help::ExportCsvTopic},
+    {C::ExportSpreadsheet, "ExpXlsMnu", "Export &Spreadsheet...", help::ExportSpreadsheetTopic},
     {C::ConnectServer, "ConSrvMnu", "Connect to &Server...", help::ConnectServerTopic},
     {C::CopyToServer, "CpSrvMnu", "Copy DataBase to Server...", help::CopyToServerTopic},
     {C::ShowAllRecords, "ShAllMnu", "Show &All Records", help::ShowAllRecordsTopic},
@@ -103,6 +104,8 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::ImportCsv;
     case C::ExportCsv:
         return CommandId::ExportCsv;
+    case C::ExportSpreadsheet:
+        return CommandId::ExportSpreadsheet;
     case C::ConnectServer:
         return CommandId::ConnectServer;
     case C::CopyToServer:
@@ -163,8 +166,8 @@ ChildMenu::ChildMenu(Form &owner, int digit)
                  QStringLiteral("E&xchange"),
                  0,
                  true,
-                 {item(C::ImportCsv), item(C::ExportCsv), separator(), item(C::ConnectServer),
-                  item(C::CopyToServer)}},
+                 {item(C::ImportCsv), item(C::ExportCsv), item(C::ExportSpreadsheet), separator(),
+                  item(C::ConnectServer), item(C::CopyToServer)}},
         MenuDef {QStringLiteral("VwMnu") + d,
                  QStringLiteral("&View"),
                  0,

@@ -45,6 +45,7 @@ public:
         About,
         ImportCsv, // the Exchange menu, the program's own, before Window and Help
         ExportCsv,
+        ExportSpreadsheet,
         ConnectServer,
         CopyToServer,
         ShowAllRecords, // the View menu

@@ -36,6 +36,7 @@ enum class CommandId {
     RestoreActive,
     ImportCsv,
     ExportCsv,
+    ExportSpreadsheet, // .xlsx from the Exchange menu
     ConnectServer,
     CopyToServer,
     ShowAllRecords,

@@ -10,4 +10,6 @@ constexpr int ExportCsvTopic = 5200;
 constexpr int ConnectServerTopic = 5300;
 constexpr int CopyToServerTopic = 5400;
 
+constexpr int ExportSpreadsheetTopic = 6510;
+
 } // namespace help
