@@ -17,6 +17,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -98,6 +99,28 @@ std::optional<double> serialOf(const QDateTime &when)
     const qint64 days = date < QDate(1900, 3, 1) ? QDate(1899, 12, 31).daysTo(date)
                                                  : QDate(1899, 12, 30).daysTo(date);
     return double(days) + when.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+// A spreadsheet reads "_x0041_" in a text as the character it codes (the escape the
+// writer gives control characters), so a text holding such a sequence has its underscore
+// written as the escape of an underscore, and reads back as it was.
+void keepEscapes(std::string &text)
+{
+    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    for (size_t at = text.find("_x"); at != std::string::npos; at = text.find("_x", at + 1)) {
+        if (at + 7 <= text.size() && hex(text[at + 2]) && hex(text[at + 3]) && hex(text[at + 4])
+            && hex(text[at + 5]) && text[at + 6] == '_') {
+            text.insert(at + 1, "x005F_");
+            at += 6;
+        }
+    }
+}
+
+void writeText(
+    lxw_worksheet *sheet, lxw_row_t row, lxw_col_t col, std::string &text, lxw_format *format)
+{
+    keepEscapes(text);
+    worksheet_write_string(sheet, row, col, text.c_str(), format);
 }
 
 struct Formats
@@ -209,8 +232,8 @@ qint64 exportSource(const Database &database,
             worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), columnWidth(defs[c]), nullptr);
         worksheet_freeze_panes(sheet, 1, 0);
         for (int c = 0; c < defs.size(); ++c) {
-            const QByteArray name = defs[c].name.toUtf8();
-            worksheet_write_string(sheet, 0, lxw_col_t(c), name.constData(), formats.header);
+            std::string name = defs[c].name.toStdString();
+            writeText(sheet, 0, lxw_col_t(c), name, formats.header);
         }
 
         std::string text;
@@ -238,7 +261,7 @@ qint64 exportSource(const Database &database,
                                          QLocale().toString(MaxCellText))
                                 + suggestCsv());
                         text.assign(raw.data, size_t(raw.size));
-                        worksheet_write_string(sheet, row, col, text.c_str(), nullptr);
+                        writeText(sheet, row, col, text, nullptr);
                         continue;
                     }
                     const QVariant value = stream.value(c);
@@ -289,7 +312,7 @@ qint64 exportSource(const Database &database,
                     // A value without a cell of its type (a date before 1900, another
                     // tool's odd value) goes out as the text the CSV export writes.
                     text = csvvalues::toCsv(field, value).toStdString();
-                    worksheet_write_string(sheet, row, col, text.c_str(), nullptr);
+                    writeText(sheet, row, col, text, nullptr);
                 }
                 if (++written % ProgressEvery == 0 && progress && !progress(written, total))
                     throw ExchangeCancelled();

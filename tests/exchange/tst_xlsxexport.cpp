@@ -18,15 +18,18 @@ using fixtures::field;
 
 namespace {
 
-// openpyxl reads the workbook as a spreadsheet program would: one line per filled cell
+// openpyxl reads the workbook as a spreadsheet program would (texts with their escapes
+// of control characters undone): one line per filled cell
 // with its Python type, value and number format, then the frozen cell and the widths.
 const char *const Reader = R"(
 import sys, openpyxl
+from openpyxl.utils.escape import unescape
 ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
 for row in ws.iter_rows():
     for c in row:
         if c.value is not None:
-            print(c.coordinate, type(c.value).__name__, repr(c.value), c.number_format, sep='|')
+            v = unescape(c.value) if isinstance(c.value, str) else c.value
+            print(c.coordinate, type(v).__name__, repr(v), c.number_format, sep='|')
 print('freeze', ws.freeze_panes, sep='|')
 for k, d in sorted(ws.column_dimensions.items()):
     print('width', k, int(d.width), sep='|')
@@ -125,7 +128,7 @@ private slots:
                    QStringLiteral("@SUM(A1)")},
                   {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
                    QVariant(), QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC),
-                   QStringLiteral("-2"), QVariant()},
+                   QStringLiteral("-2"), QStringLiteral("a\r\nb _x0041_ \u0001")},
                   // No day number before 1900: the date goes out as its text.
                   {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
                    QVariant(), QDateTime(QDate(1850, 5, 1), QTime(0, 0), Qt::UTC)},
@@ -172,6 +175,7 @@ private slots:
             "A4|int|3|General",
             "I4|datetime|datetime.datetime(1900, 1, 1, 0, 0)|yyyy-mm-dd",
             "J4|str|'-2'|General",
+            "K4|str|'a\\r\\nb _x0041_ \\x01'|General",
             "A5|int|4|General",
             "I5|str|'1850-05-01'|General",
         };
