@@ -542,7 +542,8 @@ private slots:
             QVERIFY(exchange);
             QCOMPARE(describeMenu(exchange),
                      (QStringList {"ImpCsvMnu" + d + "=&Import CSV.../5100",
-                                   "ExpCsvMnu" + d + "=&Export CSV.../5200", "-",
+                                   "ExpCsvMnu" + d + "=&Export CSV.../5200",
+                                   "ExpXlsMnu" + d + "=Export &Spreadsheet.../6510", "-",
                                    "ConSrvMnu" + d + "=Connect to &Server.../5300",
                                    "CpSrvMnu" + d + "=Copy DataBase to Server.../5400"}));
         }

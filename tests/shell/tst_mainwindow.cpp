@@ -97,7 +97,8 @@ private slots:
         QCOMPARE(items("VwMnu"), QStringList {"ShAllMnu=Show &All Records/4750"});
         QCOMPARE(items("ExMnu"),
                  (QStringList {"ImpCsvMnu=&Import CSV.../5100", "ExpCsvMnu=&Export CSV.../5200",
-                               "SepSrv", "ConSrvMnu=Connect to &Server.../5300",
+                               "ExpXlsMnu=Export &Spreadsheet.../6510", "SepSrv",
+                               "ConSrvMnu=Connect to &Server.../5300",
                                "CpSrvMnu=Copy DataBase to Server.../5400"}));
     }
 
