@@ -37,10 +37,15 @@ QString fileName(const QString &path)
     return QFileInfo(path).fileName();
 }
 
-[[noreturn]] void cannotWrite(const QString &path, lxw_error error)
+// The system's reason when the library failed on a file (a full disk), else its own.
+[[noreturn]] void cannotWrite(const QString &path, lxw_error error, int systemError = 0)
 {
-    throw ExchangeError(QStringLiteral("The file \"%1\" cannot be written: %2.")
-                            .arg(fileName(path), QString::fromUtf8(lxw_strerror(error))));
+    QString why = systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError))
+                                   : QString::fromUtf8(lxw_strerror(error));
+    while (why.endsWith(u'.'))
+        why.chop(1);
+    throw ExchangeError(
+        QStringLiteral("The file \"%1\" cannot be written: %2.").arg(fileName(path), why));
 }
 
 QString suggestCsv()
@@ -322,9 +327,11 @@ qint64 exportSource(const Database &database,
                 throw ExchangeCancelled();
             throw;
         }
+        errno = 0;
         if (const lxw_error error = book.close(); error != LXW_NO_ERROR) {
+            const int systemError = errno;
             QFile::remove(hidden);
-            cannotWrite(path, error);
+            cannotWrite(path, error, systemError);
         }
     }
     // POSIX rename replaces an older file in one step.

@@ -219,6 +219,56 @@ private slots:
                  QStringList {QStringLiteral("Fruit.csv")});
     }
 
+    // A spreadsheet of a look-up from a child window: its own dialog, the suffix added, a
+    // workbook written; a full disk leaves the older file and nothing beside it.
+    void exportsASpreadsheet()
+    {
+        chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
+        appState().RecordSource = QStringLiteral("SELECT * FROM Fruit WHERE Name LIKE 'P*'");
+        answer = QDir::current().filePath(QStringLiteral("pears"));
+        ChooseDB &chooser = Forms::get<ChooseDB>();
+        chooser.show();
+        {
+            ScriptedMsgBox boxes;
+            boxes.expect(QStringLiteral("1 record exported to ")
+                             + QDir::toNativeSeparators(answer + ".xlsx") + u'.',
+                         QStringLiteral("Export Spreadsheet"));
+            fixtures::trigger(chooser, QStringLiteral("ExpXlsMnu1"));
+        }
+        QCOMPARE(dialogs, QStringList {"save Export Spreadsheet Fruit look-up.xlsx"});
+        QVERIFY(contents(answer + ".xlsx").startsWith("PK\x03\x04"));
+
+        QTemporaryDir folder;
+        const QByteArray where = QFile::encodeName(folder.path());
+        if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=16k") != 0)
+            QSKIP("no small file system can be mounted here");
+        const auto unmount = qScopeGuard([&] { ::umount(where.constData()); });
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open("SHOP.MDB", &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db,
+                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                              "WHERE i < 5000) INSERT INTO Fruit (Name, Price) "
+                              "SELECT printf('Pear number %05d of the long list', i), i FROM n",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(db);
+        answer = QDir(folder.path()).filePath(QStringLiteral("Fruit.xlsx"));
+        writeFile(answer, "older");
+        QStringList seen;
+        setMsgBoxHandler([&](const QString &text, int, const QString &) {
+            seen << text;
+            return 1;
+        });
+        trigger(QStringLiteral("ExpXlsMnu"));
+        setMsgBoxHandler({});
+        QCOMPARE(seen,
+                 QStringList {QStringLiteral("The file \"Fruit.xlsx\" cannot be written: "
+                                             "No space left on device.")});
+        QCOMPARE(contents(answer), QByteArray("older"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList {QStringLiteral("Fruit.xlsx")});
+    }
+
     void cancelledDialogDoesNothing()
     {
         chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
