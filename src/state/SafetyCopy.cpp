@@ -2,6 +2,7 @@
 
 #include "CurrentPlace.h"
 
+#include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "platform/data/ReadProgress.h"
 #include "platform/dialogs/MsgBox.h"
@@ -86,6 +87,11 @@ void SafetyCopy::daily(QWidget *owner, const QString &database)
         return;
     try {
         if (SafetyCopies(database).madeOnDayOf(QDateTime::currentDateTimeUtc()))
+            return;
+        // A file without tables (one just created) has nothing to lose.
+        if (engine::Database::open(database, engine::Database::Access::ReadOnly)
+                .userTableNames()
+                .isEmpty())
             return;
     } catch (const engine::EngineError &) {
         return;
