@@ -435,7 +435,8 @@ private slots:
                 QCOMPARE(e.text(),
                          QString::fromLatin1(refusal)
                              + " holds binary data, which a CSV file cannot hold. Nothing was "
-                               "exported.");
+                               "exported to \""
+                             + QFileInfo(csv).fileName() + "\".");
             }
             QCOMPARE(exported(), QByteArray("older\r\n"));
         }
