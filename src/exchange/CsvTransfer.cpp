@@ -5,6 +5,7 @@
 #include "ExchangeError.h"
 #include "engine/RecordStream.h"
 
+#include "engine/DefinitionRules.h"
 #include "engine/EngineError.h"
 #include "engine/FieldValues.h"
 
@@ -281,7 +282,7 @@ QList<Column> proposeNewTable(const Analysis &analysis)
         c.header = analysis.headers[i];
         QString name;
         for (QChar ch : c.header.trimmed())
-            if (ch.category() != QChar::Other_Control)
+            if (!engine::rules::isControlInName(ch))
                 name += ch;
         name = name.left(64).trimmed();
         if (name.isEmpty())
