@@ -24,10 +24,11 @@ ServerStream::ServerStream(std::shared_ptr<ServerConnection> connection, const Q
     QString table = source.trimmed();
     // A source that names a table is that table, even one called "Select ...".
     if (!c.findTable(table) && LookupStatement::looksLikeSelect(source)) {
-        const ServerCondition condition = translateLookup(source, c);
+        const ServerCondition condition = translateLookup(source, c, true);
         table = condition.table;
         m_where = condition.whereSql;
         m_params = condition.params;
+        m_order = condition.orderSql;
     }
     const auto described = c.describe(table, false);
     if (!described)
@@ -65,9 +66,12 @@ bool ServerStream::readPage()
 {
     QList<QVariant> params = m_params;
     QString sql;
-    if (m_key.isEmpty()) {
-        sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY ctid")
-                  .arg(m_columns, m_quoted, m_where);
+    if (m_key.isEmpty() || !m_order.isEmpty()) {
+        // A chosen order has no key to page on: one statement, as a table without a key.
+        sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                  .arg(m_columns, m_quoted, m_where,
+                       (m_order.isEmpty() ? QString() : m_order + u',')
+                           + (m_key.isEmpty() ? QStringLiteral("ctid") : m_key));
         m_done = true;
     } else {
         params << (m_started ? QVariant(m_last) : QVariant());
