@@ -733,6 +733,39 @@ private:
     }
 private slots:
 
+    void sortedStreamAcrossPages()
+    {
+        guarded([this] { checkSortedStreamAcrossPages(); });
+    }
+
+private:
+    // More records than a server reads at a time, named in the reverse of their ids.
+    void checkSortedStreamAcrossPages()
+    {
+        FRESH_STORE(store);
+        store.db.createTable(titles());
+        constexpr int Records = 12000;
+        RecordAppender appender(store.db, QStringLiteral("Titles"), titles().fields.mid(1, 1));
+        appender.transaction([&] {
+            for (int i = 1; i <= Records; ++i) {
+                appender.set(0, QStringLiteral("n%1").arg(Records - i, 5, 10, QLatin1Char('0')));
+                appender.store();
+            }
+        });
+        RecordStream stream(store.db, QStringLiteral("SELECT * FROM Titles ORDER BY Name"));
+        QList<RecordStream::Raw> raw;
+        qint64 expected = Records;
+        while (stream.next(raw)) {
+            if (stream.value(0).toLongLong() != expected)
+                QFAIL(qPrintable(QStringLiteral("record %1 where %2 was expected")
+                                     .arg(stream.value(0).toLongLong())
+                                     .arg(expected)));
+            --expected;
+        }
+        QCOMPARE(expected, 0);
+    }
+private slots:
+
     void refusedOrders()
     {
         guarded([this] { checkRefusedOrders(); });
