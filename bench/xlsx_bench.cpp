@@ -1,0 +1,169 @@
+// Spreadsheet export against a loop of libxlsxwriter calls writing the same cells from the
+// same table, a million records of mixed types: our time over the loop's in the same run,
+// best of several rounds, the two sides alternating. Then the heap's peak during the
+// export at a tenth of the records and at all of them: it must not grow with the table.
+#include "BenchSupport.h"
+#include "exchange/XlsxExport.h"
+
+#include "engine/Database.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+using namespace engine;
+
+namespace {
+using bench::check;
+using bench::heapInUse;
+
+constexpr int Records = 1000000;
+constexpr int Rounds = 3;
+
+const QList<FieldDef> Columns {{"ID", Long, 4, AutoIncrement},  {"Name", Text, 30, Updatable},
+                               {"Qty", Long, 4, Updatable},     {"Price", Currency, 8, Updatable},
+                               {"Ratio", Double, 8, Updatable}, {"Born", Date, 8, Updatable},
+                               {"Paid", Boolean, 1, Updatable}, {"Notes", Memo, 0, Updatable}};
+
+void fill(const QString &path, const QString &table, int records)
+{
+    {
+        Database db = Database::open(path);
+        if (db.hasTable(table))
+            db.deleteTable(table);
+        db.createTable(TableDef {table, 0, Columns, {}});
+    }
+    sqlite3 *db = nullptr;
+    check(sqlite3_open(path.toUtf8().constData(), &db), db);
+    check(sqlite3_exec(db, "PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr), db);
+    sqlite3_stmt *insert = nullptr;
+    const QByteArray sql = "INSERT INTO " + table.toUtf8()
+        + " (Name, Qty, Price, Ratio, Born, Paid, Notes) VALUES (?,?,?,?,?,?,?)";
+    check(sqlite3_prepare_v2(db, sql.constData(), -1, &insert, nullptr), db);
+    const char *const names[] = {"Smith, John", "Jones", "=O'Brien", "M\xC3\xBCller", "Lee"};
+    QRandomGenerator random(42);
+    for (int i = 0; i < records; ++i) {
+        char born[16];
+        std::snprintf(born, sizeof born, "%04d-%02d-%02d", 1920 + random.bounded(85),
+                      1 + random.bounded(12), 1 + random.bounded(28));
+        sqlite3_bind_text(insert, 1, names[random.bounded(5)], -1, SQLITE_STATIC);
+        sqlite3_bind_int(insert, 2, int(random.bounded(100000)));
+        sqlite3_bind_double(insert, 3, double(random.bounded(10000000)) / 100.0);
+        sqlite3_bind_double(insert, 4, random.generateDouble());
+        sqlite3_bind_text(insert, 5, born, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert, 6, int(random.bounded(2)));
+        if (i % 3 == 0)
+            sqlite3_bind_text(insert, 7, "a note\nover two lines", -1, SQLITE_STATIC);
+        else
+            sqlite3_bind_null(insert, 7);
+        check(sqlite3_step(insert), db);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    sqlite3_close(db);
+}
+
+// The same cells with the library alone: one SELECT, one call per cell.
+void rawExport(const QString &path, const QString &table, const QString &out)
+{
+    sqlite3 *db = nullptr;
+    check(sqlite3_open(path.toUtf8().constData(), &db), db);
+    sqlite3_stmt *select = nullptr;
+    const QByteArray sql = "SELECT * FROM " + table.toUtf8() + " ORDER BY ID";
+    check(sqlite3_prepare_v2(db, sql.constData(), -1, &select, nullptr), db);
+    lxw_workbook_options options {};
+    options.constant_memory = LXW_TRUE;
+    const QByteArray name = out.toUtf8();
+    lxw_workbook *book = workbook_new_opt(name.constData(), &options);
+    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
+    lxw_format *money = workbook_add_format(book);
+    format_set_num_format(money, "\"$\"#,##0.00##");
+    lxw_format *date = workbook_add_format(book);
+    format_set_num_format(date, "yyyy-mm-dd");
+    for (int c = 0; c < Columns.size(); ++c)
+        worksheet_write_string(sheet, 0, lxw_col_t(c), Columns[c].name.toUtf8().constData(),
+                               nullptr);
+    lxw_row_t row = 1;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        worksheet_write_number(sheet, row, 0, sqlite3_column_double(select, 0), nullptr);
+        worksheet_write_string(
+            sheet, row, 1, reinterpret_cast<const char *>(sqlite3_column_text(select, 1)), nullptr);
+        worksheet_write_number(sheet, row, 2, sqlite3_column_double(select, 2), nullptr);
+        worksheet_write_number(sheet, row, 3, sqlite3_column_double(select, 3), money);
+        worksheet_write_number(sheet, row, 4, sqlite3_column_double(select, 4), nullptr);
+        lxw_datetime when {};
+        std::sscanf(reinterpret_cast<const char *>(sqlite3_column_text(select, 5)), "%d-%d-%d",
+                    &when.year, &when.month, &when.day);
+        worksheet_write_datetime(sheet, row, 5, &when, date);
+        worksheet_write_boolean(sheet, row, 6, sqlite3_column_int(select, 6), nullptr);
+        if (sqlite3_column_type(select, 7) != SQLITE_NULL)
+            worksheet_write_string(sheet, row, 7,
+                                   reinterpret_cast<const char *>(sqlite3_column_text(select, 7)),
+                                   nullptr);
+        ++row;
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    if (workbook_close(book) != LXW_NO_ERROR) {
+        std::fprintf(stderr, "libxlsxwriter failed\n");
+        std::exit(2);
+    }
+}
+
+template<class Work> double best(const Work &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed());
+}
+
+// The heap's peak above where it began, sampled at the export's progress calls.
+size_t exportPeak(const Database &db, const QString &table, const QString &out)
+{
+    const size_t before = heapInUse();
+    size_t peak = 0;
+    xlsxexport::exportSource(db, table, out, [&](qint64, qint64) {
+        peak = std::max(peak, heapInUse() - std::min(before, heapInUse()));
+        return true;
+    });
+    return peak;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("bench.mdb"));
+    Database::create(path, Database::GeneralCollatingOrder);
+    const QString out = QDir(dir.path()).filePath(QStringLiteral("out.xlsx"));
+    fill(path, QStringLiteral("Big"), Records);
+    fill(path, QStringLiteral("Tenth"), Records / 10);
+    Database db = Database::open(path);
+
+    double ours = 1e300, raw = 1e300;
+    for (int r = 0; r < Rounds; ++r) {
+        ours = std::min(ours,
+                        best([&] { xlsxexport::exportSource(db, QStringLiteral("Big"), out); }));
+        raw = std::min(raw, best([&] { rawExport(path, QStringLiteral("Big"), out); }));
+    }
+    std::printf("xlsx export / libxlsxwriter loop, %d records: %.2f (%.2f s / %.2f s; target "
+                "at most 1.3)\n",
+                Records, ours / raw, ours / 1e9, raw / 1e9);
+    const size_t tenth = exportPeak(db, QStringLiteral("Tenth"), out);
+    const size_t all = exportPeak(db, QStringLiteral("Big"), out);
+    std::printf("heap peak during the export: %.1f MB at %d records, %.1f MB at %d (ratio "
+                "%.2f; target about 1)\n",
+                tenth / 1e6, Records / 10, all / 1e6, Records, double(all) / double(tenth));
+    return 0;
+}
