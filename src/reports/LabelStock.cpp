@@ -8,8 +8,12 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+// Far more labels than any sheet has, so a count from a damaged file cannot overflow.
+constexpr int MaxCount = 1000;
 
 struct Paper
 {
@@ -121,8 +125,9 @@ bool readLabelElement(QXmlStreamReader &xml, LabelStock *stock, QString *why)
                 && lengthAttribute(l, "y0", &layout.y0)
                 && (!l.hasAttribute(QLatin1String("dx")) || lengthAttribute(l, "dx", &layout.dx))
                 && (!l.hasAttribute(QLatin1String("dy")) || lengthAttribute(l, "dy", &layout.dy));
-            if (!lengths || layout.across < 1 || layout.down < 1
-                || (layout.across > 1 && layout.dx <= 0) || (layout.down > 1 && layout.dy <= 0)) {
+            if (!lengths || layout.across < 1 || layout.down < 1 || layout.across > MaxCount
+                || layout.down > MaxCount || (layout.across > 1 && layout.dx <= 0)
+                || (layout.down > 1 && layout.dy <= 0)) {
                 ok = false;
                 *why = QStringLiteral("a layout's count, origin or pitch cannot be read");
             } else {
@@ -294,7 +299,10 @@ bool LabelCatalogue::parseLength(const QString &text, double *points)
     const auto m = form.match(text);
     if (!m.hasMatch())
         return false;
-    const double value = m.captured(1).toDouble();
+    bool ok = false;
+    const double value = m.captured(1).toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return false;
     const QString unit = m.captured(2);
     double factor = 1;
     if (unit == QLatin1String("in"))

@@ -56,6 +56,9 @@ const QByteArray Templates = R"(<?xml version="1.0"?>
   <Template brand="Maker" part="303" size="A4">
     <Label-rectangle id="0" width="10mm" height="10mm"><Layout nx="2" ny="2" x0="0" y0="0"/></Label-rectangle>
   </Template>
+  <Template brand="Maker" part="305" size="A4">
+    <Label-rectangle id="0" width="0.0001" height="0.0001"><Layout nx="2000000000" ny="2000000000" x0="0" y0="0" dx="0.0000001" dy="0.0000001"/></Label-rectangle>
+  </Template>
   <Template brand="Maker" part="304" size="A4"><Meta category="label"/></Template>
   <Template brand="Maker" part="400" size="A4">
     <Label-ellipse id="0" width="60mm" height="30mm"><Layout nx="1" ny="2" x0="10mm" y0="10mm" dy="40mm"/></Label-ellipse>
@@ -88,6 +91,7 @@ private slots:
         QTest::newRow("word") << "wide" << false << 0.0;
         QTest::newRow("unknown unit") << "3ft" << false << 0.0;
         QTest::newRow("two numbers") << "1in2" << false << 0.0;
+        QTest::newRow("beyond a double") << "1e999pt" << false << 0.0;
     }
     void lengths()
     {
@@ -128,10 +132,11 @@ private slots:
               "Maker 302 left out: the labels run off the paper",
               "Maker 303 left out: a layout's count, origin or pitch cannot be read",
               "Maker 304 left out: the template has no label",
+              "Maker 305 left out: a layout's count, origin or pitch cannot be read",
               "line 11: Maker 9999 left out: no Maker 404 to share its layout",
               "broken-templates.xml"})
             QVERIFY2(notes.contains(QLatin1String(expected)), qPrintable(notes));
-        QCOMPARE(catalogue.notes().size(), 7);
+        QCOMPARE(catalogue.notes().size(), 8);
 
         // Placement is origin plus column and row times the pitch, in points exactly.
         const LabelStock *letter = catalogue.find("maker", "100");
