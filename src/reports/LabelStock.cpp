@@ -1,5 +1,6 @@
 #include "LabelStock.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +11,18 @@
 #include <algorithm>
 #include <cmath>
 
+struct LabelCatalogue::Equivalent
+{
+    QString maker;
+    QString product;
+    QString of;
+    QString file;
+    qint64 line = 0;
+};
+
 namespace {
+
+using Equivalent = LabelCatalogue::Equivalent;
 
 // Far more labels than any sheet has, so a count from a damaged file cannot overflow.
 constexpr int MaxCount = 1000;
@@ -19,15 +31,6 @@ struct Paper
 {
     QString id;
     QSizeF size;
-};
-
-struct Equivalent
-{
-    QString maker;
-    QString product;
-    QString of;
-    QString file;
-    qint64 line = 0;
 };
 
 QString noteFor(const QString &file, qint64 line, const QString &text)
@@ -41,13 +44,10 @@ bool lengthAttribute(const QXmlStreamAttributes &a, const char *name, double *po
 }
 
 // The paper sizes the templates name; a file of them that does not read gives none.
-QList<Paper> readPapers(const QString &path, QStringList *notes)
+QList<Paper> readPapers(QIODevice *device, const QString &path, QStringList *notes)
 {
     QList<Paper> papers;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return papers;
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(device);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement
             && xml.name() == QLatin1String("Paper-size")) {
@@ -143,18 +143,14 @@ bool readLabelElement(QXmlStreamReader &xml, LabelStock *stock, QString *why)
     return ok;
 }
 
-void readTemplates(const QString &path,
+void readTemplates(QIODevice *device,
+                   const QString &path,
                    const QHash<QString, QSizeF> &papers,
                    QList<LabelStock> *stocks,
                    QList<Equivalent> *equivalents,
                    QStringList *notes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        notes->append(noteFor(path, 0, file.errorString()));
-        return;
-    }
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(device);
     QList<LabelStock> found;
     QList<Equivalent> foundEquivalents;
     QStringList foundNotes;
@@ -317,6 +313,8 @@ bool LabelCatalogue::parseLength(const QString &text, double *points)
     return true;
 }
 
+// The stocks of every template file with the equivalents each names made entries of
+// their own, sorted by maker and product.
 LabelCatalogue LabelCatalogue::read(const QString &folder)
 {
     LabelCatalogue catalogue;
@@ -328,43 +326,73 @@ LabelCatalogue LabelCatalogue::read(const QString &folder)
     catalogue.m_found = true;
 
     QHash<QString, QSizeF> papers;
-    for (const auto &p :
-         readPapers(dir.filePath(QStringLiteral("paper-sizes.xml")), &catalogue.m_notes))
-        papers.insert(p.id, p.size);
+    QFile paperFile(dir.filePath(QStringLiteral("paper-sizes.xml")));
+    if (paperFile.open(QIODevice::ReadOnly))
+        for (const auto &p : readPapers(&paperFile, paperFile.fileName(), &catalogue.m_notes))
+            papers.insert(p.id, p.size);
 
     QList<Equivalent> equivalents;
-    for (const auto &name : files)
-        readTemplates(dir.filePath(name), papers, &catalogue.m_stocks, &equivalents,
-                      &catalogue.m_notes);
+    for (const auto &name : files) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            catalogue.m_notes.append(noteFor(name, 0, file.errorString()));
+            continue;
+        }
+        readTemplates(&file, name, papers, &catalogue.m_stocks, &equivalents, &catalogue.m_notes);
+    }
+    catalogue.complete(equivalents);
+    return catalogue;
+}
 
+LabelCatalogue LabelCatalogue::readData(const QByteArray &paperSizes, const QByteArray &templates)
+{
+    LabelCatalogue catalogue;
+    catalogue.m_found = true;
+    QHash<QString, QSizeF> papers;
+    QBuffer paperBuffer;
+    paperBuffer.setData(paperSizes);
+    paperBuffer.open(QIODevice::ReadOnly);
+    for (const auto &p :
+         readPapers(&paperBuffer, QStringLiteral("paper-sizes.xml"), &catalogue.m_notes))
+        papers.insert(p.id, p.size);
+    QBuffer buffer;
+    buffer.setData(templates);
+    buffer.open(QIODevice::ReadOnly);
+    QList<Equivalent> equivalents;
+    readTemplates(&buffer, QStringLiteral("templates.xml"), papers, &catalogue.m_stocks,
+                  &equivalents, &catalogue.m_notes);
+    catalogue.complete(equivalents);
+    return catalogue;
+}
+
+void LabelCatalogue::complete(const QList<Equivalent> &equivalents)
+{
     QHash<QString, qsizetype> byKey;
-    for (qsizetype i = 0; i < catalogue.m_stocks.size(); ++i)
-        byKey.insert(stockKey(catalogue.m_stocks[i].maker, catalogue.m_stocks[i].product), i);
+    for (qsizetype i = 0; i < m_stocks.size(); ++i)
+        byKey.insert(stockKey(m_stocks[i].maker, m_stocks[i].product), i);
     for (const auto &e : equivalents) {
         const auto base = byKey.constFind(stockKey(e.maker, e.of));
         if (base == byKey.constEnd()) {
-            catalogue.m_notes.append(
-                noteFor(e.file, e.line,
-                        QStringLiteral("%1 %2 left out: no %1 %3 to share its layout")
-                            .arg(e.maker, e.product, e.of)));
+            m_notes.append(noteFor(e.file, e.line,
+                                   QStringLiteral("%1 %2 left out: no %1 %3 to share its layout")
+                                       .arg(e.maker, e.product, e.of)));
             continue;
         }
         if (byKey.contains(stockKey(e.maker, e.product)))
             continue;
-        LabelStock stock = catalogue.m_stocks.at(*base);
+        LabelStock stock = m_stocks.at(*base);
         stock.product = e.product;
         stock.equivalentOf = e.of;
-        byKey.insert(stockKey(e.maker, e.product), catalogue.m_stocks.size());
-        catalogue.m_stocks.append(stock);
+        byKey.insert(stockKey(e.maker, e.product), m_stocks.size());
+        m_stocks.append(stock);
     }
-    std::stable_sort(catalogue.m_stocks.begin(), catalogue.m_stocks.end(),
+    std::stable_sort(m_stocks.begin(), m_stocks.end(),
                      [](const LabelStock &a, const LabelStock &b) {
                          const int c = a.maker.compare(b.maker, Qt::CaseInsensitive);
                          if (c != 0)
                              return c < 0;
                          return a.product.compare(b.product, Qt::CaseInsensitive) < 0;
                      });
-    return catalogue;
 }
 
 QStringList LabelCatalogue::makers() const

@@ -53,6 +53,8 @@ class LabelCatalogue
 public:
     static QString defaultFolder();
     static LabelCatalogue read(const QString &folder = defaultFolder());
+    // One file of templates with the paper sizes it names, as the folder gives them.
+    static LabelCatalogue readData(const QByteArray &paperSizes, const QByteArray &templates);
 
     const QList<LabelStock> &stocks() const { return m_stocks; }
     const QStringList &notes() const { return m_notes; }
@@ -70,7 +72,11 @@ public:
     // bare number of points, exponents allowed); false when it is none of those.
     static bool parseLength(const QString &text, double *points);
 
+    struct Equivalent;
+
 private:
+    void complete(const QList<Equivalent> &equivalents);
+
     QList<LabelStock> m_stocks;
     QStringList m_notes;
     bool m_found = false;

@@ -165,6 +165,13 @@ private slots:
         QCOMPARE(hits[0].labelRect(29), letter->labelRect(29));
         QCOMPARE(catalogue.search("100").size(), 2);
         QCOMPARE(catalogue.search("100", "Other maker").size(), 0);
+
+        // The same file handed over as bytes keeps the same stocks.
+        QStringList fromData;
+        const auto bytes = LabelCatalogue::readData(Papers, Templates);
+        for (const auto &s : bytes.stocks())
+            fromData << s.displayName();
+        QCOMPARE(fromData, names);
     }
 
     void missingCatalogue()
