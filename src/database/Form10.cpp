@@ -62,8 +62,29 @@ qint16 typeCode(const QString &typeName)
         {QStringLiteral("Integer"), engine::Integer},   {QStringLiteral("Long"), engine::Long},
         {QStringLiteral("Currency"), engine::Currency}, {QStringLiteral("Single"), engine::Single},
         {QStringLiteral("Date"), engine::Date},         {QStringLiteral("Text"), engine::Text},
+        {QStringLiteral("Yes/No"), engine::Boolean},    {QStringLiteral("Memo"), engine::Memo},
+        {QStringLiteral("Double"), engine::Double},     {QStringLiteral("Byte"), engine::Byte},
     };
     return codes.value(typeName, engine::Text);
+}
+
+// The size the engine gives every field of a type other than Text, whatever is asked.
+qint16 fixedSize(qint16 type)
+{
+    switch (type) {
+    case engine::Boolean:
+    case engine::Byte:
+        return 1;
+    case engine::Integer:
+        return 2;
+    case engine::Long:
+    case engine::Single:
+        return 4;
+    case engine::Memo:
+        return 0;
+    default: // Currency, Double, Date
+        return 8;
+    }
 }
 } // namespace
 
@@ -128,6 +149,7 @@ Form10::Form10()
     setEscapeButton(Command3);
 
     List1->installEventFilter(this);
+    connect(List2, &QListWidget::itemSelectionChanged, this, [this] { showLengthForType(); });
     parts::startWithoutCurrent(List1);
     parts::startWithoutCurrent(List2);
     connectCommand(Command1, &QPushButton::clicked, this, [this] { addFields(); });
@@ -195,13 +217,26 @@ void Form10::addFields()
         Grid1->setColAlignment(col, 2);
     }
     List2->addItems({QStringLiteral("Text"), QStringLiteral("Integer"), QStringLiteral("Currency"),
-                     QStringLiteral("Single"), QStringLiteral("Long"), QStringLiteral("Date")});
+                     QStringLiteral("Single"), QStringLiteral("Long"), QStringLiteral("Date"),
+                     QStringLiteral("Yes/No"), QStringLiteral("Memo"), QStringLiteral("Double"),
+                     QStringLiteral("Byte")});
     List1->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
     for (QListWidget *list : {List2, List1})
         fitWholeRows(list, ListRows);
     Text1->setFocus();
     m_started = true;
     m_fieldCount = 0;
+}
+
+void Form10::showLengthForType()
+{
+    const QString typeName = chosen(List2);
+    const bool fixed = !typeName.isEmpty() && typeName != QLatin1String("Text");
+    if (fixed)
+        Text2->setText(QString::number(fixedSize(typeCode(typeName))));
+    else if (Text2->isReadOnly())
+        Text2->clear(); // the fixed size of the type chosen before is no Text length
+    Text2->setReadOnly(fixed);
 }
 
 void Form10::refuse(const QString &text, const QString &title, QWidget *focus)
@@ -259,6 +294,8 @@ void Form10::acceptField()
     Grid1->setTextMatrix(n, 3, m_indexed[n]);
     Text1->clear();
     Text2->clear();
+    Text2->setReadOnly(false);
+    showLengthForType(); // the type stays chosen, and with it a fixed size
 
     if (n == MaxFields)
         return refuse(QStringLiteral("Maximum Number of Fields Reached"),

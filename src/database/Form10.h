@@ -65,6 +65,8 @@ private:
     bool mayDiscard();
     void buildMenu();
     void refuse(const QString &text, const QString &title, QWidget *focus);
+    // Only a Text field takes a typed length; every other type shows its size, read-only.
+    void showLengthForType();
 
     QString m_database;
     QString m_table;

@@ -7,6 +7,7 @@
 #include "state/AppState.h"
 #include "state/CommonProcedures.h"
 #include "state/CurrentPlace.h"
+#include "state/SafetyCopy.h"
 
 void RunTableDeletion(DataControl &connection, const TableDeletionVariant &variant)
 {
@@ -41,6 +42,9 @@ void RunTableDeletion(DataControl &connection, const TableDeletionVariant &varia
     // is reported and nothing changes.
     const QString file = appState().CurrentDatabase;
     engine::Database database = engine::Database::open(file);
+    if (!SafetyCopy::beforeChange(&connection, file, engine::SafetyCopies::Reason::DeleteTable,
+                                  title))
+        return;
     connection.release();
     // A big table takes seconds to go: the window keeps answering, with the bar after a
     // moment; Cancel keeps the table and ends the command without a word.

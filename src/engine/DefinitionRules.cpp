@@ -4,18 +4,14 @@
 
 namespace engine::rules {
 
-namespace {
-
 // Marks, embeddings, overrides and isolates change the order a name is shown in, so a
 // name could read backwards or like another one.
-bool isDirectionControl(QChar c)
+bool isControlInName(QChar c)
 {
     const char16_t u = c.unicode();
-    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E)
-        || (u >= 0x2066 && u <= 0x2069);
+    return c.category() == QChar::Other_Control || u == 0x061C || u == 0x200E || u == 0x200F
+        || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
 }
-
-} // namespace
 
 void refuseName(const QString &name, const char *what, const QString &why)
 {
@@ -32,7 +28,7 @@ void checkName(const QString &name, const char *what)
     if (name.size() > 64)
         refuseName(name, what, QStringLiteral("the name is longer than 64 characters."));
     for (QChar c : name)
-        if (c.category() == QChar::Other_Control || isDirectionControl(c))
+        if (isControlInName(c))
             refuseName(name, what, QStringLiteral("the name holds a control character."));
 }
 

@@ -9,6 +9,8 @@
 // backend adds its own rules for names and compares names as its database does.
 namespace engine::rules {
 
+// A control character, or a text-direction mark or override, which no name may hold.
+bool isControlInName(QChar c);
 // Throws InvalidName (what is wrong as detail): an empty name, one beginning with a blank,
 // longer than 64 characters, or holding a control character (text-direction marks and
 // overrides count as such). what: "Table", "Field"...

@@ -221,7 +221,8 @@ bool LookupStatement::looksLikeSelect(const QString &source)
 }
 
 LookupStatement LookupStatement::parse(const QString &text,
-                                       const std::function<TableDef(const QString &)> &tableLookup)
+                                       const std::function<TableDef(const QString &)> &tableLookup,
+                                       bool withOrder)
 {
     Lexer lexer(text);
     expectKeyword(lexer.next(), "SELECT");
@@ -241,9 +242,37 @@ LookupStatement LookupStatement::parse(const QString &text,
         throw;
     }
 
+    const auto readOrder = [&]() {
+        expectKeyword(lexer.next(), "BY");
+        for (;;) {
+            token = lexer.next();
+            const QString fieldName = nameOf(token, QStringLiteral("a field name"));
+            const FieldDef *field = findField(result.table, fieldName);
+            if (!field)
+                throw EngineError(ErrorCode::UnknownFieldInStatement, shown(fieldName));
+            SortKey key {*field, false};
+            token = lexer.next();
+            if (isKeyword(token, "ASC") || isKeyword(token, "DESC")) {
+                key.descending = isKeyword(token, "DESC");
+                token = lexer.next();
+            }
+            result.order.append(key);
+            if (token.kind == Token::End)
+                return;
+            if (token.kind != Token::Other || token.text != u",")
+                unexpected(token,
+                           QStringLiteral("\",\", \"ASC\", \"DESC\" or the end of the "
+                                          "statement"));
+        }
+    };
+
     token = lexer.next();
     if (token.kind == Token::End)
         return result;
+    if (withOrder && isKeyword(token, "ORDER")) {
+        readOrder();
+        return result;
+    }
     expectKeyword(token, "WHERE");
 
     result.groups.append(QList<Criterion>());
@@ -291,6 +320,10 @@ LookupStatement LookupStatement::parse(const QString &text,
         token = lexer.next();
         if (token.kind == Token::End)
             break;
+        if (withOrder && isKeyword(token, "ORDER")) {
+            readOrder();
+            break;
+        }
         if (isKeyword(token, "OR"))
             result.groups.append(QList<Criterion>());
         else if (!isKeyword(token, "AND"))

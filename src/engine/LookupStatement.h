@@ -30,9 +30,20 @@ struct LookupStatement
         bool beyondRange = false;
     };
 
+    struct SortKey
+    {
+        FieldDef field;
+        bool descending = false;
+    };
+
     TableDef table;
     // Groups joined by Or, the criteria of a group by And. Empty: every record.
     QList<QList<Criterion>> groups;
+
+    // The order of an "ORDER BY a [ASC|DESC], ..." clause after the criteria: text in the
+    // general collating order ignoring case, numbers numerically, dates by date, empty
+    // values last in either direction, ties in record-id order. Empty: record-id order.
+    QList<SortKey> order;
 
     static constexpr int MaxCriteria = 1000;
 
@@ -44,8 +55,11 @@ struct LookupStatement
     // UnknownTableInStatement, UnknownFieldInStatement, DataTypeMismatch (a value a number
     // or date field cannot be compared with). tableLookup returns a table's definition or
     // throws TableNotFound.
+    // An ORDER BY clause is taken only where withOrder says the caller can follow it;
+    // elsewhere it is a SyntaxError as any other word would be.
     static LookupStatement parse(const QString &text,
-                                 const std::function<TableDef(const QString &)> &tableLookup);
+                                 const std::function<TableDef(const QString &)> &tableLookup,
+                                 bool withOrder = false);
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "ExchangeError.h"
 #include "engine/RecordStream.h"
 
+#include "engine/DefinitionRules.h"
 #include "engine/EngineError.h"
 #include "engine/FieldValues.h"
 
@@ -126,7 +127,8 @@ void writeValue(CsvWriter &writer,
                 const engine::RecordStream::Raw &raw,
                 const engine::RecordStream &stream,
                 int index,
-                qint64 record)
+                qint64 record,
+                const QString &fileName)
 {
     using Raw = engine::RecordStream::Raw;
     switch (raw.kind) {
@@ -197,8 +199,8 @@ void writeValue(CsvWriter &writer,
     if (csvvalues::holdsBinaryData(field, value))
         throw ExchangeError(
             QStringLiteral("Record %1, field %2 holds binary data, which a CSV file "
-                           "cannot hold. Nothing was exported.")
-                .arg(QLocale().toString(record), field.name));
+                           "cannot hold. Nothing was exported to \"%3\".")
+                .arg(QLocale().toString(record), field.name, fileName));
     writer.field(csvvalues::toCsv(field, value));
 }
 
@@ -280,7 +282,7 @@ QList<Column> proposeNewTable(const Analysis &analysis)
         c.header = analysis.headers[i];
         QString name;
         for (QChar ch : c.header.trimmed())
-            if (ch.category() != QChar::Other_Control)
+            if (!engine::rules::isControlInName(ch))
                 name += ch;
         name = name.left(64).trimmed();
         if (name.isEmpty())
@@ -551,6 +553,7 @@ qint64 exportSource(const Database &database,
         throw ExchangeError(QStringLiteral("The file \"%1\" cannot be written: %2.")
                                 .arg(QFileInfo(path).fileName(), file.errorString()));
     const QList<FieldDef> &defs = stream.fields();
+    const QString fileName = QFileInfo(path).fileName();
     {
         CsvWriter writer(file);
         for (const FieldDef &f : defs)
@@ -560,7 +563,7 @@ qint64 exportSource(const Database &database,
         try {
             while (stream.next(values)) {
                 for (int i = 0; i < defs.size(); ++i)
-                    writeValue(writer, defs[i], values[i], stream, i, written + 1);
+                    writeValue(writer, defs[i], values[i], stream, i, written + 1, fileName);
                 writer.endRecord();
                 if (++written % ProgressEvery == 0)
                     report(progress, written, total);

@@ -2,6 +2,7 @@
 #include "database/ChooseDB.h"
 #include "engine/Database.h"
 #include "engine/Recordset.h"
+#include "engine/SafetyCopies.h"
 #include "platform/controls/FileList.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSOption.h"
@@ -368,6 +369,57 @@ private slots:
         QCOMPARE(appState().FieldNames[1], QStringLiteral("Name"));
     }
 
+    // Delete Table keeps a copy of the file with the table in it first; a copy that cannot
+    // be made is said, and the table goes only when the user chooses to go on without one.
+    void deletionKeepsASafetyCopyFirst_data()
+    {
+        QTest::addColumn<bool>("folderIsFile");
+        QTest::addColumn<int>("goOn"); // the answer to going on without a copy; 0: not asked
+        QTest::newRow("copy made") << false << 0;
+        QTest::newRow("no copy, stop") << true << 7;
+        QTest::newRow("no copy, go on") << true << 6;
+    }
+    void deletionKeepsASafetyCopyFirst()
+    {
+        QFETCH(bool, folderIsFile);
+        QFETCH(int, goOn);
+        createBooks();
+        const engine::SafetyCopies copies(Books);
+        if (folderIsFile)
+            QVERIFY(QFile(copies.folder()).open(QIODevice::WriteOnly));
+        ChooseDB &w = chooser();
+        clickEntry(w.File1, Books);
+        clickEntry(w.List1, QStringLiteral("Titles"));
+        const bool deleted = goOn != 7;
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("This will totally destroy Titles. Are you SURE ??"),
+                       QStringLiteral("Delete Table"), 6, AskStyle);
+            box.expect(QStringLiteral("REALLY, REALLY, SURE ??"), QStringLiteral("Delete Table"), 6,
+                       AskStyle);
+            if (goOn)
+                box.expect(QStringLiteral("No safety copy of BOOKS.MDB could be made: the folder "
+                                          "%1 cannot be made or written.\nGo on without one?")
+                               .arg(copies.folder()),
+                           QStringLiteral("Delete Table"), goOn, 4 + 256);
+            if (deleted)
+                box.expect(QStringLiteral("Table is Deleted"), QStringLiteral("Delete Table"), 1,
+                           6);
+            trigger(w, QStringLiteral("DelMnu1"));
+        }
+        QCOMPARE(userTables(Books).contains(QStringLiteral("Titles")), !deleted);
+        if (folderIsFile)
+            return;
+        // The day's first open kept one, and the deletion another, with Titles whole.
+        const QList<engine::SafetyCopies::Copy> made = copies.list();
+        QCOMPARE(made.size(), 2);
+        QCOMPARE(made[0].reason, engine::SafetyCopies::Reason::DeleteTable);
+        QCOMPARE(made[1].reason, engine::SafetyCopies::Reason::Daily);
+        QVERIFY(userTables(made[0].path).contains(QStringLiteral("Titles")));
+        // The chooser never lists the copies.
+        QCOMPARE(entries(w.File1), QStringList {Books});
+    }
+
     // A big table takes a while to go: the window keeps answering, the bar says what it
     // waits for, and Cancel keeps the table whole and current.
     void bigTableDeletionKeepsTheWindowAnswering_data()
@@ -397,13 +449,15 @@ private slots:
         clickEntry(w.File1, Books);
         clickEntry(w.List1, QStringLiteral("Titles"));
 
-        // Polled from the events the deletion lets run.
+        // Polled from the events the deletion lets run (the safety copy before it has a
+        // bar of its own).
         int polls = 0;
         QString label;
         QTimer poll;
         poll.setInterval(0);
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (QProgressDialog *bar = readingBar()) {
+            QProgressDialog *bar = readingBar();
+            if (bar && !bar->labelText().startsWith(QLatin1String("Making a safety copy"))) {
                 ++polls;
                 label = bar->labelText();
                 if (cancel)

@@ -127,9 +127,12 @@ private slots:
         }
         QCOMPARE(w.Grid1->rows(), 50);
         QCOMPARE(w.Grid1->fixedCols(), 0);
-        QCOMPARE(w.List2->count(), 6);
-        QCOMPARE(w.List2->item(0)->text(), QStringLiteral("Text"));
-        QCOMPARE(w.List2->item(5)->text(), QStringLiteral("Date"));
+        QStringList types;
+        for (int row = 0; row < w.List2->count(); ++row)
+            types << w.List2->item(row)->text();
+        QCOMPARE(types,
+                 (QStringList {"Text", "Integer", "Currency", "Single", "Long", "Date", "Yes/No",
+                               "Memo", "Double", "Byte"}));
         QCOMPARE(w.List1->count(), 2);
         QStringList order;
         for (int i = 0; i < 3; ++i) {
@@ -151,7 +154,7 @@ private slots:
         enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("25"),
                    QStringLiteral("Yes"));
         w.Command1->click();
-        QCOMPARE(w.List2->count(), 6);
+        QCOMPARE(w.List2->count(), 10);
         QCOMPARE(w.List1->count(), 2);
         QCOMPARE(w.fieldCount(), 1);
     }
@@ -260,7 +263,7 @@ private slots:
                                            << "Field Length"
                                            << "Text2";
         QTest::newRow("beyond 16 bits") << "Age"
-                                        << "Integer"
+                                        << "Text"
                                         << "40000"
                                         << "The Length of field 'Age' must be from -32768 to 32767"
                                         << "Field Length"
@@ -287,6 +290,95 @@ private slots:
         // The entered values stay for the user to mend.
         QCOMPARE(w.Text1->text(), name);
         QCOMPARE(w.Text2->text(), length);
+    }
+
+    // Only Text takes a length; every other type shows its size and keeps it, whatever
+    // is typed, and going back to Text leaves no size of the type chosen before.
+    void lengthBoxFollowsTheType()
+    {
+        Form10 &w = window();
+        w.Command1->click();
+        w.Text2->setFocus();
+        QTest::keyClicks(w.Text2, QStringLiteral("12"));
+        const struct
+        {
+            const char *type;
+            const char *size;
+        } fixed[]
+            = {{"Integer", "2"}, {"Currency", "8"}, {"Single", "4"}, {"Long", "4"}, {"Date", "8"},
+               {"Yes/No", "1"},  {"Memo", "0"},     {"Double", "8"}, {"Byte", "1"}};
+        for (const auto &f : fixed) {
+            choose(w.List2, QString::fromLatin1(f.type));
+            QVERIFY2(w.Text2->isReadOnly(), f.type);
+            w.Text2->setFocus();
+            QTest::keyClick(w.Text2, Qt::Key_Backspace);
+            QTest::keyClicks(w.Text2, QStringLiteral("99"));
+            QCOMPARE(w.Text2->text(), QString::fromLatin1(f.size));
+        }
+        choose(w.List2, QStringLiteral("Text"));
+        QVERIFY(!w.Text2->isReadOnly());
+        QVERIFY(w.Text2->text().isEmpty());
+        QTest::keyClicks(w.Text2, QStringLiteral("40"));
+        QCOMPARE(w.Text2->text(), QStringLiteral("40"));
+
+        // After a field of a fixed type is accepted, the type stays chosen with its size.
+        enterField(QStringLiteral("Paid"), QStringLiteral("Yes/No"), QString());
+        QCOMPARE(gridRow(1), (QStringList {"Paid", "Yes/No", "1", "No"}));
+        QCOMPARE(w.Text2->text(), QStringLiteral("1"));
+        QVERIFY(w.Text2->isReadOnly());
+        enterField(QStringLiteral("Ok"), QString(), QString());
+        QCOMPARE(gridRow(2), (QStringList {"Ok", "Yes/No", "1", "No"}));
+    }
+
+    // The added types are stored as other tools read them, and take their values.
+    void savesTheAddedTypes()
+    {
+        Form10 &w = window();
+        w.Command1->click();
+        enterField(QStringLiteral("Paid"), QStringLiteral("Yes/No"), QString(),
+                   QStringLiteral("Yes"));
+        enterField(QStringLiteral("Notes"), QStringLiteral("Memo"), QString(),
+                   QStringLiteral("No"));
+        enterField(QStringLiteral("Weight"), QStringLiteral("Double"), QString(),
+                   QStringLiteral("No"));
+        enterField(QStringLiteral("Copies"), QStringLiteral("Byte"), QString(),
+                   QStringLiteral("No"));
+        w.Command2->click();
+        QVERIFY(w.Text3->isVisible());
+
+        engine::Database db = engine::Database::open(Books);
+        const engine::TableDef def = db.tableDef(Loans);
+        QCOMPARE(def.fields.size(), 5);
+        const struct
+        {
+            const char *name;
+            qint16 type;
+            qint16 size;
+            QVariant typed;
+            QVariant stored;
+        } expected[] = {
+            {"Paid", engine::Boolean, 1, QStringLiteral("Yes"), true},
+            {"Notes", engine::Memo, 0, QString(300, u'n'), QString(300, u'n')},
+            {"Weight", engine::Double, 8, QStringLiteral("1e300"), 1e300},
+            {"Copies", engine::Byte, 1, QStringLiteral("255"), 255},
+        };
+        engine::Recordset rs = db.openRecordset(Loans);
+        rs.addNew();
+        for (int i = 0; i < 4; ++i) {
+            const QString name = QString::fromLatin1(expected[i].name);
+            QCOMPARE(def.fields[i + 1].name, name);
+            QCOMPARE(def.fields[i + 1].type, expected[i].type);
+            QCOMPARE(def.fields[i + 1].size, expected[i].size);
+            rs.setText(name, expected[i].typed.toString());
+        }
+        rs.update();
+        QCOMPARE(def.indexes.size(), 1);
+        QCOMPARE(def.indexes[0].field, QStringLiteral("Paid"));
+
+        engine::Recordset back = db.openRecordset(Loans);
+        back.moveFirst();
+        for (const auto &e : expected)
+            QCOMPARE(back.value(QString::fromLatin1(e.name)), e.stored);
     }
 
     void messageBoxFocusMovesDoNotAcceptAgain()

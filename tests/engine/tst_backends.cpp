@@ -686,6 +686,114 @@ private:
     }
 private slots:
 
+    void sortedStreams_data()
+    {
+        QTest::addColumn<QString>("clauses");
+        QTest::addColumn<Ids>("expected");
+        auto row = [](const char *clauses, Ids expected) {
+            QTest::newRow(clauses) << QString::fromUtf8(clauses) << expected;
+        };
+        // Symbols, digits, then letters; accents and case ignored, so the two spellings
+        // of "Äbel" and of "Ärger" are equal keys in record-id order; empty last.
+        row("ORDER BY Name", {5, 8, 7, 9, 11, 6, 12, 15, 16, 3, 4, 14, 1, 13, 2, 10});
+        row("ORDER BY [Name] DESC", {2, 13, 1, 14, 4, 3, 15, 16, 6, 12, 11, 9, 7, 8, 5, 10});
+        // Numbers by value (100 after 40), negative ones below zero, empty last both ways.
+        row("ORDER BY Price ASC", {5, 7, 8, 9, 15, 16, 2, 4, 11, 1, 6, 12, 13, 14, 3, 10});
+        row("ORDER BY Ratio DESC", {3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+        // Dates by date across years, a time of day included.
+        row("ORDER BY born", {13, 14, 1, 4, 3, 2, 6, 7, 8, 15, 16, 9, 12, 11, 5, 10});
+        // Yes before No descending; the second and third keys order the ties.
+        row("ORDER BY Member DESC, Name", {5, 3, 1, 4, 2, 8, 7, 9, 11, 6, 12, 15, 16, 14, 13, 10});
+        row("ORDER BY [Home Town], Qty DESC, Name",
+            {16, 15, 1, 3, 14, 13, 12, 11, 9, 8, 7, 6, 4, 2, 5, 10});
+        row("WHERE Name LIKE 'sm*' ORDER BY Name DESC", {2, 1, 14});
+        row("WHERE Qty > '100' ORDER BY Name", {});
+    }
+    void sortedStreams()
+    {
+        guarded([this] { checkSortedStreams(); });
+    }
+
+private:
+    void checkSortedStreams()
+    {
+        QFETCH_GLOBAL(bool, server);
+        QFETCH(QString, clauses);
+        QFETCH(Ids, expected);
+        if (server)
+            REQUIRE_TEST_SERVER();
+        const Database &db = peopleStore(server).db;
+        RecordStream stream(db, QStringLiteral("SELECT * FROM People ") + clauses);
+        QCOMPARE(stream.count(), expected.size());
+        QList<RecordStream::Raw> raw;
+        Ids streamed;
+        while (stream.next(raw))
+            streamed << stream.value(0).toLongLong();
+        QCOMPARE(streamed, expected);
+    }
+private slots:
+
+    void sortedStreamAcrossPages()
+    {
+        guarded([this] { checkSortedStreamAcrossPages(); });
+    }
+
+private:
+    // More records than a server reads at a time, named in the reverse of their ids.
+    void checkSortedStreamAcrossPages()
+    {
+        FRESH_STORE(store);
+        store.db.createTable(titles());
+        constexpr int Records = 12000;
+        RecordAppender appender(store.db, QStringLiteral("Titles"), titles().fields.mid(1, 1));
+        appender.transaction([&] {
+            for (int i = 1; i <= Records; ++i) {
+                appender.set(0, QStringLiteral("n%1").arg(Records - i, 5, 10, QLatin1Char('0')));
+                appender.store();
+            }
+        });
+        RecordStream stream(store.db, QStringLiteral("SELECT * FROM Titles ORDER BY Name"));
+        QList<RecordStream::Raw> raw;
+        qint64 expected = Records;
+        while (stream.next(raw)) {
+            if (stream.value(0).toLongLong() != expected)
+                QFAIL(qPrintable(QStringLiteral("record %1 where %2 was expected")
+                                     .arg(stream.value(0).toLongLong())
+                                     .arg(expected)));
+            --expected;
+        }
+        QCOMPARE(expected, 0);
+    }
+private slots:
+
+    void refusedOrders()
+    {
+        guarded([this] { checkRefusedOrders(); });
+    }
+
+private:
+    void checkRefusedOrders()
+    {
+        QFETCH_GLOBAL(bool, server);
+        if (server)
+            REQUIRE_TEST_SERVER();
+        const Database &db = peopleStore(server).db;
+        const std::pair<const char *, ErrorCode> cases[] = {
+            {"ORDER BY Nobody", ErrorCode::UnknownFieldInStatement},
+            {"ORDER BY Name DOWN", ErrorCode::SyntaxError},
+            {"ORDER BY Name,", ErrorCode::SyntaxError},
+            {"ORDER Name", ErrorCode::SyntaxError},
+            {"WHERE Name = 'x' ORDER BY Name; DROP TABLE People", ErrorCode::SyntaxError},
+        };
+        for (const auto &c : cases) {
+            const QString statement
+                = QStringLiteral("SELECT * FROM People ") + QLatin1String(c.first);
+            EXPECT_ENGINE_ERROR((void)RecordStream(db, statement), c.second);
+        }
+        QCOMPARE(db.openRecordset(QStringLiteral("People")).recordCount(), int(std::size(people)));
+    }
+private slots:
+
     void refusedStatements_data()
     {
         QTest::addColumn<QString>("statement");

@@ -233,16 +233,18 @@ private slots:
 
     void newTableNamesMadeValidAndUnique()
     {
-        const QString csv = write(path("names.csv"), "name,Name,,id,\" xy \"\n1,2,3,4,5\n");
+        // A text-direction override (U+202E) is left out of a name as a control character is.
+        const QString csv
+            = write(path("names.csv"), "name,Name,,id,\" xy \",\xE2\x80\xAEgpj.exe\n1,2,3,4,5,6\n");
         const QList<csvtransfer::Column> columns
             = csvtransfer::proposeNewTable(csvtransfer::analyse(csv));
         QStringList names;
         for (const csvtransfer::Column &c : columns)
             names << (c.imported ? c.field.name : QStringLiteral("-"));
-        QCOMPARE(names, (QStringList {"name", "Name 2", "Field 3", "-", "xy"}));
+        QCOMPARE(names, (QStringList {"name", "Name 2", "Field 3", "-", "xy", "gpj.exe"}));
         QCOMPARE(csvtransfer::import(db, csv, "Named", true, columns), 1);
         QCOMPARE(fieldNames(db.tableDef("Named"), true),
-                 (QStringList {"ID", "name", "Name 2", "Field 3", "xy"}));
+                 (QStringList {"ID", "name", "Name 2", "Field 3", "xy", "gpj.exe"}));
     }
 
     void existingTableMatchesIgnoringCase()
@@ -435,7 +437,8 @@ private slots:
                 QCOMPARE(e.text(),
                          QString::fromLatin1(refusal)
                              + " holds binary data, which a CSV file cannot hold. Nothing was "
-                               "exported.");
+                               "exported to \""
+                             + QFileInfo(csv).fileName() + "\".");
             }
             QCOMPARE(exported(), QByteArray("older\r\n"));
         }

@@ -10,6 +10,7 @@
 #include "database/Form9.h"
 #include "engine/Database.h"
 #include "engine/Recordset.h"
+#include "engine/SafetyCopies.h"
 #include "exchange/windows/ImportCsvWindow.h"
 #include "platform/controls/FileList.h"
 #include "platform/dialogs/FileDialog.h"
@@ -297,6 +298,15 @@ private slots:
         ScriptedMsgBox boxes;
         boxes.expect(question, QStringLiteral("Import CSV"), 2, 1);
         w->findChild<QPushButton *>("ImportButton")->click();
+        const engine::SafetyCopies copies(QStringLiteral("SHOP.MDB"));
+        auto importCopies = [&] {
+            QStringList paths;
+            for (const engine::SafetyCopies::Copy &c : copies.list())
+                if (c.reason == engine::SafetyCopies::Reason::Import)
+                    paths << c.path;
+            return paths;
+        };
+        QVERIFY(importCopies().isEmpty()); // nothing was to be written
         boxes.expect(question, QStringLiteral("Import CSV"), 1, 1);
         boxes.expect(
             QStringLiteral(
@@ -306,6 +316,9 @@ private slots:
         w->findChild<QPushButton *>("ImportButton")->click();
         QCOMPARE(importWindow(), w);
         QCOMPARE(column("SHOP.MDB", "Fruit", "Name").size(), 3);
+        // The import into a table with records kept a copy of the file first.
+        QCOMPARE(importCopies().size(), 1);
+        QCOMPARE(column(importCopies().first(), "Fruit", "Name").size(), 3);
     }
 
     // With a table current, where the records go is asked, whatever the file is called;

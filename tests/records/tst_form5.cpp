@@ -151,6 +151,7 @@ private slots:
     void saveChangeRejectedOnPage2();
     void saveChangeStoresAndStartsNew();
     void savedValuesReadBackInTheirForm();
+    void addedTypesTypedAndReadBack();
     void saveChangeRefusedByTheEngine();
     void saveChangeWithNothingPending();
     void deleteTwiceAndCancel();
@@ -471,6 +472,30 @@ void TestForm5::savedValuesReadBackInTheirForm()
     QCOMPARE(box(2)->text(), QStringLiteral("3.14159"));
     QCOMPARE(box(3)->text(), QStringLiteral("19.99"));
     QCOMPARE(box(4)->text(), QStringLiteral("2/29/2024"));
+}
+
+// The types Define Table offers besides the first six, in a table of our own.
+void TestForm5::addedTypesTypedAndReadBack()
+{
+    engine::Database::open(People).createTable(
+        table(QStringLiteral("Members"),
+              {field(QStringLiteral("Paid"), engine::Boolean),
+               field(QStringLiteral("Weight"), engine::Double),
+               field(QStringLiteral("Copies"), engine::Byte),
+               field(QStringLiteral("Notes"), engine::Memo)}));
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("Members"));
+    trigger("Amnu2");
+    type(1, QStringLiteral("Yes"));
+    type(2, QStringLiteral("0.1"));
+    type(3, QStringLiteral("255"));
+    type(4, QString(300, u'n'));
+    trigger("SCMnu2");
+    trigger("BMnu2");
+    QCOMPARE(box(1)->text(), QStringLiteral("True"));
+    QCOMPARE(box(2)->text(), QStringLiteral("0.1"));
+    QCOMPARE(box(3)->text(), QStringLiteral("255"));
+    QCOMPARE(box(4)->text(), QString(300, u'n'));
 }
 
 void TestForm5::saveChangeRefusedByTheEngine()

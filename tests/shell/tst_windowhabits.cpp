@@ -230,7 +230,7 @@ private slots:
         Form10 &define = Forms::get<Form10>();
         key(define.Command1, Qt::Key_Return); // Add Fields
         QVERIFY(define.Text1->isVisible());
-        QCOMPARE(define.List2->count(), 6);
+        QCOMPARE(define.List2->count(), 10);
 
         // Look-up: Enter in the value box accepts the value.
         Form27 &q = openQueryAtComparison();

@@ -432,6 +432,21 @@ ServerCondition renderLookup(const LookupStatement &statement, const QString &te
 {
     ServerCondition result;
     result.table = statement.table.name;
+    QStringList order;
+    for (const LookupStatement::SortKey &key : statement.order) {
+        const QString column = schema::quote(key.field.name);
+        const QString direction = key.descending ? QStringLiteral(" DESC") : QString();
+        const bool text = key.field.type == Text || key.field.type == Memo;
+        // Empty last in either direction, as on files.
+        order << (text ? QStringLiteral("(%1 IS NULL OR %1 = '')").arg(column)
+                       : QStringLiteral("(%1 IS NULL)").arg(column));
+        // Case ignored as on files: the collation alone puts small letters first.
+        order << (text
+                      ? QStringLiteral("lower(%1 COLLATE %2) COLLATE %2").arg(column, textCollation)
+                      : column)
+                + direction;
+    }
+    result.orderSql = order.join(QStringLiteral(", "));
     if (statement.groups.isEmpty()) {
         result.whereSql = QStringLiteral("true");
         return result;
@@ -449,10 +464,10 @@ ServerCondition renderLookup(const LookupStatement &statement, const QString &te
     return result;
 }
 
-ServerCondition translateLookup(const QString &text, ServerConnection &connection)
+ServerCondition translateLookup(const QString &text, ServerConnection &connection, bool withOrder)
 {
     const LookupStatement statement = LookupStatement::parse(
-        text, [&](const QString &name) { return connection.tableDef(name); });
+        text, [&](const QString &name) { return connection.tableDef(name); }, withOrder);
     return renderLookup(statement, connection.textCollation());
 }
 

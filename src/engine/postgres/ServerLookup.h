@@ -17,6 +17,9 @@ struct ServerCondition
     QString table;
     QString whereSql;
     QList<QVariant> params;
+    // With withOrder: the statement's ORDER BY terms (empty values last), without the
+    // words ORDER BY and without the record key the caller ends them with.
+    QString orderSql;
 };
 
 // Text compares as on files: "=" and the patterns fold case over all of Unicode (a
@@ -25,7 +28,8 @@ struct ServerCondition
 // follow the Unicode collation of English. An ASCII beginning adds a condition that the
 // engine's text indexes (on the ASCII-folded text) serve.
 ServerCondition renderLookup(const LookupStatement &statement, const QString &textCollation);
-ServerCondition translateLookup(const QString &text, ServerConnection &connection);
+ServerCondition
+translateLookup(const QString &text, ServerConnection &connection, bool withOrder = false);
 
 // The regular expression (for the server's "~") that matches exactly the values the
 // engine's pattern matches; whole: the value itself rather than a pattern. Empty when

@@ -7,6 +7,7 @@
 
 #include "engine/LookupStatement.h"
 
+#include <atomic>
 #include <cstdlib>
 
 namespace engine::postgres {
@@ -24,10 +25,11 @@ ServerStream::ServerStream(std::shared_ptr<ServerConnection> connection, const Q
     QString table = source.trimmed();
     // A source that names a table is that table, even one called "Select ...".
     if (!c.findTable(table) && LookupStatement::looksLikeSelect(source)) {
-        const ServerCondition condition = translateLookup(source, c);
+        const ServerCondition condition = translateLookup(source, c, true);
         table = condition.table;
         m_where = condition.whereSql;
         m_params = condition.params;
+        m_order = condition.orderSql;
     }
     const auto described = c.describe(table, false);
     if (!described)
@@ -52,7 +54,16 @@ ServerStream::ServerStream(std::shared_ptr<ServerConnection> connection, const Q
     m_columns = columns.join(QStringLiteral(", "));
 }
 
-ServerStream::~ServerStream() = default;
+ServerStream::~ServerStream()
+{
+    if (m_cursor.isEmpty())
+        return;
+    try {
+        m_connection->session().exec(QStringLiteral("CLOSE %1").arg(m_cursor));
+    } catch (...) {
+        // A lost connection took the cursor with it.
+    }
+}
 
 qint64 ServerStream::count()
 {
@@ -65,7 +76,22 @@ bool ServerStream::readPage()
 {
     QList<QVariant> params = m_params;
     QString sql;
-    if (m_key.isEmpty()) {
+    if (!m_order.isEmpty()) {
+        // A chosen order has no key to page on: a cursor the server keeps (on disk when
+        // large) is read a page at a time, so the whole result never sits here.
+        if (!m_started) {
+            static std::atomic<int> streams {0};
+            m_cursor = QStringLiteral("fm_sorted_%1").arg(++streams);
+            m_connection->session().exec(
+                QStringLiteral("DECLARE %1 NO SCROLL CURSOR WITH HOLD FOR "
+                               "SELECT %2 FROM %3 WHERE %4 ORDER BY %5, %6")
+                    .arg(m_cursor, m_columns, m_quoted, m_where, m_order,
+                         m_key.isEmpty() ? QStringLiteral("ctid") : m_key),
+                params);
+        }
+        sql = QStringLiteral("FETCH %1 FROM %2").arg(PageRows).arg(m_cursor);
+        params.clear();
+    } else if (m_key.isEmpty()) {
         sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY ctid")
                   .arg(m_columns, m_quoted, m_where);
         m_done = true;

@@ -33,6 +33,8 @@ private:
     QString m_columns;
     QString m_where = QStringLiteral("true");
     QList<QVariant> m_params;
+    QString m_order; // the statement's ORDER BY terms; empty: key order
+    QString m_cursor; // the server's cursor over a stream in a chosen order
     PgResult m_page;
     int m_row = -1;
     bool m_started = false;

@@ -149,14 +149,15 @@ FileStream::FileStream(std::shared_ptr<FileConnection> fileConnection, const QSt
 {
     FileConnection &c = *connection;
     QString table = source.trimmed();
-    QString where;
+    QString where, order;
     // A source that names a table is that table, even one called "Select ...".
     if (!c.findTable(table) && sqlite::looksLikeSelect(source)) {
         const sqlite::TranslatedStatement t = sqlite::translateSelect(
-            source, [&c](const QString &name) { return c.tableDef(name); });
+            source, [&c](const QString &name) { return c.tableDef(name); }, {}, true);
         table = t.table;
         where = t.whereSql;
         params = t.params;
+        order = t.orderSql;
     }
     const TableDef def = c.tableDef(table);
     fieldList = def.fields;
@@ -165,9 +166,10 @@ FileStream::FileStream(std::shared_ptr<FileConnection> fileConnection, const QSt
         columns << sqlite::schema::quote(f.name);
     from = QStringLiteral(" FROM ") + sqlite::schema::quote(def.name)
         + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
-    const QByteArray sql = (QStringLiteral("SELECT ") + columns.join(u',') + from
-                            + QStringLiteral(" ORDER BY ") + recordOrder(c, def))
-                               .toUtf8();
+    const QByteArray sql
+        = (QStringLiteral("SELECT ") + columns.join(u',') + from + QStringLiteral(" ORDER BY ")
+           + (order.isEmpty() ? QString() : order + u',') + recordOrder(c, def))
+              .toUtf8();
     check(sqlite3_prepare_v2(c.handle(), sql.constData(), int(sql.size()), &rows, nullptr));
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::sqlite {
@@ -202,11 +203,24 @@ bool looksLikeSelect(const QString &source)
 
 TranslatedStatement translateSelect(const QString &text,
                                     const std::function<TableDef(const QString &)> &tableLookup,
-                                    const TextColumnTest &textColumn)
+                                    const TextColumnTest &textColumn,
+                                    bool withOrder)
 {
-    const LookupStatement statement = LookupStatement::parse(text, tableLookup);
+    const LookupStatement statement = LookupStatement::parse(text, tableLookup, withOrder);
     TranslatedStatement result;
     result.table = statement.table.name;
+    QStringList order;
+    for (const LookupStatement::SortKey &key : statement.order) {
+        const QString column = quoted(key.field.name);
+        const QString direction = key.descending ? QStringLiteral(" DESC") : QString();
+        // Empty last in either direction; a text that is only blanks counts as typed.
+        order << (isTextType(key.field.type) ? QStringLiteral("(%1 IS NULL OR %1 = '')").arg(column)
+                                             : QStringLiteral("(%1 IS NULL)").arg(column));
+        order << (isTextType(key.field.type) ? column + QStringLiteral(" COLLATE fm_order")
+                                             : column)
+                + direction;
+    }
+    result.orderSql = order.join(QStringLiteral(", "));
     if (statement.groups.isEmpty()) {
         result.whereSql = QStringLiteral("1");
         return result;
@@ -395,6 +409,37 @@ void collateFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
     }
 }
 
+// fm_order: fm_collate as a collation, so that ORDER BY sorts as the look-ups compare.
+int orderCollation(void *, int leftLength, const void *left, int rightLength, const void *right)
+{
+    try {
+        thread_local std::optional<QCollator> collator;
+        if (!collator) {
+            collator.emplace(QLocale(QLocale::English, QLocale::UnitedKingdom));
+            collator->setCaseSensitivity(Qt::CaseInsensitive);
+            collator->setNumericMode(false);
+        }
+        const auto *l = static_cast<const char *>(left);
+        const auto *r = static_cast<const char *>(right);
+        const int order = collator->compare(QString::fromUtf8(l, leftLength),
+                                            QString::fromUtf8(r, rightLength));
+        if (order != 0)
+            return order < 0 ? -1 : 1;
+        thread_local std::string foldedLeft, foldedRight;
+        foldUtf8(l, leftLength, foldedLeft);
+        foldUtf8(r, rightLength, foldedRight);
+        // Texts that fold alike are equal keys: the record id orders them.
+        const int folded = foldedLeft.compare(foldedRight);
+        return folded < 0 ? -1 : folded > 0 ? 1 : 0;
+    } catch (...) {
+        // A collation cannot report an error; byte order keeps the sort going.
+        const int bytes
+            = std::string_view(static_cast<const char *>(left), size_t(leftLength))
+                  .compare(std::string_view(static_cast<const char *>(right), size_t(rightLength)));
+        return bytes < 0 ? -1 : bytes > 0 ? 1 : 0;
+    }
+}
+
 // fm_fingerprint(v, ...): a 64-bit hash of the values, their storage classes and bytes
 // (FNV-1a), so that a record set can tell whether the record under an id is still the
 // one it read without keeping every value.
@@ -453,6 +498,7 @@ void registerFunctions(sqlite3 *db)
                                nullptr, nullptr);
     sqlite3_create_function_v2(db, "fm_collate", 2, Flags, nullptr, &collateFunction, nullptr,
                                nullptr, nullptr);
+    sqlite3_create_collation_v2(db, "fm_order", SQLITE_UTF8, nullptr, &orderCollation, nullptr);
     // Not deterministic: the text form of a date follows the locale.
     sqlite3_create_function_v2(db, "fm_like_text", 4, SQLITE_UTF8 | SQLITE_INNOCUOUS, nullptr,
                                &likeTextFunction, nullptr, nullptr, nullptr);

@@ -18,6 +18,9 @@ struct TranslatedStatement
     QString table;
     QString whereSql;
     QList<QVariant> params;
+    // With withOrder: the ORDER BY terms of the statement's order (empty values last, then
+    // the record id), without the words ORDER BY; empty for record-id order.
+    QString orderSql;
 };
 
 // LookupStatement::looksLikeSelect, for this backend's callers.
@@ -33,7 +36,8 @@ bool looksLikeSelect(const QString &source);
 using TextColumnTest = std::function<bool(const QString &table, const QString &field)>;
 TranslatedStatement translateSelect(const QString &text,
                                     const std::function<TableDef(const QString &)> &tableLookup,
-                                    const TextColumnTest &textColumn = {});
+                                    const TextColumnTest &textColumn = {},
+                                    bool withOrder = false);
 
 // Registers the case-folding comparison and pattern functions on a connection. The
 // translated SQL uses them, so every connection that runs it needs them:
@@ -43,6 +47,7 @@ TranslatedStatement translateSelect(const QString &text,
 //   fm_collate(a, b)                        -1, 0, 1 in the general collating order: the
 //                                           Unicode collation of English, ignoring case,
 //                                           ties broken as fm_compare does
+// and the collation fm_order, fm_collate's order for ORDER BY.
 // They are query functions only; nothing in a file's schema depends on them, so other
 // SQLite tools read the files as they are.
 void registerFunctions(sqlite3 *db);

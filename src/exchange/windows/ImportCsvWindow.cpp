@@ -11,6 +11,7 @@
 #include "platform/frame/ErrorHandling.h"
 #include "platform/frame/Twips.h"
 #include "state/CurrentPlace.h"
+#include "state/SafetyCopy.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -338,6 +339,10 @@ void ImportCsvWindow::runImport()
         csvtransfer::ImportOptions options;
         options.storeGood = StoreGoodOption->isChecked();
         if (!fresh && !askAboutDuplicates(table, columns, options.leaveOut))
+            return;
+        if (!fresh
+            && !SafetyCopy::beforeChange(this, m_db.filePath(), SafetyCopies::Reason::Import,
+                                         Title))
             return;
         csvtransfer::ImportResult result;
         { // the progress dialog goes before any message box shows
