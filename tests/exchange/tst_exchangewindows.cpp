@@ -192,7 +192,8 @@ private slots:
         const QByteArray where = QFile::encodeName(folder.path());
         if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
             QSKIP("no small file system can be mounted here");
-        const auto unmount = qScopeGuard([&] { ::umount(where.constData()); });
+        // Detached even while a file in it is still open, so no mount outlives the test.
+        const auto unmount = qScopeGuard([&] { ::umount2(where.constData(), MNT_DETACH); });
         sqlite3 *db = nullptr;
         QCOMPARE(sqlite3_open("SHOP.MDB", &db), SQLITE_OK);
         QCOMPARE(sqlite3_exec(db,
@@ -243,7 +244,8 @@ private slots:
         const QByteArray where = QFile::encodeName(folder.path());
         if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=16k") != 0)
             QSKIP("no small file system can be mounted here");
-        const auto unmount = qScopeGuard([&] { ::umount(where.constData()); });
+        // Detached even while a file in it is still open, so no mount outlives the test.
+        const auto unmount = qScopeGuard([&] { ::umount2(where.constData(), MNT_DETACH); });
         sqlite3 *db = nullptr;
         QCOMPARE(sqlite3_open("SHOP.MDB", &db), SQLITE_OK);
         QCOMPARE(sqlite3_exec(db,

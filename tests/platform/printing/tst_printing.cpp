@@ -454,8 +454,9 @@ private slots:
         if (!mount.waitForFinished() || mount.exitStatus() != QProcess::NormalExit
             || mount.exitCode() != 0)
             QSKIP("a small file system cannot be mounted here (needs root)");
-        const auto unmount
-            = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {dir.path()}); });
+        const auto unmount = qScopeGuard([&] {
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), dir.path()});
+        });
         const QString file = dir.filePath(QStringLiteral("list.pdf"));
         {
             QFile old(file);
