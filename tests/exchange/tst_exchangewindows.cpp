@@ -186,11 +186,24 @@ private slots:
 
     // A disk that fills up half-way: the message names the user's file and what happened,
     // and the older file of that name stays as it was, with no temporary file beside it.
+    void aFullDiskIsReportedWithTheFilesName_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("size"); // of the small disk: less than the export needs
+        QTest::newRow("CSV") << "ExpCsvMnu"
+                             << "Fruit.csv" << QByteArray("size=64k");
+        QTest::newRow("spreadsheet") << "ExpXlsMnu"
+                                     << "Fruit.xlsx" << QByteArray("size=16k");
+    }
     void aFullDiskIsReportedWithTheFilesName()
     {
+        QFETCH(QString, menu);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, size);
         QTemporaryDir folder;
         const QByteArray where = QFile::encodeName(folder.path());
-        if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
+        if (::mount("tmpfs", where.constData(), "tmpfs", 0, size.constData()) != 0)
             QSKIP("no small file system can be mounted here");
         // Detached even while a file in it is still open, so no mount outlives the test.
         const auto unmount = qScopeGuard([&] { ::umount2(where.constData(), MNT_DETACH); });
@@ -203,7 +216,7 @@ private slots:
                               nullptr, nullptr, nullptr),
                  SQLITE_OK);
         sqlite3_close(db);
-        answer = QDir(folder.path()).filePath(QStringLiteral("Fruit.csv"));
+        answer = QDir(folder.path()).filePath(file);
         writeFile(answer, "older\r\n");
         chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
         QStringList seen;
@@ -211,18 +224,18 @@ private slots:
             seen << text;
             return 1;
         });
-        trigger(QStringLiteral("ExpCsvMnu"));
+        trigger(menu);
         setMsgBoxHandler({});
         QCOMPARE(seen,
-                 QStringList {QStringLiteral("The file \"Fruit.csv\" cannot be written: "
-                                             "No space left on device.")});
+                 QStringList {QStringLiteral("The file \"%1\" cannot be written: "
+                                             "No space left on device.")
+                                  .arg(file)});
         QCOMPARE(contents(answer), QByteArray("older\r\n"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList {QStringLiteral("Fruit.csv")});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {file});
     }
 
     // A spreadsheet of a look-up from a child window: its own dialog, the suffix added, a
-    // workbook written; a full disk leaves the older file and nothing beside it.
+    // workbook written.
     void exportsASpreadsheet()
     {
         chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
@@ -239,37 +252,6 @@ private slots:
         }
         QCOMPARE(dialogs, QStringList {"save Export Spreadsheet Fruit look-up.xlsx"});
         QVERIFY(contents(answer + ".xlsx").startsWith("PK\x03\x04"));
-
-        QTemporaryDir folder;
-        const QByteArray where = QFile::encodeName(folder.path());
-        if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=16k") != 0)
-            QSKIP("no small file system can be mounted here");
-        // Detached even while a file in it is still open, so no mount outlives the test.
-        const auto unmount = qScopeGuard([&] { ::umount2(where.constData(), MNT_DETACH); });
-        sqlite3 *db = nullptr;
-        QCOMPARE(sqlite3_open("SHOP.MDB", &db), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(db,
-                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                              "WHERE i < 5000) INSERT INTO Fruit (Name, Price) "
-                              "SELECT printf('Pear number %05d of the long list', i), i FROM n",
-                              nullptr, nullptr, nullptr),
-                 SQLITE_OK);
-        sqlite3_close(db);
-        answer = QDir(folder.path()).filePath(QStringLiteral("Fruit.xlsx"));
-        writeFile(answer, "older");
-        QStringList seen;
-        setMsgBoxHandler([&](const QString &text, int, const QString &) {
-            seen << text;
-            return 1;
-        });
-        trigger(QStringLiteral("ExpXlsMnu"));
-        setMsgBoxHandler({});
-        QCOMPARE(seen,
-                 QStringList {QStringLiteral("The file \"Fruit.xlsx\" cannot be written: "
-                                             "No space left on device.")});
-        QCOMPARE(contents(answer), QByteArray("older"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList {QStringLiteral("Fruit.xlsx")});
     }
 
     void cancelledDialogDoesNothing()
