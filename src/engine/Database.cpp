@@ -57,6 +57,11 @@ bool Database::isServerName(const QString &name)
         || name.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
 }
 
+bool Database::isOpenInProgram(const QString &path)
+{
+    return !isServerName(path) && sqlite::FileConnection::isOpen(path);
+}
+
 QString Database::withoutPassword(const QString &name)
 {
     return isServerName(name) ? postgres::ServerConnection::withoutPassword(name) : name;

@@ -34,7 +34,9 @@ constexpr NetworkKind NetworkKinds[] = {
 
 qint64 systemProbe(const QString &path)
 {
-    struct statfs facts {};
+    struct statfs facts
+    {
+    };
     if (::statfs(QFile::encodeName(path).constData(), &facts) != 0)
         return 0;
     // f_type is signed on some architectures: CIFS's number must not come out negative.

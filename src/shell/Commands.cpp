@@ -8,6 +8,7 @@
 #include "Product.h"
 
 #include "ExchangeCommands.h"
+#include "SafetyCommands.h"
 #include "ServerCommands.h"
 #include "database/ChooseDB.h"
 #include "database/Form18.h"
@@ -304,6 +305,7 @@ void installCommands()
     install(C::ConnectServer, [](Form *) { ServerCommands::ConnectToServer(); });
     install(C::CopyToServer, [](Form *) { ServerCommands::CopyToServer(); });
     install(C::ShowAllRecords, [](Form *) { ShowAllRecords(); });
+    install(C::RestoreSafetyCopy, [](Form *) { SafetyCommands::RestoreSafetyCopy(); });
     // Its timer is left alone: the splash stays until the user closes it.
     install(C::ShowSplash, [](Form *) { Forms::get<Form2>().showForm(); });
     install(C::ChooserClosed, [](Form *) {

@@ -191,7 +191,10 @@ void MDIForm1::buildMenuBar()
         .item(QStringLiteral("ConSrvMnu"), QStringLiteral("Connect to &Server..."),
               help::ConnectServerTopic, run(C::ConnectServer))
         .item(QStringLiteral("CpSrvMnu"), QStringLiteral("Copy DataBase to Server..."),
-              help::CopyToServerTopic, run(C::CopyToServer));
+              help::CopyToServerTopic, run(C::CopyToServer))
+        .menu(QStringLiteral("EdMnu"), QStringLiteral("&Edit"))
+        .item(QStringLiteral("RstCpMnu"), QStringLiteral("&Restore a Safety Copy..."),
+              help::RestoreSafetyCopyTopic, run(C::RestoreSafetyCopy));
     if (QAction *all = bar->findChild<QAction *>(QStringLiteral("ShAllMnu")))
         all->setShortcut(ShowAllRecordsKey);
     placeWindowAndHelpLast(bar, bar->findChild<QMenu *>(QStringLiteral("WnLst")),

@@ -52,6 +52,7 @@ constexpr TemplateEntry Entries[] = {
     {C::ConnectServer, "ConSrvMnu", "Connect to &Server...", help::ConnectServerTopic},
     {C::CopyToServer, "CpSrvMnu", "Copy DataBase to Server...", help::CopyToServerTopic},
     {C::ShowAllRecords, "ShAllMnu", "Show &All Records", help::ShowAllRecordsTopic},
+    {C::RestoreSafetyCopy, "RstCpMnu", "&Restore a Safety Copy...", help::RestoreSafetyCopyTopic},
 };
 
 const TemplateEntry &entry(C command)
@@ -112,6 +113,8 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::CopyToServer;
     case C::ShowAllRecords:
         return CommandId::ShowAllRecords;
+    case C::RestoreSafetyCopy:
+        return CommandId::RestoreSafetyCopy;
     default:
         return std::nullopt;
     }
@@ -173,6 +176,12 @@ ChildMenu::ChildMenu(Form &owner, int digit)
                  0,
                  true,
                  {item(C::ShowAllRecords)}},
+        // "Ed&it": R&eports already answers to Alt+E on these bars.
+        MenuDef {QStringLiteral("EdMnu") + d,
+                 QStringLiteral("Ed&it"),
+                 0,
+                 true,
+                 {item(C::RestoreSafetyCopy)}},
     };
 }
 

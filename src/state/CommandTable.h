@@ -40,6 +40,7 @@ enum class CommandId {
     ConnectServer,
     CopyToServer,
     ShowAllRecords,
+    RestoreSafetyCopy, // the Edit menu
     ShowSplash,
     ChooserClosed, // the window buttons go grey again
 };
