@@ -1,8 +1,10 @@
 // Restore a Safety Copy: the copies listed, a copy put in the file's place while windows
 // show it, every window showing the restored data afterwards, and the refusals.
+#include "database/ChooseDB.h"
 #include "database/RestoreCopyWindow.h"
 #include "engine/Database.h"
 #include "engine/SafetyCopies.h"
+#include "platform/controls/FileList.h"
 #include "platform/controls/Grid.h"
 #include "platform/data/BoundTextBox.h"
 #include "platform/data/DataControl.h"
@@ -15,11 +17,13 @@
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
+#include "support/UserActions.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -38,6 +42,14 @@ RestoreCopyWindow *restoreWindow()
         if (auto *r = qobject_cast<RestoreCopyWindow *>(w); r && r->isVisible())
             return r;
     return nullptr;
+}
+
+QStringList listed(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
 }
 
 QString shopPath()
@@ -85,8 +97,12 @@ private slots:
             rs.update();
             db.deleteTable(QStringLiteral("Veg"));
         }
-        chooseTable(Shop, QStringLiteral("Fruit"));
         ScriptedMsgBox boxes;
+        trigger(QStringLiteral("CHsTbl"));
+        ChooseDB &chooser = Forms::get<ChooseDB>();
+        clickEntry(chooser.File1, Shop);
+        QCOMPARE(listed(chooser.List1), QStringList {"Fruit"});
+        chooseTable(Shop, QStringLiteral("Fruit"));
         trigger(QStringLiteral("CnRec"));
         Form5 *record = Forms::ifLoaded<Form5>();
         QVERIFY(record);
@@ -119,6 +135,7 @@ private slots:
         QVERIFY(!restoreWindow());
 
         QCOMPARE(userTables(Shop), (QStringList {"Fruit", "Veg"}));
+        QCOMPARE(listed(chooser.List1), (QStringList {"Fruit", "Veg"}));
         QCOMPARE(record->Text1[1]->text(), QStringLiteral("Apple"));
         QCOMPARE(report.Grid1->textMatrix(1, 0), QStringLiteral("Apple"));
         QCOMPARE(appState().CurrentTable, QStringLiteral("Fruit"));
