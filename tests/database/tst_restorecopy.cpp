@@ -60,8 +60,9 @@ QString shopPath()
 // The shop as the copy keeps it: Fruit with Apple and Pear, Veg with Leek.
 void makeShop()
 {
-    createDatabase(Shop, {table(QStringLiteral("Fruit"), {text(QStringLiteral("Name"), 20)}),
-                          table(QStringLiteral("Veg"), {text(QStringLiteral("Name"), 20)})});
+    createDatabase(Shop,
+                   {table(QStringLiteral("Fruit"), {text(QStringLiteral("Name"), 20)}),
+                    table(QStringLiteral("Veg"), {text(QStringLiteral("Name"), 20)})});
     addRecord(Shop, QStringLiteral("Fruit"), {{QStringLiteral("Name"), QStringLiteral("Apple")}});
     addRecord(Shop, QStringLiteral("Fruit"), {{QStringLiteral("Name"), QStringLiteral("Pear")}});
     addRecord(Shop, QStringLiteral("Veg"), {{QStringLiteral("Name"), QStringLiteral("Leek")}});
@@ -196,9 +197,12 @@ private slots:
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("no database") << "" << "Must Choose DataBase !" << "No DataBase";
+        QTest::newRow("no database") << ""
+                                     << "Must Choose DataBase !"
+                                     << "No DataBase";
         QTest::newRow("no copies yet")
-            << "file" << "No safety copies of SHOP.MDB have been made yet." << Title;
+            << "file"
+            << "No safety copies of SHOP.MDB have been made yet." << Title;
         QTest::newRow("server") << "postgresql://ann@dbhost/shop"
                                 << "shop@dbhost is a database on a server: no safety copies "
                                    "exist there, as they are made of database files only."
