@@ -16,7 +16,10 @@
 #include <QtTest>
 #include <optional>
 
+#include <QScopeGuard>
+
 #include <csignal>
+#include <sys/mount.h>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -281,12 +284,22 @@ private slots:
         QTest::newRow("still open in the program") << "open" << int(ErrorCode::DatabaseInUse);
         QTest::newRow("another program writing") << "writer" << int(ErrorCode::DatabaseInUse);
         QTest::newRow("cancelled") << "cancel" << int(ErrorCode::ReadCancelled);
+        QTest::newRow("no room for the file's own copy") << "full" << int(ErrorCode::DiskFull);
     }
     void restoreRefusalsChangeNothing()
     {
         QFETCH(QString, setup);
         QFETCH(int, code);
         QTemporaryDir dir;
+        const QByteArray where = QFile::encodeName(dir.path());
+        // Room for the file and one copy, not for a second.
+        if (setup == QLatin1String("full")
+            && ::mount("tmpfs", where.constData(), "tmpfs", 0, "size=1500k") != 0)
+            QSKIP("no small file system can be mounted here");
+        const auto unmount = qScopeGuard([&] {
+            if (setup == QLatin1String("full"))
+                ::umount2(where.constData(), MNT_DETACH);
+        });
         const QString path = dir.filePath(QStringLiteral("Shop.Mdb"));
         makeDatabase(path, 400, 1024);
         const SafetyCopies copies(path);
