@@ -19,9 +19,9 @@
 #include <QScopeGuard>
 
 #include <csignal>
-#include <sys/mount.h>
 #include <cstdio>
 #include <sqlite3.h>
+#include <sys/mount.h>
 
 using namespace engine;
 
