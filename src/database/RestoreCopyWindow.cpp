@@ -81,8 +81,8 @@ void RestoreCopyWindow::fill()
     CopyList->clear();
     m_copies = SafetyCopies(m_database).list();
     for (const SafetyCopies::Copy &c : std::as_const(m_copies)) {
-        auto *row = new QTreeWidgetItem(CopyList, {madeText(c.made), SafetyCopies::reasonText(c.reason),
-                                                   contentsText(c.path)});
+        auto *row = new QTreeWidgetItem(
+            CopyList, {madeText(c.made), SafetyCopies::reasonText(c.reason), contentsText(c.path)});
         row->setToolTip(2, row->text(2));
     }
     if (CopyList->topLevelItemCount() > 0)
