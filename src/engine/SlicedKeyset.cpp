@@ -80,13 +80,13 @@ qint64 SlicedKeyset::rangeEnd() const
     return end;
 }
 
-int SlicedKeyset::readMore(int direction)
+int SlicedKeyset::readMore(int direction, int waitMs)
 {
     if (!m_ordered)
         return readSlice(direction);
     // Found ids go after those read: the gap stays at the end whichever way a move goes.
     std::vector<qint64> ids;
-    const bool done = m_ordered->take(ids, 20);
+    const bool done = m_ordered->take(ids, waitMs);
     const int read = insertIntoGap(ids, +1);
     if (done) {
         markComplete();
@@ -459,8 +459,10 @@ bool SlicedKeyset::readAhead(int milliseconds)
 {
     QElapsedTimer clock;
     clock.start();
+    // A sort under way is looked at, not waited for: the events go on meanwhile.
     while (!complete() && clock.elapsed() < milliseconds)
-        readMore(+1);
+        if (readMore(+1, 1) == 0 && m_ordered)
+            break;
     return complete();
 }
 

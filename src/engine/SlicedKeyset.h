@@ -121,7 +121,7 @@ protected:
     void reportProgress(); // throws ReadCancelled when the handler says so
     void readAll();
     // A slice, or in an ordered set the ids found since (waiting a little for them).
-    int readMore(int direction);
+    int readMore(int direction, int waitMs = 20);
     void removeIds(int from, int count); // keeps m_gap on the ids it separated
     void moveTo(int start, int direction);
     void moveToPosition(int position); // throws NoCurrentRecord out of range

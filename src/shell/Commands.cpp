@@ -22,6 +22,7 @@
 #include "records/Form5.h"
 #include "records/LookupCount.h"
 #include "records/ShowRecordWindow.h"
+#include "records/SortRecordsWindow.h"
 #include "reports/Form11.h"
 #include "reports/Form12.h"
 #include "reports/ReportHandOvers.h"
@@ -304,6 +305,7 @@ void installCommands()
     install(C::ConnectServer, [](Form *) { ServerCommands::ConnectToServer(); });
     install(C::CopyToServer, [](Form *) { ServerCommands::CopyToServer(); });
     install(C::ShowAllRecords, [](Form *) { ShowAllRecords(); });
+    install(C::SortRecords, [](Form *) { SortRecordsWindow::run(); });
     // Its timer is left alone: the splash stays until the user closes it.
     install(C::ShowSplash, [](Form *) { Forms::get<Form2>().showForm(); });
     install(C::ChooserClosed, [](Form *) {

@@ -52,6 +52,7 @@ constexpr TemplateEntry Entries[] = {
     {C::ConnectServer, "ConSrvMnu", "Connect to &Server...", help::ConnectServerTopic},
     {C::CopyToServer, "CpSrvMnu", "Copy DataBase to Server...", help::CopyToServerTopic},
     {C::ShowAllRecords, "ShAllMnu", "Show &All Records", help::ShowAllRecordsTopic},
+    {C::SortRecords, "SrtMnu", "S&ort Records...", help::SortRecordsTopic},
 };
 
 const TemplateEntry &entry(C command)
@@ -112,6 +113,8 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::CopyToServer;
     case C::ShowAllRecords:
         return CommandId::ShowAllRecords;
+    case C::SortRecords:
+        return CommandId::SortRecords;
     default:
         return std::nullopt;
     }
@@ -172,7 +175,7 @@ ChildMenu::ChildMenu(Form &owner, int digit)
                  QStringLiteral("&View"),
                  0,
                  true,
-                 {item(C::ShowAllRecords)}},
+                 {item(C::ShowAllRecords), item(C::SortRecords)}},
     };
 }
 

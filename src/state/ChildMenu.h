@@ -49,6 +49,7 @@ public:
         ConnectServer,
         CopyToServer,
         ShowAllRecords, // the View menu
+        SortRecords,
     };
     // In the order of m_menus; the bar shows View before Window (see build()).
     enum class Menu { DataBase, Reports, Printer, Window, Help, Exchange, View };

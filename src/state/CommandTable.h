@@ -40,6 +40,7 @@ enum class CommandId {
     ConnectServer,
     CopyToServer,
     ShowAllRecords,
+    SortRecords, // View, Sort Records...
     ShowSplash,
     ChooserClosed, // the window buttons go grey again
 };

@@ -12,4 +12,6 @@ constexpr int CopyToServerTopic = 5400;
 
 constexpr int ExportSpreadsheetTopic = 6510;
 
+constexpr int SortRecordsTopic = 6310;
+
 } // namespace help
