@@ -175,6 +175,8 @@ void MDIForm1::buildMenuBar()
         .menu(QStringLiteral("VwMnu"), QStringLiteral("&View"))
         .item(QStringLiteral("ShAllMnu"), QStringLiteral("Show &All Records"), 4750,
               run(C::ShowAllRecords))
+        .item(QStringLiteral("SrtMnu"), QStringLiteral("S&ort Records..."), help::SortRecordsTopic,
+              run(C::SortRecords))
         .windowMenu(QStringLiteral("WnLst"))
         .menu(QStringLiteral("HlpMnu"), QStringLiteral("&Help"))
         .item(QStringLiteral("HlpCn"), QStringLiteral("&Contents"), 0, run(C::HelpContents))

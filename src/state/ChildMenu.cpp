@@ -53,6 +53,7 @@ constexpr TemplateEntry Entries[] = {
     {C::CopyToServer, "CpSrvMnu", "Copy DataBase to Server...", help::CopyToServerTopic},
     {C::ShowAllRecords, "ShAllMnu", "Show &All Records", help::ShowAllRecordsTopic},
     {C::RestoreSafetyCopy, "RstCpMnu", "&Restore a Safety Copy...", help::RestoreSafetyCopyTopic},
+    {C::SortRecords, "SrtMnu", "S&ort Records...", help::SortRecordsTopic},
 };
 
 const TemplateEntry &entry(C command)
@@ -115,6 +116,8 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::ShowAllRecords;
     case C::RestoreSafetyCopy:
         return CommandId::RestoreSafetyCopy;
+    case C::SortRecords:
+        return CommandId::SortRecords;
     default:
         return std::nullopt;
     }
@@ -175,7 +178,7 @@ ChildMenu::ChildMenu(Form &owner, int digit)
                  QStringLiteral("&View"),
                  0,
                  true,
-                 {item(C::ShowAllRecords)}},
+                 {item(C::ShowAllRecords), item(C::SortRecords)}},
         // "Ed&it": R&eports already answers to Alt+E on these bars.
         MenuDef {QStringLiteral("EdMnu") + d,
                  QStringLiteral("Ed&it"),

@@ -41,6 +41,7 @@ enum class CommandId {
     CopyToServer,
     ShowAllRecords,
     RestoreSafetyCopy, // the Edit menu
+    SortRecords, // View, Sort Records...
     ShowSplash,
     ChooserClosed, // the window buttons go grey again
 };

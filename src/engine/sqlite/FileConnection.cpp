@@ -730,6 +730,19 @@ void FileConnection::deleteTableWatched(const QString &name,
     dropTableWatched(second, stored, hasIndexTable, progress);
 }
 
+sqlite3 *FileConnection::openReader() const
+{
+    sqlite3 *reader = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &reader,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(reader);
+        throw EngineError(sqlite::errorCodeFor(rc), displayName());
+    }
+    configure(reader);
+    return reader;
+}
+
 void FileConnection::deleteTable(const QString &name)
 {
     checkWritable();

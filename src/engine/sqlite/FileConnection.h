@@ -82,6 +82,9 @@ public:
     };
     std::optional<StoredTable> findStoredTable(const QString &name);
 
+    // A second connection to the file for reading on another thread, configured as this one;
+    // the caller closes it.
+    sqlite3 *openReader() const;
     std::shared_ptr<FileConnection> self();
     void checkWritable() const; // throws ReadOnlyDatabase
     // A statement kept prepared for the life of the connection; reset it after use.
