@@ -12,4 +12,7 @@ constexpr int CopyToServerTopic = 5400;
 
 constexpr int ExportSpreadsheetTopic = 6510;
 
+// Label stock: the sheet's choice in the label print window.
+constexpr int LabelStockTopic = 6410;
+
 } // namespace help
