@@ -40,7 +40,7 @@ Form14::Form14()
     setAutoFillBackground(true);
     controlcolors::setBackColor(this, parts::LightYellow);
     // Taller than the laid-out 2895 twips by the stock choice under the buttons.
-    resizeTwips(6780, 4620);
+    resizeTwips(6780, 5100);
 
     List1 = twips::make<QListWidget>(this, "List1", 120, 240, 2055, 1155);
     List1->setFont(parts::windowFont(9));
@@ -61,7 +61,7 @@ Form14::Form14()
     Command3D3 = makeButton(this, "Command3D3", "Print", 2040);
     Command3D4 = makeButton(this, "Command3D4", "Cancel", 3240);
     StockChooser = new LabelStockChooser(this);
-    twips::place(StockChooser, 120, 2820, 6420, 1680);
+    twips::place(StockChooser, 120, 2820, 6420, 2160);
 
     connectCommand(Command3D3, &SSCommand::clicked, this, [this] { print(); });
     connectCommand(Command3D4, &SSCommand::clicked, this, [this] { cancel(); });

@@ -2,14 +2,18 @@
 
 #include "platform/controls/ControlColors.h"
 #include "platform/controls/WindowParts.h"
+#include "platform/frame/ErrorHandling.h"
 #include "platform/frame/HelpContext.h"
 #include "platform/frame/Twips.h"
+#include "platform/printing/PrintDestination.h"
 #include "state/OwnHelpTopics.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -51,8 +55,30 @@ LabelStockChooser::LabelStockChooser(QWidget *parent)
     StartAt = twips::make<QSpinBox>(this, "StartAt", 1320, 1320, 855, 330);
     CloseUp = twips::make<QCheckBox>(this, "CloseUp", 2400, 1320, 3000, 330);
     CloseUp->setText(QStringLiteral("Close up &empty lines"));
-    for (QWidget *w : std::initializer_list<QWidget *> {StockMaker, StockNumber, StockList,
-                                                        StockFacts, StartAt, CloseUp})
+    QLabel *offsetLabel = caption("OffsetLabel", "&Offset across", 0, 1740, 1200);
+    OffsetX = twips::make<QDoubleSpinBox>(this, "OffsetX", 1320, 1740, 855, 330);
+    QLabel *downLabel = caption("OffsetDownLabel", "do&wn", 2280, 1740, 600);
+    OffsetY = twips::make<QDoubleSpinBox>(this, "OffsetY", 2880, 1740, 855, 330);
+    OffsetPrinter = twips::make<QLabel>(this, "OffsetPrinter", 3840, 1740, 2415, 330);
+    AlignPage = parts::button(this, "AlignPage", QStringLiteral("&Alignment Page"), 4080, 1320,
+                              2175, 375);
+    offsetLabel->setBuddy(OffsetX);
+    downLabel->setBuddy(OffsetY);
+    for (QDoubleSpinBox *box : {OffsetX, OffsetY}) {
+        box->setRange(-50, 50);
+        box->setDecimals(1);
+        box->setSingleStep(0.5);
+        help::setContextId(box, help::AlignmentTopic);
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
+            StockLabels::setPrinterOffsetMm(PrintDestination::printerName(),
+                                            QPointF(OffsetX->value(), OffsetY->value()));
+        });
+    }
+    help::setContextId(AlignPage, help::AlignmentTopic);
+    connectCommand(AlignPage, &QPushButton::clicked, this, [this] { printAlignmentPage(); });
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {StockMaker, StockNumber, StockList, StockFacts, StartAt,
+                                           CloseUp, OffsetX, OffsetY, OffsetPrinter})
         w->setFont(font);
     makerLabel->setBuddy(StockMaker);
     numberLabel->setBuddy(StockNumber);
@@ -69,7 +95,7 @@ LabelStockChooser::LabelStockChooser(QWidget *parent)
     StockMaker->addItems(catalogue.makers());
     if (catalogue.stocks().isEmpty()) {
         for (QWidget *w : std::initializer_list<QWidget *> {StockMaker, StockNumber, StockList,
-                                                            StartAt, CloseUp})
+                                                            StartAt, CloseUp, OffsetX, OffsetY})
             w->setEnabled(false);
         StockFacts->setText(
             QStringLiteral("No label stock is installed (the package glabels-data); labels "
@@ -79,6 +105,32 @@ LabelStockChooser::LabelStockChooser(QWidget *parent)
     connect(StockNumber, &QLineEdit::textChanged, this, [this] { refill(); });
     connect(StockList, &QComboBox::currentIndexChanged, this, [this] { showFacts(); });
     refill();
+    showOffset();
+}
+
+void LabelStockChooser::showEvent(QShowEvent *event)
+{
+    showOffset();
+    QWidget::showEvent(event);
+}
+
+void LabelStockChooser::showOffset()
+{
+    const QString printer = PrintDestination::printerName();
+    const QPointF mm = StockLabels::printerOffsetMm(printer);
+    {
+        const QSignalBlocker quietX(OffsetX), quietY(OffsetY);
+        OffsetX->setValue(mm.x());
+        OffsetY->setValue(mm.y());
+    }
+    OffsetPrinter->setText(printer.isEmpty() ? QStringLiteral("mm for PDF files")
+                                             : QStringLiteral("mm for %1").arg(printer));
+}
+
+void LabelStockChooser::printAlignmentPage()
+{
+    if (const LabelStock *s = chosenStock())
+        StockLabels::printAlignmentPage(*s, StockLabels::currentOffsetPoints(), window());
 }
 
 void LabelStockChooser::refill()
@@ -111,6 +163,7 @@ void LabelStockChooser::refill()
 void LabelStockChooser::showFacts()
 {
     const LabelStock *s = chosenStock();
+    AlignPage->setEnabled(s != nullptr);
     if (!s) {
         StartAt->setRange(1, 1);
         if (!LabelCatalogue::installed().stocks().isEmpty())
@@ -147,6 +200,7 @@ std::optional<StockPrint> LabelStockChooser::choice() const
     print.stock = *s;
     print.startAt = StartAt->value();
     print.closeUp = CloseUp->isChecked();
+    print.offset = StockLabels::currentOffsetPoints();
     return print;
 }
 

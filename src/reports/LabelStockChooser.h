@@ -8,6 +8,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
+class QPushButton;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -37,6 +39,17 @@ public:
     QLabel *StockFacts = nullptr;
     QSpinBox *StartAt = nullptr;
     QCheckBox *CloseUp = nullptr;
+    // The alignment of the printer the next print goes to, in millimetres.
+    QDoubleSpinBox *OffsetX = nullptr, *OffsetY = nullptr;
+    QLabel *OffsetPrinter = nullptr;
+    QPushButton *AlignPage = nullptr;
+
+    // Shows the offset of the printer Printer SetUp chose now.
+    void showOffset();
+    void printAlignmentPage();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void refill();

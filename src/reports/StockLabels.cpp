@@ -1,10 +1,15 @@
 #include "StockLabels.h"
 
 #include "LabelReport.h"
+#include "ReportPrinted.h"
 
 #include "engine/Recordset.h"
 #include "platform/printing/CellPrinter.h"
+#include "platform/printing/PrintDestination.h"
 #include "platform/printing/PrintProgress.h"
+
+#include <QSettings>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +130,64 @@ bool printLabels(CellPrinter &printer,
             return false;
     }
     return true;
+}
+
+QPainterPath alignmentOutlines(const LabelStock &stock, QPointF offset)
+{
+    constexpr qreal Arm = 4; // points from the centre
+    QPainterPath path;
+    for (int n = 0; n < stock.labelsPerSheet(); ++n) {
+        const QRectF label = stock.labelRect(n).translated(offset);
+        if (stock.shape == LabelStock::Shape::Rectangle)
+            path.addRect(label);
+        else
+            path.addEllipse(label);
+        const QPointF c = label.center();
+        path.moveTo(c.x() - Arm, c.y());
+        path.lineTo(c.x() + Arm, c.y());
+        path.moveTo(c.x(), c.y() - Arm);
+        path.lineTo(c.x(), c.y() + Arm);
+    }
+    return path;
+}
+
+bool printAlignmentPage(const LabelStock &stock, QPointF offset, QWidget *owner)
+{
+    const std::unique_ptr<PageDevice> device = PrintDestination::openDevice(
+        PrintDestination::reportName(stock.displayName(), QStringLiteral("alignment page")), owner,
+        PrintDestination::SheetPaper {stock.paperSize, paperName(stock)});
+    if (!device)
+        return false;
+    CellPrinter printer(*device);
+    printer.outlineOnSheet(alignmentOutlines(stock, offset));
+    printer.endDoc();
+    ReportPrinted::tell(printer.pagesPrinted(), device->destination());
+    return true;
+}
+
+namespace {
+QString offsetKey(const QString &printer)
+{
+    // A queue's name may hold characters a settings key treats as groups.
+    const QString name = printer.isEmpty() ? QStringLiteral("PDF files") : printer;
+    return QStringLiteral("Labels/Offset/")
+        + QString::fromLatin1(QUrl::toPercentEncoding(name, QByteArray(), "/\\"));
+}
+} // namespace
+
+QPointF printerOffsetMm(const QString &printer)
+{
+    return QSettings().value(offsetKey(printer), QPointF()).toPointF();
+}
+
+void setPrinterOffsetMm(const QString &printer, QPointF offset)
+{
+    QSettings().setValue(offsetKey(printer), offset);
+}
+
+QPointF currentOffsetPoints()
+{
+    return printerOffsetMm(PrintDestination::printerName()) * (72 / 25.4);
 }
 
 } // namespace StockLabels

@@ -9,6 +9,7 @@
 
 class CellPrinter;
 class PrintProgress;
+class QWidget;
 namespace engine {
 class Recordset;
 }
@@ -52,5 +53,18 @@ bool printLabels(CellPrinter &printer,
                  const LabelPlan &plan,
                  const StockPrint &print,
                  PrintProgress &progress);
+
+// The alignment page's lines: each label's outline and a small cross at its centre,
+// moved by the offset.
+QPainterPath alignmentOutlines(const LabelStock &stock, QPointF offset = {});
+// Prints the alignment page on the sheet's paper; false when the user declined.
+bool printAlignmentPage(const LabelStock &stock, QPointF offset, QWidget *owner = nullptr);
+
+// The alignment offset of a printer (its CUPS queue, empty for PDF files), in
+// millimetres across and down, kept in the settings.
+QPointF printerOffsetMm(const QString &printer);
+void setPrinterOffsetMm(const QString &printer, QPointF offset);
+// The same in points, for the printer the next print goes to.
+QPointF currentOffsetPoints();
 
 } // namespace StockLabels

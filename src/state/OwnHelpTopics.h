@@ -14,5 +14,6 @@ constexpr int ExportSpreadsheetTopic = 6510;
 
 // Label stock: the sheet's choice in the label print window.
 constexpr int LabelStockTopic = 6410;
+constexpr int AlignmentTopic = 6420;
 
 } // namespace help

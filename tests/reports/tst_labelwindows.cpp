@@ -7,6 +7,7 @@
 #include "platform/controls/SSOption.h"
 #include "platform/frame/FormRegistry.h"
 #include "platform/help/Help.h"
+#include "platform/printing/PrintDestination.h"
 #include "platform/printing/TextPageDevice.h"
 #include "reports/Form11.h"
 #include "reports/Form12.h"
@@ -21,9 +22,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,6 +140,47 @@ private slots:
         m_frame.reset();
         m_frame = std::make_unique<GuiTestFrame>(GuiTestFrame::Shown);
         QVERIFY(!Forms::get<Form14>().StockChooser->CloseUp->isChecked());
+    }
+
+    // Each printer keeps its own offset; the alignment page and the labels use the one
+    // of the printer they go to.
+    void theOffsetIsKeptPerPrinter()
+    {
+        Form14 &p = Forms::get<Form14>();
+        p.setFieldList(AllFields);
+        p.Text1[0]->setText(QStringLiteral("Name"));
+        LabelStockChooser &c = *p.StockChooser;
+        QVERIFY(!c.AlignPage->isEnabled());
+        QVERIFY(c.choose("Avery", "5160"));
+        QVERIFY(c.AlignPage->isEnabled());
+        QCOMPARE(help::contextIdFor(c.AlignPage), 6420);
+        QCOMPARE(c.OffsetPrinter->text(), QStringLiteral("mm for PDF files"));
+        c.OffsetX->setValue(2.5);
+        c.OffsetY->setValue(-1);
+        const QPointF moved = QPointF(2.5, -1) * (72 / 25.4);
+
+        auto align = printToText();
+        ScriptedMsgBox boxes;
+        c.AlignPage->click();
+        QCOMPARE(align->pages().size(), 1);
+        const QRectF outline = align->pages().first().sheetOutlines.boundingRect();
+        QVERIFY(qAbs(outline.left() - c.chosenStock()->labelRect(0).left() - moved.x()) < 1e-9);
+
+        auto device = printToText();
+        p.Command3D3->click();
+        const QPointF at = device->pages().first().sheetTexts.first().baseline;
+        const QRectF area = StockLabels::textArea(*c.chosenStock(), c.chosenStock()->labelRect(0));
+        QVERIFY(qAbs(at.x() - area.left() - moved.x()) < 1e-9);
+
+        // Another printer starts at no offset; the first keeps its own.
+        PrintDestination::setQueueHook([] { return QStringLiteral("office"); });
+        c.showOffset();
+        QCOMPARE(c.OffsetPrinter->text(), QStringLiteral("mm for office"));
+        QCOMPARE(c.OffsetX->value(), 0.0);
+        c.OffsetY->setValue(3);
+        PrintDestination::setQueueHook({});
+        c.showOffset();
+        QCOMPARE(QPointF(c.OffsetX->value(), c.OffsetY->value()), QPointF(2.5, -1));
     }
 
     // Without the catalogue the choice says so and the labels print in character cells.

@@ -14,6 +14,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
@@ -255,6 +256,108 @@ private slots:
         ScriptedMsgBox boxes;
         boxes.expect(question, QStringLiteral("Print"), 2, 1);
         QVERIFY(!LabelReport::print(LabelPlan::fromBoxes({"B"}), nullptr, &print));
+    }
+
+    // The alignment page: every label's outline as the template has it, a cross at each
+    // centre; drawn as lines on the PDF, on the sheet's paper.
+    void alignmentOutlinesMatchTheTemplate_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::newRow("rectangles") << int(LabelStock::Shape::Rectangle);
+        QTest::newRow("round labels") << int(LabelStock::Shape::Round);
+    }
+    void alignmentOutlinesMatchTheTemplate()
+    {
+        QFETCH(int, shape);
+        const LabelStock *stock = nullptr;
+        for (const LabelStock &s : catalogue().stocks())
+            if (int(s.shape) == shape && s.labelsPerSheet() > 1 && s.equivalentOf.isEmpty()) {
+                stock = &s;
+                break;
+            }
+        QVERIFY(stock);
+        const auto device = printToText();
+        QVERIFY(StockLabels::printAlignmentPage(*stock, {}));
+        QCOMPARE(device->pages().size(), 1);
+        const QList<QPolygonF> parts = device->pages().first().sheetOutlines.toSubpathPolygons();
+        QCOMPARE(parts.size(), stock->labelsPerSheet() * 3);
+        QList<QRectF> outlines, crosses;
+        for (const QPolygonF &part : parts)
+            (part.boundingRect().width() > 8.01 || part.boundingRect().height() > 8.01 ? outlines
+                                                                                       : crosses)
+                .append(part.boundingRect());
+        auto near = [](const QRectF &a, const QRectF &b) {
+            return qAbs(a.left() - b.left()) < 0.01 && qAbs(a.top() - b.top()) < 0.01
+                && qAbs(a.right() - b.right()) < 0.01 && qAbs(a.bottom() - b.bottom()) < 0.01;
+        };
+        for (int n = 0; n < stock->labelsPerSheet(); ++n) {
+            const QRectF label = stock->labelRect(n);
+            QVERIFY2(std::any_of(outlines.begin(), outlines.end(),
+                                 [&](const QRectF &r) { return near(r, label); }),
+                     qPrintable(stock->displayName() + QString::number(n)));
+            int armsAtCentre = 0;
+            for (const QRectF &arm : crosses)
+                armsAtCentre += qAbs(arm.center().x() - label.center().x()) < 0.01
+                    && qAbs(arm.center().y() - label.center().y()) < 0.01;
+            QCOMPARE(armsAtCentre, 2);
+        }
+
+        // On paper: dark where the first label's cross and top edge are, white in between.
+        resetPrinting();
+        const QString pdf = m_env->path(QStringLiteral("align.pdf"));
+        printToPdf(pdf);
+        QVERIFY(StockLabels::printAlignmentPage(*stock, {}));
+        QCOMPARE(pdfPages(pdf), 1);
+        QProcess raster;
+        raster.start(QStringLiteral("pdftoppm"),
+                     {"-r", "288", "-gray", "-singlefile", pdf, m_env->path("align")});
+        QVERIFY(raster.waitForFinished(30000) && raster.exitCode() == 0);
+        const QImage page(m_env->path("align.pgm"));
+        QVERIFY(!page.isNull());
+        // A line a quarter point wide is one pixel here, wherever it falls between two.
+        auto dark = [&](QPointF points) {
+            const QPoint at = (points * 4).toPoint();
+            int least = 255;
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy)
+                    if (page.valid(at + QPoint(dx, dy)))
+                        least = std::min(least, qGray(page.pixel(at + QPoint(dx, dy))));
+            return least < 160;
+        };
+        const QRectF first = stock->labelRect(0);
+        QVERIFY(dark(first.center()));
+        QVERIFY(dark(QPointF(first.center().x(), first.top())));
+        QVERIFY(!dark(first.center() + QPointF(first.width() / 4, first.height() / 4 - 1)));
+    }
+
+    // The printer's offset moves every label, and the alignment page, by the same amount.
+    void theOffsetMovesEveryLabel()
+    {
+        createSheets(40);
+        StockPrint print = stockPrint("Avery", "5160");
+        auto plain = printToText();
+        ScriptedMsgBox boxes;
+        QVERIFY(LabelReport::print(LabelPlan::fromBoxes({"A", "B", "C", "D"}), nullptr, &print));
+        const QPointF offset(5.5 * 72 / 25.4, -2 * 72 / 25.4);
+        print.offset = offset;
+        auto moved = printToText();
+        QVERIFY(LabelReport::print(LabelPlan::fromBoxes({"A", "B", "C", "D"}), nullptr, &print));
+        QCOMPARE(moved->pages().size(), 2);
+        for (int page = 0; page < 2; ++page) {
+            const auto &before = plain->pages()[page].sheetTexts;
+            const auto &after = moved->pages()[page].sheetTexts;
+            QCOMPARE(after.size(), before.size());
+            for (qsizetype i = 0; i < after.size(); ++i) {
+                QCOMPARE(after[i].text, before[i].text);
+                const QPointF d = after[i].baseline - before[i].baseline - offset;
+                QVERIFY(qAbs(d.x()) < 1e-9 && qAbs(d.y()) < 1e-9);
+            }
+        }
+        const QRectF a = StockLabels::alignmentOutlines(print.stock).boundingRect();
+        const QRectF b = StockLabels::alignmentOutlines(print.stock, offset).boundingRect();
+        QVERIFY(qAbs(b.left() - a.left() - offset.x()) < 1e-9
+                && qAbs(b.top() - a.top() - offset.y()) < 1e-9
+                && qAbs(b.width() - a.width()) < 1e-9);
     }
 
     void cutKeepsTheLongestFittingStart()

@@ -155,6 +155,11 @@ openDevice(const QString &what, QWidget *owner, const std::optional<SheetPaper> 
     return std::make_unique<PaperPageDevice>(std::move(*target));
 }
 
+QString printerName()
+{
+    return chosenQueue(CurrentPrinter::printer());
+}
+
 void setDeviceHook(DeviceHook hook)
 {
     deviceHook() = std::move(hook);

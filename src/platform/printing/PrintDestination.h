@@ -41,6 +41,9 @@ std::unique_ptr<PageDevice> openDevice(const QString &what,
 // The page layout of a sheet's paper: its size, upright or across, without margins.
 QPageLayout sheetLayout(const SheetPaper &paper);
 
+// The CUPS queue the next print goes to, empty when it goes to a PDF file.
+QString printerName();
+
 // Replaces the whole choice, for tests that print to a recording device or a file.
 using ChooseHook = std::function<std::optional<PaperPageDevice::Target>(const QString &what)>;
 void setChooseHook(ChooseHook hook);
