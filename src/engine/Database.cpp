@@ -117,6 +117,11 @@ QString Database::collatingOrder() const
     return m_connection ? m_connection->collatingOrder() : QString();
 }
 
+bool Database::isEncrypted() const
+{
+    return m_connection && m_connection->isEncrypted();
+}
+
 bool Database::isReadOnly() const
 {
     return m_readOnly || (m_connection && m_connection->isReadOnly());

@@ -63,6 +63,8 @@ public:
     // What the windows call it: the file's name, or "dbname@host".
     QString displayName() const;
     bool isServer() const;
+    // The connection to the server is encrypted (a file never is: it is not sent anywhere).
+    bool isEncrypted() const;
     QString collatingOrder() const;
     bool isReadOnly() const;
     int maxFields() const; // as the static one, for this database
