@@ -33,6 +33,7 @@ constexpr ReasonName Reasons[] = {
     {SafetyCopies::Reason::Daily, "daily", "First open of the day"},
     {SafetyCopies::Reason::DeleteTable, "delete-table", "Before Delete Table"},
     {SafetyCopies::Reason::Import, "import", "Before an import into a table"},
+    {SafetyCopies::Reason::ChangeTable, "change-table", "Before Change Table"},
 };
 
 QString tokenOf(SafetyCopies::Reason reason)

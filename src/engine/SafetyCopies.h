@@ -19,7 +19,7 @@ namespace engine {
 class SafetyCopies
 {
 public:
-    enum class Reason { Daily, DeleteTable, Import };
+    enum class Reason { Daily, DeleteTable, Import, ChangeTable };
 
     struct Copy
     {

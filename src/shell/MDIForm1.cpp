@@ -187,7 +187,10 @@ void MDIForm1::buildMenuBar()
         .item(QStringLiteral("ConSrvMnu"), QStringLiteral("Connect to &Server..."),
               help::ConnectServerTopic, run(C::ConnectServer))
         .item(QStringLiteral("CpSrvMnu"), QStringLiteral("Copy DataBase to Server..."),
-              help::CopyToServerTopic, run(C::CopyToServer));
+              help::CopyToServerTopic, run(C::CopyToServer))
+        .menu(QStringLiteral("TblMnu"), QStringLiteral("&Table"))
+        .item(QStringLiteral("ChTblMnu"), QStringLiteral("Change &Table..."),
+              help::ChangeTableTopic, run(C::ChangeTable));
     if (QAction *all = bar->findChild<QAction *>(QStringLiteral("ShAllMnu")))
         all->setShortcut(ShowAllRecordsKey);
     placeWindowAndHelpLast(bar, bar->findChild<QMenu *>(QStringLiteral("WnLst")),

@@ -52,6 +52,7 @@ constexpr TemplateEntry Entries[] = {
     {C::ConnectServer, "ConSrvMnu", "Connect to &Server...", help::ConnectServerTopic},
     {C::CopyToServer, "CpSrvMnu", "Copy DataBase to Server...", help::CopyToServerTopic},
     {C::ShowAllRecords, "ShAllMnu", "Show &All Records", help::ShowAllRecordsTopic},
+    {C::ChangeTable, "ChTblMnu", "Change &Table...", help::ChangeTableTopic},
 };
 
 const TemplateEntry &entry(C command)
@@ -112,6 +113,8 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::CopyToServer;
     case C::ShowAllRecords:
         return CommandId::ShowAllRecords;
+    case C::ChangeTable:
+        return CommandId::ChangeTable;
     default:
         return std::nullopt;
     }
@@ -173,6 +176,11 @@ ChildMenu::ChildMenu(Form &owner, int digit)
                  0,
                  true,
                  {item(C::ShowAllRecords)}},
+        MenuDef {QStringLiteral("TblMnu") + d,
+                 QStringLiteral("&Table"),
+                 0,
+                 true,
+                 {item(C::ChangeTable)}},
     };
 }
 

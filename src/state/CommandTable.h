@@ -42,6 +42,7 @@ enum class CommandId {
     ShowAllRecords,
     ShowSplash,
     ChooserClosed, // the window buttons go grey again
+    ChangeTable, // the Table menu: the current table's fields changed with its records
 };
 
 namespace commands {
