@@ -425,6 +425,18 @@ private slots:
         // The shared connection sees the new table at its next statement.
         Recordset rs = db.openRecordset(QStringLiteral("Members"));
         QCOMPARE(rs.fields()[2].size, qint16(40));
+        // Values converted on the way are copied in slices, whose share is told.
+        c = unchanged(db.tableDef(QStringLiteral("Members")));
+        c.fields[3].def.type = Long; // Age: "21", "22", ...
+        seen.clear();
+        QVERIFY(db.changeTable(QStringLiteral("Members"), c, [&](int p) {
+                      seen.append(p);
+                      return true;
+                  }).isEmpty());
+        QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+        QVERIFY(std::any_of(seen.begin(), seen.end(), [](int p) { return p > 0 && p < 100; }));
+        QCOMPARE(one(m_path, QStringLiteral("SELECT typeof(Age), Age FROM Members WHERE ID = 7")),
+                 QStringLiteral("integer|27"));
     }
 
     // Killed at any moment of a change: the old table or the new one, every record there,

@@ -733,7 +733,11 @@ QList<ConversionProblem> FileConnection::changeTable(const QString &table,
         = rules::planChange(current, change, schema::checkName, schema::sameName);
     if (plan.changesNothing())
         return {};
-    if (progress && m_transactionDepth == 0 && sqlite3_get_autocommit(m_db)) {
+    // Only a copy of the records, or a look through them, takes long enough for a thread.
+    bool slow = plan.needsRebuild();
+    for (const TableChangePlan::Kept &k : plan.kept)
+        slow = slow || k.needsCheck;
+    if (slow && progress && m_transactionDepth == 0 && sqlite3_get_autocommit(m_db)) {
         // The other connection's commit waits for every read of this one to end.
         for (sqlite3_stmt *st = sqlite3_next_stmt(m_db, nullptr); st;
              st = sqlite3_next_stmt(m_db, st))

@@ -462,6 +462,10 @@ private:
             sources.append(QStringLiteral("rowid"));
         }
         QStringList listed;
+        // Every column kept in its place with its values as they are: SQLite copies the
+        // records whole (its transfer of INSERT ... SELECT *), without taking them apart.
+        bool wholeRecords = m_plan.removed.isEmpty() && m_plan.added.isEmpty() && !m_plan.reordered
+            && text->columns.size() == m_plan.change.fields.size();
         for (int i = 0; i < m_plan.change.fields.size(); ++i) {
             const FieldDef &def = m_plan.change.fields[i].def;
             const TableChangePlan::Kept *kept = nullptr;
@@ -485,13 +489,19 @@ private:
             } else {
                 parts.append(column->text);
             }
-            if (column->generated)
+            if (column->generated) {
+                wholeRecords = false;
                 continue;
+            }
             targets.append(quote(def.name));
-            sources.append(kept->retyped ? QStringLiteral("fm_change_value(%1, %2)")
-                                               .arg(m_conversionOf.value(i))
-                                               .arg(quote(column->name))
-                                         : quote(column->name));
+            // Text to text of another length keeps its values as they are (checked above).
+            const bool textual = (kept->was.type == Text || kept->was.type == Memo)
+                && (def.type == Text || def.type == Memo);
+            wholeRecords = wholeRecords && (!kept->retyped || textual);
+            sources.append(kept->retyped && !textual ? QStringLiteral("fm_change_value(%1, %2)")
+                                                           .arg(m_conversionOf.value(i))
+                                                           .arg(quote(column->name))
+                                                     : quote(column->name));
         }
         // Columns the field list does not show (generated ones) stay as they are.
         for (const CreateTableText::Column &c : text->columns) {
@@ -512,7 +522,7 @@ private:
                 QStringLiteral("CREATE TABLE %1 (%2) %3")
                     .arg(quote(newName), parts.join(QStringLiteral(", ")), text->options));
 
-        copyRecords(newName, targets, sources);
+        copyRecords(newName, targets, sources, wholeRecords);
 
         execSql(m_db, QStringLiteral("DROP TABLE %1").arg(quote(table)));
         // The views and other tables' triggers name the table, which is there again once
@@ -555,8 +565,19 @@ private:
                               QStringLiteral("Foreign key of %1").arg(table));
     }
 
-    void copyRecords(const QString &newName, const QStringList &targets, const QStringList &sources)
+    void copyRecords(const QString &newName,
+                     const QStringList &targets,
+                     const QStringList &sources,
+                     bool wholeRecords)
     {
+        if (wholeRecords) {
+            checkCancelled();
+            report(-1); // one statement: how far it is is not known
+            execSql(m_db,
+                    QStringLiteral("INSERT INTO %1 SELECT * FROM %2")
+                        .arg(quote(newName), quote(m_plan.table)));
+            return;
+        }
         const QString insert = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
                                    .arg(quote(newName), targets.join(QStringLiteral(", ")),
                                         sources.join(QStringLiteral(", ")), quote(m_plan.table));
@@ -577,7 +598,7 @@ private:
             }
         }
         // Slices of the id range, so that a Cancel is seen and how far is known.
-        constexpr qint64 Slice = 1 << 17;
+        constexpr qint64 Slice = 1 << 20;
         SqliteStatement st(m_db, insert + QStringLiteral(" WHERE rowid BETWEEN ? AND ?"));
         for (qint64 from = first; from <= last; from += Slice) {
             checkCancelled();
