@@ -40,6 +40,8 @@ enum class CommandId {
     ConnectServer,
     CopyToServer,
     ShowAllRecords,
+    RestoreSafetyCopy, // the Edit menu
+    SortRecords, // View, Sort Records...
     ShowSplash,
     ChooserClosed, // the window buttons go grey again
     ChangeTable, // the Table menu: the current table's fields changed with its records
