@@ -51,6 +51,11 @@ public:
             throw EngineError(ErrorCode::ReadCancelled);
         deleteTable(name);
     }
+    // Changes an existing table's fields and indexes, all or nothing (Database::changeTable).
+    // A backend that cannot change tables refuses (NotUpdatable).
+    virtual QList<ConversionProblem> changeTable(const QString &table,
+                                                 const TableChange &change,
+                                                 const Recordset::ProgressHandler &progress);
     // All table and record changes work makes, or none; a nested call joins the outer one.
     virtual void transaction(const std::function<void()> &work) = 0;
 

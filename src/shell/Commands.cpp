@@ -10,6 +10,7 @@
 #include "ExchangeCommands.h"
 #include "SafetyCommands.h"
 #include "ServerCommands.h"
+#include "database/ChangeTable.h"
 #include "database/ChooseDB.h"
 #include "database/Form18.h"
 #include "database/Form9.h"
@@ -256,6 +257,29 @@ void queryForReports(Form *)
     Forms::get<Form27>().showForm();
 }
 
+// The current table's fields in the editor; edits not saved yet stay when it is open
+// on that table already.
+void changeTable(Form *self)
+{
+    if (!DatabaseAndTableGuard())
+        return;
+    const AppState &s = appState();
+    if (engine::Database::isServerName(s.CurrentDatabase)) {
+        MsgBox(QStringLiteral("Tables of a server database cannot be changed here: Change Table "
+                              "works on database files."),
+               MsgBoxStyle::Notice, QStringLiteral("Change Table"));
+        return;
+    }
+    minimise(self);
+    ChangeTable *open = Forms::ifLoaded<ChangeTable>();
+    const bool keep = open && open->hasUnsavedEdits();
+    auto &window = Forms::get<ChangeTable>();
+    if (!keep)
+        window.openTable(s.CurrentDatabase, s.CurrentTable);
+    window.setFormState(Form::State::Normal);
+    window.showForm();
+}
+
 void about(Form *)
 {
     ShowAboutBox(MDIForm1::instance(), Product::Name, Product::Version, Product::Year,
@@ -308,6 +332,7 @@ void installCommands()
     install(C::ShowAllRecords, [](Form *) { ShowAllRecords(); });
     install(C::RestoreSafetyCopy, [](Form *) { SafetyCommands::RestoreSafetyCopy(); });
     install(C::SortRecords, [](Form *) { SortRecordsWindow::run(); });
+    install(C::ChangeTable, &changeTable);
     // Its timer is left alone: the splash stays until the user closes it.
     install(C::ShowSplash, [](Form *) { Forms::get<Form2>().showForm(); });
     install(C::ChooserClosed, [](Form *) {

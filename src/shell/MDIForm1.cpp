@@ -196,7 +196,10 @@ void MDIForm1::buildMenuBar()
               help::CopyToServerTopic, run(C::CopyToServer))
         .menu(QStringLiteral("EdMnu"), QStringLiteral("&Edit"))
         .item(QStringLiteral("RstCpMnu"), QStringLiteral("&Restore a Safety Copy..."),
-              help::RestoreSafetyCopyTopic, run(C::RestoreSafetyCopy));
+              help::RestoreSafetyCopyTopic, run(C::RestoreSafetyCopy))
+        .menu(QStringLiteral("TblMnu"), QStringLiteral("&Table"))
+        .item(QStringLiteral("ChTblMnu"), QStringLiteral("Change &Table..."),
+              help::ChangeTableTopic, run(C::ChangeTable));
     if (QAction *all = bar->findChild<QAction *>(QStringLiteral("ShAllMnu")))
         all->setShortcut(ShowAllRecordsKey);
     placeWindowAndHelpLast(bar, bar->findChild<QMenu *>(QStringLiteral("WnLst")),

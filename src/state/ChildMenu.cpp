@@ -54,6 +54,7 @@ constexpr TemplateEntry Entries[] = {
     {C::ShowAllRecords, "ShAllMnu", "Show &All Records", help::ShowAllRecordsTopic},
     {C::RestoreSafetyCopy, "RstCpMnu", "&Restore a Safety Copy...", help::RestoreSafetyCopyTopic},
     {C::SortRecords, "SrtMnu", "S&ort Records...", help::SortRecordsTopic},
+    {C::ChangeTable, "ChTblMnu", "Change &Table...", help::ChangeTableTopic},
 };
 
 const TemplateEntry &entry(C command)
@@ -118,6 +119,8 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::RestoreSafetyCopy;
     case C::SortRecords:
         return CommandId::SortRecords;
+    case C::ChangeTable:
+        return CommandId::ChangeTable;
     default:
         return std::nullopt;
     }
@@ -185,6 +188,11 @@ ChildMenu::ChildMenu(Form &owner, int digit)
                  0,
                  true,
                  {item(C::RestoreSafetyCopy)}},
+        MenuDef {QStringLiteral("TblMnu") + d,
+                 QStringLiteral("&Table"),
+                 0,
+                 true,
+                 {item(C::ChangeTable)}},
     };
 }
 

@@ -44,6 +44,7 @@ enum class CommandId {
     SortRecords, // View, Sort Records...
     ShowSplash,
     ChooserClosed, // the window buttons go grey again
+    ChangeTable, // the Table menu: the current table's fields changed with its records
 };
 
 namespace commands {

@@ -17,5 +17,6 @@ constexpr int SortRecordsTopic = 6310;
 // Label stock: the sheet's choice in the label print window.
 constexpr int LabelStockTopic = 6410;
 constexpr int AlignmentTopic = 6420;
+constexpr int ChangeTableTopic = 6210;
 
 } // namespace help

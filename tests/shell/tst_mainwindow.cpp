@@ -71,7 +71,8 @@ private slots:
         QCOMPARE(menus,
                  (QStringList {"DbMnu=&DataBase/4800", "RptMnu=&Reports/4000 greyed",
                                "PrtMnu=&Printer/5000", "VwMnu=&View/0", "ExMnu=E&xchange/0",
-                               "EdMnu=&Edit/0", "WnLst=&Window/0", "HlpMnu=&Help/0"}));
+                               "EdMnu=&Edit/0", "TblMnu=&Table/0", "WnLst=&Window/0",
+                               "HlpMnu=&Help/0"}));
 
         auto items = [&](const char *menu) {
             QStringList out;
@@ -101,6 +102,7 @@ private slots:
                                "ExpXlsMnu=Export &Spreadsheet.../6510", "SepSrv",
                                "ConSrvMnu=Connect to &Server.../5300",
                                "CpSrvMnu=Copy DataBase to Server.../5400"}));
+        QCOMPARE(items("TblMnu"), QStringList {"ChTblMnu=Change &Table.../6210"});
     }
 
     void toolBarInOrderWithIcons()
