@@ -23,6 +23,7 @@
 #include "records/LookupCount.h"
 #include "records/ShowRecordWindow.h"
 #include "records/SortRecordsWindow.h"
+#include "records/TableViewWindow.h"
 #include "reports/Form11.h"
 #include "reports/Form12.h"
 #include "reports/ReportHandOvers.h"
@@ -306,6 +307,7 @@ void installCommands()
     install(C::CopyToServer, [](Form *) { ServerCommands::CopyToServer(); });
     install(C::ShowAllRecords, [](Form *) { ShowAllRecords(); });
     install(C::SortRecords, [](Form *) { SortRecordsWindow::run(); });
+    install(C::TableView, [](Form *) { TableViewWindow::run(); });
     // Its timer is left alone: the splash stays until the user closes it.
     install(C::ShowSplash, [](Form *) { Forms::get<Form2>().showForm(); });
     install(C::ChooserClosed, [](Form *) {

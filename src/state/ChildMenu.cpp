@@ -53,6 +53,7 @@ constexpr TemplateEntry Entries[] = {
     {C::CopyToServer, "CpSrvMnu", "Copy DataBase to Server...", help::CopyToServerTopic},
     {C::ShowAllRecords, "ShAllMnu", "Show &All Records", help::ShowAllRecordsTopic},
     {C::SortRecords, "SrtMnu", "S&ort Records...", help::SortRecordsTopic},
+    {C::TableView, "TblVwMnu", "&Table View", help::TableViewTopic},
 };
 
 const TemplateEntry &entry(C command)
@@ -115,6 +116,8 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::ShowAllRecords;
     case C::SortRecords:
         return CommandId::SortRecords;
+    case C::TableView:
+        return CommandId::TableView;
     default:
         return std::nullopt;
     }
@@ -175,7 +178,7 @@ ChildMenu::ChildMenu(Form &owner, int digit)
                  QStringLiteral("&View"),
                  0,
                  true,
-                 {item(C::ShowAllRecords), item(C::SortRecords)}},
+                 {item(C::ShowAllRecords), item(C::SortRecords), item(C::TableView)}},
     };
 }
 

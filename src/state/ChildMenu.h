@@ -50,6 +50,7 @@ public:
         CopyToServer,
         ShowAllRecords, // the View menu
         SortRecords,
+        TableView,
     };
     // In the order of m_menus; the bar shows View before Window (see build()).
     enum class Menu { DataBase, Reports, Printer, Window, Help, Exchange, View };

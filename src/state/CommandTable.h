@@ -41,6 +41,7 @@ enum class CommandId {
     CopyToServer,
     ShowAllRecords,
     SortRecords, // View, Sort Records...
+    TableView,
     ShowSplash,
     ChooserClosed, // the window buttons go grey again
 };

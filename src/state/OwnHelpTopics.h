@@ -13,5 +13,6 @@ constexpr int CopyToServerTopic = 5400;
 constexpr int ExportSpreadsheetTopic = 6510;
 
 constexpr int SortRecordsTopic = 6310;
+constexpr int TableViewTopic = 6320;
 
 } // namespace help
