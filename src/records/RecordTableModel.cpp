@@ -33,13 +33,23 @@ void RecordTableModel::reload()
 {
     beginResetModel();
     m_cache.clear();
-    for (BoundTextBox *box : std::as_const(m_boxes))
-        delete box;
-    m_boxes.clear();
-    m_fields.clear();
     m_rows = 0;
-    if (m_data && m_data->isOpen()) {
-        m_fields = m_data->recordset().fields();
+    const QList<engine::FieldDef> fields
+        = m_data && m_data->isOpen() ? m_data->recordset().fields() : QList<engine::FieldDef>();
+    const auto sameFields = [&] {
+        if (fields.size() != m_fields.size())
+            return false;
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            if (fields[i].name != m_fields[i].name || fields[i].type != m_fields[i].type)
+                return false;
+        return true;
+    };
+    // The boxes of the same fields serve again: a sort reads the same table anew.
+    if (!sameFields()) {
+        for (BoundTextBox *box : std::as_const(m_boxes))
+            delete box;
+        m_boxes.clear();
+        m_fields = fields;
         for (const engine::FieldDef &f : std::as_const(m_fields)) {
             auto *box = new BoundTextBox(m_data->parentWidget());
             box->hide();
@@ -47,8 +57,13 @@ void RecordTableModel::reload()
             box->setDataField(f.name);
             m_boxes.append(box);
         }
-        m_rows = m_data->recordset().knownCount();
+    } else {
+        m_fields = fields;
+        for (BoundTextBox *box : std::as_const(m_boxes))
+            box->setDataSource(m_data); // bound again to the fields of the set now open
     }
+    if (m_data && m_data->isOpen())
+        m_rows = m_data->recordset().knownCount();
     endResetModel();
     if (m_data && m_data->isOpen() && !m_data->recordset().idsComplete())
         m_growth->start();
