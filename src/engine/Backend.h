@@ -96,6 +96,7 @@ public:
     virtual int recordCount() = 0;
     virtual int absolutePosition() = 0;
     virtual bool idsComplete() const = 0;
+    virtual int knownCount() const = 0;
     virtual int knownPosition() const = 0;
     virtual bool readAhead(int milliseconds) = 0;
     virtual void setProgressHandler(Recordset::ProgressHandler handler) = 0;

@@ -25,6 +25,7 @@
 #include "records/LookupCount.h"
 #include "records/ShowRecordWindow.h"
 #include "records/SortRecordsWindow.h"
+#include "records/TableViewWindow.h"
 #include "reports/Form11.h"
 #include "reports/Form12.h"
 #include "reports/ReportHandOvers.h"
@@ -333,6 +334,7 @@ void installCommands()
     install(C::RestoreSafetyCopy, [](Form *) { SafetyCommands::RestoreSafetyCopy(); });
     install(C::SortRecords, [](Form *) { SortRecordsWindow::run(); });
     install(C::ChangeTable, &changeTable);
+    install(C::TableView, [](Form *) { TableViewWindow::run(); });
     // Its timer is left alone: the splash stays until the user closes it.
     install(C::ShowSplash, [](Form *) { Forms::get<Form2>().showForm(); });
     install(C::ChooserClosed, [](Form *) {

@@ -177,6 +177,8 @@ void MDIForm1::buildMenuBar()
               run(C::ShowAllRecords))
         .item(QStringLiteral("SrtMnu"), QStringLiteral("S&ort Records..."), help::SortRecordsTopic,
               run(C::SortRecords))
+        .item(QStringLiteral("TblVwMnu"), QStringLiteral("&Table View"), help::TableViewTopic,
+              run(C::TableView))
         .windowMenu(QStringLiteral("WnLst"))
         .menu(QStringLiteral("HlpMnu"), QStringLiteral("&Help"))
         .item(QStringLiteral("HlpCn"), QStringLiteral("&Contents"), 0, run(C::HelpContents))

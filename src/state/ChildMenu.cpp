@@ -55,6 +55,7 @@ constexpr TemplateEntry Entries[] = {
     {C::RestoreSafetyCopy, "RstCpMnu", "&Restore a Safety Copy...", help::RestoreSafetyCopyTopic},
     {C::SortRecords, "SrtMnu", "S&ort Records...", help::SortRecordsTopic},
     {C::ChangeTable, "ChTblMnu", "Change &Table...", help::ChangeTableTopic},
+    {C::TableView, "TblVwMnu", "&Table View", help::TableViewTopic},
 };
 
 const TemplateEntry &entry(C command)
@@ -121,6 +122,8 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::SortRecords;
     case C::ChangeTable:
         return CommandId::ChangeTable;
+    case C::TableView:
+        return CommandId::TableView;
     default:
         return std::nullopt;
     }
@@ -181,7 +184,7 @@ ChildMenu::ChildMenu(Form &owner, int digit)
                  QStringLiteral("&View"),
                  0,
                  true,
-                 {item(C::ShowAllRecords), item(C::SortRecords)}},
+                 {item(C::ShowAllRecords), item(C::SortRecords), item(C::TableView)}},
         // "Ed&it": R&eports already answers to Alt+E on these bars.
         MenuDef {QStringLiteral("EdMnu") + d,
                  QStringLiteral("Ed&it"),

@@ -52,6 +52,7 @@ public:
         RestoreSafetyCopy, // the Edit menu
         SortRecords,
         ChangeTable, // the Table menu
+        TableView,
     };
     // In the order of m_menus; the bar shows View before Window (see build()).
     enum class Menu { DataBase, Reports, Printer, Window, Help, Exchange, View, Edit, Table };

@@ -42,6 +42,7 @@ enum class CommandId {
     ShowAllRecords,
     RestoreSafetyCopy, // the Edit menu
     SortRecords, // View, Sort Records...
+    TableView,
     ShowSplash,
     ChooserClosed, // the window buttons go grey again
     ChangeTable, // the Table menu: the current table's fields changed with its records

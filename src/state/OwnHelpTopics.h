@@ -18,5 +18,6 @@ constexpr int SortRecordsTopic = 6310;
 constexpr int LabelStockTopic = 6410;
 constexpr int AlignmentTopic = 6420;
 constexpr int ChangeTableTopic = 6210;
+constexpr int TableViewTopic = 6320;
 
 } // namespace help

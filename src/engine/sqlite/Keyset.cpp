@@ -4,6 +4,7 @@
 #include "Schema.h"
 #include "SortedIdReader.h"
 #include "StatementTranslator.h"
+#include "SteppedIdReader.h"
 #include "Storage.h"
 
 #include "engine/FieldValues.h"
@@ -102,8 +103,22 @@ void Keyset::startSorted()
     QList<QVariant> params = m_whereParams;
     params << end;
     m_prints.clear();
-    startOrdered(std::make_unique<SortedIdReader>(m_connection->openReader(), statements, params),
-                 floor);
+    // Where an index gives the order, no sort is needed: stepped here, the first at once.
+    bool sorts = false;
+    {
+        SqliteStatement plan(m_connection->handle(),
+                             QStringLiteral("EXPLAIN QUERY PLAN ") + statements.first());
+        plan.bindAll(params.mid(0, plan.parameterCount()));
+        while (plan.step())
+            sorts = sorts || plan.column(3).toString().contains(QLatin1String("FOR ORDER BY"));
+        plan.reset();
+    }
+    std::unique_ptr<OrderedIds> ids;
+    if (sorts)
+        ids = std::make_unique<SortedIdReader>(m_connection->openReader(), statements, params);
+    else
+        ids = std::make_unique<SteppedIdReader>(m_connection->handle(), statements, params);
+    startOrdered(std::move(ids), floor);
 }
 
 bool Keyset::prepare()
@@ -190,7 +205,9 @@ bool Keyset::prepare()
     // matches the slices find them densely, and no single read blocks for long.
     constexpr int FewMatches = 50000;
     bool indexed = false;
-    if (m_hasRowid && filtered) {
+    // A sorted set reads its ids in its order (startSorted): only the range's ends here.
+    const bool sorted = !m_order.isEmpty();
+    if (m_hasRowid && filtered && !sorted) {
         SqliteStatement plan(
             m_connection->handle(),
             QStringLiteral("EXPLAIN QUERY PLAN SELECT %1 FROM %2 WHERE (%3) ORDER BY %1")
@@ -291,7 +308,7 @@ bool Keyset::prepare()
                 lastIdUpTo(std::numeric_limits<qint64>::max(), m_gapHigh);
             }
             // The first slice at once: the set shows its first match before the rest is read.
-            if (!complete())
+            if (!complete() && !sorted)
                 readSlice(+1);
         }
     } else {
