@@ -15,5 +15,6 @@ constexpr int ExportSpreadsheetTopic = 6510;
 // Label stock: the sheet's choice in the label print window.
 constexpr int LabelStockTopic = 6410;
 constexpr int AlignmentTopic = 6420;
+constexpr int BarcodeTopic = 6430;
 
 } // namespace help
