@@ -90,6 +90,18 @@ bool LabelBarcode::encode(Kind kind, const QString &value, QString *why)
     return !m_size.isEmpty();
 }
 
+bool LabelBarcode::check(Kind kind, const QString &value, QString *why)
+{
+    // Version 40 at the lowest error correction holds 2,953 bytes; the margin covers an
+    // ECI header for characters beyond Latin-1.
+    constexpr qsizetype SureQrBytes = 2900;
+    if (kind == Kind::Qr && !value.isEmpty() && value.size() * 3 <= SureQrBytes)
+        return true;
+    if (kind == Kind::Qr && !value.isEmpty() && value.toUtf8().size() <= SureQrBytes)
+        return true;
+    return encode(kind, value, why);
+}
+
 QPainterPath LabelBarcode::fitted(const QRectF &box) const
 {
     if (m_size.isEmpty() || box.isEmpty())

@@ -19,6 +19,9 @@ public:
     // Encodes the value; false with the reason when the symbology cannot hold it (an
     // EAN-13 of letters, a wrong check digit, too long a value).
     bool encode(Kind kind, const QString &value, QString *why = nullptr);
+    // Whether the value can be encoded, as encode() would answer, without drawing it
+    // where the answer is sure beforehand (a QR code holds any text of up to 2,900 bytes).
+    bool check(Kind kind, const QString &value, QString *why = nullptr);
     // The symbol in the box: a linear code as wide as the box allows (bars as high as
     // the box), a QR code as a square as big as the box allows, both from its left edge.
     QPainterPath fitted(const QRectF &box) const;

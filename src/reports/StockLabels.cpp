@@ -153,7 +153,7 @@ QString barcodeRefusal(engine::Recordset &records,
         for (const int i : coded) {
             const QString value = lines[i].trimmed();
             QString why;
-            if (!value.isEmpty() && !code.encode(kindOf(kinds, i), value, &why))
+            if (!value.isEmpty() && !code.check(kindOf(kinds, i), value, &why))
                 return QStringLiteral("Record %1: the value \"%2\" of %3 cannot be printed as "
                                       "%4 (%5).")
                     .arg(record)

@@ -476,6 +476,29 @@ private slots:
         QVERIFY(device->pages().isEmpty() && !device->finished());
     }
 
+    // The print's quick check of QR values answers as encoding them does, up to the
+    // length it takes on trust and just past it.
+    void qrCheckAgreesWithEncoding_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("2,900 ASCII letters") << QString(2900, u'x');
+        QTest::newRow("1,450 Greek letters") << QString(1450, QChar(0x3A9));
+        QTest::newRow("966 CJK characters") << QString(966, QChar(0x6F22));
+        QTest::newRow("1,450 Latin-1 letters") << QString(1450, QChar(0xE9));
+        QTest::newRow("a mix") << (QString(700, QChar(0x3A9)) + QString(1400, u'7')
+                                   + QString(100, QChar(0x20AC)));
+        QTest::newRow("past the trust, 3,000 letters") << QString(3000, u'x');
+        QTest::newRow("past the trust, 7,000 digits") << QString(7000, u'1');
+    }
+    void qrCheckAgreesWithEncoding()
+    {
+        QFETCH(QString, value);
+        LabelBarcode code;
+        QString why;
+        const bool encoded = code.encode(LabelBarcode::Kind::Qr, value, &why);
+        QCOMPARE(LabelBarcode().check(LabelBarcode::Kind::Qr, value), encoded);
+    }
+
     void cutKeepsTheLongestFittingStart()
     {
         const qreal w = PageDevice::sheetTextWidth(QStringLiteral("Hello"), 10);
