@@ -113,6 +113,7 @@ bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
     sheet.spacing = s.LabelSpacing;
     sheet.linesBetween = std::max<int>(0, s.LinesBetweenLabels);
 
+    QString refusal;
     ReportRun::Steps steps;
     steps.kind = QStringLiteral("labels");
     steps.progressText = QStringLiteral("Printing the labels...");
@@ -123,7 +124,17 @@ bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
             if (records.fieldIndex(name) < 0)
                 throw engine::EngineError(engine::ErrorCode::FieldNotFound, name);
         records.moveLast();
-        return records.recordCount();
+        const int count = records.recordCount();
+        // Every barcode value is tried before the job, as the names are.
+        if (stock && count > 0)
+            refusal = StockLabels::barcodeRefusal(records, plan, stock->kinds);
+        return count;
+    };
+    steps.check = [&] {
+        if (refusal.isEmpty())
+            return true;
+        MsgBox(refusal, MsgBoxStyle::Notice, QStringLiteral("Barcode"));
+        return false;
     };
     steps.fits = [&](int columns) {
         sheet.pageColumns = columns;

@@ -19,5 +19,6 @@ constexpr int LabelStockTopic = 6410;
 constexpr int AlignmentTopic = 6420;
 constexpr int ChangeTableTopic = 6210;
 constexpr int TableViewTopic = 6320;
+constexpr int BarcodeTopic = 6430;
 
 } // namespace help

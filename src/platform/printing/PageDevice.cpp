@@ -23,7 +23,8 @@ QFontMetricsF measure()
 
 bool PageDevice::Page::isEmpty() const
 {
-    if (!placed.isEmpty() || !sheetTexts.isEmpty() || !sheetOutlines.isEmpty())
+    if (!placed.isEmpty() || !sheetTexts.isEmpty() || !sheetOutlines.isEmpty()
+        || !sheetFills.isEmpty())
         return false;
     for (const QString &line : lines)
         if (!line.trimmed().isEmpty())

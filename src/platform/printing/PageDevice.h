@@ -41,6 +41,7 @@ public:
         QList<PlacedText> placed;
         QList<SheetText> sheetTexts;
         QPainterPath sheetOutlines; // thin lines, in points from the paper's corner
+        QPainterPath sheetFills; // filled black (barcodes), in points from the corner
         bool isEmpty() const;
     };
 
