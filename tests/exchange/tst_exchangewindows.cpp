@@ -195,6 +195,8 @@ private slots:
                              << "Fruit.csv" << QByteArray("size=64k");
         QTest::newRow("spreadsheet") << "ExpXlsMnu"
                                      << "Fruit.xlsx" << QByteArray("size=16k");
+        QTest::newRow("OpenDocument") << "ExpXlsMnu"
+                                      << "Fruit.ods" << QByteArray("size=16k");
     }
     void aFullDiskIsReportedWithTheFilesName()
     {
@@ -234,24 +236,53 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {file});
     }
 
-    // A spreadsheet of a look-up from a child window: its own dialog, the suffix added, a
-    // workbook written.
+    // A spreadsheet of a look-up from a child window: its own dialog offering both types,
+    // the suffix added when none is typed, the type the suffix names written.
+    void exportsASpreadsheet_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("ods");
+        QTest::newRow("no suffix") << "pears"
+                                   << "pears.xlsx" << false;
+        QTest::newRow("ods") << "pears.ods"
+                             << "pears.ods" << true;
+        QTest::newRow("ODS") << "pears.ODS"
+                             << "pears.ODS" << true;
+    }
     void exportsASpreadsheet()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, file);
+        QFETCH(bool, ods);
         chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
         appState().RecordSource = QStringLiteral("SELECT * FROM Fruit WHERE Name LIKE 'P*'");
-        answer = QDir::current().filePath(QStringLiteral("pears"));
+        answer = QDir::current().filePath(typed);
+        QString filters;
+        filedialog::setFileDialogHandler([&](filedialog::Purpose, const QString &caption,
+                                             const QString &dir, const QString &filter) {
+            dialogs << caption + u' ' + QFileInfo(dir).fileName();
+            filters = filter;
+            return answer;
+        });
         ChooseDB &chooser = Forms::get<ChooseDB>();
         chooser.show();
         {
             ScriptedMsgBox boxes;
             boxes.expect(QStringLiteral("1 record exported to ")
-                             + QDir::toNativeSeparators(answer + ".xlsx") + u'.',
+                             + QDir::toNativeSeparators(QDir::current().filePath(file)) + u'.',
                          QStringLiteral("Export Spreadsheet"));
             fixtures::trigger(chooser, QStringLiteral("ExpXlsMnu1"));
         }
-        QCOMPARE(dialogs, QStringList {"save Export Spreadsheet Fruit look-up.xlsx"});
-        QVERIFY(contents(answer + ".xlsx").startsWith("PK\x03\x04"));
+        QCOMPARE(dialogs, QStringList {"Export Spreadsheet Fruit look-up.xlsx"});
+        QCOMPARE(filters,
+                 QStringLiteral("Excel workbooks (*.xlsx);;OpenDocument spreadsheets "
+                                "(*.ods);;All files (*)"));
+        const QByteArray bytes = contents(QDir::current().filePath(file));
+        QVERIFY(bytes.startsWith("PK\x03\x04"));
+        // An OpenDocument file names its type in its first entry.
+        const QByteArray type = "mimetypeapplication/vnd.oasis.opendocument.spreadsheet";
+        QCOMPARE(bytes.mid(30, type.size()) == type, ods);
     }
 
     void cancelledDialogDoesNothing()
