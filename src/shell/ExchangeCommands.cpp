@@ -58,6 +58,33 @@ void ImportCsv()
     window->show();
 }
 
+void ImportSpreadsheet()
+{
+    if (!DatabaseGuard())
+        return;
+    const QString title = QStringLiteral("Import Spreadsheet");
+    QWidget *owner = commands::mainWindow();
+    const QString path = filedialog::getOpenFileName(
+        owner, title, startFolder(), QStringLiteral("Spreadsheets (*.xlsx *.ods);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    csvtransfer::Analysis analysis;
+    try {
+        ProgressWindow progress(owner,
+                                QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()));
+        analysis = csvtransfer::analyseSheet(
+            path, 0, progress.progress(), engine::Database::maxFields(appState().CurrentDatabase));
+    } catch (const ExchangeError &e) {
+        MsgBox(e.text(), MsgBoxStyle::Notice, title);
+        return;
+    } catch (const ExchangeCancelled &) {
+        return;
+    }
+    auto *window = new ImportCsvWindow(engine::Database::open(appState().CurrentDatabase), analysis,
+                                       appState().CurrentTable, owner);
+    window->show();
+}
+
 namespace {
 using Writer = qint64 (*)(const engine::Database &,
                           const QString &,

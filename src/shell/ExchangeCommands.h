@@ -12,5 +12,8 @@ void ExportCsv();
 // The table or the last look-up to an Excel workbook (.xlsx) or an OpenDocument
 // spreadsheet (.ods), by the name the user gives.
 void ExportSpreadsheet();
+// Database guard; a file dialog for an .xlsx or .ods file; its first sheet read and
+// proposed in the import window, which lists the others to choose from.
+void ImportSpreadsheet();
 
 } // namespace ExchangeCommands

@@ -12,4 +12,6 @@ constexpr int CopyToServerTopic = 5400;
 
 constexpr int ExportSpreadsheetTopic = 6510;
 
+constexpr int ImportSpreadsheetTopic = 6520;
+
 } // namespace help
