@@ -328,6 +328,7 @@ void installCommands()
     install(C::ImportCsv, [](Form *) { ExchangeCommands::ImportCsv(); });
     install(C::ExportCsv, [](Form *) { ExchangeCommands::ExportCsv(); });
     install(C::ExportSpreadsheet, [](Form *) { ExchangeCommands::ExportSpreadsheet(); });
+    install(C::ImportSpreadsheet, [](Form *) { ExchangeCommands::ImportSpreadsheet(); });
     install(C::ConnectServer, [](Form *) { ServerCommands::ConnectToServer(); });
     install(C::CopyToServer, [](Form *) { ServerCommands::CopyToServer(); });
     install(C::ShowAllRecords, [](Form *) { ShowAllRecords(); });

@@ -187,6 +187,8 @@ void MDIForm1::buildMenuBar()
         .menu(QStringLiteral("ExMnu"), QStringLiteral("E&xchange"))
         .item(QStringLiteral("ImpCsvMnu"), QStringLiteral("&Import CSV..."), help::ImportCsvTopic,
               run(C::ImportCsv))
+        .item(QStringLiteral("ImpXlsMnu"), QStringLiteral("Import Sp&readsheet..."),
+              help::ImportSpreadsheetTopic, run(C::ImportSpreadsheet))
         .item(QStringLiteral("ExpCsvMnu"), QStringLiteral("&Export CSV..."), help::ExportCsvTopic,
               run(C::ExportCsv))
         .item(QStringLiteral("ExpXlsMnu"), QStringLiteral("Export &Spreadsheet..."),

@@ -49,6 +49,7 @@ constexpr TemplateEntry Entries[] = {
     {C::ImportCsv, "ImpCsvMnu", "&Import CSV...", help::ImportCsvTopic},
     {C::ExportCsv, "ExpCsvMnu", "&Export CSV...", help::ExportCsvTopic},
     {C::ExportSpreadsheet, "ExpXlsMnu", "Export &Spreadsheet...", help::ExportSpreadsheetTopic},
+    {C::ImportSpreadsheet, "ImpXlsMnu", "Import Sp&readsheet...", help::ImportSpreadsheetTopic},
     {C::ConnectServer, "ConSrvMnu", "Connect to &Server...", help::ConnectServerTopic},
     {C::CopyToServer, "CpSrvMnu", "Copy DataBase to Server...", help::CopyToServerTopic},
     {C::ShowAllRecords, "ShAllMnu", "Show &All Records", help::ShowAllRecordsTopic},
@@ -110,6 +111,8 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::ExportCsv;
     case C::ExportSpreadsheet:
         return CommandId::ExportSpreadsheet;
+    case C::ImportSpreadsheet:
+        return CommandId::ImportSpreadsheet;
     case C::ConnectServer:
         return CommandId::ConnectServer;
     case C::CopyToServer:
@@ -178,8 +181,9 @@ ChildMenu::ChildMenu(Form &owner, int digit)
                  QStringLiteral("E&xchange"),
                  0,
                  true,
-                 {item(C::ImportCsv), item(C::ExportCsv), item(C::ExportSpreadsheet), separator(),
-                  item(C::ConnectServer), item(C::CopyToServer)}},
+                 {item(C::ImportCsv), item(C::ImportSpreadsheet), item(C::ExportCsv),
+                  item(C::ExportSpreadsheet), separator(), item(C::ConnectServer),
+                  item(C::CopyToServer)}},
         MenuDef {QStringLiteral("VwMnu") + d,
                  QStringLiteral("&View"),
                  0,

@@ -46,6 +46,7 @@ public:
         ImportCsv, // the Exchange menu, the program's own, before Window and Help
         ExportCsv,
         ExportSpreadsheet,
+        ImportSpreadsheet,
         ConnectServer,
         CopyToServer,
         ShowAllRecords, // the View menu

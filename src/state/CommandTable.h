@@ -37,6 +37,7 @@ enum class CommandId {
     ImportCsv,
     ExportCsv,
     ExportSpreadsheet, // .xlsx from the Exchange menu
+    ImportSpreadsheet, // .xlsx and .ods from the Exchange menu
     ConnectServer,
     CopyToServer,
     ShowAllRecords,

@@ -20,5 +20,6 @@ constexpr int AlignmentTopic = 6420;
 constexpr int ChangeTableTopic = 6210;
 constexpr int TableViewTopic = 6320;
 constexpr int BarcodeTopic = 6430;
+constexpr int ImportSpreadsheetTopic = 6520;
 
 } // namespace help
