@@ -21,8 +21,9 @@ KeyringSession::KeyringSession()
                                        "them).");
         return;
     }
-    m_bus.start(dbus, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
+    m_bus.start(dbus,
+                {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                 QStringLiteral("--print-address=1")});
     QByteArray address;
     while (!address.contains('\n') && m_bus.waitForReadyRead(5000))
         address += m_bus.readAllStandardOutput();
