@@ -39,6 +39,8 @@ public:
     // The fields alone, as tableDef(name).fields; a backend that can leave the indexes
     // unread does.
     virtual QList<FieldDef> fieldDefs(const QString &table) { return tableDef(table).fields; }
+    // A file grants everything its access allows (Database applies that).
+    virtual TableRights tableRights(const QString &) { return {}; }
     virtual void createTable(const TableDef &definition) = 0; // all or nothing
     virtual void createIndex(const QString &table, const IndexDef &index) = 0;
     virtual void deleteTable(const QString &name) = 0;

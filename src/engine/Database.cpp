@@ -172,6 +172,14 @@ TableDef Database::tableDef(const QString &name) const
     return live(m_connection).tableDef(name);
 }
 
+TableRights Database::tableRights(const QString &table) const
+{
+    TableRights rights = live(m_connection).tableRights(table);
+    if (isReadOnly())
+        rights.add = rights.change = rights.remove = false;
+    return rights;
+}
+
 QList<FieldDef> Database::fieldDefs(const QString &table) const
 {
     return live(m_connection).fieldDefs(table);

@@ -80,6 +80,9 @@ public:
     bool hasTable(const QString &name) const;
     TableDef tableDef(const QString &name) const; // throws TableNotFound
     QList<FieldDef> fieldDefs(const QString &table) const;
+    // The current user's rights on the table (throws TableNotFound); a read-only
+    // database grants reading only.
+    TableRights tableRights(const QString &table) const;
 
     // Creates the table with all its fields and indexes, or nothing at all.
     void createTable(const TableDef &definition);

@@ -429,6 +429,7 @@ void Form5::beginAddRecord()
     // Slots left from another table must not stay bound to fields this one lacks.
     if (!isLaidOut() || m_laidOut != wantedLayout())
         layoutSlots();
+    Data1->setReadOnly(false); // a new record is typed into whatever Browse allowed
     bindData(s.CurrentTable);
     Data1->addNew();
     // A new record starts at its first fields: the cursor must not land under page 2.

@@ -93,6 +93,25 @@ void createDatabase(Form *self)
         create.Text1->setText(QDir::currentPath());
 }
 
+// A server grants each right per table: a command the user may not use is refused before
+// its window opens, so nothing is typed in vain.
+enum class Right { Add, Change, Remove };
+bool mayUse(Right right, const QString &title)
+{
+    const engine::TableRights rights = CurrentPlace::tableRights();
+    const bool granted = right == Right::Add ? rights.add
+        : right == Right::Change             ? rights.change
+                                             : rights.remove;
+    if (granted)
+        return true;
+    const QString text = rights.readOnly() ? QStringLiteral("You may not change this table")
+        : right == Right::Add              ? QStringLiteral("You may not add records to this table")
+        : right == Right::Change ? QStringLiteral("You may not change the records of this table")
+                                 : QStringLiteral("You may not delete records of this table");
+    MsgBox(text, MsgBoxStyle::Notice, title);
+    return false;
+}
+
 void chooseTable(Form *self)
 {
     // The window buttons wake up with the chooser opened from the main window only.
@@ -120,7 +139,7 @@ void createTable(Form *self)
 // table, with the caption "Add Record" and help number 4100.
 void addRecord(Form *self)
 {
-    if (!DatabaseAndTableGuard())
+    if (!DatabaseAndTableGuard() || !mayUse(Right::Add, QStringLiteral("Add Record")))
         return;
     auto &record = Forms::get<Form5>();
     record.setCaption(QStringLiteral("Add Record"));
@@ -136,7 +155,9 @@ void addRecord(Form *self)
 // records.
 void changeRecords(Form *self)
 {
-    if (!DatabaseAndTableGuard())
+    if (!DatabaseAndTableGuard()
+        || !mayUse(Right::Change,
+                   self ? QStringLiteral("Change Record") : QStringLiteral("Change Records")))
         return;
     AppState &s = appState();
     s.RecordWindowMode = RecordWindowMode::ChangeRecords;
@@ -180,6 +201,8 @@ void browseFromButton(Form *)
 
 void deleteRecord(Form *)
 {
+    if (!mayUse(Right::Remove, QStringLiteral("Delete Record")))
+        return;
     auto &record = Forms::get<Form5>();
     record.setCaption(QStringLiteral("Delete Record"));
     record.setHelpContextId(3300);
@@ -191,6 +214,8 @@ void deleteRecord(Form *)
 // asks, and deletes the current record.
 void deleteCurrent(Form *)
 {
+    if (!mayUse(Right::Remove, QStringLiteral("Delete Record")))
+        return;
     AppState &s = appState();
     auto &record = Forms::get<Form5>();
     // A failure here is reported like every failure of Delete, and Delete goes on.

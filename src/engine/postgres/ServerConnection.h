@@ -38,6 +38,7 @@ public:
     QList<TableDef> tableDefs() override;
     std::optional<TableDef> findTable(const QString &name) override;
     TableDef tableDef(const QString &name) override;
+    TableRights tableRights(const QString &name) override;
     void createTable(const TableDef &definition) override;
     void createIndex(const QString &table, const IndexDef &index) override;
     void deleteTable(const QString &name) override;
