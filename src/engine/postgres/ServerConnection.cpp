@@ -142,7 +142,10 @@ QString columnsOf(const QString &tables)
                "AND k.conkey = ARRAY[a.attnum] AND pg_get_constraintdef(k.oid) LIKE '%>= 0)%<= "
                "255)%'), "
                "a.atttypid IN ('int2'::regtype, 'int4'::regtype, 'int8'::regtype), "
-               "a.atttypid::int8, a.atttypmod, a.attidentity::text "
+               "a.atttypid::int8, a.atttypmod, a.attidentity::text, "
+               "(SELECT r.relname FROM pg_constraint k JOIN pg_class r ON r.oid = k.confrelid "
+               "WHERE k.conrelid = t.oid AND k.contype = 'f' AND k.conkey = ARRAY[a.attnum] "
+               "LIMIT 1), col_description(t.oid, a.attnum) "
                "FROM t LEFT JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum > 0 AND NOT "
                "a.attisdropped "
                "ORDER BY t.relname, t.oid, a.attnum")
@@ -179,6 +182,13 @@ QList<ServerConnection::ServerTable> ServerConnection::describe(const PgResult &
         const bool counter = columns.text(r, 4) == u"t" && primary;
         table.def.fields.append(schema::fieldFromColumn(column, columns.text(r, 3),
                                                         columns.text(r, 6) == u"t", counter));
+        FieldDef &added = table.def.fields.back();
+        // A reference from an integer field is a look-up; its comment names the field shown.
+        if (!columns.isNull(r, 11) && added.type == Long && !counter) {
+            added.lookupTable = columns.text(r, 11);
+            if (!columns.isNull(r, 12))
+                added.lookupShow = columns.text(r, 12);
+        }
     }
     for (ServerTable &table : out)
         if (!table.key.isEmpty())
@@ -329,6 +339,15 @@ void ServerConnection::createTable(const TableDef &definition)
                 .arg(schema::quote(definition.name), columns.join(QStringLiteral(", "))));
         for (const IndexDef &index : definition.indexes)
             addIndex(definition.name, fields, index);
+        for (const FieldDef &f : fields) {
+            if (!f.isLookup())
+                continue;
+            PgResult literal
+                = m_session.exec(QStringLiteral("SELECT quote_literal($1)"), {f.lookupShow});
+            m_session.exec(QStringLiteral("COMMENT ON COLUMN %1.%2 IS %3")
+                               .arg(schema::quote(definition.name), schema::quote(f.name),
+                                    literal.text(0, 0)));
+        }
     });
 }
 
