@@ -41,8 +41,8 @@ struct FieldDef
     qint32 attributes = 0;
     // A look-up field: a Long holding the record ID (the counter) of lookupTable, declared
     // as a reference to it, and shown as that record's field lookupShow.
-    QString lookupTable;
-    QString lookupShow;
+    QString lookupTable {};
+    QString lookupShow {};
 
     bool isAutoIncrement() const { return attributes & AutoIncrement; }
     bool isLookup() const { return !lookupTable.isEmpty(); }

@@ -5,6 +5,7 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/Recordset.h"
+#include "engine/ShownValues.h"
 #include "platform/data/ReadProgress.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/printing/CellPrinter.h"
@@ -13,20 +14,26 @@
 
 namespace CustomPageReport {
 namespace {
-QString itemText(const engine::Recordset &records, const Item &item)
+QString
+itemText(const engine::Recordset &records, const Item &item, const engine::ShownValues *shown)
 {
     if (item.field.isEmpty())
         return item.text;
-    return records.isNull(item.field) ? QString()
-                                      : CellPrinter::printable(records.text(item.field));
+    if (records.isNull(item.field))
+        return QString();
+    return CellPrinter::printable(shown ? shown->text(records, item.field)
+                                        : records.text(item.field));
 }
 } // namespace
 
-void printPage(CellPrinter &printer, const engine::Recordset &records, const QList<Item> &items)
+void printPage(CellPrinter &printer,
+               const engine::Recordset &records,
+               const QList<Item> &items,
+               const engine::ShownValues *shown)
 {
     bool any = false;
     for (const Item &item : items) {
-        const QString text = itemText(records, item);
+        const QString text = itemText(records, item, shown);
         if (text.isEmpty())
             continue;
         printer.printAt(item.xTwips, item.yTwips, text);
@@ -41,13 +48,14 @@ void printPage(CellPrinter &printer, const engine::Recordset &records, const QLi
 bool printPages(CellPrinter &printer,
                 engine::Recordset &records,
                 const QList<Item> &items,
-                PrintProgress &progress)
+                PrintProgress &progress,
+                const engine::ShownValues *shown)
 {
     int done = 0;
     for (records.moveFirst(); !records.eof(); records.moveNext()) {
         if (!records.hasCurrent())
             continue;
-        printPage(printer, records, items);
+        printPage(printer, records, items, shown);
         if (!progress.step(++done))
             return false;
     }
@@ -60,6 +68,7 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
     const engine::Database db = engine::Database::open(s.CurrentDatabase);
     ReadProgress reading(owner); // before the set that calls it
     engine::Recordset records;
+    engine::ShownValues shown;
 
     ReportRun::Steps steps;
     steps.kind = QStringLiteral("custom page");
@@ -70,11 +79,12 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
         for (const Item &item : items)
             if (!item.field.isEmpty() && records.fieldIndex(item.field) < 0)
                 throw engine::EngineError(engine::ErrorCode::FieldNotFound, item.field);
+        shown = engine::ShownValues(db, records.fields());
         records.moveLast();
         return records.recordCount();
     };
     steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
-        return printPages(printer, records, items, progress);
+        return printPages(printer, records, items, progress, &shown);
     };
     if (!ReportRun::print(reading, steps, owner))
         return {};
@@ -86,7 +96,7 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
     if (records.hasCurrent())
         for (const Item &item : items)
             if (!item.field.isEmpty())
-                last << itemText(records, item);
+                last << itemText(records, item, &shown);
     return last;
 }
 

@@ -8,7 +8,8 @@ class PrintProgress;
 class QWidget;
 namespace engine {
 class Recordset;
-}
+class ShownValues;
+} // namespace engine
 
 // Prints the custom page: one page per record, each field's value where the user put
 // its label, the title and date where theirs stand. Positions are twips from the
@@ -26,14 +27,18 @@ struct Item
     QString text; // the fixed text (title, date)
 };
 
-// One record's page.
-void printPage(CellPrinter &printer, const engine::Recordset &records, const QList<Item> &items);
+// One record's page; shown gives the look-up fields' texts.
+void printPage(CellPrinter &printer,
+               const engine::Recordset &records,
+               const QList<Item> &items,
+               const engine::ShownValues *shown = nullptr);
 
 // Every record from the first, one page each, with progress; false when cancelled.
 bool printPages(CellPrinter &printer,
                 engine::Recordset &records,
                 const QList<Item> &items,
-                PrintProgress &progress);
+                PrintProgress &progress,
+                const engine::ShownValues *shown = nullptr);
 
 // The whole command with the shared state's database and record source. Returns the
 // texts of the last record printed for the field items (empty when nothing printed).

@@ -30,7 +30,7 @@ QStringList labelTexts(const engine::Recordset &records, const LabelPlan &plan)
         QString text;
         for (const QString &field : line)
             if (!records.isNull(field))
-                text += CellPrinter::printable(records.text(field)) + u' ';
+                text += CellPrinter::printable(plan.shown.text(records, field)) + u' ';
         texts << text;
     }
     return texts;
@@ -96,6 +96,7 @@ bool printLabels(CellPrinter &printer,
 
 bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
 {
+    LabelPlan printed = plan;
     const AppState &s = appState();
     // The settings window refuses these too; the Reports window's "Run Report" reaches
     // the print without it, and an advance of no record would print for ever.
@@ -120,14 +121,15 @@ bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
     // A look-up's first match and a big set's count wait for ids, with progress and Cancel.
     steps.open = [&] {
         records = db.openRecordset(s.RecordSource, reading.handler());
-        for (const QString &name : plan.names())
+        printed.shown = engine::ShownValues(db, records.fields());
+        for (const QString &name : printed.names())
             if (records.fieldIndex(name) < 0)
                 throw engine::EngineError(engine::ErrorCode::FieldNotFound, name);
         records.moveLast();
         const int count = records.recordCount();
         // Every barcode value is tried before the job, as the names are.
         if (stock && count > 0)
-            refusal = StockLabels::barcodeRefusal(records, plan, stock->kinds);
+            refusal = StockLabels::barcodeRefusal(records, printed, stock->kinds);
         return count;
     };
     steps.check = [&] {
@@ -151,14 +153,14 @@ bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
             == MsgBoxAnswer::Ok;
     };
     steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
-        return printLabels(printer, records, plan, sheet, progress);
+        return printLabels(printer, records, printed, sheet, progress);
     };
     if (stock) {
         steps.fits = nullptr;
         steps.paper = PrintDestination::SheetPaper {stock->stock.paperSize,
                                                     StockLabels::paperName(stock->stock)};
         steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
-            return StockLabels::printLabels(printer, records, plan, *stock, progress);
+            return StockLabels::printLabels(printer, records, printed, *stock, progress);
         };
     }
     return ReportRun::print(reading, steps, owner);
