@@ -232,10 +232,12 @@ void Form10::showLengthForType()
         Text2->hide();
         LookupIn->show();
         Label5->setText(tr("Look Up In"));
+        setHelpContextId(6710);
     } else if (!lookup && !LookupIn->isHidden()) {
         LookupIn->hide();
         Text2->show();
         Label5->setText(QStringLiteral("Field Length"));
+        setHelpContextId(3200);
     }
     const bool fixed = !typeName.isEmpty() && typeName != QLatin1String("Text");
     if (fixed)

@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -38,10 +40,22 @@ public:
                 continue;
             Shown shown;
             shown.field = k;
-            for (const Database::LookupChoice &c : database.lookupChoices(f))
+            qsizetype longest = 1;
+            for (const Database::LookupChoice &c : database.lookupChoices(f)) {
                 shown.texts.insert(c.id, c.shown.toUtf8());
+                longest = std::max(longest, c.shown.size());
+            }
             m_shown.append(std::move(shown));
-            f = FieldDef {f.name, Text, 255, f.attributes & ~qint32(AutoIncrement)};
+            // As wide as the field shown, so that lists and sheets size it as that field.
+            const QString shownName = database.shownField(f);
+            qint16 type = Text;
+            qint16 size = qint16(std::min<qsizetype>(longest, 255));
+            for (const FieldDef &o : database.fieldDefs(f.lookupTable))
+                if (o.name == shownName && (o.type == Text || o.type == Memo)) {
+                    type = o.type;
+                    size = o.size;
+                }
+            f = FieldDef {f.name, type, size, f.attributes & ~qint32(AutoIncrement)};
         }
     }
     const QList<FieldDef> &fields() const override { return m_fields; }

@@ -1320,36 +1320,9 @@ void TestForm5::boxesWidenWithTheWindow()
     FormRegistry::instance().unloadAll();
 }
 
-namespace {
-// Customers John, Mary, Ann; Orders Tea (Mary), Cake (John), Jam (John) through a look-up.
-void createOrders()
-{
-    engine::Database db = engine::Database::open(People);
-    db.createTable(table(QStringLiteral("Customers"), {text(QStringLiteral("Name"), 20)}));
-    engine::FieldDef customer = field(QStringLiteral("Customer"), engine::Long);
-    customer.lookupTable = QStringLiteral("Customers");
-    customer.lookupShow = QStringLiteral("Name");
-    db.createTable(table(QStringLiteral("Orders"), {text(QStringLiteral("Item"), 20), customer}));
-    engine::Recordset people = db.openRecordset(QStringLiteral("Customers"));
-    for (const char *name : {"John", "Mary", "Ann"}) {
-        people.addNew();
-        people.setText(QStringLiteral("Name"), QLatin1String(name));
-        people.update();
-    }
-    engine::Recordset orders = db.openRecordset(QStringLiteral("Orders"));
-    const std::pair<const char *, int> stored[] = {{"Tea", 2}, {"Cake", 1}, {"Jam", 1}};
-    for (const auto &o : stored) {
-        orders.addNew();
-        orders.setText(QStringLiteral("Item"), QLatin1String(o.first));
-        orders.setValue(QStringLiteral("Customer"), o.second);
-        orders.update();
-    }
-}
-} // namespace
-
 void TestForm5::lookupFieldShowsAndTakesTheOtherTablesText()
 {
-    createOrders();
+    createOrders(People);
     ScriptedMsgBox msg;
     chooseTable(People, QStringLiteral("Orders"));
     window().setCaption(QStringLiteral("x"));
@@ -1392,7 +1365,7 @@ void TestForm5::lookupFieldShowsAndTakesTheOtherTablesText()
 
 void TestForm5::deletingAReferredRecordAsksFirst()
 {
-    createOrders();
+    createOrders(People);
     ScriptedMsgBox msg;
     chooseTable(People, QStringLiteral("Customers"));
     window().setCaption(QStringLiteral("x"));
