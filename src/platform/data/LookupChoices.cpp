@@ -1,6 +1,7 @@
 #include "LookupChoices.h"
 
 #include <QCompleter>
+#include <QListView>
 #include <QStringListModel>
 
 LookupChoices::LookupChoices(const engine::Database &database,
@@ -19,6 +20,13 @@ LookupChoices::LookupChoices(const engine::Database &database,
     m_completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
     m_completer->setCompletionMode(QCompleter::PopupCompletion);
     m_completer->setMaxVisibleItems(12);
+    // Rows of one height: the popup lays out thousands of matches without measuring each.
+    auto *list = new QListView;
+    list->setUniformItemSizes(true);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_completer->setPopup(list);
     reload();
 }
 
@@ -42,9 +50,15 @@ void LookupChoices::reload()
         m_byLabel.insert(label.toLower(), c.id);
         m_labels.append(label);
     }
-    std::sort(m_labels.begin(), m_labels.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    // Folded once, not in every comparison: the order QCompleter searches in.
+    QList<std::pair<QString, QString>> keyed;
+    keyed.reserve(m_labels.size());
+    for (const QString &label : std::as_const(m_labels))
+        keyed.append({label.toCaseFolded(), label});
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < keyed.size(); ++i)
+        m_labels[i] = keyed[i].second;
     m_model->setStringList(m_labels);
 }
 
