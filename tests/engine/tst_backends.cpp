@@ -1249,6 +1249,14 @@ private:
         people.moveFirst();
         people.deleteCurrent();
         QCOMPARE(store.reopen().openRecordset(QStringLiteral("Customers")).recordCount(), 2);
+
+        // The table looked up can be deleted: the field keeps its numbers, a look-up no more.
+        people = Recordset();
+        store.db.deleteTable(QStringLiteral("Customers"));
+        const FieldDef plainAgain = store.reopen().tableDef(QStringLiteral("Orders")).fields[2];
+        QVERIFY(!plainAgain.isLookup());
+        QCOMPARE(shown(RecordStream::Values::Shown),
+                 QStringList({QString(), "2", QString(), QString()}));
     }
 };
 

@@ -399,7 +399,21 @@ void ServerConnection::deleteTable(const QString &name)
         const auto def = findTable(name);
         if (!def)
             throw EngineError(ErrorCode::TableNotFound, name);
-        m_session.exec(QStringLiteral("DROP TABLE %1").arg(schema::quote(def->name)));
+        // References from other tables (look-up fields) would refuse the drop: they go
+        // first, the fields keep their numbers, as a file's do.
+        const QString table = schema::quote(def->name);
+        PgResult references = m_session.run(
+            QStringLiteral("SELECT quote_ident(n.nspname) || '.' || quote_ident(c.relname), "
+                           "quote_ident(k.conname) FROM pg_constraint k "
+                           "JOIN pg_class c ON c.oid = k.conrelid "
+                           "JOIN pg_namespace n ON n.oid = c.relnamespace "
+                           "WHERE k.contype = 'f' AND k.confrelid = $1::regclass "
+                           "AND k.conrelid <> k.confrelid"),
+            {table});
+        for (int r = 0; r < references.rows(); ++r)
+            m_session.exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2")
+                               .arg(references.text(r, 0), references.text(r, 1)));
+        m_session.exec(QStringLiteral("DROP TABLE %1").arg(table));
     });
 }
 

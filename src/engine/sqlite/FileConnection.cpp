@@ -534,8 +534,9 @@ void FileConnection::readLookups(TableDef &def, bool ownFile)
             rows.append({id, st.column(3).toString(), st.column(2).toString()});
         }
         st.reset();
+        // A reference to a table that is gone (deleted since) is a plain number again.
         for (const auto &row : std::as_const(rows))
-            if (columnsOf.value(std::get<0>(row)) == 1)
+            if (columnsOf.value(std::get<0>(row)) == 1 && storedTableName(std::get<2>(row)))
                 references.append({std::get<1>(row), std::get<2>(row)});
     }
     for (const auto &reference : std::as_const(references)) {
