@@ -53,6 +53,7 @@ constexpr TemplateEntry Entries[] = {
     {C::CopyToServer, "CpSrvMnu", "Copy DataBase to Server...", help::CopyToServerTopic},
     {C::ShowAllRecords, "ShAllMnu", "Show &All Records", help::ShowAllRecordsTopic},
     {C::RestoreSafetyCopy, "RstCpMnu", "&Restore a Safety Copy...", help::RestoreSafetyCopyTopic},
+    {C::Undo, "UndoMnu", "&Undo", help::UndoTopic},
 };
 
 const TemplateEntry &entry(C command)

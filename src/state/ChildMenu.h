@@ -50,6 +50,7 @@ public:
         CopyToServer,
         ShowAllRecords, // the View menu
         RestoreSafetyCopy, // the Edit menu
+        Undo, // the record window's Edit menu only
     };
     // In the order of m_menus; the bar shows View before Window (see build()).
     enum class Menu { DataBase, Reports, Printer, Window, Help, Exchange, View, Edit };

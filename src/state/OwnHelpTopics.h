@@ -13,5 +13,6 @@ constexpr int CopyToServerTopic = 5400;
 constexpr int ExportSpreadsheetTopic = 6510;
 
 constexpr int RestoreSafetyCopyTopic = 6110;
+constexpr int UndoTopic = 6130;
 
 } // namespace help
