@@ -181,6 +181,10 @@ void MDIForm1::buildMenuBar()
         .menu(QStringLiteral("VwMnu"), QStringLiteral("&View"))
         .item(QStringLiteral("ShAllMnu"), QStringLiteral("Show &All Records"), 4750,
               run(C::ShowAllRecords))
+        .item(QStringLiteral("SrtMnu"), QStringLiteral("S&ort Records..."), help::SortRecordsTopic,
+              run(C::SortRecords))
+        .item(QStringLiteral("TblVwMnu"), QStringLiteral("&Table View"), help::TableViewTopic,
+              run(C::TableView))
         .windowMenu(QStringLiteral("WnLst"))
         .menu(QStringLiteral("HlpMnu"), QStringLiteral("&Help"))
         .item(QStringLiteral("HlpCn"), QStringLiteral("&Contents"), 0, run(C::HelpContents))
@@ -189,6 +193,8 @@ void MDIForm1::buildMenuBar()
         .menu(QStringLiteral("ExMnu"), QStringLiteral("E&xchange"))
         .item(QStringLiteral("ImpCsvMnu"), QStringLiteral("&Import CSV..."), help::ImportCsvTopic,
               run(C::ImportCsv))
+        .item(QStringLiteral("ImpXlsMnu"), QStringLiteral("Import Sp&readsheet..."),
+              help::ImportSpreadsheetTopic, run(C::ImportSpreadsheet))
         .item(QStringLiteral("ExpCsvMnu"), QStringLiteral("&Export CSV..."), help::ExportCsvTopic,
               run(C::ExportCsv))
         .item(QStringLiteral("ExpXlsMnu"), QStringLiteral("Export &Spreadsheet..."),
@@ -200,7 +206,10 @@ void MDIForm1::buildMenuBar()
               help::CopyToServerTopic, run(C::CopyToServer))
         .menu(QStringLiteral("EdMnu"), QStringLiteral("&Edit"))
         .item(QStringLiteral("RstCpMnu"), QStringLiteral("&Restore a Safety Copy..."),
-              help::RestoreSafetyCopyTopic, run(C::RestoreSafetyCopy));
+              help::RestoreSafetyCopyTopic, run(C::RestoreSafetyCopy))
+        .menu(QStringLiteral("TblMnu"), QStringLiteral("&Table"))
+        .item(QStringLiteral("ChTblMnu"), QStringLiteral("Change &Table..."),
+              help::ChangeTableTopic, run(C::ChangeTable));
     if (QAction *all = bar->findChild<QAction *>(QStringLiteral("ShAllMnu")))
         all->setShortcut(ShowAllRecordsKey);
     placeWindowAndHelpLast(bar, bar->findChild<QMenu *>(QStringLiteral("WnLst")),

@@ -53,6 +53,11 @@ public:
     // On a second connection and thread (WatchedDrop.h), outside a transaction.
     void deleteTableWatched(const QString &name,
                             const Recordset::ProgressHandler &progress) override;
+    // In one BEGIN IMMEDIATE transaction; with progress and outside a transaction on a
+    // second connection and thread (TableRebuild.h), so that events keep running.
+    QList<ConversionProblem> changeTable(const QString &table,
+                                         const TableChange &change,
+                                         const Recordset::ProgressHandler &progress) override;
     // One BEGIN IMMEDIATE transaction; a nested call joins it.
     void transaction(const std::function<void()> &work) override;
     std::optional<History::Change> lastChange(const QString &table) override;
@@ -84,6 +89,9 @@ public:
     };
     std::optional<StoredTable> findStoredTable(const QString &name);
 
+    // A second connection to the file for reading on another thread, configured as this one;
+    // the caller closes it.
+    sqlite3 *openReader() const;
     std::shared_ptr<FileConnection> self();
     void checkWritable() const; // throws ReadOnlyDatabase
     // A statement kept prepared for the life of the connection; reset it after use.
