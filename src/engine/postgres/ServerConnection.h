@@ -42,6 +42,10 @@ public:
     void createTable(const TableDef &definition) override;
     void createIndex(const QString &table, const IndexDef &index) override;
     void deleteTable(const QString &name) override;
+    // In one transaction by ALTER TABLE; fields keep their order (a new one goes last).
+    QList<ConversionProblem> changeTable(const QString &table,
+                                         const TableChange &change,
+                                         const Recordset::ProgressHandler &progress) override;
     void transaction(const std::function<void()> &work) override;
     std::optional<History::Change> lastChange(const QString &table) override;
     void undoChange(const History::Change &change) override;
