@@ -4,6 +4,7 @@
 
 #include "engine/EngineError.h"
 #include "platform/data/DataControl.h"
+#include "platform/data/DatabaseHolders.h"
 #include "platform/frame/FormRegistry.h"
 #include "reports/Form11.h"
 #include "state/AppState.h"
@@ -39,6 +40,15 @@ LookupCount::LookupCount()
     // Another table or database: its record source is the table, or nothing.
     connect(&CurrentPlace::instance(), &CurrentPlace::recordSourceChanged, this,
             &LookupCount::restart);
+    // Its own sets hold the file; after a safety copy is restored it counts afresh.
+    DatabaseHolders::add(this,
+                         {[this](const QString &) {
+                              m_timer->stop();
+                              m_matches.reset();
+                              m_whole.reset();
+                              return true;
+                          },
+                          [this](const QString &) { restart(); }});
 }
 
 bool LookupCount::inForce()

@@ -8,6 +8,7 @@
 #include "Product.h"
 
 #include "ExchangeCommands.h"
+#include "SafetyCommands.h"
 #include "ServerCommands.h"
 #include "database/ChooseDB.h"
 #include "database/Form18.h"
@@ -306,6 +307,7 @@ void installCommands()
     install(C::ConnectServer, [](Form *) { ServerCommands::ConnectToServer(); });
     install(C::CopyToServer, [](Form *) { ServerCommands::CopyToServer(); });
     install(C::ShowAllRecords, [](Form *) { ShowAllRecords(); });
+    install(C::RestoreSafetyCopy, [](Form *) { SafetyCommands::RestoreSafetyCopy(); });
     install(C::SortRecords, [](Form *) { SortRecordsWindow::run(); });
     install(C::TableView, [](Form *) { TableViewWindow::run(); });
     // Its timer is left alone: the splash stays until the user closes it.

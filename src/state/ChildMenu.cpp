@@ -52,6 +52,7 @@ constexpr TemplateEntry Entries[] = {
     {C::ConnectServer, "ConSrvMnu", "Connect to &Server...", help::ConnectServerTopic},
     {C::CopyToServer, "CpSrvMnu", "Copy DataBase to Server...", help::CopyToServerTopic},
     {C::ShowAllRecords, "ShAllMnu", "Show &All Records", help::ShowAllRecordsTopic},
+    {C::RestoreSafetyCopy, "RstCpMnu", "&Restore a Safety Copy...", help::RestoreSafetyCopyTopic},
     {C::SortRecords, "SrtMnu", "S&ort Records...", help::SortRecordsTopic},
     {C::TableView, "TblVwMnu", "&Table View", help::TableViewTopic},
 };
@@ -114,6 +115,8 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::CopyToServer;
     case C::ShowAllRecords:
         return CommandId::ShowAllRecords;
+    case C::RestoreSafetyCopy:
+        return CommandId::RestoreSafetyCopy;
     case C::SortRecords:
         return CommandId::SortRecords;
     case C::TableView:
@@ -179,6 +182,12 @@ ChildMenu::ChildMenu(Form &owner, int digit)
                  0,
                  true,
                  {item(C::ShowAllRecords), item(C::SortRecords), item(C::TableView)}},
+        // "Ed&it": R&eports already answers to Alt+E on these bars.
+        MenuDef {QStringLiteral("EdMnu") + d,
+                 QStringLiteral("Ed&it"),
+                 0,
+                 true,
+                 {item(C::RestoreSafetyCopy)}},
     };
 }
 

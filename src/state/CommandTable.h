@@ -40,6 +40,7 @@ enum class CommandId {
     ConnectServer,
     CopyToServer,
     ShowAllRecords,
+    RestoreSafetyCopy, // the Edit menu
     SortRecords, // View, Sort Records...
     TableView,
     ShowSplash,

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(menus,
                  (QStringList {"DbMnu=&DataBase/4800", "RptMnu=&Reports/4000 greyed",
                                "PrtMnu=&Printer/5000", "VwMnu=&View/0", "ExMnu=E&xchange/0",
-                               "WnLst=&Window/0", "HlpMnu=&Help/0"}));
+                               "EdMnu=&Edit/0", "WnLst=&Window/0", "HlpMnu=&Help/0"}));
 
         auto items = [&](const char *menu) {
             QStringList out;

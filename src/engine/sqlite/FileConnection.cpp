@@ -89,6 +89,18 @@ FileConnection::~FileConnection()
     sqlite3_close_v2(m_db);
 }
 
+bool FileConnection::isOpen(const QString &path)
+{
+    char *resolved = ::realpath(QFile::encodeName(path).constData(), nullptr);
+    if (!resolved)
+        return false;
+    const QString canonical = QFile::decodeName(resolved);
+    std::free(resolved);
+    std::lock_guard lock(g_registryMutex);
+    const auto it = registry().constFind(canonical);
+    return it != registry().constEnd() && !it->connection.expired();
+}
+
 std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
 {
     if (path.trimmed().isEmpty())
