@@ -26,6 +26,7 @@ public:
     virtual QString filePath() const = 0; // a file's absolute path; a server's URI (no password)
     virtual QString displayName() const = 0; // "SHOP.Mdb", or "dbname@host" for a server
     virtual bool isServer() const = 0;
+    virtual bool isEncrypted() const { return false; }
     virtual bool isReadOnly() const = 0;
     virtual QString collatingOrder() const = 0;
 
@@ -38,6 +39,8 @@ public:
     // The fields alone, as tableDef(name).fields; a backend that can leave the indexes
     // unread does.
     virtual QList<FieldDef> fieldDefs(const QString &table) { return tableDef(table).fields; }
+    // A file grants everything its access allows (Database applies that).
+    virtual TableRights tableRights(const QString &) { return {}; }
     virtual void createTable(const TableDef &definition) = 0; // all or nothing
     virtual void createIndex(const QString &table, const IndexDef &index) = 0;
     virtual void deleteTable(const QString &name) = 0;
@@ -50,6 +53,11 @@ public:
             throw EngineError(ErrorCode::ReadCancelled);
         deleteTable(name);
     }
+    // Changes an existing table's fields and indexes, all or nothing (Database::changeTable).
+    // A backend that cannot change tables refuses (NotUpdatable).
+    virtual QList<ConversionProblem> changeTable(const QString &table,
+                                                 const TableChange &change,
+                                                 const Recordset::ProgressHandler &progress);
     // All table and record changes work makes, or none; a nested call joins the outer one.
     virtual void transaction(const std::function<void()> &work) = 0;
 
@@ -90,6 +98,7 @@ public:
     virtual int recordCount() = 0;
     virtual int absolutePosition() = 0;
     virtual bool idsComplete() const = 0;
+    virtual int knownCount() const = 0;
     virtual int knownPosition() const = 0;
     virtual bool readAhead(int milliseconds) = 0;
     virtual void setProgressHandler(Recordset::ProgressHandler handler) = 0;

@@ -57,6 +57,11 @@ bool Database::isServerName(const QString &name)
         || name.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
 }
 
+bool Database::isOpenInProgram(const QString &path)
+{
+    return !isServerName(path) && sqlite::FileConnection::isOpen(path);
+}
+
 QString Database::withoutPassword(const QString &name)
 {
     return isServerName(name) ? postgres::ServerConnection::withoutPassword(name) : name;
@@ -112,6 +117,11 @@ QString Database::collatingOrder() const
     return m_connection ? m_connection->collatingOrder() : QString();
 }
 
+bool Database::isEncrypted() const
+{
+    return m_connection && m_connection->isEncrypted();
+}
+
 bool Database::isReadOnly() const
 {
     return m_readOnly || (m_connection && m_connection->isReadOnly());
@@ -125,6 +135,15 @@ QList<TableDef> Database::tableDefs() const
 QStringList Database::userTableNames() const
 {
     return live(m_connection).userTableNames();
+}
+
+QList<ConversionProblem> Database::Connection::changeTable(const QString &table,
+                                                           const TableChange &,
+                                                           const Recordset::ProgressHandler &)
+{
+    throw EngineError(
+        ErrorCode::NotUpdatable,
+        QStringLiteral("Table %1 (tables of this database cannot be changed)").arg(table));
 }
 
 QStringList Database::Connection::userTableNames()
@@ -151,6 +170,14 @@ bool Database::hasTable(const QString &name) const
 TableDef Database::tableDef(const QString &name) const
 {
     return live(m_connection).tableDef(name);
+}
+
+TableRights Database::tableRights(const QString &table) const
+{
+    TableRights rights = live(m_connection).tableRights(table);
+    if (isReadOnly())
+        rights.add = rights.change = rights.remove = false;
+    return rights;
 }
 
 QList<FieldDef> Database::fieldDefs(const QString &table) const
@@ -184,6 +211,15 @@ void Database::deleteTable(const QString &name, const Recordset::ProgressHandler
     if (m_readOnly)
         throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
     live(m_connection).deleteTableWatched(name, progress);
+}
+
+QList<ConversionProblem> Database::changeTable(const QString &table,
+                                               const TableChange &change,
+                                               const Recordset::ProgressHandler &progress)
+{
+    if (m_readOnly)
+        throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
+    return live(m_connection).changeTable(table, change, progress);
 }
 
 Recordset Database::openRecordset(const QString &source, Recordset::ProgressHandler progress) const

@@ -6,6 +6,7 @@
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/PgSession.h"
+#include "support/PrivateServer.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/ServerFixture.h"
 #include "support/UserActions.h"
@@ -34,12 +35,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -128,6 +132,8 @@ class TestServerWindows : public QObject
         if (!w)
             return nullptr;
         w->Host->setText(server.socketFolder());
+        w->Port->setText(QString::number(server.port()));
+        w->Encryption->setCurrentIndex(0);
         w->DataBase->setText(database);
         w->User->setText(user);
         w->OKButton->click();
@@ -135,10 +141,18 @@ class TestServerWindows : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        // No keyring of the machine's user is ever asked (tst_serverkeyring starts one).
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    }
+
     void init()
     {
         gui.emplace(); // active: the definition window takes fields on focus changes
         QVERIFY(gui->ready());
+        // Qt finds the settings file once per run, not per test's folders.
+        QSettings().remove(QStringLiteral("ServerConnections"));
         createDatabase(QStringLiteral("SHOP.MDB"), {table(QStringLiteral("Fruit"))});
     }
     void cleanup()
@@ -252,6 +266,121 @@ private slots:
         QTRY_VERIFY(!w || !w->isVisible());
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(appState().CurrentDatabase, before);
+    }
+
+    // On a server taking encrypted connections only: the identity check wants a CA file,
+    // a wrong one is refused in plain words and the window stays, the right one connects
+    // and the status bar says the connection is encrypted.
+    void encryptionChosenInTheWindow()
+    {
+        PrivateServer tls {PrivateServer::Tls {}};
+        REQUIRE_SERVER(tls.unavailableReason());
+        ServerFixture server(tls.socketFolder(), tls.port());
+        trigger(QStringLiteral("ConSrvMnu"));
+        ConnectServerWindow *w = connectWindow();
+        QVERIFY(w);
+        QCOMPARE(w->Encryption->currentText(), QStringLiteral("If the server offers it"));
+        QVERIFY(!w->CaFile->isEnabled());
+        w->Host->setText(QStringLiteral("localhost"));
+        w->Port->setText(QString::number(tls.port()));
+        w->DataBase->setText(server.databaseName());
+        w->User->setText(QStringLiteral("filemint"));
+        w->Encryption->setCurrentIndex(2);
+        QCOMPARE(w->Encryption->currentText(),
+                 QStringLiteral("Required, and check the server's identity"));
+        QVERIFY(w->CaFile->isEnabled() && w->CaFileButton->isEnabled());
+        {
+            ScriptedMsgBox boxes;
+            boxes.expect(QStringLiteral("Choose the CA file: the certificate of the authority that "
+                                        "signed the server's certificate."),
+                         QStringLiteral("Connect to Server"));
+            w->OKButton->click();
+        }
+        QCOMPARE(w->focusWidget(), w->CaFile);
+        w->CaFile->setText(tls.otherCaFile());
+        {
+            CapturedBoxes boxes;
+            w->OKButton->click();
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("Error # 1021\n")),
+                     qPrintable(boxes.texts[0]));
+            QVERIFY2(boxes.texts[0].contains(u"not signed by the CA file chosen"),
+                     qPrintable(boxes.texts[0]));
+        }
+        QVERIFY(connectWindow());
+        QVERIFY(appState().CurrentDatabase.isEmpty());
+        w->CaFile->setText(tls.caFile());
+        w->OKButton->click();
+        QTRY_VERIFY(!connectWindow());
+        QVERIFY2(gui->frame().databasePanel().startsWith(
+                     server.databaseName() + QStringLiteral("@localhost (encrypted) - ")),
+                 qPrintable(gui->frame().databasePanel()));
+        QVERIFY(appState().CurrentDatabase.contains(QStringLiteral("sslmode=verify-full")));
+    }
+
+    // Each connection opened is offered first the next time, its password nowhere; an
+    // entry picked fills the boxes, Remove forgets it. Without a keyring the box says so.
+    void connectionsAreSavedAndOfferedFirst()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        trigger(QStringLiteral("ConSrvMnu"));
+        ConnectServerWindow *w = connectWindow();
+        QVERIFY(w);
+        QCOMPARE(w->Saved->count(), 0);
+        const QString settingsFile = QSettings().fileName();
+        QVERIFY(!w->RemoveSaved->isEnabled());
+        fillIn(server, server.databaseName(), ServerFixture::loginRole());
+        QVERIFY(!w->RememberPassword->isHidden());
+        QVERIFY(!w->RememberPassword->isEnabled());
+        QVERIFY2(w->RememberPassword->text().endsWith(
+                     QStringLiteral("The password stays in memory only.")),
+                 qPrintable(w->RememberPassword->text()));
+        QTest::keyClicks(w->Password, ServerFixture::loginPassword());
+        QTest::keyClick(w->Password, Qt::Key_Return);
+        QTRY_VERIFY(!connectWindow());
+        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        Forms::get<ChooseDB>().unload();
+
+        // A second connection, with other parts: the newest comes first.
+        trigger(QStringLiteral("ConSrvMnu"));
+        w = connectWindow();
+        QVERIFY(w);
+        fillIn(server, server.databaseName());
+        QTRY_VERIFY(!connectWindow());
+        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        Forms::get<ChooseDB>().unload();
+
+        trigger(QStringLiteral("ConSrvMnu"));
+        w = connectWindow();
+        QVERIFY(w);
+        const QString socket
+            = server.databaseName() + QStringLiteral(" on ") + server.socketFolder();
+        QCOMPARE(entries(w->Saved),
+                 (QStringList {socket + QStringLiteral(" (filemint)"),
+                               socket + QStringLiteral(" (") + ServerFixture::loginRole() + u')'}));
+        w->Saved->setCurrentRow(1);
+        QCOMPARE(w->User->text(), ServerFixture::loginRole());
+        QCOMPARE(w->Host->text(), server.socketFolder());
+        QCOMPARE(w->DataBase->text(), server.databaseName());
+        QVERIFY(w->RemoveSaved->isEnabled());
+        w->RemoveSaved->click();
+        QCOMPARE(entries(w->Saved), QStringList {socket + QStringLiteral(" (filemint)")});
+        delete w;
+
+        // The settings hold the parts only; no file holds the password.
+        QStringList written {settingsFile};
+        QDirIterator files(gui->env().root(), QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext())
+            written << files.next();
+        for (const QString &name : std::as_const(written)) {
+            QFile f(name);
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(name));
+            const QByteArray bytes = f.readAll();
+            QVERIFY2(name != settingsFile || bytes.contains("ServerConnections"), qPrintable(name));
+            QVERIFY2(!bytes.contains(ServerFixture::loginPassword().toUtf8()), qPrintable(name));
+        }
     }
 
     void copyNeedsADatabaseFile()

@@ -286,6 +286,27 @@ TableDef ServerConnection::tableDef(const QString &name)
     throw EngineError(ErrorCode::TableNotFound, name);
 }
 
+TableRights ServerConnection::tableRights(const QString &name)
+{
+    const auto table = describe(name, false);
+    if (!table)
+        throw EngineError(ErrorCode::TableNotFound, name);
+    const PgResult r
+        = m_session.run(QStringLiteral("SELECT has_table_privilege($1::oid, 'SELECT'), "
+                                       "has_table_privilege($1::oid, 'INSERT'), "
+                                       "has_table_privilege($1::oid, 'UPDATE'), "
+                                       "has_table_privilege($1::oid, 'DELETE')"),
+                        {table->oid});
+    TableRights rights;
+    rights.read = r.text(0, 0) == u"t";
+    rights.add = r.text(0, 1) == u"t";
+    rights.change = r.text(0, 2) == u"t";
+    rights.remove = r.text(0, 3) == u"t";
+    if (m_readOnly)
+        rights.add = rights.change = rights.remove = false;
+    return rights;
+}
+
 void ServerConnection::createTable(const TableDef &definition)
 {
     checkWritable();

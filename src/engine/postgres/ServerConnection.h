@@ -31,12 +31,14 @@ public:
     QString filePath() const override { return m_publicUri; }
     QString displayName() const override;
     bool isServer() const override { return true; }
+    bool isEncrypted() const override { return m_session.encrypted(); }
     bool isReadOnly() const override { return m_readOnly; }
     QString collatingOrder() const override;
 
     QList<TableDef> tableDefs() override;
     std::optional<TableDef> findTable(const QString &name) override;
     TableDef tableDef(const QString &name) override;
+    TableRights tableRights(const QString &name) override;
     void createTable(const TableDef &definition) override;
     void createIndex(const QString &table, const IndexDef &index) override;
     void deleteTable(const QString &name) override;
