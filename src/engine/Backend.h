@@ -26,6 +26,7 @@ public:
     virtual QString filePath() const = 0; // a file's absolute path; a server's URI (no password)
     virtual QString displayName() const = 0; // "SHOP.Mdb", or "dbname@host" for a server
     virtual bool isServer() const = 0;
+    virtual bool isEncrypted() const { return false; }
     virtual bool isReadOnly() const = 0;
     virtual QString collatingOrder() const = 0;
 

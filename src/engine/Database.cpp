@@ -57,6 +57,11 @@ bool Database::isServerName(const QString &name)
         || name.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
 }
 
+bool Database::isOpenInProgram(const QString &path)
+{
+    return !isServerName(path) && sqlite::FileConnection::isOpen(path);
+}
+
 QString Database::withoutPassword(const QString &name)
 {
     return isServerName(name) ? postgres::ServerConnection::withoutPassword(name) : name;
@@ -110,6 +115,11 @@ int Database::maxFields() const
 QString Database::collatingOrder() const
 {
     return m_connection ? m_connection->collatingOrder() : QString();
+}
+
+bool Database::isEncrypted() const
+{
+    return m_connection && m_connection->isEncrypted();
 }
 
 bool Database::isReadOnly() const

@@ -32,6 +32,8 @@ public:
     // password, when the server asks for one, is kept only in the connection's memory.
     static Database openServer(const QString &uri, const QString &password = {});
     static bool isServerName(const QString &name);
+    // Whether any handle or record set of this program still holds the file open.
+    static bool isOpenInProgram(const QString &path);
     // The name as it may be shown or remembered: a server URI without any password
     // written into it; a file's path as it is.
     static QString withoutPassword(const QString &name);
@@ -61,6 +63,8 @@ public:
     // What the windows call it: the file's name, or "dbname@host".
     QString displayName() const;
     bool isServer() const;
+    // The connection to the server is encrypted (a file never is: it is not sent anywhere).
+    bool isEncrypted() const;
     QString collatingOrder() const;
     bool isReadOnly() const;
     int maxFields() const; // as the static one, for this database

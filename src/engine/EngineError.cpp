@@ -51,6 +51,9 @@ QString errorText(ErrorCode code)
     case ErrorCode::FileReplaced:
         return QStringLiteral("The database file was replaced, moved or deleted by another "
                               "program; open it again.");
+    case ErrorCode::EncryptionRefused:
+        return QStringLiteral("The connection to the database server cannot be encrypted as "
+                              "chosen, so nothing was sent to it:");
     case ErrorCode::TableNotFound:
         return QStringLiteral("The table does not exist.");
     case ErrorCode::TableExists:

@@ -30,6 +30,7 @@ enum class ErrorCode : int {
     ConnectionLost = 1018,
     ServerDatabaseNotFound = 1019,
     FileReplaced = 1020,
+    EncryptionRefused = 1021,
 
     // Definitions
     TableNotFound = 2001,

@@ -2,6 +2,9 @@
 
 #include <QUrl>
 
+#include <algorithm>
+#include <iterator>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -29,6 +32,8 @@ bool isIpv6(const QString &host)
     return true;
 }
 
+const char *const SslModes[] = {"prefer", "require", "verify-full"};
+
 const QString Schemes[] = {QStringLiteral("postgresql://"), QStringLiteral("postgres://")};
 
 } // namespace
@@ -53,6 +58,9 @@ QString ServerAddress::problem() const
         for (QChar c : *part)
             if (c.unicode() < 0x20 || c.unicode() == 0x7f)
                 return QStringLiteral("A name cannot hold control characters.");
+    if (encryption == Encryption::CheckIdentity && caFile.trimmed().isEmpty())
+        return QStringLiteral("Choose the CA file: the certificate of the authority that "
+                              "signed the server's certificate.");
     return {};
 }
 
@@ -64,6 +72,10 @@ QString ServerAddress::uri() const
         out += encoded(user) + u'@';
     out += isIpv6(h) ? u'[' + h + u']' : encoded(h);
     out += u':' + QString::number(port) + u'/' + encoded(database);
+    if (encryption != Encryption::IfOffered)
+        out += QStringLiteral("?sslmode=") + QLatin1String(SslModes[int(encryption)]);
+    if (encryption == Encryption::CheckIdentity)
+        out += QStringLiteral("&sslrootcert=") + encoded(caFile.trimmed());
     return out;
 }
 
@@ -85,9 +97,33 @@ std::optional<ServerAddress> ServerAddress::fromUri(const QString &uri)
     for (const QString &scheme : Schemes)
         if (uri.startsWith(scheme, Qt::CaseInsensitive))
             rest = QStringView(uri).mid(scheme.size());
-    if (rest.isNull() || rest.contains(u'?'))
+    if (rest.isNull())
         return std::nullopt;
     ServerAddress a;
+    if (const qsizetype question = rest.indexOf(u'?'); question >= 0) {
+        bool modeGiven = false;
+        for (QStringView item : rest.mid(question + 1).split(u'&')) {
+            const qsizetype equals = item.indexOf(u'=');
+            const QStringView key = item.left(equals), value = item.mid(equals + 1);
+            if (equals > 0 && key == u"sslmode") {
+                const QByteArray mode = decoded(value).toLatin1();
+                const auto *found = std::find_if(std::begin(SslModes), std::end(SslModes),
+                                                 [&](const char *m) { return mode == m; });
+                if (found == std::end(SslModes))
+                    return std::nullopt;
+                a.encryption = Encryption(found - std::begin(SslModes));
+                modeGiven = true;
+            } else if (equals > 0 && key == u"sslrootcert") {
+                a.caFile = decoded(value);
+            } else {
+                return std::nullopt;
+            }
+        }
+        // A CA file without the check would be dropped by uri(): not these parts.
+        if (!modeGiven || (!a.caFile.isEmpty() && a.encryption != Encryption::CheckIdentity))
+            return std::nullopt;
+        rest = rest.left(question);
+    }
     const qsizetype slash = rest.indexOf(u'/');
     QStringView authority = slash < 0 ? rest : rest.left(slash);
     if (slash >= 0)

@@ -2,6 +2,7 @@
 
 #include "LabelPlan.h"
 #include "LabelReport.h"
+#include "LabelStockChooser.h"
 
 #include "platform/controls/ControlColors.h"
 #include "platform/controls/SSCommand.h"
@@ -38,7 +39,8 @@ Form14::Form14()
     setHelpContextId(4500);
     setAutoFillBackground(true);
     controlcolors::setBackColor(this, parts::LightYellow);
-    resizeTwips(6780, 2895);
+    // Taller than the laid-out 2895 twips by the stock choice under the buttons.
+    resizeTwips(6780, 5100);
 
     List1 = twips::make<QListWidget>(this, "List1", 120, 240, 2055, 1155);
     List1->setFont(parts::windowFont(9));
@@ -58,6 +60,8 @@ Form14::Form14()
     }
     Command3D3 = makeButton(this, "Command3D3", "Print", 2040);
     Command3D4 = makeButton(this, "Command3D4", "Cancel", 3240);
+    StockChooser = new LabelStockChooser(this);
+    twips::place(StockChooser, 120, 2820, 6420, 2160);
 
     connectCommand(Command3D3, &SSCommand::clicked, this, [this] { print(); });
     connectCommand(Command3D4, &SSCommand::clicked, this, [this] { cancel(); });
@@ -123,7 +127,8 @@ void Form14::print()
     QStringList fields;
     for (int i = 0; i < s.FieldCount && i < AppState::FieldSlots; ++i)
         fields << s.FieldNames[size_t(i)];
-    if (LabelReport::print(LabelPlan::fromBoxes(boxes, fields), this))
+    const std::optional<StockPrint> stock = StockChooser->choice();
+    if (LabelReport::print(LabelPlan::fromBoxes(boxes, fields), this, stock ? &*stock : nullptr))
         List1->clear();
 }
 

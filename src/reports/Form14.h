@@ -8,6 +8,7 @@
 
 class QLabel;
 class QLineEdit;
+class LabelStockChooser;
 class QListWidget;
 class SSCommand;
 
@@ -39,6 +40,8 @@ public:
     std::array<QLabel *, 5> Label3 {};
     std::array<QLineEdit *, 5> Text1 {};
     SSCommand *Command3D3 = nullptr, *Command3D4 = nullptr;
+    // Below the buttons: the sheet of label stock, character cells by default.
+    LabelStockChooser *StockChooser = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

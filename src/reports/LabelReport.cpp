@@ -1,6 +1,7 @@
 #include "LabelReport.h"
 
 #include "ReportRun.h"
+#include "StockLabels.h"
 
 #include "engine/Database.h"
 #include "engine/EngineError.h"
@@ -93,12 +94,12 @@ bool printLabels(CellPrinter &printer,
     return true;
 }
 
-bool print(const LabelPlan &plan, QWidget *owner)
+bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
 {
     const AppState &s = appState();
     // The settings window refuses these too; the Reports window's "Run Report" reaches
     // the print without it, and an advance of no record would print for ever.
-    if (s.LabelsAcross < 1 || s.LabelSpacing < 1) {
+    if (!stock && (s.LabelsAcross < 1 || s.LabelSpacing < 1)) {
         MsgBox(s.LabelsAcross < 1 ? QStringLiteral("Must Enter # Across !")
                                   : QStringLiteral("Must Enter # Spaces !"),
                MsgBoxStyle::Notice, QStringLiteral("Missing Number"));
@@ -141,6 +142,14 @@ bool print(const LabelPlan &plan, QWidget *owner)
     steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
         return printLabels(printer, records, plan, sheet, progress);
     };
+    if (stock) {
+        steps.fits = nullptr;
+        steps.paper = PrintDestination::SheetPaper {stock->stock.paperSize,
+                                                    StockLabels::paperName(stock->stock)};
+        steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
+            return StockLabels::printLabels(printer, records, plan, *stock, progress);
+        };
+    }
     return ReportRun::print(reading, steps, owner);
 }
 

@@ -23,7 +23,7 @@ bool print(ReadProgress &reading, const Steps &steps, QWidget *owner)
     }
 
     const std::unique_ptr<PageDevice> device = PrintDestination::openDevice(
-        PrintDestination::reportName(appState().CurrentTable, steps.kind), owner);
+        PrintDestination::reportName(appState().CurrentTable, steps.kind), owner, steps.paper);
     if (!device)
         return false;
     const int columns = device->cells().width();

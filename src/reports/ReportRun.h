@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/printing/PrintDestination.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class CellPrinter;
 class PrintProgress;
@@ -28,6 +31,8 @@ struct Steps
     std::function<bool(int columns)> fits;
     // Sets the printer up before the first record (a page frame). Optional.
     std::function<void(CellPrinter &printer, int columns)> prepare;
+    // The pages' own paper (label stock), in place of Printer SetUp's. Optional.
+    std::optional<PrintDestination::SheetPaper> paper;
     // Prints every record; false when the user cancelled.
     std::function<bool(CellPrinter &printer, PrintProgress &progress)> stream;
 };

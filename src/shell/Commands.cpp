@@ -8,6 +8,7 @@
 #include "Product.h"
 
 #include "ExchangeCommands.h"
+#include "SafetyCommands.h"
 #include "ServerCommands.h"
 #include "database/ChooseDB.h"
 #include "database/Form18.h"
@@ -22,6 +23,7 @@
 #include "records/Form5.h"
 #include "records/LookupCount.h"
 #include "records/ShowRecordWindow.h"
+#include "records/SortRecordsWindow.h"
 #include "reports/Form11.h"
 #include "reports/Form12.h"
 #include "reports/ReportHandOvers.h"
@@ -305,6 +307,8 @@ void installCommands()
     install(C::ConnectServer, [](Form *) { ServerCommands::ConnectToServer(); });
     install(C::CopyToServer, [](Form *) { ServerCommands::CopyToServer(); });
     install(C::ShowAllRecords, [](Form *) { ShowAllRecords(); });
+    install(C::RestoreSafetyCopy, [](Form *) { SafetyCommands::RestoreSafetyCopy(); });
+    install(C::SortRecords, [](Form *) { SortRecordsWindow::run(); });
     // Its timer is left alone: the splash stays until the user closes it.
     install(C::ShowSplash, [](Form *) { Forms::get<Form2>().showForm(); });
     install(C::ChooserClosed, [](Form *) {

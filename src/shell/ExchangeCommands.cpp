@@ -12,6 +12,7 @@
 #include "state/AppState.h"
 #include "state/CommandTable.h"
 #include "state/CommonProcedures.h"
+#include "state/SortOrder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -108,7 +109,7 @@ void exportTo(const QString &title, const QList<FileType> &types)
     QWidget *owner = commands::mainWindow();
     const engine::Database db = engine::Database::open(appState().CurrentDatabase);
     // A look-up's records are what goes out: the name says so.
-    const bool lookup = appState().RecordSource != appState().CurrentTable;
+    const bool lookup = SortOrder::picks(appState().RecordSource, appState().CurrentTable);
     const QString suggested
         = QDir(startFolder())
               .filePath(appState().CurrentTable

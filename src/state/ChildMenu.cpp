@@ -53,6 +53,8 @@ constexpr TemplateEntry Entries[] = {
     {C::ConnectServer, "ConSrvMnu", "Connect to &Server...", help::ConnectServerTopic},
     {C::CopyToServer, "CpSrvMnu", "Copy DataBase to Server...", help::CopyToServerTopic},
     {C::ShowAllRecords, "ShAllMnu", "Show &All Records", help::ShowAllRecordsTopic},
+    {C::RestoreSafetyCopy, "RstCpMnu", "&Restore a Safety Copy...", help::RestoreSafetyCopyTopic},
+    {C::SortRecords, "SrtMnu", "S&ort Records...", help::SortRecordsTopic},
 };
 
 const TemplateEntry &entry(C command)
@@ -115,6 +117,10 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::CopyToServer;
     case C::ShowAllRecords:
         return CommandId::ShowAllRecords;
+    case C::RestoreSafetyCopy:
+        return CommandId::RestoreSafetyCopy;
+    case C::SortRecords:
+        return CommandId::SortRecords;
     default:
         return std::nullopt;
     }
@@ -176,7 +182,13 @@ ChildMenu::ChildMenu(Form &owner, int digit)
                  QStringLiteral("&View"),
                  0,
                  true,
-                 {item(C::ShowAllRecords)}},
+                 {item(C::ShowAllRecords), item(C::SortRecords)}},
+        // "Ed&it": R&eports already answers to Alt+E on these bars.
+        MenuDef {QStringLiteral("EdMnu") + d,
+                 QStringLiteral("Ed&it"),
+                 0,
+                 true,
+                 {item(C::RestoreSafetyCopy)}},
     };
 }
 

@@ -50,9 +50,11 @@ public:
         ConnectServer,
         CopyToServer,
         ShowAllRecords, // the View menu
+        RestoreSafetyCopy, // the Edit menu
+        SortRecords,
     };
     // In the order of m_menus; the bar shows View before Window (see build()).
-    enum class Menu { DataBase, Reports, Printer, Window, Help, Exchange, View };
+    enum class Menu { DataBase, Reports, Printer, Window, Help, Exchange, View, Edit };
     enum class State { Normal, Greyed, Inert };
 
     // The template with the database chooser's texts; every item runs the common

@@ -41,6 +41,8 @@ enum class CommandId {
     ConnectServer,
     CopyToServer,
     ShowAllRecords,
+    RestoreSafetyCopy, // the Edit menu
+    SortRecords, // View, Sort Records...
     ShowSplash,
     ChooserClosed, // the window buttons go grey again
 };

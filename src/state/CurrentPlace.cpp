@@ -130,7 +130,11 @@ QString CurrentPlace::databasePanelText()
     const AppState &s = appState();
     if (s.CurrentDatabase.isEmpty())
         return QString();
-    return databaseName() + QStringLiteral(" - ") + s.CurrentTable;
+    const engine::Database &server = instance().m_server;
+    const bool encrypted
+        = server.isOpen() && server.filePath() == s.CurrentDatabase && server.isEncrypted();
+    return databaseName() + (encrypted ? QStringLiteral(" (encrypted)") : QString())
+        + QStringLiteral(" - ") + s.CurrentTable;
 }
 
 void CurrentPlace::showDatabase()

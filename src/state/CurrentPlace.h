@@ -51,7 +51,8 @@ public:
 
     // The current database as the windows show it (displayName).
     static QString databaseName();
-    // The status bar's "DataBase :" text: the file name, " - ", the table.
+    // The status bar's "DataBase :" text: the file name, " - ", the table; a server
+    // database reached over an encrypted connection says " (encrypted)" after its name.
     static QString databasePanelText();
 
     // A line in the status bar about what was just done ("3 pages to Customers labels.pdf");

@@ -109,6 +109,48 @@ private slots:
         QVERIFY2(a.problem().contains(problem), qPrintable(a.problem()));
     }
 
+    void encryptionRoundTrips_data()
+    {
+        using E = ServerAddress::Encryption;
+        QTest::addColumn<int>("encryption");
+        QTest::addColumn<QString>("caFile");
+        QTest::addColumn<QString>("uri");
+        QTest::newRow("if offered: libpq's default, no option") << int(E::IfOffered) << ""
+                                                                << "postgresql://ann@db:5432/shop";
+        QTest::newRow("required") << int(E::Required) << ""
+                                  << "postgresql://ann@db:5432/shop?sslmode=require";
+        QTest::newRow("identity, CA path with & and blanks")
+            << int(E::CheckIdentity) << "/etc/our CAs/a&b=c.crt"
+            << "postgresql://ann@db:5432/shop?sslmode=verify-full&sslrootcert=%2Fetc%2Four%20CAs%"
+               "2Fa%26b%3Dc.crt";
+    }
+    void encryptionRoundTrips()
+    {
+        QFETCH(int, encryption);
+        QFETCH(QString, caFile);
+        QFETCH(QString, uri);
+        ServerAddress a;
+        a.host = QStringLiteral("db");
+        a.database = QStringLiteral("shop");
+        a.user = QStringLiteral("ann");
+        a.encryption = ServerAddress::Encryption(encryption);
+        a.caFile = caFile;
+        QVERIFY(a.problem().isEmpty());
+        QCOMPARE(a.uri(), uri);
+        QCOMPARE(ServerAddress::fromUri(uri), std::optional<ServerAddress>(a));
+    }
+
+    void identityCheckWantsCaFile()
+    {
+        ServerAddress a;
+        a.database = QStringLiteral("shop");
+        a.encryption = ServerAddress::Encryption::CheckIdentity;
+        QVERIFY2(a.problem().contains(u"CA file"), qPrintable(a.problem()));
+        // A CA file without the check, or an unknown mode, is not one of the window's forms.
+        QVERIFY(!ServerAddress::fromUri(QStringLiteral("postgresql://db/shop?sslrootcert=x")));
+        QVERIFY(!ServerAddress::fromUri(QStringLiteral("postgresql://db/shop?sslmode=allow")));
+    }
+
     void readsOtherForms()
     {
         const auto a = ServerAddress::fromUri(QStringLiteral("postgres://bob:secret@db:7000/x"));

@@ -6,6 +6,7 @@
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/PgSession.h"
+#include "support/PrivateServer.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/ServerFixture.h"
 #include "support/UserActions.h"
@@ -34,6 +35,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +130,8 @@ class TestServerWindows : public QObject
         if (!w)
             return nullptr;
         w->Host->setText(server.socketFolder());
+        w->Port->setText(QString::number(server.port()));
+        w->Encryption->setCurrentIndex(0);
         w->DataBase->setText(database);
         w->User->setText(user);
         w->OKButton->click();
@@ -252,6 +256,56 @@ private slots:
         QTRY_VERIFY(!w || !w->isVisible());
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(appState().CurrentDatabase, before);
+    }
+
+    // On a server taking encrypted connections only: the identity check wants a CA file,
+    // a wrong one is refused in plain words and the window stays, the right one connects
+    // and the status bar says the connection is encrypted.
+    void encryptionChosenInTheWindow()
+    {
+        PrivateServer tls {PrivateServer::Tls {}};
+        REQUIRE_SERVER(tls.unavailableReason());
+        ServerFixture server(tls.socketFolder(), tls.port());
+        trigger(QStringLiteral("ConSrvMnu"));
+        ConnectServerWindow *w = connectWindow();
+        QVERIFY(w);
+        QCOMPARE(w->Encryption->currentText(), QStringLiteral("If the server offers it"));
+        QVERIFY(!w->CaFile->isEnabled());
+        w->Host->setText(QStringLiteral("localhost"));
+        w->Port->setText(QString::number(tls.port()));
+        w->DataBase->setText(server.databaseName());
+        w->User->setText(QStringLiteral("filemint"));
+        w->Encryption->setCurrentIndex(2);
+        QCOMPARE(w->Encryption->currentText(),
+                 QStringLiteral("Required, and check the server's identity"));
+        QVERIFY(w->CaFile->isEnabled() && w->CaFileButton->isEnabled());
+        {
+            ScriptedMsgBox boxes;
+            boxes.expect(QStringLiteral("Choose the CA file: the certificate of the authority that "
+                                        "signed the server's certificate."),
+                         QStringLiteral("Connect to Server"));
+            w->OKButton->click();
+        }
+        QCOMPARE(w->focusWidget(), w->CaFile);
+        w->CaFile->setText(tls.otherCaFile());
+        {
+            CapturedBoxes boxes;
+            w->OKButton->click();
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("Error # 1021\n")),
+                     qPrintable(boxes.texts[0]));
+            QVERIFY2(boxes.texts[0].contains(u"not signed by the CA file chosen"),
+                     qPrintable(boxes.texts[0]));
+        }
+        QVERIFY(connectWindow());
+        QVERIFY(appState().CurrentDatabase.isEmpty());
+        w->CaFile->setText(tls.caFile());
+        w->OKButton->click();
+        QTRY_VERIFY(!connectWindow());
+        QVERIFY2(gui->frame().databasePanel().startsWith(
+                     server.databaseName() + QStringLiteral("@localhost (encrypted) - ")),
+                 qPrintable(gui->frame().databasePanel()));
+        QVERIFY(appState().CurrentDatabase.contains(QStringLiteral("sslmode=verify-full")));
     }
 
     void copyNeedsADatabaseFile()

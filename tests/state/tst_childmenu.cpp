@@ -90,12 +90,13 @@ private slots:
         QStringList menus;
         for (QAction *a : bar->actions())
             menus << a->objectName() + '=' + a->text();
+        QCOMPARE(menus,
+                 (QStringList {"DbMnu1=&DataBase", "RptMnu1=R&eports", "PrtMnu1=&Printer",
+                               "VwMnu1=&View", "ExMnu1=E&xchange", "EdMnu1=Ed&it", "WnMnu1=&Window",
+                               "HlpMnu1=&Help"}));
         QCOMPARE(
-            menus,
-            (QStringList {"DbMnu1=&DataBase", "RptMnu1=R&eports", "PrtMnu1=&Printer",
-                          "VwMnu1=&View", "ExMnu1=E&xchange", "WnMnu1=&Window", "HlpMnu1=&Help"}));
-        QCOMPARE(describeMenu(child.menu(QStringLiteral("VwMnu1")), true),
-                 QStringList {"ShAllMnu1=Show &All Records/4750"});
+            describeMenu(child.menu(QStringLiteral("VwMnu1")), true),
+            (QStringList {"ShAllMnu1=Show &All Records/4750", "SrtMnu1=S&ort Records.../6310"}));
         QCOMPARE(
             describeMenu(child.menu(QStringLiteral("DbMnu1")), true),
             (QStringList {"ChoMnu1=&Choose Table/2000", "CreTblMnu1=C&reate Table/3200",

@@ -5,11 +5,13 @@
 #include <stdexcept>
 #include <vector>
 
-PgSession::PgSession(const QString &socketFolder, const QString &database)
+PgSession::PgSession(const QString &socketFolder, const QString &database, int port)
 {
-    const QByteArray host = socketFolder.toUtf8(), db = database.toUtf8();
-    const char *keys[] = {"host", "dbname", "user", "connect_timeout", nullptr};
-    const char *values[] = {host.constData(), db.constData(), "filemint", "10", nullptr};
+    const QByteArray host = socketFolder.toUtf8(), db = database.toUtf8(),
+                     portText = QByteArray::number(port);
+    const char *keys[] = {"host", "dbname", "user", "connect_timeout", "port", nullptr};
+    const char *values[]
+        = {host.constData(), db.constData(), "filemint", "10", portText.constData(), nullptr};
     m_conn = PQconnectdbParams(keys, values, 0);
     if (PQstatus(m_conn) != CONNECTION_OK) {
         const std::string message = PQerrorMessage(m_conn);

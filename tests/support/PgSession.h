@@ -13,7 +13,7 @@ class PgSession
 {
 public:
     // Connects through the socket in socketFolder as the server's superuser.
-    PgSession(const QString &socketFolder, const QString &database);
+    PgSession(const QString &socketFolder, const QString &database, int port = 5432);
     ~PgSession();
     PgSession(const PgSession &) = delete;
     PgSession &operator=(const PgSession &) = delete;

@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QProcess>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -14,6 +18,23 @@ namespace {
 QString shortTemporaryTemplate()
 {
     return QStringLiteral("/tmp/filemint-pg-XXXXXX");
+}
+
+// A port no one listens on now (the kernel's choice); the server takes it a moment later.
+int freePort()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+        && ::getsockname(s, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (s >= 0)
+        ::close(s);
+    return port;
 }
 
 } // namespace
@@ -32,6 +53,28 @@ bool PrivateServer::runScript(const QStringList &arguments, QString *output)
 PrivateServer::PrivateServer()
     : m_parent(shortTemporaryTemplate())
 {
+    create({QStringLiteral("create")});
+}
+
+PrivateServer::PrivateServer(Tls)
+    : m_parent(shortTemporaryTemplate())
+{
+    m_port = freePort();
+    create({QStringLiteral("create-tls")});
+}
+
+QString PrivateServer::caFile() const
+{
+    return QDir(m_folder).filePath(QStringLiteral("tls/ca.crt"));
+}
+
+QString PrivateServer::otherCaFile() const
+{
+    return QDir(m_folder).filePath(QStringLiteral("tls/other-ca.crt"));
+}
+
+void PrivateServer::create(const QStringList &command)
+{
     // The script makes the server's folder itself, owned by the user the server runs as,
     // who must be able to pass through this one.
     QFile::setPermissions(m_parent.path(),
@@ -39,9 +82,12 @@ PrivateServer::PrivateServer()
                               | QFile::ExeOther);
     m_folder = QDir(m_parent.path()).filePath(QStringLiteral("s"));
     QString output;
-    if (!runScript({QStringLiteral("create"), m_folder, ServerFixture::loginRole(),
-                    ServerFixture::loginPassword()},
-                   &output))
+    QStringList arguments = command;
+    arguments << m_folder;
+    if (m_port != 5432)
+        arguments << QString::number(m_port);
+    arguments << ServerFixture::loginRole() << ServerFixture::loginPassword();
+    if (!runScript(arguments, &output))
         m_unavailable = QStringLiteral("The private test server did not start: ") + output;
     else if (QFile unavailable(QDir(m_folder).filePath(QStringLiteral("unavailable")));
              unavailable.open(QIODevice::ReadOnly))

@@ -10,6 +10,12 @@ class PrivateServer
 {
 public:
     PrivateServer();
+    // Also listening on 127.0.0.1 at a free port, for encrypted connections only, with a
+    // certificate for "localhost" signed by caFile() (test-server create-tls).
+    struct Tls
+    {
+    };
+    explicit PrivateServer(Tls);
     ~PrivateServer();
     PrivateServer(const PrivateServer &) = delete;
     PrivateServer &operator=(const PrivateServer &) = delete;
@@ -17,6 +23,10 @@ public:
     // Why no server could be made, or empty when it runs.
     QString unavailableReason() const { return m_unavailable; }
     QString socketFolder() const { return m_folder; }
+    int port() const { return m_port; }
+    // The CA that signed the server's certificate, and one that signed nothing.
+    QString caFile() const;
+    QString otherCaFile() const;
 
     // pg_ctl stop: "immediate" ends every server process at once, as a crash would.
     void stop(const QString &mode = QStringLiteral("fast"));
@@ -26,7 +36,10 @@ public:
     static bool runScript(const QStringList &arguments, QString *output = nullptr);
 
 private:
+    void create(const QStringList &arguments);
+
     QTemporaryDir m_parent;
     QString m_folder;
+    int m_port = 5432;
     QString m_unavailable;
 };

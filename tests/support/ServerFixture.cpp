@@ -56,15 +56,16 @@ QString ServerFixture::unavailableReason()
     return reason;
 }
 
-ServerFixture::ServerFixture(const QString &socketFolder)
+ServerFixture::ServerFixture(const QString &socketFolder, int port)
     : m_folder(socketFolder)
+    , m_port(port)
 {
     // Unique over the processes that share the server; lower case needs no quoting on the way.
     static QAtomicInt counter;
     m_name = QStringLiteral("fm_test_%1_%2")
                  .arg(QCoreApplication::applicationPid())
                  .arg(counter.fetchAndAddRelaxed(1));
-    PgSession(m_folder, QStringLiteral("postgres"))
+    PgSession(m_folder, QStringLiteral("postgres"), m_port)
         .query(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'")
                    .arg(quoted(m_name)));
 }
@@ -72,7 +73,7 @@ ServerFixture::ServerFixture(const QString &socketFolder)
 ServerFixture::~ServerFixture()
 {
     try {
-        PgSession(m_folder, QStringLiteral("postgres"))
+        PgSession(m_folder, QStringLiteral("postgres"), m_port)
             .query(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(m_name)));
     } catch (const std::exception &e) {
         // A server a test has stopped takes its databases with it.
@@ -83,7 +84,8 @@ ServerFixture::~ServerFixture()
 QString ServerFixture::uri(const QString &user) const
 {
     // A socket folder is the host, percent-encoded as libpq reads it.
-    return QStringLiteral("postgresql://%1@%2/%3")
+    return QStringLiteral("postgresql://%1@%2%3/%4")
         .arg(QString::fromUtf8(QUrl::toPercentEncoding(user)),
-             QString::fromUtf8(QUrl::toPercentEncoding(m_folder)), m_name);
+             QString::fromUtf8(QUrl::toPercentEncoding(m_folder)),
+             m_port == 5432 ? QString() : u':' + QString::number(m_port), m_name);
 }

@@ -9,13 +9,14 @@
 class ServerFixture
 {
 public:
-    explicit ServerFixture(const QString &socketFolder = runSocketFolder());
+    explicit ServerFixture(const QString &socketFolder = runSocketFolder(), int port = 5432);
     ~ServerFixture();
     ServerFixture(const ServerFixture &) = delete;
     ServerFixture &operator=(const ServerFixture &) = delete;
 
     QString databaseName() const { return m_name; }
     QString socketFolder() const { return m_folder; }
+    int port() const { return m_port; }
     // The database's connection URI as the superuser, or as user (no password in it).
     QString uri(const QString &user = QStringLiteral("filemint")) const;
 
@@ -28,6 +29,7 @@ public:
 
 private:
     QString m_folder;
+    int m_port = 5432;
     QString m_name;
 };
 

@@ -31,6 +31,7 @@ public:
     QString filePath() const override { return m_publicUri; }
     QString displayName() const override;
     bool isServer() const override { return true; }
+    bool isEncrypted() const override { return m_session.encrypted(); }
     bool isReadOnly() const override { return m_readOnly; }
     QString collatingOrder() const override;
 

@@ -41,6 +41,36 @@ bool isConnectionClass(const QByteArray &state)
     return state.startsWith("08") || state == "57P01" || state == "57P02" || state == "57P03";
 }
 
+// The name between the first pair of quotes after marker in libpq's text.
+QString quotedAfter(const QString &message, QLatin1String marker)
+{
+    const qsizetype at = message.indexOf(marker);
+    const qsizetype open = at < 0 ? -1 : message.indexOf(u'"', at + marker.size());
+    const qsizetype close = open < 0 ? -1 : message.indexOf(u'"', open + 1);
+    return close < 0 ? QString() : message.mid(open + 1, close - open - 1);
+}
+
+// libpq's refusals of an encrypted connection said for a user; empty for other failures.
+QString encryptionProblem(const QString &message)
+{
+    if (message.contains(QLatin1String("does not match host name"))) {
+        const QString certified = quotedAfter(message, QLatin1String("server certificate for"));
+        const QString host = quotedAfter(message, QLatin1String("host name"));
+        return QStringLiteral("the server's certificate is made out to \"%1\", not to \"%2\" "
+                              "as typed. Type the server's name as its certificate has it.")
+            .arg(certified, host);
+    }
+    if (message.contains(QLatin1String("server does not support SSL")))
+        return QStringLiteral("the server does not offer encryption.");
+    if (message.contains(QLatin1String("root certificate file")))
+        return QStringLiteral("the CA file \"%1\" cannot be read.")
+            .arg(quotedAfter(message, QLatin1String("root certificate file")));
+    if (message.contains(QLatin1String("certificate verify failed")))
+        return QStringLiteral("the server's certificate is not signed by the CA file chosen, so "
+                              "the server may not be the one it claims to be.");
+    return {};
+}
+
 } // namespace
 
 void ServerSession::setLockTimeout(int milliseconds)
@@ -88,6 +118,8 @@ EngineError ServerSession::errorFor(const char *sqlState, const QString &message
     if (isConnectionClass(state))
         return EngineError(ErrorCode::ConnectionLost, message);
     if (state.isEmpty()) {
+        if (const QString words = encryptionProblem(message); !words.isEmpty())
+            return EngineError(ErrorCode::EncryptionRefused, words);
         // A failed connection attempt has no SQLSTATE: libpq's text tells the cause.
         if (message.contains(QLatin1String("password authentication failed"))
             || message.contains(QLatin1String("no pg_hba.conf entry"))
@@ -267,6 +299,7 @@ void ServerSession::connect()
     m_database = QString::fromUtf8(PQdb(m_conn));
     m_host = QString::fromUtf8(PQhost(m_conn));
     m_user = QString::fromUtf8(PQuser(m_conn));
+    m_encrypted = PQsslInUse(m_conn) == 1;
     PQsetnonblocking(m_conn, 1);
     // Values travel as text in these forms whatever the server's defaults are. The
     // process's start tells it from a later one of the same number.

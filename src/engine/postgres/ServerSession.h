@@ -39,6 +39,8 @@ public:
     QString databaseName() const;
     QString hostName() const; // "localhost" for a Unix socket directory
     QString userName() const;
+    // The last connection made was encrypted (PQsslInUse).
+    bool encrypted() const { return m_encrypted; }
 
     // Parameters: an invalid QVariant is NULL; QByteArray goes as it is; anything else as
     // its QString form in UTF-8. Throws EngineError for every failure (mapped from the
@@ -113,6 +115,7 @@ private:
     Backend m_backend; // the server process of this connection
     Backend m_givenUp; // the one whose statement was given up, ended at the next connect
     QString m_database, m_host, m_user; // of the last connection, kept while it is down
+    bool m_encrypted = false;
     // Past this point a wait gives up; the time_point's maximum when nothing limits it.
     std::chrono::steady_clock::time_point m_limit = std::chrono::steady_clock::time_point::max();
     bool m_connecting = false;

@@ -89,6 +89,18 @@ FileConnection::~FileConnection()
     sqlite3_close_v2(m_db);
 }
 
+bool FileConnection::isOpen(const QString &path)
+{
+    char *resolved = ::realpath(QFile::encodeName(path).constData(), nullptr);
+    if (!resolved)
+        return false;
+    const QString canonical = QFile::decodeName(resolved);
+    std::free(resolved);
+    std::lock_guard lock(g_registryMutex);
+    const auto it = registry().constFind(canonical);
+    return it != registry().constEnd() && !it->connection.expired();
+}
+
 std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
 {
     if (path.trimmed().isEmpty())
@@ -716,6 +728,19 @@ void FileConnection::deleteTableWatched(const QString &name,
     // This connection sees the new schema at its next statement, as after another
     // program's change.
     dropTableWatched(second, stored, hasIndexTable, progress);
+}
+
+sqlite3 *FileConnection::openReader() const
+{
+    sqlite3 *reader = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &reader,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(reader);
+        throw EngineError(sqlite::errorCodeFor(rc), displayName());
+    }
+    configure(reader);
+    return reader;
 }
 
 void FileConnection::deleteTable(const QString &name)

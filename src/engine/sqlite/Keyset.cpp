@@ -2,6 +2,7 @@
 
 #include "FileConnection.h"
 #include "Schema.h"
+#include "SortedIdReader.h"
 #include "StatementTranslator.h"
 #include "Storage.h"
 
@@ -50,6 +51,10 @@ Keyset::Keyset(std::shared_ptr<FileConnection> connection,
     if (m_readOnlyAccess || m_connection->isReadOnly() || !m_hasRowid)
         for (FieldDef &f : m_fields)
             f.attributes &= ~Updatable;
+    if (!m_order.isEmpty() && !(complete() && m_ids.isEmpty())) {
+        startSorted();
+        shown = false;
+    }
     if (shown) {
         accept(m_scratch);
         m_pos = 0;
@@ -64,6 +69,41 @@ Keyset::Keyset(std::shared_ptr<FileConnection> connection,
         if (e.code() != ErrorCode::ReadCancelled)
             throw;
     }
+}
+
+void Keyset::startSorted()
+{
+    if (!m_hasRowid)
+        throw EngineError(
+            ErrorCode::SyntaxError,
+            QStringLiteral("The table %1 has no record ids to sort by.").arg(m_table));
+    qint64 floor = m_firstId;
+    if (complete())
+        for (qsizetype i = 0; i < m_ids.size(); ++i)
+            floor = qMin(floor, m_ids[i]);
+    const qint64 end = rangeEnd();
+    // The first key's filled values, then its empty ones: apart, an index on the field
+    // gives the filled ones in order at once, with no sort before the first.
+    QStringList rest;
+    for (qsizetype k = 1; k < m_order.size(); ++k)
+        rest << m_order[k].emptyTest << m_order[k].term;
+    rest << m_rowid;
+    const QString restTerms = rest.join(QStringLiteral(", "));
+    // "+": the bound is no index's business; the plan follows the order.
+    const QString base
+        = QStringLiteral("SELECT %1 FROM %2 WHERE %3+%1 <= ? AND ")
+              .arg(m_rowid, schema::quote(m_table),
+                   m_where.isEmpty() ? QString() : QStringLiteral("(%1) AND ").arg(m_where));
+    const QStringList statements {
+        base
+            + QStringLiteral("NOT %1 ORDER BY %2, %3")
+                  .arg(m_order[0].emptyTest, m_order[0].term, restTerms),
+        base + QStringLiteral("%1 ORDER BY %2").arg(m_order[0].emptyTest, restTerms)};
+    QList<QVariant> params = m_whereParams;
+    params << end;
+    m_prints.clear();
+    startOrdered(std::make_unique<SortedIdReader>(m_connection->openReader(), statements, params),
+                 floor);
 }
 
 bool Keyset::prepare()
@@ -86,12 +126,14 @@ bool Keyset::prepare()
                 return !type.contains(QLatin1String("INT"))
                     && (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB"))
                         || type.contains(QLatin1String("TEXT")));
-            });
+            },
+            true);
         stored = m_connection->findStoredTable(translated.table);
         if (!stored)
             throw EngineError(ErrorCode::TableNotFound, translated.table);
         where = translated.whereSql;
         params = translated.params;
+        m_order = translated.orderKeys;
     }
     if (!stored)
         throw EngineError(ErrorCode::TableNotFound, m_source);

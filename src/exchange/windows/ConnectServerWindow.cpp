@@ -8,7 +8,9 @@
 #include "platform/frame/Twips.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +44,7 @@ ConnectServerWindow::ConnectServerWindow(const QString &title, Connected connect
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setFont(parts::windowFont());
-    setFixedSize(twips::toPixelsX(5400), twips::toPixelsY(3480));
+    setFixedSize(twips::toPixelsX(5400), twips::toPixelsY(4320));
     controlcolors::setBackColor(this, parts::LightYellow);
 
     auto row = [this](const char *labelName, const QString &text, const char *boxName, int top,
@@ -56,16 +58,26 @@ ConnectServerWindow::ConnectServerWindow(const QString &title, Connected connect
     row("DataBaseLabel", QStringLiteral("&DataBase :"), "DataBase", 1040, 3360, DataBaseLabel,
         DataBase);
     row("UserLabel", QStringLiteral("&User :"), "User", 1460, 3360, UserLabel, User);
-    row("PasswordLabel", QStringLiteral("Pass&word :"), "Password", 1880, 3360, PasswordLabel,
+    EncryptionLabel = parts::label(this, "EncryptionLabel", QStringLiteral("&Encryption :"), 240,
+                                   1920, 1380, 255, parts::Blue);
+    Encryption = twips::make<QComboBox>(this, "Encryption", 1680, 1880, 3360, 330);
+    Encryption->addItems({QStringLiteral("If the server offers it"), QStringLiteral("Required"),
+                          QStringLiteral("Required, and check the server's identity")});
+    EncryptionLabel->setBuddy(Encryption);
+    row("CaFileLabel", QStringLiteral("&CA file :"), "CaFile", 2300, 2400, CaFileLabel, CaFile);
+    CaFileButton
+        = parts::button(this, "CaFileButton", QStringLiteral("C&hoose..."), 4140, 2300, 900, 330);
+    row("PasswordLabel", QStringLiteral("Pass&word :"), "Password", 2720, 3360, PasswordLabel,
         Password);
     Port->setValidator(new QIntValidator(0, 65535, Port));
     Password->setEchoMode(QLineEdit::Password);
     PasswordLabel->hide();
     Password->hide();
-    MessageLabel = parts::label(this, "MessageLabel", QString(), 240, 2300, 4920, 480, parts::Red);
+    MessageLabel = parts::label(this, "MessageLabel", QString(), 240, 3140, 4920, 480, parts::Red);
     MessageLabel->setWordWrap(true);
-    OKButton = parts::button(this, "OKButton", QStringLiteral("O.K."), 2280, 2900, 1320);
-    CancelButton = parts::button(this, "CancelButton", QStringLiteral("Cancel"), 3780, 2900, 1320);
+    OKButton = parts::button(this, "OKButton", QStringLiteral("O.K."), 2280, 3740, 1320);
+    CancelButton = parts::button(this, "CancelButton", QStringLiteral("Cancel"), 3780, 3740, 1320);
+    CaFileButton->setAutoDefault(false);
     OKButton->setDefault(true);
     CancelButton->setAutoDefault(false);
 
@@ -73,6 +85,8 @@ ConnectServerWindow::ConnectServerWindow(const QString &title, Connected connect
     parts::readingTabOrder(this);
 
     connectCommand(OKButton, &QPushButton::clicked, this, [this] { connectNow(); });
+    connect(Encryption, &QComboBox::currentIndexChanged, this, [this] { showEncryption(); });
+    connect(CaFileButton, &QPushButton::clicked, this, [this] { chooseCaFile(); });
     // Escape is Cancel too (QDialog's own reject), and it abandons a connection under way.
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -83,6 +97,9 @@ void ConnectServerWindow::setAddress(const ServerAddress &address)
     Port->setText(QString::number(address.port));
     DataBase->setText(address.database);
     User->setText(address.user);
+    Encryption->setCurrentIndex(int(address.encryption));
+    CaFile->setText(address.caFile);
+    showEncryption();
     m_givenUri.clear();
     // The database is what is usually still to be typed.
     if (address.database.isEmpty())
@@ -126,7 +143,28 @@ ServerAddress ConnectServerWindow::typedAddress() const
     a.port = Port->text().isEmpty() ? 0 : Port->text().toInt();
     a.database = DataBase->text();
     a.user = User->text().trimmed();
+    a.encryption = ServerAddress::Encryption(Encryption->currentIndex());
+    if (a.encryption == ServerAddress::Encryption::CheckIdentity)
+        a.caFile = CaFile->text().trimmed();
     return a;
+}
+
+void ConnectServerWindow::showEncryption()
+{
+    // The CA file matters only where the server's identity is checked.
+    const bool check = Encryption->currentIndex() == int(ServerAddress::Encryption::CheckIdentity);
+    for (QWidget *w : {static_cast<QWidget *>(CaFileLabel), static_cast<QWidget *>(CaFile),
+                       static_cast<QWidget *>(CaFileButton)})
+        w->setEnabled(check);
+}
+
+void ConnectServerWindow::chooseCaFile()
+{
+    const QString file = QFileDialog::getOpenFileName(
+        this, QStringLiteral("CA file"), CaFile->text(),
+        QStringLiteral("Certificates (*.crt *.pem *.cer);;All files (*)"));
+    if (!file.isEmpty())
+        CaFile->setText(file);
 }
 
 engine::Database ConnectServerWindow::open(const QString &uri, const QString &password)
@@ -160,7 +198,8 @@ engine::Database ConnectServerWindow::open(const QString &uri, const QString &pa
     const QMetaObject::Connection cancel
         = connect(CancelButton, &QPushButton::clicked, &waiting, &QEventLoop::quit);
     const QPointer<ConnectServerWindow> self(this);
-    const QList<QWidget *> inputs {Host, Port, DataBase, User, Password, OKButton};
+    const QList<QWidget *> inputs {Host,   Port,         DataBase, User,    Encryption,
+                                   CaFile, CaFileButton, Password, OKButton};
     // Cancel keeps the focus, so that nothing but the boxes changes in the window.
     CancelButton->setFocus();
     for (QWidget *w : inputs)
@@ -178,6 +217,7 @@ engine::Database ConnectServerWindow::open(const QString &uri, const QString &pa
     disconnect(cancel);
     for (QWidget *w : inputs)
         w->setEnabled(true);
+    showEncryption();
     if (opening->error)
         std::rethrow_exception(opening->error);
     return opening->database;
@@ -206,7 +246,11 @@ void ConnectServerWindow::connectNow()
         MsgBox(problem, MsgBoxStyle::Notice, windowTitle());
         QLineEdit *box = address.host.isEmpty()        ? Host
             : address.port < 1 || address.port > 65535 ? Port
-                                                       : DataBase;
+            : address.database.isEmpty()               ? DataBase
+            : address.encryption == ServerAddress::Encryption::CheckIdentity
+                && address.caFile.isEmpty()
+            ? CaFile
+            : DataBase;
         box->setFocus();
         box->selectAll();
         return;

@@ -13,6 +13,7 @@
 namespace engine {
 class EngineError;
 }
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,6 +54,11 @@ public:
     QLineEdit *DataBase;
     QLabel *UserLabel;
     QLineEdit *User;
+    QLabel *EncryptionLabel;
+    QComboBox *Encryption; // in the order of ServerAddress::Encryption
+    QLabel *CaFileLabel;
+    QLineEdit *CaFile;
+    QPushButton *CaFileButton;
     QLabel *PasswordLabel;
     QLineEdit *Password;
     QLabel *MessageLabel;
@@ -61,6 +67,8 @@ public:
 
 private:
     ServerAddress typedAddress() const;
+    void showEncryption();
+    void chooseCaFile();
     void connectNow();
     // Opens the server database while the window keeps answering; an empty handle when
     // Cancel abandoned it.
