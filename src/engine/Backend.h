@@ -53,6 +53,11 @@ public:
             throw EngineError(ErrorCode::ReadCancelled);
         deleteTable(name);
     }
+    // Changes an existing table's fields and indexes, all or nothing (Database::changeTable).
+    // A backend that cannot change tables refuses (NotUpdatable).
+    virtual QList<ConversionProblem> changeTable(const QString &table,
+                                                 const TableChange &change,
+                                                 const Recordset::ProgressHandler &progress);
     // All table and record changes work makes, or none; a nested call joins the outer one.
     virtual void transaction(const std::function<void()> &work) = 0;
 
@@ -93,6 +98,7 @@ public:
     virtual int recordCount() = 0;
     virtual int absolutePosition() = 0;
     virtual bool idsComplete() const = 0;
+    virtual int knownCount() const = 0;
     virtual int knownPosition() const = 0;
     virtual bool readAhead(int milliseconds) = 0;
     virtual void setProgressHandler(Recordset::ProgressHandler handler) = 0;

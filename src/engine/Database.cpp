@@ -57,6 +57,11 @@ bool Database::isServerName(const QString &name)
         || name.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
 }
 
+bool Database::isOpenInProgram(const QString &path)
+{
+    return !isServerName(path) && sqlite::FileConnection::isOpen(path);
+}
+
 QString Database::withoutPassword(const QString &name)
 {
     return isServerName(name) ? postgres::ServerConnection::withoutPassword(name) : name;
@@ -132,6 +137,15 @@ QStringList Database::userTableNames() const
     return live(m_connection).userTableNames();
 }
 
+QList<ConversionProblem> Database::Connection::changeTable(const QString &table,
+                                                           const TableChange &,
+                                                           const Recordset::ProgressHandler &)
+{
+    throw EngineError(
+        ErrorCode::NotUpdatable,
+        QStringLiteral("Table %1 (tables of this database cannot be changed)").arg(table));
+}
+
 QStringList Database::Connection::userTableNames()
 {
     QStringList names;
@@ -197,6 +211,15 @@ void Database::deleteTable(const QString &name, const Recordset::ProgressHandler
     if (m_readOnly)
         throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
     live(m_connection).deleteTableWatched(name, progress);
+}
+
+QList<ConversionProblem> Database::changeTable(const QString &table,
+                                               const TableChange &change,
+                                               const Recordset::ProgressHandler &progress)
+{
+    if (m_readOnly)
+        throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
+    return live(m_connection).changeTable(table, change, progress);
 }
 
 Recordset Database::openRecordset(const QString &source, Recordset::ProgressHandler progress) const

@@ -22,7 +22,7 @@ qsizetype IdList::chunkOf(qsizetype position) const
     return qsizetype(m_lastChunk);
 }
 
-void IdList::appendTo(std::vector<Chunk> &chunks, qint64 id)
+void IdList::appendTo(std::vector<Chunk> &chunks, qint64 id, Floor floor)
 {
     if (!chunks.empty()) {
         Chunk &c = chunks.back();
@@ -57,6 +57,16 @@ void IdList::appendTo(std::vector<Chunk> &chunks, qint64 id)
             return;
         }
     }
+    if (floor.set && id >= floor.value) {
+        const quint64 offset = quint64(id) - quint64(floor.value);
+        Chunk c {floor.value, 1, {}, {}};
+        if (offset <= 0xFFFFFFFFu)
+            c.offsets.push_back(quint32(offset));
+        else
+            c.wide.push_back(id);
+        chunks.push_back(std::move(c));
+        return;
+    }
     chunks.push_back(Chunk {id, 1, {}, {}});
 }
 
@@ -64,7 +74,7 @@ void IdList::append(qint64 id)
 {
     const size_t before = m_chunks.size();
     const qsizetype n = size();
-    appendTo(m_chunks, id);
+    appendTo(m_chunks, id, Floor {m_hasFloor, m_floor});
     if (m_chunks.size() > before)
         m_ends.push_back(n + 1);
     else
@@ -104,7 +114,7 @@ void IdList::insert(qsizetype position, const std::vector<qint64> &ids)
     }
     std::vector<Chunk> middle;
     for (qint64 id : ids)
-        appendTo(middle, id);
+        appendTo(middle, id, Floor {m_hasFloor, m_floor});
     size_t at = size_t(chunkOf(position));
     const qsizetype local = position - (at == 0 ? 0 : m_ends[at - 1]);
     if (local > 0) {
@@ -193,6 +203,7 @@ void IdList::clear()
     m_chunks.clear();
     m_ends.clear();
     m_lastChunk = 0;
+    m_hasFloor = false;
 }
 
 void IdList::squeeze()

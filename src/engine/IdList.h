@@ -25,6 +25,10 @@ public:
     void insert(qsizetype position, const std::vector<qint64> &ids);
     void remove(qsizetype from, qsizetype count);
     void clear();
+    // For ids in no order (a sorted set): every chunk holds offsets from floor, which
+    // lies at or below every id, so ids cost 4 bytes each however they alternate.
+    void setFloor(qint64 floor) { m_floor = floor, m_hasFloor = true; }
+    bool hasFloor() const { return m_hasFloor; }
     // Gives back what growing left spare.
     void squeeze();
     // Bytes held, for the memory figures.
@@ -55,7 +59,12 @@ private:
     // per short run would cost more than the ids.
     static constexpr qsizetype ShortRun = 16;
 
-    static void appendTo(std::vector<Chunk> &chunks, qint64 id);
+    struct Floor
+    {
+        bool set = false;
+        qint64 value = 0;
+    };
+    static void appendTo(std::vector<Chunk> &chunks, qint64 id, Floor floor);
     // Cuts the chunk after its first `from` ids and returns the rest.
     static Chunk splitOff(Chunk &chunk, qsizetype from);
     qsizetype chunkOf(qsizetype position) const;
@@ -64,6 +73,8 @@ private:
     std::vector<Chunk> m_chunks;
     std::vector<qsizetype> m_ends; // position after each chunk's last id
     mutable size_t m_lastChunk = 0;
+    qint64 m_floor = 0;
+    bool m_hasFloor = false;
 };
 
 } // namespace engine

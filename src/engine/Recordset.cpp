@@ -102,6 +102,12 @@ bool Recordset::idsComplete() const
 {
     return !m_impl || m_impl->idsComplete();
 }
+
+int Recordset::knownCount() const
+{
+    return m_impl ? m_impl->knownCount() : 0;
+}
+
 int Recordset::knownPosition() const
 {
     return m_impl ? m_impl->knownPosition() : -1;

@@ -11,6 +11,8 @@
 #include <QStorageInfo>
 #include <QThread>
 
+#include <algorithm>
+#include <cstdio>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -33,6 +35,8 @@ constexpr ReasonName Reasons[] = {
     {SafetyCopies::Reason::Daily, "daily", "First open of the day"},
     {SafetyCopies::Reason::DeleteTable, "delete-table", "Before Delete Table"},
     {SafetyCopies::Reason::Import, "import", "Before an import into a table"},
+    {SafetyCopies::Reason::BeforeRestore, "before-restore", "Before a restore"},
+    {SafetyCopies::Reason::ChangeTable, "change-table", "Before Change Table"},
 };
 
 QString tokenOf(SafetyCopies::Reason reason)
@@ -124,6 +128,31 @@ void backup(const QString &from, const QString &to, const Recordset::ProgressHan
         throw EngineError(ErrorCode::DatabaseDamaged, from);
     if (rc != SQLITE_DONE)
         throw EngineError(ErrorCode::IoFailure, QString::fromUtf8(sqlite3_errstr(rc)));
+}
+
+QString quoted(const QString &name)
+{
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+// Nothing else may be in the middle of a change: the file's journal belongs to the old
+// file and would be played into the restored one.
+void checkQuiet(const QString &file)
+{
+    Handle db;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db.db, SQLITE_OPEN_READWRITE, nullptr)
+        != SQLITE_OK)
+        throw EngineError(ErrorCode::ReadOnlyDatabase, file);
+    sqlite3_busy_timeout(db.db, 3000);
+    if (sqlite3_exec(db.db, "BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw EngineError(ErrorCode::DatabaseInUse, file);
+    sqlite3_close_v2(db.db);
+    db.db = nullptr;
+    for (const char *side : {"-journal", "-wal"})
+        if (QFileInfo::exists(file + QLatin1String(side)))
+            throw EngineError(ErrorCode::DatabaseInUse, file);
 }
 
 } // namespace
@@ -253,6 +282,101 @@ void SafetyCopies::prune(const Retention &retention, const QDateTime &now) const
         if (QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime()) > 3600)
             QFile::remove(path);
     }
+}
+
+} // namespace engine
+
+namespace engine {
+
+QList<SafetyCopies::TableCount> SafetyCopies::contents(const QString &copy)
+{
+    // The engine's own view of the tables, so its hidden tables stay hidden here too.
+    const QStringList names = Database::open(copy, Database::Access::ReadOnly).userTableNames();
+    Handle db;
+    if (sqlite3_open_v2(QFile::encodeName(copy).constData(), &db.db, SQLITE_OPEN_READONLY, nullptr)
+        != SQLITE_OK)
+        throw EngineError(ErrorCode::NotADatabase, copy);
+    QList<TableCount> out;
+    for (const QString &name : names) {
+        const QByteArray sql = (QStringLiteral("SELECT count(*) FROM ") + quoted(name)).toUtf8();
+        sqlite3_stmt *st = nullptr;
+        qint64 count = -1;
+        if (sqlite3_prepare_v2(db.db, sql.constData(), -1, &st, nullptr) == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW)
+            count = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        if (count < 0)
+            throw EngineError(ErrorCode::DatabaseDamaged, copy);
+        out.append({name, count});
+    }
+    return out;
+}
+
+QString SafetyCopies::integrityProblem(const QString &copy)
+{
+    Handle db;
+    if (!QFileInfo(copy).isFile())
+        return QStringLiteral("the file is missing");
+    if (sqlite3_open_v2(QFile::encodeName(copy).constData(), &db.db, SQLITE_OPEN_READONLY, nullptr)
+        != SQLITE_OK)
+        return QStringLiteral("the file cannot be read");
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(db.db, "PRAGMA integrity_check(1)", -1, &st, nullptr);
+    QString answer;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW)
+            answer = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW)
+        return QString::fromUtf8(sqlite3_errstr(rc));
+    return answer == QLatin1String("ok") ? QString() : answer;
+}
+
+QString SafetyCopies::restore(const QString &copy, const Recordset::ProgressHandler &progress) const
+{
+    if (!QFileInfo(m_file).isFile())
+        throw EngineError(ErrorCode::FileNotFound, m_file);
+    if (Database::isOpenInProgram(m_file))
+        throw EngineError(ErrorCode::DatabaseInUse, m_file);
+    const QString problem = integrityProblem(copy);
+    if (!problem.isEmpty())
+        throw EngineError(ErrorCode::DatabaseDamaged, QFileInfo(copy).fileName() + u' ' + problem);
+    auto part = [&](int from, int to) -> Recordset::ProgressHandler {
+        if (!progress)
+            return {};
+        return [&progress, from, to](int percent) {
+            return progress(from + (to - from) * std::clamp(percent, 0, 100) / 100);
+        };
+    };
+    const QString before = make(Reason::BeforeRestore, part(0, 50));
+
+    const QFileInfo info(m_file);
+    const QString temporary
+        = info.dir().filePath(u'.' + info.fileName() + QStringLiteral(".restoring"));
+    removeTemporary(temporary);
+    const QStorageInfo storage(info.absolutePath());
+    if (storage.isValid() && storage.bytesAvailable() >= 0
+        && storage.bytesAvailable() < QFileInfo(copy).size())
+        throw EngineError(ErrorCode::DiskFull, info.absolutePath());
+    try {
+        backup(copy, temporary, part(50, 100));
+        syncPath(temporary, false);
+        if (progress && !progress(100))
+            throw EngineError(ErrorCode::ReadCancelled);
+        checkQuiet(m_file);
+    } catch (...) {
+        removeTemporary(temporary);
+        throw;
+    }
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(m_file).constData())
+        != 0) {
+        removeTemporary(temporary);
+        throw EngineError(ErrorCode::ReadOnlyFolder, info.absolutePath());
+    }
+    syncPath(info.absolutePath(), true);
+    return before;
 }
 
 } // namespace engine

@@ -19,7 +19,7 @@ namespace engine {
 class SafetyCopies
 {
 public:
-    enum class Reason { Daily, DeleteTable, Import };
+    enum class Reason { Daily, DeleteTable, Import, BeforeRestore, ChangeTable };
 
     struct Copy
     {
@@ -63,6 +63,29 @@ public:
                const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
 
     static QString reasonText(Reason reason);
+
+    // What a copy holds, as the restore window lists it: its tables (the user's, as a
+    // table list shows them) with their record counts. Throws EngineError for a file that
+    // is no database or is damaged.
+    struct TableCount
+    {
+        QString name;
+        qint64 records = 0;
+    };
+    static QList<TableCount> contents(const QString &copy);
+
+    // SQLite's integrity check of a copy: empty when it is sound, else the first problem
+    // it names (or why the file could not be read at all).
+    static QString integrityProblem(const QString &copy);
+
+    // Puts the copy in the database file's place and returns the copy made of the file
+    // as it was (Reason::BeforeRestore). Nothing of this program may have the file open
+    // (DatabaseInUse otherwise, as when another program is writing it). The copy is
+    // checked first (DatabaseDamaged, naming it, changes nothing); the restored file is
+    // written beside the database under a hidden name, synced, and renamed over it, so a
+    // kill at any moment leaves the old file or the restored one. progress gets 0..100
+    // and may cancel (ReadCancelled) until the rename.
+    QString restore(const QString &copy, const Recordset::ProgressHandler &progress = {}) const;
 
 private:
     QString m_file;

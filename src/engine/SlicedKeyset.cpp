@@ -58,6 +58,44 @@ int SlicedKeyset::readRangeSlice(int direction)
     return read;
 }
 
+void SlicedKeyset::startOrdered(std::unique_ptr<OrderedIds> ordered, qint64 floor)
+{
+    m_ordered = std::move(ordered);
+    m_ids.clear();
+    m_ids.setFloor(floor);
+    m_gap = 0;
+    m_gapLow = 0, m_gapHigh = 0;
+    m_pos = -1;
+    m_onRecord = false;
+    m_afterDelete = false;
+}
+
+qint64 SlicedKeyset::rangeEnd() const
+{
+    if (!complete())
+        return m_gapHigh;
+    qint64 end = std::numeric_limits<qint64>::min();
+    for (qsizetype i = 0; i < m_ids.size(); ++i)
+        end = qMax(end, m_ids[i]);
+    return end;
+}
+
+int SlicedKeyset::readMore(int direction, int waitMs)
+{
+    if (!m_ordered)
+        return readSlice(direction);
+    // Found ids go after those read: the gap stays at the end whichever way a move goes.
+    std::vector<qint64> ids;
+    const bool done = m_ordered->take(ids, waitMs);
+    const int read = insertIntoGap(ids, +1);
+    if (done) {
+        markComplete();
+        m_ordered.reset();
+        m_ids.squeeze();
+    }
+    return read;
+}
+
 void SlicedKeyset::startWithFirst(qint64 first, qint64 last)
 {
     m_ids.append(first);
@@ -98,6 +136,8 @@ int SlicedKeyset::progressPercent() const
 {
     if (complete())
         return 100;
+    if (m_ordered)
+        return -1; // a sort does not say how far it is
     const double whole = double(m_gapHigh) - double(m_firstId) + 1.0;
     const double left = double(m_gapHigh) - double(m_gapLow) + 1.0;
     return qBound(0, int(100.0 * (1.0 - left / qMax(whole, 1.0))), 99);
@@ -112,7 +152,7 @@ void SlicedKeyset::reportProgress()
 void SlicedKeyset::readAll()
 {
     while (!complete()) {
-        readSlice(+1);
+        readMore(+1);
         if (!complete())
             reportProgress();
     }
@@ -140,7 +180,7 @@ void SlicedKeyset::moveTo(int start, int direction)
             if (!first)
                 reportProgress();
             first = false;
-            const int read = readSlice(direction);
+            const int read = readMore(direction);
             if (direction < 0) {
                 start = start >= m_gap ? start + read : p + read;
                 p += read;
@@ -150,7 +190,10 @@ void SlicedKeyset::moveTo(int start, int direction)
             break;
         const qint64 id = m_ids[p];
         qint64 near = 0;
-        const Near fetched = fetchPendingNear(id, direction, near);
+        // The record beyond a gone one is the next in id order, not in a chosen order.
+        const Near fetched = m_ordered || m_ids.hasFloor()
+            ? (fetchPending(id) ? Near::Found : Near::Gone)
+            : fetchPendingNear(id, direction, near);
         if (fetched == Near::Found) {
             found = true;
             break;
@@ -226,7 +269,7 @@ void SlicedKeyset::moveToPosition(int position)
 {
     // A position beyond the ids read from the start needs the ones before it.
     while (position >= m_gap && !complete()) {
-        readSlice(+1);
+        readMore(+1);
         if (position >= m_gap && !complete())
             reportProgress();
     }
@@ -247,7 +290,7 @@ void SlicedKeyset::dropCurrent()
 
 void SlicedKeyset::placeAdded(qint64 id)
 {
-    if (!complete() && id <= m_gapHigh)
+    if (!complete() && (m_ordered || id <= m_gapHigh))
         readAll(); // an id inside the range not read yet (reused): read it there, not twice
     m_ids.append(id);
     m_pos = int(m_ids.size()) - 1;
@@ -416,8 +459,10 @@ bool SlicedKeyset::readAhead(int milliseconds)
 {
     QElapsedTimer clock;
     clock.start();
+    // A sort under way is looked at, not waited for: the events go on meanwhile.
     while (!complete() && clock.elapsed() < milliseconds)
-        readSlice(+1);
+        if (readMore(+1, 1) == 0 && m_ordered)
+            break;
     return complete();
 }
 

@@ -2,10 +2,12 @@
 
 #include "Backend.h"
 #include "IdList.h"
+#include "OrderedIds.h"
 
 #include <QElapsedTimer>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -37,6 +39,7 @@ public:
     int recordCount() override;
     int absolutePosition() override;
     bool idsComplete() const override { return complete(); }
+    int knownCount() const override { return complete() ? int(m_ids.size()) : m_gap; }
     int knownPosition() const override;
     bool readAhead(int milliseconds) override;
     void setProgressHandler(Recordset::ProgressHandler handler) override
@@ -107,11 +110,19 @@ protected:
 
     bool complete() const { return m_gapLow > m_gapHigh; }
     void markComplete() { m_gapLow = 1, m_gapHigh = 0; }
+    // From here on the set's ids come from ordered, in its order, instead of slices of the
+    // key range; floor lies at or below every id. Nothing is current until a move.
+    void startOrdered(std::unique_ptr<OrderedIds> ordered, qint64 floor);
+    bool ordered() const { return m_ordered != nullptr; }
+    // The highest id the set holds or will read: the bound of an ordered read.
+    qint64 rangeEnd() const;
     // Opens on a range's first id, read with its last: the ids between come in slices.
     void startWithFirst(qint64 first, qint64 last);
     int progressPercent() const;
     void reportProgress(); // throws ReadCancelled when the handler says so
     void readAll();
+    // A slice, or in an ordered set the ids found since (waiting a little for them).
+    int readMore(int direction, int waitMs = 20);
     void removeIds(int from, int count); // keeps m_gap on the ids it separated
     void moveTo(int start, int direction);
     void moveToPosition(int position); // throws NoCurrentRecord out of range
@@ -125,6 +136,7 @@ protected:
     qint64 m_firstId = 0; // of the range when the set opened, for progress
     qint64 m_span; // ids a slice covers, tuned to its time
     Recordset::ProgressHandler m_progress;
+    std::unique_ptr<OrderedIds> m_ordered;
     int m_pos = -1; // -1: before the first; m_ids.size(): after the last
     bool m_onRecord = false; // m_pos names a record whose values are current
     bool m_afterDelete = false; // the record at m_pos was deleted through this set

@@ -17,6 +17,7 @@
 #include "reports/Form11.h"
 #include "state/AppState.h"
 #include "state/CurrentPlace.h"
+#include "state/SortOrder.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -311,8 +312,11 @@ void Form27::confirm()
     if (s.RecordWindowMode != RecordWindowMode::RecordLookup
         && s.RecordWindowMode != RecordWindowMode::ReportsLookup)
         s.RecordWindowMode = m_purpose;
-    s.RecordSource
-        = BuildLookupSql(m_fields, m_comparisons, m_values, m_connectors, s.CurrentTable, m_n);
+    // The order in force goes on to the new look-up.
+    s.RecordSource = SortOrder::of(s.RecordSource)
+                         .appliedTo(BuildLookupSql(m_fields, m_comparisons, m_values, m_connectors,
+                                                   s.CurrentTable, m_n),
+                                    s.CurrentTable);
     m_confirmed = true;
     // Counted once the windows show it, so the record window's own read gives the matches;
     // also when the engine refuses the statement, which stays the record source.

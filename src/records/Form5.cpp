@@ -152,6 +152,19 @@ Form5::Form5()
             [this](const QString &database, const QString &table) {
                 forgetDeletedTable(database, table);
             });
+    // A table changed under the window: its typing is stored first, its fields laid out
+    // again after, so a new field takes typing at once.
+    connect(&CurrentPlace::instance(), &CurrentPlace::tableChanging, this,
+            [this](const QString &database, const QString &table, bool *kept) {
+                if (database == m_boundDatabase && table == m_boundTable
+                    && !storeTyping(QStringLiteral("What was typed into the record could not be "
+                                                   "stored. Discard it and change the table?")))
+                    *kept = true;
+            });
+    connect(&CurrentPlace::instance(), &CurrentPlace::tableRedefined, this,
+            [this](const QString &database, const QString &table) {
+                followChangedTable(database, table);
+            });
 
     buildMenu();
 }
@@ -342,6 +355,28 @@ bool Form5::layoutSlots()
     m_fieldTypes = s.FieldTypes;
     m_fieldCount = qint16(count);
     return true;
+}
+
+void Form5::followChangedTable(const QString &database, const QString &table)
+{
+    if (database != m_boundDatabase || table != m_boundTable)
+        return;
+    const AppState &s = appState();
+    if (s.CurrentDatabase != database || s.CurrentTable != table) {
+        forgetDeletedTable(database, table);
+        return;
+    }
+    const QString caption = windowTitle();
+    const int help = helpContextId();
+    runCommand([this] {
+        if (!layoutSlots())
+            return;
+        Data1->setDatabaseName(appState().CurrentDatabase);
+        Data1->setRecordSource(appState().RecordSource);
+        Data1->refresh();
+    });
+    setCaption(caption);
+    setHelpContextId(help);
 }
 
 void Form5::forgetDeletedTable(const QString &database, const QString &table)

@@ -93,6 +93,7 @@ private:
     void noteBoundTable();
     // The table the window's records came from was deleted: it shows none of it any more.
     void forgetDeletedTable(const QString &database, const QString &table);
+    void followChangedTable(const QString &database, const QString &table);
     void showPage(QWidget *page);
     // Writes what was typed; on failure reports it and asks the question (Yes drops the
     // typing). True when nothing typed is left unstored.

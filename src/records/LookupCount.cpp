@@ -4,11 +4,13 @@
 
 #include "engine/EngineError.h"
 #include "platform/data/DataControl.h"
+#include "platform/data/DatabaseHolders.h"
 #include "platform/frame/FormRegistry.h"
 #include "reports/Form11.h"
 #include "state/AppState.h"
 #include "state/CommonProcedures.h"
 #include "state/CurrentPlace.h"
+#include "state/SortOrder.h"
 
 #include <QTimer>
 
@@ -38,6 +40,15 @@ LookupCount::LookupCount()
     // Another table or database: its record source is the table, or nothing.
     connect(&CurrentPlace::instance(), &CurrentPlace::recordSourceChanged, this,
             &LookupCount::restart);
+    // Its own sets hold the file; after a safety copy is restored it counts afresh.
+    DatabaseHolders::add(this,
+                         {[this](const QString &) {
+                              m_timer->stop();
+                              m_matches.reset();
+                              m_whole.reset();
+                              return true;
+                          },
+                          [this](const QString &) { restart(); }});
 }
 
 bool LookupCount::inForce()
@@ -61,22 +72,27 @@ void LookupCount::restart()
     m_matchCount = m_wholeCount = -1;
     m_failed = false;
     m_source.clear();
+    m_order.clear();
+    m_picks = false;
     if (inForce()) {
         const AppState &s = appState();
         m_database = s.CurrentDatabase;
         m_table = s.CurrentTable;
         m_source = s.RecordSource;
+        m_order = SortOrder::of(m_source).describe();
+        m_picks = SortOrder::picks(m_source, m_table);
         try {
             // The look-up's own set, where no window shows it, opens with the first step:
             // two openings at once would hold the window up twice as long.
-            m_whole = engine::Database::open(m_database).openRecordset(m_table, neverWait);
+            if (m_picks)
+                m_whole = engine::Database::open(m_database).openRecordset(m_table, neverWait);
         } catch (const engine::EngineError &) {
             // A statement the engine refuses is reported where it is opened to be shown.
             m_failed = true;
         }
     }
     // A small table is read whole as its set opens: counted at once, without a slice more.
-    if (!m_source.isEmpty() && !m_failed) {
+    if (!m_source.isEmpty() && !m_failed && m_picks) {
         collect();
         if (m_matchCount < 0 || m_wholeCount < 0)
             m_timer->start();
@@ -115,8 +131,11 @@ void LookupCount::step()
     try {
         // One slice per event, the matches first.
         if (m_matchCount < 0 && !shownSet()) {
+            // Counted without the order: the count is the same, and needs no sort.
             if (!m_matches)
-                m_matches = engine::Database::open(m_database).openRecordset(m_source, neverWait);
+                m_matches
+                    = engine::Database::open(m_database)
+                          .openRecordset(SortOrder::withoutOrder(m_source, m_table), neverWait);
             else
                 m_matches->readAhead(SliceMs);
         } else if (m_whole) {
@@ -141,8 +160,12 @@ void LookupCount::publish()
     QString text;
     if (!m_source.isEmpty()) {
         const auto count = [](int n) { return n < 0 ? QStringLiteral("...") : QString::number(n); };
-        text = m_failed ? tr("Look-up")
-                        : tr("Look-up: %1 of %2").arg(count(m_matchCount), count(m_wholeCount));
+        if (m_picks)
+            text = m_failed ? tr("Look-up")
+                            : tr("Look-up: %1 of %2").arg(count(m_matchCount), count(m_wholeCount));
+        if (!m_order.isEmpty())
+            text = text.isEmpty() ? tr("Sorted by %1").arg(m_order)
+                                  : tr("%1, sorted by %2").arg(text, m_order);
     }
     CurrentPlace::setLookupNote(text);
     if (text != m_text) {

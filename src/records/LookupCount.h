@@ -21,7 +21,8 @@ class LookupCount : public QObject
 public:
     static LookupCount &instance();
 
-    // A look-up is in force: RecordSource is a statement, not the current table.
+    // A look-up or an order is in force: RecordSource is a statement, not the current
+    // table. The note then says what it is ("Look-up: 3 of 4, sorted by Name").
     static bool inForce();
     // "Look-up: 3 of 4", or empty while no look-up is in force.
     QString text() const { return m_text; }
@@ -52,6 +53,8 @@ private:
     int m_matchCount = -1; // -1: not known yet
     int m_wholeCount = -1;
     bool m_failed = false;
+    bool m_picks = false; // the source has criteria, not only an order
+    QString m_order; // the source's order, described; empty: record-id order
     QString m_text;
     QTimer *m_timer = nullptr;
 };

@@ -3,10 +3,12 @@
 #include "Form11.h"
 #include "TableListReport.h"
 
+#include "engine/EngineError.h"
 #include "platform/controls/ControlColors.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/WindowParts.h"
+#include "platform/data/DatabaseHolders.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/dialogs/PrinterDialog.h"
 #include "platform/frame/ErrorHandling.h"
@@ -16,6 +18,7 @@
 #include "state/AppState.h"
 #include "state/CurrentPlace.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QResizeEvent>
 
@@ -74,6 +77,25 @@ Form13::Form13()
             [this] { dropPreview(); });
     connect(&CurrentPlace::instance(), &CurrentPlace::tableChanged, this,
             [this] { dropPreview(); });
+    // A file replaced under the preview (a safety copy restored) is previewed afresh.
+    DatabaseHolders::add(this,
+                         {[this](const QString &file) {
+                              m_previewAgain = m_previewShown && m_previewDb.isOpen()
+                                  && QFileInfo(m_previewDb.filePath()).canonicalFilePath()
+                                      == QFileInfo(file).canonicalFilePath();
+                              if (m_previewAgain)
+                                  dropPreview();
+                              return true;
+                          },
+                          [this](const QString &) {
+                              if (!std::exchange(m_previewAgain, false))
+                                  return;
+                              try {
+                                  preview();
+                              } catch (const engine::EngineError &) {
+                                  dropPreview(); // the restored file lacks the table
+                              }
+                          }});
 }
 
 void Form13::dropPreview()

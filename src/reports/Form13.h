@@ -58,6 +58,7 @@ private:
     std::optional<engine::Recordset> m_previewSet;
     TableListLayout m_previewLayout;
     bool m_previewShown = false;
+    bool m_previewAgain = false; // the preview let go of a file being replaced
     int m_cachedRow = -1;
     QStringList m_cachedTexts;
 };

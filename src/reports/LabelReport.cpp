@@ -1,6 +1,7 @@
 #include "LabelReport.h"
 
 #include "ReportRun.h"
+#include "StockLabels.h"
 
 #include "engine/Database.h"
 #include "engine/EngineError.h"
@@ -93,12 +94,12 @@ bool printLabels(CellPrinter &printer,
     return true;
 }
 
-bool print(const LabelPlan &plan, QWidget *owner)
+bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
 {
     const AppState &s = appState();
     // The settings window refuses these too; the Reports window's "Run Report" reaches
     // the print without it, and an advance of no record would print for ever.
-    if (s.LabelsAcross < 1 || s.LabelSpacing < 1) {
+    if (!stock && (s.LabelsAcross < 1 || s.LabelSpacing < 1)) {
         MsgBox(s.LabelsAcross < 1 ? QStringLiteral("Must Enter # Across !")
                                   : QStringLiteral("Must Enter # Spaces !"),
                MsgBoxStyle::Notice, QStringLiteral("Missing Number"));
@@ -112,6 +113,7 @@ bool print(const LabelPlan &plan, QWidget *owner)
     sheet.spacing = s.LabelSpacing;
     sheet.linesBetween = std::max<int>(0, s.LinesBetweenLabels);
 
+    QString refusal;
     ReportRun::Steps steps;
     steps.kind = QStringLiteral("labels");
     steps.progressText = QStringLiteral("Printing the labels...");
@@ -122,7 +124,17 @@ bool print(const LabelPlan &plan, QWidget *owner)
             if (records.fieldIndex(name) < 0)
                 throw engine::EngineError(engine::ErrorCode::FieldNotFound, name);
         records.moveLast();
-        return records.recordCount();
+        const int count = records.recordCount();
+        // Every barcode value is tried before the job, as the names are.
+        if (stock && count > 0)
+            refusal = StockLabels::barcodeRefusal(records, plan, stock->kinds);
+        return count;
+    };
+    steps.check = [&] {
+        if (refusal.isEmpty())
+            return true;
+        MsgBox(refusal, MsgBoxStyle::Notice, QStringLiteral("Barcode"));
+        return false;
     };
     steps.fits = [&](int columns) {
         sheet.pageColumns = columns;
@@ -141,6 +153,14 @@ bool print(const LabelPlan &plan, QWidget *owner)
     steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
         return printLabels(printer, records, plan, sheet, progress);
     };
+    if (stock) {
+        steps.fits = nullptr;
+        steps.paper = PrintDestination::SheetPaper {stock->stock.paperSize,
+                                                    StockLabels::paperName(stock->stock)};
+        steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
+            return StockLabels::printLabels(printer, records, plan, *stock, progress);
+        };
+    }
     return ReportRun::print(reading, steps, owner);
 }
 

@@ -8,6 +8,7 @@
 
 class CellPrinter;
 class PrintProgress;
+struct StockPrint;
 class QWidget;
 namespace engine {
 class Recordset;
@@ -36,8 +37,9 @@ bool printLabels(CellPrinter &printer,
                  PrintProgress &progress);
 
 // The whole command with the shared state's database, record source and label
-// settings. Returns true when the job was printed; a refusal, a declined question or
-// Cancel returns false.
-bool print(const LabelPlan &plan, QWidget *owner = nullptr);
+// settings, or on a sheet of label stock when one is given (its paper, its labels; the
+// settings of character cells then play no part). Returns true when the job was
+// printed; a refusal, a declined question or Cancel returns false.
+bool print(const LabelPlan &plan, QWidget *owner = nullptr, const StockPrint *stock = nullptr);
 
 } // namespace LabelReport

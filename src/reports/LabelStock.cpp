@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 struct LabelCatalogue::Equivalent
 {
@@ -286,6 +287,32 @@ QString LabelStock::displayName() const
 QString LabelCatalogue::defaultFolder()
 {
     return QStringLiteral("/usr/share/libglabels-3.0/templates");
+}
+
+namespace {
+struct Installed
+{
+    QString folder = LabelCatalogue::defaultFolder();
+    std::optional<LabelCatalogue> catalogue;
+};
+Installed &installedState()
+{
+    static Installed state;
+    return state;
+}
+} // namespace
+
+const LabelCatalogue &LabelCatalogue::installed()
+{
+    Installed &s = installedState();
+    if (!s.catalogue)
+        s.catalogue = read(s.folder);
+    return *s.catalogue;
+}
+
+void LabelCatalogue::setInstalledFolder(const QString &folder)
+{
+    installedState() = Installed {folder, std::nullopt};
 }
 
 bool LabelCatalogue::parseLength(const QString &text, double *points)

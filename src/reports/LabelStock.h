@@ -53,6 +53,10 @@ class LabelCatalogue
 public:
     static QString defaultFolder();
     static LabelCatalogue read(const QString &folder = defaultFolder());
+    // The catalogue of the installed templates, read once per run.
+    static const LabelCatalogue &installed();
+    // Reads the installed catalogue from another folder from now on, for tests.
+    static void setInstalledFolder(const QString &folder);
     // One file of templates with the paper sizes it names, as the folder gives them.
     static LabelCatalogue readData(const QByteArray &paperSizes, const QByteArray &templates);
 

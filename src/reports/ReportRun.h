@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/printing/PrintDestination.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class CellPrinter;
 class PrintProgress;
@@ -24,10 +27,15 @@ struct Steps
     // Opens the records, checks the names and returns the count; runs as one wait of
     // the caller's ReadProgress and may throw the engine's errors.
     std::function<int()> open;
+    // After the count, before the destination: may tell what stops the print, false
+    // ends it. Optional.
+    std::function<bool()> check;
     // Given the page's width in print columns; may ask, false ends the print. Optional.
     std::function<bool(int columns)> fits;
     // Sets the printer up before the first record (a page frame). Optional.
     std::function<void(CellPrinter &printer, int columns)> prepare;
+    // The pages' own paper (label stock), in place of Printer SetUp's. Optional.
+    std::optional<PrintDestination::SheetPaper> paper;
     // Prints every record; false when the user cancelled.
     std::function<bool(CellPrinter &printer, PrintProgress &progress)> stream;
 };

@@ -8,7 +8,9 @@
 #include "Product.h"
 
 #include "ExchangeCommands.h"
+#include "SafetyCommands.h"
 #include "ServerCommands.h"
+#include "database/ChangeTable.h"
 #include "database/ChooseDB.h"
 #include "database/Form18.h"
 #include "database/Form9.h"
@@ -22,6 +24,8 @@
 #include "records/Form5.h"
 #include "records/LookupCount.h"
 #include "records/ShowRecordWindow.h"
+#include "records/SortRecordsWindow.h"
+#include "records/TableViewWindow.h"
 #include "reports/Form11.h"
 #include "reports/Form12.h"
 #include "reports/ReportHandOvers.h"
@@ -279,6 +283,29 @@ void queryForReports(Form *)
     Forms::get<Form27>().showForm();
 }
 
+// The current table's fields in the editor; edits not saved yet stay when it is open
+// on that table already.
+void changeTable(Form *self)
+{
+    if (!DatabaseAndTableGuard())
+        return;
+    const AppState &s = appState();
+    if (engine::Database::isServerName(s.CurrentDatabase)) {
+        MsgBox(QStringLiteral("Tables of a server database cannot be changed here: Change Table "
+                              "works on database files."),
+               MsgBoxStyle::Notice, QStringLiteral("Change Table"));
+        return;
+    }
+    minimise(self);
+    ChangeTable *open = Forms::ifLoaded<ChangeTable>();
+    const bool keep = open && open->hasUnsavedEdits();
+    auto &window = Forms::get<ChangeTable>();
+    if (!keep)
+        window.openTable(s.CurrentDatabase, s.CurrentTable);
+    window.setFormState(Form::State::Normal);
+    window.showForm();
+}
+
 void about(Form *)
 {
     ShowAboutBox(MDIForm1::instance(), Product::Name, Product::Version, Product::Year,
@@ -326,9 +353,14 @@ void installCommands()
     install(C::ImportCsv, [](Form *) { ExchangeCommands::ImportCsv(); });
     install(C::ExportCsv, [](Form *) { ExchangeCommands::ExportCsv(); });
     install(C::ExportSpreadsheet, [](Form *) { ExchangeCommands::ExportSpreadsheet(); });
+    install(C::ImportSpreadsheet, [](Form *) { ExchangeCommands::ImportSpreadsheet(); });
     install(C::ConnectServer, [](Form *) { ServerCommands::ConnectToServer(); });
     install(C::CopyToServer, [](Form *) { ServerCommands::CopyToServer(); });
     install(C::ShowAllRecords, [](Form *) { ShowAllRecords(); });
+    install(C::RestoreSafetyCopy, [](Form *) { SafetyCommands::RestoreSafetyCopy(); });
+    install(C::SortRecords, [](Form *) { SortRecordsWindow::run(); });
+    install(C::ChangeTable, &changeTable);
+    install(C::TableView, [](Form *) { TableViewWindow::run(); });
     // Its timer is left alone: the splash stays until the user closes it.
     install(C::ShowSplash, [](Form *) { Forms::get<Form2>().showForm(); });
     install(C::ChooserClosed, [](Form *) {

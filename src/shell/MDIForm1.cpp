@@ -17,6 +17,7 @@
 #include "state/ChildMenu.h"
 #include "state/CommandTable.h"
 #include "state/CurrentPlace.h"
+#include "state/NetworkShareWarning.h"
 #include "state/SafetyCopy.h"
 
 #include <QAction>
@@ -118,9 +119,12 @@ MDIForm1::MDIForm1()
     connect(&place, &CurrentPlace::directoryShown, this, &MDIForm1::setDirectoryPanel);
     connect(&place, &CurrentPlace::databaseShown, this, &MDIForm1::setDatabasePanel);
     connect(&place, &CurrentPlace::messageShown, this, &MDIForm1::setMessagePanel);
-    // The day's first open of a file keeps a copy of it as it was before the day's work.
-    connect(&place, &CurrentPlace::databaseChanged, this,
-            [this](const QString &path) { SafetyCopy::daily(this, path); });
+    // The day's first open of a file keeps a copy of it as it was before the day's work;
+    // a file on a network share is warned of before that work starts.
+    connect(&place, &CurrentPlace::databaseChanged, this, [this](const QString &path) {
+        NetworkShareWarning::atOpen(path);
+        SafetyCopy::daily(this, path);
+    });
 }
 
 MDIForm1::~MDIForm1()
@@ -171,6 +175,10 @@ void MDIForm1::buildMenuBar()
         .menu(QStringLiteral("VwMnu"), QStringLiteral("&View"))
         .item(QStringLiteral("ShAllMnu"), QStringLiteral("Show &All Records"), 4750,
               run(C::ShowAllRecords))
+        .item(QStringLiteral("SrtMnu"), QStringLiteral("S&ort Records..."), help::SortRecordsTopic,
+              run(C::SortRecords))
+        .item(QStringLiteral("TblVwMnu"), QStringLiteral("&Table View"), help::TableViewTopic,
+              run(C::TableView))
         .windowMenu(QStringLiteral("WnLst"))
         .menu(QStringLiteral("HlpMnu"), QStringLiteral("&Help"))
         .item(QStringLiteral("HlpCn"), QStringLiteral("&Contents"), 0, run(C::HelpContents))
@@ -179,6 +187,8 @@ void MDIForm1::buildMenuBar()
         .menu(QStringLiteral("ExMnu"), QStringLiteral("E&xchange"))
         .item(QStringLiteral("ImpCsvMnu"), QStringLiteral("&Import CSV..."), help::ImportCsvTopic,
               run(C::ImportCsv))
+        .item(QStringLiteral("ImpXlsMnu"), QStringLiteral("Import Sp&readsheet..."),
+              help::ImportSpreadsheetTopic, run(C::ImportSpreadsheet))
         .item(QStringLiteral("ExpCsvMnu"), QStringLiteral("&Export CSV..."), help::ExportCsvTopic,
               run(C::ExportCsv))
         .item(QStringLiteral("ExpXlsMnu"), QStringLiteral("Export &Spreadsheet..."),
@@ -187,7 +197,13 @@ void MDIForm1::buildMenuBar()
         .item(QStringLiteral("ConSrvMnu"), QStringLiteral("Connect to &Server..."),
               help::ConnectServerTopic, run(C::ConnectServer))
         .item(QStringLiteral("CpSrvMnu"), QStringLiteral("Copy DataBase to Server..."),
-              help::CopyToServerTopic, run(C::CopyToServer));
+              help::CopyToServerTopic, run(C::CopyToServer))
+        .menu(QStringLiteral("EdMnu"), QStringLiteral("&Edit"))
+        .item(QStringLiteral("RstCpMnu"), QStringLiteral("&Restore a Safety Copy..."),
+              help::RestoreSafetyCopyTopic, run(C::RestoreSafetyCopy))
+        .menu(QStringLiteral("TblMnu"), QStringLiteral("&Table"))
+        .item(QStringLiteral("ChTblMnu"), QStringLiteral("Change &Table..."),
+              help::ChangeTableTopic, run(C::ChangeTable));
     if (QAction *all = bar->findChild<QAction *>(QStringLiteral("ShAllMnu")))
         all->setShortcut(ShowAllRecordsKey);
     placeWindowAndHelpLast(bar, bar->findChild<QMenu *>(QStringLiteral("WnLst")),

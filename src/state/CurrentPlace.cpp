@@ -192,6 +192,18 @@ void CurrentPlace::announceNewTable(const QString &databasePath)
     emit instance().tableCreated(resolved(databasePath));
 }
 
+bool CurrentPlace::prepareTableChange(const QString &databasePath, const QString &table)
+{
+    bool kept = false;
+    emit instance().tableChanging(resolved(databasePath), table, &kept);
+    return !kept;
+}
+
+void CurrentPlace::announceChangedTable(const QString &databasePath, const QString &table)
+{
+    emit instance().tableRedefined(resolved(databasePath), table);
+}
+
 void CurrentPlace::forgetDeletedTable(const QString &databasePath, const QString &table)
 {
     const QString database = resolved(databasePath);

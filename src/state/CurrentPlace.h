@@ -74,6 +74,12 @@ public:
     // the windows that list or show it let go of it.
     static void forgetDeletedTable(const QString &databasePath, const QString &table);
 
+    // Before a table's fields change: a window holding typing for that table stores it.
+    // False when one could not and the user kept the typing: the change must wait.
+    static bool prepareTableChange(const QString &databasePath, const QString &table);
+    // After the change: windows showing the table's fields lay them out again.
+    static void announceChangedTable(const QString &databasePath, const QString &table);
+
     // Words after the database and table in the status bar: a note on the record source
     // while it is a look-up ("Look-up: 3 of 4").
     static void setLookupNote(const QString &note);
@@ -93,6 +99,9 @@ signals:
     void tableChanged();
     void tableCreated(const QString &databasePath);
     void tableDeleted(const QString &databasePath, const QString &table);
+    // See prepareTableChange: a handler that could not store its typing sets *kept.
+    void tableChanging(const QString &databasePath, const QString &table, bool *kept);
+    void tableRedefined(const QString &databasePath, const QString &table);
     // RecordSource is the table again, or empty: a look-up is no longer in force.
     void recordSourceChanged();
 

@@ -1,14 +1,17 @@
 #include "SafetyCopy.h"
 
+#include "AppState.h"
 #include "CurrentPlace.h"
 
 #include "engine/Database.h"
 #include "engine/EngineError.h"
+#include "platform/data/DatabaseHolders.h"
 #include "platform/data/ReadProgress.h"
 #include "platform/dialogs/MsgBox.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 
 using engine::ErrorCode;
@@ -101,4 +104,75 @@ void SafetyCopy::daily(QWidget *owner, const QString &database)
     if (!failure.isEmpty() && failure != QLatin1String("cancelled"))
         CurrentPlace::showMessage(QStringLiteral("No safety copy of %1 was made today: %2")
                                       .arg(QFileInfo(database).fileName(), failure));
+}
+
+bool SafetyCopy::restore(QWidget *owner, const QString &database, const QString &copy)
+{
+    const QString title = QStringLiteral("Restore a Safety Copy");
+    const QString file = QFileInfo(database).fileName();
+    const QString copyName = QDir::toNativeSeparators(copy);
+    // Before anything changes: a copy that fails the check is only named.
+    const QString problem = SafetyCopies::integrityProblem(copy);
+    if (!problem.isEmpty()) {
+        MsgBox(QStringLiteral("The safety copy %1 is damaged (%2). It was not restored and is "
+                              "left as it is; %3 is unchanged.")
+                   .arg(copyName, problem, file),
+               MsgBoxStyle::Notice, title);
+        return false;
+    }
+    if (!DatabaseHolders::releaseAll(database))
+        return false;
+    bool restored = false;
+    QString failure;
+    if (engine::Database::isOpenInProgram(database)) {
+        failure = QStringLiteral("%1 is still open in Filemint.").arg(file);
+    } else {
+        ReadProgress progress(owner, QStringLiteral("Restoring %1...").arg(file), title);
+        try {
+            restored
+                = progress.wait([&] { SafetyCopies(database).restore(copy, progress.handler()); });
+        } catch (const engine::EngineError &e) {
+            switch (e.code()) {
+            case ErrorCode::DatabaseInUse:
+                failure = QStringLiteral("another program is changing %1 now. Try again when "
+                                         "it is done.")
+                              .arg(file);
+                break;
+            case ErrorCode::DatabaseDamaged:
+                failure = QStringLiteral("the safety copy %1 is damaged.").arg(copyName);
+                break;
+            default:
+                failure = whyNot(e, SafetyCopies(database).folder());
+            }
+            failure = QStringLiteral("%1 was not restored: ").arg(file) + failure;
+        }
+    }
+    DatabaseHolders::reopenAll(database);
+    if (!failure.isEmpty()) {
+        MsgBox(failure + QStringLiteral("\nNothing was changed."), MsgBoxStyle::Notice, title);
+        return false;
+    }
+    if (!restored)
+        return false; // cancelled: nothing was changed
+    SafetyCopies(database).prune(retention());
+    // The tables are those of the copy now: the chooser lists them again, and a current
+    // table the copy lacks is current no more.
+    const AppState &s = appState();
+    if (s.CurrentDatabase == database) {
+        const QString table = s.CurrentTable;
+        bool kept = false;
+        try {
+            kept = !table.isEmpty()
+                && engine::Database::open(database, engine::Database::Access::ReadOnly)
+                       .hasTable(table);
+        } catch (const engine::EngineError &) { }
+        if (kept)
+            CurrentPlace::setTable(table);
+        else if (!table.isEmpty())
+            CurrentPlace::forgetDeletedTable(database, table);
+    }
+    CurrentPlace::announceNewTable(database);
+    CurrentPlace::showMessage(
+        QStringLiteral("%1 restored; the file as it was is kept as a safety copy.").arg(file));
+    return true;
 }

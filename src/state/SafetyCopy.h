@@ -26,4 +26,12 @@ public:
     static void daily(QWidget *owner, const QString &database);
 
     static engine::SafetyCopies::Retention retention();
+
+    // Puts a copy in the database file's place: checks the copy (a damaged one is named
+    // and left alone), has every window and data control let go of the file
+    // (DatabaseHolders), keeps the file as it is as a copy of its own, swaps the files,
+    // and has every holder open the restored file; the current table, when the restored
+    // file lacks it, is current no more. Progress with Cancel on a big file. Each refusal
+    // is said in a message box; true when the copy was restored.
+    static bool restore(QWidget *owner, const QString &database, const QString &copy);
 };

@@ -766,6 +766,102 @@ private:
     }
 private slots:
 
+    // Record sets follow the same order as the streams, both ways and by position.
+    void sortedSets_data() { sortedStreams_data(); }
+    void sortedSets()
+    {
+        guarded([this] { checkSortedSets(); });
+    }
+
+private:
+    void checkSortedSets()
+    {
+        QFETCH_GLOBAL(bool, server);
+        QFETCH(QString, clauses);
+        QFETCH(Ids, expected);
+        if (server)
+            REQUIRE_TEST_SERVER();
+        const Database &db = peopleStore(server).db;
+        Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM People ") + clauses);
+        QCOMPARE(ids(rs), expected);
+        Ids backwards;
+        for (rs.moveLast(); !rs.bof(); rs.movePrevious())
+            backwards.prepend(rs.value(QStringLiteral("ID")).toLongLong());
+        QCOMPARE(backwards, expected);
+        QCOMPARE(rs.recordCount(), int(expected.size()));
+        if (expected.size() > 2) {
+            rs.setAbsolutePosition(2);
+            QCOMPARE(rs.value(QStringLiteral("ID")).toLongLong(), expected[2]);
+            QCOMPARE(rs.absolutePosition(), 2);
+        }
+    }
+private slots:
+
+    // A big sorted set is usable at once, and means what a set always meant: the records
+    // there when it opened, additions after a refresh, deletions skipped; a record added
+    // through it goes to its end.
+    void sortedSetKeysetMeaning_data()
+    {
+        QTest::addColumn<bool>("indexed");
+        QTest::newRow("sorted") << false;
+        QTest::newRow("in an index's order") << true;
+    }
+    void sortedSetKeysetMeaning()
+    {
+        guarded([this] { checkSortedSetKeysetMeaning(); });
+    }
+
+private:
+    void checkSortedSetKeysetMeaning()
+    {
+        FRESH_STORE(store);
+        QFETCH(bool, indexed);
+        TableDef t;
+        t.name = QStringLiteral("Big");
+        t.fields = {field("ID", Long, -1), field("Code", Long)};
+        if (indexed)
+            t.indexes = {{QStringLiteral("Code"), QStringLiteral("Code")}};
+        store.db.createTable(t);
+        constexpr int N = 30000;
+        RecordAppender appender(store.db, t.name, t.fields.mid(1));
+        appender.transaction([&] {
+            for (int i = 1; i <= N; ++i) {
+                appender.set(0, QString::number((i * 7919) % N)); // every code once
+                appender.store();
+            }
+        });
+        const QString sorted = QStringLiteral("SELECT * FROM Big ORDER BY Code DESC");
+        Recordset rs = store.db.openRecordset(sorted);
+        QVERIFY(rs.hasCurrent());
+        QCOMPARE(rs.value(QStringLiteral("Code")).toLongLong(), N - 1);
+        // Another window adds one record that would sort first and deletes the third.
+        Database other = store.reopen();
+        Recordset writer = other.openRecordset(QStringLiteral("Big"));
+        writer.addNew();
+        writer.setText(QStringLiteral("Code"), QString::number(N + 5));
+        writer.update();
+        Recordset third
+            = other.openRecordset(QStringLiteral("SELECT * FROM Big WHERE Code = '%1'").arg(N - 3));
+        third.deleteCurrent();
+        rs.setAbsolutePosition(N / 2);
+        QCOMPARE(rs.value(QStringLiteral("Code")).toLongLong(), qint64(N - 1 - N / 2));
+        rs.moveFirst();
+        rs.moveNext();
+        rs.moveNext();
+        QCOMPARE(rs.value(QStringLiteral("Code")).toLongLong(), qint64(N - 4));
+        rs.moveLast();
+        QCOMPARE(rs.value(QStringLiteral("Code")).toLongLong(), 0);
+        rs.addNew();
+        rs.setText(QStringLiteral("Code"), QStringLiteral("-1"));
+        rs.update();
+        rs.moveLast();
+        QCOMPARE(rs.value(QStringLiteral("Code")).toLongLong(), -1);
+        Recordset refreshed = store.db.openRecordset(sorted);
+        QCOMPARE(refreshed.value(QStringLiteral("Code")).toLongLong(), qint64(N + 5));
+        QCOMPARE(refreshed.recordCount(), N + 1);
+    }
+private slots:
+
     void refusedOrders()
     {
         guarded([this] { checkRefusedOrders(); });

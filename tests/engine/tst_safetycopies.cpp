@@ -14,10 +14,14 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <optional>
+
+#include <QScopeGuard>
 
 #include <csignal>
 #include <cstdio>
 #include <sqlite3.h>
+#include <sys/mount.h>
 
 using namespace engine;
 
@@ -85,6 +89,48 @@ int runCopier(const QString &path)
         return true;
     });
     return 0;
+}
+
+// Child: restores a copy, telling how far it got, and stops at stopAt percent to be
+// killed there (-1: runs to the end).
+int runRestorer(const QString &path, const QString &copy, int stopAt)
+{
+    bool told = false;
+    SafetyCopies(path).restore(copy, [&](int percent) {
+        if (stopAt >= 0 && percent >= stopAt && !told) {
+            told = true;
+            std::printf("stopped\n");
+            std::fflush(stdout);
+            QThread::sleep(30);
+        }
+        return true;
+    });
+    std::printf("restored\n");
+    std::fflush(stdout);
+    QThread::sleep(30);
+    return 0;
+}
+
+void addRows(const QString &path, int rows)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    const QByteArray sql = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 "
+                                          "FROM n WHERE i < %1) INSERT INTO Log(Data) SELECT "
+                                          "randomblob(16) FROM n;")
+                               .arg(rows)
+                               .toUtf8();
+    sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// Damage as a disk or a hand editor does it: a page in the middle written over.
+void damage(const QString &path)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek(4096 * 3));
+    f.write(QByteArray(4096, 'x'));
 }
 
 QDateTime localAt(int day, int hour)
@@ -202,6 +248,141 @@ private slots:
         QCOMPARE(left, kept);
     }
 
+    void restorePutsTheCopyInPlaceAndKeepsTheFileAsItWas()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Shop.Mdb"));
+        makeDatabase(path, 50);
+        const SafetyCopies copies(path);
+        const QString earlier = copies.make(SafetyCopies::Reason::DeleteTable);
+        addRows(path, 25);
+        const QList<SafetyCopies::TableCount> held = SafetyCopies::contents(earlier);
+        QCOMPARE(held.size(), 1);
+        QCOMPARE(held[0].name, QStringLiteral("Log"));
+        QCOMPARE(held[0].records, 50);
+
+        const QString before = copies.restore(earlier);
+        QCOMPARE(checkCopy(path), QStringLiteral("ok 50"));
+        QCOMPARE(checkCopy(before), QStringLiteral("ok 75"));
+        QCOMPARE(copies.list().size(), 2);
+        QCOMPARE(copies.list()[0].reason, SafetyCopies::Reason::BeforeRestore);
+        QCOMPARE(SafetyCopies::reasonText(SafetyCopies::Reason::BeforeRestore),
+                 QStringLiteral("Before a restore"));
+        // Nothing but the file and the copies' folder beside it.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList {QStringLiteral(".Shop.Mdb.copies"), QStringLiteral("Shop.Mdb")}));
+        // The program opens the restored file afresh and sees it.
+        QCOMPARE(Database::open(path).openRecordset(QStringLiteral("Log")).recordCount(), 50);
+    }
+
+    void restoreRefusalsChangeNothing_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("code");
+        QTest::newRow("copy damaged by hand") << "damaged" << int(ErrorCode::DatabaseDamaged);
+        QTest::newRow("copy is no database") << "garbage" << int(ErrorCode::DatabaseDamaged);
+        QTest::newRow("still open in the program") << "open" << int(ErrorCode::DatabaseInUse);
+        QTest::newRow("another program writing") << "writer" << int(ErrorCode::DatabaseInUse);
+        QTest::newRow("cancelled") << "cancel" << int(ErrorCode::ReadCancelled);
+        QTest::newRow("no room for the file's own copy") << "full" << int(ErrorCode::DiskFull);
+    }
+    void restoreRefusalsChangeNothing()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        const QByteArray where = QFile::encodeName(dir.path());
+        // Room for the file and one copy, not for a second.
+        if (setup == QLatin1String("full")
+            && ::mount("tmpfs", where.constData(), "tmpfs", 0, "size=1500k") != 0)
+            QSKIP("no small file system can be mounted here");
+        const auto unmount = qScopeGuard([&] {
+            if (setup == QLatin1String("full"))
+                ::umount2(where.constData(), MNT_DETACH);
+        });
+        const QString path = dir.filePath(QStringLiteral("Shop.Mdb"));
+        makeDatabase(path, 400, 1024);
+        const SafetyCopies copies(path);
+        const QString copy = copies.make(SafetyCopies::Reason::Daily);
+        addRows(path, 10);
+        if (setup == QLatin1String("damaged"))
+            damage(copy);
+        if (setup == QLatin1String("garbage")) {
+            QFile f(copy);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(8192, 'x'));
+        }
+        std::optional<Recordset> held;
+        if (setup == QLatin1String("open"))
+            held = Database::open(path).openRecordset(QStringLiteral("Log"));
+        sqlite3 *other = nullptr;
+        if (setup == QLatin1String("writer")) {
+            sqlite3_open(QFile::encodeName(path).constData(), &other);
+            sqlite3_exec(other, "BEGIN IMMEDIATE; DELETE FROM Log WHERE ID = 1", nullptr, nullptr,
+                         nullptr);
+        }
+        Recordset::ProgressHandler progress;
+        if (setup == QLatin1String("cancel"))
+            progress = [](int percent) { return percent < 70; };
+        try {
+            copies.restore(copy, progress);
+            QFAIL("restored");
+        } catch (const EngineError &e) {
+            QCOMPARE(int(e.code()), code);
+            if (code == int(ErrorCode::DatabaseDamaged))
+                QVERIFY2(e.text().contains(QFileInfo(copy).fileName()), qPrintable(e.text()));
+        }
+        if (other) {
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        }
+        held.reset();
+        QCOMPARE(checkCopy(path), QStringLiteral("ok 410"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList {QStringLiteral(".Shop.Mdb.copies"), QStringLiteral("Shop.Mdb")}));
+        // A damaged copy is left where it is, for the user to see.
+        QVERIFY(QFileInfo::exists(copy));
+    }
+
+    void killDuringRestoreLeavesTheOldFileOrTheRestoredOne_data()
+    {
+        QTest::addColumn<int>("stopAt");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("keeping the file as a copy") << 25 << "ok 3000";
+        QTest::newRow("writing the restored file") << 75 << "ok 3000";
+        QTest::newRow("done") << -1 << "ok 2000";
+    }
+    void killDuringRestoreLeavesTheOldFileOrTheRestoredOne()
+    {
+        QFETCH(int, stopAt);
+        QFETCH(QString, left);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Big.Mdb"));
+        makeDatabase(path, 2000, 4096);
+        const SafetyCopies copies(path);
+        const QString copy = copies.make(SafetyCopies::Reason::Daily);
+        addRows(path, 1000);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--restorer"), path, copy, QString::number(stopAt)});
+        QVERIFY(child.waitForStarted());
+        QByteArray out;
+        while (!out.contains("stopped\n") && !out.contains("restored\n")
+               && child.waitForReadyRead(30000))
+            out += child.readAllStandardOutput();
+        QVERIFY2(!out.isEmpty(), qPrintable(child.readAllStandardError()));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(checkCopy(path), left);
+        if (stopAt == 75) {
+            // The killed restore's half file is not the database and a next one goes on.
+            QCOMPARE(checkCopy(copies.restore(copy)), QStringLiteral("ok 3000"));
+            QCOMPARE(checkCopy(path), QStringLiteral("ok 2000"));
+        }
+        QCOMPARE(checkCopy(copy), QStringLiteral("ok 2000"));
+    }
+
     void killDuringCopyKeepsOlderCopiesAndListsNoHalfOne()
     {
         QTemporaryDir dir;
@@ -239,6 +420,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--copier") == 0)
         return runCopier(QString::fromLocal8Bit(argv[2]));
+    if (argc == 5 && qstrcmp(argv[1], "--restorer") == 0)
+        return runRestorer(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                           QByteArray(argv[4]).toInt());
     TestSafetyCopies test;
     return QTest::qExec(&test, argc, argv);
 }

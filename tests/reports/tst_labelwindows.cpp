@@ -6,20 +6,29 @@
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSOption.h"
 #include "platform/frame/FormRegistry.h"
+#include "platform/help/Help.h"
+#include "platform/printing/PrintDestination.h"
 #include "platform/printing/TextPageDevice.h"
 #include "reports/Form11.h"
 #include "reports/Form12.h"
 #include "reports/Form14.h"
 #include "reports/Form15.h"
+#include "reports/LabelStockChooser.h"
 #include "state/AppState.h"
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/UserActions.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace fixtures;
@@ -65,6 +74,158 @@ private slots:
     {
         resetPrinting();
         m_frame.reset();
+        LabelCatalogue::setInstalledFolder(LabelCatalogue::defaultFolder());
+    }
+
+    // A search by number finds equivalent products, which print on their layout; a maker
+    // narrows the list; the first entry, the default, is character cells.
+    void theStockIsChosenByMakerAndNumber()
+    {
+        Form14 &p = Forms::get<Form14>();
+        LabelStockChooser &c = *p.StockChooser;
+        QCOMPARE(c.StockList->currentText(), LabelStockChooser::CharacterCells);
+        QVERIFY(!c.choice());
+        QTest::keyClicks(c.StockNumber, QStringLiteral("5960"));
+        QCOMPARE(c.StockList->currentText(), QStringLiteral("Avery 5960 (as 5160)"));
+        const LabelStock *as5160 = LabelCatalogue::installed().find("Avery", "5160");
+        QVERIFY(as5160 && c.choice());
+        QCOMPARE(c.choice()->stock.labelRect(29), as5160->labelRect(29));
+        QCOMPARE(c.StockFacts->text(),
+                 QStringLiteral("30 labels (3 x 10) of 2.625 x 1 in on US Letter paper"));
+        QCOMPARE(c.StartAt->maximum(), 30);
+
+        c.StockNumber->setText(QStringLiteral("3475"));
+        c.StockMaker->setCurrentText(QStringLiteral("Zweckform"));
+        QCOMPARE(c.StockList->count(), 2);
+        QCOMPARE(c.StockList->currentText(), QStringLiteral("Zweckform 3475"));
+        // Emptying the search keeps the chosen sheet while the list still holds it.
+        c.StockNumber->clear();
+        QCOMPARE(c.StockList->currentText(), QStringLiteral("Zweckform 3475"));
+        c.StockList->setCurrentIndex(0);
+        QVERIFY(!c.choice());
+
+        // F1 inside the stock choice opens its own topic, elsewhere the window's.
+        QCOMPARE(help::contextIdFor(c.StockNumber), 6410);
+        QCOMPARE(help::contextIdFor(p.Text1[0]), 4500);
+    }
+
+    // Print with a sheet chosen: the labels go on the sheet, from the label asked for,
+    // and "Close up empty lines" is kept for the next run.
+    void printOnTheChosenSheet()
+    {
+        Form14 &p = Forms::get<Form14>();
+        p.setFieldList(AllFields);
+        p.Text1[0]->setText(QStringLiteral("Name"));
+        p.Text1[1]->setText(QStringLiteral("Notes"));
+        p.Text1[2]->setText(QStringLiteral("Maker"));
+        LabelStockChooser &c = *p.StockChooser;
+        QVERIFY(c.choose("Avery", "5160"));
+        c.StartAt->setValue(3);
+        QVERIFY(c.CloseUp->isChecked());
+        c.CloseUp->click();
+        auto device = printToText();
+        ScriptedMsgBox boxes;
+        p.Command3D3->click();
+        QCOMPARE(device->pages().size(), 1);
+        const auto &texts = device->pages().first().sheetTexts;
+        QCOMPARE(texts.size(), 10);
+        QCOMPARE(texts[0].text, QStringLiteral("Item1"));
+        QVERIFY(c.choice()->stock.labelRect(2).contains(texts[0].baseline));
+        QVERIFY(c.choice()->stock.labelRect(6).contains(texts[9].baseline));
+        // The empty Notes line kept its room.
+        const qreal size = texts[0].pointSize;
+        const qreal pitch = PageDevice::sheetAscent(size) + PageDevice::sheetDescent(size);
+        QVERIFY(qAbs(texts[1].baseline.y() - texts[0].baseline.y() - 2 * pitch) < 1e-9);
+        QCOMPARE(p.List1->count(), 0);
+        m_frame.reset();
+        m_frame = std::make_unique<GuiTestFrame>(GuiTestFrame::Shown);
+        QVERIFY(!Forms::get<Form14>().StockChooser->CloseUp->isChecked());
+    }
+
+    // Each printer keeps its own offset; the alignment page and the labels use the one
+    // of the printer they go to.
+    void theOffsetIsKeptPerPrinter()
+    {
+        Form14 &p = Forms::get<Form14>();
+        p.setFieldList(AllFields);
+        p.Text1[0]->setText(QStringLiteral("Name"));
+        LabelStockChooser &c = *p.StockChooser;
+        QVERIFY(!c.AlignPage->isEnabled());
+        QVERIFY(c.choose("Avery", "5160"));
+        QVERIFY(c.AlignPage->isEnabled());
+        QCOMPARE(help::contextIdFor(c.AlignPage), 6420);
+        QCOMPARE(c.OffsetPrinter->text(), QStringLiteral("mm for PDF files"));
+        c.OffsetX->setValue(2.5);
+        c.OffsetY->setValue(-1);
+        const QPointF moved = QPointF(2.5, -1) * (72 / 25.4);
+
+        auto align = printToText();
+        ScriptedMsgBox boxes;
+        c.AlignPage->click();
+        QCOMPARE(align->pages().size(), 1);
+        const QRectF outline = align->pages().first().sheetOutlines.boundingRect();
+        QVERIFY(qAbs(outline.left() - c.chosenStock()->labelRect(0).left() - moved.x()) < 1e-9);
+
+        auto device = printToText();
+        p.Command3D3->click();
+        const QPointF at = device->pages().first().sheetTexts.first().baseline;
+        const QRectF area = StockLabels::textArea(*c.chosenStock(), c.chosenStock()->labelRect(0));
+        QVERIFY(qAbs(at.x() - area.left() - moved.x()) < 1e-9);
+
+        // Another printer starts at no offset; the first keeps its own.
+        PrintDestination::setQueueHook([] { return QStringLiteral("office"); });
+        c.showOffset();
+        QCOMPARE(c.OffsetPrinter->text(), QStringLiteral("mm for office"));
+        QCOMPARE(c.OffsetX->value(), 0.0);
+        c.OffsetY->setValue(3);
+        PrintDestination::setQueueHook({});
+        c.showOffset();
+        QCOMPARE(QPointF(c.OffsetX->value(), c.OffsetY->value()), QPointF(2.5, -1));
+    }
+
+    // A line chosen as a barcode prints as one on a sheet; in character cells it cannot,
+    // and the window says so before any job.
+    void aBarcodeLinePrintsOnASheetOnly()
+    {
+        Form14 &p = Forms::get<Form14>();
+        p.Text1[0]->setText(QStringLiteral("Name"));
+        p.Text1[1]->setText(QStringLiteral("Name"));
+        p.LineKind[1]->setCurrentText(QStringLiteral("Code 128"));
+        auto cells = printToText();
+        ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("Line 2 is a barcode, and barcodes print on a sheet of label "
+                                    "stock only.\nChoose a sheet, or print line 2 as text."),
+                     QStringLiteral("Barcode"), 1, 6);
+        p.Command3D3->click();
+        QVERIFY(cells->pages().isEmpty());
+        QCOMPARE(boxes.pending(), 0);
+
+        QVERIFY(p.StockChooser->choose("Avery", "5160"));
+        auto sheet = printToText();
+        p.Command3D3->click();
+        QCOMPARE(sheet->pages().size(), 1);
+        QCOMPARE(sheet->pages().first().sheetTexts.size(), 5); // the text line only
+        QVERIFY(!sheet->pages().first().sheetFills.isEmpty());
+    }
+
+    // Without the catalogue the choice says so and the labels print in character cells.
+    void withoutTheCatalogueCharacterCellsPrint()
+    {
+        QTemporaryDir empty;
+        LabelCatalogue::setInstalledFolder(empty.path());
+        appState().LabelsAcross = 1;
+        appState().LabelSpacing = 20;
+        appState().LinesBetweenLabels = 1;
+        Form14 &p = Forms::get<Form14>();
+        LabelStockChooser &c = *p.StockChooser;
+        QCOMPARE(c.StockList->count(), 1);
+        QVERIFY(!c.StockList->isEnabled() && !c.StockNumber->isEnabled());
+        QVERIFY(c.StockFacts->text().startsWith(QStringLiteral("No label stock is installed")));
+        p.Text1[0]->setText(QStringLiteral("Name"));
+        auto device = printToText();
+        ScriptedMsgBox boxes;
+        p.Command3D3->click();
+        QCOMPARE(device->text().mid(0, 2), (QStringList {"Item1", ""}));
     }
 
     void settingsRefuseWhatCannotPrint_data()

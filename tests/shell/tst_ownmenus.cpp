@@ -90,6 +90,23 @@ private slots:
                 }
     }
 
+    // Alt and a letter opens one menu on every bar.
+    void mnemonicsAreUniqueOnEveryBar()
+    {
+        for (const Bar &b : bars()) {
+            QStringList seen;
+            for (QAction *a : b.bar->actions()) {
+                const QString text = a->text();
+                const qsizetype amp = text.indexOf(u'&');
+                if (amp < 0 || amp + 1 >= text.size())
+                    continue;
+                const QString key = text.mid(amp + 1, 1).toLower();
+                QVERIFY2(!seen.contains(key), qPrintable(b.window + ": " + text));
+                seen << key;
+            }
+        }
+    }
+
     void searchFindsTheOwnCommands_data()
     {
         QTest::addColumn<QString>("text");
@@ -100,6 +117,8 @@ private slots:
         QTest::newRow("server") << "server" << 5300;
         QTest::newRow("copy to server") << "server" << 5400;
         QTest::newRow("show all records") << "show all records" << 4750;
+        QTest::newRow("restore") << "restore" << 6110;
+        QTest::newRow("network share") << "network" << 6140;
     }
     void searchFindsTheOwnCommands()
     {

@@ -3,6 +3,7 @@
 #include "ServerConnection.h"
 #include "ServerLookup.h"
 #include "ServerSchema.h"
+#include "ServerSortedIds.h"
 #include "ServerValues.h"
 
 #include "engine/FieldValues.h"
@@ -57,10 +58,11 @@ ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection,
     if (!checked) {
         table = m_connection->describe(m_source, false);
         if (!table && LookupStatement::looksLikeSelect(m_source)) {
-            const ServerCondition condition = translateLookup(m_source, *m_connection);
+            const ServerCondition condition = translateLookup(m_source, *m_connection, true);
             table = m_connection->describe(condition.table, false);
             m_where = condition.whereSql;
             m_params = condition.params;
+            m_order = condition.orderKeys;
             m_filtered = true;
         }
         if (!table)
@@ -126,6 +128,10 @@ ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection,
         }
         m_gap = int(m_ids.size());
     }
+    if (!m_order.isEmpty() && !(complete() && m_ids.isEmpty())) {
+        startSorted();
+        shown = false;
+    }
     if (shown) {
         m_pos = 0;
         m_onRecord = true;
@@ -142,6 +148,35 @@ ServerKeyset::ServerKeyset(std::shared_ptr<ServerConnection> connection,
 }
 
 ServerKeyset::~ServerKeyset() = default;
+
+void ServerKeyset::startSorted()
+{
+    if (m_key.isEmpty())
+        throw EngineError(
+            ErrorCode::SyntaxError,
+            QStringLiteral("The table %1 has no record ids to sort by.").arg(m_table));
+    qint64 floor = m_firstId;
+    if (complete())
+        for (qsizetype i = 0; i < m_ids.size(); ++i)
+            floor = qMin(floor, m_ids[i]);
+    QStringList rest;
+    for (qsizetype k = 1; k < m_order.size(); ++k)
+        rest << m_order[k].first << m_order[k].second;
+    rest << m_key;
+    const QString restTerms = rest.join(QStringLiteral(", "));
+    // The first key's filled values, then its empty ones: apart, an index on the field
+    // serves the filled ones' order.
+    const QString base = QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND %1 <= $%4 AND ")
+                             .arg(m_key, m_quoted, m_where, QString::number(m_params.size() + 1));
+    const QStringList statements {
+        base
+            + QStringLiteral("NOT %1 ORDER BY %2, %3")
+                  .arg(m_order[0].first, m_order[0].second, restTerms),
+        base + QStringLiteral("%1 ORDER BY %2").arg(m_order[0].first, restTerms)};
+    QList<QVariant> params = m_params;
+    params << QString::number(rangeEnd());
+    startOrdered(std::make_unique<ServerSortedIds>(m_session, statements, params), floor);
+}
 
 void ServerKeyset::adopt(const ServerConnection::ServerTable &table)
 {
@@ -260,7 +295,8 @@ QString ServerKeyset::firstStepsSql(const QString &quotedKey, const QString &quo
 
 int ServerKeyset::recordCount()
 {
-    if (m_filtered && !complete() && quint64(m_gapHigh) - quint64(m_gapLow) < RestTogether)
+    if (m_filtered && !ordered() && !complete()
+        && quint64(m_gapHigh) - quint64(m_gapLow) < RestTogether)
         readRestTogether();
     return SlicedKeyset::recordCount();
 }

@@ -88,6 +88,9 @@ private:
     QString m_where = QStringLiteral("true");
     bool m_filtered = false; // a look-up: its ids are read in slices of the key range
     QList<QVariant> m_params;
+    QList<QPair<QString, QString>> m_order; // the source's ORDER BY keys; empty: key order
+    // From the opening's keys on: the set's keys in m_order, sorted by the server.
+    void startSorted();
 
     Row m_current;
     Row m_scratch;

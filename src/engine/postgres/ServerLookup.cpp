@@ -438,13 +438,15 @@ ServerCondition renderLookup(const LookupStatement &statement, const QString &te
         const QString direction = key.descending ? QStringLiteral(" DESC") : QString();
         const bool text = key.field.type == Text || key.field.type == Memo;
         // Empty last in either direction, as on files.
-        order << (text ? QStringLiteral("(%1 IS NULL OR %1 = '')").arg(column)
-                       : QStringLiteral("(%1 IS NULL)").arg(column));
+        const QString emptyTest = text ? QStringLiteral("(%1 IS NULL OR %1 = '')").arg(column)
+                                       : QStringLiteral("(%1 IS NULL)").arg(column);
         // Case ignored as on files: the collation alone puts small letters first.
-        order << (text
-                      ? QStringLiteral("lower(%1 COLLATE %2) COLLATE %2").arg(column, textCollation)
-                      : column)
-                + direction;
+        const QString term
+            = (text ? QStringLiteral("lower(%1 COLLATE %2) COLLATE %2").arg(column, textCollation)
+                    : column)
+            + direction;
+        order << emptyTest << term;
+        result.orderKeys.append({emptyTest, term});
     }
     result.orderSql = order.join(QStringLiteral(", "));
     if (statement.groups.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "engine/LookupStatement.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -20,6 +21,8 @@ struct ServerCondition
     // With withOrder: the statement's ORDER BY terms (empty values last), without the
     // words ORDER BY and without the record key the caller ends them with.
     QString orderSql;
+    // The same by key: the test that puts its empty values last, and the term.
+    QList<QPair<QString, QString>> orderKeys;
 };
 
 // Text compares as on files: "=" and the patterns fold case over all of Unicode (a

@@ -7,6 +7,7 @@
 #include "NewDatabaseFile.h"
 #include "Schema.h"
 #include "StatementTranslator.h"
+#include "TableRebuild.h"
 #include "WatchedDrop.h"
 
 #include "engine/DefinitionRules.h"
@@ -87,6 +88,18 @@ FileConnection::~FileConnection()
 {
     m_statements.clear();
     sqlite3_close_v2(m_db);
+}
+
+bool FileConnection::isOpen(const QString &path)
+{
+    char *resolved = ::realpath(QFile::encodeName(path).constData(), nullptr);
+    if (!resolved)
+        return false;
+    const QString canonical = QFile::decodeName(resolved);
+    std::free(resolved);
+    std::lock_guard lock(g_registryMutex);
+    const auto it = registry().constFind(canonical);
+    return it != registry().constEnd() && !it->connection.expired();
 }
 
 std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
@@ -716,6 +729,72 @@ void FileConnection::deleteTableWatched(const QString &name,
     // This connection sees the new schema at its next statement, as after another
     // program's change.
     dropTableWatched(second, stored, hasIndexTable, progress);
+}
+
+sqlite3 *FileConnection::openReader() const
+{
+    sqlite3 *reader = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &reader,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(reader);
+        throw EngineError(sqlite::errorCodeFor(rc), displayName());
+    }
+    configure(reader);
+    return reader;
+}
+
+QList<ConversionProblem> FileConnection::changeTable(const QString &table,
+                                                     const TableChange &change,
+                                                     const Recordset::ProgressHandler &progress)
+{
+    checkWritable();
+    const TableDef current = tableDef(table);
+    if (current.isSystem())
+        throw EngineError(ErrorCode::InvalidName,
+                          QStringLiteral("Table \"%1\": the engine's own tables cannot be changed.")
+                              .arg(current.name));
+    const TableChangePlan plan
+        = rules::planChange(current, change, schema::checkName, schema::sameName);
+    if (plan.changesNothing())
+        return {};
+    // Only a copy of the records, or a look through them, takes long enough for a thread.
+    bool slow = plan.needsRebuild();
+    for (const TableChangePlan::Kept &k : plan.kept)
+        slow = slow || k.needsCheck;
+    if (slow && progress && m_transactionDepth == 0 && sqlite3_get_autocommit(m_db)) {
+        // The other connection's commit waits for every read of this one to end.
+        for (sqlite3_stmt *st = sqlite3_next_stmt(m_db, nullptr); st;
+             st = sqlite3_next_stmt(m_db, st))
+            if (sqlite3_stmt_busy(st))
+                sqlite3_reset(st);
+        sqlite3 *second = nullptr;
+        const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &second,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_close(second);
+            throw EngineError(sqlite::errorCodeFor(rc), displayName());
+        }
+        configure(second);
+        exec(second, "PRAGMA synchronous=FULL");
+        return runTableChangeWatched(second, plan, progress);
+    }
+    // Values that do not fit leave the file as it was.
+    struct NotConverted
+    {
+        QList<ConversionProblem> problems;
+    };
+    const std::atomic<bool> never {false};
+    try {
+        transaction([&] {
+            QList<ConversionProblem> problems = runTableChange(m_db, plan, never, {});
+            if (!problems.isEmpty())
+                throw NotConverted {problems};
+        });
+    } catch (const NotConverted &n) {
+        return n.problems;
+    }
+    return {};
 }
 
 void FileConnection::deleteTable(const QString &name)

@@ -23,6 +23,8 @@ public:
     // The shared connection for path (absolute or relative); checks the file first.
     static std::shared_ptr<FileConnection> open(const QString &path);
     static void create(const QString &path, const QString &collatingOrder);
+    // Whether a connection to the file at path is alive in this program.
+    static bool isOpen(const QString &path);
     // How long a lock held by another program is waited for, in milliseconds.
     static void setBusyTimeout(int milliseconds);
     static int busyTimeout();
@@ -51,6 +53,11 @@ public:
     // On a second connection and thread (WatchedDrop.h), outside a transaction.
     void deleteTableWatched(const QString &name,
                             const Recordset::ProgressHandler &progress) override;
+    // In one BEGIN IMMEDIATE transaction; with progress and outside a transaction on a
+    // second connection and thread (TableRebuild.h), so that events keep running.
+    QList<ConversionProblem> changeTable(const QString &table,
+                                         const TableChange &change,
+                                         const Recordset::ProgressHandler &progress) override;
     // One BEGIN IMMEDIATE transaction; a nested call joins it.
     void transaction(const std::function<void()> &work) override;
 
@@ -80,6 +87,9 @@ public:
     };
     std::optional<StoredTable> findStoredTable(const QString &name);
 
+    // A second connection to the file for reading on another thread, configured as this one;
+    // the caller closes it.
+    sqlite3 *openReader() const;
     std::shared_ptr<FileConnection> self();
     void checkWritable() const; // throws ReadOnlyDatabase
     // A statement kept prepared for the life of the connection; reset it after use.

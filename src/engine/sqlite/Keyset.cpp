@@ -2,7 +2,9 @@
 
 #include "FileConnection.h"
 #include "Schema.h"
+#include "SortedIdReader.h"
 #include "StatementTranslator.h"
+#include "SteppedIdReader.h"
 #include "Storage.h"
 
 #include "engine/FieldValues.h"
@@ -50,6 +52,10 @@ Keyset::Keyset(std::shared_ptr<FileConnection> connection,
     if (m_readOnlyAccess || m_connection->isReadOnly() || !m_hasRowid)
         for (FieldDef &f : m_fields)
             f.attributes &= ~Updatable;
+    if (!m_order.isEmpty() && !(complete() && m_ids.isEmpty())) {
+        startSorted();
+        shown = false;
+    }
     if (shown) {
         accept(m_scratch);
         m_pos = 0;
@@ -64,6 +70,55 @@ Keyset::Keyset(std::shared_ptr<FileConnection> connection,
         if (e.code() != ErrorCode::ReadCancelled)
             throw;
     }
+}
+
+void Keyset::startSorted()
+{
+    if (!m_hasRowid)
+        throw EngineError(
+            ErrorCode::SyntaxError,
+            QStringLiteral("The table %1 has no record ids to sort by.").arg(m_table));
+    qint64 floor = m_firstId;
+    if (complete())
+        for (qsizetype i = 0; i < m_ids.size(); ++i)
+            floor = qMin(floor, m_ids[i]);
+    const qint64 end = rangeEnd();
+    // The first key's filled values, then its empty ones: apart, an index on the field
+    // gives the filled ones in order at once, with no sort before the first.
+    QStringList rest;
+    for (qsizetype k = 1; k < m_order.size(); ++k)
+        rest << m_order[k].emptyTest << m_order[k].term;
+    rest << m_rowid;
+    const QString restTerms = rest.join(QStringLiteral(", "));
+    // "+": the bound is no index's business; the plan follows the order.
+    const QString base
+        = QStringLiteral("SELECT %1 FROM %2 WHERE %3+%1 <= ? AND ")
+              .arg(m_rowid, schema::quote(m_table),
+                   m_where.isEmpty() ? QString() : QStringLiteral("(%1) AND ").arg(m_where));
+    const QStringList statements {
+        base
+            + QStringLiteral("NOT %1 ORDER BY %2, %3")
+                  .arg(m_order[0].emptyTest, m_order[0].term, restTerms),
+        base + QStringLiteral("%1 ORDER BY %2").arg(m_order[0].emptyTest, restTerms)};
+    QList<QVariant> params = m_whereParams;
+    params << end;
+    m_prints.clear();
+    // Where an index gives the order, no sort is needed: stepped here, the first at once.
+    bool sorts = false;
+    {
+        SqliteStatement plan(m_connection->handle(),
+                             QStringLiteral("EXPLAIN QUERY PLAN ") + statements.first());
+        plan.bindAll(params.mid(0, plan.parameterCount()));
+        while (plan.step())
+            sorts = sorts || plan.column(3).toString().contains(QLatin1String("FOR ORDER BY"));
+        plan.reset();
+    }
+    std::unique_ptr<OrderedIds> ids;
+    if (sorts)
+        ids = std::make_unique<SortedIdReader>(m_connection->openReader(), statements, params);
+    else
+        ids = std::make_unique<SteppedIdReader>(m_connection->handle(), statements, params);
+    startOrdered(std::move(ids), floor);
 }
 
 bool Keyset::prepare()
@@ -86,12 +141,14 @@ bool Keyset::prepare()
                 return !type.contains(QLatin1String("INT"))
                     && (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB"))
                         || type.contains(QLatin1String("TEXT")));
-            });
+            },
+            true);
         stored = m_connection->findStoredTable(translated.table);
         if (!stored)
             throw EngineError(ErrorCode::TableNotFound, translated.table);
         where = translated.whereSql;
         params = translated.params;
+        m_order = translated.orderKeys;
     }
     if (!stored)
         throw EngineError(ErrorCode::TableNotFound, m_source);
@@ -148,7 +205,9 @@ bool Keyset::prepare()
     // matches the slices find them densely, and no single read blocks for long.
     constexpr int FewMatches = 50000;
     bool indexed = false;
-    if (m_hasRowid && filtered) {
+    // A sorted set reads its ids in its order (startSorted): only the range's ends here.
+    const bool sorted = !m_order.isEmpty();
+    if (m_hasRowid && filtered && !sorted) {
         SqliteStatement plan(
             m_connection->handle(),
             QStringLiteral("EXPLAIN QUERY PLAN SELECT %1 FROM %2 WHERE (%3) ORDER BY %1")
@@ -249,7 +308,7 @@ bool Keyset::prepare()
                 lastIdUpTo(std::numeric_limits<qint64>::max(), m_gapHigh);
             }
             // The first slice at once: the set shows its first match before the rest is read.
-            if (!complete())
+            if (!complete() && !sorted)
                 readSlice(+1);
         }
     } else {

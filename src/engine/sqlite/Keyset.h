@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SqliteStatement.h"
+#include "StatementTranslator.h"
 #include "engine/SlicedKeyset.h"
 
 #include <QHash>
@@ -79,6 +80,9 @@ public:
     qint64 m_rangeEnd = 0; // the table's last id when the set opened or was matched again
     int m_schemaVersion = 0; // the file's, which VACUUM counts up
     bool m_reconciling = false; // a move after reconcile(): no second one
+    QList<TranslatedStatement::OrderKey> m_order; // the source's ORDER BY; empty: id order
+    // From the opening's ids on: the set's ids in m_order, sorted on a second connection.
+    void startSorted();
     QString m_where; // the source's condition and its values, empty for a whole table
     QList<QVariant> m_whereParams;
     SqliteStatement m_schemaVersionRead, m_above;

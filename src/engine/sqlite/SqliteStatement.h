@@ -28,6 +28,8 @@ public:
     SqliteStatement &operator=(const SqliteStatement &) = delete;
 
     bool isPrepared() const { return m_stmt != nullptr; }
+    // For stepping on another thread (SortedIdReader), which must not throw.
+    sqlite3_stmt *handle() const { return m_stmt; }
     void bind(int index, const QVariant &value); // 1-based; null, integral, real, text, blob
     void bindAll(const QList<QVariant> &values, int first = 1);
     bool step(); // true while a row is there; throws on failure (after resetting)

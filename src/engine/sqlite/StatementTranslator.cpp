@@ -214,11 +214,15 @@ TranslatedStatement translateSelect(const QString &text,
         const QString column = quoted(key.field.name);
         const QString direction = key.descending ? QStringLiteral(" DESC") : QString();
         // Empty last in either direction; a text that is only blanks counts as typed.
-        order << (isTextType(key.field.type) ? QStringLiteral("(%1 IS NULL OR %1 = '')").arg(column)
-                                             : QStringLiteral("(%1 IS NULL)").arg(column));
-        order << (isTextType(key.field.type) ? column + QStringLiteral(" COLLATE fm_order")
-                                             : column)
-                + direction;
+        TranslatedStatement::OrderKey k;
+        k.emptyTest = isTextType(key.field.type)
+            ? QStringLiteral("(%1 IS NULL OR %1 = '')").arg(column)
+            : QStringLiteral("(%1 IS NULL)").arg(column);
+        k.term
+            = (isTextType(key.field.type) ? column + QStringLiteral(" COLLATE fm_order") : column)
+            + direction;
+        order << k.emptyTest << k.term;
+        result.orderKeys.append(k);
     }
     result.orderSql = order.join(QStringLiteral(", "));
     if (statement.groups.isEmpty()) {

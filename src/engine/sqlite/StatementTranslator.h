@@ -21,6 +21,15 @@ struct TranslatedStatement
     // With withOrder: the ORDER BY terms of the statement's order (empty values last, then
     // the record id), without the words ORDER BY; empty for record-id order.
     QString orderSql;
+    // The same terms by key: the empty-value test that puts empty values last, and the
+    // term itself, so a reader can take the first key's filled and empty values apart
+    // (where an index gives the filled ones in order).
+    struct OrderKey
+    {
+        QString emptyTest;
+        QString term;
+    };
+    QList<OrderKey> orderKeys;
 };
 
 // LookupStatement::looksLikeSelect, for this backend's callers.

@@ -1,11 +1,14 @@
 #include "DataControl.h"
 
+#include "DatabaseHolders.h"
+
 #include "BoundTextBox.h"
 #include "engine/EngineError.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/frame/ErrorHandling.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
@@ -103,6 +106,9 @@ DataControl::DataControl(QWidget *parent)
     bar->addWidget(m_caption, 1);
     bar->addWidget(m_next);
     bar->addWidget(m_last);
+    DatabaseHolders::add(this,
+                         {[this](const QString &file) { return letGoOf(file); },
+                          [this](const QString &file) { openAgain(file); }});
 
     if (parent) {
         // Beside the bar rather than in it: the bar is too narrow for its caption and the
@@ -186,6 +192,44 @@ void DataControl::close()
     m_fields.clear();
     bindFields();
     m_addingNew = false;
+}
+
+bool DataControl::letGoOf(const QString &file)
+{
+    if (!m_database || m_database->isServer()
+        || QFileInfo(m_database->filePath()).canonicalFilePath()
+            != QFileInfo(file).canonicalFilePath())
+        return true;
+    // The typing is stored first, so it is in the copy kept of the file as it was.
+    if (!writePending())
+        return false;
+    m_resumeAt = m_recordset && m_recordset->hasCurrent() ? m_recordset->absolutePosition() : -1;
+    close();
+    showCurrentRecord();
+    updateButtons();
+    m_letGo = true;
+    return true;
+}
+
+void DataControl::openAgain(const QString &)
+{
+    if (!m_letGo)
+        return;
+    m_letGo = false;
+    try {
+        refresh();
+        if (m_recordset && m_resumeAt > 0) {
+            moveAndShow([this] { m_recordset->setAbsolutePosition(m_resumeAt); });
+            if (!m_recordset->hasCurrent())
+                moveAndShow([this] { m_recordset->moveLast(); });
+        }
+    } catch (const EngineError &) {
+        // The file as restored may lack the table: the control stays closed, boxes empty.
+        close();
+        showCurrentRecord();
+        updateButtons();
+    }
+    emit repositioned();
 }
 
 bool DataControl::refresh()

@@ -155,6 +155,12 @@ private:
     bool writePending();
     void settleChangedRecord(const engine::EngineError &error);
     void close();
+    // While a file is replaced under the control (DatabaseHolders): lets go of it, keeping
+    // the names and the place, then opens it again there.
+    bool letGoOf(const QString &file);
+    void openAgain(const QString &file);
+    bool m_letGo = false;
+    int m_resumeAt = -1;
     // A bound box and the index of its field in m_fields (-1: none), worked out when
     // the box is attached and when a set opens, not on every move.
     struct Binding

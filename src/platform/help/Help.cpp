@@ -21,6 +21,8 @@ ViewerHook &viewerHook()
 int formContextId(QWidget *widget)
 {
     for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (const int own = contextId(w))
+            return own;
         if (auto *form = qobject_cast<Form *>(w))
             return form->helpContextId();
         if (auto *frame = qobject_cast<MdiFrame *>(w))

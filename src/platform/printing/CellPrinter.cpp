@@ -126,7 +126,8 @@ void CellPrinter::emitPhysicalLine(const QString &line)
 void CellPrinter::flushPage()
 {
     // A page whose body is blank is no page, whatever its head says.
-    PageDevice::Page body {m_page.lines.mid(m_pageHead), m_page.placed};
+    PageDevice::Page body {m_page.lines.mid(m_pageHead), m_page.placed, m_page.sheetTexts,
+                           m_page.sheetOutlines, m_page.sheetFills};
     if (!body.isEmpty()) {
         if (m_frame.foot) {
             while (m_page.lines.size() < m_lines - 1)
@@ -151,6 +152,24 @@ void CellPrinter::printAt(int xTwips, int yTwips, const QString &text)
 {
     if (!text.isEmpty())
         m_page.placed.append({xTwips, yTwips, text});
+}
+
+void CellPrinter::printOnSheet(PageDevice::SheetText text)
+{
+    if (!text.text.isEmpty())
+        m_page.sheetTexts.append(std::move(text));
+}
+
+void CellPrinter::outlineOnSheet(const QPainterPath &path)
+{
+    m_page.sheetOutlines.addPath(path);
+}
+
+void CellPrinter::fillOnSheet(const QPainterPath &path)
+{
+    if (m_page.sheetFills.isEmpty())
+        m_page.sheetFills.setFillRule(Qt::WindingFill);
+    m_page.sheetFills.addPath(path);
 }
 
 void CellPrinter::endDoc()

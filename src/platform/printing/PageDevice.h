@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
+#include <QPainterPath>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -24,12 +27,32 @@ public:
         int yTwips = 0; // top of the text's line
         QString text;
     };
+    // Text on a sheet of label stock, in points from the paper's top-left corner (not
+    // the margins): labels are placed where the maker put them.
+    struct SheetText
+    {
+        QPointF baseline; // where the text's baseline starts
+        qreal pointSize = 10;
+        QString text;
+    };
     struct Page
     {
         QStringList lines; // line 0 at the top margin; blanks fill skipped cells
         QList<PlacedText> placed;
+        QList<SheetText> sheetTexts;
+        QPainterPath sheetOutlines; // thin lines, in points from the paper's corner
+        QPainterPath sheetFills; // filled black (barcodes), in points from the corner
         bool isEmpty() const;
     };
+
+    // The proportional type of sheet texts, unhinted so widths scale with the size and
+    // a width measured here is the width on paper.
+    static QFont sheetFont(qreal pointSize);
+    // A text's width in points at that size, as it prints.
+    static qreal sheetTextWidth(const QString &text, qreal pointSize);
+    // Ascent and descent (below the baseline) in points at that size.
+    static qreal sheetAscent(qreal pointSize);
+    static qreal sheetDescent(qreal pointSize);
 
     virtual ~PageDevice() = default;
 

@@ -135,6 +135,41 @@ void PaperPageDevice::printPage(const Page &page)
         p.drawText(
             QPointF(placed.xTwips / 20.0 * unit / m_scaleX, placed.yTwips / 20.0 * unit + ascent),
             placed.text);
+    if (!page.sheetTexts.isEmpty() || !page.sheetOutlines.isEmpty() || !page.sheetFills.isEmpty())
+        paintSheet(page, unit);
+}
+
+void PaperPageDevice::paintSheet(const Page &page, qreal unit)
+{
+    QPainter &p = *m_painter;
+    p.save();
+    // Sheet positions count from the paper's corner; the painter's origin is the margins'.
+    const QPointF corner = m_target.layout.paintRect(QPageLayout::Point).topLeft();
+    QTransform toDevice;
+    toDevice.scale(unit, unit);
+    toDevice.translate(-corner.x(), -corner.y());
+    p.setTransform(QTransform());
+    qreal size = -1;
+    for (const SheetText &t : page.sheetTexts) {
+        if (t.pointSize != size) {
+            size = t.pointSize;
+            p.setFont(sheetFont(size));
+        }
+        p.drawText(toDevice.map(t.baseline), t.text);
+    }
+    if (!page.sheetFills.isEmpty()) {
+        p.setTransform(toDevice);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawPath(page.sheetFills);
+    }
+    if (!page.sheetOutlines.isEmpty()) {
+        p.setTransform(toDevice);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::black, 0.25));
+        p.drawPath(page.sheetOutlines);
+    }
+    p.restore();
 }
 
 void PaperPageDevice::finish()

@@ -47,6 +47,7 @@ public:
 
 private:
     void open();
+    void paintSheet(const Page &page, qreal unit);
     void submitToQueue(const QString &file);
 
     Target m_target;

@@ -100,22 +100,40 @@ QString reportName(const QString &table, const QString &kind)
     return table.isEmpty() ? kind : table + u' ' + kind;
 }
 
-std::optional<PaperPageDevice::Target> choose(const QString &what, QWidget *owner)
+QPageLayout sheetLayout(const SheetPaper &paper)
 {
-    if (chooseHook())
-        return chooseHook()(what);
+    const bool across = paper.points.width() > paper.points.height();
+    const QSizeF upright = across ? paper.points.transposed() : paper.points;
+    return QPageLayout(QPageSize(upright, QPageSize::Point, QString(), QPageSize::FuzzyMatch),
+                       across ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+std::optional<PaperPageDevice::Target>
+choose(const QString &what, QWidget *owner, const std::optional<SheetPaper> &paper)
+{
+    if (chooseHook()) {
+        auto target = chooseHook()(what);
+        if (target && paper)
+            target->layout = sheetLayout(*paper);
+        return target;
+    }
     const QPrinter &printer = CurrentPrinter::printer();
     PaperPageDevice::Target target;
-    target.layout = printer.pageLayout();
+    target.layout = paper ? sheetLayout(*paper) : printer.pageLayout();
     target.copies = printer.copyCount();
     target.duplex = printer.duplex() != QPrinter::DuplexNone;
     target.title = what;
     if (const QString queue = chosenQueue(printer); !queue.isEmpty()) {
         target.kind = PaperPageDevice::Target::Kind::CupsQueue;
         target.name = queue;
-        if (MsgBox(QStringLiteral("Print %1 on the printer %2?").arg(what, target.name),
-                   MsgBoxStyle::OkCancel, QStringLiteral("Print"))
-            != MsgBoxAnswer::Ok)
+        QString question = QStringLiteral("Print %1 on the printer %2?").arg(what, target.name);
+        const QPageSize setUp = printer.pageLayout().pageSize();
+        if (paper && !setUp.isEquivalentTo(target.layout.pageSize()))
+            question += QStringLiteral("\nThe printer %1 is set up for %2 paper; these sheets "
+                                       "are %3. Put %3 sheets in first.")
+                            .arg(target.name, setUp.name(), paper->name);
+        if (MsgBox(question, MsgBoxStyle::OkCancel, QStringLiteral("Print")) != MsgBoxAnswer::Ok)
             return std::nullopt;
         return target;
     }
@@ -126,14 +144,20 @@ std::optional<PaperPageDevice::Target> choose(const QString &what, QWidget *owne
     return target;
 }
 
-std::unique_ptr<PageDevice> openDevice(const QString &what, QWidget *owner)
+std::unique_ptr<PageDevice>
+openDevice(const QString &what, QWidget *owner, const std::optional<SheetPaper> &paper)
 {
     if (deviceHook())
         return deviceHook()();
-    auto target = choose(what, owner);
+    auto target = choose(what, owner, paper);
     if (!target)
         return nullptr;
     return std::make_unique<PaperPageDevice>(std::move(*target));
+}
+
+QString printerName()
+{
+    return chosenQueue(CurrentPrinter::printer());
 }
 
 void setDeviceHook(DeviceHook hook)

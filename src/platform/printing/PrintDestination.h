@@ -2,6 +2,8 @@
 
 #include "PaperPageDevice.h"
 
+#include <QPageSize>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,11 +20,29 @@ namespace PrintDestination {
 // What a print is called in questions and proposed file names: "Customers labels".
 QString reportName(const QString &table, const QString &kind);
 
-std::optional<PaperPageDevice::Target> choose(const QString &what, QWidget *owner = nullptr);
+// A print that needs paper of its own (a sheet of label stock): its pages have that size
+// and no margins, whatever Printer SetUp chose, and a printer set up for another paper
+// is named in the question before the job.
+struct SheetPaper
+{
+    QSizeF points; // width and height
+    QString name; // as the user knows it: "US Letter", "A4"
+};
+
+std::optional<PaperPageDevice::Target>
+choose(const QString &what, QWidget *owner = nullptr, const std::optional<SheetPaper> &paper = {});
 
 // The device for the next print: paper at the chosen destination, or nullptr when the
 // user declined. Nothing is opened until the first page is printed.
-std::unique_ptr<PageDevice> openDevice(const QString &what, QWidget *owner = nullptr);
+std::unique_ptr<PageDevice> openDevice(const QString &what,
+                                       QWidget *owner = nullptr,
+                                       const std::optional<SheetPaper> &paper = {});
+
+// The page layout of a sheet's paper: its size, upright or across, without margins.
+QPageLayout sheetLayout(const SheetPaper &paper);
+
+// The CUPS queue the next print goes to, empty when it goes to a PDF file.
+QString printerName();
 
 // Replaces the whole choice, for tests that print to a recording device or a file.
 using ChooseHook = std::function<std::optional<PaperPageDevice::Target>(const QString &what)>;
