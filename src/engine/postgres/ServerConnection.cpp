@@ -81,16 +81,26 @@ QString ServerConnection::withoutPassword(const QString &uri)
     return parts.join(u' ');
 }
 
-std::shared_ptr<ServerConnection> ServerConnection::open(const QString &uri,
-                                                         const QString &password)
+std::shared_ptr<ServerConnection>
+ServerConnection::open(const QString &uri, const QString &password, bool signIn)
 {
     if (uri.trimmed().isEmpty())
         throw EngineError(ErrorCode::InvalidPath, QStringLiteral("(no server address)"));
     const QString key = withoutPassword(uri);
+    std::shared_ptr<ServerConnection> existing;
     {
         std::lock_guard lock(g_registryMutex);
-        if (auto existing = registry().value(key).lock())
+        existing = registry().value(key).lock();
+    }
+    if (existing) {
+        if (!signIn || !existing->m_session.hasPassword()
+            || (!password.isEmpty() && existing->m_session.passwordIs(password)))
             return existing;
+        if (password.isEmpty())
+            throw EngineError(ErrorCode::PasswordNeeded);
+        // Another password than the one in use: the server says whether it is good now.
+        ServerSession check(uri, password);
+        return existing;
     }
     auto connection = std::make_shared<ServerConnection>(uri, password);
     std::lock_guard lock(g_registryMutex);
