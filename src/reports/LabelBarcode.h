@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QPainterPath>
+#include <QList>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 
 // A barcode of a label line, drawn by libzint as vectors: the bars (or a QR code's
 // modules) as filled rectangles, quiet zones included, scaled into a box on the page.
+// The three symbologies offered are drawn with rectangles only.
 class LabelBarcode
 {
 public:
@@ -24,12 +25,12 @@ public:
     bool check(Kind kind, const QString &value, QString *why = nullptr);
     // The symbol in the box: a linear code as wide as the box allows (bars as high as
     // the box), a QR code as a square as big as the box allows, both from its left edge.
-    QPainterPath fitted(const QRectF &box) const;
+    QList<QRectF> fitted(const QRectF &box) const;
     // Width over height of the symbol as zint draws it.
     QSizeF size() const { return m_size; }
 
 private:
     Kind m_kind = Kind::Text;
-    QPainterPath m_path; // in zint's units, from the symbol's top-left corner
+    QList<QRectF> m_bars; // in zint's units, from the symbol's top-left corner
     QSizeF m_size;
 };

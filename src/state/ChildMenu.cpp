@@ -54,10 +54,10 @@ constexpr TemplateEntry Entries[] = {
     {C::CopyToServer, "CpSrvMnu", "Copy DataBase to Server...", help::CopyToServerTopic},
     {C::ShowAllRecords, "ShAllMnu", "Show &All Records", help::ShowAllRecordsTopic},
     {C::RestoreSafetyCopy, "RstCpMnu", "&Restore a Safety Copy...", help::RestoreSafetyCopyTopic},
-    {C::Undo, "UndoMnu", "&Undo", help::UndoTopic},
     {C::SortRecords, "SrtMnu", "S&ort Records...", help::SortRecordsTopic},
     {C::ChangeTable, "ChTblMnu", "Change &Table...", help::ChangeTableTopic},
     {C::TableView, "TblVwMnu", "&Table View", help::TableViewTopic},
+    {C::Undo, "UndoMnu", "&Undo", help::UndoTopic},
 };
 
 const TemplateEntry &entry(C command)

@@ -51,10 +51,10 @@ public:
         CopyToServer,
         ShowAllRecords, // the View menu
         RestoreSafetyCopy, // the Edit menu
-        Undo, // the record window's Edit menu only
         SortRecords,
         ChangeTable, // the Table menu
         TableView,
+        Undo, // the record window's Edit menu only
     };
     // In the order of m_menus; the bar shows View before Window (see build()).
     enum class Menu { DataBase, Reports, Printer, Window, Help, Exchange, View, Edit, Table };

@@ -8,6 +8,7 @@
 #include "ServerSchema.h"
 
 #include "ServerStream.h"
+#include "ServerValues.h"
 #include "engine/DefinitionRules.h"
 
 #include <QHash>
@@ -80,16 +81,26 @@ QString ServerConnection::withoutPassword(const QString &uri)
     return parts.join(u' ');
 }
 
-std::shared_ptr<ServerConnection> ServerConnection::open(const QString &uri,
-                                                         const QString &password)
+std::shared_ptr<ServerConnection>
+ServerConnection::open(const QString &uri, const QString &password, bool signIn)
 {
     if (uri.trimmed().isEmpty())
         throw EngineError(ErrorCode::InvalidPath, QStringLiteral("(no server address)"));
     const QString key = withoutPassword(uri);
+    std::shared_ptr<ServerConnection> existing;
     {
         std::lock_guard lock(g_registryMutex);
-        if (auto existing = registry().value(key).lock())
+        existing = registry().value(key).lock();
+    }
+    if (existing) {
+        if (!signIn || !existing->m_session.hasPassword()
+            || (!password.isEmpty() && existing->m_session.passwordIs(password)))
             return existing;
+        if (password.isEmpty())
+            throw EngineError(ErrorCode::PasswordNeeded);
+        // Another password than the one in use: the server says whether it is good now.
+        ServerSession check(uri, password);
+        return existing;
     }
     auto connection = std::make_shared<ServerConnection>(uri, password);
     std::lock_guard lock(g_registryMutex);
@@ -387,6 +398,192 @@ void ServerConnection::deleteTable(const QString &name)
             throw EngineError(ErrorCode::TableNotFound, name);
         m_session.exec(QStringLiteral("DROP TABLE %1").arg(schema::quote(def->name)));
     });
+}
+
+namespace {
+// The column type alone, as columnSql writes it after the name (Byte's check aside).
+QString columnType(const FieldDef &field)
+{
+    FieldDef plain = field;
+    plain.name = QStringLiteral("c");
+    if (plain.type == Byte)
+        plain.type = Integer;
+    return schema::columnSql(plain).mid(schema::quote(plain.name).size() + 1);
+}
+} // namespace
+
+QList<ConversionProblem> ServerConnection::changeTable(const QString &name,
+                                                       const TableChange &change,
+                                                       const Recordset::ProgressHandler &progress)
+{
+    checkWritable();
+    struct NotConverted
+    {
+        QList<ConversionProblem> problems;
+    };
+    if (progress && !progress(-1))
+        throw EngineError(ErrorCode::ReadCancelled);
+    try {
+        transaction([&] {
+            auto table = describe(name, true);
+            if (!table)
+                throw EngineError(ErrorCode::TableNotFound, name);
+            const TableChangePlan plan
+                = rules::planChange(table->def, change, schema::checkName, schema::sameName);
+            if (plan.reordered)
+                throw EngineError(ErrorCode::NotUpdatable,
+                                  QStringLiteral("Table %1 (on a server the fields keep their "
+                                                 "order; a new one goes last)")
+                                      .arg(table->def.name));
+            const QString quoted = schema::quote(table->def.name);
+            auto alter = [&](const QString &what) {
+                m_session.exec(QStringLiteral("ALTER TABLE %1 %2").arg(quoted, what));
+            };
+
+            // The values of retyped fields, converted, by record; the first ten that do
+            // not convert stop everything.
+            struct Converted
+            {
+                const TableChangePlan::Kept *kept;
+                QList<std::pair<QString, QVariant>> values; // key, parameter
+            };
+            QList<Converted> converted;
+            QList<std::pair<qint64, ConversionProblem>> found;
+            for (const TableChangePlan::Kept &k : plan.kept) {
+                if (!k.retyped)
+                    continue;
+                const FieldDef &now = plan.change.fields[k.to].def;
+                const bool textual = (k.was.type == Text || k.was.type == Memo)
+                    && (now.type == Text || now.type == Memo);
+                if (!k.needsCheck && textual)
+                    continue;
+                if (table->key.isEmpty())
+                    throw EngineError(ErrorCode::NotUpdatable,
+                                      QStringLiteral("Table %1 (no key to convert its records by)")
+                                          .arg(table->def.name));
+                Converted c {&k, {}};
+                PgResult rows = m_session.exec(
+                    QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 IS NOT NULL ORDER BY %1")
+                        .arg(table->key, schema::quote(k.was.name), quoted));
+                int refused = 0;
+                for (int r = 0; r < rows.rows() && refused < 10; ++r) {
+                    const QVariant own
+                        = values::fromServer(k.was, rows.data(r, 1), rows.length(r, 1));
+                    QVariant out;
+                    if (!convertValue(k.was, own, now, out)) {
+                        ++refused;
+                        found.append(
+                            {rows.integer(r, 0),
+                             ConversionProblem {rows.text(r, 0), k.was.name, rows.text(r, 1)}});
+                    } else if (!textual) {
+                        c.values.append({rows.text(r, 0), values::toParam(now, out)});
+                    }
+                }
+                if (!textual)
+                    converted.append(c);
+            }
+            if (!found.isEmpty()) {
+                std::stable_sort(found.begin(), found.end(),
+                                 [](const auto &a, const auto &b) { return a.first < b.first; });
+                QList<ConversionProblem> problems;
+                for (int i = 0; i < found.size() && i < 10; ++i)
+                    problems.append(found[i].second);
+                throw NotConverted {problems};
+            }
+
+            // Indexes that go, and those on retyped fields (their key's form follows the
+            // type), are dropped; the latter come back below.
+            PgResult indexes = m_session.exec(
+                QStringLiteral("SELECT coalesce(obj_description(i.indexrelid, 'pg_class'), "
+                               "ic.relname), ic.relname FROM pg_index i JOIN pg_class ic ON ic.oid "
+                               "= i.indexrelid WHERE i.indrelid = $1::oid AND NOT i.indisprimary"),
+                {table->oid});
+            QList<IndexDef> again;
+            auto dropIndex = [&](const QString &callerName) {
+                for (int r = 0; r < indexes.rows(); ++r)
+                    if (schema::sameName(indexes.text(r, 0), callerName))
+                        m_session.exec(
+                            QStringLiteral("DROP INDEX %1").arg(schema::quote(indexes.text(r, 1))));
+            };
+            for (const IndexDef &index : plan.droppedIndexes)
+                dropIndex(index.name);
+            for (const TableChangePlan::Kept &k : plan.kept) {
+                if (!k.retyped)
+                    continue;
+                for (const IndexDef &index : table->def.indexes)
+                    if (schema::sameName(index.field, k.was.name)) {
+                        bool dropped = false;
+                        for (const IndexDef &d : plan.droppedIndexes)
+                            dropped = dropped || schema::sameName(d.name, index.name);
+                        if (!dropped) {
+                            dropIndex(index.name);
+                            again.append({index.name, plan.change.fields[k.to].def.name});
+                        }
+                    }
+            }
+
+            // Renames through names of our own, so that swapped or recased names never meet.
+            QList<const TableChangePlan::Kept *> renamed;
+            for (const TableChangePlan::Kept &k : plan.kept)
+                if (k.renamed)
+                    renamed.append(&k);
+            for (int i = 0; i < renamed.size(); ++i)
+                alter(QStringLiteral("RENAME COLUMN %1 TO %2")
+                          .arg(schema::quote(renamed[i]->was.name),
+                               schema::quote(QStringLiteral("filemint_renaming_%1").arg(i))));
+            for (int i = 0; i < renamed.size(); ++i)
+                alter(QStringLiteral("RENAME COLUMN %1 TO %2")
+                          .arg(schema::quote(QStringLiteral("filemint_renaming_%1").arg(i)),
+                               schema::quote(plan.change.fields[renamed[i]->to].def.name)));
+            for (const QString &r : plan.removed)
+                alter(QStringLiteral("DROP COLUMN %1").arg(schema::quote(r)));
+
+            for (const TableChangePlan::Kept &k : plan.kept) {
+                if (!k.retyped)
+                    continue;
+                const FieldDef &now = plan.change.fields[k.to].def;
+                const QString column = schema::quote(now.name);
+                if (k.was.type == Byte) {
+                    PgResult checks = m_session.exec(
+                        QStringLiteral("SELECT k.conname FROM pg_constraint k JOIN pg_attribute a "
+                                       "ON a.attrelid = k.conrelid AND k.conkey = ARRAY[a.attnum] "
+                                       "WHERE k.conrelid = $1::oid AND k.contype = 'c' AND "
+                                       "a.attname = $2"),
+                        {table->oid, now.name});
+                    for (int r = 0; r < checks.rows(); ++r)
+                        alter(QStringLiteral("DROP CONSTRAINT %1")
+                                  .arg(schema::quote(checks.text(r, 0))));
+                }
+                const Converted *values = nullptr;
+                for (const Converted &c : std::as_const(converted))
+                    if (c.kept == &k)
+                        values = &c;
+                // Text to text keeps its values; everything else is written as converted.
+                alter(QStringLiteral("ALTER COLUMN %1 TYPE %2 USING %3")
+                          .arg(column, columnType(now), values ? QStringLiteral("NULL") : column));
+                if (values)
+                    for (const auto &[key, value] : values->values)
+                        m_session.run(QStringLiteral("UPDATE %1 SET %2 = $1 WHERE %3 = $2")
+                                          .arg(quoted, column, table->key),
+                                      {value, key});
+                if (now.type == Byte)
+                    alter(QStringLiteral("ADD CHECK (%1 BETWEEN 0 AND 255)").arg(column));
+            }
+            for (int a : plan.added)
+                alter(QStringLiteral("ADD COLUMN %1")
+                          .arg(schema::columnSql(plan.change.fields[a].def)));
+            QList<FieldDef> fields;
+            for (const TableChange::Field &f : plan.change.fields)
+                fields.append(f.def);
+            for (const IndexDef &index : plan.newIndexes + again)
+                addIndex(table->def.name, fields, index);
+        });
+    } catch (const NotConverted &n) {
+        forgetTables();
+        return n.problems;
+    }
+    forgetTables();
+    return {};
 }
 
 void ServerConnection::transaction(const std::function<void()> &work)

@@ -19,7 +19,11 @@ class ServerConnection : public Database::Connection
 public:
     // uri: postgresql://user@host:port/dbname, its host=/socket/dir forms, or libpq's
     // keyword form. password: only when the server asked for one; kept in memory only.
-    static std::shared_ptr<ServerConnection> open(const QString &uri, const QString &password = {});
+    // A user signing in (signIn) to a database already open with a password must know
+    // it: without one PasswordNeeded, with another one the server is asked whether it
+    // takes it (LoginRefused if not); a handle opened by name shares the connection.
+    static std::shared_ptr<ServerConnection>
+    open(const QString &uri, const QString &password = {}, bool signIn = false);
     // The URI without any password in it, as it may be shown or remembered.
     static QString withoutPassword(const QString &uri);
     // The server's fixed limit of columns a table has, dropped ones among them.
@@ -42,6 +46,10 @@ public:
     void createTable(const TableDef &definition) override;
     void createIndex(const QString &table, const IndexDef &index) override;
     void deleteTable(const QString &name) override;
+    // In one transaction by ALTER TABLE; fields keep their order (a new one goes last).
+    QList<ConversionProblem> changeTable(const QString &table,
+                                         const TableChange &change,
+                                         const Recordset::ProgressHandler &progress) override;
     void transaction(const std::function<void()> &work) override;
     std::optional<History::Change> lastChange(const QString &table) override;
     void undoChange(const History::Change &change) override;

@@ -770,8 +770,9 @@ QList<ConversionProblem> FileConnection::changeTable(const QString &table,
         = rules::planChange(current, change, schema::checkName, schema::sameName);
     if (plan.changesNothing())
         return {};
-    // Only a copy of the records, or a look through them, takes long enough for a thread.
-    bool slow = plan.needsRebuild();
+    // A copy of the records, a look through them or a new index's sort takes long enough
+    // for a thread; a field added or renamed alone does not.
+    bool slow = plan.needsRebuild() || !plan.newIndexes.isEmpty();
     for (const TableChangePlan::Kept &k : plan.kept)
         slow = slow || k.needsCheck;
     if (slow && progress && m_transactionDepth == 0 && sqlite3_get_autocommit(m_db)) {
