@@ -58,6 +58,7 @@ constexpr TemplateEntry Entries[] = {
     {C::ChangeTable, "ChTblMnu", "Change &Table...", help::ChangeTableTopic},
     {C::TableView, "TblVwMnu", "&Table View", help::TableViewTopic},
     {C::Undo, "UndoMnu", "&Undo", help::UndoTopic},
+    {C::DeletedRecords, "DelRcMnu", "&Deleted Records...", help::DeletedRecordsTopic},
 };
 
 const TemplateEntry &entry(C command)
@@ -122,6 +123,8 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::ShowAllRecords;
     case C::RestoreSafetyCopy:
         return CommandId::RestoreSafetyCopy;
+    case C::DeletedRecords:
+        return CommandId::DeletedRecords;
     case C::SortRecords:
         return CommandId::SortRecords;
     case C::ChangeTable:
@@ -195,7 +198,7 @@ ChildMenu::ChildMenu(Form &owner, int digit)
                  QStringLiteral("Ed&it"),
                  0,
                  true,
-                 {item(C::RestoreSafetyCopy)}},
+                 {item(C::RestoreSafetyCopy), item(C::DeletedRecords)}},
         MenuDef {QStringLiteral("TblMnu") + d,
                  QStringLiteral("&Table"),
                  0,

@@ -22,5 +22,6 @@ constexpr int TableViewTopic = 6320;
 constexpr int BarcodeTopic = 6430;
 constexpr int ImportSpreadsheetTopic = 6520;
 constexpr int UndoTopic = 6130;
+constexpr int DeletedRecordsTopic = 6120;
 
 } // namespace help
