@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "EngineError.h"
+#include "History.h"
 #include "RecordStream.h"
 #include "Recordset.h"
 
@@ -60,6 +61,12 @@ public:
                                                  const Recordset::ProgressHandler &progress);
     // All table and record changes work makes, or none; a nested call joins the outer one.
     virtual void transaction(const std::function<void()> &work) = 0;
+
+    // The change history (History.h): the last change of a table not taken back, and the
+    // undo of one (checked against the record as it is, applied and marked in one
+    // transaction).
+    virtual std::optional<History::Change> lastChange(const QString &table) = 0;
+    virtual void undoChange(const History::Change &change) = 0;
 
     virtual std::unique_ptr<Recordset::Impl>
     openRecordset(const QString &source, bool readOnlyAccess, Recordset::ProgressHandler progress)

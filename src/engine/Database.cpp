@@ -47,7 +47,7 @@ void Database::setBusyTimeout(int milliseconds)
 Database Database::openServer(const QString &uri, const QString &password)
 {
     // The name kept is the URI without a password: it may be shown and remembered.
-    return Database(postgres::ServerConnection::open(uri, password),
+    return Database(postgres::ServerConnection::open(uri, password, true),
                     postgres::ServerConnection::withoutPassword(uri));
 }
 

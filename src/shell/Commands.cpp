@@ -290,12 +290,6 @@ void changeTable(Form *self)
     if (!DatabaseAndTableGuard())
         return;
     const AppState &s = appState();
-    if (engine::Database::isServerName(s.CurrentDatabase)) {
-        MsgBox(QStringLiteral("Tables of a server database cannot be changed here: Change Table "
-                              "works on database files."),
-               MsgBoxStyle::Notice, QStringLiteral("Change Table"));
-        return;
-    }
     minimise(self);
     ChangeTable *open = Forms::ifLoaded<ChangeTable>();
     const bool keep = open && open->hasUnsavedEdits();

@@ -5,6 +5,7 @@
 #include "state/MenuPlacement.h"
 #include "state/OwnHelpTopics.h"
 
+#include "engine/History.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSPanel.h"
 #include "platform/controls/WindowParts.h"
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
@@ -114,6 +116,10 @@ MDIForm1::MDIForm1()
     column->addWidget(area, 1);
     column->addWidget(buildStatusBar());
     setCentralWidget(client);
+
+    // How many stored changes each database keeps for Undo; 0 keeps none.
+    engine::History::setLimit(
+        QSettings().value(QStringLiteral("History/KeepChanges"), engine::History::limit()).toInt());
 
     CurrentPlace &place = CurrentPlace::instance();
     connect(&place, &CurrentPlace::directoryShown, this, &MDIForm1::setDirectoryPanel);

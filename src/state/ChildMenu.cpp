@@ -57,6 +57,7 @@ constexpr TemplateEntry Entries[] = {
     {C::SortRecords, "SrtMnu", "S&ort Records...", help::SortRecordsTopic},
     {C::ChangeTable, "ChTblMnu", "Change &Table...", help::ChangeTableTopic},
     {C::TableView, "TblVwMnu", "&Table View", help::TableViewTopic},
+    {C::Undo, "UndoMnu", "&Undo", help::UndoTopic},
 };
 
 const TemplateEntry &entry(C command)

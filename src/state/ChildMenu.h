@@ -54,6 +54,7 @@ public:
         SortRecords,
         ChangeTable, // the Table menu
         TableView,
+        Undo, // the record window's Edit menu only
     };
     // In the order of m_menus; the bar shows View before Window (see build()).
     enum class Menu { DataBase, Reports, Printer, Window, Help, Exchange, View, Edit, Table };

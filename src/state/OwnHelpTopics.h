@@ -21,5 +21,6 @@ constexpr int ChangeTableTopic = 6210;
 constexpr int TableViewTopic = 6320;
 constexpr int BarcodeTopic = 6430;
 constexpr int ImportSpreadsheetTopic = 6520;
+constexpr int UndoTopic = 6130;
 
 } // namespace help

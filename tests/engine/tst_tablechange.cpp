@@ -351,6 +351,7 @@ private slots:
                 "CREATE TRIGGER parent_added AFTER INSERT ON parent BEGIN "
                 "INSERT INTO log VALUES ('added ' || new.name); END;"
                 "CREATE VIEW cheap AS SELECT name, price FROM parent WHERE price < 10;"
+                "CREATE VIEW codes AS SELECT \"code\" FROM parent;"
                 "CREATE TABLE pairs (a TEXT, b TEXT, n INTEGER, PRIMARY KEY (a, b)) WITHOUT ROWID;"
                 "INSERT INTO parent VALUES (1, 'pen', 2.5, 'P1'), (2, 'book', 12, 'B1');"
                 "INSERT INTO child VALUES (10, 1), (11, 2);"
@@ -388,6 +389,13 @@ private slots:
                             ErrorCode::ConstraintFailed);
         QCOMPARE(column(m_path, QStringLiteral("SELECT * FROM cheap ORDER BY name")),
                  (QStringList {"none|1.0", "pen|2.5"}));
+        // Also where the view names the column in double quotes, which must not pass for
+        // a text once the column is gone.
+        broken = unchanged(db.tableDef(QStringLiteral("parent")));
+        broken.fields.removeAt(3); // code, with the index of its UNIQUE
+        broken.indexes.clear();
+        EXPECT_ENGINE_ERROR(db.changeTable(QStringLiteral("parent"), broken),
+                            ErrorCode::ConstraintFailed);
 
         TableChange pairs = unchanged(db.tableDef(QStringLiteral("pairs")));
         pairs.fields[2].def.type = Text;

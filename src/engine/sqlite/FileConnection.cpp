@@ -1,5 +1,7 @@
 #include "FileConnection.h"
 
+#include "FileHistory.h"
+
 #include "FileStream.h"
 #include "Keyset.h"
 
@@ -316,6 +318,16 @@ void FileConnection::transaction(const std::function<void()> &work)
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+std::optional<History::Change> FileConnection::lastChange(const QString &table)
+{
+    return filehistory::last(*this, table);
+}
+
+void FileConnection::undoChange(const History::Change &change)
+{
+    filehistory::undo(*this, change);
 }
 
 void FileConnection::readTogether(const std::function<void()> &work)
@@ -758,8 +770,9 @@ QList<ConversionProblem> FileConnection::changeTable(const QString &table,
         = rules::planChange(current, change, schema::checkName, schema::sameName);
     if (plan.changesNothing())
         return {};
-    // Only a copy of the records, or a look through them, takes long enough for a thread.
-    bool slow = plan.needsRebuild();
+    // A copy of the records, a look through them or a new index's sort takes long enough
+    // for a thread; a field added or renamed alone does not.
+    bool slow = plan.needsRebuild() || !plan.newIndexes.isEmpty();
     for (const TableChangePlan::Kept &k : plan.kept)
         slow = slow || k.needsCheck;
     if (slow && progress && m_transactionDepth == 0 && sqlite3_get_autocommit(m_db)) {

@@ -274,6 +274,9 @@ private:
     void dropIndexes()
     {
         for (const IndexDef &index : m_plan.droppedIndexes) {
+            // SQLite's own index of a UNIQUE constraint goes only with its column.
+            if (index.name.startsWith(QLatin1String("sqlite_autoindex_"), Qt::CaseInsensitive))
+                continue;
             QString sqliteName = index.name;
             if (hasIndexTable()) {
                 SqliteStatement st(m_db,
@@ -365,6 +368,17 @@ private:
 
     QStringList workingViews()
     {
+        // Checked as the program reads them: a missing column in double quotes must not
+        // pass for a text.
+        int dqs = 0;
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, -1, &dqs);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        struct Restore
+        {
+            sqlite3 *db;
+            int dqs;
+            ~Restore() { sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, dqs, nullptr); }
+        } restore {m_db, dqs};
         QStringList views;
         QStringList all;
         {
