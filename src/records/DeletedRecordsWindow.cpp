@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 using engine::History;
@@ -109,6 +110,8 @@ void DeletedRecordsWindow::restoreChosen()
     const engine::Database db = engine::Database::open(m_database);
     QStringList said;
     // Oldest first, so that records deleted one after another come back in that order.
+    // A failure shows the list as it is now, so nothing restored stays listed.
+    auto refill = qScopeGuard([this] { fill(); });
     for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
         const History::Change &c = m_deleted[*it];
         const qint64 id = History::restoreDeleted(db, c);
@@ -121,6 +124,7 @@ void DeletedRecordsWindow::restoreChosen()
     // The windows showing the table read it afresh, so the records show there too.
     if (DatabaseHolders::releaseAll(db.filePath()))
         DatabaseHolders::reopenAll(db.filePath());
+    refill.dismiss();
     fill();
     CurrentPlace::showMessage(
         QStringLiteral("%1 deleted record(s) of %2 restored").arg(said.size()).arg(m_table));

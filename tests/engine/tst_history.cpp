@@ -188,6 +188,8 @@ private slots:
             QCOMPARE(last->user.isEmpty(), !s.isServer());
             History::undo(s.db, *last);
             QCOMPARE(names(s.db).join(u','), expected[i]);
+            if (i == 0) // taken back once only, whoever holds the change
+                EXPECT_ENGINE_ERROR(History::undo(s.db, *last), ErrorCode::ChangedSince);
         }
         QVERIFY(!History::last(s.db, QStringLiteral("Titles")));
         Q_UNUSED(after);
@@ -273,6 +275,8 @@ private slots:
         // Another program gives id 2 to a record of its own meanwhile.
         s.run(QStringLiteral("INSERT INTO \"Titles\" (\"ID\", \"Name\") VALUES (2, 'Lime')"));
         QCOMPARE(History::restoreDeleted(s.db, bin[2]), 1);
+        // The same deletion again (a window showing an older list): refused, no second copy.
+        EXPECT_ENGINE_ERROR(History::restoreDeleted(s.db, bin[2]), ErrorCode::ChangedSince);
         const qint64 fresh = History::restoreDeleted(s.db, bin[1]);
         QVERIFY(fresh > 4);
         QCOMPARE(

@@ -796,9 +796,14 @@ void ServerConnection::undoChange(const History::Change &change)
                 throw EngineError(ErrorCode::HistoryAltered, e.text());
             throw;
         }
-        m_session.run(
-            QStringLiteral("UPDATE filemint_history SET undone = true WHERE change_id = $1"),
-            {QString::number(change.id)});
+        // Taken back already (by another window or user): the transaction takes this one back.
+        if (m_session
+                .run(QStringLiteral("UPDATE filemint_history SET undone = true WHERE change_id = "
+                                    "$1 AND NOT undone"),
+                     {QString::number(change.id)})
+                .affected()
+            == 0)
+            throw EngineError(ErrorCode::ChangedSince);
     });
 }
 
@@ -870,9 +875,14 @@ qint64 ServerConnection::restoreDeleted(const History::Change &change)
                                        .arg(table->quoted, list, table->key),
                                    {compact(change.before)});
         id = r.integer(0, 0);
-        m_session.run(
-            QStringLiteral("UPDATE filemint_history SET undone = true WHERE change_id = $1"),
-            {QString::number(change.id)});
+        // Taken back already (by another window or user): the transaction takes this one back.
+        if (m_session
+                .run(QStringLiteral("UPDATE filemint_history SET undone = true WHERE change_id = "
+                                    "$1 AND NOT undone"),
+                     {QString::number(change.id)})
+                .affected()
+            == 0)
+            throw EngineError(ErrorCode::ChangedSince);
     });
     return id;
 }

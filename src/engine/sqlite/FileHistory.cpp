@@ -331,8 +331,13 @@ void undo(FileConnection &c, const History::Change &change)
             break;
         }
         }
-        c.runWrite(QStringLiteral("UPDATE filemint_history SET undone = 1 WHERE change_id = ?"),
+        // Taken back already (by another window, or another program): the transaction
+        // takes this second one back.
+        c.runWrite(QStringLiteral(
+                       "UPDATE filemint_history SET undone = 1 WHERE change_id = ? AND undone = 0"),
                    [&](SqliteStatement &st) { st.bind(1, change.id); });
+        if (sqlite3_changes(c.handle()) == 0)
+            throw EngineError(ErrorCode::ChangedSince);
     });
 }
 
@@ -388,8 +393,13 @@ qint64 restoreDeleted(FileConnection &c, const History::Change &change)
                                   marks.join(QStringLiteral(", "))),
                    [&](SqliteStatement &st) { st.bindAll(values); });
         id = sqlite3_last_insert_rowid(c.handle());
-        c.runWrite(QStringLiteral("UPDATE filemint_history SET undone = 1 WHERE change_id = ?"),
+        // Taken back already (by another window, or another program): the transaction
+        // takes this second one back.
+        c.runWrite(QStringLiteral(
+                       "UPDATE filemint_history SET undone = 1 WHERE change_id = ? AND undone = 0"),
                    [&](SqliteStatement &st) { st.bind(1, change.id); });
+        if (sqlite3_changes(c.handle()) == 0)
+            throw EngineError(ErrorCode::ChangedSince);
     });
     return id;
 }
