@@ -51,6 +51,11 @@ public:
             throw EngineError(ErrorCode::ReadCancelled);
         deleteTable(name);
     }
+    // Database::savedLookups() and the rest, in the backend's hidden table.
+    virtual QList<Database::SavedLookup> savedLookups() = 0;
+    virtual void saveLookup(const Database::SavedLookup &lookup) = 0;
+    virtual void renameLookup(const QString &from, const QString &to) = 0;
+    virtual void deleteLookup(const QString &name) = 0;
     // All table and record changes work makes, or none; a nested call joins the outer one.
     virtual void transaction(const std::function<void()> &work) = 0;
 

@@ -52,6 +52,8 @@ public:
         RestoreSafetyCopy, // the Edit menu
         SortRecords,
         TableView,
+        SaveLookup,
+        SavedLookups,
     };
     // In the order of m_menus; the bar shows View before Window (see build()).
     enum class Menu { DataBase, Reports, Printer, Window, Help, Exchange, View, Edit };

@@ -43,6 +43,8 @@ enum class CommandId {
     RestoreSafetyCopy, // the Edit menu
     SortRecords, // View, Sort Records...
     TableView,
+    SaveLookup,
+    SavedLookups,
     ShowSplash,
     ChooserClosed, // the window buttons go grey again
 };

@@ -15,6 +15,7 @@ constexpr int ExportSpreadsheetTopic = 6510;
 constexpr int RestoreSafetyCopyTopic = 6110;
 constexpr int SortRecordsTopic = 6310;
 constexpr int TableViewTopic = 6320;
+constexpr int SavedLookupsTopic = 6330;
 
 // Label stock: the sheet's choice in the label print window.
 constexpr int LabelStockTopic = 6410;

@@ -96,7 +96,8 @@ private slots:
                                "HlpMnu1=&Help"}));
         QCOMPARE(describeMenu(child.menu(QStringLiteral("VwMnu1")), true),
                  (QStringList {"ShAllMnu1=Show &All Records/4750", "SrtMnu1=S&ort Records.../6310",
-                               "TblVwMnu1=&Table View/6320"}));
+                               "TblVwMnu1=&Table View/6320", "-", "SvLkMnu1=Sa&ve Look-up.../6330",
+                               "SvdLkMnu1=Saved &Look-ups.../6330"}));
         QCOMPARE(
             describeMenu(child.menu(QStringLiteral("DbMnu1")), true),
             (QStringList {"ChoMnu1=&Choose Table/2000", "CreTblMnu1=C&reate Table/3200",

@@ -43,6 +43,11 @@ public:
     void deleteTable(const QString &name) override;
     void transaction(const std::function<void()> &work) override;
 
+    QList<Database::SavedLookup> savedLookups() override;
+    void saveLookup(const Database::SavedLookup &lookup) override;
+    void renameLookup(const QString &from, const QString &to) override;
+    void deleteLookup(const QString &name) override;
+
     std::unique_ptr<Recordset::Impl> openRecordset(const QString &source,
                                                    bool readOnlyAccess,
                                                    Recordset::ProgressHandler progress) override;

@@ -56,6 +56,11 @@ public:
     // One BEGIN IMMEDIATE transaction; a nested call joins it.
     void transaction(const std::function<void()> &work) override;
 
+    QList<Database::SavedLookup> savedLookups() override;
+    void saveLookup(const Database::SavedLookup &lookup) override;
+    void renameLookup(const QString &from, const QString &to) override;
+    void deleteLookup(const QString &name) override;
+
     std::unique_ptr<Recordset::Impl> openRecordset(const QString &source,
                                                    bool readOnlyAccess,
                                                    Recordset::ProgressHandler progress) override;
