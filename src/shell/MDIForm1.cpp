@@ -5,6 +5,7 @@
 #include "state/MenuPlacement.h"
 #include "state/OwnHelpTopics.h"
 
+#include "engine/History.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSPanel.h"
 #include "platform/controls/WindowParts.h"
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
@@ -115,6 +117,10 @@ MDIForm1::MDIForm1()
     column->addWidget(buildStatusBar());
     setCentralWidget(client);
 
+    // How many stored changes each database keeps for Undo; 0 keeps none.
+    engine::History::setLimit(
+        QSettings().value(QStringLiteral("History/KeepChanges"), engine::History::limit()).toInt());
+
     CurrentPlace &place = CurrentPlace::instance();
     connect(&place, &CurrentPlace::directoryShown, this, &MDIForm1::setDirectoryPanel);
     connect(&place, &CurrentPlace::databaseShown, this, &MDIForm1::setDatabasePanel);
@@ -192,6 +198,8 @@ void MDIForm1::buildMenuBar()
         .menu(QStringLiteral("ExMnu"), QStringLiteral("E&xchange"))
         .item(QStringLiteral("ImpCsvMnu"), QStringLiteral("&Import CSV..."), help::ImportCsvTopic,
               run(C::ImportCsv))
+        .item(QStringLiteral("ImpXlsMnu"), QStringLiteral("Import Sp&readsheet..."),
+              help::ImportSpreadsheetTopic, run(C::ImportSpreadsheet))
         .item(QStringLiteral("ExpCsvMnu"), QStringLiteral("&Export CSV..."), help::ExportCsvTopic,
               run(C::ExportCsv))
         .item(QStringLiteral("ExpXlsMnu"), QStringLiteral("Export &Spreadsheet..."),
@@ -203,7 +211,10 @@ void MDIForm1::buildMenuBar()
               help::CopyToServerTopic, run(C::CopyToServer))
         .menu(QStringLiteral("EdMnu"), QStringLiteral("&Edit"))
         .item(QStringLiteral("RstCpMnu"), QStringLiteral("&Restore a Safety Copy..."),
-              help::RestoreSafetyCopyTopic, run(C::RestoreSafetyCopy));
+              help::RestoreSafetyCopyTopic, run(C::RestoreSafetyCopy))
+        .menu(QStringLiteral("TblMnu"), QStringLiteral("&Table"))
+        .item(QStringLiteral("ChTblMnu"), QStringLiteral("Change &Table..."),
+              help::ChangeTableTopic, run(C::ChangeTable));
     if (QAction *all = bar->findChild<QAction *>(QStringLiteral("ShAllMnu")))
         all->setShortcut(ShowAllRecordsKey);
     placeWindowAndHelpLast(bar, bar->findChild<QMenu *>(QStringLiteral("WnLst")),

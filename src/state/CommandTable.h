@@ -37,6 +37,7 @@ enum class CommandId {
     ImportCsv,
     ExportCsv,
     ExportSpreadsheet, // .xlsx from the Exchange menu
+    ImportSpreadsheet, // .xlsx and .ods from the Exchange menu
     ConnectServer,
     CopyToServer,
     ShowAllRecords,
@@ -47,6 +48,7 @@ enum class CommandId {
     SavedLookups,
     ShowSplash,
     ChooserClosed, // the window buttons go grey again
+    ChangeTable, // the Table menu: the current table's fields changed with its records
 };
 
 namespace commands {

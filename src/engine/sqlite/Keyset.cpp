@@ -1,5 +1,7 @@
 #include "Keyset.h"
 
+#include "FileHistory.h"
+
 #include "FileConnection.h"
 #include "Schema.h"
 #include "SortedIdReader.h"
@@ -826,7 +828,32 @@ QVariant Keyset::bufferValue(int index, const QVariant &value) const
     return SlicedKeyset::bufferValue(index, value);
 }
 
+QJsonObject Keyset::storedAsHistory(qint64 id)
+{
+    QVector<QVariant> raw;
+    if (!fetchRow(id, raw))
+        return {};
+    return filehistory::encode(m_fields, raw);
+}
+
 void Keyset::writeBuffer(const QList<int> &changed)
+{
+    if (filehistory::enabled())
+        m_connection->transaction([&] { writeBufferNow(changed, true); });
+    else
+        writeBufferNow(changed, false);
+}
+
+bool Keyset::deleteStored()
+{
+    if (!filehistory::enabled())
+        return deleteStoredNow(false);
+    bool deleted = false;
+    m_connection->transaction([&] { deleted = deleteStoredNow(true); });
+    return deleted;
+}
+
+void Keyset::writeBufferNow(const QList<int> &changed, bool withHistory)
 {
     const QString table = schema::quote(m_table);
     QStringList names;
@@ -865,6 +892,9 @@ void Keyset::writeBuffer(const QList<int> &changed)
                 dropCurrent();
                 throw EngineError(ErrorCode::RecordDeleted);
             }
+            if (withHistory)
+                filehistory::write(*m_connection, m_table, id, History::Action::Change,
+                                   filehistory::encode(m_fields, m_stored), storedAsHistory(id));
             const QVector<QVariant> written = m_buffer;
             cancel();
             readBack(id, written);
@@ -883,6 +913,9 @@ void Keyset::writeBuffer(const QList<int> &changed)
         }
         m_connection->runWrite(sql, [&](SqliteStatement &st) { st.bindAll(params); });
         const qint64 id = sqlite3_last_insert_rowid(db);
+        if (withHistory)
+            filehistory::write(*m_connection, m_table, id, History::Action::Add, {},
+                               storedAsHistory(id));
         m_prints.remove(id); // a record of its own, whatever the id held before
         const QVector<QVariant> written = m_buffer;
         cancel();
@@ -913,10 +946,11 @@ void Keyset::readBack(qint64 id, const QVector<QVariant> &written)
     m_onRecord = false; // removed again at once (a trigger of another tool)
 }
 
-bool Keyset::deleteStored()
+bool Keyset::deleteStoredNow(bool withHistory)
 {
     followRenumbering();
     const qint64 id = m_ids[m_pos];
+    const QJsonObject before = withHistory ? storedAsHistory(id) : QJsonObject();
     QString sql
         = QStringLiteral("DELETE FROM %1 WHERE %2").arg(schema::quote(m_table), keyCondition());
     if (m_storedKnown)
@@ -929,6 +963,8 @@ bool Keyset::deleteStored()
                 st.bindAll(identityValues(), 2);
         });
         deletedHere = sqlite3_changes(m_connection->handle()) > 0;
+        if (deletedHere && withHistory)
+            filehistory::write(*m_connection, m_table, id, History::Action::Delete, before, {});
         if (!deletedHere && recordExists(id))
             throw EngineError(ErrorCode::RecordChanged); // another record now, or changed: kept
     } catch (const EngineError &e) {
