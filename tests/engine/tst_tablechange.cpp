@@ -356,6 +356,8 @@ private slots:
                 "INSERT INTO parent VALUES (1, 'pen', 2.5, 'P1', 4), (2, 'book', 12, 'B1', 0);"
                 "INSERT INTO child VALUES (10, 1), (11, 2);"
                 "INSERT INTO pairs VALUES ('x', 'y', 1), ('x', 'z', 2);"
+                "CREATE TABLE notes (id INTEGER PRIMARY KEY, 'body' VARCHAR(10) -- the text\n);"
+                "INSERT INTO notes VALUES (1, 'hello');"
                 "DELETE FROM log;"));
         }
         Database db = Database::open(m_path);
@@ -410,6 +412,13 @@ private slots:
                  QStringLiteral("1"));
         QCOMPARE(column(m_path, QStringLiteral("SELECT a, b, n FROM pairs")),
                  (QStringList {"x|y|1", "x|z|2"}));
+
+        // A name in apostrophes and a comment after the last column, as written by hand.
+        TableChange notes = unchanged(db.tableDef(QStringLiteral("notes")));
+        notes.fields[1].def.size = 20;
+        QVERIFY(db.changeTable(QStringLiteral("notes"), notes).isEmpty());
+        QCOMPARE(db.tableDef(QStringLiteral("notes")).fields[1].size, qint16(20));
+        QCOMPARE(column(m_path, QStringLiteral("SELECT body FROM notes")), QStringList {"hello"});
     }
 
     // On a second connection and thread: the caller hears how far the copy is, and a
