@@ -47,7 +47,7 @@ void Database::setBusyTimeout(int milliseconds)
 Database Database::openServer(const QString &uri, const QString &password)
 {
     // The name kept is the URI without a password: it may be shown and remembered.
-    return Database(postgres::ServerConnection::open(uri, password),
+    return Database(postgres::ServerConnection::open(uri, password, true),
                     postgres::ServerConnection::withoutPassword(uri));
 }
 
@@ -170,6 +170,14 @@ bool Database::hasTable(const QString &name) const
 TableDef Database::tableDef(const QString &name) const
 {
     return live(m_connection).tableDef(name);
+}
+
+TableRights Database::tableRights(const QString &table) const
+{
+    TableRights rights = live(m_connection).tableRights(table);
+    if (isReadOnly())
+        rights.add = rights.change = rights.remove = false;
+    return rights;
 }
 
 QList<FieldDef> Database::fieldDefs(const QString &table) const

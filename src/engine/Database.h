@@ -31,6 +31,8 @@ public:
     static Database open(const QString &path, Access access = Access::ReadWrite);
     // A database on a server, named by a URI "postgresql://user@host:port/dbname". The
     // password, when the server asks for one, is kept only in the connection's memory.
+    // A user signing in: a database open already with a password is opened again only
+    // with a password the server takes (PasswordNeeded without one).
     static Database openServer(const QString &uri, const QString &password = {});
     static bool isServerName(const QString &name);
     // Whether any handle or record set of this program still holds the file open.
@@ -80,6 +82,9 @@ public:
     bool hasTable(const QString &name) const;
     TableDef tableDef(const QString &name) const; // throws TableNotFound
     QList<FieldDef> fieldDefs(const QString &table) const;
+    // The current user's rights on the table (throws TableNotFound); a read-only
+    // database grants reading only.
+    TableRights tableRights(const QString &table) const;
 
     // Creates the table with all its fields and indexes, or nothing at all.
     void createTable(const TableDef &definition);

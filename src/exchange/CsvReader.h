@@ -25,6 +25,7 @@ public:
 
 private:
     friend class CsvReader;
+    friend class SpreadsheetReader;
     QByteArray m_bytes;
     QList<qsizetype> m_ends; // where each field ends in m_bytes
 };

@@ -3,6 +3,7 @@
 #include "CsvValues.h"
 #include "CsvWriter.h"
 #include "ExchangeError.h"
+#include "SpreadsheetReader.h"
 #include "engine/RecordStream.h"
 
 #include "engine/DefinitionRules.h"
@@ -75,10 +76,24 @@ QString problem(const EngineError &e, const FieldDef &field)
     throw ExchangeError(text);
 }
 
-QString fieldCountError(int line, qsizetype got, qsizetype want)
+// Where a record is, for the messages: "Line 12" in a CSV file, "Sheet Goods, row 12" in
+// a spreadsheet (lower case inside a sentence).
+QString where(const CsvReader &, qint64 line, bool inside = false)
 {
-    return QStringLiteral("Line %1: %2 fields where the header has %3.")
-        .arg(line)
+    return QStringLiteral("%1 %2").arg(inside ? "line" : "Line").arg(line);
+}
+QString where(const SpreadsheetReader &reader, qint64 line, bool inside = false)
+{
+    return QStringLiteral("%1 %2, row %3")
+        .arg(inside ? "sheet" : "Sheet", reader.sheetName())
+        .arg(line);
+}
+
+template<class Reader>
+QString fieldCountError(const Reader &reader, qint64 line, qsizetype got, qsizetype want)
+{
+    return QStringLiteral("%1: %2 fields where the header has %3.")
+        .arg(where(reader, line))
         .arg(got)
         .arg(want);
 }
@@ -220,6 +235,26 @@ template<class Work> auto readingAsItGoes(const QString &path, const Work &work)
     return work(reader);
 }
 
+QStringList sheetsOf(const CsvReader &)
+{
+    return {};
+}
+QStringList sheetsOf(const SpreadsheetReader &reader)
+{
+    return reader.sheets();
+}
+
+// The rows of a CSV file, or of a spreadsheet's sheet (sheet >= 0).
+template<class Work> auto readingRows(const QString &path, int sheet, const Work &work)
+{
+    if (sheet >= 0) {
+        SpreadsheetReader reader(path);
+        reader.open(sheet);
+        return work(reader);
+    }
+    return readingAsItGoes(path, work);
+}
+
 [[noreturn]] void noHeader(const QString &path)
 {
     throw ExchangeError(
@@ -231,11 +266,18 @@ template<class Work> auto readingAsItGoes(const QString &path, const Work &work)
 
 Analysis analyse(const QString &path, const Progress &progress, int maxFields)
 {
+    return analyseSheet(path, -1, progress, maxFields);
+}
+
+Analysis analyseSheet(const QString &path, int sheet, const Progress &progress, int maxFields)
+{
     if (maxFields <= 0)
         maxFields = Database::maxFields(QString());
-    return readingAsItGoes(path, [&](CsvReader &reader) {
+    return readingRows(path, sheet, [&](auto &reader) {
         Analysis a;
         a.path = path;
+        a.sheet = sheet;
+        a.sheets = sheetsOf(reader);
         CsvRecord record;
         if (!reader.next(record))
             noHeader(path);
@@ -253,7 +295,7 @@ Analysis analyse(const QString &path, const Progress &progress, int maxFields)
         while (reader.next(record)) {
             if (record.size() != width) {
                 if (errors.size() < MaxListedErrors)
-                    errors << fieldCountError(reader.line(), record.size(), width);
+                    errors << fieldCountError(reader, reader.line(), record.size(), width);
                 else
                     more = true;
             } else if (errors.isEmpty()) {
@@ -376,7 +418,7 @@ ImportResult import(Database &database,
                                "holds at most %2 fields. Nothing was imported.")
                     .arg(QLocale().toString(fields), QLocale().toString(database.maxFields())));
     }
-    return readingAsItGoes(path, [&](CsvReader &reader) {
+    return readingRows(path, options.sheet, [&](auto &reader) {
         CsvRecord record;
         if (!reader.next(record))
             noHeader(path);
@@ -420,8 +462,8 @@ ImportResult import(Database &database,
                     if (e.code() != ErrorCode::ConstraintFailed)
                         throw;
                     const qint64 line = appender.failedMark();
-                    errors.prepend(line > 0 ? QStringLiteral("Line %1: %2")
-                                                  .arg(line)
+                    errors.prepend(line > 0 ? QStringLiteral("%1: %2")
+                                                  .arg(where(reader, line))
                                                   .arg(QString::fromUtf8(e.what()))
                                             : QString::fromUtf8(e.what()));
                     if (errors.size() > MaxListedErrors) {
@@ -449,15 +491,15 @@ ImportResult import(Database &database,
                         ++result.leftOut;
                     } else if (record.size() != width) {
                         if (options.storeGood)
-                            noteBad(QStringLiteral("Record %1, line %2: %3 fields where the "
+                            noteBad(QStringLiteral("Record %1, %2: %3 fields where the "
                                                    "header has %4.")
                                         .arg(number)
-                                        .arg(reader.line())
+                                        .arg(where(reader, reader.line(), true))
                                         .arg(record.size())
                                         .arg(width));
                         else {
                             firstError();
-                            listError(fieldCountError(reader.line(), record.size(), width));
+                            listError(fieldCountError(reader, reader.line(), record.size(), width));
                         }
                     } else {
                         QStringList problems; // of this record
@@ -473,14 +515,16 @@ ImportResult import(Database &database,
                         }
                         if (options.storeGood) {
                             if (!problems.isEmpty())
-                                noteBad(QStringLiteral("Record %1, line %2, %3.")
+                                noteBad(QStringLiteral("Record %1, %2, %3.")
                                             .arg(number)
-                                            .arg(reader.line())
+                                            .arg(where(reader, reader.line(), true))
                                             .arg(problems.join(QStringLiteral("; "))));
                         } else if (!problems.isEmpty()) {
                             firstError();
                             for (const QString &p : problems)
-                                listError(QStringLiteral("Line %1, %2.").arg(reader.line()).arg(p));
+                                listError(QStringLiteral("%1, %2.")
+                                              .arg(where(reader, reader.line()))
+                                              .arg(p));
                         }
                         // Without storeGood nothing more is written after the first error;
                         // the rest is read only to list further errors.
@@ -497,14 +541,14 @@ ImportResult import(Database &database,
                                     throw;
                                 const QString why = QString::fromUtf8(e.what());
                                 if (options.storeGood && !appender.transactionEnded()) {
-                                    noteBad(QStringLiteral("Record %1, line %2: %3")
+                                    noteBad(QStringLiteral("Record %1, %2: %3")
                                                 .arg(number)
-                                                .arg(reader.line())
+                                                .arg(where(reader, reader.line(), true))
                                                 .arg(why));
                                 } else {
                                     writing = false;
-                                    errors << QStringLiteral("Line %1: %2")
-                                                  .arg(appender.failedMark())
+                                    errors << QStringLiteral("%1: %2")
+                                                  .arg(where(reader, appender.failedMark()))
                                                   .arg(why);
                                 }
                             }

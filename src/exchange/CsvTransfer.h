@@ -31,11 +31,17 @@ struct Analysis
     QStringList headers;
     QList<TypeGuess> guesses;
     qint64 records = 0;
+    int sheet = -1; // of a spreadsheet; -1 for a CSV file
+    QStringList sheets; // all the spreadsheet's sheets, by name
 };
 // A file with more columns than a table of the target holds (maxFields, the counter
 // among them; a file's limit unless given: engine::Database::maxFields) is refused right
 // after its header.
 Analysis analyse(const QString &path, const Progress &progress = {}, int maxFields = 0);
+// The same for a sheet of an xlsx or ods file (SpreadsheetReader), by its place: the first
+// row holding a value is the header; the messages name the sheet and row.
+Analysis
+analyseSheet(const QString &path, int sheet, const Progress &progress = {}, int maxFields = 0);
 
 // A CSV column and the field it goes to; a column not imported has no field.
 struct Column
@@ -79,6 +85,8 @@ struct ImportOptions
     bool storeGood = false;
     // Records left out, by number in the file (1: the first after the header), ascending.
     QList<qint64> leaveOut;
+    // The sheet of a spreadsheet the records come from (Analysis::sheet); -1: a CSV file.
+    int sheet = -1;
 };
 struct ImportResult
 {

@@ -3,6 +3,7 @@
 #include "CsvReader.h"
 #include "CsvValues.h"
 #include "ExchangeError.h"
+#include "SpreadsheetReader.h"
 
 #include "engine/EngineError.h"
 #include "engine/RecordStream.h"
@@ -62,7 +63,8 @@ QList<qint64> DuplicateRecords::find(const Database &database,
                                      const QString &path,
                                      const QString &table,
                                      const QList<csvtransfer::Column> &columns,
-                                     const csvtransfer::Progress &progress)
+                                     const csvtransfer::Progress &progress,
+                                     int sheet)
 {
     QList<int> fileColumn; // per compared field
     QList<FieldDef> fields;
@@ -100,27 +102,36 @@ QList<qint64> DuplicateRecords::find(const Database &database,
         std::sort(stored.begin(), stored.end());
     }
 
-    CsvReader reader(path);
-    QStringList values;
-    reader.next(values); // the header
     QList<qint64> equal;
-    qint64 record = 0;
-    Key key;
-    while (reader.next(values)) {
-        ++record;
-        bool fits = values.size() > fileColumn.last();
-        for (int k = 0; k < fields.size() && fits; ++k) {
-            try {
-                key.add(fields[k], csvvalues::fromCsv(fields[k], values[fileColumn[k]]));
-            } catch (const EngineError &) {
-                fits = false;
+    const auto compare = [&](auto &reader) {
+        QStringList values;
+        reader.next(values); // the header
+        qint64 record = 0;
+        Key key;
+        while (reader.next(values)) {
+            ++record;
+            bool fits = values.size() > fileColumn.last();
+            for (int k = 0; k < fields.size() && fits; ++k) {
+                try {
+                    key.add(fields[k], csvvalues::fromCsv(fields[k], values[fileColumn[k]]));
+                } catch (const EngineError &) {
+                    fits = false;
+                }
             }
+            const Digest digest = key.take();
+            if (fits && std::binary_search(stored.begin(), stored.end(), digest))
+                equal << record;
+            if (record % ProgressEvery == 0)
+                report(progress, reader.size() + reader.position(), 2 * reader.size());
         }
-        const Digest digest = key.take();
-        if (fits && std::binary_search(stored.begin(), stored.end(), digest))
-            equal << record;
-        if (record % ProgressEvery == 0)
-            report(progress, reader.size() + reader.position(), 2 * reader.size());
+    };
+    if (sheet >= 0) {
+        SpreadsheetReader reader(path);
+        reader.open(sheet);
+        compare(reader);
+    } else {
+        CsvReader reader(path);
+        compare(reader);
     }
     return equal;
 }

@@ -2,6 +2,7 @@
 
 #include "CsvValues.h"
 #include "ExchangeError.h"
+#include "SpreadsheetSheet.h"
 
 #include "engine/EngineError.h"
 #include "engine/FieldValues.h"
@@ -12,17 +13,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QUuid>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 using namespace engine;
 
@@ -46,52 +46,6 @@ QString fileName(const QString &path)
         why.chop(1);
     throw ExchangeError(
         QStringLiteral("The file \"%1\" cannot be written: %2.").arg(fileName(path), why));
-}
-
-QString suggestCsv()
-{
-    return QStringLiteral(" Export to CSV instead, which has no such limit. Nothing was exported.");
-}
-
-// Characters of a width, from the field's size: a text's defined length, or what a
-// value of the type usually takes.
-double columnWidth(const FieldDef &field)
-{
-    int chars = 12;
-    switch (field.type) {
-    case Boolean:
-        chars = 6;
-        break;
-    case Byte:
-        chars = 5;
-        break;
-    case Integer:
-        chars = 8;
-        break;
-    case Long:
-        chars = 12;
-        break;
-    case Currency:
-        chars = 16;
-        break;
-    case Single:
-    case Double:
-        chars = 14;
-        break;
-    case Date:
-        chars = 20;
-        break;
-    case Text:
-        chars = field.size > 0 ? field.size : 50;
-        break;
-    case Memo:
-        chars = 60;
-        break;
-    default:
-        chars = 12;
-    }
-    chars = std::max<int>(chars, int(field.name.size()));
-    return std::clamp(chars + 2, 4, 80);
 }
 
 // Excel's day numbers in the 1900 system, which counts a 29 February 1900 that never
@@ -136,6 +90,44 @@ struct Formats
     lxw_format *dateTime = nullptr;
 };
 
+// libxlsxwriter opens a temporary file per constant-memory sheet and closes it only while
+// it assembles the workbook: a close that fails before that (the file cannot be created)
+// frees the sheet and leaves its file open. The file is closed here then, once it is
+// certain to be still the sheet's (same device and inode).
+class SheetFileGuard
+{
+public:
+    void watch(lxw_worksheet *sheet)
+    {
+        if (!sheet || !sheet->optimize_tmpfile)
+            return;
+        struct stat info
+        {
+        };
+        if (fstat(fileno(sheet->optimize_tmpfile), &info) != 0)
+            return;
+        m_file = sheet->optimize_tmpfile;
+        m_fd = fileno(m_file);
+        m_device = info.st_dev;
+        m_inode = info.st_ino;
+    }
+    void afterFailedClose()
+    {
+        struct stat info
+        {
+        };
+        if (m_file && fstat(m_fd, &info) == 0 && info.st_dev == m_device && info.st_ino == m_inode)
+            std::fclose(m_file);
+        m_file = nullptr;
+    }
+
+private:
+    FILE *m_file = nullptr;
+    int m_fd = -1;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+};
+
 class Workbook
 {
 public:
@@ -156,22 +148,35 @@ public:
     {
         if (m_book) {
             // An unfinished workbook is closed to free it, and its file removed.
-            workbook_close(m_book);
+            close();
             QFile::remove(QFile::decodeName(m_name));
         }
     }
     lxw_workbook *get() { return m_book; }
+    lxw_worksheet *addSheet()
+    {
+        lxw_worksheet *sheet = workbook_add_worksheet(m_book, nullptr);
+        m_guard.watch(sheet);
+        return sheet;
+    }
     lxw_error close()
     {
         lxw_workbook *book = m_book;
         m_book = nullptr;
-        return workbook_close(book);
+        const lxw_error error = workbook_close(book);
+        if (error != LXW_NO_ERROR) {
+            const int systemError = errno;
+            m_guard.afterFailedClose();
+            errno = systemError;
+        }
+        return error;
     }
 
 private:
     QByteArray m_name;
     QByteArray m_tmpdir;
     lxw_workbook *m_book = nullptr;
+    SheetFileGuard m_guard;
 };
 
 // A currency sign for the amounts' format: the locale's, or the dollar when it has none.
@@ -204,21 +209,13 @@ qint64 exportSource(const Database &database,
             throw ExchangeCancelled();
         throw;
     }
-    if (total > MaxRecords)
-        throw ExchangeError(
-            QStringLiteral("The %1 records do not fit in a spreadsheet: a sheet holds %2 "
-                           "records below its header.")
-                .arg(QLocale().toString(total), QLocale().toString(MaxRecords))
-            + suggestCsv());
+    spreadsheetsheet::checkRecordCount(total);
 
     const QList<FieldDef> &defs = stream.fields();
-    const QFileInfo target(path);
-    const QString hidden = target.absoluteDir().filePath(
-        QStringLiteral(".%1.%2.tmp")
-            .arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
+    const QString hidden = spreadsheetsheet::hiddenPath(path);
     {
         Workbook book(hidden, path);
-        lxw_worksheet *sheet = workbook_add_worksheet(book.get(), nullptr);
+        lxw_worksheet *sheet = book.addSheet();
         Formats formats;
         formats.header = workbook_add_format(book.get());
         format_set_bold(formats.header);
@@ -234,7 +231,8 @@ qint64 exportSource(const Database &database,
 
         // Widths first: a constant-memory sheet writes its columns before its rows.
         for (int c = 0; c < defs.size(); ++c)
-            worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), columnWidth(defs[c]), nullptr);
+            worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c),
+                                 spreadsheetsheet::columnChars(defs[c]), nullptr);
         worksheet_freeze_panes(sheet, 1, 0);
         for (int c = 0; c < defs.size(); ++c) {
             std::string name = defs[c].name.toStdString();
@@ -255,16 +253,11 @@ qint64 exportSource(const Database &database,
                     if (raw.kind == RecordStream::Raw::Text
                         && (field.type == Text || field.type == Memo)) {
                         // Bytes beyond the limit may still be fewer characters.
-                        if (raw.size > MaxCellText
-                            && QString::fromUtf8(raw.data, raw.size).size() > MaxCellText)
-                            throw ExchangeError(
-                                QStringLiteral("Record %1, field %2 holds a text of %3 "
-                                               "characters; a spreadsheet cell holds at most %4.")
-                                    .arg(QLocale().toString(written + 1), field.name,
-                                         QLocale().toString(
-                                             QString::fromUtf8(raw.data, raw.size).size()),
-                                         QLocale().toString(MaxCellText))
-                                + suggestCsv());
+                        if (raw.size > MaxCellText) {
+                            const qsizetype chars = QString::fromUtf8(raw.data, raw.size).size();
+                            if (chars > MaxCellText)
+                                spreadsheetsheet::textTooLong(written + 1, field.name, chars);
+                        }
                         text.assign(raw.data, size_t(raw.size));
                         writeText(sheet, row, col, text, nullptr);
                         continue;
@@ -310,10 +303,7 @@ qint64 exportSource(const Database &database,
                         break;
                     }
                     if (csvvalues::holdsBinaryData(field, value))
-                        throw ExchangeError(
-                            QStringLiteral("Record %1, field %2 holds binary data, which a "
-                                           "spreadsheet cannot hold. Nothing was exported.")
-                                .arg(QLocale().toString(written + 1), field.name));
+                        spreadsheetsheet::binaryData(written + 1, field.name);
                     // A value without a cell of its type (a date before 1900, another
                     // tool's odd value) goes out as the text the CSV export writes.
                     text = csvvalues::toCsv(field, value).toStdString();
@@ -334,14 +324,7 @@ qint64 exportSource(const Database &database,
             cannotWrite(path, error, systemError);
         }
     }
-    // POSIX rename replaces an older file in one step.
-    if (std::rename(QFile::encodeName(hidden).constData(), QFile::encodeName(path).constData())
-        != 0) {
-        const QString why = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(hidden);
-        throw ExchangeError(
-            QStringLiteral("The file \"%1\" cannot be written: %2.").arg(fileName(path), why));
-    }
+    spreadsheetsheet::moveIntoPlace(hidden, path);
     return written;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CsvTransfer.h"
+#include "SpreadsheetSheet.h"
 
 #include "engine/Database.h"
 
@@ -10,8 +11,8 @@
 namespace xlsxexport {
 
 // Rows of a sheet below its header row, and characters of one cell, at most.
-inline constexpr qint64 MaxRecords = 1048575;
-inline constexpr qsizetype MaxCellText = 32767;
+inline constexpr qint64 MaxRecords = spreadsheetsheet::MaxRecords;
+inline constexpr qsizetype MaxCellText = spreadsheetsheet::MaxCellText;
 
 // Writes the source's records in its order: numbers as numbers, currency and dates with
 // their number formats, Yes/No as booleans, nulls as empty cells, texts as texts (never a

@@ -25,6 +25,7 @@
 #include "records/LookupCount.h"
 #include "records/ShowRecordWindow.h"
 #include "records/SortRecordsWindow.h"
+#include "records/TableViewWindow.h"
 #include "reports/Form11.h"
 #include "reports/Form12.h"
 #include "reports/ReportHandOvers.h"
@@ -92,6 +93,25 @@ void createDatabase(Form *self)
         create.Text1->setText(QDir::currentPath());
 }
 
+// A server grants each right per table: a command the user may not use is refused before
+// its window opens, so nothing is typed in vain.
+enum class Right { Add, Change, Remove };
+bool mayUse(Right right, const QString &title)
+{
+    const engine::TableRights rights = CurrentPlace::tableRights();
+    const bool granted = right == Right::Add ? rights.add
+        : right == Right::Change             ? rights.change
+                                             : rights.remove;
+    if (granted)
+        return true;
+    const QString text = rights.readOnly() ? QStringLiteral("You may not change this table")
+        : right == Right::Add              ? QStringLiteral("You may not add records to this table")
+        : right == Right::Change ? QStringLiteral("You may not change the records of this table")
+                                 : QStringLiteral("You may not delete records of this table");
+    MsgBox(text, MsgBoxStyle::Notice, title);
+    return false;
+}
+
 void chooseTable(Form *self)
 {
     // The window buttons wake up with the chooser opened from the main window only.
@@ -119,7 +139,7 @@ void createTable(Form *self)
 // table, with the caption "Add Record" and help number 4100.
 void addRecord(Form *self)
 {
-    if (!DatabaseAndTableGuard())
+    if (!DatabaseAndTableGuard() || !mayUse(Right::Add, QStringLiteral("Add Record")))
         return;
     auto &record = Forms::get<Form5>();
     record.setCaption(QStringLiteral("Add Record"));
@@ -135,7 +155,9 @@ void addRecord(Form *self)
 // records.
 void changeRecords(Form *self)
 {
-    if (!DatabaseAndTableGuard())
+    if (!DatabaseAndTableGuard()
+        || !mayUse(Right::Change,
+                   self ? QStringLiteral("Change Record") : QStringLiteral("Change Records")))
         return;
     AppState &s = appState();
     s.RecordWindowMode = RecordWindowMode::ChangeRecords;
@@ -179,6 +201,8 @@ void browseFromButton(Form *)
 
 void deleteRecord(Form *)
 {
+    if (!mayUse(Right::Remove, QStringLiteral("Delete Record")))
+        return;
     auto &record = Forms::get<Form5>();
     record.setCaption(QStringLiteral("Delete Record"));
     record.setHelpContextId(3300);
@@ -190,6 +214,8 @@ void deleteRecord(Form *)
 // asks, and deletes the current record.
 void deleteCurrent(Form *)
 {
+    if (!mayUse(Right::Remove, QStringLiteral("Delete Record")))
+        return;
     AppState &s = appState();
     auto &record = Forms::get<Form5>();
     // A failure here is reported like every failure of Delete, and Delete goes on.
@@ -321,12 +347,14 @@ void installCommands()
     install(C::ImportCsv, [](Form *) { ExchangeCommands::ImportCsv(); });
     install(C::ExportCsv, [](Form *) { ExchangeCommands::ExportCsv(); });
     install(C::ExportSpreadsheet, [](Form *) { ExchangeCommands::ExportSpreadsheet(); });
+    install(C::ImportSpreadsheet, [](Form *) { ExchangeCommands::ImportSpreadsheet(); });
     install(C::ConnectServer, [](Form *) { ServerCommands::ConnectToServer(); });
     install(C::CopyToServer, [](Form *) { ServerCommands::CopyToServer(); });
     install(C::ShowAllRecords, [](Form *) { ShowAllRecords(); });
     install(C::RestoreSafetyCopy, [](Form *) { SafetyCommands::RestoreSafetyCopy(); });
     install(C::SortRecords, [](Form *) { SortRecordsWindow::run(); });
     install(C::ChangeTable, &changeTable);
+    install(C::TableView, [](Form *) { TableViewWindow::run(); });
     // Its timer is left alone: the splash stays until the user closes it.
     install(C::ShowSplash, [](Form *) { Forms::get<Form2>().showForm(); });
     install(C::ChooserClosed, [](Form *) {

@@ -5,6 +5,7 @@
 
 #include "engine/Database.h"
 #include "exchange/ExchangeError.h"
+#include "exchange/OdsExport.h"
 #include "exchange/XlsxExport.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/dialogs/MsgBox.h"
@@ -58,15 +59,50 @@ void ImportCsv()
     window->show();
 }
 
+void ImportSpreadsheet()
+{
+    if (!DatabaseGuard())
+        return;
+    const QString title = QStringLiteral("Import Spreadsheet");
+    QWidget *owner = commands::mainWindow();
+    const QString path = filedialog::getOpenFileName(
+        owner, title, startFolder(), QStringLiteral("Spreadsheets (*.xlsx *.ods);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    csvtransfer::Analysis analysis;
+    try {
+        ProgressWindow progress(owner,
+                                QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()));
+        analysis = csvtransfer::analyseSheet(
+            path, 0, progress.progress(), engine::Database::maxFields(appState().CurrentDatabase));
+    } catch (const ExchangeError &e) {
+        MsgBox(e.text(), MsgBoxStyle::Notice, title);
+        return;
+    } catch (const ExchangeCancelled &) {
+        return;
+    }
+    auto *window = new ImportCsvWindow(engine::Database::open(appState().CurrentDatabase), analysis,
+                                       appState().CurrentTable, owner);
+    window->show();
+}
+
 namespace {
 using Writer = qint64 (*)(const engine::Database &,
                           const QString &,
                           const QString &,
                           const csvtransfer::Progress &);
 
-// The table or the look-up's records to a file the user names; the writer leaves no file
-// on a refusal or Cancel.
-void exportTo(const QString &title, const QString &filter, const QString &suffix, Writer write)
+struct FileType
+{
+    QString filter; // as the file dialog shows it
+    QString suffix;
+    Writer write;
+};
+
+// The table or the look-up's records to a file the user names, of the first type unless
+// the name's suffix or the dialog's choice says another; the writer leaves no file on a
+// refusal or Cancel.
+void exportTo(const QString &title, const QList<FileType> &types)
 {
     if (!DatabaseAndTableGuard())
         return;
@@ -77,12 +113,27 @@ void exportTo(const QString &title, const QString &filter, const QString &suffix
     const QString suggested
         = QDir(startFolder())
               .filePath(appState().CurrentTable
-                        + (lookup ? QStringLiteral(" look-up.") : QStringLiteral(".")) + suffix);
-    QString path = filedialog::getSaveFileName(owner, title, suggested, filter);
+                        + (lookup ? QStringLiteral(" look-up.") : QStringLiteral("."))
+                        + types.first().suffix);
+    QStringList filters;
+    for (const FileType &type : types)
+        filters += type.filter;
+    filters += QStringLiteral("All files (*)");
+    QString chosenFilter = types.first().filter;
+    QString path = filedialog::getSaveFileName(owner, title, suggested, filters.join(u";;"),
+                                               filedialog::Replace::DialogAsks, &chosenFilter);
     if (path.isEmpty())
         return;
+    const FileType *type = &types.first();
+    for (const FileType &t : types)
+        if (t.filter == chosenFilter)
+            type = &t;
+    for (const FileType &t : types)
+        if (QFileInfo(path).suffix().compare(t.suffix, Qt::CaseInsensitive) == 0)
+            type = &t;
     if (QFileInfo(path).suffix().isEmpty())
-        path += u'.' + suffix;
+        path += u'.' + type->suffix;
+    const Writer write = type->write;
     try {
         qint64 n = 0;
         { // the progress dialog goes before any message box shows
@@ -105,14 +156,18 @@ void exportTo(const QString &title, const QString &filter, const QString &suffix
 
 void ExportCsv()
 {
-    exportTo(ExportTitle, Filter, QStringLiteral("csv"), &csvtransfer::exportSource);
+    exportTo(ExportTitle,
+             {{QStringLiteral("CSV files (*.csv *.txt)"), QStringLiteral("csv"),
+               &csvtransfer::exportSource}});
 }
 
 void ExportSpreadsheet()
 {
     exportTo(QStringLiteral("Export Spreadsheet"),
-             QStringLiteral("Excel workbooks (*.xlsx);;All files (*)"), QStringLiteral("xlsx"),
-             &xlsxexport::exportSource);
+             {{QStringLiteral("Excel workbooks (*.xlsx)"), QStringLiteral("xlsx"),
+               &xlsxexport::exportSource},
+              {QStringLiteral("OpenDocument spreadsheets (*.ods)"), QStringLiteral("ods"),
+               &odsexport::exportSource}});
 }
 
 } // namespace ExchangeCommands

@@ -9,7 +9,11 @@ void ImportCsv();
 // Database and table guards; a file dialog for the new file; the record source
 // (the table, or the records of the last look-up) written with progress.
 void ExportCsv();
-// The table or the last look-up to an Excel workbook (.xlsx).
+// The table or the last look-up to an Excel workbook (.xlsx) or an OpenDocument
+// spreadsheet (.ods), by the name the user gives.
 void ExportSpreadsheet();
+// Database guard; a file dialog for an .xlsx or .ods file; its first sheet read and
+// proposed in the import window, which lists the others to choose from.
+void ImportSpreadsheet();
 
 } // namespace ExchangeCommands

@@ -5,6 +5,7 @@
 #include "state/MenuPlacement.h"
 #include "state/OwnHelpTopics.h"
 
+#include "engine/History.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSPanel.h"
 #include "platform/controls/WindowParts.h"
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
@@ -115,6 +117,10 @@ MDIForm1::MDIForm1()
     column->addWidget(buildStatusBar());
     setCentralWidget(client);
 
+    // How many stored changes each database keeps for Undo; 0 keeps none.
+    engine::History::setLimit(
+        QSettings().value(QStringLiteral("History/KeepChanges"), engine::History::limit()).toInt());
+
     CurrentPlace &place = CurrentPlace::instance();
     connect(&place, &CurrentPlace::directoryShown, this, &MDIForm1::setDirectoryPanel);
     connect(&place, &CurrentPlace::databaseShown, this, &MDIForm1::setDatabasePanel);
@@ -177,6 +183,8 @@ void MDIForm1::buildMenuBar()
               run(C::ShowAllRecords))
         .item(QStringLiteral("SrtMnu"), QStringLiteral("S&ort Records..."), help::SortRecordsTopic,
               run(C::SortRecords))
+        .item(QStringLiteral("TblVwMnu"), QStringLiteral("&Table View"), help::TableViewTopic,
+              run(C::TableView))
         .windowMenu(QStringLiteral("WnLst"))
         .menu(QStringLiteral("HlpMnu"), QStringLiteral("&Help"))
         .item(QStringLiteral("HlpCn"), QStringLiteral("&Contents"), 0, run(C::HelpContents))
@@ -185,6 +193,8 @@ void MDIForm1::buildMenuBar()
         .menu(QStringLiteral("ExMnu"), QStringLiteral("E&xchange"))
         .item(QStringLiteral("ImpCsvMnu"), QStringLiteral("&Import CSV..."), help::ImportCsvTopic,
               run(C::ImportCsv))
+        .item(QStringLiteral("ImpXlsMnu"), QStringLiteral("Import Sp&readsheet..."),
+              help::ImportSpreadsheetTopic, run(C::ImportSpreadsheet))
         .item(QStringLiteral("ExpCsvMnu"), QStringLiteral("&Export CSV..."), help::ExportCsvTopic,
               run(C::ExportCsv))
         .item(QStringLiteral("ExpXlsMnu"), QStringLiteral("Export &Spreadsheet..."),

@@ -49,12 +49,15 @@ constexpr TemplateEntry Entries[] = {
     {C::ImportCsv, "ImpCsvMnu", "&Import CSV...", help::ImportCsvTopic},
     {C::ExportCsv, "ExpCsvMnu", "&Export CSV...", help::ExportCsvTopic},
     {C::ExportSpreadsheet, "ExpXlsMnu", "Export &Spreadsheet...", help::ExportSpreadsheetTopic},
+    {C::ImportSpreadsheet, "ImpXlsMnu", "Import Sp&readsheet...", help::ImportSpreadsheetTopic},
     {C::ConnectServer, "ConSrvMnu", "Connect to &Server...", help::ConnectServerTopic},
     {C::CopyToServer, "CpSrvMnu", "Copy DataBase to Server...", help::CopyToServerTopic},
     {C::ShowAllRecords, "ShAllMnu", "Show &All Records", help::ShowAllRecordsTopic},
     {C::RestoreSafetyCopy, "RstCpMnu", "&Restore a Safety Copy...", help::RestoreSafetyCopyTopic},
     {C::SortRecords, "SrtMnu", "S&ort Records...", help::SortRecordsTopic},
     {C::ChangeTable, "ChTblMnu", "Change &Table...", help::ChangeTableTopic},
+    {C::TableView, "TblVwMnu", "&Table View", help::TableViewTopic},
+    {C::Undo, "UndoMnu", "&Undo", help::UndoTopic},
 };
 
 const TemplateEntry &entry(C command)
@@ -109,6 +112,8 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::ExportCsv;
     case C::ExportSpreadsheet:
         return CommandId::ExportSpreadsheet;
+    case C::ImportSpreadsheet:
+        return CommandId::ImportSpreadsheet;
     case C::ConnectServer:
         return CommandId::ConnectServer;
     case C::CopyToServer:
@@ -121,6 +126,8 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::SortRecords;
     case C::ChangeTable:
         return CommandId::ChangeTable;
+    case C::TableView:
+        return CommandId::TableView;
     default:
         return std::nullopt;
     }
@@ -175,13 +182,14 @@ ChildMenu::ChildMenu(Form &owner, int digit)
                  QStringLiteral("E&xchange"),
                  0,
                  true,
-                 {item(C::ImportCsv), item(C::ExportCsv), item(C::ExportSpreadsheet), separator(),
-                  item(C::ConnectServer), item(C::CopyToServer)}},
+                 {item(C::ImportCsv), item(C::ImportSpreadsheet), item(C::ExportCsv),
+                  item(C::ExportSpreadsheet), separator(), item(C::ConnectServer),
+                  item(C::CopyToServer)}},
         MenuDef {QStringLiteral("VwMnu") + d,
                  QStringLiteral("&View"),
                  0,
                  true,
-                 {item(C::ShowAllRecords), item(C::SortRecords)}},
+                 {item(C::ShowAllRecords), item(C::SortRecords), item(C::TableView)}},
         // "Ed&it": R&eports already answers to Alt+E on these bars.
         MenuDef {QStringLiteral("EdMnu") + d,
                  QStringLiteral("Ed&it"),

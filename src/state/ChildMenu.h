@@ -46,12 +46,15 @@ public:
         ImportCsv, // the Exchange menu, the program's own, before Window and Help
         ExportCsv,
         ExportSpreadsheet,
+        ImportSpreadsheet,
         ConnectServer,
         CopyToServer,
         ShowAllRecords, // the View menu
         RestoreSafetyCopy, // the Edit menu
         SortRecords,
         ChangeTable, // the Table menu
+        TableView,
+        Undo, // the record window's Edit menu only
     };
     // In the order of m_menus; the bar shows View before Window (see build()).
     enum class Menu { DataBase, Reports, Printer, Window, Help, Exchange, View, Edit, Table };

@@ -37,11 +37,13 @@ enum class CommandId {
     ImportCsv,
     ExportCsv,
     ExportSpreadsheet, // .xlsx from the Exchange menu
+    ImportSpreadsheet, // .xlsx and .ods from the Exchange menu
     ConnectServer,
     CopyToServer,
     ShowAllRecords,
     RestoreSafetyCopy, // the Edit menu
     SortRecords, // View, Sort Records...
+    TableView,
     ShowSplash,
     ChooserClosed, // the window buttons go grey again
     ChangeTable, // the Table menu: the current table's fields changed with its records

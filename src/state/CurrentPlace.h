@@ -45,6 +45,10 @@ public:
     // The same, reading the definitions from the current database.
     static void setTable(const QString &table);
 
+    // The user's rights on the current table, read when it was made current (a server
+    // grants them per table; a file everything); all of them when no table is current.
+    static engine::TableRights tableRights();
+
     // The database file current last in this run (an absolute path), also while a
     // server database is current; empty when no file was.
     static QString lastFile();
@@ -52,7 +56,8 @@ public:
     // The current database as the windows show it (displayName).
     static QString databaseName();
     // The status bar's "DataBase :" text: the file name, " - ", the table; a server
-    // database reached over an encrypted connection says " (encrypted)" after its name.
+    // database reached over an encrypted connection says " (encrypted)" after its name,
+    // and a table the user may only read " - read only" after it.
     static QString databasePanelText();
 
     // A line in the status bar about what was just done ("3 pages to Customers labels.pdf");
@@ -106,6 +111,7 @@ private:
     static void makeCurrent(const QString &name);
 
     engine::Database m_server; // the current server database's connection, if any
+    engine::TableRights m_rights; // on the current table
     QString m_lastFile;
     QString m_lookupNote;
     QString m_message;

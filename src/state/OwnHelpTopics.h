@@ -18,5 +18,9 @@ constexpr int SortRecordsTopic = 6310;
 constexpr int LabelStockTopic = 6410;
 constexpr int AlignmentTopic = 6420;
 constexpr int ChangeTableTopic = 6210;
+constexpr int TableViewTopic = 6320;
+constexpr int BarcodeTopic = 6430;
+constexpr int ImportSpreadsheetTopic = 6520;
+constexpr int UndoTopic = 6130;
 
 } // namespace help

@@ -801,6 +801,12 @@ private slots:
     // A big sorted set is usable at once, and means what a set always meant: the records
     // there when it opened, additions after a refresh, deletions skipped; a record added
     // through it goes to its end.
+    void sortedSetKeysetMeaning_data()
+    {
+        QTest::addColumn<bool>("indexed");
+        QTest::newRow("sorted") << false;
+        QTest::newRow("in an index's order") << true;
+    }
     void sortedSetKeysetMeaning()
     {
         guarded([this] { checkSortedSetKeysetMeaning(); });
@@ -810,9 +816,12 @@ private:
     void checkSortedSetKeysetMeaning()
     {
         FRESH_STORE(store);
+        QFETCH(bool, indexed);
         TableDef t;
         t.name = QStringLiteral("Big");
         t.fields = {field("ID", Long, -1), field("Code", Long)};
+        if (indexed)
+            t.indexes = {{QStringLiteral("Code"), QStringLiteral("Code")}};
         store.db.createTable(t);
         constexpr int N = 30000;
         RecordAppender appender(store.db, t.name, t.fields.mid(1));

@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -195,6 +196,8 @@ private slots:
                              << "Fruit.csv" << QByteArray("size=64k");
         QTest::newRow("spreadsheet") << "ExpXlsMnu"
                                      << "Fruit.xlsx" << QByteArray("size=16k");
+        QTest::newRow("OpenDocument") << "ExpXlsMnu"
+                                      << "Fruit.ods" << QByteArray("size=16k");
     }
     void aFullDiskIsReportedWithTheFilesName()
     {
@@ -234,24 +237,118 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {file});
     }
 
-    // A spreadsheet of a look-up from a child window: its own dialog, the suffix added, a
-    // workbook written.
+    // A workbook another program wrote (openpyxl): its first sheet is proposed, another is
+    // chosen from the window's list and imported into a new table.
+    void importsASheetChosenFromItsList()
+    {
+        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        answer = QDir::current().filePath(QStringLiteral("Stock.xlsx"));
+        QProcess python;
+        python.start(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import sys, datetime, openpyxl\n"
+                            "wb = openpyxl.Workbook(); ws = wb.active; ws.title = 'Fruit'\n"
+                            "ws.append(['Name', 'Count']); ws.append(['Fig', 3])\n"
+                            "ws.append(['Kiwi', 4])\n"
+                            "p = wb.create_sheet('Prices')\n"
+                            "p.append(['Item', 'Since', 'Sold'])\n"
+                            "p.append(['Tea', datetime.date(2024, 2, 29), True])\n"
+                            "wb.save(sys.argv[1])\n"),
+             answer});
+        QVERIFY(python.waitForFinished(60000));
+        QCOMPARE(python.exitCode(), 0);
+        trigger(QStringLiteral("ImpXlsMnu"));
+        QCOMPARE(dialogs, QStringList {"open Import Spreadsheet " + QDir::current().dirName()});
+        ImportCsvWindow *w = importWindow();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Import Spreadsheet"));
+        auto *label = w->findChild<QLabel *>("FileLabel");
+        QCOMPARE(label->text(), QStringLiteral("Stock.xlsx, sheet Fruit: 2 records"));
+        auto *sheets = w->findChild<QComboBox *>("SheetBox");
+        QVERIFY(sheets);
+        QCOMPARE(sheets->count(), 2);
+        QCOMPARE(sheets->itemText(1), QStringLiteral("Prices"));
+        auto *grid = w->findChild<QTableWidget *>("ColumnGrid");
+        QCOMPARE(gridRows(grid), (QStringList {"Name>Name Text 10", "Count>Count Long "}));
+        sheets->setCurrentIndex(1);
+        emit sheets->activated(1);
+        QCOMPARE(label->text(), QStringLiteral("Stock.xlsx, sheet Prices: 1 record"));
+        QCOMPARE(gridRows(grid),
+                 (QStringList {"Item>Item Text 10", "Since>Since Date ", "Sold>Sold Yes/No "}));
+        ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("1 record imported from Stock.xlsx into Stock."),
+                     QStringLiteral("Import Spreadsheet"));
+        w->findChild<QPushButton *>("ImportButton")->click();
+        settle();
+        QVERIFY(!importWindow());
+        Recordset rs = Database::open("SHOP.MDB").openRecordset("Stock");
+        QCOMPARE(rs.value("Item").toString(), QStringLiteral("Tea"));
+        QCOMPARE(rs.value("Since").toDateTime().date(), QDate(2024, 2, 29));
+        QCOMPARE(rs.value("Sold").toBool(), true);
+    }
+
+    // A file that is no spreadsheet is refused with a plain message before any window.
+    void aFileThatIsNoSpreadsheetIsRefused()
+    {
+        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        answer = QDir::current().filePath(QStringLiteral("Notes.xlsx"));
+        writeFile(answer, "Name,Count\r\nFig,3\r\n");
+        ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("\"Notes.xlsx\" cannot be read as a spreadsheet: it is not "
+                                    "an xlsx or ods file, or it is damaged."),
+                     QStringLiteral("Import Spreadsheet"));
+        trigger(QStringLiteral("ImpXlsMnu"));
+        QVERIFY(!importWindow());
+    }
+
+    // A spreadsheet of a look-up from a child window: its own dialog offering both types,
+    // the suffix added when none is typed, the type the suffix names written.
+    void exportsASpreadsheet_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("ods");
+        QTest::newRow("no suffix") << "pears"
+                                   << "pears.xlsx" << false;
+        QTest::newRow("ods") << "pears.ods"
+                             << "pears.ods" << true;
+        QTest::newRow("ODS") << "pears.ODS"
+                             << "pears.ODS" << true;
+    }
     void exportsASpreadsheet()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, file);
+        QFETCH(bool, ods);
         chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
         appState().RecordSource = QStringLiteral("SELECT * FROM Fruit WHERE Name LIKE 'P*'");
-        answer = QDir::current().filePath(QStringLiteral("pears"));
+        answer = QDir::current().filePath(typed);
+        QString filters;
+        filedialog::setFileDialogHandler([&](filedialog::Purpose, const QString &caption,
+                                             const QString &dir, const QString &filter) {
+            dialogs << caption + u' ' + QFileInfo(dir).fileName();
+            filters = filter;
+            return answer;
+        });
         ChooseDB &chooser = Forms::get<ChooseDB>();
         chooser.show();
         {
             ScriptedMsgBox boxes;
             boxes.expect(QStringLiteral("1 record exported to ")
-                             + QDir::toNativeSeparators(answer + ".xlsx") + u'.',
+                             + QDir::toNativeSeparators(QDir::current().filePath(file)) + u'.',
                          QStringLiteral("Export Spreadsheet"));
             fixtures::trigger(chooser, QStringLiteral("ExpXlsMnu1"));
         }
-        QCOMPARE(dialogs, QStringList {"save Export Spreadsheet Fruit look-up.xlsx"});
-        QVERIFY(contents(answer + ".xlsx").startsWith("PK\x03\x04"));
+        QCOMPARE(dialogs, QStringList {"Export Spreadsheet Fruit look-up.xlsx"});
+        QCOMPARE(filters,
+                 QStringLiteral("Excel workbooks (*.xlsx);;OpenDocument spreadsheets "
+                                "(*.ods);;All files (*)"));
+        const QByteArray bytes = contents(QDir::current().filePath(file));
+        QVERIFY(bytes.startsWith("PK\x03\x04"));
+        // An OpenDocument file names its type in its first entry.
+        const QByteArray type = "mimetypeapplication/vnd.oasis.opendocument.spreadsheet";
+        QCOMPARE(bytes.mid(30, type.size()) == type, ods);
     }
 
     void cancelledDialogDoesNothing()
@@ -589,6 +686,7 @@ private slots:
             QVERIFY(exchange);
             QCOMPARE(describeMenu(exchange),
                      (QStringList {"ImpCsvMnu" + d + "=&Import CSV.../5100",
+                                   "ImpXlsMnu" + d + "=Import Sp&readsheet.../6520",
                                    "ExpCsvMnu" + d + "=&Export CSV.../5200",
                                    "ExpXlsMnu" + d + "=Export &Spreadsheet.../6510", "-",
                                    "ConSrvMnu" + d + "=Connect to &Server.../5300",

@@ -233,6 +233,35 @@ private slots:
         QCOMPARE(QDir(path(".")).entryList(QDir::Files | QDir::Hidden), (QStringList {"shop.mdb"}));
     }
 
+    // A workbook that cannot be created at the end (its folder went away meanwhile) is
+    // refused with the reason, and the library's temporary file of the sheet is closed.
+    void failedCloseLeavesNoOpenFile()
+    {
+        addRecords(5000);
+        const QString folder = path("out");
+        QVERIFY(QDir().mkpath(folder));
+        const auto openFiles = [] {
+            return QDir(QStringLiteral("/proc/self/fd"))
+                .entryList(QDir::Files | QDir::System)
+                .size();
+        };
+        const qsizetype before = openFiles();
+        try {
+            xlsxexport::exportSource(db, "Goods", QDir(folder).filePath("goods.xlsx"),
+                                     [folder](qint64 done, qint64) {
+                                         if (done > 0)
+                                             QDir(folder).removeRecursively();
+                                         return true;
+                                     });
+            QFAIL("exported");
+        } catch (const ExchangeError &e) {
+            QCOMPARE(e.text(),
+                     QStringLiteral("The file \"goods.xlsx\" cannot be written: No "
+                                    "such file or directory."));
+        }
+        QCOMPARE(openFiles(), before);
+    }
+
     // Cancel leaves no file behind, hidden or not; a look-up gives its records only.
     void cancelAndLookup()
     {

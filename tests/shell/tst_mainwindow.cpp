@@ -96,12 +96,14 @@ private slots:
         QCOMPARE(items("HlpMnu"),
                  (QStringList {"HlpCn=&Contents/0", "HlpSr=&Search/0", "AbHlp=&About/0"}));
         QCOMPARE(items("VwMnu"),
-                 (QStringList {"ShAllMnu=Show &All Records/4750", "SrtMnu=S&ort Records.../6310"}));
-        QCOMPARE(items("ExMnu"),
-                 (QStringList {"ImpCsvMnu=&Import CSV.../5100", "ExpCsvMnu=&Export CSV.../5200",
-                               "ExpXlsMnu=Export &Spreadsheet.../6510", "SepSrv",
-                               "ConSrvMnu=Connect to &Server.../5300",
-                               "CpSrvMnu=Copy DataBase to Server.../5400"}));
+                 (QStringList {"ShAllMnu=Show &All Records/4750", "SrtMnu=S&ort Records.../6310",
+                               "TblVwMnu=&Table View/6320"}));
+        QCOMPARE(
+            items("ExMnu"),
+            (QStringList {"ImpCsvMnu=&Import CSV.../5100", "ImpXlsMnu=Import Sp&readsheet.../6520",
+                          "ExpCsvMnu=&Export CSV.../5200", "ExpXlsMnu=Export &Spreadsheet.../6510",
+                          "SepSrv", "ConSrvMnu=Connect to &Server.../5300",
+                          "CpSrvMnu=Copy DataBase to Server.../5400"}));
         QCOMPARE(items("TblMnu"), QStringList {"ChTblMnu=Change &Table.../6210"});
     }
 

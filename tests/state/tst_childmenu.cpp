@@ -94,9 +94,9 @@ private slots:
                  (QStringList {"DbMnu1=&DataBase", "RptMnu1=R&eports", "PrtMnu1=&Printer",
                                "VwMnu1=&View", "ExMnu1=E&xchange", "EdMnu1=Ed&it", "TblMnu1=&Table",
                                "WnMnu1=&Window", "HlpMnu1=&Help"}));
-        QCOMPARE(
-            describeMenu(child.menu(QStringLiteral("VwMnu1")), true),
-            (QStringList {"ShAllMnu1=Show &All Records/4750", "SrtMnu1=S&ort Records.../6310"}));
+        QCOMPARE(describeMenu(child.menu(QStringLiteral("VwMnu1")), true),
+                 (QStringList {"ShAllMnu1=Show &All Records/4750", "SrtMnu1=S&ort Records.../6310",
+                               "TblVwMnu1=&Table View/6320"}));
         QCOMPARE(describeMenu(child.menu(QStringLiteral("TblMnu1")), true),
                  QStringList {"ChTblMnu1=Change &Table.../6210"});
         QCOMPARE(
@@ -113,10 +113,11 @@ private slots:
         QCOMPARE(describeMenu(child.menu(QStringLiteral("HlpMnu1")), true),
                  (QStringList {"CHlpMnu1=&Contents", "SMnu1=&Search", "AHlpMnu1=&About"}));
         QCOMPARE(describeMenu(child.menu(QStringLiteral("ExMnu1")), true),
-                 (QStringList {"ImpCsvMnu1=&Import CSV.../5100", "ExpCsvMnu1=&Export CSV.../5200",
-                               "ExpXlsMnu1=Export &Spreadsheet.../6510", "-",
-                               "ConSrvMnu1=Connect to &Server.../5300",
-                               "CpSrvMnu1=Copy DataBase to Server.../5400"}));
+                 (QStringList {
+                     "ImpCsvMnu1=&Import CSV.../5100", "ImpXlsMnu1=Import Sp&readsheet.../6520",
+                     "ExpCsvMnu1=&Export CSV.../5200", "ExpXlsMnu1=Export &Spreadsheet.../6510",
+                     "-", "ConSrvMnu1=Connect to &Server.../5300",
+                     "CpSrvMnu1=Copy DataBase to Server.../5400"}));
         QCOMPARE(help::contextId(child.menuAction(QStringLiteral("DbMnu1"))), 4800);
         QCOMPARE(help::contextId(child.menuAction(QStringLiteral("RptMnu1"))), 4000);
         QCOMPARE(help::contextId(child.menuAction(QStringLiteral("PrtMnu1"))), 5000);

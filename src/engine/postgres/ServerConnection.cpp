@@ -1,5 +1,8 @@
 #include "ServerConnection.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "ServerAppender.h"
 #include "ServerKeyset.h"
 #include "ServerSchema.h"
@@ -78,16 +81,26 @@ QString ServerConnection::withoutPassword(const QString &uri)
     return parts.join(u' ');
 }
 
-std::shared_ptr<ServerConnection> ServerConnection::open(const QString &uri,
-                                                         const QString &password)
+std::shared_ptr<ServerConnection>
+ServerConnection::open(const QString &uri, const QString &password, bool signIn)
 {
     if (uri.trimmed().isEmpty())
         throw EngineError(ErrorCode::InvalidPath, QStringLiteral("(no server address)"));
     const QString key = withoutPassword(uri);
+    std::shared_ptr<ServerConnection> existing;
     {
         std::lock_guard lock(g_registryMutex);
-        if (auto existing = registry().value(key).lock())
+        existing = registry().value(key).lock();
+    }
+    if (existing) {
+        if (!signIn || !existing->m_session.hasPassword()
+            || (!password.isEmpty() && existing->m_session.passwordIs(password)))
             return existing;
+        if (password.isEmpty())
+            throw EngineError(ErrorCode::PasswordNeeded);
+        // Another password than the one in use: the server says whether it is good now.
+        ServerSession check(uri, password);
+        return existing;
     }
     auto connection = std::make_shared<ServerConnection>(uri, password);
     std::lock_guard lock(g_registryMutex);
@@ -163,6 +176,8 @@ QList<ServerConnection::ServerTable> ServerConnection::describe(const PgResult &
             out.back().oid = lastOid;
             out.back().def.name = columns.text(r, 1);
             out.back().quoted = schema::quote(out.back().def.name);
+            if (out.back().def.name == QLatin1String(schema::HistoryTable))
+                out.back().def.attributes = SystemObjectMask;
         }
         if (columns.isNull(r, 2))
             continue;
@@ -285,6 +300,27 @@ TableDef ServerConnection::tableDef(const QString &name)
     if (auto def = findTable(name))
         return *def;
     throw EngineError(ErrorCode::TableNotFound, name);
+}
+
+TableRights ServerConnection::tableRights(const QString &name)
+{
+    const auto table = describe(name, false);
+    if (!table)
+        throw EngineError(ErrorCode::TableNotFound, name);
+    const PgResult r
+        = m_session.run(QStringLiteral("SELECT has_table_privilege($1::oid, 'SELECT'), "
+                                       "has_table_privilege($1::oid, 'INSERT'), "
+                                       "has_table_privilege($1::oid, 'UPDATE'), "
+                                       "has_table_privilege($1::oid, 'DELETE')"),
+                        {table->oid});
+    TableRights rights;
+    rights.read = r.text(0, 0) == u"t";
+    rights.add = r.text(0, 1) == u"t";
+    rights.change = r.text(0, 2) == u"t";
+    rights.remove = r.text(0, 3) == u"t";
+    if (m_readOnly)
+        rights.add = rights.change = rights.remove = false;
+    return rights;
 }
 
 void ServerConnection::createTable(const TableDef &definition)
@@ -576,6 +612,194 @@ std::unique_ptr<RecordAppender::Target> ServerConnection::openAppender(
 {
     auto self = std::static_pointer_cast<ServerConnection>(shared_from_this());
     return std::make_unique<ServerAppender>(std::move(self), table, fields, std::move(convert));
+}
+
+} // namespace engine::postgres
+
+namespace engine::postgres {
+
+namespace {
+const QStringList HistoryColumns = {"change_id", "made",   "user_name", "table_name", "record_id",
+                                    "action",    "before", "after",     "undone"};
+
+QJsonObject parseRow(const QString &json)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        throw EngineError(ErrorCode::HistoryAltered);
+    return doc.object();
+}
+
+QString compact(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+} // namespace
+
+QStringList ServerConnection::historyColumns()
+{
+    PgResult shape = m_session.run(QStringLiteral(
+        "SELECT a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid WHERE "
+        "c.relname = 'filemint_history' AND c.relnamespace = current_schema()::regnamespace AND "
+        "a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum"));
+    QStringList names;
+    for (int i = 0; i < shape.rows(); ++i)
+        names << shape.text(i, 0);
+    return names;
+}
+
+QString ServerConnection::rowJson(const QString &quotedTable, const QString &key, qint64 record)
+{
+    PgResult r = m_session.run(
+        QStringLiteral("SELECT row_to_json(t)::text FROM %1 t WHERE %2 = $1").arg(quotedTable, key),
+        {QString::number(record)});
+    return r.rows() > 0 ? r.text(0, 0) : QString();
+}
+
+void ServerConnection::writeHistory(const QString &tableName,
+                                    qint64 record,
+                                    History::Action action,
+                                    const QString &before,
+                                    const QString &after)
+{
+    if (m_history == HistoryState::Unknown) {
+        m_session.run(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS filemint_history (change_id bigserial PRIMARY KEY, "
+            "made timestamptz NOT NULL DEFAULT now(), user_name text NOT NULL DEFAULT "
+            "current_user, table_name text NOT NULL, record_id bigint NOT NULL, action text NOT "
+            "NULL, before text, after text, undone boolean NOT NULL DEFAULT false)"));
+        // A history table another tool altered is not written: a failed statement would end
+        // the transaction, and the user's change with it.
+        m_history = historyColumns() == HistoryColumns ? HistoryState::Ours : HistoryState::Altered;
+    }
+    if (m_history == HistoryState::Altered)
+        return;
+    // Altered by another tool since: the row's failure must not end the user's change.
+    m_session.run(QStringLiteral("SAVEPOINT filemint_history_row"));
+    try {
+        PgResult r = m_session.run(
+            QStringLiteral("INSERT INTO filemint_history (table_name, record_id, action, before, "
+                           "after) VALUES ($1, $2, $3, $4, $5) RETURNING change_id"),
+            {tableName, QString::number(record), History::actionToken(action),
+             before.isEmpty() ? QVariant() : QVariant(before),
+             after.isEmpty() ? QVariant() : QVariant(after)});
+        const qint64 newest = r.integer(0, 0);
+        m_session.run(QStringLiteral("DELETE FROM filemint_history WHERE change_id <= $1"),
+                      {QString::number(newest - History::limit())});
+        m_session.run(QStringLiteral("RELEASE SAVEPOINT filemint_history_row"));
+    } catch (const EngineError &) {
+        m_session.run(QStringLiteral("ROLLBACK TO SAVEPOINT filemint_history_row"));
+        if (historyColumns() == HistoryColumns)
+            throw;
+        m_history = HistoryState::Altered;
+    }
+}
+
+std::optional<History::Change> ServerConnection::lastChange(const QString &tableName)
+{
+    const QStringList names = historyColumns();
+    if (names.isEmpty())
+        return std::nullopt;
+    if (names != HistoryColumns)
+        throw EngineError(ErrorCode::HistoryAltered);
+    const auto table = describe(tableName, false);
+    if (!table)
+        return std::nullopt;
+    PgResult r = m_session.run(
+        QStringLiteral(
+            "SELECT change_id, to_char(made AT TIME ZONE 'UTC', "
+            "'YYYY-MM-DD\"T\"HH24:MI:SS.MS'), user_name, record_id, action, before, after "
+            "FROM filemint_history WHERE table_name = $1 AND NOT undone ORDER BY "
+            "change_id DESC LIMIT 1"),
+        {table->def.name});
+    if (r.rows() == 0)
+        return std::nullopt;
+    History::Change ch;
+    ch.id = r.integer(0, 0);
+    ch.made = QDateTime::fromString(r.text(0, 1), Qt::ISODateWithMs);
+    ch.made.setTimeSpec(Qt::UTC);
+    ch.user = r.text(0, 2);
+    ch.table = table->def.name;
+    ch.record = r.integer(0, 3);
+    const std::optional<History::Action> action = History::actionFrom(r.text(0, 4));
+    if (!action)
+        throw EngineError(ErrorCode::HistoryAltered);
+    ch.action = *action;
+    if (!r.isNull(0, 5))
+        ch.before = parseRow(r.text(0, 5));
+    if (!r.isNull(0, 6))
+        ch.after = parseRow(r.text(0, 6));
+    if ((ch.action != History::Action::Add && ch.before.isEmpty())
+        || (ch.action != History::Action::Delete && ch.after.isEmpty()))
+        throw EngineError(ErrorCode::HistoryAltered);
+    return ch;
+}
+
+void ServerConnection::undoChange(const History::Change &change)
+{
+    checkWritable();
+    m_session.transaction([&] {
+        const auto table = describe(change.table, false);
+        if (!table)
+            throw EngineError(ErrorCode::TableNotFound, change.table);
+        if (table->key.isEmpty())
+            throw EngineError(ErrorCode::NotUpdatable, change.table);
+        // Locked until the undo commits, so no other user changes it in between.
+        PgResult now = m_session.run(
+            QStringLiteral("SELECT row_to_json(t)::jsonb = $2::text::jsonb FROM %1 t WHERE %2 = $1 "
+                           "FOR UPDATE")
+                .arg(table->quoted, table->key),
+            {QString::number(change.record),
+             compact(change.action == History::Action::Delete ? change.before : change.after)});
+        const bool exists = now.rows() > 0;
+        const bool asLeft = exists && now.text(0, 0) == QLatin1String("t");
+        if (change.action == History::Action::Delete ? exists : !asLeft)
+            throw EngineError(ErrorCode::ChangedSince);
+        // The row's columns from the JSON by the table's own names: a key of another name
+        // is ignored by the server, a value of the wrong type refused.
+        QStringList columns;
+        QStringList plain;
+        for (const ServerTable::Column &c : table->columns) {
+            columns << schema::quote(c.name);
+            plain << c.name;
+        }
+        for (auto it = change.before.begin(); it != change.before.end(); ++it)
+            if (!plain.contains(it.key()))
+                throw EngineError(ErrorCode::HistoryAltered);
+        const QString list = columns.join(QStringLiteral(", "));
+        const QString before = compact(change.before);
+        try {
+            switch (change.action) {
+            case History::Action::Add:
+                m_session.run(
+                    QStringLiteral("DELETE FROM %1 WHERE %2 = $1").arg(table->quoted, table->key),
+                    {QString::number(change.record)});
+                break;
+            case History::Action::Change:
+                m_session.run(
+                    QStringLiteral("UPDATE %1 SET (%2) = (SELECT %2 FROM "
+                                   "json_populate_record(NULL::%1, $1::text::json)) WHERE "
+                                   "%3 = $2")
+                        .arg(table->quoted, list, table->key),
+                    {before, QString::number(change.record)});
+                break;
+            case History::Action::Delete:
+                m_session.run(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM "
+                                             "json_populate_record(NULL::%1, $1::text::json)")
+                                  .arg(table->quoted, list),
+                              {before});
+                break;
+            }
+        } catch (const EngineError &e) {
+            if (e.code() == ErrorCode::DataTypeMismatch || e.code() == ErrorCode::InternalError)
+                throw EngineError(ErrorCode::HistoryAltered, e.text());
+            throw;
+        }
+        m_session.run(
+            QStringLiteral("UPDATE filemint_history SET undone = true WHERE change_id = $1"),
+            {QString::number(change.id)});
+    });
 }
 
 } // namespace engine::postgres

@@ -1,5 +1,7 @@
 #include "FileConnection.h"
 
+#include "FileHistory.h"
+
 #include "FileStream.h"
 #include "Keyset.h"
 
@@ -316,6 +318,16 @@ void FileConnection::transaction(const std::function<void()> &work)
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+std::optional<History::Change> FileConnection::lastChange(const QString &table)
+{
+    return filehistory::last(*this, table);
+}
+
+void FileConnection::undoChange(const History::Change &change)
+{
+    filehistory::undo(*this, change);
 }
 
 void FileConnection::readTogether(const std::function<void()> &work)

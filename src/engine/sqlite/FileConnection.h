@@ -60,6 +60,8 @@ public:
                                          const Recordset::ProgressHandler &progress) override;
     // One BEGIN IMMEDIATE transaction; a nested call joins it.
     void transaction(const std::function<void()> &work) override;
+    std::optional<History::Change> lastChange(const QString &table) override;
+    void undoChange(const History::Change &change) override;
 
     std::unique_ptr<Recordset::Impl> openRecordset(const QString &source,
                                                    bool readOnlyAccess,

@@ -28,7 +28,8 @@
 using namespace engine;
 
 namespace {
-const QString Title = QStringLiteral("Import CSV");
+const QString CsvTitle = QStringLiteral("Import CSV");
+const QString SpreadsheetTitle = QStringLiteral("Import Spreadsheet");
 
 struct TypeName
 {
@@ -86,9 +87,10 @@ ImportCsvWindow::ImportCsvWindow(Database database,
     : QDialog(parent)
     , m_db(std::move(database))
     , m_analysis(std::move(analysis))
+    , m_title(m_analysis.sheet >= 0 ? SpreadsheetTitle : CsvTitle)
 {
     setObjectName(QStringLiteral("ImportCsv"));
-    setWindowTitle(Title);
+    setWindowTitle(m_title);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setFont(parts::windowFont());
@@ -99,12 +101,18 @@ ImportCsvWindow::ImportCsvWindow(Database database,
         m_currentTable = m_db.tableDef(currentTable).name;
 
     const QFileInfo file(m_analysis.path);
-    FileLabel = parts::label(
-        this, "FileLabel",
-        QStringLiteral("%1: %2, %3, fields separated by %4")
-            .arg(file.fileName(), counted(m_analysis.records, "record", "records"),
-                 encodingText(m_analysis.encoding), separatorText(m_analysis.separator)),
-        120, 120, 8700);
+    const bool sheets = m_analysis.sheets.size() > 1;
+    FileLabel = parts::label(this, "FileLabel", QString(), 120, 120, sheets ? 5400 : 8700);
+    showFileLabel();
+    SheetBox = nullptr;
+    if (sheets) {
+        auto *sheetLabel
+            = parts::label(this, "SheetLabel", QStringLiteral("S&heet:"), 5600, 120, 800);
+        SheetBox = twips::make<QComboBox>(this, "SheetBox", 6420, 80, 2400, 330);
+        SheetBox->addItems(m_analysis.sheets);
+        SheetBox->setCurrentIndex(m_analysis.sheet);
+        sheetLabel->setBuddy(SheetBox);
+    }
     ExistingTableOption = twips::make<QRadioButton>(
         this, "ExistingTableOption", 120, 480, 8700, 300,
         m_currentTable.isEmpty()
@@ -154,13 +162,56 @@ ImportCsvWindow::ImportCsvWindow(Database database,
     connectCommand(NewTableOption, &QRadioButton::toggled, this, [this] { showColumns(); });
     connectCommand(ExistingTableOption, &QRadioButton::toggled, this, [this] { showColumns(); });
     connectCommand(ImportButton, &QPushButton::clicked, this, [this] { runImport(); });
+    if (SheetBox)
+        connectCommand(SheetBox, &QComboBox::activated, this, [this](int i) { chooseSheet(i); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
+    if (SheetBox)
+        setTabOrder(SheetBox, ExistingTableOption);
     setTabOrder(ExistingTableOption, NewTableOption);
     setTabOrder(NewTableOption, TableName);
     setTabOrder(TableName, ColumnGrid);
     setTabOrder(ColumnGrid, StoreGoodOption);
     setTabOrder(StoreGoodOption, ImportButton);
     setTabOrder(ImportButton, CancelButton);
+}
+
+void ImportCsvWindow::showFileLabel()
+{
+    const QString file = QFileInfo(m_analysis.path).fileName();
+    const QString records = counted(m_analysis.records, "record", "records");
+    FileLabel->setText(m_analysis.sheet >= 0
+                           ? QStringLiteral("%1, sheet %2: %3")
+                                 .arg(file, m_analysis.sheets.value(m_analysis.sheet), records)
+                           : QStringLiteral("%1: %2, %3, fields separated by %4")
+                                 .arg(file, records, encodingText(m_analysis.encoding),
+                                      separatorText(m_analysis.separator)));
+}
+
+// Another sheet is read and proposed afresh; one that cannot be read keeps the last.
+void ImportCsvWindow::chooseSheet(int sheet)
+{
+    if (sheet == m_analysis.sheet)
+        return;
+    try {
+        csvtransfer::Analysis analysis;
+        {
+            ProgressWindow progress(
+                this, QStringLiteral("Reading %1...").arg(QFileInfo(m_analysis.path).fileName()));
+            analysis = csvtransfer::analyseSheet(m_analysis.path, sheet, progress.progress(),
+                                                 m_db.maxFields());
+        }
+        m_analysis = analysis;
+    } catch (const ExchangeError &e) {
+        SheetBox->setCurrentIndex(m_analysis.sheet);
+        MsgBox(e.text(), MsgBoxStyle::Notice, m_title);
+        return;
+    } catch (const ExchangeCancelled &) {
+        SheetBox->setCurrentIndex(m_analysis.sheet);
+        return;
+    }
+    m_proposal = csvtransfer::proposeNewTable(m_analysis);
+    showFileLabel();
+    showColumns();
 }
 
 void ImportCsvWindow::showColumns()
@@ -230,7 +281,7 @@ bool ImportCsvWindow::planNewTable(QString &table, QList<csvtransfer::Column> &c
 {
     table = TableName->text().trimmed();
     if (table.isEmpty()) {
-        MsgBox(QStringLiteral("Type a name for the new table."), MsgBoxStyle::Notice, Title);
+        MsgBox(QStringLiteral("Type a name for the new table."), MsgBoxStyle::Notice, m_title);
         TableName->setFocus();
         return false;
     }
@@ -238,7 +289,7 @@ bool ImportCsvWindow::planNewTable(QString &table, QList<csvtransfer::Column> &c
         MsgBox(QStringLiteral("A table named %1 already exists. Type another name for the new "
                               "table.")
                    .arg(table),
-               MsgBoxStyle::Notice, Title);
+               MsgBoxStyle::Notice, m_title);
         TableName->setFocus();
         return false;
     }
@@ -261,14 +312,14 @@ bool ImportCsvWindow::planNewTable(QString &table, QList<csvtransfer::Column> &c
             if (!ok || length < 1 || length > 255) {
                 MsgBox(QStringLiteral("The length of the text field %1 must be 1 to 255.")
                            .arg(c.field.name),
-                       MsgBoxStyle::Notice, Title);
+                       MsgBoxStyle::Notice, m_title);
                 return false;
             }
             c.field.size = qint16(length);
         }
     }
     if (!any) {
-        MsgBox(QStringLiteral("No column is chosen for import."), MsgBoxStyle::Notice, Title);
+        MsgBox(QStringLiteral("No column is chosen for import."), MsgBoxStyle::Notice, m_title);
         return false;
     }
     return true;
@@ -283,14 +334,14 @@ bool ImportCsvWindow::planExistingTable(QString &table, QList<csvtransfer::Colum
     if (std::none_of(columns.begin(), columns.end(),
                      [](const csvtransfer::Column &c) { return c.imported; })) {
         MsgBox(QStringLiteral("No column of the file matches a field of %1.").arg(table),
-               MsgBoxStyle::Notice, Title);
+               MsgBoxStyle::Notice, m_title);
         return false;
     }
     if (!unmatched.isEmpty()
         && MsgBox(QStringLiteral("These columns match no field of %1 and are not imported: %2.\n"
                                  "Import the other columns?")
                       .arg(table, unmatched.join(QStringLiteral(", "))),
-                  MsgBoxStyle::OkCancel, Title)
+                  MsgBoxStyle::OkCancel, m_title)
             != MsgBoxAnswer::Ok)
         return false;
     return true;
@@ -305,7 +356,8 @@ bool ImportCsvWindow::askAboutDuplicates(const QString &table,
         ProgressWindow progress(this,
                                 QStringLiteral("Comparing %1 with the records of %2...")
                                     .arg(QFileInfo(m_analysis.path).fileName(), table));
-        equal = DuplicateRecords::find(m_db, m_analysis.path, table, columns, progress.progress());
+        equal = DuplicateRecords::find(m_db, m_analysis.path, table, columns, progress.progress(),
+                                       m_analysis.sheet);
     }
     if (equal.isEmpty())
         return true;
@@ -316,7 +368,7 @@ bool ImportCsvWindow::askAboutDuplicates(const QString &table,
         text.arg(QFileInfo(m_analysis.path).fileName(), table).arg(QLocale().toString(equal.size()))
             + QStringLiteral("\nStore them too? Yes stores them, No leaves them "
                              "out, Cancel stores nothing."),
-        MsgBoxStyle::YesNoCancel, Title)) {
+        MsgBoxStyle::YesNoCancel, m_title)) {
     case MsgBoxAnswer::Yes:
         return true;
     case MsgBoxAnswer::No:
@@ -338,11 +390,12 @@ void ImportCsvWindow::runImport()
     try {
         csvtransfer::ImportOptions options;
         options.storeGood = StoreGoodOption->isChecked();
+        options.sheet = m_analysis.sheet;
         if (!fresh && !askAboutDuplicates(table, columns, options.leaveOut))
             return;
         if (!fresh
             && !SafetyCopy::beforeChange(this, m_db.filePath(), SafetyCopies::Reason::Import,
-                                         Title))
+                                         m_title))
             return;
         csvtransfer::ImportResult result;
         { // the progress dialog goes before any message box shows
@@ -368,16 +421,16 @@ void ImportCsvWindow::runImport()
                        ? QStringLiteral("1 record was not stored; the window lists it.")
                        : QStringLiteral("%1 records were not stored; the window lists them.")
                              .arg(QLocale().toString(result.badCount)));
-        MsgBox(text, MsgBoxStyle::Notice, Title);
+        MsgBox(text, MsgBoxStyle::Notice, m_title);
         if (result.badCount > 0)
             showBadRecords(result);
         else
             close();
     } catch (const ExchangeError &e) {
-        MsgBox(e.text(), MsgBoxStyle::Notice, Title);
+        MsgBox(e.text(), MsgBoxStyle::Notice, m_title);
     } catch (const ExchangeCancelled &) {
         MsgBox(QStringLiteral("The import of %1 was cancelled; nothing was stored.").arg(file),
-               MsgBoxStyle::Notice, Title);
+               MsgBoxStyle::Notice, m_title);
     }
 }
 

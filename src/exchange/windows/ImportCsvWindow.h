@@ -15,10 +15,10 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
-// Shows what an import will do before anything is written, once the user has chosen
-// where the records go (nothing is chosen for them while there is a current table): for
-// a new table the proposed field names, types and lengths, which the user may change;
-// for the current table which column goes to which field and which columns match none.
+// Shows what an import of a CSV file or a spreadsheet's sheet will do before anything is written,
+// once the user has chosen where the records go (nothing is chosen for them while there is a
+// current table): for a new table the proposed field names, types and lengths, which the user may
+// change; for the current table which column goes to which field and which columns match none.
 // Import writes everything in one transaction; the window stays open after an error so
 // the choices can be changed, and after an import that stored the good records only, to
 // list the others.
@@ -37,6 +37,8 @@ public:
     static QStringList typeNames();
 
 private:
+    void showFileLabel();
+    void chooseSheet(int sheet);
     void showColumns();
     void runImport();
     bool planNewTable(QString &table, QList<csvtransfer::Column> &columns);
@@ -51,8 +53,10 @@ private:
     csvtransfer::Analysis m_analysis;
     QList<csvtransfer::Column> m_proposal;
     QString m_currentTable;
+    QString m_title; // for the messages: which import this is
 
     QLabel *FileLabel;
+    QComboBox *SheetBox; // a spreadsheet's sheets, when it has several
     QRadioButton *NewTableOption;
     QLineEdit *TableName;
     QRadioButton *ExistingTableOption;

@@ -26,11 +26,12 @@ QString getSaveFileName(QWidget *parent,
                         const QString &caption,
                         const QString &directory,
                         const QString &filter,
-                        Replace replace)
+                        Replace replace,
+                        QString *selectedFilter)
 {
     if (handler())
         return handler()(Purpose::Save, caption, directory, filter);
-    return QFileDialog::getSaveFileName(parent, caption, directory, filter, nullptr,
+    return QFileDialog::getSaveFileName(parent, caption, directory, filter, selectedFilter,
                                         replace == Replace::CallerAsks
                                             ? QFileDialog::DontConfirmOverwrite
                                             : QFileDialog::Options());

@@ -23,7 +23,8 @@ QString getSaveFileName(QWidget *parent,
                         const QString &caption,
                         const QString &directory,
                         const QString &filter,
-                        Replace replace = Replace::DialogAsks);
+                        Replace replace = Replace::DialogAsks,
+                        QString *selectedFilter = nullptr); // the type chosen, when asked
 
 using Handler = std::function<QString(
     Purpose, const QString &caption, const QString &directory, const QString &filter)>;

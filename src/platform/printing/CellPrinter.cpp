@@ -127,7 +127,7 @@ void CellPrinter::flushPage()
 {
     // A page whose body is blank is no page, whatever its head says.
     PageDevice::Page body {m_page.lines.mid(m_pageHead), m_page.placed, m_page.sheetTexts,
-                           m_page.sheetOutlines};
+                           m_page.sheetOutlines, m_page.sheetBars};
     if (!body.isEmpty()) {
         if (m_frame.foot) {
             while (m_page.lines.size() < m_lines - 1)
@@ -163,6 +163,11 @@ void CellPrinter::printOnSheet(PageDevice::SheetText text)
 void CellPrinter::outlineOnSheet(const QPainterPath &path)
 {
     m_page.sheetOutlines.addPath(path);
+}
+
+void CellPrinter::fillOnSheet(const QList<QRectF> &bars)
+{
+    m_page.sheetBars.append(bars);
 }
 
 void CellPrinter::endDoc()

@@ -54,6 +54,7 @@ public:
     // on the current page.
     void printOnSheet(PageDevice::SheetText text);
     void outlineOnSheet(const QPainterPath &path);
+    void fillOnSheet(const QList<QRectF> &bars);
     // Prints what is pending and ends the job.
     void endDoc();
     void abandon() noexcept;

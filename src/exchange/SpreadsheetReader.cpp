@@ -1,0 +1,726 @@
+#include "SpreadsheetReader.h"
+
+#include "ExchangeError.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QIODevice>
+#include <QXmlStreamReader>
+
+#include <zip.h>
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString OfficeNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
+const QString TableNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+const QString TextNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
+const QString RelNs
+    = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+
+// Columns of a sheet, at most (both formats' programs).
+constexpr int MaxColumns = 16384;
+
+// One zip entry, inflated as it is read.
+class EntryDevice : public QIODevice
+{
+public:
+    EntryDevice(zip_file_t *file, qint64 size)
+        : m_file(file)
+        , m_size(size)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    ~EntryDevice() override { zip_fclose(m_file); }
+    bool isSequential() const override { return true; }
+    qint64 inflated() const { return m_read; }
+    qint64 entrySize() const { return m_size; }
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        const zip_int64_t n = zip_fread(m_file, data, zip_uint64_t(max));
+        if (n < 0) {
+            setErrorString(QString::fromLocal8Bit(zip_file_strerror(m_file)));
+            return -1;
+        }
+        m_read += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    zip_file_t *m_file;
+    qint64 m_size;
+    qint64 m_read = 0;
+};
+
+enum class CellKind { Number, Date, Time, Currency };
+
+// What a number format shows, from its code: text in quotes, escaped characters and
+// bracketed parts (colours, locales) aside, a y or d makes a date, an h or s a time.
+CellKind kindOfFormat(const QString &code)
+{
+    QString plain;
+    bool currency = code.contains(u'$') || code.contains(u'\u20AC') || code.contains(u'\u00A3')
+        || code.contains(u'\u00A5');
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == u'"') {
+            const qsizetype end = code.indexOf(u'"', i + 1);
+            i = end < 0 ? code.size() : end;
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i;
+        } else if (c == u'[') {
+            const qsizetype end = code.indexOf(u']', i + 1);
+            const QString inside = code.mid(i + 1, end < 0 ? -1 : end - i - 1).toLower();
+            if (!inside.isEmpty() && (inside[0] == u'h' || inside[0] == u'm' || inside[0] == u's'))
+                plain += inside[0];
+            i = end < 0 ? code.size() : end;
+        } else {
+            plain += c.toLower();
+        }
+    }
+    if (plain.contains(u'y') || plain.contains(u'd'))
+        return CellKind::Date;
+    if (plain.contains(u'h') || plain.contains(u's'))
+        return CellKind::Time;
+    return currency ? CellKind::Currency : CellKind::Number;
+}
+
+CellKind kindOfBuiltIn(int id)
+{
+    if ((id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 31) || (id >= 34 && id <= 36)
+        || (id >= 50 && id <= 58))
+        return CellKind::Date;
+    if ((id >= 18 && id <= 21) || id == 32 || id == 33 || (id >= 45 && id <= 47))
+        return CellKind::Time;
+    if ((id >= 5 && id <= 8) || id == 42 || id == 44)
+        return CellKind::Currency;
+    return CellKind::Number;
+}
+
+QString numberText(double value)
+{
+    char buffer[40];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, r.ptr - buffer);
+}
+
+QString timeText(qint64 seconds)
+{
+    return QTime::fromMSecsSinceStartOfDay(int(seconds % 86400 * 1000)).toString(u"HH:mm:ss");
+}
+
+// A day number with its time of day as the CSV import takes it.
+std::optional<QString> serialText(double serial, bool system1904, CellKind kind)
+{
+    if (!std::isfinite(serial) || serial < 0 || serial > 2958466)
+        return std::nullopt;
+    qint64 seconds = std::llround(serial * 86400.0);
+    qint64 days = seconds / 86400;
+    seconds %= 86400;
+    if (kind == CellKind::Time)
+        return timeText(seconds);
+    QDate date;
+    if (system1904)
+        date = QDate(1904, 1, 1).addDays(days);
+    else if (days < 61) // the 1900 system counts a 29 February 1900 that never was
+        date = QDate(1899, 12, 31).addDays(std::max<qint64>(days, 1) - (days == 60 ? 1 : 0));
+    else
+        date = QDate(1899, 12, 30).addDays(days);
+    QString text = date.toString(Qt::ISODate);
+    if (seconds != 0)
+        text += u' ' + timeText(seconds);
+    return text;
+}
+
+// "2024-02-29T13:05:09.5" as the CSV import takes it: "2024-02-29 13:05:09".
+QString isoText(QStringView value)
+{
+    QString text = value.toString();
+    const qsizetype t = text.indexOf(u'T');
+    if (t < 0)
+        return text;
+    QString time = text.mid(t + 1).left(8);
+    text = text.left(t);
+    if (time != u"00:00:00")
+        text += u' ' + time;
+    return text;
+}
+
+// "PT13H05M09S" as "13:05:09".
+QString durationText(QStringView value)
+{
+    qint64 seconds = 0;
+    qint64 number = 0;
+    bool inTime = false;
+    double fraction = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c.isDigit()) {
+            number = number * 10 + c.digitValue();
+        } else if (c == u'.') {
+            qsizetype j = i + 1;
+            while (j < value.size() && value[j].isDigit())
+                ++j;
+            fraction = value.mid(i, j - i).toDouble();
+            i = j - 1;
+        } else {
+            if (c == u'T')
+                inTime = true;
+            else if (c == u'D')
+                seconds += number * 86400;
+            else if (c == u'H' && inTime)
+                seconds += number * 3600;
+            else if (c == u'M' && inTime)
+                seconds += number * 60;
+            else if (c == u'S')
+                seconds += number + std::llround(fraction);
+            number = 0;
+        }
+    }
+    return timeText(seconds);
+}
+
+int columnOf(QStringView ref)
+{
+    int column = 0;
+    for (const QChar c : ref) {
+        if (c >= u'A' && c <= u'Z')
+            column = column * 26 + (c.unicode() - 'A' + 1);
+        else
+            break;
+        if (column > MaxColumns)
+            return -1;
+    }
+    return column - 1;
+}
+
+int rowOf(QStringView ref)
+{
+    qsizetype i = 0;
+    while (i < ref.size() && ref[i].isLetter())
+        ++i;
+    bool ok = false;
+    const int row = ref.mid(i).toInt(&ok);
+    return ok ? row : 0;
+}
+
+} // namespace
+
+class SpreadsheetReader::Private
+{
+public:
+    QString path;
+    zip_t *zip = nullptr;
+    bool ods = false;
+    QStringList sheetNames;
+    QStringList sheetEntries; // xlsx: the entry of each sheet
+    bool system1904 = false;
+    QStringList shared;
+    QList<CellKind> styles; // xlsx: the kind of each cell format
+    int sheet = -1;
+    std::unique_ptr<EntryDevice> device;
+    QXmlStreamReader xml;
+    int row = 0; // of the last record
+    int nextRow = 1; // ods: the row the next row element starts
+    int width = -1; // the header's
+    QStringList cells;
+    int repeatLeft = 0; // ods: copies of the last row still to give
+
+    QString fileName() const { return QFileInfo(path).fileName(); }
+
+    [[noreturn]] void fail(const QString &why) const
+    {
+        throw ExchangeError(
+            QStringLiteral("\"%1\" cannot be read as a spreadsheet: %2.").arg(fileName(), why));
+    }
+    [[noreturn]] void damaged(const QString &entry) const
+    {
+        fail(QStringLiteral("its part %1 is damaged").arg(entry));
+    }
+
+    zip_int64_t find(const QString &entry) const
+    {
+        return zip_name_locate(zip, entry.toUtf8().constData(), 0);
+    }
+
+    std::unique_ptr<EntryDevice> openEntry(const QString &entry) const
+    {
+        const zip_int64_t index = find(entry);
+        if (index < 0)
+            fail(QStringLiteral("it has no part %1").arg(entry));
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(zip, zip_uint64_t(index), 0, &st) != 0)
+            damaged(entry);
+        if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
+            fail(QStringLiteral("it is protected by a password"));
+        zip_file_t *file = zip_fopen_index(zip, zip_uint64_t(index), 0);
+        if (!file) {
+            if (zip_error_code_zip(zip_get_error(zip)) == ZIP_ER_NOPASSWD)
+                fail(QStringLiteral("it is protected by a password"));
+            damaged(entry);
+        }
+        return std::make_unique<EntryDevice>(file,
+                                             (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0);
+    }
+
+    void check(const QXmlStreamReader &reader, const QString &entry) const
+    {
+        if (reader.hasError())
+            fail(QStringLiteral("its part %1 is damaged (%2)").arg(entry, reader.errorString()));
+    }
+
+    // The text of an element and all below it (rich text runs), phonetic hints left out.
+    static QString textBelow(QXmlStreamReader &reader)
+    {
+        QString text;
+        int depth = 1;
+        int skip = 0;
+        while (depth > 0 && !reader.atEnd()) {
+            switch (reader.readNext()) {
+            case QXmlStreamReader::StartElement:
+                ++depth;
+                if (skip || reader.name() == u"rPh")
+                    ++skip;
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                if (skip)
+                    --skip;
+                break;
+            case QXmlStreamReader::Characters:
+                if (!skip)
+                    text += reader.text();
+                break;
+            default:
+                break;
+            }
+        }
+        return text;
+    }
+
+    void readXlsxBook()
+    {
+        const QString bookEntry = QStringLiteral("xl/workbook.xml");
+        QHash<QString, QString> targets;
+        {
+            const QString relsEntry = QStringLiteral("xl/_rels/workbook.xml.rels");
+            auto rels = openEntry(relsEntry);
+            QXmlStreamReader r(rels.get());
+            while (!r.atEnd()) {
+                if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"Relationship") {
+                    QString target = r.attributes().value(QLatin1String("Target")).toString();
+                    target
+                        = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
+                    targets.insert(r.attributes().value(QLatin1String("Id")).toString(), target);
+                }
+            }
+            check(r, relsEntry);
+        }
+        auto book = openEntry(bookEntry);
+        QXmlStreamReader r(book.get());
+        while (!r.atEnd()) {
+            if (r.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (r.name() == u"workbookPr") {
+                const QStringView v = r.attributes().value(QLatin1String("date1904"));
+                system1904 = v == u"1" || v == u"true";
+            } else if (r.name() == u"sheet") {
+                sheetNames << r.attributes().value(QLatin1String("name")).toString();
+                sheetEntries << targets.value(
+                    r.attributes().value(RelNs, QLatin1String("id")).toString());
+            }
+        }
+        check(r, bookEntry);
+    }
+
+    void readSharedStrings()
+    {
+        const QString entry = QStringLiteral("xl/sharedStrings.xml");
+        if (find(entry) < 0)
+            return;
+        auto device = openEntry(entry);
+        QXmlStreamReader r(device.get());
+        while (!r.atEnd()) {
+            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"si")
+                shared << textBelow(r);
+        }
+        check(r, entry);
+    }
+
+    void readStyles()
+    {
+        const QString entry = QStringLiteral("xl/styles.xml");
+        if (find(entry) < 0)
+            return;
+        auto device = openEntry(entry);
+        QXmlStreamReader r(device.get());
+        QHash<int, CellKind> formats;
+        bool inCellFormats = false;
+        while (!r.atEnd()) {
+            const auto token = r.readNext();
+            if (token == QXmlStreamReader::EndElement && r.name() == u"cellXfs")
+                inCellFormats = false;
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            if (r.name() == u"numFmt") {
+                formats.insert(
+                    r.attributes().value(QLatin1String("numFmtId")).toInt(),
+                    kindOfFormat(r.attributes().value(QLatin1String("formatCode")).toString()));
+            } else if (r.name() == u"cellXfs") {
+                inCellFormats = true;
+            } else if (inCellFormats && r.name() == u"xf") {
+                const int id = r.attributes().value(QLatin1String("numFmtId")).toInt();
+                styles << formats.value(id, kindOfBuiltIn(id));
+            }
+        }
+        check(r, entry);
+    }
+
+    void listOdsSheets()
+    {
+        auto device = openEntry(QStringLiteral("content.xml"));
+        QXmlStreamReader r(device.get());
+        while (!r.atEnd()) {
+            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"table"
+                && r.namespaceUri() == TableNs) {
+                sheetNames << r.attributes().value(TableNs, QLatin1String("name")).toString();
+                r.skipCurrentElement();
+            }
+        }
+        check(r, QStringLiteral("content.xml"));
+    }
+
+    QString entryName() const
+    {
+        return ods ? QStringLiteral("content.xml") : sheetEntries.value(sheet);
+    }
+
+    // The cell's text in an xlsx row, from its type, format and value.
+    QString xlsxCell(QStringView type, int style, const QString &value) const
+    {
+        if (type == u"s") {
+            bool ok = false;
+            const int i = value.toInt(&ok);
+            if (!ok || i < 0 || i >= shared.size())
+                damaged(entryName());
+            return shared[i];
+        }
+        if (type == u"b")
+            return value.trimmed() == u"1" ? QStringLiteral("Yes") : QStringLiteral("No");
+        if (type == u"d")
+            return isoText(value);
+        if (type == u"inlineStr" || type == u"str" || type == u"e")
+            return value;
+        if (value.isEmpty())
+            return value;
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (!ok)
+            return value;
+        const CellKind kind
+            = style >= 0 && style < styles.size() ? styles[style] : CellKind::Number;
+        if (kind == CellKind::Date || kind == CellKind::Time) {
+            if (const auto text = serialText(number, system1904, kind))
+                return *text;
+        }
+        if (kind == CellKind::Currency)
+            return u'$' + numberText(number);
+        return numberText(number);
+    }
+
+    void put(int column, const QString &text)
+    {
+        if (column < 0 || column >= MaxColumns)
+            fail(QStringLiteral("a row has more than %1 columns").arg(MaxColumns));
+        if (text.isEmpty())
+            return;
+        while (cells.size() <= column)
+            cells << QString();
+        cells[column] = text;
+    }
+
+    // The next xlsx row holding a value; false at the sheet's end.
+    bool nextXlsxRow()
+    {
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"row")
+                continue;
+            const int r = xml.attributes().value(QLatin1String("r")).toInt();
+            row = r > 0 ? r : row + 1;
+            cells.clear();
+            int column = -1;
+            while (xml.readNextStartElement()) {
+                if (xml.name() != u"c") {
+                    xml.skipCurrentElement();
+                    continue;
+                }
+                const QXmlStreamAttributes a = xml.attributes();
+                const QStringView ref = a.value(QLatin1String("r"));
+                column = ref.isEmpty() ? column + 1 : columnOf(ref);
+                const QString type = a.value(QLatin1String("t")).toString();
+                const int style = a.value(QLatin1String("s")).isEmpty()
+                    ? -1
+                    : a.value(QLatin1String("s")).toInt();
+                QString value;
+                while (xml.readNextStartElement()) {
+                    if (xml.name() == u"v")
+                        value = xml.readElementText();
+                    else if (xml.name() == u"is")
+                        value = textBelow(xml);
+                    else
+                        xml.skipCurrentElement();
+                }
+                put(column, xlsxCell(type, style, value));
+            }
+            check(xml, entryName());
+            if (!cells.isEmpty())
+                return true;
+        }
+        check(xml, entryName());
+        return false;
+    }
+
+    // The text of an ods cell: its value by type, else its paragraphs.
+    QString odsCell()
+    {
+        const QXmlStreamAttributes a = xml.attributes();
+        const QStringView type = a.value(OfficeNs, QLatin1String("value-type"));
+        QString value;
+        if (type == u"float" || type == u"percentage")
+            value = numberText(a.value(OfficeNs, QLatin1String("value")).toDouble());
+        else if (type == u"currency")
+            value = u'$' + numberText(a.value(OfficeNs, QLatin1String("value")).toDouble());
+        else if (type == u"date")
+            value = isoText(a.value(OfficeNs, QLatin1String("date-value")));
+        else if (type == u"time")
+            value = durationText(a.value(OfficeNs, QLatin1String("time-value")));
+        else if (type == u"boolean")
+            value = a.value(OfficeNs, QLatin1String("boolean-value")) == u"true"
+                ? QStringLiteral("Yes")
+                : QStringLiteral("No");
+        const bool typed = !type.isEmpty() && type != u"string";
+        const bool fromAttribute = a.hasAttribute(OfficeNs, QLatin1String("string-value"));
+        if (fromAttribute)
+            value = a.value(OfficeNs, QLatin1String("string-value")).toString();
+        // The paragraphs are read in every case, to get past them.
+        QString text;
+        int paragraphs = 0;
+        int depth = 1;
+        while (depth > 0 && !xml.atEnd()) {
+            switch (xml.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (xml.namespaceUri() == OfficeNs && xml.name() == u"annotation") {
+                    xml.skipCurrentElement();
+                    break;
+                }
+                ++depth;
+                if (xml.namespaceUri() == TextNs) {
+                    if (xml.name() == u"p" && depth == 2 && paragraphs++ > 0)
+                        text += u'\n';
+                    else if (xml.name() == u"s")
+                        text += QString(
+                            std::clamp(xml.attributes().value(TextNs, QLatin1String("c")).toInt(),
+                                       1, 65535),
+                            u' ');
+                    else if (xml.name() == u"tab")
+                        text += u'\t';
+                    else if (xml.name() == u"line-break")
+                        text += u'\n';
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            case QXmlStreamReader::Characters:
+                if (depth >= 2)
+                    text += xml.text();
+                break;
+            default:
+                break;
+            }
+        }
+        return typed || fromAttribute ? value : text;
+    }
+
+    bool nextOdsRow()
+    {
+        if (repeatLeft > 0) {
+            --repeatLeft;
+            ++row;
+            return true;
+        }
+        while (!xml.atEnd()) {
+            const auto token = xml.readNext();
+            if (token == QXmlStreamReader::EndElement && xml.name() == u"table"
+                && xml.namespaceUri() == TableNs)
+                return false;
+            if (token != QXmlStreamReader::StartElement || xml.namespaceUri() != TableNs
+                || xml.name() != u"table-row")
+                continue;
+            const int repeated = std::max(
+                1, xml.attributes().value(TableNs, QLatin1String("number-rows-repeated")).toInt());
+            cells.clear();
+            int column = 0;
+            while (xml.readNextStartElement()) {
+                if (xml.namespaceUri() != TableNs
+                    || (xml.name() != u"table-cell" && xml.name() != u"covered-table-cell")) {
+                    xml.skipCurrentElement();
+                    continue;
+                }
+                const int across
+                    = std::max(1,
+                               xml.attributes()
+                                   .value(TableNs, QLatin1String("number-columns-repeated"))
+                                   .toInt());
+                const QString text = odsCell();
+                if (!text.isEmpty())
+                    for (int i = 0; i < across; ++i)
+                        put(column + i, text);
+                column = int(std::min<qint64>(qint64(column) + across, MaxColumns + 1));
+            }
+            check(xml, entryName());
+            const int first = nextRow;
+            nextRow = int(std::min<qint64>(qint64(nextRow) + repeated, INT_MAX));
+            if (cells.isEmpty())
+                continue;
+            row = first;
+            repeatLeft = repeated - 1;
+            return true;
+        }
+        check(xml, entryName());
+        return false;
+    }
+};
+
+SpreadsheetReader::SpreadsheetReader(const QString &path)
+    : d(std::make_unique<Private>())
+{
+    d->path = path;
+    int error = 0;
+    d->zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!d->zip) {
+        if (error == ZIP_ER_NOZIP || error == ZIP_ER_INCONS)
+            d->fail(QStringLiteral("it is not an xlsx or ods file, or it is damaged"));
+        zip_error_t e;
+        zip_error_init_with_code(&e, error);
+        const QString why = QString::fromLocal8Bit(zip_error_strerror(&e));
+        zip_error_fini(&e);
+        d->fail(why);
+    }
+    if (d->find(QStringLiteral("mimetype")) >= 0) {
+        auto type = d->openEntry(QStringLiteral("mimetype"));
+        if (type->read(100).trimmed() != "application/vnd.oasis.opendocument.spreadsheet")
+            d->fail(QStringLiteral("it is an OpenDocument file, but not a spreadsheet"));
+        d->ods = true;
+        d->listOdsSheets();
+    } else if (d->find(QStringLiteral("xl/workbook.xml")) >= 0) {
+        d->readXlsxBook();
+    } else {
+        d->fail(QStringLiteral("it is not an xlsx or ods file"));
+    }
+    if (d->sheetNames.isEmpty())
+        d->fail(QStringLiteral("it has no sheet"));
+}
+
+SpreadsheetReader::~SpreadsheetReader()
+{
+    d->xml.setDevice(nullptr);
+    d->device.reset();
+    if (d->zip)
+        zip_discard(d->zip);
+}
+
+QStringList SpreadsheetReader::sheets() const
+{
+    return d->sheetNames;
+}
+
+QString SpreadsheetReader::sheetName() const
+{
+    return d->sheetNames.value(d->sheet);
+}
+
+void SpreadsheetReader::open(int sheet)
+{
+    if (sheet < 0 || sheet >= d->sheetNames.size())
+        d->fail(QStringLiteral("it has no sheet %1").arg(sheet + 1));
+    d->sheet = sheet;
+    if (!d->ods && d->shared.isEmpty()) {
+        d->readSharedStrings();
+        d->readStyles();
+    }
+    d->xml.setDevice(nullptr);
+    d->device = d->openEntry(d->entryName());
+    d->xml.setDevice(d->device.get());
+    d->row = 0;
+    d->nextRow = 1;
+    d->width = -1;
+    d->repeatLeft = 0;
+    if (d->ods) {
+        int seen = -1;
+        while (!d->xml.atEnd()) {
+            if (d->xml.readNext() == QXmlStreamReader::StartElement && d->xml.name() == u"table"
+                && d->xml.namespaceUri() == TableNs && ++seen == sheet)
+                return;
+        }
+        d->check(d->xml, d->entryName());
+        d->damaged(d->entryName());
+    }
+}
+
+bool SpreadsheetReader::next(CsvRecord &record)
+{
+    if (d->sheet < 0)
+        open(0);
+    if (!(d->ods ? d->nextOdsRow() : d->nextXlsxRow()))
+        return false;
+    if (d->width < 0)
+        d->width = int(d->cells.size());
+    fill(record, d->cells, d->width);
+    return true;
+}
+
+bool SpreadsheetReader::next(QStringList &fields)
+{
+    CsvRecord record;
+    if (!next(record))
+        return false;
+    fields = record.texts();
+    return true;
+}
+
+void SpreadsheetReader::fill(CsvRecord &record, const QStringList &cells, qsizetype width)
+{
+    record.m_bytes.clear();
+    record.m_ends.clear();
+    const qsizetype n = std::max(width, cells.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i < cells.size())
+            record.m_bytes += cells[i].toUtf8();
+        record.m_ends << record.m_bytes.size();
+    }
+}
+
+int SpreadsheetReader::line() const
+{
+    return d->row;
+}
+
+qint64 SpreadsheetReader::position() const
+{
+    return d->device ? d->device->inflated() : 0;
+}
+
+qint64 SpreadsheetReader::size() const
+{
+    return d->device ? d->device->entrySize() : 0;
+}
