@@ -54,6 +54,8 @@ public:
         SortRecords,
         ChangeTable, // the Table menu
         TableView,
+        SaveLookup,
+        SavedLookups,
         Undo, // the record window's Edit menu only
         DeletedRecords,
     };

@@ -45,6 +45,8 @@ enum class CommandId {
     DeletedRecords,
     SortRecords, // View, Sort Records...
     TableView,
+    SaveLookup,
+    SavedLookups,
     ShowSplash,
     ChooserClosed, // the window buttons go grey again
     ChangeTable, // the Table menu: the current table's fields changed with its records

@@ -66,6 +66,11 @@ public:
     qint64 restoreDeleted(const History::Change &change) override;
     void emptyBin(const QString &table) override;
 
+    QList<Database::SavedLookup> savedLookups() override;
+    void saveLookup(const Database::SavedLookup &lookup) override;
+    void renameLookup(const QString &from, const QString &to) override;
+    void deleteLookup(const QString &name) override;
+
     std::unique_ptr<Recordset::Impl> openRecordset(const QString &source,
                                                    bool readOnlyAccess,
                                                    Recordset::ProgressHandler progress) override;
