@@ -120,10 +120,16 @@ CellKind kindOfBuiltIn(int id)
     return CellKind::Number;
 }
 
+// The shortest text that reads back the same, without an exponent where a plain decimal
+// is not much longer: "0.0005" is an amount to the import, "5e-04" is not.
 QString numberText(double value)
 {
-    char buffer[40];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    char buffer[400];
+    const double magnitude = std::fabs(value);
+    const auto format = magnitude == 0 || (magnitude >= 1e-6 && magnitude < 1e16)
+        ? std::chars_format::fixed
+        : std::chars_format::general;
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, format);
     return QString::fromLatin1(buffer, r.ptr - buffer);
 }
 

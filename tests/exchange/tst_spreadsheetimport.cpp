@@ -1,6 +1,9 @@
 #include "exchange/CsvTransfer.h"
+#include "exchange/CsvValues.h"
 #include "exchange/ExchangeError.h"
+#include "exchange/OdsExport.h"
 #include "exchange/SpreadsheetReader.h"
+#include "exchange/XlsxExport.h"
 
 #include "engine/Database.h"
 #include "engine/FieldValues.h"
@@ -291,6 +294,78 @@ private slots:
                                     "field Label: \"=1+1\" is not a number."));
         }
         QVERIFY(!db.hasTable("Goods"));
+    }
+
+    // Every field type out through each format and back in through the import, with the
+    // types it proposes: the values come back as they went out.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("xlsx") << "goods.xlsx";
+        QTest::newRow("ods") << "goods.ods";
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, file);
+        using fixtures::field;
+        fixtures::createDatabase(
+            path("shop.mdb"),
+            {fixtures::table("Goods",
+                             {field("Flag", Boolean), field("Small", Byte), field("Count", Integer),
+                              field("Big", Long), field("Price", Currency), field("Ratio", Single),
+                              field("Exact", Double), field("Born", Date),
+                              fixtures::text("Name", 40), field("Notes", Memo)})});
+        Database db = Database::open(path("shop.mdb"));
+        const auto money = [](qint64 v) { return QVariant::fromValue(CurrencyValue {v}); };
+        const QList<QList<QVariant>> records = {
+            {true, 255, -32768, 2147483647, money(-12345678), 0.5, 0.1,
+             QDateTime(QDate(1999, 7, 4), QTime(0, 0), Qt::UTC), QStringLiteral("=1+1"),
+             QStringLiteral("two\nlines \u00C5 \u20AC \U0001F600")},
+            {false, 0, 7, -1, money(5), -3.25, 1e-300,
+             QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9), Qt::UTC), QStringLiteral("  +A"),
+             QStringLiteral("tab\there")},
+            {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+             QDateTime(QDate(1850, 5, 1), QTime(0, 0), Qt::UTC), QStringLiteral("@x")},
+        };
+        {
+            Recordset rs = db.openRecordset("Goods");
+            const QList<FieldDef> fields = rs.fields();
+            for (const QList<QVariant> &r : records) {
+                rs.addNew();
+                for (int i = 0; i < r.size(); ++i)
+                    if (r[i].isValid())
+                        rs.setValue(fields[i + 1].name, r[i]);
+                rs.update();
+            }
+        }
+        const QString out = path(file);
+        if (file.endsWith(".ods"))
+            odsexport::exportSource(db, "Goods", out);
+        else
+            xlsxexport::exportSource(db, "Goods", out);
+        const csvtransfer::Analysis a = csvtransfer::analyseSheet(out, 0);
+        csvtransfer::ImportOptions options;
+        options.sheet = 0;
+        QCOMPARE(
+            csvtransfer::import(db, out, "Back", true, csvtransfer::proposeNewTable(a), options)
+                .stored,
+            3);
+        Recordset before = db.openRecordset("Goods");
+        Recordset after = db.openRecordset("Back");
+        const QList<FieldDef> fields = before.fields();
+        const QList<FieldDef> back = after.fields();
+        for (int r = 0; r < records.size(); ++r) {
+            for (int i = 1; i < fields.size(); ++i) {
+                const QString sent = csvvalues::toCsv(fields[i], before.value(fields[i].name));
+                const QString got = csvvalues::toCsv(back[i], after.value(back[i].name));
+                QVERIFY2(sent == got,
+                         qPrintable(QStringLiteral("record %1, %2: %3 came back as %4")
+                                        .arg(r + 1)
+                                        .arg(fields[i].name, sent, got)));
+            }
+            before.moveNext();
+            after.moveNext();
+        }
     }
 
     // Hostile files: each refused with a plain message before anything is stored.
