@@ -1,6 +1,7 @@
 #include "Form10.h"
 
 #include "FieldLength.h"
+#include "FieldTypeNames.h"
 #include "GrowToShowControls.h"
 #include "TableDeletion.h"
 
@@ -56,36 +57,6 @@ void fitWholeRows(QListWidget *list, int rows)
     list->resize(list->width(), rows * row + frame.top() + frame.bottom());
 }
 
-qint16 typeCode(const QString &typeName)
-{
-    static const QHash<QString, qint16> codes = {
-        {QStringLiteral("Integer"), engine::Integer},   {QStringLiteral("Long"), engine::Long},
-        {QStringLiteral("Currency"), engine::Currency}, {QStringLiteral("Single"), engine::Single},
-        {QStringLiteral("Date"), engine::Date},         {QStringLiteral("Text"), engine::Text},
-        {QStringLiteral("Yes/No"), engine::Boolean},    {QStringLiteral("Memo"), engine::Memo},
-        {QStringLiteral("Double"), engine::Double},     {QStringLiteral("Byte"), engine::Byte},
-    };
-    return codes.value(typeName, engine::Text);
-}
-
-// The size the engine gives every field of a type other than Text, whatever is asked.
-qint16 fixedSize(qint16 type)
-{
-    switch (type) {
-    case engine::Boolean:
-    case engine::Byte:
-        return 1;
-    case engine::Integer:
-        return 2;
-    case engine::Long:
-    case engine::Single:
-        return 4;
-    case engine::Memo:
-        return 0;
-    default: // Currency, Double, Date
-        return 8;
-    }
-}
 } // namespace
 
 Form10::Form10()
@@ -216,10 +187,7 @@ void Form10::addFields()
         Grid1->setTextMatrix(0, col, QString::fromLatin1(headings[col]));
         Grid1->setColAlignment(col, 2);
     }
-    List2->addItems({QStringLiteral("Text"), QStringLiteral("Integer"), QStringLiteral("Currency"),
-                     QStringLiteral("Single"), QStringLiteral("Long"), QStringLiteral("Date"),
-                     QStringLiteral("Yes/No"), QStringLiteral("Memo"), QStringLiteral("Double"),
-                     QStringLiteral("Byte")});
+    List2->addItems(fieldtypes::names());
     List1->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
     for (QListWidget *list : {List2, List1})
         fitWholeRows(list, ListRows);
@@ -233,7 +201,7 @@ void Form10::showLengthForType()
     const QString typeName = chosen(List2);
     const bool fixed = !typeName.isEmpty() && typeName != QLatin1String("Text");
     if (fixed)
-        Text2->setText(QString::number(fixedSize(typeCode(typeName))));
+        Text2->setText(QString::number(fieldtypes::fixedSize(fieldtypes::code(typeName))));
     else if (Text2->isReadOnly())
         Text2->clear(); // the fixed size of the type chosen before is no Text length
     Text2->setReadOnly(fixed);
@@ -328,7 +296,7 @@ void Form10::saveFields()
     def.attributes = 0;
     def.fields << engine::FieldDef {QStringLiteral("ID"), engine::Long, 4, engine::AutoIncrement};
     for (int i = 1; i <= m_fieldCount; ++i) {
-        def.fields << engine::FieldDef {m_names[i], typeCode(m_typeNames[i]), m_lengths[i],
+        def.fields << engine::FieldDef {m_names[i], fieldtypes::code(m_typeNames[i]), m_lengths[i],
                                         engine::Updatable};
         if (m_indexed[i] == QLatin1String("Yes"))
             def.indexes << engine::IndexDef {m_names[i], m_names[i]};

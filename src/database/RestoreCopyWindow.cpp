@@ -20,9 +20,13 @@ using engine::SafetyCopies;
 namespace {
 const QString Title = QStringLiteral("Restore a Safety Copy");
 
+// With seconds: two copies of one minute (the day's, then one before Delete Table) must
+// not look alike.
 QString madeText(const QDateTime &made)
 {
-    return QLocale().toString(made.toLocalTime(), QLocale::ShortFormat);
+    const QDateTime local = made.toLocalTime();
+    return QLocale().toString(local.date(), QLocale::ShortFormat) + u' '
+        + local.time().toString(QStringLiteral("HH:mm:ss"));
 }
 } // namespace
 
@@ -47,8 +51,8 @@ RestoreCopyWindow::RestoreCopyWindow(const QString &database, QWidget *parent)
     CopyList->setHeaderLabels(
         {QStringLiteral("Made"), QStringLiteral("Why"), QStringLiteral("Tables and records")});
     CopyList->setRootIsDecorated(false);
-    CopyList->setColumnWidth(0, twips::toPixelsX(1900));
-    CopyList->setColumnWidth(1, twips::toPixelsX(2500));
+    CopyList->setColumnWidth(0, twips::toPixelsX(2500));
+    CopyList->setColumnWidth(1, twips::toPixelsX(2400));
     CopyList->header()->setStretchLastSection(true);
     RestoreButton
         = parts::button(this, "RestoreButton", QStringLiteral("&Restore"), 5900, 4860, 1400);

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "EngineError.h"
+#include "History.h"
 #include "RecordStream.h"
 #include "Recordset.h"
 
@@ -39,6 +40,8 @@ public:
     // The fields alone, as tableDef(name).fields; a backend that can leave the indexes
     // unread does.
     virtual QList<FieldDef> fieldDefs(const QString &table) { return tableDef(table).fields; }
+    // A file grants everything its access allows (Database applies that).
+    virtual TableRights tableRights(const QString &) { return {}; }
     virtual void createTable(const TableDef &definition) = 0; // all or nothing
     virtual void createIndex(const QString &table, const IndexDef &index) = 0;
     virtual void deleteTable(const QString &name) = 0;
@@ -51,8 +54,19 @@ public:
             throw EngineError(ErrorCode::ReadCancelled);
         deleteTable(name);
     }
+    // Changes an existing table's fields and indexes, all or nothing (Database::changeTable).
+    // A backend that cannot change tables refuses (NotUpdatable).
+    virtual QList<ConversionProblem> changeTable(const QString &table,
+                                                 const TableChange &change,
+                                                 const Recordset::ProgressHandler &progress);
     // All table and record changes work makes, or none; a nested call joins the outer one.
     virtual void transaction(const std::function<void()> &work) = 0;
+
+    // The change history (History.h): the last change of a table not taken back, and the
+    // undo of one (checked against the record as it is, applied and marked in one
+    // transaction).
+    virtual std::optional<History::Change> lastChange(const QString &table) = 0;
+    virtual void undoChange(const History::Change &change) = 0;
 
     virtual std::unique_ptr<Recordset::Impl>
     openRecordset(const QString &source, bool readOnlyAccess, Recordset::ProgressHandler progress)
@@ -91,6 +105,7 @@ public:
     virtual int recordCount() = 0;
     virtual int absolutePosition() = 0;
     virtual bool idsComplete() const = 0;
+    virtual int knownCount() const = 0;
     virtual int knownPosition() const = 0;
     virtual bool readAhead(int milliseconds) = 0;
     virtual void setProgressHandler(Recordset::ProgressHandler handler) = 0;

@@ -47,7 +47,7 @@ void Database::setBusyTimeout(int milliseconds)
 Database Database::openServer(const QString &uri, const QString &password)
 {
     // The name kept is the URI without a password: it may be shown and remembered.
-    return Database(postgres::ServerConnection::open(uri, password),
+    return Database(postgres::ServerConnection::open(uri, password, true),
                     postgres::ServerConnection::withoutPassword(uri));
 }
 
@@ -137,6 +137,15 @@ QStringList Database::userTableNames() const
     return live(m_connection).userTableNames();
 }
 
+QList<ConversionProblem> Database::Connection::changeTable(const QString &table,
+                                                           const TableChange &,
+                                                           const Recordset::ProgressHandler &)
+{
+    throw EngineError(
+        ErrorCode::NotUpdatable,
+        QStringLiteral("Table %1 (tables of this database cannot be changed)").arg(table));
+}
+
 QStringList Database::Connection::userTableNames()
 {
     QStringList names;
@@ -161,6 +170,14 @@ bool Database::hasTable(const QString &name) const
 TableDef Database::tableDef(const QString &name) const
 {
     return live(m_connection).tableDef(name);
+}
+
+TableRights Database::tableRights(const QString &table) const
+{
+    TableRights rights = live(m_connection).tableRights(table);
+    if (isReadOnly())
+        rights.add = rights.change = rights.remove = false;
+    return rights;
 }
 
 QList<FieldDef> Database::fieldDefs(const QString &table) const
@@ -194,6 +211,15 @@ void Database::deleteTable(const QString &name, const Recordset::ProgressHandler
     if (m_readOnly)
         throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
     live(m_connection).deleteTableWatched(name, progress);
+}
+
+QList<ConversionProblem> Database::changeTable(const QString &table,
+                                               const TableChange &change,
+                                               const Recordset::ProgressHandler &progress)
+{
+    if (m_readOnly)
+        throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
+    return live(m_connection).changeTable(table, change, progress);
 }
 
 Recordset Database::openRecordset(const QString &source, Recordset::ProgressHandler progress) const

@@ -2,6 +2,7 @@
 
 #include "Definitions.h"
 #include "Recordset.h"
+#include "TableChange.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,8 @@ public:
     static Database open(const QString &path, Access access = Access::ReadWrite);
     // A database on a server, named by a URI "postgresql://user@host:port/dbname". The
     // password, when the server asks for one, is kept only in the connection's memory.
+    // A user signing in: a database open already with a password is opened again only
+    // with a password the server takes (PasswordNeeded without one).
     static Database openServer(const QString &uri, const QString &password = {});
     static bool isServerName(const QString &name);
     // Whether any handle or record set of this program still holds the file open.
@@ -79,6 +82,9 @@ public:
     bool hasTable(const QString &name) const;
     TableDef tableDef(const QString &name) const; // throws TableNotFound
     QList<FieldDef> fieldDefs(const QString &table) const;
+    // The current user's rights on the table (throws TableNotFound); a read-only
+    // database grants reading only.
+    TableRights tableRights(const QString &table) const;
 
     // Creates the table with all its fields and indexes, or nothing at all.
     void createTable(const TableDef &definition);
@@ -89,6 +95,15 @@ public:
     // while the table goes (with -1, as how far is not known); false keeps the table and
     // throws ReadCancelled.
     void deleteTable(const QString &name, const Recordset::ProgressHandler &progress);
+    // Changes an existing table's fields and indexes (see TableChange), all or nothing,
+    // keeping its records. When a stored value does not fit its field's new type or
+    // length, the first ten such values come back and nothing is changed. The records
+    // are copied only when a field is removed, retyped or moved; progress (0..100) is
+    // called meanwhile so that events can run, and false keeps the table as it was
+    // (ReadCancelled). Throws TableNotFound, InvalidName, DuplicateFieldName, ...
+    QList<ConversionProblem> changeTable(const QString &table,
+                                         const TableChange &change,
+                                         const Recordset::ProgressHandler &progress = {});
     // Runs work so that all the table and record changes it makes are kept, or none (an
     // exception from work undoes them and goes on to the caller). Calls nest.
     void transaction(const std::function<void()> &work);

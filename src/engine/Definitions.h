@@ -60,4 +60,16 @@ struct TableDef
     bool isSystem() const { return (attributes & SystemObjectMask) != 0; }
 };
 
+// What the user may do with a table's records: a server grants each right per table.
+struct TableRights
+{
+    bool read = true;
+    bool add = true;
+    bool change = true;
+    bool remove = true;
+
+    bool readOnly() const { return !add && !change && !remove; }
+    bool operator==(const TableRights &) const = default;
+};
+
 } // namespace engine

@@ -59,6 +59,8 @@ enum class ErrorCode : int {
     RecordChanged = 3011,
     ReadCancelled = 3012,
     RecordChangedByAnotherUser = 3013,
+    ChangedSince = 3014, // an undo of a record changed after the change it takes back
+    HistoryAltered = 3015,
 
     // Statements
     SyntaxError = 4001,

@@ -102,6 +102,12 @@ bool Recordset::idsComplete() const
 {
     return !m_impl || m_impl->idsComplete();
 }
+
+int Recordset::knownCount() const
+{
+    return m_impl ? m_impl->knownCount() : 0;
+}
+
 int Recordset::knownPosition() const
 {
     return m_impl ? m_impl->knownPosition() : -1;
@@ -147,6 +153,15 @@ QString Recordset::text(int field) const
     if (field < 0 || field >= i.fields().size())
         throw EngineError(ErrorCode::FieldNotFound, QStringLiteral("Field: #%1").arg(field));
     return values::toText(i.fields()[field], i.value(field));
+}
+
+bool Recordset::isNull(int field) const
+{
+    auto &i = open(m_impl);
+    if (field < 0 || field >= i.fields().size())
+        throw EngineError(ErrorCode::FieldNotFound, QStringLiteral("Field: #%1").arg(field));
+    const QVariant v = i.value(field);
+    return !v.isValid() || v.isNull();
 }
 
 void Recordset::edit()

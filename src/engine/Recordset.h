@@ -56,6 +56,9 @@ public:
     int recordCount() const;
     int absolutePosition() const; // 0-based; -1 without a current record; may read ids first
     bool idsComplete() const; // every id of the set is read
+    // How many records from the first have a known position: all of them once the ids are
+    // complete. A view showing the set as rows has these rows without waiting.
+    int knownCount() const;
     // The 0-based position when it is known without reading further ids; -1 otherwise
     // (no current record, or a record reached from the end before the ids between).
     int knownPosition() const;
@@ -76,6 +79,7 @@ public:
     QString text(const QString &field) const; // the value's text form (FieldValues.h)
     // The same by the field's place in fields(), for callers that looked it up once.
     QString text(int field) const;
+    bool isNull(int field) const;
 
     // Start changing the current record. Where the record id is not a field of the table
     // (no INTEGER PRIMARY KEY), edit, update and deleteCurrent write only while the record

@@ -36,6 +36,7 @@ constexpr ReasonName Reasons[] = {
     {SafetyCopies::Reason::DeleteTable, "delete-table", "Before Delete Table"},
     {SafetyCopies::Reason::Import, "import", "Before an import into a table"},
     {SafetyCopies::Reason::BeforeRestore, "before-restore", "Before a restore"},
+    {SafetyCopies::Reason::ChangeTable, "change-table", "Before Change Table"},
 };
 
 QString tokenOf(SafetyCopies::Reason reason)

@@ -19,7 +19,7 @@ namespace engine {
 class SafetyCopies
 {
 public:
-    enum class Reason { Daily, DeleteTable, Import, BeforeRestore };
+    enum class Reason { Daily, DeleteTable, Import, BeforeRestore, ChangeTable };
 
     struct Copy
     {

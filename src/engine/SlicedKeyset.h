@@ -39,6 +39,7 @@ public:
     int recordCount() override;
     int absolutePosition() override;
     bool idsComplete() const override { return complete(); }
+    int knownCount() const override { return complete() ? int(m_ids.size()) : m_gap; }
     int knownPosition() const override;
     bool readAhead(int milliseconds) override;
     void setProgressHandler(Recordset::ProgressHandler handler) override

@@ -1,6 +1,7 @@
 #include "Form5.h"
 
 #include "LookupCount.h"
+#include "RecordUndo.h"
 #include "database/ChooseDB.h"
 #include "database/TableDeletion.h"
 #include "engine/EngineError.h"
@@ -19,6 +20,7 @@
 #include "state/CurrentPlace.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -152,6 +154,19 @@ Form5::Form5()
             [this](const QString &database, const QString &table) {
                 forgetDeletedTable(database, table);
             });
+    // A table changed under the window: its typing is stored first, its fields laid out
+    // again after, so a new field takes typing at once.
+    connect(&CurrentPlace::instance(), &CurrentPlace::tableChanging, this,
+            [this](const QString &database, const QString &table, bool *kept) {
+                if (database == m_boundDatabase && table == m_boundTable
+                    && !storeTyping(QStringLiteral("What was typed into the record could not be "
+                                                   "stored. Discard it and change the table?")))
+                    *kept = true;
+            });
+    connect(&CurrentPlace::instance(), &CurrentPlace::tableRedefined, this,
+            [this](const QString &database, const QString &table) {
+                followChangedTable(database, table);
+            });
 
     buildMenu();
 }
@@ -173,7 +188,8 @@ void Form5::buildMenu()
     menu.insertAfter(C::DeleteTable, C::JoinTables, QStringLiteral("&Join Tables"), true)
         .insertAfter(C::Browse, C::SaveChange, QStringLiteral("&Save Change"))
         .removeSeparatorBefore(C::PrintReport)
-        .remove(C::PrintReport);
+        .remove(C::PrintReport)
+        .insertBefore(C::RestoreSafetyCopy, C::Undo, QStringLiteral("&Undo"), true);
     menu.setName(C::JoinTables, QStringLiteral("JTbl2"))
         .setName(C::SaveChange, QStringLiteral("SCMnu2"));
     for (const auto &[command, name] : names)
@@ -188,9 +204,16 @@ void Form5::buildMenu()
         .handle(C::Delete, [this] { deleteRecord(); })
         .handle(C::Browse, [this] { browse(); })
         .handle(C::SaveChange, [this] { saveChange(); })
-        .handle(C::Close, [this] { closeWindow(); });
+        .handle(C::Close, [this] { closeWindow(); })
+        .handle(C::Undo, [this] { undo(); });
     menu.build();
     m_addRecord = menu.action(C::AddRecord);
+    // Ctrl+Z where no box has the focus; a box's own Ctrl+Z is caught in eventFilter.
+    if (QAction *undo = menu.action(C::Undo)) {
+        undo->setShortcut(QKeySequence::Undo);
+        undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(undo);
+    }
     // Ctrl+S from any box of the window, also while its menu bar is not the one shown.
     if (QAction *save = menu.action(C::SaveChange)) {
         save->setShortcut(QKeySequence::Save);
@@ -208,6 +231,15 @@ bool Form5::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        // The window's Undo, not the box's own: the box's typing is its first step.
+        if (key->matches(QKeySequence::Undo)) {
+            for (int i = 0; i < Slots; ++i)
+                if (Text1[i] == watched) {
+                    BoundTextBox *box = Text1[i];
+                    runCommand([this, box] { undo(box); });
+                    return true;
+                }
+        }
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             && !(key->modifiers() & ~Qt::KeypadModifier)) {
             for (int i = 0; i < Slots; ++i)
@@ -344,6 +376,28 @@ bool Form5::layoutSlots()
     return true;
 }
 
+void Form5::followChangedTable(const QString &database, const QString &table)
+{
+    if (database != m_boundDatabase || table != m_boundTable)
+        return;
+    const AppState &s = appState();
+    if (s.CurrentDatabase != database || s.CurrentTable != table) {
+        forgetDeletedTable(database, table);
+        return;
+    }
+    const QString caption = windowTitle();
+    const int help = helpContextId();
+    runCommand([this] {
+        if (!layoutSlots())
+            return;
+        Data1->setDatabaseName(appState().CurrentDatabase);
+        Data1->setRecordSource(appState().RecordSource);
+        Data1->refresh();
+    });
+    setCaption(caption);
+    setHelpContextId(help);
+}
+
 void Form5::forgetDeletedTable(const QString &database, const QString &table)
 {
     if (database != m_boundDatabase || table != m_boundTable)
@@ -394,6 +448,7 @@ void Form5::beginAddRecord()
     // Slots left from another table must not stay bound to fields this one lacks.
     if (!isLaidOut() || m_laidOut != wantedLayout())
         layoutSlots();
+    Data1->setReadOnly(false); // a new record is typed into whatever Browse allowed
     bindData(s.CurrentTable);
     Data1->addNew();
     // A new record starts at its first fields: the cursor must not land under page 2.
@@ -455,6 +510,14 @@ void Form5::deleteRecord()
         MsgBox(QStringLiteral("No Current Record"), MsgBoxStyle::Notice,
                QStringLiteral("No Record"));
     }
+}
+
+void Form5::undo(BoundTextBox *box)
+{
+    if (!box)
+        box = qobject_cast<BoundTextBox *>(QApplication::focusWidget());
+    RecordUndo::takeBack(*Data1, box);
+    showLookupNote();
 }
 
 void Form5::saveChange()

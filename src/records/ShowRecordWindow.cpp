@@ -5,6 +5,7 @@
 #include "platform/data/DataControl.h"
 #include "platform/frame/FormRegistry.h"
 #include "state/AppState.h"
+#include "state/CurrentPlace.h"
 
 void ShowRecordWindow(qint16 &fieldCount, RecordWindowMode mode)
 {
@@ -16,6 +17,8 @@ void ShowRecordWindow(qint16 &fieldCount, RecordWindowMode mode)
         return; // a refused write of the typing, settled by the user
     window.Data1->setDatabaseName(appState().CurrentDatabase);
     window.Data1->setRecordSource(appState().RecordSource);
+    // Without the right to change records the boxes take no typing.
+    window.Data1->setReadOnly(!CurrentPlace::tableRights().change);
     window.setFormState(Form::State::Normal);
     window.showForm();
     const bool change = mode == RecordWindowMode::ChangeRecords;

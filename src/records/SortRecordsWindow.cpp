@@ -2,6 +2,7 @@
 
 #include "Form5.h"
 #include "LookupCount.h"
+#include "TableViewWindow.h"
 
 #include "engine/Database.h"
 #include "platform/data/DataControl.h"
@@ -140,5 +141,8 @@ bool SortRecordsWindow::apply(const SortOrder &order)
         reports->Data1->setRecordSource(after);
         reports->Data1->refresh();
     }
+    TableViewWindow *table = Forms::ifLoaded<TableViewWindow>();
+    if (table && showing(table->Data1))
+        table->showRecordSource();
     return true;
 }

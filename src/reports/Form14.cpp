@@ -1,5 +1,6 @@
 #include "Form14.h"
 
+#include "LabelBarcode.h"
 #include "LabelPlan.h"
 #include "LabelReport.h"
 #include "LabelStockChooser.h"
@@ -7,12 +8,16 @@
 #include "platform/controls/ControlColors.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/WindowParts.h"
+#include "platform/dialogs/MsgBox.h"
 #include "platform/frame/ErrorHandling.h"
 #include "platform/frame/FormRegistry.h"
+#include "platform/frame/HelpContext.h"
 #include "platform/frame/MdiFrame.h"
 #include "platform/frame/Twips.h"
 #include "state/AppState.h"
+#include "state/OwnHelpTopics.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,7 +45,8 @@ Form14::Form14()
     setAutoFillBackground(true);
     controlcolors::setBackColor(this, parts::LightYellow);
     // Taller than the laid-out 2895 twips by the stock choice under the buttons.
-    resizeTwips(6780, 5100);
+    // Wider by the lines' barcode choices, taller by the stock choice under the buttons.
+    resizeTwips(8100, 5100);
 
     List1 = twips::make<QListWidget>(this, "List1", 120, 240, 2055, 1155);
     List1->setFont(parts::windowFont(9));
@@ -57,6 +63,13 @@ Form14::Form14()
         Text1[size_t(i)]->setFont(parts::windowFont(9));
         Label3[size_t(i)]->setBuddy(Text1[size_t(i)]);
         Text1[size_t(i)]->installEventFilter(this);
+        const QByteArray kind = "LineKind(" + QByteArray::number(i) + ')';
+        LineKind[size_t(i)]
+            = twips::make<QComboBox>(this, kind.constData(), 6480, 120 + 360 * i, 1500, 345);
+        LineKind[size_t(i)]->setFont(parts::windowFont(9));
+        LineKind[size_t(i)]->addItems(LabelBarcode::names());
+        LineKind[size_t(i)]->setAccessibleName(QStringLiteral("Line %1 prints as").arg(i + 1));
+        help::setContextId(LineKind[size_t(i)], help::BarcodeTopic);
     }
     Command3D3 = makeButton(this, "Command3D3", "Print", 2040);
     Command3D4 = makeButton(this, "Command3D4", "Cancel", 3240);
@@ -127,7 +140,20 @@ void Form14::print()
     QStringList fields;
     for (int i = 0; i < s.FieldCount && i < AppState::FieldSlots; ++i)
         fields << s.FieldNames[size_t(i)];
-    const std::optional<StockPrint> stock = StockChooser->choice();
+    std::optional<StockPrint> stock = StockChooser->choice();
+    QList<LabelBarcode::Kind> kinds;
+    for (size_t i = 0; i < LineKind.size(); ++i) {
+        kinds << LabelBarcode::Kind(LineKind[i]->currentIndex());
+        if (!stock && kinds.last() != LabelBarcode::Kind::Text && !Text1[i]->text().isEmpty()) {
+            MsgBox(QStringLiteral("Line %1 is a barcode, and barcodes print on a sheet of label "
+                                  "stock only.\nChoose a sheet, or print line %1 as text.")
+                       .arg(i + 1),
+                   MsgBoxStyle::Notice, QStringLiteral("Barcode"));
+            return;
+        }
+    }
+    if (stock)
+        stock->kinds = kinds;
     if (LabelReport::print(LabelPlan::fromBoxes(boxes, fields), this, stock ? &*stock : nullptr))
         List1->clear();
 }

@@ -9,6 +9,7 @@
 class QLabel;
 class QLineEdit;
 class LabelStockChooser;
+class QComboBox;
 class QListWidget;
 class SSCommand;
 
@@ -39,6 +40,8 @@ public:
     QListWidget *List1 = nullptr;
     std::array<QLabel *, 5> Label3 {};
     std::array<QLineEdit *, 5> Text1 {};
+    // Beside each line box: the line as text or as a barcode of its field.
+    std::array<QComboBox *, 5> LineKind {};
     SSCommand *Command3D3 = nullptr, *Command3D4 = nullptr;
     // Below the buttons: the sheet of label stock, character cells by default.
     LabelStockChooser *StockChooser = nullptr;

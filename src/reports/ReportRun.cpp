@@ -21,6 +21,8 @@ bool print(ReadProgress &reading, const Steps &steps, QWidget *owner)
                QStringLiteral("No Records"));
         return false;
     }
+    if (steps.check && !steps.check())
+        return false;
 
     const std::unique_ptr<PageDevice> device = PrintDestination::openDevice(
         PrintDestination::reportName(appState().CurrentTable, steps.kind), owner, steps.paper);

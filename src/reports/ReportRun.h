@@ -27,6 +27,9 @@ struct Steps
     // Opens the records, checks the names and returns the count; runs as one wait of
     // the caller's ReadProgress and may throw the engine's errors.
     std::function<int()> open;
+    // After the count, before the destination: may tell what stops the print, false
+    // ends it. Optional.
+    std::function<bool()> check;
     // Given the page's width in print columns; may ask, false ends the print. Optional.
     std::function<bool(int columns)> fits;
     // Sets the printer up before the first record (a page frame). Optional.

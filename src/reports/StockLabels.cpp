@@ -3,7 +3,9 @@
 #include "LabelReport.h"
 #include "ReportPrinted.h"
 
-#include "engine/Recordset.h"
+#include "engine/EngineError.h"
+#include "engine/FieldValues.h"
+#include "engine/RecordStream.h"
 #include "platform/printing/CellPrinter.h"
 #include "platform/printing/PrintDestination.h"
 #include "platform/printing/PrintProgress.h"
@@ -48,7 +50,8 @@ QString cut(const QString &text, qreal width, qreal pointSize)
     while (end > 0 && text[end - 1] == u' ')
         --end;
     QString kept = text.left(end);
-    if (PageDevice::sheetTextWidth(kept, pointSize) <= width)
+    if (PageDevice::sheetTextSurelyFits(kept, pointSize, width)
+        || PageDevice::sheetTextWidth(kept, pointSize) <= width)
         return kept;
     // Binary search on the length: widths grow with every character.
     qsizetype low = 0, high = kept.size();
@@ -67,26 +70,134 @@ QString cut(const QString &text, qreal width, qreal pointSize)
     return kept;
 }
 
-QList<PageDevice::SheetText>
-place(const QStringList &lines, const QRectF &area, int planLines, qreal pointSize, bool closeUp)
+LabelBarcode::Kind kindOf(const QList<LabelBarcode::Kind> &kinds, qsizetype line)
 {
-    QList<PageDevice::SheetText> texts;
-    const qreal pitch = lineHeight(pointSize);
+    return line < kinds.size() ? kinds[line] : LabelBarcode::Kind::Text;
+}
+
+LineSizes lineSizes(const QList<LabelBarcode::Kind> &kinds, int planLines, qreal height)
+{
+    LineSizes sizes;
+    sizes.planLines = planLines;
+    int barcodes = 0;
+    for (int i = 0; i < planLines; ++i)
+        barcodes += kindOf(kinds, i) != LabelBarcode::Kind::Text;
+    const int texts = planLines - barcodes;
+    if (barcodes == 0) {
+        sizes.pointSize = fontSize(planLines, height);
+        return sizes;
+    }
+    constexpr int BarcodeLines = 3;
+    sizes.pointSize
+        = std::min(MaxPointSize, height / ((texts + BarcodeLines * barcodes) * lineHeight(1)));
+    sizes.barcodeHeight
+        = std::max<qreal>(0, (height - texts * lineHeight(sizes.pointSize)) / barcodes);
+    return sizes;
+}
+
+PlacedLabel place(const QStringList &lines,
+                  const QRectF &area,
+                  const LineSizes &sizes,
+                  bool closeUp,
+                  const QList<LabelBarcode::Kind> &kinds)
+{
+    PlacedLabel placed;
+    const qreal pitch = lineHeight(sizes.pointSize);
+    qreal block = 0;
+    for (int i = 0; i < sizes.planLines; ++i)
+        block += kindOf(kinds, i) == LabelBarcode::Kind::Text ? pitch : sizes.barcodeHeight;
     // The plan's block of lines stands in the middle of the area's height.
-    const qreal top = area.top() + std::max<qreal>(0, (area.height() - planLines * pitch) / 2);
-    const qreal ascent = PageDevice::sheetAscent(pointSize);
-    int row = 0;
-    for (qsizetype i = 0; i < lines.size() && i < planLines; ++i) {
-        const QString text = cut(lines[i], area.width(), pointSize);
-        if (text.trimmed().isEmpty()) {
-            if (!closeUp)
-                ++row;
+    qreal y = area.top() + std::max<qreal>(0, (area.height() - block) / 2);
+    const qreal ascent = PageDevice::sheetAscent(sizes.pointSize);
+    LabelBarcode code;
+    for (qsizetype i = 0; i < lines.size() && i < sizes.planLines; ++i) {
+        const LabelBarcode::Kind kind = kindOf(kinds, i);
+        if (kind != LabelBarcode::Kind::Text) {
+            const QString value = lines[i].trimmed();
+            if (!value.isEmpty() && code.encode(kind, value)) {
+                // A little room above and below, so a code never touches the text.
+                const qreal gap = std::min<qreal>(1.5, sizes.barcodeHeight * 0.05);
+                placed.bars.append(code.fitted(
+                    QRectF(area.left(), y + gap, area.width(), sizes.barcodeHeight - 2 * gap)));
+                y += sizes.barcodeHeight;
+            } else if (!closeUp) {
+                y += sizes.barcodeHeight;
+            }
             continue;
         }
-        texts.append({QPointF(area.left(), top + row * pitch + ascent), pointSize, text});
-        ++row;
+        const QString text = cut(lines[i], area.width(), sizes.pointSize);
+        if (!text.trimmed().isEmpty()) {
+            placed.texts.append({QPointF(area.left(), y + ascent), sizes.pointSize, text});
+            y += pitch;
+        } else if (!closeUp) {
+            y += pitch;
+        }
+    }
+    return placed;
+}
+
+PlanFields planFields(const QList<engine::FieldDef> &fields, const LabelPlan &plan)
+{
+    PlanFields indexes;
+    for (const QStringList &line : plan.lines) {
+        QList<int> places;
+        for (const QString &name : line) {
+            int at = -1;
+            for (qsizetype k = 0; k < fields.size() && at < 0; ++k)
+                if (fields[k].name.compare(name, Qt::CaseInsensitive) == 0)
+                    at = int(k);
+            if (at < 0)
+                throw engine::EngineError(engine::ErrorCode::FieldNotFound, name);
+            places << at;
+        }
+        indexes << places;
+    }
+    return indexes;
+}
+
+QStringList labelTexts(const engine::RecordStream &records, const PlanFields &fields)
+{
+    QStringList texts;
+    for (const QList<int> &line : fields) {
+        QString text;
+        for (const int field : line) {
+            const QVariant value = records.value(field);
+            if (value.isValid() && !value.isNull())
+                text += CellPrinter::printable(
+                            engine::values::toText(records.fields()[field], value))
+                    + u' ';
+        }
+        texts << text;
     }
     return texts;
+}
+
+QString barcodeRefusal(engine::RecordStream &records,
+                       const LabelPlan &plan,
+                       const PlanFields &fields,
+                       const QList<LabelBarcode::Kind> &kinds)
+{
+    QList<int> coded;
+    for (int i = 0; i < plan.height(); ++i)
+        if (kindOf(kinds, i) != LabelBarcode::Kind::Text && !plan.lines[i].isEmpty())
+            coded << i;
+    if (coded.isEmpty())
+        return QString();
+    LabelBarcode code;
+    int record = 0;
+    QList<engine::RecordStream::Raw> raw;
+    while (records.next(raw)) {
+        ++record;
+        const QStringList lines = labelTexts(records, fields);
+        for (const int i : coded) {
+            const QString value = lines[i].trimmed();
+            QString why;
+            if (!value.isEmpty() && !code.check(kindOf(kinds, i), value, &why))
+                return LabelBarcode::refusal(record, value, plan.lines[i].join(u';'),
+                                             kindOf(kinds, i), why);
+        }
+    }
+    return QString();
 }
 
 QString paperName(const LabelStock &stock)
@@ -99,34 +210,33 @@ QString paperName(const LabelStock &stock)
 }
 
 bool printLabels(CellPrinter &printer,
-                 engine::Recordset &records,
+                 engine::RecordStream &records,
                  const LabelPlan &plan,
+                 const PlanFields &fields,
                  const StockPrint &print,
                  PrintProgress &progress)
 {
     const LabelStock &stock = print.stock;
     const int perSheet = std::max(1, stock.labelsPerSheet());
-    const int planLines = plan.height();
-    const qreal size = fontSize(planLines, textArea(stock, stock.labelRect(0)).height());
+    const LineSizes sizes
+        = lineSizes(print.kinds, plan.height(), textArea(stock, stock.labelRect(0)).height());
     int slot = std::clamp(print.startAt, 1, perSheet) - 1;
     int done = 0;
-    records.moveFirst();
-    while (!records.eof()) {
-        if (records.hasCurrent()) {
-            if (slot == perSheet) {
-                printer.newPage();
-                slot = 0;
-            }
-            const QRectF label = stock.labelRect(slot).translated(print.offset);
-            const QStringList lines = LabelReport::labelTexts(records, plan);
-            for (PageDevice::SheetText &t :
-                 place(lines, textArea(stock, label), planLines, size, print.closeUp))
-                printer.printOnSheet(std::move(t));
-            ++slot;
-            ++done;
+    QList<engine::RecordStream::Raw> raw;
+    while (records.next(raw)) {
+        if (slot == perSheet) {
+            printer.newPage();
+            slot = 0;
         }
-        records.moveNext();
-        if (!progress.step(done))
+        const QRectF label = stock.labelRect(slot).translated(print.offset);
+        PlacedLabel placed = place(labelTexts(records, fields), textArea(stock, label), sizes,
+                                   print.closeUp, print.kinds);
+        for (PageDevice::SheetText &t : placed.texts)
+            printer.printOnSheet(std::move(t));
+        if (!placed.bars.isEmpty())
+            printer.fillOnSheet(placed.bars);
+        ++slot;
+        if (!progress.step(++done))
             return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "ExchangeCommands.h"
 #include "SafetyCommands.h"
 #include "ServerCommands.h"
+#include "database/ChangeTable.h"
 #include "database/ChooseDB.h"
 #include "database/Form18.h"
 #include "database/Form9.h"
@@ -24,6 +25,7 @@
 #include "records/LookupCount.h"
 #include "records/ShowRecordWindow.h"
 #include "records/SortRecordsWindow.h"
+#include "records/TableViewWindow.h"
 #include "reports/Form11.h"
 #include "reports/Form12.h"
 #include "reports/ReportHandOvers.h"
@@ -91,6 +93,25 @@ void createDatabase(Form *self)
         create.Text1->setText(QDir::currentPath());
 }
 
+// A server grants each right per table: a command the user may not use is refused before
+// its window opens, so nothing is typed in vain.
+enum class Right { Add, Change, Remove };
+bool mayUse(Right right, const QString &title)
+{
+    const engine::TableRights rights = CurrentPlace::tableRights();
+    const bool granted = right == Right::Add ? rights.add
+        : right == Right::Change             ? rights.change
+                                             : rights.remove;
+    if (granted)
+        return true;
+    const QString text = rights.readOnly() ? QStringLiteral("You may not change this table")
+        : right == Right::Add              ? QStringLiteral("You may not add records to this table")
+        : right == Right::Change ? QStringLiteral("You may not change the records of this table")
+                                 : QStringLiteral("You may not delete records of this table");
+    MsgBox(text, MsgBoxStyle::Notice, title);
+    return false;
+}
+
 void chooseTable(Form *self)
 {
     // The window buttons wake up with the chooser opened from the main window only.
@@ -118,7 +139,7 @@ void createTable(Form *self)
 // table, with the caption "Add Record" and help number 4100.
 void addRecord(Form *self)
 {
-    if (!DatabaseAndTableGuard())
+    if (!DatabaseAndTableGuard() || !mayUse(Right::Add, QStringLiteral("Add Record")))
         return;
     auto &record = Forms::get<Form5>();
     record.setCaption(QStringLiteral("Add Record"));
@@ -134,7 +155,9 @@ void addRecord(Form *self)
 // records.
 void changeRecords(Form *self)
 {
-    if (!DatabaseAndTableGuard())
+    if (!DatabaseAndTableGuard()
+        || !mayUse(Right::Change,
+                   self ? QStringLiteral("Change Record") : QStringLiteral("Change Records")))
         return;
     AppState &s = appState();
     s.RecordWindowMode = RecordWindowMode::ChangeRecords;
@@ -178,6 +201,8 @@ void browseFromButton(Form *)
 
 void deleteRecord(Form *)
 {
+    if (!mayUse(Right::Remove, QStringLiteral("Delete Record")))
+        return;
     auto &record = Forms::get<Form5>();
     record.setCaption(QStringLiteral("Delete Record"));
     record.setHelpContextId(3300);
@@ -189,6 +214,8 @@ void deleteRecord(Form *)
 // asks, and deletes the current record.
 void deleteCurrent(Form *)
 {
+    if (!mayUse(Right::Remove, QStringLiteral("Delete Record")))
+        return;
     AppState &s = appState();
     auto &record = Forms::get<Form5>();
     // A failure here is reported like every failure of Delete, and Delete goes on.
@@ -256,6 +283,23 @@ void queryForReports(Form *)
     Forms::get<Form27>().showForm();
 }
 
+// The current table's fields in the editor; edits not saved yet stay when it is open
+// on that table already.
+void changeTable(Form *self)
+{
+    if (!DatabaseAndTableGuard())
+        return;
+    const AppState &s = appState();
+    minimise(self);
+    ChangeTable *open = Forms::ifLoaded<ChangeTable>();
+    const bool keep = open && open->hasUnsavedEdits();
+    auto &window = Forms::get<ChangeTable>();
+    if (!keep)
+        window.openTable(s.CurrentDatabase, s.CurrentTable);
+    window.setFormState(Form::State::Normal);
+    window.showForm();
+}
+
 void about(Form *)
 {
     ShowAboutBox(MDIForm1::instance(), Product::Name, Product::Version, Product::Year,
@@ -309,6 +353,8 @@ void installCommands()
     install(C::ShowAllRecords, [](Form *) { ShowAllRecords(); });
     install(C::RestoreSafetyCopy, [](Form *) { SafetyCommands::RestoreSafetyCopy(); });
     install(C::SortRecords, [](Form *) { SortRecordsWindow::run(); });
+    install(C::ChangeTable, &changeTable);
+    install(C::TableView, [](Form *) { TableViewWindow::run(); });
     // Its timer is left alone: the splash stays until the user closes it.
     install(C::ShowSplash, [](Form *) { Forms::get<Form2>().showForm(); });
     install(C::ChooserClosed, [](Form *) {

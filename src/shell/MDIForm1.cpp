@@ -5,6 +5,7 @@
 #include "state/MenuPlacement.h"
 #include "state/OwnHelpTopics.h"
 
+#include "engine/History.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSPanel.h"
 #include "platform/controls/WindowParts.h"
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
@@ -115,6 +117,10 @@ MDIForm1::MDIForm1()
     column->addWidget(buildStatusBar());
     setCentralWidget(client);
 
+    // How many stored changes each database keeps for Undo; 0 keeps none.
+    engine::History::setLimit(
+        QSettings().value(QStringLiteral("History/KeepChanges"), engine::History::limit()).toInt());
+
     CurrentPlace &place = CurrentPlace::instance();
     connect(&place, &CurrentPlace::directoryShown, this, &MDIForm1::setDirectoryPanel);
     connect(&place, &CurrentPlace::databaseShown, this, &MDIForm1::setDatabasePanel);
@@ -177,6 +183,8 @@ void MDIForm1::buildMenuBar()
               run(C::ShowAllRecords))
         .item(QStringLiteral("SrtMnu"), QStringLiteral("S&ort Records..."), help::SortRecordsTopic,
               run(C::SortRecords))
+        .item(QStringLiteral("TblVwMnu"), QStringLiteral("&Table View"), help::TableViewTopic,
+              run(C::TableView))
         .windowMenu(QStringLiteral("WnLst"))
         .menu(QStringLiteral("HlpMnu"), QStringLiteral("&Help"))
         .item(QStringLiteral("HlpCn"), QStringLiteral("&Contents"), 0, run(C::HelpContents))
@@ -198,7 +206,10 @@ void MDIForm1::buildMenuBar()
               help::CopyToServerTopic, run(C::CopyToServer))
         .menu(QStringLiteral("EdMnu"), QStringLiteral("&Edit"))
         .item(QStringLiteral("RstCpMnu"), QStringLiteral("&Restore a Safety Copy..."),
-              help::RestoreSafetyCopyTopic, run(C::RestoreSafetyCopy));
+              help::RestoreSafetyCopyTopic, run(C::RestoreSafetyCopy))
+        .menu(QStringLiteral("TblMnu"), QStringLiteral("&Table"))
+        .item(QStringLiteral("ChTblMnu"), QStringLiteral("Change &Table..."),
+              help::ChangeTableTopic, run(C::ChangeTable));
     if (QAction *all = bar->findChild<QAction *>(QStringLiteral("ShAllMnu")))
         all->setShortcut(ShowAllRecordsKey);
     placeWindowAndHelpLast(bar, bar->findChild<QMenu *>(QStringLiteral("WnLst")),

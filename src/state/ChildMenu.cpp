@@ -55,6 +55,9 @@ constexpr TemplateEntry Entries[] = {
     {C::ShowAllRecords, "ShAllMnu", "Show &All Records", help::ShowAllRecordsTopic},
     {C::RestoreSafetyCopy, "RstCpMnu", "&Restore a Safety Copy...", help::RestoreSafetyCopyTopic},
     {C::SortRecords, "SrtMnu", "S&ort Records...", help::SortRecordsTopic},
+    {C::ChangeTable, "ChTblMnu", "Change &Table...", help::ChangeTableTopic},
+    {C::TableView, "TblVwMnu", "&Table View", help::TableViewTopic},
+    {C::Undo, "UndoMnu", "&Undo", help::UndoTopic},
 };
 
 const TemplateEntry &entry(C command)
@@ -121,6 +124,10 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::RestoreSafetyCopy;
     case C::SortRecords:
         return CommandId::SortRecords;
+    case C::ChangeTable:
+        return CommandId::ChangeTable;
+    case C::TableView:
+        return CommandId::TableView;
     default:
         return std::nullopt;
     }
@@ -182,13 +189,18 @@ ChildMenu::ChildMenu(Form &owner, int digit)
                  QStringLiteral("&View"),
                  0,
                  true,
-                 {item(C::ShowAllRecords), item(C::SortRecords)}},
+                 {item(C::ShowAllRecords), item(C::SortRecords), item(C::TableView)}},
         // "Ed&it": R&eports already answers to Alt+E on these bars.
         MenuDef {QStringLiteral("EdMnu") + d,
                  QStringLiteral("Ed&it"),
                  0,
                  true,
                  {item(C::RestoreSafetyCopy)}},
+        MenuDef {QStringLiteral("TblMnu") + d,
+                 QStringLiteral("&Table"),
+                 0,
+                 true,
+                 {item(C::ChangeTable)}},
     };
 }
 

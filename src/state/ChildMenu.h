@@ -52,9 +52,12 @@ public:
         ShowAllRecords, // the View menu
         RestoreSafetyCopy, // the Edit menu
         SortRecords,
+        ChangeTable, // the Table menu
+        TableView,
+        Undo, // the record window's Edit menu only
     };
     // In the order of m_menus; the bar shows View before Window (see build()).
-    enum class Menu { DataBase, Reports, Printer, Window, Help, Exchange, View, Edit };
+    enum class Menu { DataBase, Reports, Printer, Window, Help, Exchange, View, Edit, Table };
     enum class State { Normal, Greyed, Inert };
 
     // The template with the database chooser's texts; every item runs the common

@@ -43,8 +43,10 @@ enum class CommandId {
     ShowAllRecords,
     RestoreSafetyCopy, // the Edit menu
     SortRecords, // View, Sort Records...
+    TableView,
     ShowSplash,
     ChooserClosed, // the window buttons go grey again
+    ChangeTable, // the Table menu: the current table's fields changed with its records
 };
 
 namespace commands {

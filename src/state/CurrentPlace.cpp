@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "ShellError.h"
 
+#include "engine/EngineError.h"
 #include "exchange/ServerAddress.h"
 
 #include <QDir>
@@ -50,6 +51,7 @@ void CurrentPlace::makeCurrent(const QString &name)
         instance().m_lastFile = name;
     s.CurrentTable.clear();
     s.RecordSource.clear();
+    instance().m_rights = {};
     showMessage(QString());
     showDatabase();
     if (changed)
@@ -95,6 +97,14 @@ void CurrentPlace::setTable(const QString &table, const QList<engine::FieldDef> 
             || s.FieldTypes[size_t(i)] != fields[i].type;
     s.CurrentTable = table;
     s.RecordSource = table;
+    instance().m_rights = {};
+    if (engine::Database::isServerName(s.CurrentDatabase)) {
+        try {
+            instance().m_rights = engine::Database::open(s.CurrentDatabase).tableRights(table);
+        } catch (const engine::EngineError &) {
+            // Unknown rights refuse nothing beforehand: the server still refuses the write.
+        }
+    }
     for (int i = 0; i < stored; ++i) {
         s.FieldNames[size_t(i)] = fields[i].name;
         s.FieldSizes[size_t(i)] = fields[i].size;
@@ -113,6 +123,11 @@ void CurrentPlace::setTable(const QString &table)
 {
     const engine::Database database = engine::Database::open(appState().CurrentDatabase);
     setTable(table, database.fieldDefs(table));
+}
+
+engine::TableRights CurrentPlace::tableRights()
+{
+    return instance().m_rights;
 }
 
 QString CurrentPlace::lastFile()
@@ -134,7 +149,10 @@ QString CurrentPlace::databasePanelText()
     const bool encrypted
         = server.isOpen() && server.filePath() == s.CurrentDatabase && server.isEncrypted();
     return databaseName() + (encrypted ? QStringLiteral(" (encrypted)") : QString())
-        + QStringLiteral(" - ") + s.CurrentTable;
+        + QStringLiteral(" - ") + s.CurrentTable
+        + (!s.CurrentTable.isEmpty() && instance().m_rights.readOnly()
+               ? QStringLiteral(" - read only")
+               : QString());
 }
 
 void CurrentPlace::showDatabase()
@@ -174,11 +192,24 @@ void CurrentPlace::announceNewTable(const QString &databasePath)
     emit instance().tableCreated(resolved(databasePath));
 }
 
+bool CurrentPlace::prepareTableChange(const QString &databasePath, const QString &table)
+{
+    bool kept = false;
+    emit instance().tableChanging(resolved(databasePath), table, &kept);
+    return !kept;
+}
+
+void CurrentPlace::announceChangedTable(const QString &databasePath, const QString &table)
+{
+    emit instance().tableRedefined(resolved(databasePath), table);
+}
+
 void CurrentPlace::forgetDeletedTable(const QString &databasePath, const QString &table)
 {
     const QString database = resolved(databasePath);
     AppState &s = appState();
     if (database == s.CurrentDatabase && table == s.CurrentTable) {
+        instance().m_rights = {};
         s.CurrentTable.clear();
         s.RecordSource.clear();
         s.FieldCount = 0;

@@ -45,6 +45,10 @@ public:
     // The same, reading the definitions from the current database.
     static void setTable(const QString &table);
 
+    // The user's rights on the current table, read when it was made current (a server
+    // grants them per table; a file everything); all of them when no table is current.
+    static engine::TableRights tableRights();
+
     // The database file current last in this run (an absolute path), also while a
     // server database is current; empty when no file was.
     static QString lastFile();
@@ -52,7 +56,8 @@ public:
     // The current database as the windows show it (displayName).
     static QString databaseName();
     // The status bar's "DataBase :" text: the file name, " - ", the table; a server
-    // database reached over an encrypted connection says " (encrypted)" after its name.
+    // database reached over an encrypted connection says " (encrypted)" after its name,
+    // and a table the user may only read " - read only" after it.
     static QString databasePanelText();
 
     // A line in the status bar about what was just done ("3 pages to Customers labels.pdf");
@@ -68,6 +73,12 @@ public:
     // more (table, record source and field state cleared, the status bar says so), and
     // the windows that list or show it let go of it.
     static void forgetDeletedTable(const QString &databasePath, const QString &table);
+
+    // Before a table's fields change: a window holding typing for that table stores it.
+    // False when one could not and the user kept the typing: the change must wait.
+    static bool prepareTableChange(const QString &databasePath, const QString &table);
+    // After the change: windows showing the table's fields lay them out again.
+    static void announceChangedTable(const QString &databasePath, const QString &table);
 
     // Words after the database and table in the status bar: a note on the record source
     // while it is a look-up ("Look-up: 3 of 4").
@@ -88,6 +99,9 @@ signals:
     void tableChanged();
     void tableCreated(const QString &databasePath);
     void tableDeleted(const QString &databasePath, const QString &table);
+    // See prepareTableChange: a handler that could not store its typing sets *kept.
+    void tableChanging(const QString &databasePath, const QString &table, bool *kept);
+    void tableRedefined(const QString &databasePath, const QString &table);
     // RecordSource is the table again, or empty: a look-up is no longer in force.
     void recordSourceChanged();
 
@@ -97,6 +111,7 @@ private:
     static void makeCurrent(const QString &name);
 
     engine::Database m_server; // the current server database's connection, if any
+    engine::TableRights m_rights; // on the current table
     QString m_lastFile;
     QString m_lookupNote;
     QString m_message;

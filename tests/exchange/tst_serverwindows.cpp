@@ -35,6 +35,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QLabel>
@@ -42,6 +43,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -139,10 +141,18 @@ class TestServerWindows : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        // No keyring of the machine's user is ever asked (tst_serverkeyring starts one).
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    }
+
     void init()
     {
         gui.emplace(); // active: the definition window takes fields on focus changes
         QVERIFY(gui->ready());
+        // Qt finds the settings file once per run, not per test's folders.
+        QSettings().remove(QStringLiteral("ServerConnections"));
         createDatabase(QStringLiteral("SHOP.MDB"), {table(QStringLiteral("Fruit"))});
     }
     void cleanup()
@@ -306,6 +316,104 @@ private slots:
                      server.databaseName() + QStringLiteral("@localhost (encrypted) - ")),
                  qPrintable(gui->frame().databasePanel()));
         QVERIFY(appState().CurrentDatabase.contains(QStringLiteral("sslmode=verify-full")));
+    }
+
+    // Each connection opened is offered first the next time, its password nowhere; an
+    // entry picked fills the boxes, Remove forgets it. Without a keyring the box says so.
+    void connectionsAreSavedAndOfferedFirst()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        trigger(QStringLiteral("ConSrvMnu"));
+        ConnectServerWindow *w = connectWindow();
+        QVERIFY(w);
+        QCOMPARE(w->Saved->count(), 0);
+        const QString settingsFile = QSettings().fileName();
+        QVERIFY(!w->RemoveSaved->isEnabled());
+        fillIn(server, server.databaseName(), ServerFixture::loginRole());
+        QVERIFY(!w->RememberPassword->isHidden());
+        QVERIFY(!w->RememberPassword->isEnabled());
+        QVERIFY2(w->RememberPassword->text().endsWith(
+                     QStringLiteral("The password stays in memory only.")),
+                 qPrintable(w->RememberPassword->text()));
+        QTest::keyClicks(w->Password, ServerFixture::loginPassword());
+        QTest::keyClick(w->Password, Qt::Key_Return);
+        QTRY_VERIFY(!connectWindow());
+        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        Forms::get<ChooseDB>().unload();
+
+        // A second connection, with other parts: the newest comes first.
+        trigger(QStringLiteral("ConSrvMnu"));
+        w = connectWindow();
+        QVERIFY(w);
+        fillIn(server, server.databaseName());
+        QTRY_VERIFY(!connectWindow());
+        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        Forms::get<ChooseDB>().unload();
+
+        trigger(QStringLiteral("ConSrvMnu"));
+        w = connectWindow();
+        QVERIFY(w);
+        const QString socket
+            = server.databaseName() + QStringLiteral(" on ") + server.socketFolder();
+        QCOMPARE(entries(w->Saved),
+                 (QStringList {socket + QStringLiteral(" (filemint)"),
+                               socket + QStringLiteral(" (") + ServerFixture::loginRole() + u')'}));
+        w->Saved->setCurrentRow(1);
+        QCOMPARE(w->User->text(), ServerFixture::loginRole());
+        QCOMPARE(w->Host->text(), server.socketFolder());
+        QCOMPARE(w->DataBase->text(), server.databaseName());
+        QVERIFY(w->RemoveSaved->isEnabled());
+        w->RemoveSaved->click();
+        QCOMPARE(entries(w->Saved), QStringList {socket + QStringLiteral(" (filemint)")});
+        delete w;
+
+        // The settings hold the parts only; no file holds the password.
+        QStringList written {settingsFile};
+        QDirIterator files(gui->env().root(), QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext())
+            written << files.next();
+        for (const QString &name : std::as_const(written)) {
+            QFile f(name);
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(name));
+            const QByteArray bytes = f.readAll();
+            QVERIFY2(name != settingsFile || bytes.contains("ServerConnections"), qPrintable(name));
+            QVERIFY2(!bytes.contains(ServerFixture::loginPassword().toUtf8()), qPrintable(name));
+        }
+    }
+
+    // While the database is open with a password, another Connect to it must know the
+    // password too: it is asked for, and a wrong one is refused.
+    void aSecondConnectChecksThePassword()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        trigger(QStringLiteral("ConSrvMnu"));
+        ConnectServerWindow *w = fillIn(server, server.databaseName(), ServerFixture::loginRole());
+        QVERIFY(w && !w->Password->isHidden());
+        QTest::keyClicks(w->Password, ServerFixture::loginPassword());
+        w->OKButton->click();
+        QTRY_VERIFY(!connectWindow());
+        const QString connected = appState().CurrentDatabase;
+
+        trigger(QStringLiteral("ConSrvMnu"));
+        w = fillIn(server, server.databaseName(), ServerFixture::loginRole());
+        QVERIFY(w && connectWindow() == w);
+        QVERIFY(!w->Password->isHidden());
+        {
+            CapturedBoxes boxes;
+            QTest::keyClicks(w->Password, QStringLiteral("wrong"));
+            w->OKButton->click();
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("Error # 1016\n")),
+                     qPrintable(boxes.texts[0]));
+        }
+        QVERIFY(connectWindow() == w);
+        QTest::keyClicks(w->Password, ServerFixture::loginPassword());
+        w->OKButton->click();
+        QTRY_VERIFY(!connectWindow());
+        QCOMPARE(appState().CurrentDatabase, connected);
     }
 
     void copyNeedsADatabaseFile()

@@ -168,6 +168,29 @@ private slots:
         QCOMPARE(pdfPages(pdf), 1);
     }
 
+    // Labels and the table list follow the order the record source carries; empty values
+    // last.
+    void reportsFollowTheOrder()
+    {
+        createPeople(6);
+        settings(3, 30, 1);
+        appState().RecordSource = QStringLiteral("SELECT * FROM People ORDER BY Zip DESC");
+        const QString pdf = m_env->path(QStringLiteral("sorted.pdf"));
+        printToPdf(pdf);
+        ScriptedMsgBox boxes;
+        QVERIFY(LabelReport::print(plan({"First"})));
+        QCOMPARE(fromMargin(pdfText(pdf)),
+                 (QStringList {pad("F6", 30) + pad("F4", 31) + "F2", "",
+                               pad("F1", 30) + pad("F3", 31) + "F5"}));
+        auto device = printToText();
+        QVERIFY(TableListReport::print({QStringLiteral("First"), QStringLiteral("Zip")}));
+        QStringList firsts;
+        for (const QString &line : device->text())
+            if (line.trimmed().startsWith(u'F') && !line.contains(QLatin1String("First")))
+                firsts << line.trimmed().section(u' ', 0, 0);
+        QCOMPARE(firsts, (QStringList {"F6", "F4", "F2", "F1", "F3", "F5"}));
+    }
+
     // Labels printed after a table list go to a file of their own, proposed from the
     // table and the report, not into the table list's file; the status bar says where.
     void labelsGoToTheirOwnFileAfterATableList()

@@ -183,6 +183,31 @@ private slots:
         QCOMPARE(QPointF(c.OffsetX->value(), c.OffsetY->value()), QPointF(2.5, -1));
     }
 
+    // A line chosen as a barcode prints as one on a sheet; in character cells it cannot,
+    // and the window says so before any job.
+    void aBarcodeLinePrintsOnASheetOnly()
+    {
+        Form14 &p = Forms::get<Form14>();
+        p.Text1[0]->setText(QStringLiteral("Name"));
+        p.Text1[1]->setText(QStringLiteral("Name"));
+        p.LineKind[1]->setCurrentText(QStringLiteral("Code 128"));
+        auto cells = printToText();
+        ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("Line 2 is a barcode, and barcodes print on a sheet of label "
+                                    "stock only.\nChoose a sheet, or print line 2 as text."),
+                     QStringLiteral("Barcode"), 1, 6);
+        p.Command3D3->click();
+        QVERIFY(cells->pages().isEmpty());
+        QCOMPARE(boxes.pending(), 0);
+
+        QVERIFY(p.StockChooser->choose("Avery", "5160"));
+        auto sheet = printToText();
+        p.Command3D3->click();
+        QCOMPARE(sheet->pages().size(), 1);
+        QCOMPARE(sheet->pages().first().sheetTexts.size(), 5); // the text line only
+        QVERIFY(!sheet->pages().first().sheetBars.isEmpty());
+    }
+
     // Without the catalogue the choice says so and the labels print in character cells.
     void withoutTheCatalogueCharacterCellsPrint()
     {

@@ -5,6 +5,7 @@
 #include "platform/dialogs/CurrentPrinter.h"
 #include "platform/printing/PrintDestination.h"
 #include "platform/printing/TextPageDevice.h"
+#include "reports/LabelBarcode.h"
 #include "reports/LabelPlan.h"
 #include "reports/LabelReport.h"
 #include "reports/LabelStock.h"
@@ -44,6 +45,23 @@ void createSheets(int count)
         addRecord(File, QStringLiteral("Sheets"), values);
     }
     chooseTable(File, QStringLiteral("Sheets"));
+}
+
+// Record i: Name "N<i>", Code the i-th value (an empty one stays null).
+void createCodes(const QStringList &codes)
+{
+    QFile::remove(File);
+    createDatabase(
+        File,
+        {table(QStringLiteral("Codes"),
+               {text(QStringLiteral("Name"), 30), field(QStringLiteral("Code"), engine::Memo)})});
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        QList<QPair<QString, QString>> values {{"Name", QStringLiteral("N%1").arg(i + 1)}};
+        if (!codes[i].isEmpty())
+            values.append({"Code", codes[i]});
+        addRecord(File, QStringLiteral("Codes"), values);
+    }
+    chooseTable(File, QStringLiteral("Codes"));
 }
 
 const LabelCatalogue &catalogue()
@@ -358,6 +376,126 @@ private slots:
         QVERIFY(qAbs(b.left() - a.left() - offset.x()) < 1e-9
                 && qAbs(b.top() - a.top() - offset.y()) < 1e-9
                 && qAbs(b.width() - a.width()) < 1e-9);
+    }
+
+    // A barcode line printed to PDF and rasterised reads back as the field's value, each
+    // symbol inside its own label.
+    void barcodesDecodeToTheFieldsValues_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("decoded");
+        QTest::newRow("Code 128") << int(LabelBarcode::Kind::Code128)
+                                  << QStringList {"ART-1001", "ART-1002", "b-77/x"}
+                                  << QStringList {"ART-1001", "ART-1002", "b-77/x"};
+        QTest::newRow("EAN-13, with and without the check digit")
+            << int(LabelBarcode::Kind::Ean13)
+            << QStringList {"4006381333931", "590123412345", "9780201379624"}
+            << QStringList {"4006381333931", "5901234123457", "9780201379624"};
+        QTest::newRow("QR Code") << int(LabelBarcode::Kind::Qr)
+                                 << QStringList {"https://example.org/item/1", "Item 2; two",
+                                                 QString(120, u'Q')}
+                                 << QStringList {"https://example.org/item/1", "Item 2; two",
+                                                 QString(120, u'Q')};
+    }
+    void barcodesDecodeToTheFieldsValues()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, decoded);
+        createCodes(values);
+        StockPrint print = stockPrint("Avery", "5160");
+        print.kinds = {LabelBarcode::Kind::Text, LabelBarcode::Kind(kind)};
+        const LabelPlan plan = LabelPlan::fromBoxes({"Name", "Code"});
+
+        const auto device = printToText();
+        ScriptedMsgBox boxes;
+        QVERIFY(LabelReport::print(plan, nullptr, &print));
+        const PageDevice::Page &page = device->pages().first();
+        QCOMPARE(page.sheetTexts.size(), values.size());
+        QVERIFY(!page.sheetBars.isEmpty());
+        for (const QRectF &bar : page.sheetBars) {
+            int in = -1;
+            for (int n = 0; n < values.size(); ++n)
+                if (print.stock.labelRect(n).contains(bar))
+                    in = n;
+            QVERIFY(in >= 0);
+        }
+
+        resetPrinting();
+        const QString pdf = m_env->path(QStringLiteral("codes.pdf"));
+        printToPdf(pdf);
+        QVERIFY(LabelReport::print(plan, nullptr, &print));
+        QProcess raster;
+        raster.start(QStringLiteral("pdftoppm"),
+                     {"-r", "300", "-gray", "-singlefile", pdf, m_env->path("codes")});
+        QVERIFY(raster.waitForFinished(60000) && raster.exitCode() == 0);
+        QProcess zbar;
+        zbar.start(QStringLiteral("zbarimg"), {"--raw", "-q", m_env->path("codes.pgm")});
+        QVERIFY(zbar.waitForFinished(60000));
+        QStringList read = QString::fromUtf8(zbar.readAllStandardOutput()).split(u'\n');
+        read.removeAll(QString());
+        read.sort();
+        decoded.sort();
+        QCOMPARE(read, decoded);
+    }
+
+    // A value a symbology cannot hold is named with its record and field before any job.
+    void badBarcodeValuesAreRefusedFirst_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("EAN-13 with letters") << int(LabelBarcode::Kind::Ean13) << "40063813339AB";
+        QTest::newRow("EAN-13 with a wrong check digit")
+            << int(LabelBarcode::Kind::Ean13) << "4006381333932";
+        QTest::newRow("EAN-13 too short") << int(LabelBarcode::Kind::Ean13) << "4006381";
+        QTest::newRow("Code 128 beyond Latin-1") << int(LabelBarcode::Kind::Code128) << "Ω-1";
+        QTest::newRow("QR Code too long") << int(LabelBarcode::Kind::Qr) << QString(8000, u'x');
+    }
+    void badBarcodeValuesAreRefusedFirst()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, value);
+        const QString good = kind == int(LabelBarcode::Kind::Ean13) ? "4006381333931" : "A1";
+        createCodes({good, QString(), value, good});
+        StockPrint print = stockPrint("Avery", "5160");
+        print.kinds = {LabelBarcode::Kind::Text, LabelBarcode::Kind(kind)};
+        const auto device = printToText();
+        ScriptedMsgBox boxes;
+        QVERIFY(!LabelReport::print(LabelPlan::fromBoxes({"Name", "Code"}), nullptr, &print));
+        QCOMPARE(boxes.unexpected().size(), 1);
+        const ScriptedMsgBox::Box box = boxes.unexpected().first();
+        const QString start
+            = QStringLiteral("Record 3: the value \"%1\" of Code cannot be printed as %2 (")
+                  .arg(value, LabelBarcode::name(LabelBarcode::Kind(kind)));
+        QVERIFY2(box.text.startsWith(start) && box.text.size() > start.size() + 3,
+                 qPrintable(box.text.left(200)));
+        QCOMPARE(box.title, QStringLiteral("Barcode"));
+        boxes.clear();
+        QVERIFY(device->pages().isEmpty() && !device->finished());
+    }
+
+    // The print's quick check of QR values answers as encoding them does, up to the
+    // length it takes on trust and just past it.
+    void qrCheckAgreesWithEncoding_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("2,900 ASCII letters") << QString(2900, u'x');
+        QTest::newRow("1,450 Greek letters") << QString(1450, QChar(0x3A9));
+        QTest::newRow("966 CJK characters") << QString(966, QChar(0x6F22));
+        QTest::newRow("1,450 Latin-1 letters") << QString(1450, QChar(0xE9));
+        QTest::newRow("a mix") << (QString(700, QChar(0x3A9)) + QString(1400, u'7')
+                                   + QString(100, QChar(0x20AC)));
+        QTest::newRow("past the trust, 3,000 letters") << QString(3000, u'x');
+        QTest::newRow("past the trust, 7,000 digits") << QString(7000, u'1');
+    }
+    void qrCheckAgreesWithEncoding()
+    {
+        QFETCH(QString, value);
+        LabelBarcode code;
+        QString why;
+        const bool encoded = code.encode(LabelBarcode::Kind::Qr, value, &why);
+        QCOMPARE(LabelBarcode().check(LabelBarcode::Kind::Qr, value), encoded);
     }
 
     void cutKeepsTheLongestFittingStart()

@@ -71,7 +71,8 @@ private slots:
         QCOMPARE(menus,
                  (QStringList {"DbMnu=&DataBase/4800", "RptMnu=&Reports/4000 greyed",
                                "PrtMnu=&Printer/5000", "VwMnu=&View/0", "ExMnu=E&xchange/0",
-                               "EdMnu=&Edit/0", "WnLst=&Window/0", "HlpMnu=&Help/0"}));
+                               "EdMnu=&Edit/0", "TblMnu=&Table/0", "WnLst=&Window/0",
+                               "HlpMnu=&Help/0"}));
 
         auto items = [&](const char *menu) {
             QStringList out;
@@ -95,13 +96,15 @@ private slots:
         QCOMPARE(items("HlpMnu"),
                  (QStringList {"HlpCn=&Contents/0", "HlpSr=&Search/0", "AbHlp=&About/0"}));
         QCOMPARE(items("VwMnu"),
-                 (QStringList {"ShAllMnu=Show &All Records/4750", "SrtMnu=S&ort Records.../6310"}));
+                 (QStringList {"ShAllMnu=Show &All Records/4750", "SrtMnu=S&ort Records.../6310",
+                               "TblVwMnu=&Table View/6320"}));
         QCOMPARE(
             items("ExMnu"),
             (QStringList {"ImpCsvMnu=&Import CSV.../5100", "ImpXlsMnu=Import Sp&readsheet.../6520",
                           "ExpCsvMnu=&Export CSV.../5200", "ExpXlsMnu=Export &Spreadsheet.../6510",
                           "SepSrv", "ConSrvMnu=Connect to &Server.../5300",
                           "CpSrvMnu=Copy DataBase to Server.../5400"}));
+        QCOMPARE(items("TblMnu"), QStringList {"ChTblMnu=Change &Table.../6210"});
     }
 
     void toolBarInOrderWithIcons()

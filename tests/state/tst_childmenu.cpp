@@ -92,11 +92,13 @@ private slots:
             menus << a->objectName() + '=' + a->text();
         QCOMPARE(menus,
                  (QStringList {"DbMnu1=&DataBase", "RptMnu1=R&eports", "PrtMnu1=&Printer",
-                               "VwMnu1=&View", "ExMnu1=E&xchange", "EdMnu1=Ed&it", "WnMnu1=&Window",
-                               "HlpMnu1=&Help"}));
-        QCOMPARE(
-            describeMenu(child.menu(QStringLiteral("VwMnu1")), true),
-            (QStringList {"ShAllMnu1=Show &All Records/4750", "SrtMnu1=S&ort Records.../6310"}));
+                               "VwMnu1=&View", "ExMnu1=E&xchange", "EdMnu1=Ed&it", "TblMnu1=&Table",
+                               "WnMnu1=&Window", "HlpMnu1=&Help"}));
+        QCOMPARE(describeMenu(child.menu(QStringLiteral("VwMnu1")), true),
+                 (QStringList {"ShAllMnu1=Show &All Records/4750", "SrtMnu1=S&ort Records.../6310",
+                               "TblVwMnu1=&Table View/6320"}));
+        QCOMPARE(describeMenu(child.menu(QStringLiteral("TblMnu1")), true),
+                 QStringList {"ChTblMnu1=Change &Table.../6210"});
         QCOMPARE(
             describeMenu(child.menu(QStringLiteral("DbMnu1")), true),
             (QStringList {"ChoMnu1=&Choose Table/2000", "CreTblMnu1=C&reate Table/3200",

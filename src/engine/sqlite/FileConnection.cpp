@@ -1,5 +1,7 @@
 #include "FileConnection.h"
 
+#include "FileHistory.h"
+
 #include "FileStream.h"
 #include "Keyset.h"
 
@@ -7,6 +9,7 @@
 #include "NewDatabaseFile.h"
 #include "Schema.h"
 #include "StatementTranslator.h"
+#include "TableRebuild.h"
 #include "WatchedDrop.h"
 
 #include "engine/DefinitionRules.h"
@@ -315,6 +318,16 @@ void FileConnection::transaction(const std::function<void()> &work)
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+std::optional<History::Change> FileConnection::lastChange(const QString &table)
+{
+    return filehistory::last(*this, table);
+}
+
+void FileConnection::undoChange(const History::Change &change)
+{
+    filehistory::undo(*this, change);
 }
 
 void FileConnection::readTogether(const std::function<void()> &work)
@@ -741,6 +754,60 @@ sqlite3 *FileConnection::openReader() const
     }
     configure(reader);
     return reader;
+}
+
+QList<ConversionProblem> FileConnection::changeTable(const QString &table,
+                                                     const TableChange &change,
+                                                     const Recordset::ProgressHandler &progress)
+{
+    checkWritable();
+    const TableDef current = tableDef(table);
+    if (current.isSystem())
+        throw EngineError(ErrorCode::InvalidName,
+                          QStringLiteral("Table \"%1\": the engine's own tables cannot be changed.")
+                              .arg(current.name));
+    const TableChangePlan plan
+        = rules::planChange(current, change, schema::checkName, schema::sameName);
+    if (plan.changesNothing())
+        return {};
+    // A copy of the records, a look through them or a new index's sort takes long enough
+    // for a thread; a field added or renamed alone does not.
+    bool slow = plan.needsRebuild() || !plan.newIndexes.isEmpty();
+    for (const TableChangePlan::Kept &k : plan.kept)
+        slow = slow || k.needsCheck;
+    if (slow && progress && m_transactionDepth == 0 && sqlite3_get_autocommit(m_db)) {
+        // The other connection's commit waits for every read of this one to end.
+        for (sqlite3_stmt *st = sqlite3_next_stmt(m_db, nullptr); st;
+             st = sqlite3_next_stmt(m_db, st))
+            if (sqlite3_stmt_busy(st))
+                sqlite3_reset(st);
+        sqlite3 *second = nullptr;
+        const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &second,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_close(second);
+            throw EngineError(sqlite::errorCodeFor(rc), displayName());
+        }
+        configure(second);
+        exec(second, "PRAGMA synchronous=FULL");
+        return runTableChangeWatched(second, plan, progress);
+    }
+    // Values that do not fit leave the file as it was.
+    struct NotConverted
+    {
+        QList<ConversionProblem> problems;
+    };
+    const std::atomic<bool> never {false};
+    try {
+        transaction([&] {
+            QList<ConversionProblem> problems = runTableChange(m_db, plan, never, {});
+            if (!problems.isEmpty())
+                throw NotConverted {problems};
+        });
+    } catch (const NotConverted &n) {
+        return n.problems;
+    }
+    return {};
 }
 
 void FileConnection::deleteTable(const QString &name)

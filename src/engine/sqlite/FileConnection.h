@@ -53,8 +53,15 @@ public:
     // On a second connection and thread (WatchedDrop.h), outside a transaction.
     void deleteTableWatched(const QString &name,
                             const Recordset::ProgressHandler &progress) override;
+    // In one BEGIN IMMEDIATE transaction; with progress and outside a transaction on a
+    // second connection and thread (TableRebuild.h), so that events keep running.
+    QList<ConversionProblem> changeTable(const QString &table,
+                                         const TableChange &change,
+                                         const Recordset::ProgressHandler &progress) override;
     // One BEGIN IMMEDIATE transaction; a nested call joins it.
     void transaction(const std::function<void()> &work) override;
+    std::optional<History::Change> lastChange(const QString &table) override;
+    void undoChange(const History::Change &change) override;
 
     std::unique_ptr<Recordset::Impl> openRecordset(const QString &source,
                                                    bool readOnlyAccess,

@@ -1,9 +1,12 @@
 #include "Keyset.h"
 
+#include "FileHistory.h"
+
 #include "FileConnection.h"
 #include "Schema.h"
 #include "SortedIdReader.h"
 #include "StatementTranslator.h"
+#include "SteppedIdReader.h"
 #include "Storage.h"
 
 #include "engine/FieldValues.h"
@@ -102,8 +105,22 @@ void Keyset::startSorted()
     QList<QVariant> params = m_whereParams;
     params << end;
     m_prints.clear();
-    startOrdered(std::make_unique<SortedIdReader>(m_connection->openReader(), statements, params),
-                 floor);
+    // Where an index gives the order, no sort is needed: stepped here, the first at once.
+    bool sorts = false;
+    {
+        SqliteStatement plan(m_connection->handle(),
+                             QStringLiteral("EXPLAIN QUERY PLAN ") + statements.first());
+        plan.bindAll(params.mid(0, plan.parameterCount()));
+        while (plan.step())
+            sorts = sorts || plan.column(3).toString().contains(QLatin1String("FOR ORDER BY"));
+        plan.reset();
+    }
+    std::unique_ptr<OrderedIds> ids;
+    if (sorts)
+        ids = std::make_unique<SortedIdReader>(m_connection->openReader(), statements, params);
+    else
+        ids = std::make_unique<SteppedIdReader>(m_connection->handle(), statements, params);
+    startOrdered(std::move(ids), floor);
 }
 
 bool Keyset::prepare()
@@ -190,7 +207,9 @@ bool Keyset::prepare()
     // matches the slices find them densely, and no single read blocks for long.
     constexpr int FewMatches = 50000;
     bool indexed = false;
-    if (m_hasRowid && filtered) {
+    // A sorted set reads its ids in its order (startSorted): only the range's ends here.
+    const bool sorted = !m_order.isEmpty();
+    if (m_hasRowid && filtered && !sorted) {
         SqliteStatement plan(
             m_connection->handle(),
             QStringLiteral("EXPLAIN QUERY PLAN SELECT %1 FROM %2 WHERE (%3) ORDER BY %1")
@@ -291,7 +310,7 @@ bool Keyset::prepare()
                 lastIdUpTo(std::numeric_limits<qint64>::max(), m_gapHigh);
             }
             // The first slice at once: the set shows its first match before the rest is read.
-            if (!complete())
+            if (!complete() && !sorted)
                 readSlice(+1);
         }
     } else {
@@ -781,7 +800,32 @@ QVariant Keyset::bufferValue(int index, const QVariant &value) const
     return SlicedKeyset::bufferValue(index, value);
 }
 
+QJsonObject Keyset::storedAsHistory(qint64 id)
+{
+    QVector<QVariant> raw;
+    if (!fetchRow(id, raw))
+        return {};
+    return filehistory::encode(m_fields, raw);
+}
+
 void Keyset::writeBuffer(const QList<int> &changed)
+{
+    if (filehistory::enabled())
+        m_connection->transaction([&] { writeBufferNow(changed, true); });
+    else
+        writeBufferNow(changed, false);
+}
+
+bool Keyset::deleteStored()
+{
+    if (!filehistory::enabled())
+        return deleteStoredNow(false);
+    bool deleted = false;
+    m_connection->transaction([&] { deleted = deleteStoredNow(true); });
+    return deleted;
+}
+
+void Keyset::writeBufferNow(const QList<int> &changed, bool withHistory)
 {
     const QString table = schema::quote(m_table);
     QStringList names;
@@ -820,6 +864,9 @@ void Keyset::writeBuffer(const QList<int> &changed)
                 dropCurrent();
                 throw EngineError(ErrorCode::RecordDeleted);
             }
+            if (withHistory)
+                filehistory::write(*m_connection, m_table, id, History::Action::Change,
+                                   filehistory::encode(m_fields, m_stored), storedAsHistory(id));
             const QVector<QVariant> written = m_buffer;
             cancel();
             readBack(id, written);
@@ -838,6 +885,9 @@ void Keyset::writeBuffer(const QList<int> &changed)
         }
         m_connection->runWrite(sql, [&](SqliteStatement &st) { st.bindAll(params); });
         const qint64 id = sqlite3_last_insert_rowid(db);
+        if (withHistory)
+            filehistory::write(*m_connection, m_table, id, History::Action::Add, {},
+                               storedAsHistory(id));
         m_prints.remove(id); // a record of its own, whatever the id held before
         const QVector<QVariant> written = m_buffer;
         cancel();
@@ -868,10 +918,11 @@ void Keyset::readBack(qint64 id, const QVector<QVariant> &written)
     m_onRecord = false; // removed again at once (a trigger of another tool)
 }
 
-bool Keyset::deleteStored()
+bool Keyset::deleteStoredNow(bool withHistory)
 {
     followRenumbering();
     const qint64 id = m_ids[m_pos];
+    const QJsonObject before = withHistory ? storedAsHistory(id) : QJsonObject();
     QString sql
         = QStringLiteral("DELETE FROM %1 WHERE %2").arg(schema::quote(m_table), keyCondition());
     if (m_storedKnown)
@@ -884,6 +935,8 @@ bool Keyset::deleteStored()
                 st.bindAll(identityValues(), 2);
         });
         deletedHere = sqlite3_changes(m_connection->handle()) > 0;
+        if (deletedHere && withHistory)
+            filehistory::write(*m_connection, m_table, id, History::Action::Delete, before, {});
         if (!deletedHere && recordExists(id))
             throw EngineError(ErrorCode::RecordChanged); // another record now, or changed: kept
     } catch (const EngineError &e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonObject>
+
 #include "SqliteStatement.h"
 #include "StatementTranslator.h"
 #include "engine/SlicedKeyset.h"
@@ -128,6 +130,11 @@ public:
     QVariant bufferValue(int index, const QVariant &value) const override;
     void writeBuffer(const QList<int> &changed) override;
     bool deleteStored() override;
+    // The writes themselves; with history, inside the transaction that writes its row.
+    void writeBufferNow(const QList<int> &changed, bool withHistory);
+    bool deleteStoredNow(bool withHistory);
+    // The record's stored values as the history keeps them.
+    QJsonObject storedAsHistory(qint64 id);
     [[noreturn]] void rethrowMissing(const EngineError &e) const;
     QString keyCondition() const; // WHERE text selecting one record by its id
     void bindKey(SqliteStatement &st, int first, qint64 id) const;

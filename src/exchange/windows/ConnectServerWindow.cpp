@@ -1,19 +1,24 @@
 #include "ConnectServerWindow.h"
 
 #include "engine/EngineError.h"
+#include "exchange/PasswordKeyring.h"
+#include "exchange/SavedConnections.h"
 #include "platform/controls/ControlColors.h"
 #include "platform/controls/WindowParts.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/frame/ErrorHandling.h"
 #include "platform/frame/Twips.h"
+#include "state/CurrentPlace.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -44,8 +49,16 @@ ConnectServerWindow::ConnectServerWindow(const QString &title, Connected connect
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setFont(parts::windowFont());
-    setFixedSize(twips::toPixelsX(5400), twips::toPixelsY(4320));
+    setFixedSize(twips::toPixelsX(5400), twips::toPixelsY(5760));
     controlcolors::setBackColor(this, parts::LightYellow);
+
+    SavedLabel = parts::label(this, "SavedLabel", QStringLiteral("Sa&ved :"), 240, 240, 1380, 255,
+                              parts::Blue);
+    Saved = twips::make<QListWidget>(this, "Saved", 1680, 200, 3360, 960);
+    SavedLabel->setBuddy(Saved);
+    RemoveSaved
+        = parts::button(this, "RemoveSaved", QStringLiteral("&Remove"), 240, 700, 1200, 330);
+    RemoveSaved->setAutoDefault(false);
 
     auto row = [this](const char *labelName, const QString &text, const char *boxName, int top,
                       int width, QLabel *&label, QLineEdit *&box) {
@@ -53,40 +66,48 @@ ConnectServerWindow::ConnectServerWindow(const QString &title, Connected connect
         box = parts::textBox(this, boxName, 1680, top, width, 330, parts::Red, parts::White);
         label->setBuddy(box);
     };
-    row("HostLabel", QStringLiteral("&Server :"), "Host", 200, 3360, HostLabel, Host);
-    row("PortLabel", QStringLiteral("P&ort :"), "Port", 620, 1000, PortLabel, Port);
-    row("DataBaseLabel", QStringLiteral("&DataBase :"), "DataBase", 1040, 3360, DataBaseLabel,
+    row("HostLabel", QStringLiteral("&Server :"), "Host", 1300, 3360, HostLabel, Host);
+    row("PortLabel", QStringLiteral("P&ort :"), "Port", 1720, 1000, PortLabel, Port);
+    row("DataBaseLabel", QStringLiteral("&DataBase :"), "DataBase", 2140, 3360, DataBaseLabel,
         DataBase);
-    row("UserLabel", QStringLiteral("&User :"), "User", 1460, 3360, UserLabel, User);
+    row("UserLabel", QStringLiteral("&User :"), "User", 2560, 3360, UserLabel, User);
     EncryptionLabel = parts::label(this, "EncryptionLabel", QStringLiteral("&Encryption :"), 240,
-                                   1920, 1380, 255, parts::Blue);
-    Encryption = twips::make<QComboBox>(this, "Encryption", 1680, 1880, 3360, 330);
+                                   3020, 1380, 255, parts::Blue);
+    Encryption = twips::make<QComboBox>(this, "Encryption", 1680, 2980, 3360, 330);
     Encryption->addItems({QStringLiteral("If the server offers it"), QStringLiteral("Required"),
                           QStringLiteral("Required, and check the server's identity")});
     EncryptionLabel->setBuddy(Encryption);
-    row("CaFileLabel", QStringLiteral("&CA file :"), "CaFile", 2300, 2400, CaFileLabel, CaFile);
+    row("CaFileLabel", QStringLiteral("&CA file :"), "CaFile", 3400, 2400, CaFileLabel, CaFile);
     CaFileButton
-        = parts::button(this, "CaFileButton", QStringLiteral("C&hoose..."), 4140, 2300, 900, 330);
-    row("PasswordLabel", QStringLiteral("Pass&word :"), "Password", 2720, 3360, PasswordLabel,
+        = parts::button(this, "CaFileButton", QStringLiteral("C&hoose..."), 4140, 3400, 900, 330);
+    row("PasswordLabel", QStringLiteral("Pass&word :"), "Password", 3820, 3360, PasswordLabel,
         Password);
     Port->setValidator(new QIntValidator(0, 65535, Port));
     Password->setEchoMode(QLineEdit::Password);
+    RememberPassword = twips::make<QCheckBox>(this, "RememberPassword", 1680, 4200, 3600, 300,
+                                              QStringLiteral("Remember the password in the "
+                                                             "desktop &keyring"));
     PasswordLabel->hide();
     Password->hide();
-    MessageLabel = parts::label(this, "MessageLabel", QString(), 240, 3140, 4920, 480, parts::Red);
+    RememberPassword->hide();
+    MessageLabel = parts::label(this, "MessageLabel", QString(), 240, 4580, 4920, 480, parts::Red);
     MessageLabel->setWordWrap(true);
-    OKButton = parts::button(this, "OKButton", QStringLiteral("O.K."), 2280, 3740, 1320);
-    CancelButton = parts::button(this, "CancelButton", QStringLiteral("Cancel"), 3780, 3740, 1320);
+    OKButton = parts::button(this, "OKButton", QStringLiteral("O.K."), 2280, 5180, 1320);
+    CancelButton = parts::button(this, "CancelButton", QStringLiteral("Cancel"), 3780, 5180, 1320);
     CaFileButton->setAutoDefault(false);
     OKButton->setDefault(true);
     CancelButton->setAutoDefault(false);
 
-    setAddress(g_haveLast ? g_lastAddress : ServerAddress());
+    listSaved();
+    // This run's last connection, else the last one saved, else the defaults.
+    setAddress(g_haveLast ? g_lastAddress : m_saved.isEmpty() ? ServerAddress() : m_saved.first());
     parts::readingTabOrder(this);
 
     connectCommand(OKButton, &QPushButton::clicked, this, [this] { connectNow(); });
     connect(Encryption, &QComboBox::currentIndexChanged, this, [this] { showEncryption(); });
     connect(CaFileButton, &QPushButton::clicked, this, [this] { chooseCaFile(); });
+    connect(Saved, &QListWidget::currentRowChanged, this, [this](int row) { pickSaved(row); });
+    connectCommand(RemoveSaved, &QPushButton::clicked, this, [this] { removeSaved(); });
     // Escape is Cancel too (QDialog's own reject), and it abandons a connection under way.
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -115,11 +136,82 @@ void ConnectServerWindow::setUri(const QString &uri, const ServerAddress &addres
     m_givenAddress = address;
 }
 
+void ConnectServerWindow::listSaved()
+{
+    const QSignalBlocker quiet(Saved);
+    Saved->clear();
+    m_saved.clear();
+    for (const SavedConnections::Entry &e : SavedConnections::load()) {
+        m_saved.append(e.address);
+        auto *item = new QListWidgetItem(SavedConnections::caption(e.address), Saved);
+        item->setData(Qt::UserRole, e.inKeyring);
+    }
+    RemoveSaved->setEnabled(false);
+}
+
+void ConnectServerWindow::pickSaved(int row)
+{
+    RemoveSaved->setEnabled(row >= 0);
+    if (row < 0 || row >= m_saved.size())
+        return;
+    setAddress(m_saved[row]);
+    RememberPassword->setChecked(Saved->item(row)->data(Qt::UserRole).toBool());
+}
+
+void ConnectServerWindow::removeSaved()
+{
+    const int row = Saved->currentRow();
+    if (row < 0 || row >= m_saved.size())
+        return;
+    const ServerAddress address = m_saved[row];
+    SavedConnections::remove(address);
+    if (Saved->item(row)->data(Qt::UserRole).toBool())
+        PasswordKeyring::forget(SavedConnections::keyringKey(address));
+    listSaved();
+}
+
+void ConnectServerWindow::checkKeyring(const ServerAddress &address)
+{
+    if (m_keyringChecked)
+        return;
+    m_keyringChecked = true;
+    const PasswordKeyring::Read read = PasswordKeyring::read(SavedConnections::keyringKey(address));
+    if (read.problem.isEmpty())
+        return;
+    RememberPassword->setChecked(false);
+    RememberPassword->setEnabled(false);
+    RememberPassword->setText(read.problem + QStringLiteral(" The password stays in memory only."));
+}
+
+QString ConnectServerWindow::keep(const ServerAddress &address, const QString &password)
+{
+    const QString key = SavedConnections::keyringKey(address);
+    const bool wanted = !RememberPassword->isHidden() && RememberPassword->isEnabled()
+        && RememberPassword->isChecked();
+    QString refused;
+    if (wanted && !password.isEmpty()) {
+        refused = PasswordKeyring::store(key, password);
+    } else if (!wanted && m_passwordAsked) {
+        // Unticked: a password kept there before goes.
+        PasswordKeyring::forget(key);
+    }
+    const bool inKeyring = wanted && refused.isEmpty() ? true
+                                                       : !m_passwordAsked && Saved->currentItem()
+            && Saved->currentItem()->data(Qt::UserRole).toBool();
+    SavedConnections::remember(address, inKeyring);
+    return refused.isEmpty() ? QString()
+                             : QStringLiteral("The password was not kept: %1 It stays in memory "
+                                              "until Filemint ends.")
+                                   .arg(refused);
+}
+
 void ConnectServerWindow::askPassword()
 {
     m_passwordAsked = true;
     PasswordLabel->show();
     Password->show();
+    RememberPassword->show();
+    checkKeyring(typedAddress());
     MessageLabel->setText(
         QStringLiteral("The server asks for the password of %1.")
             .arg(User->text().isEmpty() ? ServerAddress::loginName() : User->text()));
@@ -167,7 +259,8 @@ void ConnectServerWindow::chooseCaFile()
         CaFile->setText(file);
 }
 
-engine::Database ConnectServerWindow::open(const QString &uri, const QString &password)
+engine::Database
+ConnectServerWindow::open(const QString &uri, const QString &password, bool withPassword)
 {
     // On a thread of its own: a server that does not answer holds the engine up to its
     // connect timeout, and the window must go on answering (Cancel among the rest). The
@@ -179,10 +272,11 @@ engine::Database ConnectServerWindow::open(const QString &uri, const QString &pa
     QString ownUri(uri.constData(), uri.size());
     QString ownPassword(password.constData(), password.size());
     std::thread worker([opening, uri = std::move(ownUri), password = std::move(ownPassword),
-                        asked = m_passwordAsked] {
+                        asked = withPassword] {
         try {
-            opening->database
-                = asked ? engine::Database::openServer(uri, password) : engine::Database::open(uri);
+            // Signing in even without a password: a database open already with one is
+            // not handed to whoever does not know it.
+            opening->database = engine::Database::openServer(uri, asked ? password : QString());
         } catch (...) {
             opening->error = std::current_exception();
         }
@@ -198,8 +292,9 @@ engine::Database ConnectServerWindow::open(const QString &uri, const QString &pa
     const QMetaObject::Connection cancel
         = connect(CancelButton, &QPushButton::clicked, &waiting, &QEventLoop::quit);
     const QPointer<ConnectServerWindow> self(this);
-    const QList<QWidget *> inputs {Host,   Port,         DataBase, User,    Encryption,
-                                   CaFile, CaFileButton, Password, OKButton};
+    const QList<QWidget *> inputs {
+        Saved,      RemoveSaved, Host,         Port,     DataBase,         User,
+        Encryption, CaFile,      CaFileButton, Password, RememberPassword, OKButton};
     // Cancel keeps the focus, so that nothing but the boxes changes in the window.
     CancelButton->setFocus();
     for (QWidget *w : inputs)
@@ -258,8 +353,18 @@ void ConnectServerWindow::connectNow()
     const QString uri
         = !m_givenUri.isEmpty() && address == m_givenAddress ? m_givenUri : address.uri();
     // Taken out of the box at once: whatever happens next, the box no longer holds it.
-    const QString password = Password->text();
+    QString password = Password->text();
     Password->clear();
+    bool withPassword = m_passwordAsked;
+    bool fromKeyring = false;
+    if (!m_passwordAsked && Saved->currentItem()
+        && Saved->currentItem()->data(Qt::UserRole).toBool()
+        && m_saved.value(Saved->currentRow()) == address) {
+        const PasswordKeyring::Read kept
+            = PasswordKeyring::read(SavedConnections::keyringKey(address));
+        fromKeyring = withPassword = !kept.password.isEmpty();
+        password = kept.password;
+    }
     // A server that does not answer keeps the engine waiting up to its connect timeout:
     // the window says what it waits for.
     const QString said = MessageLabel->text();
@@ -267,7 +372,7 @@ void ConnectServerWindow::connectNow()
     engine::Database database;
     try {
         WaitCursor wait;
-        database = open(uri, password);
+        database = open(uri, password, withPassword);
         if (!database.isOpen())
             return; // cancelled: the window is gone
     } catch (const engine::EngineError &e) {
@@ -276,12 +381,22 @@ void ConnectServerWindow::connectNow()
             askPassword();
             return;
         }
+        if (fromKeyring && e.code() == engine::ErrorCode::LoginRefused) {
+            // The kept password is out of date: the user types the new one.
+            askPassword();
+            RememberPassword->setChecked(true);
+            MessageLabel->setText(
+                QStringLiteral("The server refused the password kept in the keyring; type it."));
+            return;
+        }
         if (m_passwordAsked)
             Password->setFocus();
         throw; // reported in plain words by the general error handling
     }
     g_lastAddress = address;
     g_haveLast = true;
+    const QString notKept = keep(address, m_passwordAsked ? password : QString());
+    password.fill(u'\0');
     const Connected connected = m_connected;
     // The window goes before the work that follows (a copy shows its own progress).
     accept();
@@ -291,4 +406,6 @@ void ConnectServerWindow::connectNow()
         parentWidget()->activateWindow();
     if (connected)
         connected(database);
+    if (!notKept.isEmpty())
+        CurrentPlace::showMessage(notKept);
 }

@@ -13,7 +13,9 @@
 namespace engine {
 class EngineError;
 }
+class QCheckBox;
 class QComboBox;
+class QListWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,6 +48,9 @@ public:
     // the next window starts with.
     static ServerAddress lastAddress();
 
+    QLabel *SavedLabel;
+    QListWidget *Saved; // the saved connections, most recent first
+    QPushButton *RemoveSaved;
     QLabel *HostLabel;
     QLineEdit *Host;
     QLabel *PortLabel;
@@ -61,6 +66,7 @@ public:
     QPushButton *CaFileButton;
     QLabel *PasswordLabel;
     QLineEdit *Password;
+    QCheckBox *RememberPassword;
     QLabel *MessageLabel;
     QPushButton *OKButton;
     QPushButton *CancelButton;
@@ -68,11 +74,19 @@ public:
 private:
     ServerAddress typedAddress() const;
     void showEncryption();
+    void listSaved();
+    void pickSaved(int row);
+    void removeSaved();
+    // Where no keyring answers, the box says so and cannot be ticked.
+    void checkKeyring(const ServerAddress &address);
+    // After a connection: the entry saved, the password kept or forgotten; what the
+    // keyring refused, for the status bar.
+    QString keep(const ServerAddress &address, const QString &password);
     void chooseCaFile();
     void connectNow();
     // Opens the server database while the window keeps answering; an empty handle when
     // Cancel abandoned it.
-    engine::Database open(const QString &uri, const QString &password);
+    engine::Database open(const QString &uri, const QString &password, bool withPassword);
     static void abandon(std::thread worker);
 
     struct Opening
@@ -86,4 +100,6 @@ private:
     QString m_givenUri;
     ServerAddress m_givenAddress;
     bool m_passwordAsked = false;
+    bool m_keyringChecked = false;
+    QList<ServerAddress> m_saved; // as Saved lists them
 };

@@ -1,0 +1,221 @@
+#include "RecordTableModel.h"
+
+#include "engine/EngineError.h"
+#include "engine/FieldValues.h"
+#include "engine/Recordset.h"
+#include "platform/data/BoundTextBox.h"
+#include "platform/data/DataControl.h"
+#include "platform/frame/ErrorHandling.h"
+#include "state/AppState.h"
+#include "state/CommonProcedures.h"
+
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace {
+constexpr int CachedRows = 4096;
+} // namespace
+
+RecordTableModel::RecordTableModel(DataControl *data, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_data(data)
+    , m_cache(CachedRows)
+{
+    m_growth = new QTimer(this);
+    m_growth->setInterval(50);
+    connect(m_growth, &QTimer::timeout, this, &RecordTableModel::grow);
+    reload();
+}
+
+void RecordTableModel::reload()
+{
+    beginResetModel();
+    m_cache.clear();
+    m_rows = 0;
+    const QList<engine::FieldDef> fields
+        = m_data && m_data->isOpen() ? m_data->recordset().fields() : QList<engine::FieldDef>();
+    const auto sameFields = [&] {
+        if (fields.size() != m_fields.size())
+            return false;
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            if (fields[i].name != m_fields[i].name || fields[i].type != m_fields[i].type)
+                return false;
+        return true;
+    };
+    // The boxes of the same fields serve again: a sort reads the same table anew.
+    if (!sameFields()) {
+        for (BoundTextBox *box : std::as_const(m_boxes))
+            delete box;
+        m_boxes.clear();
+        m_fields = fields;
+        for (const engine::FieldDef &f : std::as_const(m_fields)) {
+            auto *box = new BoundTextBox(m_data->parentWidget());
+            box->hide();
+            box->setDataSource(m_data);
+            box->setDataField(f.name);
+            m_boxes.append(box);
+        }
+    } else {
+        m_fields = fields;
+        for (BoundTextBox *box : std::as_const(m_boxes))
+            box->setDataSource(m_data); // bound again to the fields of the set now open
+    }
+    if (m_data && m_data->isOpen())
+        m_rows = m_data->recordset().knownCount();
+    endResetModel();
+    if (m_data && m_data->isOpen() && !m_data->recordset().idsComplete())
+        m_growth->start();
+}
+
+void RecordTableModel::grow()
+{
+    if (!m_data || !m_data->isOpen()) {
+        m_growth->stop();
+        return;
+    }
+    const engine::Recordset &set = m_data->recordset();
+    const int known = set.knownCount();
+    if (known > m_rows) {
+        beginInsertRows({}, m_rows, known - 1);
+        m_rows = known;
+        endInsertRows();
+    }
+    if (set.idsComplete())
+        m_growth->stop();
+}
+
+int RecordTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int RecordTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_fields.size());
+}
+
+const QStringList *RecordTableModel::row(int r) const
+{
+    if (QStringList *cached = m_cache.object(r))
+        return cached;
+    if (!m_data || !m_data->isOpen())
+        return nullptr;
+    engine::Recordset &set = m_data->recordset();
+    try {
+        // A typed cell is written before the set moves on; none is pending here.
+        set.setAbsolutePosition(r);
+        if (!set.hasCurrent())
+            return nullptr;
+        auto *values = new QStringList;
+        values->reserve(m_fields.size());
+        for (int k = 0; k < m_fields.size(); ++k)
+            values->append(set.text(k));
+        m_cache.insert(r, values);
+        return values;
+    } catch (const engine::EngineError &) {
+        return nullptr; // gone or locked: an empty row now, read again when asked again
+    }
+}
+
+QVariant RecordTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows)
+        return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole
+        && role != Qt::TextAlignmentRole)
+        return {};
+    const engine::FieldDef &f = m_fields[index.column()];
+    if (role == Qt::TextAlignmentRole)
+        return engine::values::isNumeric(f.type) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                 : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    const QStringList *values = row(index.row());
+    const QString value = values ? values->value(index.column()) : QString();
+    // A screen reader says which field the value is in.
+    if (role == Qt::AccessibleTextRole)
+        return tr("%1: %2").arg(f.name, value);
+    return value;
+}
+
+QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return section < m_fields.size() ? QVariant(m_fields[section].name) : QVariant();
+    return section + 1;
+}
+
+Qt::ItemFlags RecordTableModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() < m_fields.size()
+        && m_fields[index.column()].isUpdatable() && !(m_data && m_data->isReadOnly()))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool RecordTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || !m_data || !m_data->isOpen())
+        return false;
+    const int k = index.column();
+    const QString typed = value.toString();
+    const QStringList *shown = row(index.row());
+    if (shown && shown->value(k) == typed)
+        return false; // nothing typed
+    bool written = false;
+    runCommand([&] {
+        // The record window's check, for this one field.
+        std::array<qint16, AppState::FieldSlots> types {};
+        std::array<QString, AppState::FieldSlots> names {};
+        std::array<QVariant, AppState::FieldSlots> values {};
+        types[0] = m_fields[k].type;
+        names[0] = m_fields[k].name;
+        values[0] = typed;
+        qint16 rejected = 0;
+        if (!ValidateFieldValues(types, names, values, rejected, 1))
+            return;
+        engine::Recordset &set = m_data->recordset();
+        set.setAbsolutePosition(index.row());
+        m_data->showCurrentRecord();
+        BoundTextBox *box = m_boxes[k];
+        box->selectAll();
+        // An emptied number is stored as the check made it, as the record window does.
+        box->insert(typed.isEmpty() ? values[0].toString() : typed);
+        if (!box->isDataChanged())
+            return;
+        try {
+            written = m_data->updateRecord();
+        } catch (...) {
+            m_data->cancelEdits();
+            throw;
+        }
+        if (!written)
+            m_data->cancelEdits();
+    });
+    m_cache.remove(index.row());
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    return written;
+}
+
+QString RecordTableModel::text(const QModelIndexList &cells) const
+{
+    std::map<int, std::map<int, QString>> byRow;
+    for (const QModelIndex &i : cells)
+        byRow[i.row()][i.column()] = data(i, Qt::DisplayRole).toString();
+    QStringList lines;
+    for (const auto &[r, columns] : byRow) {
+        QStringList values;
+        for (const auto &[c, v] : columns) {
+            QString cell = v;
+            // A tab or line break inside a value would split it in the pasted text.
+            cell.replace(u'\t', u' ').replace(u'\n', u' ').remove(u'\r');
+            values << cell;
+        }
+        lines << values.join(u'\t');
+        (void)r;
+    }
+    return lines.join(u'\n');
+}

@@ -1,0 +1,127 @@
+// The user's rights on a server table: read when the table is chosen, commands the user
+// may not use refused before their window opens, "read only" in the status bar. Roles of
+// the test's own: one with SELECT only, one with everything but DELETE.
+#include "support/ExpectEngineError.h"
+#include "support/Fixtures.h"
+#include "support/GuiTestFrame.h"
+#include "support/PgSession.h"
+#include "support/ScriptedMsgBox.h"
+#include "support/ServerFixture.h"
+
+#include "engine/Database.h"
+#include "platform/data/BoundTextBox.h"
+#include "platform/data/DataControl.h"
+#include "platform/frame/FormRegistry.h"
+#include "records/Form5.h"
+#include "shell/MDIForm1.h"
+#include "state/AppState.h"
+#include "state/CommandTable.h"
+#include "state/CurrentPlace.h"
+
+#include <QCoreApplication>
+#include <QtTest>
+
+#include <optional>
+
+using namespace fixtures;
+
+class TestServerRights : public QObject
+{
+    Q_OBJECT
+
+    std::optional<ServerFixture> server;
+    QString reader, clerk;
+
+    void useAs(const QString &role)
+    {
+        CurrentPlace::setServerDatabase(engine::Database::open(server->uri(role)));
+        CurrentPlace::setTable(QStringLiteral("Parts"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!ServerFixture::unavailableReason().isEmpty())
+            return;
+        server.emplace();
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        reader = QStringLiteral("fm_reader_") + pid;
+        clerk = QStringLiteral("fm_clerk_") + pid;
+        engine::Database::open(server->uri()).createTable(table(QStringLiteral("Parts")));
+        PgSession admin(server->socketFolder(), server->databaseName());
+        // The names are the test's own digits and letters: no quoting needed.
+        admin.query(QStringLiteral("CREATE ROLE %1 LOGIN").arg(reader));
+        admin.query(QStringLiteral("CREATE ROLE %1 LOGIN").arg(clerk));
+        admin.query(QStringLiteral("GRANT SELECT ON \"Parts\" TO %1").arg(reader));
+        admin.query(QStringLiteral("GRANT SELECT, INSERT, UPDATE ON \"Parts\" TO %1").arg(clerk));
+    }
+    void cleanupTestCase()
+    {
+        if (!server)
+            return;
+        const QString folder = server->socketFolder(), database = server->databaseName();
+        server.reset();
+        PgSession admin(folder, QStringLiteral("postgres"));
+        for (const QString &role : {reader, clerk})
+            admin.query(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+    }
+
+    void rightsAsTheServerGrantsThem()
+    {
+        REQUIRE_TEST_SERVER();
+        guarded([this] {
+            using R = engine::TableRights;
+            const QString parts = QStringLiteral("Parts");
+            QCOMPARE(engine::Database::open(server->uri()).tableRights(parts), R {});
+            QCOMPARE(engine::Database::open(server->uri(reader)).tableRights(parts),
+                     (R {true, false, false, false}));
+            QCOMPARE(engine::Database::open(server->uri(clerk)).tableRights(parts),
+                     (R {true, true, true, false}));
+            QVERIFY(engine::Database::open(server->uri(reader)).tableRights(parts).readOnly());
+        });
+    }
+
+    void commandsRefusedBeforeAnythingIsTyped()
+    {
+        REQUIRE_TEST_SERVER();
+        GuiTestFrame gui;
+        QVERIFY(gui.ready());
+        guarded([&] { useAs(reader); });
+        QVERIFY2(gui.frame().databasePanel().endsWith(QStringLiteral(" - Parts - read only")),
+                 qPrintable(gui.frame().databasePanel()));
+        {
+            ScriptedMsgBox boxes;
+            const QString refused = QStringLiteral("You may not change this table");
+            boxes.expect(refused, QStringLiteral("Add Record"));
+            boxes.expect(refused, QStringLiteral("Change Records"));
+            boxes.expect(refused, QStringLiteral("Delete Record"));
+            commands::run(CommandId::AddRecord);
+            commands::run(CommandId::ChangeRecords);
+            commands::run(CommandId::DeleteRecord);
+        }
+        const Form5 *record = FormRegistry::instance().ifLoaded<Form5>();
+        QVERIFY(!record || record->isHidden());
+        // Browsing is what the reader may do: the boxes take no typing.
+        commands::run(CommandId::Browse);
+        QVERIFY(Forms::get<Form5>().isVisible());
+        QVERIFY(Forms::get<Form5>().Text1[1]->isReadOnly());
+        Forms::get<Form5>().unload();
+
+        // Without DELETE only deleting is refused, with the right that is missing.
+        guarded([&] { useAs(clerk); });
+        QVERIFY2(gui.frame().databasePanel().endsWith(QStringLiteral(" - Parts")),
+                 qPrintable(gui.frame().databasePanel()));
+        {
+            ScriptedMsgBox boxes;
+            boxes.expect(QStringLiteral("You may not delete records of this table"),
+                         QStringLiteral("Delete Record"));
+            commands::run(CommandId::DeleteRecord);
+        }
+        commands::run(CommandId::AddRecord);
+        QVERIFY(Forms::get<Form5>().isVisible());
+        QVERIFY(Forms::get<Form5>().Data1->isAddingNew());
+    }
+};
+
+QTEST_MAIN(TestServerRights)
+#include "tst_serverrights.moc"

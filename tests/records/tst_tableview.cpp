@@ -1,0 +1,184 @@
+// Table View: the record source as rows, sorted by a header click, opened in the record
+// window, copied, and edited through the record window's checks.
+#include "support_records.h"
+
+#include "engine/Recordset.h"
+#include "platform/data/BoundTextBox.h"
+#include "platform/data/DataControl.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/frame/FormRegistry.h"
+#include "records/Form5.h"
+#include "records/RecordTableModel.h"
+#include "records/TableViewWindow.h"
+#include "shell/MDIForm1.h"
+#include "state/AppState.h"
+#include "support/Fixtures.h"
+#include "support/ScriptedMsgBox.h"
+#include "support/TestEnvironment.h"
+#include "support/UserActions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTableView>
+#include <QtTest>
+
+using namespace fixtures;
+
+namespace {
+const QString People = QStringLiteral("PEOPLE.Mdb");
+
+TableViewWindow &tableView()
+{
+    return Forms::get<TableViewWindow>();
+}
+
+QStringList columnOf(int column)
+{
+    QStringList out;
+    QAbstractItemModel *m = tableView().Grid->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        out << m->index(r, column).data().toString();
+    return out;
+}
+
+void clickHeader(int column)
+{
+    QHeaderView *header = tableView().Grid->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+}
+
+void openTableView(MDIForm1 &frame)
+{
+    // On screen, so the header takes clicks and the cells their editors.
+    frame.show();
+    frame.frameMenuBar()->findChild<QAction *>(QStringLiteral("TblVwMnu"))->trigger();
+    QVERIFY(tableView().isFormVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+}
+} // namespace
+
+class TestTableView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        createPeople(People);
+    }
+    void cleanup()
+    {
+        resetAll();
+        m_env.reset();
+    }
+
+    void rowsHeadersAndHeaderSorts()
+    {
+        ScriptedMsgBox msg;
+        MDIForm1 frame;
+        chooseTable(People, QStringLiteral("People"));
+        openTableView(frame);
+        QTableView *grid = tableView().Grid;
+        QAbstractItemModel *m = grid->model();
+        QCOMPARE(m->columnCount(), 6);
+        QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+        QCOMPARE(columnOf(1),
+                 (QStringList {"Smith", "smythe", "O'Brien", "Jones", "Brown", "Asmith"}));
+        // Widths follow the field sizes: a 30-character name is wider than an age.
+        QVERIFY(grid->columnWidth(1) > 2 * grid->columnWidth(3));
+        QCOMPARE(m->index(0, 1).data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Name: Smith"));
+
+        clickHeader(3); // Age
+        QCOMPARE(appState().RecordSource, QStringLiteral("SELECT * FROM People ORDER BY Age"));
+        QCOMPARE(columnOf(3), (QStringList {"19", "27", "34", "34", "45", "61"}));
+        clickHeader(3);
+        QCOMPARE(appState().RecordSource, QStringLiteral("SELECT * FROM People ORDER BY Age DESC"));
+        QCOMPARE(columnOf(1),
+                 (QStringList {"Brown", "O'Brien", "Smith", "Jones", "smythe", "Asmith"}));
+        QCOMPARE(frame.databasePanel(),
+                 QStringLiteral("PEOPLE.Mdb - People - Sorted by Age descending"));
+
+        // Enter shows the current row's record in the record window.
+        grid->setCurrentIndex(m->index(2, 1));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        Form5 &records = Forms::get<Form5>();
+        QVERIFY(records.isFormVisible());
+        QCOMPARE(records.Data1->recordSource(), appState().RecordSource);
+        QCOMPARE(records.Text1[1]->text(), QStringLiteral("Smith"));
+
+        // Ctrl+C: the selected cells, a line a row, tabs between.
+        grid->clearSelection();
+        grid->selectionModel()->select(QItemSelection(m->index(0, 1), m->index(1, 2)),
+                                       QItemSelectionModel::Select);
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("Brown\tLondon\nO'Brien\tDublin"));
+        QCOMPARE(msg.unexpected().size(), 0);
+    }
+
+    // A cell is stored as Save Change stores a record, with its checks and messages;
+    // Escape takes the typing back.
+    void editingAsSaveChange()
+    {
+        ScriptedMsgBox msg;
+        MDIForm1 frame;
+        chooseTable(People, QStringLiteral("People"));
+        openTableView(frame);
+        QTableView *grid = tableView().Grid;
+        QAbstractItemModel *m = grid->model();
+        const auto stored = [](const char *field) {
+            return column(People, QStringLiteral("SELECT * FROM People WHERE Name = 'Smith'"),
+                          QLatin1String(field));
+        };
+
+        msg.expect(QStringLiteral("The Data in field  'Age' Is of the wrong type"),
+                   QStringLiteral("Type MisMatch"));
+        QVERIFY(!m->setData(m->index(0, 3), QStringLiteral("old")));
+        QCOMPARE(stored("Age"), QStringList {QStringLiteral("34")});
+        QCOMPARE(m->index(0, 3).data().toString(), QStringLiteral("34"));
+
+        QVERIFY(m->setData(m->index(0, 2), QStringLiteral("Wells")));
+        QCOMPARE(stored("City"), QStringList {QStringLiteral("Wells")});
+        QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("Wells"));
+
+        // Longer than the field takes: the engine's refusal, nothing stored.
+        QVERIFY(!m->setData(m->index(0, 2), QString(31, u'x')));
+        QCOMPARE(msg.shown().size(), 2);
+        QVERIFY2(msg.shown().last().text.startsWith(QLatin1String("Error # 3007")),
+                 qPrintable(msg.shown().last().text));
+        msg.clear();
+        QCOMPARE(stored("City"), QStringList {QStringLiteral("Wells")});
+
+        // Typed into the cell, then Escape: nothing changes.
+        grid->setCurrentIndex(m->index(0, 2));
+        grid->setFocus();
+        QTest::keyClicks(grid, QStringLiteral("Y"));
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor && editor->isVisible());
+        QTest::keyClicks(editor, QStringLiteral("ork"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(stored("City"), QStringList {QStringLiteral("Wells")});
+        QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("Wells"));
+        // Typed, then Enter: stored.
+        QTest::keyClicks(grid, QStringLiteral("Y"));
+        editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("ork"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(stored("City"), QStringList {QStringLiteral("York")});
+        QCOMPARE(msg.unexpected().size(), 0);
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+};
+
+QTEST_MAIN(TestTableView)
+#include "tst_tableview.moc"
