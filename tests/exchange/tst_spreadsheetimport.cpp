@@ -289,9 +289,9 @@ private slots:
         } catch (const ExchangeError &e) {
             QCOMPARE(e.text(),
                      QStringLiteral("Nothing was imported from \"goods.xlsx\". The first "
-                                    "errors:\nSheet Goods, row 2, field Label: \"Apple,  "
-                                    "red!\" is not a number.\nSheet Goods, row 4, "
-                                    "field Label: \"=1+1\" is not a number."));
+                                    "errors:\nSheet Goods, row 2, column H, field Label: "
+                                    "\"Apple,  red!\" is not a number.\nSheet Goods, row 4, "
+                                    "column H, field Label: \"=1+1\" is not a number."));
         }
         QVERIFY(!db.hasTable("Goods"));
     }
