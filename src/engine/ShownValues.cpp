@@ -22,4 +22,11 @@ QString ShownValues::text(const Recordset &records, const QString &field) const
     return id.isNull() ? QString() : lookup->value(id.toLongLong());
 }
 
+QString ShownValues::text(const Recordset &records, int field) const
+{
+    if (m_texts.isEmpty())
+        return records.text(field);
+    return text(records, records.fields().value(field).name);
+}
+
 } // namespace engine

@@ -18,6 +18,7 @@ public:
 
     // A look-up's shown text (empty when it refers to no record), any other field's text form.
     QString text(const Recordset &records, const QString &field) const;
+    QString text(const Recordset &records, int field) const; // by the place in fields()
 
 private:
     QHash<QString, QHash<qint64, QString>> m_texts; // by field name, lower case

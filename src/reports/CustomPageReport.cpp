@@ -12,10 +12,13 @@
 #include "platform/printing/PrintProgress.h"
 #include "state/AppState.h"
 
+#include <algorithm>
+
 namespace CustomPageReport {
 namespace {
-QString
-itemText(const engine::Recordset &records, const Item &item, const engine::ShownValues *shown)
+QString itemText(const engine::Recordset &records,
+                 const Item &item,
+                 const engine::ShownValues *shown = nullptr)
 {
     if (item.field.isEmpty())
         return item.text;
@@ -24,7 +27,42 @@ itemText(const engine::Recordset &records, const Item &item, const engine::Shown
     return CellPrinter::printable(shown ? shown->text(records, item.field)
                                         : records.text(item.field));
 }
+
+// The first barcode value that cannot be encoded, named with its record and field.
+QString barcodeRefusal(engine::Recordset &records,
+                       const QList<Item> &items,
+                       const engine::ShownValues &shown)
+{
+    if (std::none_of(items.begin(), items.end(),
+                     [](const Item &i) { return i.kind != LabelBarcode::Kind::Text; }))
+        return QString();
+    LabelBarcode code;
+    int record = 0;
+    for (records.moveFirst(); !records.eof(); records.moveNext()) {
+        if (!records.hasCurrent())
+            continue;
+        ++record;
+        for (const Item &item : items) {
+            if (item.kind == LabelBarcode::Kind::Text || item.field.isEmpty())
+                continue;
+            const QString value = itemText(records, item, &shown).trimmed();
+            QString why;
+            if (!value.isEmpty() && !code.check(item.kind, value, &why))
+                return LabelBarcode::refusal(record, value, item.field, item.kind, why);
+        }
+    }
+    return QString();
+}
 } // namespace
+
+QRectF barcodeBox(const LabelBarcode &code, LabelBarcode::Kind kind, int xTwips, int yTwips)
+{
+    constexpr qreal LinearModule = 15, QrModule = 30, BarHeight = 720; // twips
+    const qreal across = code.modulesAcross();
+    if (kind == LabelBarcode::Kind::Qr)
+        return QRectF(xTwips, yTwips, across * QrModule, across * QrModule);
+    return QRectF(xTwips, yTwips, across * LinearModule, BarHeight);
+}
 
 void printPage(CellPrinter &printer,
                const engine::Recordset &records,
@@ -32,10 +70,18 @@ void printPage(CellPrinter &printer,
                const engine::ShownValues *shown)
 {
     bool any = false;
+    LabelBarcode code;
     for (const Item &item : items) {
         const QString text = itemText(records, item, shown);
         if (text.isEmpty())
             continue;
+        if (item.kind != LabelBarcode::Kind::Text && !item.field.isEmpty()) {
+            if (code.encode(item.kind, text.trimmed())) {
+                printer.fillAt(code.fitted(barcodeBox(code, item.kind, item.xTwips, item.yTwips)));
+                any = true;
+            }
+            continue;
+        }
         printer.printAt(item.xTwips, item.yTwips, text);
         any = true;
     }
@@ -69,6 +115,7 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
     ReadProgress reading(owner); // before the set that calls it
     engine::Recordset records;
     engine::ShownValues shown;
+    QString refusal;
 
     ReportRun::Steps steps;
     steps.kind = QStringLiteral("custom page");
@@ -81,7 +128,16 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
                 throw engine::EngineError(engine::ErrorCode::FieldNotFound, item.field);
         shown = engine::ShownValues(db, records.fields());
         records.moveLast();
-        return records.recordCount();
+        const int count = records.recordCount();
+        if (count > 0)
+            refusal = barcodeRefusal(records, items, shown);
+        return count;
+    };
+    steps.check = [&] {
+        if (refusal.isEmpty())
+            return true;
+        MsgBox(refusal, MsgBoxStyle::Notice, QStringLiteral("Barcode"));
+        return false;
     };
     steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
         return printPages(printer, records, items, progress, &shown);

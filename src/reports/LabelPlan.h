@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/ShownValues.h"
-
 #include <QList>
 #include <QStringList>
 
@@ -19,7 +17,6 @@ struct LabelPlan
     static LabelPlan fromBoxes(const QStringList &boxes, const QStringList &fields = {});
 
     QList<QStringList> lines; // always Lines entries
-    engine::ShownValues shown; // the look-up fields' texts, once the records are open
     // The last line that has names (0 when no box has any): every row of labels is
     // this many lines high, so rows keep to the label stock.
     int height() const;

@@ -5,7 +5,9 @@
 
 #include "engine/Database.h"
 #include "engine/EngineError.h"
+#include "engine/RecordStream.h"
 #include "engine/Recordset.h"
+#include "engine/ShownValues.h"
 #include "platform/data/ReadProgress.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/printing/CellPrinter.h"
@@ -25,12 +27,38 @@ int physicalLines(const QString &line, int columns)
 
 QStringList labelTexts(const engine::Recordset &records, const LabelPlan &plan)
 {
-    QStringList texts;
+    return labelTexts(records, planFields(records, plan));
+}
+
+PlanFields planFields(const engine::Recordset &records, const LabelPlan &plan)
+{
+    PlanFields fields;
     for (const QStringList &line : plan.lines) {
+        QList<int> indexes;
+        for (const QString &name : line) {
+            const int index = records.fieldIndex(name);
+            if (index < 0)
+                throw engine::EngineError(engine::ErrorCode::FieldNotFound, name);
+            indexes << index;
+        }
+        fields << indexes;
+    }
+    return fields;
+}
+
+QStringList labelTexts(const engine::Recordset &records,
+                       const PlanFields &fields,
+                       const engine::ShownValues *shown)
+{
+    QStringList texts;
+    for (const QList<int> &line : fields) {
         QString text;
-        for (const QString &field : line)
-            if (!records.isNull(field))
-                text += CellPrinter::printable(plan.shown.text(records, field)) + u' ';
+        for (const int field : line) {
+            // Only an empty text can be a null: most values are read once.
+            const QString value = shown ? shown->text(records, field) : records.text(field);
+            if (!value.isEmpty() || !records.isNull(field))
+                text += CellPrinter::printable(value) + u' ';
+        }
         texts << text;
     }
     return texts;
@@ -54,18 +82,20 @@ bool printLabels(CellPrinter &printer,
                  engine::Recordset &records,
                  const LabelPlan &plan,
                  const LabelSheet &sheet,
-                 PrintProgress &progress)
+                 PrintProgress &progress,
+                 const engine::ShownValues *shown)
 {
     const int height = plan.height();
     const int pageLines = printer.linesPerPage();
     int onPage = 0;
     int done = 0;
+    const PlanFields fields = planFields(records, plan);
     records.moveFirst();
     while (!records.eof()) {
         QList<QStringList> labels;
         while (labels.size() < sheet.across && !records.eof()) {
             if (records.hasCurrent()) {
-                labels << labelTexts(records, plan);
+                labels << labelTexts(records, fields, shown);
                 ++done;
             }
             records.moveNext();
@@ -94,13 +124,58 @@ bool printLabels(CellPrinter &printer,
     return true;
 }
 
+namespace {
+// On a sheet of label stock: one pass in record order, as the table list reads, and a
+// pass before it that tries every barcode value.
+bool printOnStock(const LabelPlan &plan, QWidget *owner, const StockPrint &stock)
+{
+    const AppState &s = appState();
+    const engine::Database db = engine::Database::open(s.CurrentDatabase);
+    ReadProgress reading(owner); // before the streams that call it
+    engine::RecordStream records(db, s.RecordSource, engine::RecordStream::Values::Shown);
+    records.setProgressHandler(reading.handler());
+    StockLabels::PlanFields fields;
+    QString refusal;
+
+    ReportRun::Steps steps;
+    steps.kind = QStringLiteral("labels");
+    steps.progressText = QStringLiteral("Printing the labels...");
+    steps.open = [&] {
+        fields = StockLabels::planFields(records.fields(), plan);
+        const int count = int(records.count());
+        const bool barcodes
+            = std::any_of(stock.kinds.begin(), stock.kinds.end(),
+                          [](LabelBarcode::Kind k) { return k != LabelBarcode::Kind::Text; });
+        if (count > 0 && barcodes) {
+            engine::RecordStream values(db, s.RecordSource, engine::RecordStream::Values::Shown);
+            values.setProgressHandler(reading.handler());
+            refusal = StockLabels::barcodeRefusal(values, plan, fields, stock.kinds);
+        }
+        return count;
+    };
+    steps.check = [&] {
+        if (refusal.isEmpty())
+            return true;
+        MsgBox(refusal, MsgBoxStyle::Notice, QStringLiteral("Barcode"));
+        return false;
+    };
+    steps.paper
+        = PrintDestination::SheetPaper {stock.stock.paperSize, StockLabels::paperName(stock.stock)};
+    steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
+        return StockLabels::printLabels(printer, records, plan, fields, stock, progress);
+    };
+    return ReportRun::print(reading, steps, owner);
+}
+} // namespace
+
 bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
 {
-    LabelPlan printed = plan;
+    if (stock)
+        return printOnStock(plan, owner, *stock);
     const AppState &s = appState();
     // The settings window refuses these too; the Reports window's "Run Report" reaches
     // the print without it, and an advance of no record would print for ever.
-    if (!stock && (s.LabelsAcross < 1 || s.LabelSpacing < 1)) {
+    if (s.LabelsAcross < 1 || s.LabelSpacing < 1) {
         MsgBox(s.LabelsAcross < 1 ? QStringLiteral("Must Enter # Across !")
                                   : QStringLiteral("Must Enter # Spaces !"),
                MsgBoxStyle::Notice, QStringLiteral("Missing Number"));
@@ -109,34 +184,24 @@ bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
     const engine::Database db = engine::Database::open(s.CurrentDatabase);
     ReadProgress reading(owner); // before the set that calls it
     engine::Recordset records;
+    engine::ShownValues shown;
     LabelSheet sheet;
     sheet.across = s.LabelsAcross;
     sheet.spacing = s.LabelSpacing;
     sheet.linesBetween = std::max<int>(0, s.LinesBetweenLabels);
 
-    QString refusal;
     ReportRun::Steps steps;
     steps.kind = QStringLiteral("labels");
     steps.progressText = QStringLiteral("Printing the labels...");
     // A look-up's first match and a big set's count wait for ids, with progress and Cancel.
     steps.open = [&] {
         records = db.openRecordset(s.RecordSource, reading.handler());
-        printed.shown = engine::ShownValues(db, records.fields());
-        for (const QString &name : printed.names())
+        for (const QString &name : plan.names())
             if (records.fieldIndex(name) < 0)
                 throw engine::EngineError(engine::ErrorCode::FieldNotFound, name);
+        shown = engine::ShownValues(db, records.fields());
         records.moveLast();
-        const int count = records.recordCount();
-        // Every barcode value is tried before the job, as the names are.
-        if (stock && count > 0)
-            refusal = StockLabels::barcodeRefusal(records, printed, stock->kinds);
-        return count;
-    };
-    steps.check = [&] {
-        if (refusal.isEmpty())
-            return true;
-        MsgBox(refusal, MsgBoxStyle::Notice, QStringLiteral("Barcode"));
-        return false;
+        return records.recordCount();
     };
     steps.fits = [&](int columns) {
         sheet.pageColumns = columns;
@@ -153,16 +218,9 @@ bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
             == MsgBoxAnswer::Ok;
     };
     steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
-        return printLabels(printer, records, printed, sheet, progress);
+        return printLabels(printer, records, plan, sheet, progress, &shown);
     };
-    if (stock) {
-        steps.fits = nullptr;
-        steps.paper = PrintDestination::SheetPaper {stock->stock.paperSize,
-                                                    StockLabels::paperName(stock->stock)};
-        steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
-            return StockLabels::printLabels(printer, records, printed, *stock, progress);
-        };
-    }
+
     return ReportRun::print(reading, steps, owner);
 }
 

@@ -102,7 +102,7 @@ void CopyToServer()
 bool OpenFromCommandLine(const QString &uri)
 {
     try {
-        makeCurrent(engine::Database::open(uri));
+        makeCurrent(engine::Database::openServer(uri));
         return true;
     } catch (const engine::EngineError &e) {
         if (!ConnectServerWindow::needsPassword(e)) {

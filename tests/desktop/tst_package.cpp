@@ -193,9 +193,9 @@ private slots:
         const Run depends = run(QStringLiteral("dpkg-deb"), {"-f", m_deb, "Depends"});
         QCOMPARE(depends.exitCode, 0);
         // Found by the library scan, and the window-system plugins and fonts it is not.
-        for (const char *package : {"libqt6widgets6", "libqt6printsupport6", "libsqlite3-0",
-                                    "libzint2.11", "qt6-qpa-plugins", "fonts-dejavu-core",
-                                    "libqt6keychain1"})
+        for (const char *package :
+             {"libqt6widgets6", "libqt6printsupport6", "libsqlite3-0", "libzint2.11",
+              "qt6-qpa-plugins", "fonts-dejavu-core", "libqt6keychain1"})
             QVERIFY2(depends.output.contains(
                          QRegularExpression(QStringLiteral("\\b%1\\b").arg(package))),
                      qPrintable(depends.output));

@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <QtTest>
 
@@ -97,6 +98,30 @@ private slots:
         engine::ServerWait::setDelay(2000);
         engine::ServerWait::install(nullptr);
         gui.reset();
+    }
+
+    void theWaitComesAfterTheSetTime_data()
+    {
+        QTest::addColumn<QVariant>("setting");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("not set") << QVariant() << 2000;
+        QTest::newRow("5 seconds") << QVariant(5) << 5000;
+        QTest::newRow("not a number") << QVariant(QStringLiteral("soon")) << 2000;
+        QTest::newRow("none") << QVariant(0) << 2000;
+        QTest::newRow("too long") << QVariant(100000) << 2000;
+    }
+    void theWaitComesAfterTheSetTime()
+    {
+        QFETCH(QVariant, setting);
+        QFETCH(int, delay);
+        QSettings settings;
+        if (setting.isValid())
+            settings.setValue(QLatin1String(ServerWaitWindow::WaitSetting), setting);
+        else
+            settings.remove(QLatin1String(ServerWaitWindow::WaitSetting));
+        ServerWaitWindow::install();
+        settings.remove(QLatin1String(ServerWaitWindow::WaitSetting));
+        QCOMPARE(engine::ServerWait::delay(), delay);
     }
 
     void aStalledSaveShowsTheWaitAndCancelKeepsWhatWasTyped()

@@ -383,6 +383,39 @@ private slots:
         }
     }
 
+    // While the database is open with a password, another Connect to it must know the
+    // password too: it is asked for, and a wrong one is refused.
+    void aSecondConnectChecksThePassword()
+    {
+        REQUIRE_TEST_SERVER();
+        ServerFixture server;
+        trigger(QStringLiteral("ConSrvMnu"));
+        ConnectServerWindow *w = fillIn(server, server.databaseName(), ServerFixture::loginRole());
+        QVERIFY(w && !w->Password->isHidden());
+        QTest::keyClicks(w->Password, ServerFixture::loginPassword());
+        w->OKButton->click();
+        QTRY_VERIFY(!connectWindow());
+        const QString connected = appState().CurrentDatabase;
+
+        trigger(QStringLiteral("ConSrvMnu"));
+        w = fillIn(server, server.databaseName(), ServerFixture::loginRole());
+        QVERIFY(w && connectWindow() == w);
+        QVERIFY(!w->Password->isHidden());
+        {
+            CapturedBoxes boxes;
+            QTest::keyClicks(w->Password, QStringLiteral("wrong"));
+            w->OKButton->click();
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("Error # 1016\n")),
+                     qPrintable(boxes.texts[0]));
+        }
+        QVERIFY(connectWindow() == w);
+        QTest::keyClicks(w->Password, ServerFixture::loginPassword());
+        w->OKButton->click();
+        QTRY_VERIFY(!connectWindow());
+        QCOMPARE(appState().CurrentDatabase, connected);
+    }
+
     void copyNeedsADatabaseFile()
     {
         ScriptedMsgBox boxes;

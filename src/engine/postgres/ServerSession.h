@@ -39,6 +39,10 @@ public:
     QString databaseName() const;
     QString hostName() const; // "localhost" for a Unix socket directory
     QString userName() const;
+    // The connection was made with a password (the server asked for one), and whether
+    // it is this one.
+    bool hasPassword() const { return !m_password.isEmpty(); }
+    bool passwordIs(const QString &password) const { return password == m_password; }
     // The last connection made was encrypted (PQsslInUse).
     bool encrypted() const { return m_encrypted; }
 

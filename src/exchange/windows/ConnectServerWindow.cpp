@@ -274,8 +274,9 @@ ConnectServerWindow::open(const QString &uri, const QString &password, bool with
     std::thread worker([opening, uri = std::move(ownUri), password = std::move(ownPassword),
                         asked = withPassword] {
         try {
-            opening->database
-                = asked ? engine::Database::openServer(uri, password) : engine::Database::open(uri);
+            // Signing in even without a password: a database open already with one is
+            // not handed to whoever does not know it.
+            opening->database = engine::Database::openServer(uri, asked ? password : QString());
         } catch (...) {
             opening->error = std::current_exception();
         }

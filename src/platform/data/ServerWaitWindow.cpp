@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QProgressDialog>
+#include <QSettings>
 
 void ServerWaitWindow::install()
 {
     static ServerWaitWindow wait;
+    bool ok = false;
+    const int seconds = QSettings().value(QLatin1String(WaitSetting), 2).toInt(&ok);
+    engine::ServerWait::setDelay(ok && seconds >= 1 && seconds <= 600 ? seconds * 1000 : 2000);
     engine::ServerWait::install(&wait);
 }
 

@@ -13,8 +13,10 @@ class QProgressDialog;
 class ServerWaitWindow : public engine::ServerWait
 {
 public:
-    // Installs the program's one wait for the calling thread, the windows' thread.
+    // Installs the program's one wait for the calling thread, the windows' thread, after
+    // the settings' Server/WaitSeconds (2 unless set; 1 to 600).
     static void install();
+    static constexpr const char *WaitSetting = "Server/WaitSeconds";
 
     bool waiting(int waitedMs) override;
     void ended() override;

@@ -5,6 +5,8 @@
 #include "engine/EngineError.h"
 
 #include "support/ExpectEngineError.h"
+#include "support/Fixtures.h"
+#include "support/PgSession.h"
 #include "support/ServerFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -43,6 +45,34 @@ private slots:
     {
         guarded([] { checkPassword(); });
     }
+    // A connection the server ended is opened again with the password kept in memory: the
+    // call that met the loss reports it, the next one works without asking.
+    void aLostConnectionReopensWithThePasswordInMemory()
+    {
+        guarded([] {
+            REQUIRE_TEST_SERVER();
+            TestEnvironment env;
+            const PasswordFile none(env.path(QStringLiteral("none")));
+            ServerFixture server;
+            Database::open(server.uri()).createTable(fixtures::table(QStringLiteral("T")));
+            PgSession(server.socketFolder(), server.databaseName())
+                .query(QStringLiteral("GRANT SELECT ON \"T\" TO ") + ServerFixture::loginRole());
+            Database db = Database::openServer(server.uri(ServerFixture::loginRole()),
+                                               ServerFixture::loginPassword());
+            QVERIFY(db.hasTable(QStringLiteral("T")));
+            PgSession(server.socketFolder(), QStringLiteral("postgres"))
+                .query(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                      "WHERE usename = $1"),
+                       {ServerFixture::loginRole()});
+            try {
+                (void)db.tableDefs();
+            } catch (const EngineError &e) {
+                QCOMPARE(e.code(), ErrorCode::ConnectionLost);
+            }
+            QCOMPARE(db.tableRights(QStringLiteral("T")),
+                     (TableRights {true, false, false, false}));
+        });
+    }
     void libpqPasswordFileApplies()
     {
         guarded([] { checkPasswordFile(); });
@@ -75,8 +105,13 @@ private:
         QVERIFY2(db.displayName().startsWith(server.databaseName() + u'@'),
                  qPrintable(db.displayName()));
         (void)db.tableDefs();
-        // A second handle on the same database shares the signed-in connection.
+        // A second handle on the same database shares the signed-in connection; a second
+        // sign-in must know the password, which the server checks.
         QVERIFY(Database::open(uri).isServer());
+        EXPECT_ENGINE_ERROR(Database::openServer(uri), ErrorCode::PasswordNeeded);
+        EXPECT_ENGINE_ERROR(Database::openServer(uri, password + QStringLiteral("-wrong")),
+                            ErrorCode::LoginRefused);
+        QVERIFY(Database::openServer(uri, password).isServer());
         qInstallMessageHandler(previous);
 
         for (const QString &shown : {db.name(), db.filePath(), db.displayName()})
