@@ -343,6 +343,27 @@ void ServerSession::ensureOpen()
     connect();
 }
 
+int ServerSession::socket() const
+{
+    return m_conn && PQstatus(m_conn) == CONNECTION_OK ? PQsocket(m_conn) : -1;
+}
+
+bool ServerSession::takeNotifications(int ignoredPid, QStringList &payloads)
+{
+    if (!m_conn || m_busy)
+        return m_conn != nullptr;
+    if (!PQconsumeInput(m_conn) || PQstatus(m_conn) != CONNECTION_OK) {
+        drop();
+        return false;
+    }
+    while (PGnotify *n = PQnotifies(m_conn)) {
+        if (n->be_pid != ignoredPid)
+            payloads.append(QString::fromUtf8(n->extra));
+        PQfreemem(n);
+    }
+    return true;
+}
+
 QString ServerSession::databaseName() const
 {
     return m_database;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <chrono>
 #include <functional>
@@ -43,6 +44,12 @@ public:
     // it is this one.
     bool hasPassword() const { return !m_password.isEmpty(); }
     bool passwordIs(const QString &password) const { return password == m_password; }
+    // For a session that LISTENs: its socket (-1 while it is down), the payloads of the
+    // notifications that arrived, except those sent by the server process ignoredPid;
+    // false when the connection has gone (it is opened again by the next exec()).
+    int socket() const;
+    bool takeNotifications(int ignoredPid, QStringList &payloads);
+    int backendPid() const { return m_backend.pid; }
     // The last connection made was encrypted (PQsslInUse).
     bool encrypted() const { return m_encrypted; }
 
