@@ -78,6 +78,18 @@ private slots:
         QCOMPARE(nameBox()->text(), QStringLiteral("Quince"));
     }
 
+    // The notifications sent while the listening connection was down are missed: once it
+    // is back, the record is read again anyway.
+    void aLostListenerCatchesUp()
+    {
+        browseAs(QStringLiteral("filemint"));
+        QCOMPARE(nameBox()->text(), QStringLiteral("Apple"));
+        otherUser(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                 "WHERE datname = current_database() AND query LIKE 'LISTEN%'"));
+        otherUser(QStringLiteral("UPDATE \"Fruit\" SET \"Name\" = 'Fig' WHERE \"Name\" = 'Apple'"));
+        QTRY_COMPARE_WITH_TIMEOUT(nameBox()->text(), QStringLiteral("Fig"), 15000);
+    }
+
     void typingIsNeverOverwritten()
     {
         browseAs(QStringLiteral("filemint"));
