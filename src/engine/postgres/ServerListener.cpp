@@ -15,7 +15,7 @@ ServerListener::ServerListener(std::shared_ptr<ServerConnection> connection,
     : m_connection(std::move(connection))
     , m_table(table)
     , m_changed(std::move(changed))
-    , m_session(m_connection->uri(), m_connection->password())
+    , m_session(m_connection->uri(), m_connection->password(), "filemint live changes")
 {
     m_session.endSetup();
     m_retry = new QTimer(&m_context);

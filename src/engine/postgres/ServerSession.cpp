@@ -212,9 +212,12 @@ private:
     ServerSession &m_session;
 };
 
-ServerSession::ServerSession(const QString &uri, const QString &password)
+ServerSession::ServerSession(const QString &uri,
+                             const QString &password,
+                             const QByteArray &applicationName)
     : m_uri(uri)
     , m_password(password)
+    , m_applicationName(applicationName)
 {
     connect();
 }
@@ -243,8 +246,8 @@ void ServerSession::connect()
     std::vector<const char *> keys {
         "fallback_application_name", "keepalives",       "keepalives_idle", "keepalives_interval",
         "keepalives_count",          "tcp_user_timeout", "dbname",          "client_encoding"};
-    std::vector<const char *> values {"filemint",      "1",   "15", "5", "3", "30000",
-                                      uri.constData(), "UTF8"};
+    std::vector<const char *> values {
+        m_applicationName.constData(), "1", "15", "5", "3", "30000", uri.constData(), "UTF8"};
     if (!m_password.isEmpty()) {
         keys.push_back("password");
         values.push_back(password.constData());

@@ -32,7 +32,10 @@ class ServerSession
 public:
     // uri: anything libpq takes as a connection string (postgresql://..., host=...).
     // password: kept only in this object's memory, handed to libpq when it connects.
-    ServerSession(const QString &uri, const QString &password);
+    // applicationName: how the server's activity lists the connection, unless the URI says.
+    ServerSession(const QString &uri,
+                  const QString &password,
+                  const QByteArray &applicationName = "filemint");
     ~ServerSession();
     ServerSession(const ServerSession &) = delete;
     ServerSession &operator=(const ServerSession &) = delete;
@@ -136,6 +139,7 @@ private:
     bool m_cancelled = false; // the statement under way was cancelled
     QString m_uri;
     QString m_password;
+    QByteArray m_applicationName;
     int m_depth = 0;
     int m_generation = 0;
     int m_named = 0; // statements prepared on this connection, for their names
