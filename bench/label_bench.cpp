@@ -4,6 +4,11 @@
 //                the same lines with QPdfWriter and drawText
 //   custom page: 1,000 records, one page each with three values placed in twips,
 //                against the same texts drawn at the same points with QPdfWriter
+//   sheet:       30,000 labels on Avery 5160 sheets (three lines each) to a PDF file,
+//                against the same values read with SQLite and drawn with QPdfWriter at
+//                the same points in the same type
+//   QR codes:    10,000 labels on Avery 5160 sheets, each a QR code of its value, against
+//                zint drawing the same symbols at the same places into a QPdfWriter
 //   memory:      heap in use during each run, above what it was before, and its growth
 //                after the first tenth
 // Each side runs several rounds, alternating; the best round counts.
@@ -16,6 +21,8 @@
 #include "reports/CustomPageReport.h"
 #include "reports/LabelPlan.h"
 #include "reports/LabelReport.h"
+#include "reports/LabelStock.h"
+#include "reports/StockLabels.h"
 #include "state/AppState.h"
 
 #include <QApplication>
@@ -30,6 +37,7 @@
 
 #include <malloc.h>
 #include <sqlite3.h>
+#include <zint.h>
 
 #include <algorithm>
 #include <climits>
@@ -44,6 +52,7 @@ using bench::check;
 using bench::heapInUse;
 constexpr int Labels = 30000;
 constexpr int Pages = 1000;
+constexpr int Codes = 10000;
 constexpr int Rounds = 3;
 constexpr int Across = 3, Spacing = 30, Between = 1, Height = 3;
 
@@ -153,6 +162,97 @@ void rawLabels(const QString &path, const QString &pdf)
     sqlite3_close(db);
 }
 
+// The sheet's raw side: the same lines at the same points, one drawText each.
+struct RawSheet
+{
+    RawSheet(const QString &file, const LabelStock &stock)
+        : writer(file)
+    {
+        writer.setPageLayout(PrintDestination::sheetLayout({stock.paperSize, QString()}));
+        writer.setResolution(1200);
+        painter.begin(&writer);
+    }
+    QPdfWriter writer;
+    QPainter painter;
+    const qreal unit = 1200 / 72.0;
+};
+
+void rawSheetLabels(const QString &path, const QString &pdf, const LabelStock &stock)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *read = readAll(db, path, "Labels");
+    RawSheet out(pdf, stock);
+    const QRectF area0 = StockLabels::textArea(stock, stock.labelRect(0));
+    const StockLabels::LineSizes sizes = StockLabels::lineSizes({}, Height, area0.height());
+    const qreal pitch
+        = PageDevice::sheetAscent(sizes.pointSize) + PageDevice::sheetDescent(sizes.pointSize);
+    const QPointF first = area0.topLeft() - stock.labelRect(0).topLeft()
+        + QPointF(0,
+                  (area0.height() - Height * pitch) / 2 + PageDevice::sheetAscent(sizes.pointSize));
+    out.painter.setFont(PageDevice::sheetFont(sizes.pointSize));
+    const int perSheet = stock.labelsPerSheet();
+    int slot = 0;
+    while (sqlite3_step(read) == SQLITE_ROW) {
+        if (slot == perSheet) {
+            out.writer.newPage();
+            slot = 0;
+        }
+        const QPointF at = stock.labelRect(slot++).topLeft() + first;
+        for (int i = 0; i < Height; ++i)
+            out.painter.drawText(QPointF(at.x(), at.y() + i * pitch) * out.unit, column(read, i));
+    }
+    out.painter.end();
+    sqlite3_finalize(read);
+    sqlite3_close(db);
+}
+
+// zint straight into the writer: each symbol's rectangles at its label's place.
+void rawQrLabels(const QString &path, const QString &pdf, const LabelStock &stock)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *read = readAll(db, path, "Codes");
+    RawSheet out(pdf, stock);
+    out.painter.setPen(Qt::NoPen);
+    out.painter.setBrush(Qt::black);
+    const QRectF area0 = StockLabels::textArea(stock, stock.labelRect(0));
+    const int perSheet = stock.labelsPerSheet();
+    int slot = 0;
+    while (sqlite3_step(read) == SQLITE_ROW) {
+        if (slot == perSheet) {
+            out.writer.newPage();
+            slot = 0;
+        }
+        const QRectF area
+            = area0.translated(stock.labelRect(slot++).topLeft() - stock.labelRect(0).topLeft());
+        const QByteArray value = column(read, 0).toUtf8();
+        zint_symbol *symbol = ZBarcode_Create();
+        symbol->symbology = BARCODE_QRCODE;
+        symbol->input_mode = UNICODE_MODE;
+        symbol->show_hrt = 0;
+        symbol->output_options |= BARCODE_QUIET_ZONES;
+        if (ZBarcode_Encode_and_Buffer_Vector(
+                symbol, reinterpret_cast<const unsigned char *>(value.constData()),
+                int(value.size()), 0)
+            >= ZINT_ERROR)
+            std::exit(3);
+        const qreal gap = std::min<qreal>(1.5, area.height() * 0.05);
+        const qreal side = area.height() - 2 * gap;
+        const qreal scale
+            = std::min(area.width() / symbol->vector->width, side / symbol->vector->height);
+        out.painter.save();
+        out.painter.scale(out.unit, out.unit);
+        out.painter.translate(area.left(), area.top() + gap);
+        out.painter.scale(scale, scale);
+        for (const zint_vector_rect *r = symbol->vector->rectangles; r; r = r->next)
+            out.painter.drawRect(QRectF(r->x, r->y, r->width, r->height));
+        out.painter.restore();
+        ZBarcode_Delete(symbol);
+    }
+    out.painter.end();
+    sqlite3_finalize(read);
+    sqlite3_close(db);
+}
+
 const QList<CustomPageReport::Item> PageItems {{2273, 1813, QStringLiteral("Name"), {}},
                                                {600, 2400, QStringLiteral("Street"), {}},
                                                {5280, 480, QStringLiteral("City"), {}}};
@@ -219,6 +319,7 @@ int main(int argc, char **argv)
     Database::create(path, QString::fromLatin1(Database::GeneralCollatingOrder));
     fill(path, "Labels", Labels);
     fill(path, "Pages", Pages);
+    fill(path, "Codes", Codes);
 
     AppState &s = appState();
     s.CurrentDatabase = path;
@@ -266,6 +367,37 @@ int main(int argc, char **argv)
     compare(
         "custom page, 1000 pages, to PDF", pages, [&] { rawPages(path, rawPdf); }, 2.0);
     memory("custom page", Pages, pages);
+
+    const LabelCatalogue catalogue = LabelCatalogue::read();
+    const LabelStock *avery = catalogue.find(QStringLiteral("Avery"), QStringLiteral("5160"));
+    if (!avery) {
+        std::fprintf(stderr, "no Avery 5160 in %s\n", qPrintable(LabelCatalogue::defaultFolder()));
+        return 1;
+    }
+    StockPrint sheet;
+    sheet.stock = *avery;
+    const auto sheetLabels = [&] {
+        if (!LabelReport::print(plan, nullptr, &sheet))
+            std::exit(1);
+    };
+    s.CurrentTable = s.RecordSource = QStringLiteral("Labels");
+    compare(
+        "30000 labels on Avery 5160 to PDF", sheetLabels,
+        [&] { rawSheetLabels(path, rawPdf, *avery); }, 1.5);
+    memory("sheet labels", Labels, sheetLabels);
+
+    StockPrint codes = sheet;
+    codes.kinds = {LabelBarcode::Kind::Qr};
+    const LabelPlan qrPlan = LabelPlan::fromBoxes({"Name"});
+    const auto qrLabels = [&] {
+        if (!LabelReport::print(qrPlan, nullptr, &codes))
+            std::exit(1);
+    };
+    s.CurrentTable = s.RecordSource = QStringLiteral("Codes");
+    compare(
+        "10000 QR code labels on Avery 5160 to PDF", qrLabels,
+        [&] { rawQrLabels(path, rawPdf, *avery); }, 1.3);
+    memory("QR code labels", Codes, qrLabels);
     std::printf("worst: %.2f of its target; %d over\n", worst, over);
     return 0;
 }

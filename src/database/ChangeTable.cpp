@@ -72,7 +72,7 @@ ChangeTable::ChangeTable()
     setHelpContextId(help::ChangeTableTopic);
     setAutoFillBackground(true);
     controlcolors::setBackColor(this, LightYellow);
-    resizeTwips(7440, 4680);
+    resizeTwips(7620, 4680);
     moveTwips(1515, 1770);
 
     Label2 = parts::label(this, "Label2", QString(), 240, 120, 6600, 255, Red);
@@ -95,6 +95,16 @@ ChangeTable::ChangeTable()
     List1->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
     parts::startWithoutCurrent(List1);
     parts::startWithoutCurrent(List2);
+    // Two whole entries high, as in Define Table: a cut third entry reads as a choice.
+    for (QListWidget *list : {List2, List1}) {
+        const int row = list->sizeHintForRow(0);
+        if (row <= 0)
+            continue;
+        list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const QMargins frame = list->contentsMargins();
+        list->resize(list->width(), 2 * row + frame.top() + frame.bottom());
+    }
 
     Grid1 = twips::make<Grid>(this, "Grid1", 240, 1440, 6600, 2175);
     Grid1->setCols(4);
@@ -275,7 +285,8 @@ bool ChangeTable::readEntry(Row &row, int except)
 
 void ChangeTable::addField()
 {
-    if (m_counters.size() + m_rows.size() >= engine::Database::maxFields(m_database)) {
+    // The record window shows 48 fields, as many as Define Table gives a table.
+    if (m_counters.size() + m_rows.size() >= AppState::FieldSlots - 1) {
         refuse(QStringLiteral("Maximum Number of Fields Reached"), QStringLiteral("Maxed Out !"),
                Command2);
         return;
@@ -320,6 +331,11 @@ void ChangeTable::removeField()
 
 void ChangeTable::save()
 {
+    if (!m_edited) {
+        MsgBox(QStringLiteral("No field has been changed: there is nothing to save."),
+               MsgBoxStyle::Notice, Title);
+        return;
+    }
     engine::TableChange change;
     for (const engine::FieldDef &f : std::as_const(m_counters))
         change.fields.append({f, f.name});

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "EngineError.h"
+#include "History.h"
 #include "RecordStream.h"
 #include "Recordset.h"
 
@@ -57,6 +58,11 @@ public:
             throw EngineError(ErrorCode::ReadCancelled);
         deleteTable(name);
     }
+    // Database::savedLookups() and the rest, in the backend's hidden table.
+    virtual QList<Database::SavedLookup> savedLookups() = 0;
+    virtual void saveLookup(const Database::SavedLookup &lookup) = 0;
+    virtual void renameLookup(const QString &from, const QString &to) = 0;
+    virtual void deleteLookup(const QString &name) = 0;
     // Changes an existing table's fields and indexes, all or nothing (Database::changeTable).
     // A backend that cannot change tables refuses (NotUpdatable).
     virtual QList<ConversionProblem> changeTable(const QString &table,
@@ -64,6 +70,15 @@ public:
                                                  const Recordset::ProgressHandler &progress);
     // All table and record changes work makes, or none; a nested call joins the outer one.
     virtual void transaction(const std::function<void()> &work) = 0;
+
+    // The change history (History.h): the last change of a table not taken back, and the
+    // undo of one (checked against the record as it is, applied and marked in one
+    // transaction).
+    virtual std::optional<History::Change> lastChange(const QString &table) = 0;
+    virtual void undoChange(const History::Change &change) = 0;
+    virtual QList<History::Change> deletedRecords(const QString &table) = 0;
+    virtual qint64 restoreDeleted(const History::Change &change) = 0;
+    virtual void emptyBin(const QString &table) = 0;
 
     virtual std::unique_ptr<Recordset::Impl>
     openRecordset(const QString &source, bool readOnlyAccess, Recordset::ProgressHandler progress)

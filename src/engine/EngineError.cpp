@@ -103,6 +103,12 @@ QString errorText(ErrorCode code)
     case ErrorCode::RecordChangedByAnotherUser:
         return QStringLiteral("The record has been changed by another user; nothing was written. "
                               "Move to the record again to see it.");
+    case ErrorCode::ChangedSince:
+        return QStringLiteral("The record has been changed since, by another user or another "
+                              "program; the change is not taken back, so theirs is not lost.");
+    case ErrorCode::HistoryAltered:
+        return QStringLiteral("The table of changes (filemint_history) has been altered by "
+                              "another program; nothing can be taken back from it.");
     case ErrorCode::ReadCancelled:
         return QStringLiteral("Reading the records was cancelled.");
     case ErrorCode::SyntaxError:
@@ -139,6 +145,7 @@ EngineError::EngineError(ErrorCode code, const QString &detail)
     : m_code(code)
     , m_text(detail.isEmpty() ? errorText(code)
                               : errorText(code) + QLatin1Char(' ') + shortened(detail))
+    , m_detail(detail)
     , m_utf8(m_text.toUtf8())
 { }
 

@@ -155,6 +155,15 @@ QString Recordset::text(int field) const
     return values::toText(i.fields()[field], i.value(field));
 }
 
+bool Recordset::isNull(int field) const
+{
+    auto &i = open(m_impl);
+    if (field < 0 || field >= i.fields().size())
+        throw EngineError(ErrorCode::FieldNotFound, QStringLiteral("Field: #%1").arg(field));
+    const QVariant v = i.value(field);
+    return !v.isValid() || v.isNull();
+}
+
 void Recordset::edit()
 {
     open(m_impl).edit();

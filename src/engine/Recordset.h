@@ -79,6 +79,7 @@ public:
     QString text(const QString &field) const; // the value's text form (FieldValues.h)
     // The same by the field's place in fields(), for callers that looked it up once.
     QString text(int field) const;
+    bool isNull(int field) const;
 
     // Start changing the current record. Where the record id is not a field of the table
     // (no INTEGER PRIMARY KEY), edit, update and deleteCurrent write only while the record

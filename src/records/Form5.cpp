@@ -3,6 +3,7 @@
 #include "LiveRecords.h"
 
 #include "LookupCount.h"
+#include "RecordUndo.h"
 #include "database/ChooseDB.h"
 #include "database/TableDeletion.h"
 #include "engine/EngineError.h"
@@ -21,6 +22,7 @@
 #include "state/CurrentPlace.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -191,7 +193,8 @@ void Form5::buildMenu()
     menu.insertAfter(C::DeleteTable, C::JoinTables, QStringLiteral("&Join Tables"), true)
         .insertAfter(C::Browse, C::SaveChange, QStringLiteral("&Save Change"))
         .removeSeparatorBefore(C::PrintReport)
-        .remove(C::PrintReport);
+        .remove(C::PrintReport)
+        .insertBefore(C::RestoreSafetyCopy, C::Undo, QStringLiteral("&Undo"), true);
     menu.setName(C::JoinTables, QStringLiteral("JTbl2"))
         .setName(C::SaveChange, QStringLiteral("SCMnu2"));
     for (const auto &[command, name] : names)
@@ -206,9 +209,16 @@ void Form5::buildMenu()
         .handle(C::Delete, [this] { deleteRecord(); })
         .handle(C::Browse, [this] { browse(); })
         .handle(C::SaveChange, [this] { saveChange(); })
-        .handle(C::Close, [this] { closeWindow(); });
+        .handle(C::Close, [this] { closeWindow(); })
+        .handle(C::Undo, [this] { undo(); });
     menu.build();
     m_addRecord = menu.action(C::AddRecord);
+    // Ctrl+Z where no box has the focus; a box's own Ctrl+Z is caught in eventFilter.
+    if (QAction *undo = menu.action(C::Undo)) {
+        undo->setShortcut(QKeySequence::Undo);
+        undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(undo);
+    }
     // Ctrl+S from any box of the window, also while its menu bar is not the one shown.
     if (QAction *save = menu.action(C::SaveChange)) {
         save->setShortcut(QKeySequence::Save);
@@ -226,6 +236,15 @@ bool Form5::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        // The window's Undo, not the box's own: the box's typing is its first step.
+        if (key->matches(QKeySequence::Undo)) {
+            for (int i = 0; i < Slots; ++i)
+                if (Text1[i] == watched) {
+                    BoundTextBox *box = Text1[i];
+                    runCommand([this, box] { undo(box); });
+                    return true;
+                }
+        }
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             && !(key->modifiers() & ~Qt::KeypadModifier)) {
             for (int i = 0; i < Slots; ++i)
@@ -496,6 +515,14 @@ void Form5::deleteRecord()
         MsgBox(QStringLiteral("No Current Record"), MsgBoxStyle::Notice,
                QStringLiteral("No Record"));
     }
+}
+
+void Form5::undo(BoundTextBox *box)
+{
+    if (!box)
+        box = qobject_cast<BoundTextBox *>(QApplication::focusWidget());
+    RecordUndo::takeBack(*Data1, box);
+    showLookupNote();
 }
 
 void Form5::saveChange()

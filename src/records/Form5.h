@@ -54,6 +54,8 @@ public:
     // numeric box is stored as the 0 the check puts in its place; with nothing typed
     // (or a window never bound) nothing is stored and nothing is reported.
     void saveChange();
+    // Ctrl+Z: the box's typing, the record's, then the table's last stored change.
+    void undo(BoundTextBox *box = nullptr); // the box Ctrl+Z was pressed in
     // Close (and the close button) writes what was typed first. A refused write is
     // reported; then the user chooses between keeping the window open with the text and
     // letting the text go, so nothing is lost silently and nothing traps the window.

@@ -2,6 +2,7 @@
 
 #include <zint.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -41,6 +42,14 @@ QString LabelBarcode::name(Kind kind)
     return QString();
 }
 
+QString LabelBarcode::refusal(
+    int record, const QString &value, const QString &field, Kind kind, const QString &why)
+{
+    return QStringLiteral("Record %1: the value \"%2\" of %3 cannot be printed as %4 (%5).")
+        .arg(record)
+        .arg(value, field, name(kind), why);
+}
+
 QStringList LabelBarcode::names()
 {
     return {name(Kind::Text), name(Kind::Code128), name(Kind::Ean13), name(Kind::Qr)};
@@ -49,7 +58,7 @@ QStringList LabelBarcode::names()
 bool LabelBarcode::encode(Kind kind, const QString &value, QString *why)
 {
     m_kind = kind;
-    m_path = QPainterPath();
+    m_bars.clear();
     m_size = QSizeF();
     auto fail = [why](const QString &reason) {
         if (why)
@@ -79,13 +88,9 @@ bool LabelBarcode::encode(Kind kind, const QString &value, QString *why)
         0);
     if (result >= ZINT_ERROR || !symbol->vector)
         return fail(QString::fromUtf8(symbol->errtxt));
-    m_path.setFillRule(Qt::WindingFill);
     for (const zint_vector_rect *r = symbol->vector->rectangles; r; r = r->next)
         if (r->colour == -1 || r->colour == 7) // the foreground, or black
-            m_path.addRect(QRectF(r->x, r->y, r->width, r->height));
-    for (const zint_vector_circle *c = symbol->vector->circles; c; c = c->next)
-        if (c->colour == 0 && c->width == 0)
-            m_path.addEllipse(QPointF(c->x, c->y), c->diameter / 2, c->diameter / 2);
+            m_bars.append(QRectF(r->x, r->y, r->width, r->height));
     m_size = QSizeF(symbol->vector->width, symbol->vector->height);
     return !m_size.isEmpty();
 }
@@ -102,18 +107,18 @@ bool LabelBarcode::check(Kind kind, const QString &value, QString *why)
     return encode(kind, value, why);
 }
 
-QPainterPath LabelBarcode::fitted(const QRectF &box) const
+QList<QRectF> LabelBarcode::fitted(const QRectF &box) const
 {
     if (m_size.isEmpty() || box.isEmpty())
         return {};
-    QTransform t;
-    if (m_kind == Kind::Qr) {
-        const qreal scale = std::min(box.width() / m_size.width(), box.height() / m_size.height());
-        t.translate(box.left(), box.top());
-        t.scale(scale, scale);
-    } else {
-        t.translate(box.left(), box.top());
-        t.scale(box.width() / m_size.width(), box.height() / m_size.height());
-    }
-    return t.map(m_path);
+    qreal sx = box.width() / m_size.width();
+    qreal sy = box.height() / m_size.height();
+    if (m_kind == Kind::Qr)
+        sx = sy = std::min(sx, sy); // square modules
+    QList<QRectF> bars;
+    bars.reserve(m_bars.size());
+    for (const QRectF &r : m_bars)
+        bars.append(QRectF(box.left() + r.x() * sx, box.top() + r.y() * sy, r.width() * sx,
+                           r.height() * sy));
+    return bars;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Database.h"
 #include "engine/EngineError.h"
+#include "engine/RecordStream.h"
 #include "engine/Recordset.h"
 #include "platform/data/ReadProgress.h"
 #include "platform/dialogs/MsgBox.h"
@@ -25,12 +26,36 @@ int physicalLines(const QString &line, int columns)
 
 QStringList labelTexts(const engine::Recordset &records, const LabelPlan &plan)
 {
-    QStringList texts;
+    return labelTexts(records, planFields(records, plan));
+}
+
+PlanFields planFields(const engine::Recordset &records, const LabelPlan &plan)
+{
+    PlanFields fields;
     for (const QStringList &line : plan.lines) {
+        QList<int> indexes;
+        for (const QString &name : line) {
+            const int index = records.fieldIndex(name);
+            if (index < 0)
+                throw engine::EngineError(engine::ErrorCode::FieldNotFound, name);
+            indexes << index;
+        }
+        fields << indexes;
+    }
+    return fields;
+}
+
+QStringList labelTexts(const engine::Recordset &records, const PlanFields &fields)
+{
+    QStringList texts;
+    for (const QList<int> &line : fields) {
         QString text;
-        for (const QString &field : line)
-            if (!records.isNull(field))
-                text += CellPrinter::printable(records.text(field)) + u' ';
+        for (const int field : line) {
+            // Only an empty text can be a null: most values are read once.
+            const QString value = records.text(field);
+            if (!value.isEmpty() || !records.isNull(field))
+                text += CellPrinter::printable(value) + u' ';
+        }
         texts << text;
     }
     return texts;
@@ -60,12 +85,13 @@ bool printLabels(CellPrinter &printer,
     const int pageLines = printer.linesPerPage();
     int onPage = 0;
     int done = 0;
+    const PlanFields fields = planFields(records, plan);
     records.moveFirst();
     while (!records.eof()) {
         QList<QStringList> labels;
         while (labels.size() < sheet.across && !records.eof()) {
             if (records.hasCurrent()) {
-                labels << labelTexts(records, plan);
+                labels << labelTexts(records, fields);
                 ++done;
             }
             records.moveNext();
@@ -94,12 +120,58 @@ bool printLabels(CellPrinter &printer,
     return true;
 }
 
+namespace {
+// On a sheet of label stock: one pass in record order, as the table list reads, and a
+// pass before it that tries every barcode value.
+bool printOnStock(const LabelPlan &plan, QWidget *owner, const StockPrint &stock)
+{
+    const AppState &s = appState();
+    const engine::Database db = engine::Database::open(s.CurrentDatabase);
+    ReadProgress reading(owner); // before the streams that call it
+    engine::RecordStream records(db, s.RecordSource);
+    records.setProgressHandler(reading.handler());
+    StockLabels::PlanFields fields;
+    QString refusal;
+
+    ReportRun::Steps steps;
+    steps.kind = QStringLiteral("labels");
+    steps.progressText = QStringLiteral("Printing the labels...");
+    steps.open = [&] {
+        fields = StockLabels::planFields(records.fields(), plan);
+        const int count = int(records.count());
+        const bool barcodes
+            = std::any_of(stock.kinds.begin(), stock.kinds.end(),
+                          [](LabelBarcode::Kind k) { return k != LabelBarcode::Kind::Text; });
+        if (count > 0 && barcodes) {
+            engine::RecordStream values(db, s.RecordSource);
+            values.setProgressHandler(reading.handler());
+            refusal = StockLabels::barcodeRefusal(values, plan, fields, stock.kinds);
+        }
+        return count;
+    };
+    steps.check = [&] {
+        if (refusal.isEmpty())
+            return true;
+        MsgBox(refusal, MsgBoxStyle::Notice, QStringLiteral("Barcode"));
+        return false;
+    };
+    steps.paper
+        = PrintDestination::SheetPaper {stock.stock.paperSize, StockLabels::paperName(stock.stock)};
+    steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
+        return StockLabels::printLabels(printer, records, plan, fields, stock, progress);
+    };
+    return ReportRun::print(reading, steps, owner);
+}
+} // namespace
+
 bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
 {
+    if (stock)
+        return printOnStock(plan, owner, *stock);
     const AppState &s = appState();
     // The settings window refuses these too; the Reports window's "Run Report" reaches
     // the print without it, and an advance of no record would print for ever.
-    if (!stock && (s.LabelsAcross < 1 || s.LabelSpacing < 1)) {
+    if (s.LabelsAcross < 1 || s.LabelSpacing < 1) {
         MsgBox(s.LabelsAcross < 1 ? QStringLiteral("Must Enter # Across !")
                                   : QStringLiteral("Must Enter # Spaces !"),
                MsgBoxStyle::Notice, QStringLiteral("Missing Number"));
@@ -113,7 +185,6 @@ bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
     sheet.spacing = s.LabelSpacing;
     sheet.linesBetween = std::max<int>(0, s.LinesBetweenLabels);
 
-    QString refusal;
     ReportRun::Steps steps;
     steps.kind = QStringLiteral("labels");
     steps.progressText = QStringLiteral("Printing the labels...");
@@ -124,17 +195,7 @@ bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
             if (records.fieldIndex(name) < 0)
                 throw engine::EngineError(engine::ErrorCode::FieldNotFound, name);
         records.moveLast();
-        const int count = records.recordCount();
-        // Every barcode value is tried before the job, as the names are.
-        if (stock && count > 0)
-            refusal = StockLabels::barcodeRefusal(records, plan, stock->kinds);
-        return count;
-    };
-    steps.check = [&] {
-        if (refusal.isEmpty())
-            return true;
-        MsgBox(refusal, MsgBoxStyle::Notice, QStringLiteral("Barcode"));
-        return false;
+        return records.recordCount();
     };
     steps.fits = [&](int columns) {
         sheet.pageColumns = columns;
@@ -153,14 +214,7 @@ bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
     steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
         return printLabels(printer, records, plan, sheet, progress);
     };
-    if (stock) {
-        steps.fits = nullptr;
-        steps.paper = PrintDestination::SheetPaper {stock->stock.paperSize,
-                                                    StockLabels::paperName(stock->stock)};
-        steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
-            return StockLabels::printLabels(printer, records, plan, *stock, progress);
-        };
-    }
+
     return ReportRun::print(reading, steps, owner);
 }
 

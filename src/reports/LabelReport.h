@@ -24,6 +24,11 @@ namespace LabelReport {
 // A label's text for each line of the plan: every value that is not null, each
 // followed by one blank, control characters as blanks.
 QStringList labelTexts(const engine::Recordset &records, const LabelPlan &plan);
+// The plan's names as places in the record set's fields, looked up once for a run (an
+// unknown name throws the engine's FieldNotFound), and the texts by them.
+using PlanFields = QList<QList<int>>;
+PlanFields planFields(const engine::Recordset &records, const LabelPlan &plan);
+QStringList labelTexts(const engine::Recordset &records, const PlanFields &fields);
 
 // The printed lines of one row: `labels[k]` holds label k's line texts. As many lines
 // as `height`, each label from its own column; the blank lines between rows follow.

@@ -3,7 +3,9 @@
 #include "LabelReport.h"
 #include "ReportPrinted.h"
 
-#include "engine/Recordset.h"
+#include "engine/EngineError.h"
+#include "engine/FieldValues.h"
+#include "engine/RecordStream.h"
 #include "platform/printing/CellPrinter.h"
 #include "platform/printing/PrintDestination.h"
 #include "platform/printing/PrintProgress.h"
@@ -48,7 +50,8 @@ QString cut(const QString &text, qreal width, qreal pointSize)
     while (end > 0 && text[end - 1] == u' ')
         --end;
     QString kept = text.left(end);
-    if (PageDevice::sheetTextWidth(kept, pointSize) <= width)
+    if (PageDevice::sheetTextSurelyFits(kept, pointSize, width)
+        || PageDevice::sheetTextWidth(kept, pointSize) <= width)
         return kept;
     // Binary search on the length: widths grow with every character.
     qsizetype low = 0, high = kept.size();
@@ -114,7 +117,7 @@ PlacedLabel place(const QStringList &lines,
             if (!value.isEmpty() && code.encode(kind, value)) {
                 // A little room above and below, so a code never touches the text.
                 const qreal gap = std::min<qreal>(1.5, sizes.barcodeHeight * 0.05);
-                placed.bars.addPath(code.fitted(
+                placed.bars.append(code.fitted(
                     QRectF(area.left(), y + gap, area.width(), sizes.barcodeHeight - 2 * gap)));
                 y += sizes.barcodeHeight;
             } else if (!closeUp) {
@@ -133,8 +136,45 @@ PlacedLabel place(const QStringList &lines,
     return placed;
 }
 
-QString barcodeRefusal(engine::Recordset &records,
+PlanFields planFields(const QList<engine::FieldDef> &fields, const LabelPlan &plan)
+{
+    PlanFields indexes;
+    for (const QStringList &line : plan.lines) {
+        QList<int> places;
+        for (const QString &name : line) {
+            int at = -1;
+            for (qsizetype k = 0; k < fields.size() && at < 0; ++k)
+                if (fields[k].name.compare(name, Qt::CaseInsensitive) == 0)
+                    at = int(k);
+            if (at < 0)
+                throw engine::EngineError(engine::ErrorCode::FieldNotFound, name);
+            places << at;
+        }
+        indexes << places;
+    }
+    return indexes;
+}
+
+QStringList labelTexts(const engine::RecordStream &records, const PlanFields &fields)
+{
+    QStringList texts;
+    for (const QList<int> &line : fields) {
+        QString text;
+        for (const int field : line) {
+            const QVariant value = records.value(field);
+            if (value.isValid() && !value.isNull())
+                text += CellPrinter::printable(
+                            engine::values::toText(records.fields()[field], value))
+                    + u' ';
+        }
+        texts << text;
+    }
+    return texts;
+}
+
+QString barcodeRefusal(engine::RecordStream &records,
                        const LabelPlan &plan,
+                       const PlanFields &fields,
                        const QList<LabelBarcode::Kind> &kinds)
 {
     QList<int> coded;
@@ -145,20 +185,16 @@ QString barcodeRefusal(engine::Recordset &records,
         return QString();
     LabelBarcode code;
     int record = 0;
-    for (records.moveFirst(); !records.eof(); records.moveNext()) {
-        if (!records.hasCurrent())
-            continue;
+    QList<engine::RecordStream::Raw> raw;
+    while (records.next(raw)) {
         ++record;
-        const QStringList lines = LabelReport::labelTexts(records, plan);
+        const QStringList lines = labelTexts(records, fields);
         for (const int i : coded) {
             const QString value = lines[i].trimmed();
             QString why;
             if (!value.isEmpty() && !code.check(kindOf(kinds, i), value, &why))
-                return QStringLiteral("Record %1: the value \"%2\" of %3 cannot be printed as "
-                                      "%4 (%5).")
-                    .arg(record)
-                    .arg(value, plan.lines[i].join(u';'), LabelBarcode::name(kindOf(kinds, i)),
-                         why);
+                return LabelBarcode::refusal(record, value, plan.lines[i].join(u';'),
+                                             kindOf(kinds, i), why);
         }
     }
     return QString();
@@ -174,8 +210,9 @@ QString paperName(const LabelStock &stock)
 }
 
 bool printLabels(CellPrinter &printer,
-                 engine::Recordset &records,
+                 engine::RecordStream &records,
                  const LabelPlan &plan,
+                 const PlanFields &fields,
                  const StockPrint &print,
                  PrintProgress &progress)
 {
@@ -185,26 +222,21 @@ bool printLabels(CellPrinter &printer,
         = lineSizes(print.kinds, plan.height(), textArea(stock, stock.labelRect(0)).height());
     int slot = std::clamp(print.startAt, 1, perSheet) - 1;
     int done = 0;
-    records.moveFirst();
-    while (!records.eof()) {
-        if (records.hasCurrent()) {
-            if (slot == perSheet) {
-                printer.newPage();
-                slot = 0;
-            }
-            const QRectF label = stock.labelRect(slot).translated(print.offset);
-            const QStringList lines = LabelReport::labelTexts(records, plan);
-            PlacedLabel placed
-                = place(lines, textArea(stock, label), sizes, print.closeUp, print.kinds);
-            for (PageDevice::SheetText &t : placed.texts)
-                printer.printOnSheet(std::move(t));
-            if (!placed.bars.isEmpty())
-                printer.fillOnSheet(placed.bars);
-            ++slot;
-            ++done;
+    QList<engine::RecordStream::Raw> raw;
+    while (records.next(raw)) {
+        if (slot == perSheet) {
+            printer.newPage();
+            slot = 0;
         }
-        records.moveNext();
-        if (!progress.step(done))
+        const QRectF label = stock.labelRect(slot).translated(print.offset);
+        PlacedLabel placed = place(labelTexts(records, fields), textArea(stock, label), sizes,
+                                   print.closeUp, print.kinds);
+        for (PageDevice::SheetText &t : placed.texts)
+            printer.printOnSheet(std::move(t));
+        if (!placed.bars.isEmpty())
+            printer.fillOnSheet(placed.bars);
+        ++slot;
+        if (!progress.step(++done))
             return false;
     }
     return true;

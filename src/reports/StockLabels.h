@@ -12,8 +12,9 @@ class CellPrinter;
 class PrintProgress;
 class QWidget;
 namespace engine {
-class Recordset;
-}
+class RecordStream;
+struct FieldDef;
+} // namespace engine
 
 // A label print on a sheet of label stock rather than in character cells.
 struct StockPrint
@@ -56,7 +57,7 @@ LabelBarcode::Kind kindOf(const QList<LabelBarcode::Kind> &kinds, qsizetype line
 struct PlacedLabel
 {
     QList<PageDevice::SheetText> texts;
-    QPainterPath bars;
+    QList<QRectF> bars;
 };
 // One label: line i of the plan on the i-th line of the area, or, with closing up, on
 // the next free line when the lines before it printed nothing. A barcode line's value
@@ -67,10 +68,20 @@ PlacedLabel place(const QStringList &lines,
                   bool closeUp,
                   const QList<LabelBarcode::Kind> &kinds = {});
 
-// The first value of the record source a barcode line cannot hold, named with its
-// record (counted from 1) and field; empty when every one can. Empty values pass.
-QString barcodeRefusal(engine::Recordset &records,
+// The plan's names as places in the stream's fields, found once for a run; an unknown
+// name throws the engine's FieldNotFound.
+using PlanFields = QList<QList<int>>;
+PlanFields planFields(const QList<engine::FieldDef> &fields, const LabelPlan &plan);
+// The current record's line texts: every value that is not null, each followed by one
+// blank, control characters as blanks (as character-cell labels print them).
+QStringList labelTexts(const engine::RecordStream &records, const PlanFields &fields);
+
+// The first value a barcode line cannot hold, in a pass of its own over the records,
+// named with its record (counted from 1) and field; empty when every one can. Empty
+// values pass.
+QString barcodeRefusal(engine::RecordStream &records,
                        const LabelPlan &plan,
+                       const PlanFields &fields,
                        const QList<LabelBarcode::Kind> &kinds);
 // The paper's name as the user knows it: "US Letter", "A4", "210 x 297 mm".
 QString paperName(const LabelStock &stock);
@@ -78,8 +89,9 @@ QString paperName(const LabelStock &stock);
 // Every record from the first, one label each, a new sheet when one is full; false
 // when the user cancelled.
 bool printLabels(CellPrinter &printer,
-                 engine::Recordset &records,
+                 engine::RecordStream &records,
                  const LabelPlan &plan,
+                 const PlanFields &fields,
                  const StockPrint &print,
                  PrintProgress &progress);
 

@@ -23,6 +23,7 @@
 #include "records/Form27.h"
 #include "records/Form5.h"
 #include "records/LookupCount.h"
+#include "records/SavedLookupsWindow.h"
 #include "records/ShowRecordWindow.h"
 #include "records/SortRecordsWindow.h"
 #include "records/TableViewWindow.h"
@@ -290,12 +291,6 @@ void changeTable(Form *self)
     if (!DatabaseAndTableGuard())
         return;
     const AppState &s = appState();
-    if (engine::Database::isServerName(s.CurrentDatabase)) {
-        MsgBox(QStringLiteral("Tables of a server database cannot be changed here: Change Table "
-                              "works on database files."),
-               MsgBoxStyle::Notice, QStringLiteral("Change Table"));
-        return;
-    }
     minimise(self);
     ChangeTable *open = Forms::ifLoaded<ChangeTable>();
     const bool keep = open && open->hasUnsavedEdits();
@@ -358,9 +353,12 @@ void installCommands()
     install(C::CopyToServer, [](Form *) { ServerCommands::CopyToServer(); });
     install(C::ShowAllRecords, [](Form *) { ShowAllRecords(); });
     install(C::RestoreSafetyCopy, [](Form *) { SafetyCommands::RestoreSafetyCopy(); });
+    install(C::DeletedRecords, [](Form *) { SafetyCommands::DeletedRecords(); });
     install(C::SortRecords, [](Form *) { SortRecordsWindow::run(); });
     install(C::ChangeTable, &changeTable);
     install(C::TableView, [](Form *) { TableViewWindow::run(); });
+    install(C::SaveLookup, [](Form *) { SavedLookupsWindow::save(); });
+    install(C::SavedLookups, [](Form *) { SavedLookupsWindow::list(); });
     // Its timer is left alone: the splash stays until the user closes it.
     install(C::ShowSplash, [](Form *) { Forms::get<Form2>().showForm(); });
     install(C::ChooserClosed, [](Form *) {

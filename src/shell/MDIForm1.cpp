@@ -5,6 +5,7 @@
 #include "state/MenuPlacement.h"
 #include "state/OwnHelpTopics.h"
 
+#include "engine/History.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSPanel.h"
 #include "platform/controls/WindowParts.h"
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
@@ -115,6 +117,10 @@ MDIForm1::MDIForm1()
     column->addWidget(buildStatusBar());
     setCentralWidget(client);
 
+    // How many stored changes each database keeps for Undo; 0 keeps none.
+    engine::History::setLimit(
+        QSettings().value(QStringLiteral("History/KeepChanges"), engine::History::limit()).toInt());
+
     CurrentPlace &place = CurrentPlace::instance();
     connect(&place, &CurrentPlace::directoryShown, this, &MDIForm1::setDirectoryPanel);
     connect(&place, &CurrentPlace::databaseShown, this, &MDIForm1::setDatabasePanel);
@@ -179,6 +185,11 @@ void MDIForm1::buildMenuBar()
               run(C::SortRecords))
         .item(QStringLiteral("TblVwMnu"), QStringLiteral("&Table View"), help::TableViewTopic,
               run(C::TableView))
+        .separator(QStringLiteral("SepLk"))
+        .item(QStringLiteral("SvLkMnu"), QStringLiteral("Sa&ve Look-up..."),
+              help::SavedLookupsTopic, run(C::SaveLookup))
+        .item(QStringLiteral("SvdLkMnu"), QStringLiteral("Saved &Look-ups..."),
+              help::SavedLookupsTopic, run(C::SavedLookups))
         .windowMenu(QStringLiteral("WnLst"))
         .menu(QStringLiteral("HlpMnu"), QStringLiteral("&Help"))
         .item(QStringLiteral("HlpCn"), QStringLiteral("&Contents"), 0, run(C::HelpContents))
@@ -201,6 +212,8 @@ void MDIForm1::buildMenuBar()
         .menu(QStringLiteral("EdMnu"), QStringLiteral("&Edit"))
         .item(QStringLiteral("RstCpMnu"), QStringLiteral("&Restore a Safety Copy..."),
               help::RestoreSafetyCopyTopic, run(C::RestoreSafetyCopy))
+        .item(QStringLiteral("DelRcMnu"), QStringLiteral("&Deleted Records..."),
+              help::DeletedRecordsTopic, run(C::DeletedRecords))
         .menu(QStringLiteral("TblMnu"), QStringLiteral("&Table"))
         .item(QStringLiteral("ChTblMnu"), QStringLiteral("Change &Table..."),
               help::ChangeTableTopic, run(C::ChangeTable));

@@ -42,8 +42,11 @@ enum class CommandId {
     CopyToServer,
     ShowAllRecords,
     RestoreSafetyCopy, // the Edit menu
+    DeletedRecords,
     SortRecords, // View, Sort Records...
     TableView,
+    SaveLookup,
+    SavedLookups,
     ShowSplash,
     ChooserClosed, // the window buttons go grey again
     ChangeTable, // the Table menu: the current table's fields changed with its records

@@ -2,6 +2,7 @@
 // and what the other windows are told.
 #include "database/ChangeTable.h"
 #include "engine/Database.h"
+#include "engine/EngineError.h"
 #include "engine/SafetyCopies.h"
 #include "platform/controls/Grid.h"
 #include "platform/data/BoundTextBox.h"
@@ -25,6 +26,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 using namespace fixtures;
 
@@ -183,6 +186,32 @@ private slots:
         QCOMPARE(s.SelectedFieldCount, qint16(1));
         QCOMPARE(s.SelectedFieldNames[1], QStringLiteral("FullName"));
         QCOMPARE(s.RecordSource, Members);
+    }
+
+    // Another program holds the file: the engine's "in use", and the table as it was.
+    void lockHeldElsewhere()
+    {
+        openFromMenu();
+        ChangeTable &w = window();
+        w.chooseRow(1);
+        w.Text2->setText(QStringLiteral("40"));
+        w.Command4->click();
+        sqlite3 *other = nullptr;
+        sqlite3_open(QFile::encodeName(Club).constData(), &other);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        engine::Database::setBusyTimeout(100);
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("Error # 1008\n\"%1 (file CLUB.Mdb)\"")
+                           .arg(engine::errorText(engine::ErrorCode::DatabaseInUse)),
+                       QStringLiteral("Filemint"));
+            w.Command2->click();
+        }
+        engine::Database::setBusyTimeout(3000);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QCOMPARE(engine::Database::open(Club).fieldDefs(Members)[1].size, qint16(30));
+        QVERIFY(w.hasUnsavedEdits());
     }
 
     void exitAsksBeforeLosingEdits()

@@ -5,6 +5,7 @@
 #include "engine/FieldValues.h"
 #include "engine/RecordStream.h"
 #include "engine/Recordset.h"
+#include "engine/TableChange.h"
 
 #include "support/ExpectEngineError.h"
 #include "support/ServerFixture.h"
@@ -862,6 +863,56 @@ private:
     }
 private slots:
 
+    // Saved look-ups: kept in a table no list shows, replaced, renamed and deleted by
+    // name ignoring case; one naming a field its table lost says which.
+    void savedLookups()
+    {
+        guarded([this] { checkSavedLookups(); });
+    }
+
+private:
+    void checkSavedLookups()
+    {
+        FRESH_STORE(store);
+        using Saved = Database::SavedLookup;
+        const auto names = [&] {
+            QStringList out;
+            for (const Saved &s : store.db.savedLookups())
+                out << s.name + u'=' + s.statement;
+            return out;
+        };
+        QCOMPARE(names(), QStringList());
+        TableDef t = titles(QStringLiteral("Titles"));
+        store.db.createTable(t);
+        const QStringList tables = store.db.userTableNames();
+        const QString byName
+            = QStringLiteral("SELECT * FROM Titles WHERE Name LIKE 'A*' ORDER BY Name");
+        store.db.saveLookup({QStringLiteral("A titles"), t.name, byName});
+        store.db.saveLookup(
+            {QStringLiteral("Cheap"), t.name, QStringLiteral("SELECT * FROM Titles")});
+        QCOMPARE(store.db.userTableNames(), tables);
+        QCOMPARE(names(), (QStringList {"A titles=" + byName, "Cheap=SELECT * FROM Titles"}));
+        store.db.saveLookup({QStringLiteral("CHEAP"), t.name, byName}); // the same name
+        QCOMPARE(names(), (QStringList {"A titles=" + byName, "CHEAP=" + byName}));
+        EXPECT_ENGINE_ERROR(
+            store.db.renameLookup(QStringLiteral("a titles"), QStringLiteral("cheap")),
+            ErrorCode::InvalidName);
+        store.db.renameLookup(QStringLiteral("a titles"), QStringLiteral("Some titles"));
+        store.db.deleteLookup(QStringLiteral("cheap"));
+        QCOMPARE(names(), (QStringList {"Some titles=" + byName}));
+        QCOMPARE(store.reopen().savedLookups().size(), 1);
+
+        QCOMPARE(store.db.missingField(byName), QString());
+        // The table made anew without the field the look-up names.
+        store.db.deleteTable(t.name);
+        TableDef fewer = t;
+        fewer.fields.removeIf([](const FieldDef &f) { return f.name == QLatin1String("Name"); });
+        fewer.indexes.clear();
+        store.db.createTable(fewer);
+        QCOMPARE(store.db.missingField(byName), QStringLiteral("Name"));
+    }
+private slots:
+
     void refusedOrders()
     {
         guarded([this] { checkRefusedOrders(); });
@@ -1092,6 +1143,111 @@ private:
         Recordset check = store.reopen().openRecordset(QStringLiteral("Titles"));
         QCOMPARE(check.text(name), QStringLiteral("A"));
         QCOMPARE(check.text(QStringLiteral("Price")), QStringLiteral("5.00"));
+    }
+private slots:
+
+    // A table with records changed the same way on both backends: renamed, made longer,
+    // retyped, added, removed, indexes moved; values that do not convert change nothing.
+    void tableChanges()
+    {
+        guarded([this] { checkTableChanges(); });
+    }
+
+private:
+    void checkTableChanges()
+    {
+        FRESH_STORE(store);
+        TableDef t = titles();
+        t.fields.append(field("Qty", Text, 10));
+        t.fields.append(field("Note", Text, 20));
+        store.db.createTable(t);
+        {
+            Recordset rs = store.db.openRecordset(t.name);
+            for (const char *qty : {"3", "", "12"}) {
+                rs.addNew();
+                rs.setText(QStringLiteral("Name"), QStringLiteral("Book %1").arg(qty));
+                rs.setText(QStringLiteral("Price"), QStringLiteral("9.5"));
+                rs.setText(QStringLiteral("Qty"), QLatin1String(qty));
+                rs.setText(QStringLiteral("Note"), QStringLiteral("n"));
+                rs.update();
+            }
+        }
+        TableChange c;
+        for (const FieldDef &f : store.db.tableDef(t.name).fields)
+            if (f.name != QLatin1String("Note"))
+                c.fields.append({f, f.name});
+        c.fields[1].def.name = QStringLiteral("Title"); // renamed, indexed
+        c.fields[1].def.size = 60;
+        c.fields[4].def.type = Integer; // Qty
+        c.fields[4].def.size = 2;
+        c.fields.append({field("Paid", Boolean), QString()});
+        c.indexes = {{QStringLiteral("Name"), QStringLiteral("Title")},
+                     {QStringLiteral("By Qty"), QStringLiteral("Qty")}};
+        QVERIFY(store.db.changeTable(t.name, c).isEmpty());
+
+        TableDef expected;
+        expected.name = t.name;
+        expected.fields
+            = {field("ID", Long, -1), field("Title", Text, 60), field("Price", Currency),
+               field("Born", Date),   field("Qty", Integer),    field("Paid", Boolean)};
+        expected.indexes = c.indexes;
+        compareDefinitions(store.reopen().tableDef(t.name), expected);
+        Recordset rs = store.reopen().openRecordset(t.name);
+        QStringList seen;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            seen << rs.text(QStringLiteral("ID")) + u'|' + rs.text(QStringLiteral("Title")) + u'|'
+                    + rs.text(QStringLiteral("Price")) + u'|' + rs.text(QStringLiteral("Qty"));
+        QCOMPARE(seen, (QStringList {"1|Book 3|9.50|3", "2|Book |9.50|", "3|Book 12|9.50|12"}));
+        // Written at once under the new definition.
+        rs.moveFirst();
+        QCOMPARE(rs.value(QStringLiteral("Qty")).typeId(), int(QMetaType::Int));
+        rs.edit();
+        rs.setText(QStringLiteral("Paid"), QStringLiteral("Yes"));
+        rs.setText(QStringLiteral("Title"), QString(60, u'x'));
+        rs.update();
+
+        // Qty to Byte: 300 does not fit, so nothing changes; the record is named.
+        rs.moveLast();
+        rs.edit();
+        rs.setText(QStringLiteral("Qty"), QStringLiteral("300"));
+        rs.update();
+        TableChange tooSmall;
+        for (const FieldDef &f : store.db.tableDef(t.name).fields)
+            tooSmall.fields.append({f, f.name});
+        tooSmall.indexes = c.indexes;
+        tooSmall.fields[4].def.type = Byte;
+        tooSmall.fields[1].def.name = QStringLiteral("Renamed");
+        tooSmall.indexes[0].field = QStringLiteral("Renamed");
+        const QList<ConversionProblem> problems = store.db.changeTable(t.name, tooSmall);
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(problems[0].record, QStringLiteral("3"));
+        QCOMPARE(problems[0].field, QStringLiteral("Qty"));
+        QCOMPARE(problems[0].value, QStringLiteral("300"));
+        QCOMPARE(store.reopen().tableDef(t.name).fields[1].name, QStringLiteral("Title"));
+
+        // A name the table has: refused, nothing changed.
+        tooSmall.fields[4].def.type = Integer;
+        tooSmall.fields[1].def.name = QStringLiteral("price");
+        EXPECT_ENGINE_ERROR(store.db.changeTable(t.name, tooSmall), ErrorCode::DuplicateFieldName);
+        compareDefinitions(store.reopen().tableDef(t.name), expected);
+
+        // Once every value fits, Qty is a Byte, with the range it keeps.
+        rs.moveLast();
+        rs.edit();
+        rs.setText(QStringLiteral("Qty"), QStringLiteral("30"));
+        rs.update();
+        rs = Recordset();
+        tooSmall.fields[4].def = field("Qty", Byte);
+        tooSmall.fields[1].def.name = QStringLiteral("Title");
+        tooSmall.indexes[0].field = QStringLiteral("Title");
+        QVERIFY(store.db.changeTable(t.name, tooSmall).isEmpty());
+        expected.fields[4] = field("Qty", Byte);
+        compareDefinitions(store.reopen().tableDef(t.name), expected);
+        Recordset after = store.reopen().openRecordset(t.name);
+        QStringList qty;
+        for (after.moveFirst(); !after.eof(); after.moveNext())
+            qty << after.text(QStringLiteral("Qty"));
+        QCOMPARE(qty, (QStringList {"3", "", "30"}));
     }
 private slots:
 

@@ -1,6 +1,7 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/FieldValues.h"
+#include "engine/History.h"
 #include "engine/RecordStream.h"
 #include "engine/Recordset.h"
 #include "engine/sqlite/FileConnection.h"
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "support_otherprogram.h"
@@ -825,8 +827,13 @@ private slots:
         QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Stored"));
     }
 
+    // Without history the write commits on its own, and a read after it may fail; with
+    // history a failure before the commit takes the write back too (tst_history).
     void storedWriteIsNeverReportedAsFailed()
     {
+        const int kept = History::limit();
+        History::setLimit(0);
+        const auto restore = qScopeGuard([kept] { History::setLimit(kept); });
         Recordset rs = db.openRecordset(QStringLiteral("Titles"));
         {
             FailReadAfterWrite failing(db);

@@ -205,7 +205,7 @@ private slots:
         p.Command3D3->click();
         QCOMPARE(sheet->pages().size(), 1);
         QCOMPARE(sheet->pages().first().sheetTexts.size(), 5); // the text line only
-        QVERIFY(!sheet->pages().first().sheetFills.isEmpty());
+        QVERIFY(!sheet->pages().first().sheetBars.isEmpty());
     }
 
     // Without the catalogue the choice says so and the labels print in character cells.

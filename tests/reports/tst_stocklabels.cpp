@@ -413,12 +413,11 @@ private slots:
         QVERIFY(LabelReport::print(plan, nullptr, &print));
         const PageDevice::Page &page = device->pages().first();
         QCOMPARE(page.sheetTexts.size(), values.size());
-        const QList<QPolygonF> bars = page.sheetFills.toSubpathPolygons();
-        QVERIFY(!bars.isEmpty());
-        for (const QPolygonF &bar : bars) {
+        QVERIFY(!page.sheetBars.isEmpty());
+        for (const QRectF &bar : page.sheetBars) {
             int in = -1;
             for (int n = 0; n < values.size(); ++n)
-                if (print.stock.labelRect(n).contains(bar.boundingRect()))
+                if (print.stock.labelRect(n).contains(bar))
                     in = n;
             QVERIFY(in >= 0);
         }

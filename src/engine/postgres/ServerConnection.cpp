@@ -1,11 +1,15 @@
 #include "ServerConnection.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "ServerAppender.h"
 #include "ServerKeyset.h"
 #include "ServerListener.h"
 #include "ServerSchema.h"
 
 #include "ServerStream.h"
+#include "ServerValues.h"
 #include "engine/DefinitionRules.h"
 
 #include <QHash>
@@ -178,6 +182,8 @@ QList<ServerConnection::ServerTable> ServerConnection::describe(const PgResult &
             out.back().oid = lastOid;
             out.back().def.name = columns.text(r, 1);
             out.back().quoted = schema::quote(out.back().def.name);
+            if (out.back().def.name == QLatin1String(schema::HistoryTable))
+                out.back().def.attributes = SystemObjectMask;
         }
         if (columns.isNull(r, 2))
             continue;
@@ -279,7 +285,8 @@ QList<TableDef> ServerConnection::tableDefs()
     QList<ServerTable> tables = describe(m_session.run(
         columnsOf(QStringLiteral("SELECT c.oid, c.relname FROM pg_class c "
                                  "WHERE c.relnamespace = current_schema()::regnamespace "
-                                 "AND c.relkind IN ('r', 'p') AND NOT c.relispartition"))));
+                                 "AND c.relkind IN ('r', 'p') AND NOT c.relispartition "
+                                 "AND c.relname <> 'filemint_lookups'"))));
     QList<TableDef> out;
     for (ServerTable &table : tables) {
         readIndexes(table);
@@ -452,6 +459,250 @@ void ServerConnection::deleteTable(const QString &name)
     });
 }
 
+QList<Database::SavedLookup> ServerConnection::savedLookups()
+{
+    QList<Database::SavedLookup> out;
+    const PgResult exists = m_session.run(QStringLiteral(
+        "SELECT to_regclass(quote_ident(current_schema()) || '.filemint_lookups') IS NOT NULL"));
+    if (exists.text(0, 0) != QLatin1String("t"))
+        return out;
+    const PgResult rows = m_session.run(QStringLiteral(
+        "SELECT name, table_name, statement FROM filemint_lookups ORDER BY lower(name), name"));
+    for (int r = 0; r < rows.rows(); ++r)
+        out.append({rows.text(r, 0), rows.text(r, 1), rows.text(r, 2)});
+    return out;
+}
+
+void ServerConnection::saveLookup(const Database::SavedLookup &lookup)
+{
+    checkWritable();
+    transaction([&] {
+        m_session.run(QStringLiteral("CREATE TABLE IF NOT EXISTS filemint_lookups ("
+                                     "name text PRIMARY KEY, table_name text NOT NULL, "
+                                     "statement text NOT NULL)"));
+        // Names compare ignoring case, as on files.
+        m_session.run(QStringLiteral("DELETE FROM filemint_lookups WHERE lower(name) = lower($1)"),
+                      {lookup.name});
+        m_session.run(QStringLiteral("INSERT INTO filemint_lookups (name, table_name, statement) "
+                                     "VALUES ($1, $2, $3)"),
+                      {lookup.name, lookup.table, lookup.statement});
+    });
+}
+
+void ServerConnection::renameLookup(const QString &from, const QString &to)
+{
+    checkWritable();
+    if (savedLookups().isEmpty())
+        return;
+    transaction([&] {
+        const PgResult taken = m_session.run(
+            QStringLiteral("SELECT 1 FROM filemint_lookups WHERE lower(name) = lower($1) "
+                           "AND lower(name) <> lower($2)"),
+            {to, from});
+        if (taken.rows() > 0)
+            throw EngineError(ErrorCode::InvalidName,
+                              QStringLiteral("A saved look-up is called \"%1\" already.").arg(to));
+        m_session.run(
+            QStringLiteral("UPDATE filemint_lookups SET name = $1 WHERE lower(name) = lower($2)"),
+            {to, from});
+    });
+}
+
+void ServerConnection::deleteLookup(const QString &name)
+{
+    checkWritable();
+    if (savedLookups().isEmpty())
+        return;
+    m_session.run(QStringLiteral("DELETE FROM filemint_lookups WHERE lower(name) = lower($1)"),
+                  {name});
+}
+
+namespace {
+// The column type alone, as columnSql writes it after the name (Byte's check aside).
+QString columnType(const FieldDef &field)
+{
+    FieldDef plain = field;
+    plain.name = QStringLiteral("c");
+    if (plain.type == Byte)
+        plain.type = Integer;
+    return schema::columnSql(plain).mid(schema::quote(plain.name).size() + 1);
+}
+} // namespace
+
+QList<ConversionProblem> ServerConnection::changeTable(const QString &name,
+                                                       const TableChange &change,
+                                                       const Recordset::ProgressHandler &progress)
+{
+    checkWritable();
+    struct NotConverted
+    {
+        QList<ConversionProblem> problems;
+    };
+    if (progress && !progress(-1))
+        throw EngineError(ErrorCode::ReadCancelled);
+    try {
+        transaction([&] {
+            auto table = describe(name, true);
+            if (!table)
+                throw EngineError(ErrorCode::TableNotFound, name);
+            const TableChangePlan plan
+                = rules::planChange(table->def, change, schema::checkName, schema::sameName);
+            if (plan.reordered)
+                throw EngineError(ErrorCode::NotUpdatable,
+                                  QStringLiteral("Table %1 (on a server the fields keep their "
+                                                 "order; a new one goes last)")
+                                      .arg(table->def.name));
+            const QString quoted = schema::quote(table->def.name);
+            auto alter = [&](const QString &what) {
+                m_session.exec(QStringLiteral("ALTER TABLE %1 %2").arg(quoted, what));
+            };
+
+            // The values of retyped fields, converted, by record; the first ten that do
+            // not convert stop everything.
+            struct Converted
+            {
+                const TableChangePlan::Kept *kept;
+                QList<std::pair<QString, QVariant>> values; // key, parameter
+            };
+            QList<Converted> converted;
+            QList<std::pair<qint64, ConversionProblem>> found;
+            for (const TableChangePlan::Kept &k : plan.kept) {
+                if (!k.retyped)
+                    continue;
+                const FieldDef &now = plan.change.fields[k.to].def;
+                const bool textual = (k.was.type == Text || k.was.type == Memo)
+                    && (now.type == Text || now.type == Memo);
+                if (!k.needsCheck && textual)
+                    continue;
+                if (table->key.isEmpty())
+                    throw EngineError(ErrorCode::NotUpdatable,
+                                      QStringLiteral("Table %1 (no key to convert its records by)")
+                                          .arg(table->def.name));
+                Converted c {&k, {}};
+                PgResult rows = m_session.exec(
+                    QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 IS NOT NULL ORDER BY %1")
+                        .arg(table->key, schema::quote(k.was.name), quoted));
+                int refused = 0;
+                for (int r = 0; r < rows.rows() && refused < 10; ++r) {
+                    const QVariant own
+                        = values::fromServer(k.was, rows.data(r, 1), rows.length(r, 1));
+                    QVariant out;
+                    if (!convertValue(k.was, own, now, out)) {
+                        ++refused;
+                        found.append(
+                            {rows.integer(r, 0),
+                             ConversionProblem {rows.text(r, 0), k.was.name, rows.text(r, 1)}});
+                    } else if (!textual) {
+                        c.values.append({rows.text(r, 0), values::toParam(now, out)});
+                    }
+                }
+                if (!textual)
+                    converted.append(c);
+            }
+            if (!found.isEmpty()) {
+                std::stable_sort(found.begin(), found.end(),
+                                 [](const auto &a, const auto &b) { return a.first < b.first; });
+                QList<ConversionProblem> problems;
+                for (int i = 0; i < found.size() && i < 10; ++i)
+                    problems.append(found[i].second);
+                throw NotConverted {problems};
+            }
+
+            // Indexes that go, and those on retyped fields (their key's form follows the
+            // type), are dropped; the latter come back below.
+            PgResult indexes = m_session.exec(
+                QStringLiteral("SELECT coalesce(obj_description(i.indexrelid, 'pg_class'), "
+                               "ic.relname), ic.relname FROM pg_index i JOIN pg_class ic ON ic.oid "
+                               "= i.indexrelid WHERE i.indrelid = $1::oid AND NOT i.indisprimary"),
+                {table->oid});
+            QList<IndexDef> again;
+            auto dropIndex = [&](const QString &callerName) {
+                for (int r = 0; r < indexes.rows(); ++r)
+                    if (schema::sameName(indexes.text(r, 0), callerName))
+                        m_session.exec(
+                            QStringLiteral("DROP INDEX %1").arg(schema::quote(indexes.text(r, 1))));
+            };
+            for (const IndexDef &index : plan.droppedIndexes)
+                dropIndex(index.name);
+            for (const TableChangePlan::Kept &k : plan.kept) {
+                if (!k.retyped)
+                    continue;
+                for (const IndexDef &index : table->def.indexes)
+                    if (schema::sameName(index.field, k.was.name)) {
+                        bool dropped = false;
+                        for (const IndexDef &d : plan.droppedIndexes)
+                            dropped = dropped || schema::sameName(d.name, index.name);
+                        if (!dropped) {
+                            dropIndex(index.name);
+                            again.append({index.name, plan.change.fields[k.to].def.name});
+                        }
+                    }
+            }
+
+            // Renames through names of our own, so that swapped or recased names never meet.
+            QList<const TableChangePlan::Kept *> renamed;
+            for (const TableChangePlan::Kept &k : plan.kept)
+                if (k.renamed)
+                    renamed.append(&k);
+            for (int i = 0; i < renamed.size(); ++i)
+                alter(QStringLiteral("RENAME COLUMN %1 TO %2")
+                          .arg(schema::quote(renamed[i]->was.name),
+                               schema::quote(QStringLiteral("filemint_renaming_%1").arg(i))));
+            for (int i = 0; i < renamed.size(); ++i)
+                alter(QStringLiteral("RENAME COLUMN %1 TO %2")
+                          .arg(schema::quote(QStringLiteral("filemint_renaming_%1").arg(i)),
+                               schema::quote(plan.change.fields[renamed[i]->to].def.name)));
+            for (const QString &r : plan.removed)
+                alter(QStringLiteral("DROP COLUMN %1").arg(schema::quote(r)));
+
+            for (const TableChangePlan::Kept &k : plan.kept) {
+                if (!k.retyped)
+                    continue;
+                const FieldDef &now = plan.change.fields[k.to].def;
+                const QString column = schema::quote(now.name);
+                if (k.was.type == Byte) {
+                    PgResult checks = m_session.exec(
+                        QStringLiteral("SELECT k.conname FROM pg_constraint k JOIN pg_attribute a "
+                                       "ON a.attrelid = k.conrelid AND k.conkey = ARRAY[a.attnum] "
+                                       "WHERE k.conrelid = $1::oid AND k.contype = 'c' AND "
+                                       "a.attname = $2"),
+                        {table->oid, now.name});
+                    for (int r = 0; r < checks.rows(); ++r)
+                        alter(QStringLiteral("DROP CONSTRAINT %1")
+                                  .arg(schema::quote(checks.text(r, 0))));
+                }
+                const Converted *values = nullptr;
+                for (const Converted &c : std::as_const(converted))
+                    if (c.kept == &k)
+                        values = &c;
+                // Text to text keeps its values; everything else is written as converted.
+                alter(QStringLiteral("ALTER COLUMN %1 TYPE %2 USING %3")
+                          .arg(column, columnType(now), values ? QStringLiteral("NULL") : column));
+                if (values)
+                    for (const auto &[key, value] : values->values)
+                        m_session.run(QStringLiteral("UPDATE %1 SET %2 = $1 WHERE %3 = $2")
+                                          .arg(quoted, column, table->key),
+                                      {value, key});
+                if (now.type == Byte)
+                    alter(QStringLiteral("ADD CHECK (%1 BETWEEN 0 AND 255)").arg(column));
+            }
+            for (int a : plan.added)
+                alter(QStringLiteral("ADD COLUMN %1")
+                          .arg(schema::columnSql(plan.change.fields[a].def)));
+            QList<FieldDef> fields;
+            for (const TableChange::Field &f : plan.change.fields)
+                fields.append(f.def);
+            for (const IndexDef &index : plan.newIndexes + again)
+                addIndex(table->def.name, fields, index);
+        });
+    } catch (const NotConverted &n) {
+        forgetTables();
+        return n.problems;
+    }
+    forgetTables();
+    return {};
+}
+
 void ServerConnection::transaction(const std::function<void()> &work)
 {
     // Table changes inside may rename what a remembered definition describes.
@@ -478,6 +729,295 @@ std::unique_ptr<RecordAppender::Target> ServerConnection::openAppender(
 {
     auto self = std::static_pointer_cast<ServerConnection>(shared_from_this());
     return std::make_unique<ServerAppender>(std::move(self), table, fields, std::move(convert));
+}
+
+} // namespace engine::postgres
+
+namespace engine::postgres {
+
+namespace {
+const QStringList HistoryColumns = {"change_id", "made",   "user_name", "table_name", "record_id",
+                                    "action",    "before", "after",     "undone"};
+
+QJsonObject parseRow(const QString &json)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        throw EngineError(ErrorCode::HistoryAltered);
+    return doc.object();
+}
+
+QString compact(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+} // namespace
+
+QStringList ServerConnection::historyColumns()
+{
+    PgResult shape = m_session.run(QStringLiteral(
+        "SELECT a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid WHERE "
+        "c.relname = 'filemint_history' AND c.relnamespace = current_schema()::regnamespace AND "
+        "a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum"));
+    QStringList names;
+    for (int i = 0; i < shape.rows(); ++i)
+        names << shape.text(i, 0);
+    return names;
+}
+
+QString ServerConnection::rowJson(const QString &quotedTable, const QString &key, qint64 record)
+{
+    PgResult r = m_session.run(
+        QStringLiteral("SELECT row_to_json(t)::text FROM %1 t WHERE %2 = $1").arg(quotedTable, key),
+        {QString::number(record)});
+    return r.rows() > 0 ? r.text(0, 0) : QString();
+}
+
+void ServerConnection::writeHistory(const QString &tableName,
+                                    qint64 record,
+                                    History::Action action,
+                                    const QString &before,
+                                    const QString &after)
+{
+    if (m_history == HistoryState::Unknown) {
+        m_session.run(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS filemint_history (change_id bigserial PRIMARY KEY, "
+            "made timestamptz NOT NULL DEFAULT now(), user_name text NOT NULL DEFAULT "
+            "current_user, table_name text NOT NULL, record_id bigint NOT NULL, action text NOT "
+            "NULL, before text, after text, undone boolean NOT NULL DEFAULT false)"));
+        // A history table another tool altered is not written: a failed statement would end
+        // the transaction, and the user's change with it.
+        m_history = historyColumns() == HistoryColumns ? HistoryState::Ours : HistoryState::Altered;
+    }
+    if (m_history == HistoryState::Altered)
+        return;
+    // Altered by another tool since: the row's failure must not end the user's change.
+    m_session.run(QStringLiteral("SAVEPOINT filemint_history_row"));
+    try {
+        PgResult r = m_session.run(
+            QStringLiteral("INSERT INTO filemint_history (table_name, record_id, action, before, "
+                           "after) VALUES ($1, $2, $3, $4, $5) RETURNING change_id"),
+            {tableName, QString::number(record), History::actionToken(action),
+             before.isEmpty() ? QVariant() : QVariant(before),
+             after.isEmpty() ? QVariant() : QVariant(after)});
+        const qint64 newest = r.integer(0, 0);
+        m_session.run(QStringLiteral("DELETE FROM filemint_history WHERE change_id <= $1"),
+                      {QString::number(newest - History::limit())});
+        m_session.run(QStringLiteral("RELEASE SAVEPOINT filemint_history_row"));
+    } catch (const EngineError &) {
+        m_session.run(QStringLiteral("ROLLBACK TO SAVEPOINT filemint_history_row"));
+        if (historyColumns() == HistoryColumns)
+            throw;
+        m_history = HistoryState::Altered;
+    }
+}
+
+std::optional<History::Change> ServerConnection::lastChange(const QString &tableName)
+{
+    const QStringList names = historyColumns();
+    if (names.isEmpty())
+        return std::nullopt;
+    if (names != HistoryColumns)
+        throw EngineError(ErrorCode::HistoryAltered);
+    const auto table = describe(tableName, false);
+    if (!table)
+        return std::nullopt;
+    PgResult r = m_session.run(
+        QStringLiteral(
+            "SELECT change_id, to_char(made AT TIME ZONE 'UTC', "
+            "'YYYY-MM-DD\"T\"HH24:MI:SS.MS'), user_name, record_id, action, before, after "
+            "FROM filemint_history WHERE table_name = $1 AND NOT undone ORDER BY "
+            "change_id DESC LIMIT 1"),
+        {table->def.name});
+    if (r.rows() == 0)
+        return std::nullopt;
+    History::Change ch;
+    ch.id = r.integer(0, 0);
+    ch.made = QDateTime::fromString(r.text(0, 1), Qt::ISODateWithMs);
+    ch.made.setTimeSpec(Qt::UTC);
+    ch.user = r.text(0, 2);
+    ch.table = table->def.name;
+    ch.record = r.integer(0, 3);
+    const std::optional<History::Action> action = History::actionFrom(r.text(0, 4));
+    if (!action)
+        throw EngineError(ErrorCode::HistoryAltered);
+    ch.action = *action;
+    if (!r.isNull(0, 5))
+        ch.before = parseRow(r.text(0, 5));
+    if (!r.isNull(0, 6))
+        ch.after = parseRow(r.text(0, 6));
+    if ((ch.action != History::Action::Add && ch.before.isEmpty())
+        || (ch.action != History::Action::Delete && ch.after.isEmpty()))
+        throw EngineError(ErrorCode::HistoryAltered);
+    return ch;
+}
+
+void ServerConnection::undoChange(const History::Change &change)
+{
+    checkWritable();
+    m_session.transaction([&] {
+        const auto table = describe(change.table, false);
+        if (!table)
+            throw EngineError(ErrorCode::TableNotFound, change.table);
+        if (table->key.isEmpty())
+            throw EngineError(ErrorCode::NotUpdatable, change.table);
+        // Locked until the undo commits, so no other user changes it in between.
+        PgResult now = m_session.run(
+            QStringLiteral("SELECT row_to_json(t)::jsonb = $2::text::jsonb FROM %1 t WHERE %2 = $1 "
+                           "FOR UPDATE")
+                .arg(table->quoted, table->key),
+            {QString::number(change.record),
+             compact(change.action == History::Action::Delete ? change.before : change.after)});
+        const bool exists = now.rows() > 0;
+        const bool asLeft = exists && now.text(0, 0) == QLatin1String("t");
+        if (change.action == History::Action::Delete ? exists : !asLeft)
+            throw EngineError(ErrorCode::ChangedSince);
+        // The row's columns from the JSON by the table's own names: a key of another name
+        // is ignored by the server, a value of the wrong type refused.
+        QStringList columns;
+        QStringList plain;
+        for (const ServerTable::Column &c : table->columns) {
+            columns << schema::quote(c.name);
+            plain << c.name;
+        }
+        for (auto it = change.before.begin(); it != change.before.end(); ++it)
+            if (!plain.contains(it.key()))
+                throw EngineError(ErrorCode::HistoryAltered);
+        const QString list = columns.join(QStringLiteral(", "));
+        const QString before = compact(change.before);
+        try {
+            switch (change.action) {
+            case History::Action::Add:
+                m_session.run(
+                    QStringLiteral("DELETE FROM %1 WHERE %2 = $1").arg(table->quoted, table->key),
+                    {QString::number(change.record)});
+                break;
+            case History::Action::Change:
+                m_session.run(
+                    QStringLiteral("UPDATE %1 SET (%2) = (SELECT %2 FROM "
+                                   "json_populate_record(NULL::%1, $1::text::json)) WHERE "
+                                   "%3 = $2")
+                        .arg(table->quoted, list, table->key),
+                    {before, QString::number(change.record)});
+                break;
+            case History::Action::Delete:
+                m_session.run(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM "
+                                             "json_populate_record(NULL::%1, $1::text::json)")
+                                  .arg(table->quoted, list),
+                              {before});
+                break;
+            }
+        } catch (const EngineError &e) {
+            if (e.code() == ErrorCode::DataTypeMismatch || e.code() == ErrorCode::InternalError)
+                throw EngineError(ErrorCode::HistoryAltered, e.text());
+            throw;
+        }
+        // Taken back already (by another window or user): the transaction takes this one back.
+        if (m_session
+                .run(QStringLiteral("UPDATE filemint_history SET undone = true WHERE change_id = "
+                                    "$1 AND NOT undone"),
+                     {QString::number(change.id)})
+                .affected()
+            == 0)
+            throw EngineError(ErrorCode::ChangedSince);
+    });
+}
+
+QList<History::Change> ServerConnection::deletedRecords(const QString &tableName)
+{
+    QList<History::Change> out;
+    const QStringList names = historyColumns();
+    if (names.isEmpty())
+        return out;
+    if (names != HistoryColumns)
+        throw EngineError(ErrorCode::HistoryAltered);
+    const auto table = describe(tableName, false);
+    if (!table)
+        return out;
+    PgResult r = m_session.run(
+        QStringLiteral("SELECT change_id, to_char(made AT TIME ZONE 'UTC', "
+                       "'YYYY-MM-DD\"T\"HH24:MI:SS.MS'), user_name, record_id, before FROM "
+                       "filemint_history WHERE table_name = $1 AND NOT undone AND action = "
+                       "'delete' ORDER BY change_id DESC"),
+        {table->def.name});
+    for (int i = 0; i < r.rows(); ++i) {
+        History::Change ch;
+        ch.id = r.integer(i, 0);
+        ch.made = QDateTime::fromString(r.text(i, 1), Qt::ISODateWithMs);
+        ch.made.setTimeSpec(Qt::UTC);
+        ch.user = r.text(i, 2);
+        ch.table = table->def.name;
+        ch.record = r.integer(i, 3);
+        ch.action = History::Action::Delete;
+        if (r.isNull(i, 4))
+            throw EngineError(ErrorCode::HistoryAltered);
+        ch.before = parseRow(r.text(i, 4));
+        out.append(ch);
+    }
+    return out;
+}
+
+qint64 ServerConnection::restoreDeleted(const History::Change &change)
+{
+    checkWritable();
+    if (change.action != History::Action::Delete)
+        throw EngineError(ErrorCode::HistoryAltered);
+    qint64 id = change.record;
+    m_session.transaction([&] {
+        const auto table = describe(change.table, false);
+        if (!table)
+            throw EngineError(ErrorCode::TableNotFound, change.table);
+        if (table->key.isEmpty())
+            throw EngineError(ErrorCode::NotUpdatable, change.table);
+        QStringList plain;
+        for (const ServerTable::Column &c : table->columns)
+            plain << c.name;
+        for (auto it = change.before.begin(); it != change.before.end(); ++it)
+            if (!plain.contains(it.key()))
+                throw EngineError(ErrorCode::HistoryAltered);
+        PgResult now = m_session.run(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = $1 FOR UPDATE")
+                                         .arg(table->quoted, table->key),
+                                     {QString::number(change.record)});
+        const bool taken = now.rows() > 0;
+        // With a new id the key's default gives it.
+        QStringList columns;
+        for (const ServerTable::Column &c : table->columns)
+            if (!taken || schema::quote(c.name) != table->key)
+                columns << schema::quote(c.name);
+        const QString list = columns.join(QStringLiteral(", "));
+        PgResult r = m_session.run(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM "
+                                                  "json_populate_record(NULL::%1, $1::text::json) "
+                                                  "RETURNING %3")
+                                       .arg(table->quoted, list, table->key),
+                                   {compact(change.before)});
+        id = r.integer(0, 0);
+        // Taken back already (by another window or user): the transaction takes this one back.
+        if (m_session
+                .run(QStringLiteral("UPDATE filemint_history SET undone = true WHERE change_id = "
+                                    "$1 AND NOT undone"),
+                     {QString::number(change.id)})
+                .affected()
+            == 0)
+            throw EngineError(ErrorCode::ChangedSince);
+    });
+    return id;
+}
+
+void ServerConnection::emptyBin(const QString &tableName)
+{
+    checkWritable();
+    const QStringList names = historyColumns();
+    if (names.isEmpty())
+        return;
+    if (names != HistoryColumns)
+        throw EngineError(ErrorCode::HistoryAltered);
+    const auto table = describe(tableName, false);
+    if (!table)
+        return;
+    m_session.run(QStringLiteral("DELETE FROM filemint_history WHERE table_name = $1 AND action = "
+                                 "'delete' AND NOT undone"),
+                  {table->def.name});
 }
 
 } // namespace engine::postgres

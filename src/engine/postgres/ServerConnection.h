@@ -54,7 +54,21 @@ public:
     void createTable(const TableDef &definition) override;
     void createIndex(const QString &table, const IndexDef &index) override;
     void deleteTable(const QString &name) override;
+    // In one transaction by ALTER TABLE; fields keep their order (a new one goes last).
+    QList<ConversionProblem> changeTable(const QString &table,
+                                         const TableChange &change,
+                                         const Recordset::ProgressHandler &progress) override;
     void transaction(const std::function<void()> &work) override;
+    std::optional<History::Change> lastChange(const QString &table) override;
+    void undoChange(const History::Change &change) override;
+    QList<History::Change> deletedRecords(const QString &table) override;
+    qint64 restoreDeleted(const History::Change &change) override;
+    void emptyBin(const QString &table) override;
+
+    QList<Database::SavedLookup> savedLookups() override;
+    void saveLookup(const Database::SavedLookup &lookup) override;
+    void renameLookup(const QString &from, const QString &to) override;
+    void deleteLookup(const QString &name) override;
 
     std::unique_ptr<Recordset::Impl> openRecordset(const QString &source,
                                                    bool readOnlyAccess,
@@ -91,6 +105,16 @@ public:
     // the caller checks it with shapeSql() in its own first statement.
     std::optional<ServerTable> cachedTable(const QString &name) const;
     static QString shapeSql(const QString &oidParameter);
+    // Writes one change of a record set inside the caller's transaction (making the table
+    // at the first one): the record's row before and after, as the server's JSON has it.
+    void writeHistory(const QString &tableName,
+                      qint64 record,
+                      History::Action action,
+                      const QString &before,
+                      const QString &after);
+    // The record's row as JSON, or empty when there is none.
+    QString rowJson(const QString &quotedTable, const QString &key, qint64 record);
+    QStringList historyColumns(); // in order; empty without the table
     void forgetTables();
     void checkWritable() const; // throws ReadOnlyDatabase
 
@@ -105,6 +129,7 @@ private:
     bool m_readOnly = false;
     QString m_collation;
     QHash<QString, ServerTable> m_described; // by the name asked for
+    enum class HistoryState { Unknown, Ours, Altered } m_history = HistoryState::Unknown;
 };
 
 } // namespace engine::postgres

@@ -462,6 +462,23 @@ QVariant ServerKeyset::bufferValue(int index, const QVariant &value) const
 
 void ServerKeyset::writeBuffer(const QList<int> &changed)
 {
+    if (History::limit() > 0)
+        m_session.transaction([&] { writeBufferNow(changed, true); });
+    else
+        writeBufferNow(changed, false);
+}
+
+bool ServerKeyset::deleteStored()
+{
+    if (History::limit() <= 0)
+        return deleteStoredNow(false);
+    bool deleted = false;
+    m_session.transaction([&] { deleted = deleteStoredNow(true); });
+    return deleted;
+}
+
+void ServerKeyset::writeBufferNow(const QList<int> &changed, bool withHistory)
+{
     QStringList names;
     QList<QVariant> params;
     for (int i : changed) {
@@ -471,6 +488,8 @@ void ServerKeyset::writeBuffer(const QList<int> &changed)
     try {
         if (m_mode == EditMode::Edit) {
             const qint64 id = m_ids[m_pos];
+            const QString before
+                = withHistory ? m_connection->rowJson(m_quoted, m_key, id) : QString();
             QStringList sets;
             for (int i = 0; i < names.size(); ++i)
                 sets.append(QStringLiteral("%1 = $%2").arg(names[i]).arg(i + 1));
@@ -494,6 +513,9 @@ void ServerKeyset::writeBuffer(const QList<int> &changed)
                 dropCurrent();
                 throw EngineError(ErrorCode::RecordDeleted);
             }
+            if (withHistory)
+                m_connection->writeHistory(m_table, id, History::Action::Change, before,
+                                           m_connection->rowJson(m_quoted, m_key, id));
             cancel();
             rowFrom(r, 0, 0, m_current);
             m_onRecord = true;
@@ -513,6 +535,9 @@ void ServerKeyset::writeBuffer(const QList<int> &changed)
         PgResult r = m_session.run(
             sql + QStringLiteral(" RETURNING %1, %2").arg(m_key, columnList()), params);
         const qint64 id = r.integer(0, 0);
+        if (withHistory)
+            m_connection->writeHistory(m_table, id, History::Action::Add, {},
+                                       m_connection->rowJson(m_quoted, m_key, id));
         cancel();
         placeAdded(id);
         rowFrom(r, 0, 1, m_current);
@@ -525,9 +550,10 @@ void ServerKeyset::writeBuffer(const QList<int> &changed)
     }
 }
 
-bool ServerKeyset::deleteStored()
+bool ServerKeyset::deleteStoredNow(bool withHistory)
 {
     const qint64 id = m_ids[m_pos];
+    const QString before = withHistory ? m_connection->rowJson(m_quoted, m_key, id) : QString();
     bool deletedHere = false;
     try {
         PgResult r
@@ -535,6 +561,8 @@ bool ServerKeyset::deleteStored()
                                 .arg(m_quoted, m_key),
                             {QString::number(id), m_current.version});
         deletedHere = r.affected() > 0;
+        if (deletedHere && withHistory)
+            m_connection->writeHistory(m_table, id, History::Action::Delete, before, {});
         Row now;
         if (!deletedHere && fetchRow(id, now))
             throw EngineError(ErrorCode::RecordChangedByAnotherUser); // changed meanwhile: kept

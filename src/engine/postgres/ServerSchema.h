@@ -11,6 +11,7 @@ namespace engine::postgres::schema {
 // The key column added to a table created without a counter field: record sets need a
 // stable id to keep, and the server has no rowid. Never listed among the fields.
 inline constexpr const char *HiddenKey = "filemint_rowid";
+inline constexpr const char *HistoryTable = "filemint_history";
 
 QString quote(const QString &identifier);
 // Names compare ignoring case, as the engine compares names on files.

@@ -1,5 +1,7 @@
 #include "FileConnection.h"
 
+#include "FileHistory.h"
+
 #include "FileStream.h"
 #include "Keyset.h"
 
@@ -316,6 +318,31 @@ void FileConnection::transaction(const std::function<void()> &work)
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+std::optional<History::Change> FileConnection::lastChange(const QString &table)
+{
+    return filehistory::last(*this, table);
+}
+
+void FileConnection::undoChange(const History::Change &change)
+{
+    filehistory::undo(*this, change);
+}
+
+QList<History::Change> FileConnection::deletedRecords(const QString &table)
+{
+    return filehistory::deleted(*this, table);
+}
+
+qint64 FileConnection::restoreDeleted(const History::Change &change)
+{
+    return filehistory::restoreDeleted(*this, change);
+}
+
+void FileConnection::emptyBin(const QString &table)
+{
+    filehistory::emptyBin(*this, table);
 }
 
 void FileConnection::readTogether(const std::function<void()> &work)
@@ -731,6 +758,70 @@ void FileConnection::deleteTableWatched(const QString &name,
     dropTableWatched(second, stored, hasIndexTable, progress);
 }
 
+QList<Database::SavedLookup> FileConnection::savedLookups()
+{
+    QList<Database::SavedLookup> out;
+    if (!hasObject(QLatin1String(schema::LookupTable)))
+        return out; // opening a file changes nothing: the table comes with the first save
+    SqliteStatement &st = statement(QStringLiteral(
+        "SELECT name, table_name, statement FROM filemint_lookups ORDER BY name COLLATE NOCASE"));
+    while (st.step())
+        out.append({st.column(0).toString(), st.column(1).toString(), st.column(2).toString()});
+    st.reset();
+    return out;
+}
+
+void FileConnection::saveLookup(const Database::SavedLookup &lookup)
+{
+    checkWritable();
+    transaction([&] {
+        SqliteStatement(m_db,
+                        QStringLiteral("CREATE TABLE IF NOT EXISTS filemint_lookups ("
+                                       "name TEXT PRIMARY KEY NOT NULL COLLATE NOCASE, "
+                                       "table_name TEXT NOT NULL, statement TEXT NOT NULL)"))
+            .run();
+        SqliteStatement insert(m_db,
+                               QStringLiteral("INSERT OR REPLACE INTO filemint_lookups "
+                                              "(name, table_name, statement) VALUES (?, ?, ?)"));
+        insert.bindAll({lookup.name, lookup.table, lookup.statement});
+        insert.run();
+    });
+}
+
+void FileConnection::renameLookup(const QString &from, const QString &to)
+{
+    checkWritable();
+    if (!hasObject(QLatin1String(schema::LookupTable)))
+        return;
+    transaction([&] {
+        SqliteStatement taken(m_db,
+                              QStringLiteral("SELECT 1 FROM filemint_lookups WHERE name = ? "
+                                             "AND name <> ?"));
+        taken.bindAll({to, from});
+        const bool exists = taken.step();
+        taken.reset();
+        if (exists)
+            throw EngineError(ErrorCode::InvalidName,
+                              QStringLiteral("A saved look-up is called \"%1\" already.").arg(to));
+        SqliteStatement update(
+            m_db, QStringLiteral("UPDATE filemint_lookups SET name = ? WHERE name = ?"));
+        update.bindAll({to, from});
+        update.run();
+    });
+}
+
+void FileConnection::deleteLookup(const QString &name)
+{
+    checkWritable();
+    if (!hasObject(QLatin1String(schema::LookupTable)))
+        return;
+    transaction([&] {
+        SqliteStatement del(m_db, QStringLiteral("DELETE FROM filemint_lookups WHERE name = ?"));
+        del.bindAll({name});
+        del.run();
+    });
+}
+
 sqlite3 *FileConnection::openReader() const
 {
     sqlite3 *reader = nullptr;
@@ -758,8 +849,9 @@ QList<ConversionProblem> FileConnection::changeTable(const QString &table,
         = rules::planChange(current, change, schema::checkName, schema::sameName);
     if (plan.changesNothing())
         return {};
-    // Only a copy of the records, or a look through them, takes long enough for a thread.
-    bool slow = plan.needsRebuild();
+    // A copy of the records, a look through them or a new index's sort takes long enough
+    // for a thread; a field added or renamed alone does not.
+    bool slow = plan.needsRebuild() || !plan.newIndexes.isEmpty();
     for (const TableChangePlan::Kept &k : plan.kept)
         slow = slow || k.needsCheck;
     if (slow && progress && m_transactionDepth == 0 && sqlite3_get_autocommit(m_db)) {

@@ -60,6 +60,16 @@ public:
                                          const Recordset::ProgressHandler &progress) override;
     // One BEGIN IMMEDIATE transaction; a nested call joins it.
     void transaction(const std::function<void()> &work) override;
+    std::optional<History::Change> lastChange(const QString &table) override;
+    void undoChange(const History::Change &change) override;
+    QList<History::Change> deletedRecords(const QString &table) override;
+    qint64 restoreDeleted(const History::Change &change) override;
+    void emptyBin(const QString &table) override;
+
+    QList<Database::SavedLookup> savedLookups() override;
+    void saveLookup(const Database::SavedLookup &lookup) override;
+    void renameLookup(const QString &from, const QString &to) override;
+    void deleteLookup(const QString &name) override;
 
     std::unique_ptr<Recordset::Impl> openRecordset(const QString &source,
                                                    bool readOnlyAccess,

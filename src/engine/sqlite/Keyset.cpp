@@ -1,5 +1,7 @@
 #include "Keyset.h"
 
+#include "FileHistory.h"
+
 #include "FileConnection.h"
 #include "Schema.h"
 #include "SortedIdReader.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -48,14 +51,31 @@ Keyset::Keyset(std::shared_ptr<FileConnection> connection,
     // The definitions, the plan, the ends of the id range and the first slice (or the
     // first record): one lock.
     bool shown = false;
-    m_connection->readTogether([&] { shown = prepare(); });
+    bool sortedShown = false;
+    m_connection->readTogether([&] {
+        shown = prepare();
+        if (m_order.isEmpty() || (complete() && m_ids.isEmpty()))
+            return;
+        shown = false;
+        // An index's order gives the first record at once, under the same lock; a sort
+        // is waited for outside it, with events running.
+        if (!startSorted())
+            return;
+        const Recordset::ProgressHandler progress = std::exchange(m_progress, {});
+        try {
+            moveTo(0, +1);
+        } catch (...) {
+            m_progress = progress;
+            throw;
+        }
+        m_progress = progress;
+        sortedShown = true;
+    });
     if (m_readOnlyAccess || m_connection->isReadOnly() || !m_hasRowid)
         for (FieldDef &f : m_fields)
             f.attributes &= ~Updatable;
-    if (!m_order.isEmpty() && !(complete() && m_ids.isEmpty())) {
-        startSorted();
-        shown = false;
-    }
+    if (sortedShown)
+        return;
     if (shown) {
         accept(m_scratch);
         m_pos = 0;
@@ -72,7 +92,7 @@ Keyset::Keyset(std::shared_ptr<FileConnection> connection,
     }
 }
 
-void Keyset::startSorted()
+bool Keyset::startSorted()
 {
     if (!m_hasRowid)
         throw EngineError(
@@ -119,6 +139,7 @@ void Keyset::startSorted()
     else
         ids = std::make_unique<SteppedIdReader>(m_connection->handle(), statements, params);
     startOrdered(std::move(ids), floor);
+    return !sorts;
 }
 
 bool Keyset::prepare()
@@ -129,7 +150,16 @@ bool Keyset::prepare()
     // A source that names a table is that table, even one called "Select ...".
     if (!stored && sqlite::looksLikeSelect(m_source)) {
         const auto translated = sqlite::translateSelect(
-            m_source, [this](const QString &name) { return m_connection->tableDef(name); },
+            m_source,
+            [this](const QString &name) {
+                // The fields are all a statement needs; the shape kept since the schema
+                // last changed serves, where the whole definition would read the indexes.
+                std::optional<FileConnection::StoredTable> table
+                    = m_connection->findStoredTable(name);
+                if (!table)
+                    throw EngineError(ErrorCode::TableNotFound, name);
+                return table->def;
+            },
             [this](const QString &table, const QString &field) {
                 // SQLite's affinity rules: TEXT affinity is a type with CHAR, CLOB or TEXT and no
                 // INT.
@@ -798,7 +828,32 @@ QVariant Keyset::bufferValue(int index, const QVariant &value) const
     return SlicedKeyset::bufferValue(index, value);
 }
 
+QJsonObject Keyset::storedAsHistory(qint64 id)
+{
+    QVector<QVariant> raw;
+    if (!fetchRow(id, raw))
+        return {};
+    return filehistory::encode(m_fields, raw);
+}
+
 void Keyset::writeBuffer(const QList<int> &changed)
+{
+    if (filehistory::enabled())
+        m_connection->transaction([&] { writeBufferNow(changed, true); });
+    else
+        writeBufferNow(changed, false);
+}
+
+bool Keyset::deleteStored()
+{
+    if (!filehistory::enabled())
+        return deleteStoredNow(false);
+    bool deleted = false;
+    m_connection->transaction([&] { deleted = deleteStoredNow(true); });
+    return deleted;
+}
+
+void Keyset::writeBufferNow(const QList<int> &changed, bool withHistory)
 {
     const QString table = schema::quote(m_table);
     QStringList names;
@@ -837,6 +892,9 @@ void Keyset::writeBuffer(const QList<int> &changed)
                 dropCurrent();
                 throw EngineError(ErrorCode::RecordDeleted);
             }
+            if (withHistory)
+                filehistory::write(*m_connection, m_table, id, History::Action::Change,
+                                   filehistory::encode(m_fields, m_stored), storedAsHistory(id));
             const QVector<QVariant> written = m_buffer;
             cancel();
             readBack(id, written);
@@ -855,6 +913,9 @@ void Keyset::writeBuffer(const QList<int> &changed)
         }
         m_connection->runWrite(sql, [&](SqliteStatement &st) { st.bindAll(params); });
         const qint64 id = sqlite3_last_insert_rowid(db);
+        if (withHistory)
+            filehistory::write(*m_connection, m_table, id, History::Action::Add, {},
+                               storedAsHistory(id));
         m_prints.remove(id); // a record of its own, whatever the id held before
         const QVector<QVariant> written = m_buffer;
         cancel();
@@ -885,10 +946,11 @@ void Keyset::readBack(qint64 id, const QVector<QVariant> &written)
     m_onRecord = false; // removed again at once (a trigger of another tool)
 }
 
-bool Keyset::deleteStored()
+bool Keyset::deleteStoredNow(bool withHistory)
 {
     followRenumbering();
     const qint64 id = m_ids[m_pos];
+    const QJsonObject before = withHistory ? storedAsHistory(id) : QJsonObject();
     QString sql
         = QStringLiteral("DELETE FROM %1 WHERE %2").arg(schema::quote(m_table), keyCondition());
     if (m_storedKnown)
@@ -901,6 +963,8 @@ bool Keyset::deleteStored()
                 st.bindAll(identityValues(), 2);
         });
         deletedHere = sqlite3_changes(m_connection->handle()) > 0;
+        if (deletedHere && withHistory)
+            filehistory::write(*m_connection, m_table, id, History::Action::Delete, before, {});
         if (!deletedHere && recordExists(id))
             throw EngineError(ErrorCode::RecordChanged); // another record now, or changed: kept
     } catch (const EngineError &e) {

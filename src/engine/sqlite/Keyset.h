@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonObject>
+
 #include "SqliteStatement.h"
 #include "StatementTranslator.h"
 #include "engine/SlicedKeyset.h"
@@ -82,7 +84,8 @@ public:
     bool m_reconciling = false; // a move after reconcile(): no second one
     QList<TranslatedStatement::OrderKey> m_order; // the source's ORDER BY; empty: id order
     // From the opening's ids on: the set's ids in m_order, sorted on a second connection.
-    void startSorted();
+    // True when an index gives the order, so the ids are stepped here without a sort.
+    bool startSorted();
     QString m_where; // the source's condition and its values, empty for a whole table
     QList<QVariant> m_whereParams;
     SqliteStatement m_schemaVersionRead, m_above;
@@ -128,6 +131,11 @@ public:
     QVariant bufferValue(int index, const QVariant &value) const override;
     void writeBuffer(const QList<int> &changed) override;
     bool deleteStored() override;
+    // The writes themselves; with history, inside the transaction that writes its row.
+    void writeBufferNow(const QList<int> &changed, bool withHistory);
+    bool deleteStoredNow(bool withHistory);
+    // The record's stored values as the history keeps them.
+    QJsonObject storedAsHistory(qint64 id);
     [[noreturn]] void rethrowMissing(const EngineError &e) const;
     QString keyCondition() const; // WHERE text selecting one record by its id
     void bindKey(SqliteStatement &st, int first, qint64 id) const;

@@ -7,6 +7,8 @@
 
 #include "engine/EngineError.h"
 
+#include <QRegularExpression>
+
 #include <sqlite3.h>
 
 #include <chrono>
@@ -274,6 +276,9 @@ private:
     void dropIndexes()
     {
         for (const IndexDef &index : m_plan.droppedIndexes) {
+            // SQLite's own index of a UNIQUE constraint goes only with its column.
+            if (index.name.startsWith(QLatin1String("sqlite_autoindex_"), Qt::CaseInsensitive))
+                continue;
             QString sqliteName = index.name;
             if (hasIndexTable()) {
                 SqliteStatement st(m_db,
@@ -365,6 +370,17 @@ private:
 
     QStringList workingViews()
     {
+        // Checked as the program reads them: a missing column in double quotes must not
+        // pass for a text.
+        int dqs = 0;
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, -1, &dqs);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        struct Restore
+        {
+            sqlite3 *db;
+            int dqs;
+            ~Restore() { sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, dqs, nullptr); }
+        } restore {m_db, dqs};
         QStringList views;
         QStringList all;
         {
@@ -439,6 +455,22 @@ private:
                 del.run();
             }
             saved.removeAt(i);
+        }
+        // A trigger compiles only when it fires: one that names a removed field would make
+        // every later write of the table fail.
+        for (const Saved &s : std::as_const(saved)) {
+            if (s.type != QLatin1String("trigger"))
+                continue;
+            for (const QString &r : m_plan.removed) {
+                const QRegularExpression word(
+                    QStringLiteral("(^|[^\\w$])[\"`\\[]?%1[\"`\\]]?($|[^\\w$])")
+                        .arg(QRegularExpression::escape(r)),
+                    QRegularExpression::CaseInsensitiveOption);
+                if (word.match(s.sql).hasMatch())
+                    throw EngineError(
+                        ErrorCode::ConstraintFailed,
+                        QStringLiteral("Trigger %1 names the field %2").arg(s.name, r));
+            }
         }
         std::optional<qint64> sequence;
         if (hasObject(QStringLiteral("sqlite_sequence"), "table")) {

@@ -46,6 +46,10 @@ public:
     // typed, nothing to take back. Showing an empty value again would change nothing.
     bool isBlank() const { return m_blank; }
 
+    // Escape's work, for Undo too: the box's typing, else the record's. False when there
+    // was nothing to take back, so the key goes on to the window.
+    bool undoOnEscape();
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -61,8 +65,6 @@ private:
     // beyond the limit is taken out again.
     void userEdited(const QString &text);
     bool navigationKey(const QKeyEvent *event) const;
-    // False when there was nothing to take back, so the key goes on to the window.
-    bool undoOnEscape();
 
     QPointer<DataControl> m_source;
     QString m_field;

@@ -347,8 +347,11 @@ void DataControl::moveAndShow(const std::function<void()> &move)
 
 bool DataControl::hasPendingChanges() const
 {
-    if (m_addingNew)
-        return true;
+    return m_addingNew || hasTyping();
+}
+
+bool DataControl::hasTyping() const
+{
     for (const Binding &b : m_boxes)
         if (b.box && b.box->isDataChanged() && b.field >= 0)
             return true;

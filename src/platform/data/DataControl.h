@@ -118,6 +118,8 @@ public:
     bool isAddingNew() const { return m_addingNew; }
     // True when a box was edited or a new record is pending.
     bool hasPendingChanges() const;
+    // True when a box was edited.
+    bool hasTyping() const;
 
     // Bound boxes register themselves here (BoundTextBox::setDataSource); attaching
     // an attached box again rebinds it to its current field.

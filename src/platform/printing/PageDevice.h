@@ -39,9 +39,10 @@ public:
     {
         QStringList lines; // line 0 at the top margin; blanks fill skipped cells
         QList<PlacedText> placed;
+        QList<QRectF> placedBars; // filled black, in twips from the top-left margin corner
         QList<SheetText> sheetTexts;
         QPainterPath sheetOutlines; // thin lines, in points from the paper's corner
-        QPainterPath sheetFills; // filled black (barcodes), in points from the corner
+        QList<QRectF> sheetBars; // filled black (barcodes), in points from the corner
         bool isEmpty() const;
     };
 
@@ -50,6 +51,9 @@ public:
     static QFont sheetFont(qreal pointSize);
     // A text's width in points at that size, as it prints.
     static qreal sheetTextWidth(const QString &text, qreal pointSize);
+    // True when the text surely fits the width: a quick sum of its characters' advances
+    // with room to spare, for Latin-1 text; false means "measure it".
+    static bool sheetTextSurelyFits(const QString &text, qreal pointSize, qreal width);
     // Ascent and descent (below the baseline) in points at that size.
     static qreal sheetAscent(qreal pointSize);
     static qreal sheetDescent(qreal pointSize);

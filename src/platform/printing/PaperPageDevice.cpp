@@ -135,7 +135,15 @@ void PaperPageDevice::printPage(const Page &page)
         p.drawText(
             QPointF(placed.xTwips / 20.0 * unit / m_scaleX, placed.yTwips / 20.0 * unit + ascent),
             placed.text);
-    if (!page.sheetTexts.isEmpty() || !page.sheetOutlines.isEmpty() || !page.sheetFills.isEmpty())
+    if (!page.placedBars.isEmpty()) {
+        p.save();
+        p.setTransform(QTransform::fromScale(unit / 20, unit / 20)); // twips
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRects(page.placedBars.constData(), int(page.placedBars.size()));
+        p.restore();
+    }
+    if (!page.sheetTexts.isEmpty() || !page.sheetOutlines.isEmpty() || !page.sheetBars.isEmpty())
         paintSheet(page, unit);
 }
 
@@ -157,11 +165,11 @@ void PaperPageDevice::paintSheet(const Page &page, qreal unit)
         }
         p.drawText(toDevice.map(t.baseline), t.text);
     }
-    if (!page.sheetFills.isEmpty()) {
+    if (!page.sheetBars.isEmpty()) {
         p.setTransform(toDevice);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
-        p.drawPath(page.sheetFills);
+        p.drawRects(page.sheetBars.constData(), int(page.sheetBars.size()));
     }
     if (!page.sheetOutlines.isEmpty()) {
         p.setTransform(toDevice);
