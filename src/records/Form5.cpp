@@ -94,6 +94,10 @@ Form5::Form5()
     // Other users' changes show while the window shows their table.
     m_live = new LiveRecords(Data1, this);
     connect(Data1, &DataControl::repositioned, m_live, &LiveRecords::follow);
+    connect(Data1, &DataControl::mergedWithOthers, this, [this](const QString &text) {
+        m_mergeNote = text;
+        CurrentPlace::showMessage(text);
+    });
     connect(&LookupCount::instance(), &LookupCount::changed, this, &Form5::showLookupNote);
 
     // Two columns of eight rows per page, rows 360 twips apart.
@@ -613,14 +617,17 @@ void Form5::saveChange()
                 box->insert(values[i].toString());
             }
         }
+        m_mergeNote.clear();
         if (!Data1->updateRecord())
             return; // the record had been changed meanwhile: the user chose what shows
         // Where the bar numbers it; a record reached from the end of a set still being
         // read has no number yet.
         const int position = Data1->recordset().knownPosition();
-        CurrentPlace::showMessage(position >= 0 ? tr("Record %1 saved").arg(position + 1)
-                                      : adding  ? tr("New record saved")
-                                                : tr("Record saved"));
+        const QString saved = position >= 0 ? tr("Record %1 saved").arg(position + 1)
+            : adding                        ? tr("New record saved")
+                                            : tr("Record saved");
+        CurrentPlace::showMessage(
+            m_mergeNote.isEmpty() ? saved : QStringLiteral("%1; %2").arg(saved, m_mergeNote));
         if (adding && LookupCount::inForce())
             LookupCount::instance().recount();
     } else {

@@ -112,6 +112,7 @@ private:
 
     QAction *m_addRecord = nullptr;
     LiveRecords *m_live = nullptr;
+    QString m_mergeNote; // what the latest save merged with another user's change
     QList<SlotField> m_laidOut;
     QLocale m_laidOutLocale; // the default locale when the slots were laid out
     // The fields the slots are laid out for. Save Change checks by these: the shared

@@ -5,11 +5,13 @@
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/PgSession.h"
+#include "support/ScriptedMsgBox.h"
 #include "support/ServerFixture.h"
 
 #include "engine/Database.h"
 #include "platform/data/BoundTextBox.h"
 #include "platform/data/DataControl.h"
+#include "platform/dialogs/MsgBox.h"
 #include "platform/frame/FormRegistry.h"
 #include "records/Form5.h"
 #include "records/LiveRecords.h"
@@ -33,6 +35,19 @@ class TestServerLive : public QObject
     std::optional<ServerFixture> server;
 
     BoundTextBox *nameBox() { return Forms::get<Form5>().Text1[1]; }
+    BoundTextBox *colourBox() { return Forms::get<Form5>().Text1[2]; }
+    void type(BoundTextBox *box, const QString &text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    QString stored()
+    {
+        return PgSession(server->socketFolder(), server->databaseName())
+            .value(QStringLiteral("SELECT string_agg(\"Name\" || '/' || coalesce(\"Colour\", ''), "
+                                  "',' ORDER BY \"ID\") FROM \"Fruit\""));
+    }
     void browseAs(const QString &user)
     {
         CurrentPlace::setServerDatabase(engine::Database::open(server->uri(user)));
@@ -52,7 +67,8 @@ private slots:
         QVERIFY(gui->ready());
         server.emplace();
         engine::Database::open(server->uri())
-            .createTable(table(QStringLiteral("Fruit"), {text(QStringLiteral("Name"))}));
+            .createTable(table(QStringLiteral("Fruit"),
+                               {text(QStringLiteral("Name")), text(QStringLiteral("Colour"))}));
         otherUser(QStringLiteral("INSERT INTO \"Fruit\" (\"Name\") VALUES ('Apple'), ('Plum')"));
     }
     void cleanup()
@@ -101,6 +117,60 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(nameBox()->text(), QStringLiteral("Mine"));
         QVERIFY(Forms::get<Form5>().Data1->hasPendingChanges());
+    }
+
+    // Typed into one field while another user changed another: both kept, without asking.
+    void changesToOtherFieldsAreMerged()
+    {
+        browseAs(QStringLiteral("filemint"));
+        type(colourBox(), QStringLiteral("Red"));
+        otherUser(
+            QStringLiteral("UPDATE \"Fruit\" SET \"Name\" = 'Pear' WHERE \"Name\" = 'Apple'"));
+        ScriptedMsgBox boxes;
+        QVERIFY(Forms::get<Form5>().Data1->updateRecord());
+        QCOMPARE(stored(), QStringLiteral("Pear/Red,Plum/"));
+        QCOMPARE(nameBox()->text(), QStringLiteral("Pear"));
+        QCOMPARE(CurrentPlace::message(),
+                 QStringLiteral("Merged with another user's change to Name"));
+    }
+
+    // Both changed the same field: the save asks, showing both values and the one they
+    // started from, and stores the choice; Cancel goes back to the typing.
+    void theSameFieldAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("mine") << int(MsgBoxAnswer::Yes) << QStringLiteral("Mine/Red,Plum/");
+        QTest::newRow("theirs") << int(MsgBoxAnswer::No) << QStringLiteral("Theirs/Red,Plum/");
+        QTest::newRow("back to typing")
+            << int(MsgBoxAnswer::Cancel) << QStringLiteral("Theirs/,Plum/");
+    }
+    void theSameFieldAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, after);
+        browseAs(QStringLiteral("filemint"));
+        type(nameBox(), QStringLiteral("Mine"));
+        type(colourBox(), QStringLiteral("Red"));
+        otherUser(
+            QStringLiteral("UPDATE \"Fruit\" SET \"Name\" = 'Theirs' WHERE \"Name\" = 'Apple'"));
+        {
+            ScriptedMsgBox boxes;
+            boxes.expect(QStringLiteral("Name was changed by another user while you typed.\n\n"
+                                        "Yours: Mine\nTheirs: Theirs\nBoth started from: Apple\n\n"
+                                        "Yes keeps yours, No keeps theirs, Cancel goes back to "
+                                        "your typing."),
+                         QStringLiteral("Filemint"), answer);
+            QCOMPARE(Forms::get<Form5>().Data1->updateRecord(), answer != MsgBoxAnswer::Cancel);
+        }
+        QCOMPARE(stored(), after);
+        if (answer == MsgBoxAnswer::Cancel) {
+            QCOMPARE(nameBox()->text(), QStringLiteral("Mine"));
+            QVERIFY(Forms::get<Form5>().Data1->hasPendingChanges());
+            Forms::get<Form5>().Data1->cancelEdits();
+        } else {
+            QCOMPARE(nameBox()->text(), after.section(QLatin1Char('/'), 0, 0));
+        }
     }
 
     // A user who may not make the trigger: the record is read again on coming back.

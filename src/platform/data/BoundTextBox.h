@@ -40,6 +40,7 @@ public:
     void setLongText(bool longText);
 
     bool isDataChanged() const { return m_changed; }
+    QString loadedText() const { return m_loaded; } // the record's value as last shown
     // Shows a value from the record set without marking the box changed.
     void showValue(const QString &text);
     // True while the box still shows an empty value as showValue left it: no text, nothing

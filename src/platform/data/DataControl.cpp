@@ -384,6 +384,7 @@ bool DataControl::writePending()
     if (changed.isEmpty())
         return true;
 
+    bool conflicted = false;
     try {
         if (m_addingNew)
             set.addNew();
@@ -401,34 +402,134 @@ bool DataControl::writePending()
             set.cancelUpdate();
         // Retried on every move, the write would be refused again and again: the user
         // settles it once.
-        if (!m_addingNew
-            && (error.code() == ErrorCode::RecordChanged
-                || error.code() == ErrorCode::RecordChangedByAnotherUser)) {
+        if (!m_addingNew && error.code() == ErrorCode::RecordChangedByAnotherUser && m_database
+            && m_database->isServer()) {
+            conflicted = true;
+        } else if (!m_addingNew
+                   && (error.code() == ErrorCode::RecordChanged
+                       || error.code() == ErrorCode::RecordChangedByAnotherUser)) {
             settleChangedRecord(error);
             return false;
+        } else {
+            // The record, or its whole table, went away under the edit: say so once, then
+            // let the user move on (otherwise no move, refresh or release could ever succeed).
+            const bool tableGone = error.code() == ErrorCode::TableNotFound;
+            if (tableGone
+                || (!m_addingNew
+                    && (error.code() == ErrorCode::RecordDeleted
+                        || error.code() == ErrorCode::NoCurrentRecord))) {
+                if (tableGone)
+                    m_addingNew = false;
+                for (BoundTextBox *box : changed)
+                    box->showValue(box->text());
+            }
+            throw;
         }
-        // The record, or its whole table, went away under the edit: say so once, then
-        // let the user move on (otherwise no move, refresh or release could ever succeed).
-        const bool tableGone = error.code() == ErrorCode::TableNotFound;
-        if (tableGone
-            || (!m_addingNew
-                && (error.code() == ErrorCode::RecordDeleted
-                    || error.code() == ErrorCode::NoCurrentRecord))) {
-            if (tableGone)
-                m_addingNew = false;
-            for (BoundTextBox *box : changed)
-                box->showValue(box->text());
-        }
-        throw;
     } catch (...) {
         if (set.editMode() != engine::Recordset::EditMode::None)
             set.cancelUpdate();
         throw;
     }
+    if (conflicted && !mergeWithStored(changed))
+        return false;
     m_addingNew = false;
     for (BoundTextBox *box : changed)
         box->showValue(box->text());
     return true;
+}
+
+QString DataControl::storedText(const Binding &binding) const
+{
+    if (const auto lookup = m_lookups.constFind(binding.field); lookup != m_lookups.cend())
+        return (*lookup)->label(m_recordset->value(fieldOf(binding)->name));
+    return m_recordset->text(binding.field);
+}
+
+bool DataControl::mergeWithStored(const QList<BoundTextBox *> &changed)
+{
+    engine::Recordset &set = *m_recordset;
+    // The record's key tells whether the record read again is still the one typed into:
+    // a record deleted meanwhile is skipped over by the move.
+    int keyField = -1;
+    for (int i = 0; i < m_fields.size() && keyField < 0; ++i)
+        if (m_fields[i].isAutoIncrement())
+            keyField = i;
+    if (keyField < 0 || !set.hasCurrent()) {
+        settleChangedRecord(EngineError(ErrorCode::RecordChangedByAnotherUser));
+        return false;
+    }
+    const QVariant key = set.value(m_fields[keyField].name);
+    // Another user may change it again between the reading and the write: then again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        {
+            WaitForRecords wait(*this);
+            set.setAbsolutePosition(set.absolutePosition()); // reads what is stored now
+        }
+        if (!set.hasCurrent() || set.value(m_fields[keyField].name) != key) {
+            for (BoundTextBox *box : changed)
+                box->showValue(box->text());
+            throw EngineError(ErrorCode::RecordDeleted);
+        }
+        QList<BoundTextBox *> mine; // the boxes whose typing is written
+        QStringList merged;
+        for (BoundTextBox *box : changed) {
+            const int index = findField(box);
+            const Binding *binding = nullptr;
+            for (const Binding &b : m_boxes)
+                if (b.box == box)
+                    binding = &b;
+            const QString theirs = binding ? storedText(*binding) : box->loadedText();
+            const QString base = box->loadedText();
+            const QString typed = box->text();
+            const QString name = index >= 0 ? m_fields[index].name : box->dataField();
+            if (theirs == base || theirs == typed) {
+                mine.append(box);
+                continue;
+            }
+            const int answer
+                = MsgBox(tr("%1 was changed by another user while you typed.\n\nYours: %2\nTheirs: "
+                            "%3\nBoth started from: %4\n\nYes keeps yours, No keeps theirs, Cancel "
+                            "goes back to your typing.")
+                             .arg(name, typed, theirs, base),
+                         MsgBoxStyle::YesNoCancel | MsgBoxStyle::DefaultButton2);
+            if (answer == MsgBoxAnswer::Cancel)
+                return false;
+            if (answer == MsgBoxAnswer::Yes)
+                mine.append(box);
+            else
+                box->showValue(theirs); // theirs stays stored; the box no longer counts
+        }
+        for (const Binding &b : m_boxes) {
+            if (!b.box || b.field < 0 || changed.contains(b.box.data()))
+                continue;
+            if (storedText(b) != b.box->loadedText())
+                merged.append(m_fields[b.field].name);
+        }
+        try {
+            if (!mine.isEmpty()) {
+                set.edit();
+                for (BoundTextBox *box : mine) {
+                    if (LookupChoices *choices = lookupFor(box))
+                        set.setValue(boundField(box)->name, lookupValue(box, *choices));
+                    else
+                        set.setText(boundField(box)->name, box->text());
+                }
+                set.update();
+            }
+        } catch (const EngineError &error) {
+            if (set.editMode() != engine::Recordset::EditMode::None)
+                set.cancelUpdate();
+            if (error.code() == ErrorCode::RecordChangedByAnotherUser)
+                continue;
+            throw;
+        }
+        if (!merged.isEmpty())
+            emit mergedWithOthers(tr("Merged with another user's change to %1")
+                                      .arg(merged.join(QStringLiteral(", "))));
+        return true;
+    }
+    settleChangedRecord(EngineError(ErrorCode::RecordChangedByAnotherUser));
+    return false;
 }
 
 void DataControl::settleChangedRecord(const EngineError &error)

@@ -47,6 +47,8 @@ class QToolButton;
 // write would overwrite their change) is not thrown: its message asks whether to show the
 // stored record (the typing dropped) or go back to the typing, and the command that wanted
 // the write (a move, a refresh, a new record) ends there, moving nothing.
+// On a server, another user's changes to other fields are merged with the typing, and a
+// field both changed asks which value to keep (mergeWithStored).
 //
 // Big sets: the record set reads its ids in slices. The rest is read between events once
 // the set is open; a move, count or look-up that waits for ids lets events run between
@@ -139,6 +141,9 @@ public:
 signals:
     // After the record set opened, moved, or the boxes were reloaded.
     void repositioned();
+    // A save wrote over another user's change to other fields of the record; for the
+    // status bar.
+    void mergedWithOthers(const QString &text);
 
 protected:
     void moveEvent(QMoveEvent *event) override;
@@ -160,6 +165,10 @@ private:
     // False when the write was refused for a record changed meanwhile and the user chose.
     bool writePending();
     void settleChangedRecord(const engine::EngineError &error);
+    // After a save refused because another user changed the record: their changes to
+    // other fields are kept and the typing written over them; a field both changed asks
+    // which to keep. False when the user went back to the typing.
+    bool mergeWithStored(const QList<BoundTextBox *> &changed);
     void close();
     // While a file is replaced under the control (DatabaseHolders): lets go of it, keeping
     // the names and the place, then opens it again there.
@@ -179,6 +188,7 @@ private:
         bool idle = false;
     };
     void showIn(Binding &binding, bool writable);
+    QString storedText(const Binding &binding) const; // as showIn shows it
     void makeIdle(Binding &binding);
     void wake(); // a text set into an idle box: shown again on the next move
     int findField(const BoundTextBox *box) const;
