@@ -5,6 +5,7 @@
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/PgSession.h"
+#include "support/PrivateServer.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/ServerFixture.h"
 
@@ -23,7 +24,11 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <atomic>
 #include <optional>
+#include <thread>
 
 using namespace fixtures;
 
@@ -34,6 +39,13 @@ class TestServerLive : public QObject
     std::optional<GuiTestFrame> gui;
     std::optional<ServerFixture> server;
 
+    void fill()
+    {
+        engine::Database::open(server->uri())
+            .createTable(table(QStringLiteral("Fruit"),
+                               {text(QStringLiteral("Name")), text(QStringLiteral("Colour"))}));
+        otherUser(QStringLiteral("INSERT INTO \"Fruit\" (\"Name\") VALUES ('Apple'), ('Plum')"));
+    }
     BoundTextBox *nameBox() { return Forms::get<Form5>().Text1[1]; }
     BoundTextBox *colourBox() { return Forms::get<Form5>().Text1[2]; }
     void type(BoundTextBox *box, const QString &text)
@@ -66,10 +78,7 @@ private slots:
         gui.emplace();
         QVERIFY(gui->ready());
         server.emplace();
-        engine::Database::open(server->uri())
-            .createTable(table(QStringLiteral("Fruit"),
-                               {text(QStringLiteral("Name")), text(QStringLiteral("Colour"))}));
-        otherUser(QStringLiteral("INSERT INTO \"Fruit\" (\"Name\") VALUES ('Apple'), ('Plum')"));
+        fill();
     }
     void cleanup()
     {
@@ -117,6 +126,25 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(nameBox()->text(), QStringLiteral("Mine"));
         QVERIFY(Forms::get<Form5>().Data1->hasPendingChanges());
+    }
+
+    // The server stopped as in a crash and started again: what changed meanwhile shows once
+    // the window is connected again.
+    void aRestartedServerIsCaughtUp()
+    {
+        PrivateServer own;
+        REQUIRE_SERVER(own.unavailableReason());
+        server.emplace(own.socketFolder());
+        fill();
+        browseAs(QStringLiteral("filemint"));
+        QCOMPARE(nameBox()->text(), QStringLiteral("Apple"));
+        own.stop(QStringLiteral("immediate"));
+        own.start();
+        otherUser(QStringLiteral("UPDATE \"Fruit\" SET \"Name\" = 'Fig' WHERE \"Name\" = 'Apple'"));
+        QTRY_COMPARE_WITH_TIMEOUT(nameBox()->text(), QStringLiteral("Fig"), 20000);
+        Forms::get<Form5>().unload();
+        CurrentPlace::setDatabase(QString());
+        server.reset();
     }
 
     // Typed into one field while another user changed another: both kept, without asking.
@@ -171,6 +199,111 @@ private slots:
         } else {
             QCOMPARE(nameBox()->text(), after.section(QLatin1Char('/'), 0, 0));
         }
+    }
+
+    // The window and another program saving the same record as fast as they can, both
+    // checking the row version: in the other program's field, or in the same field as
+    // "window's count-other's count". Every conflict is merged or asked (and answered No,
+    // keeping theirs), so each count ends at the saves it acknowledged: no update is lost.
+    void twoUsersAtFullSpeed_data()
+    {
+        QTest::addColumn<bool>("sameField");
+        QTest::newRow("different fields") << false;
+        QTest::newRow("same field") << true;
+    }
+    void twoUsersAtFullSpeed()
+    {
+        QFETCH(bool, sameField);
+        otherUser(QStringLiteral("UPDATE \"Fruit\" SET \"Name\" = '0-0', \"Colour\" = '0'"));
+        browseAs(QStringLiteral("filemint"));
+        QCOMPARE(nameBox()->text(), QStringLiteral("0-0"));
+        std::atomic<bool> stop {false};
+        std::atomic<int> otherSaves {0};
+        const QString folder = server->socketFolder(), database = server->databaseName();
+        std::thread other([&] {
+            PgSession session(folder, database);
+            while (!stop) {
+                const QList<QStringList> now = session.query(
+                    QStringLiteral("SELECT \"Name\", xmin::text FROM \"Fruit\" WHERE \"ID\" = 1"));
+                const QStringList counts = now[0][0].split(QLatin1Char('-'));
+                const QString next = sameField
+                    ? QStringLiteral("%1-%2").arg(counts[0]).arg(counts[1].toInt() + 1)
+                    : QStringLiteral("0-%1").arg(counts[1].toInt() + 1);
+                if (!session
+                         .query(
+                             QStringLiteral("UPDATE \"Fruit\" SET \"Name\" = $1 WHERE \"ID\" = 1 "
+                                            "AND xmin = $2::text::xid RETURNING 1"),
+                             {next, now[0][1]})
+                         .isEmpty())
+                    ++otherSaves;
+            }
+        });
+        const auto finish = [&] {
+            stop = true;
+            if (other.joinable())
+                other.join();
+            setMsgBoxHandler({});
+        };
+        const auto finishAnyway = qScopeGuard(finish);
+        int mine = 0, asked = 0, merged = 0, saves = 0, refused = 0;
+        QStringList unexpected;
+        setMsgBoxHandler([&](const QString &text, int, const QString &) {
+            // Outrun again and again by the other program, the save gives up as before the
+            // merging: nothing written, the typing kept.
+            if (text.startsWith(QLatin1String("Error # 3013"))) {
+                ++refused;
+                return int(MsgBoxAnswer::No);
+            }
+            if (!text.startsWith(QLatin1String("Name was changed by another user")))
+                unexpected.append(text);
+            ++asked;
+            return int(MsgBoxAnswer::No);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2000) {
+            QCoreApplication::processEvents();
+            DataControl &data = *Forms::get<Form5>().Data1;
+            if (data.hasPendingChanges())
+                data.cancelEdits();
+            BoundTextBox *box = sameField ? nameBox() : colourBox();
+            const QString shown = box->text();
+            const QString typed = sameField
+                ? QStringLiteral("%1-%2")
+                      .arg(shown.section(QLatin1Char('-'), 0, 0).toInt() + 1)
+                      .arg(shown.section(QLatin1Char('-'), 1))
+                : QString::number(shown.toInt() + 1);
+            const int askedBefore = asked;
+            CurrentPlace::showMessage(QString());
+            type(box, typed);
+            if (!data.updateRecord())
+                continue;
+            ++saves;
+            if (asked == askedBefore)
+                ++mine;
+            if (CurrentPlace::message().startsWith(QLatin1String("Merged")))
+                ++merged;
+            data.showCurrentRecord();
+        }
+        finish();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'|')));
+        const QString stored = PgSession(folder, database)
+                                   .value(QStringLiteral("SELECT \"Name\" || '/' || \"Colour\" "
+                                                         "FROM \"Fruit\" WHERE \"ID\" = 1"));
+        const QString expected = sameField
+            ? QStringLiteral("%1-%2/0").arg(mine).arg(otherSaves.load())
+            : QStringLiteral("0-%1/%2").arg(otherSaves.load()).arg(saves);
+        QVERIFY2(stored == expected,
+                 qPrintable(QStringLiteral("%1, not %2 (%3 saves, %4 asked, %5 merged, %6 refused)")
+                                .arg(stored, expected)
+                                .arg(saves)
+                                .arg(asked)
+                                .arg(merged)
+                                .arg(refused)));
+        qInfo("%d saves (%d asked, %d merged), %d refused; the other program's saves %d", saves,
+              asked, merged, refused, otherSaves.load());
+        QVERIFY(saves > 10 && otherSaves > 10);
+        QVERIFY(sameField ? asked > 0 : merged > 0);
     }
 
     // A user who may not make the trigger: the record is read again on coming back.

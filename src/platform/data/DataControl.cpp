@@ -460,7 +460,7 @@ bool DataControl::mergeWithStored(const QList<BoundTextBox *> &changed)
     }
     const QVariant key = set.value(m_fields[keyField].name);
     // Another user may change it again between the reading and the write: then again.
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
         {
             WaitForRecords wait(*this);
             set.setAbsolutePosition(set.absolutePosition()); // reads what is stored now
