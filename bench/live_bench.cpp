@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -37,6 +38,8 @@ constexpr int Changes = 1000;
 constexpr int Saves = 2000;
 constexpr int MedianTargetMs = 100, P99TargetMs = 500;
 constexpr double SaveTarget = 1.2;
+constexpr int StormChanges = 100000;
+constexpr int StormBlockTargetMs = 100; // the longest the window may not answer
 
 // Both processes read the same system-wide monotonic clock.
 qint64 nowUs()
@@ -144,6 +147,7 @@ int main(int argc, char **argv)
 
     std::vector<double> shown, told;
     double withTrigger = 0, without = 0;
+    double stormMs = 0, stormScriptMs = 0, stormLongest = 0;
     try {
         Database db = Database::open(uri);
         TableDef fruit;
@@ -222,6 +226,50 @@ int main(int argc, char **argv)
                            "OR TRUNCATE ON \"Fruit\" FOR EACH STATEMENT EXECUTE FUNCTION "
                            "filemint_notify()"));
         }
+
+        // The storm: another program commits many changes one by one, each told; the
+        // window keeps answering (the longest stretch between two ticks of a 1 ms timer)
+        // and ends on the last change.
+        PGconn *storm = PQconnectdbParams(keys, values, 0);
+        if (PQstatus(storm) != CONNECTION_OK)
+            fail(std::string("libpq: ") + PQerrorMessage(storm));
+        const std::string script = "DO $$ BEGIN FOR i IN 1.." + std::to_string(StormChanges)
+            + " LOOP UPDATE \"Fruit\" SET \"Name\" = 'x' || i; COMMIT; END LOOP; END $$";
+        QElapsedTimer stormClock;
+        stormClock.start();
+        if (!PQsendQuery(storm, script.c_str()))
+            fail(std::string("libpq: ") + PQerrorMessage(storm));
+        qint64 lastTick = stormClock.elapsed(), longest = 0, stormDone = -1;
+        QTimer tick;
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = stormClock.elapsed();
+            longest = std::max(longest, now - lastTick);
+            lastTick = now;
+        });
+        tick.start();
+        const QString last = QStringLiteral("x%1").arg(StormChanges);
+        while (box->text() != last && stormClock.elapsed() < 600000) {
+            app.processEvents(QEventLoop::WaitForMoreEvents, 5);
+            if (stormDone < 0) {
+                PQconsumeInput(storm);
+                if (!PQisBusy(storm)) {
+                    while (PGresult *r = PQgetResult(storm)) {
+                        if (PQresultStatus(r) != PGRES_COMMAND_OK)
+                            fail(std::string("storm: ") + PQresultErrorMessage(r));
+                        PQclear(r);
+                    }
+                    stormDone = stormClock.elapsed();
+                }
+            }
+        }
+        tick.stop();
+        PQfinish(storm);
+        if (box->text() != last)
+            fail("the window did not reach the storm's last change");
+        stormMs = double(stormClock.elapsed());
+        stormScriptMs = double(stormDone);
+        stormLongest = double(longest);
     } catch (const EngineError &e) {
         fail(e.text().toStdString());
     }
@@ -241,5 +289,10 @@ int main(int argc, char **argv)
     std::printf("Save Change with the notify trigger vs without: %.0f us vs %.0f us = %.2f "
                 "(target %.1f)  %s\n",
                 withTrigger, without, ratio, SaveTarget, ratio <= SaveTarget ? "ok" : "MISSED");
+    std::printf("notification storm, %d changes committed one by one: longest event-loop block "
+                "%.0f ms (target %d)  %s; the script took %.0f ms, the window showed the last "
+                "after %.0f ms\n",
+                StormChanges, stormLongest, StormBlockTargetMs,
+                stormLongest <= StormBlockTargetMs ? "ok" : "MISSED", stormScriptMs, stormMs);
     return 0;
 }
