@@ -12,6 +12,7 @@
 #include "state/AppState.h"
 #include "state/CommandTable.h"
 #include "state/CommonProcedures.h"
+#include "state/CurrentPlace.h"
 #include "state/SortOrder.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,21 @@ const QString ImportTitle = QStringLiteral("Import CSV");
 const QString ExportTitle = QStringLiteral("Export CSV");
 const QString Filter = QStringLiteral("CSV files (*.csv *.txt);;All files (*)");
 
+// An import may add to the current table: a server that grants no insert on it refuses
+// before the file is chosen and read, as Add Record does.
+bool mayAddToCurrentTable(const QString &title)
+{
+    if (appState().CurrentTable.isEmpty())
+        return true;
+    const engine::TableRights rights = CurrentPlace::tableRights();
+    if (rights.add)
+        return true;
+    MsgBox(rights.readOnly() ? QStringLiteral("You may not change this table")
+                             : QStringLiteral("You may not add records to this table"),
+           MsgBoxStyle::Notice, title);
+    return false;
+}
+
 QString startFolder()
 {
     const QString data = appState().DataDirectory;
@@ -35,7 +51,7 @@ QString startFolder()
 
 void ImportCsv()
 {
-    if (!DatabaseGuard())
+    if (!DatabaseGuard() || !mayAddToCurrentTable(ImportTitle))
         return;
     QWidget *owner = commands::mainWindow();
     const QString path = filedialog::getOpenFileName(owner, ImportTitle, startFolder(), Filter);
@@ -61,9 +77,9 @@ void ImportCsv()
 
 void ImportSpreadsheet()
 {
-    if (!DatabaseGuard())
-        return;
     const QString title = QStringLiteral("Import Spreadsheet");
+    if (!DatabaseGuard() || !mayAddToCurrentTable(title))
+        return;
     QWidget *owner = commands::mainWindow();
     const QString path = filedialog::getOpenFileName(
         owner, title, startFolder(), QStringLiteral("Spreadsheets (*.xlsx *.ods);;All files (*)"));

@@ -11,6 +11,7 @@
 #include "engine/Database.h"
 #include "platform/data/BoundTextBox.h"
 #include "platform/data/DataControl.h"
+#include "platform/dialogs/FileDialog.h"
 #include "platform/frame/FormRegistry.h"
 #include "records/Form5.h"
 #include "shell/MDIForm1.h"
@@ -95,9 +96,22 @@ private slots:
             boxes.expect(refused, QStringLiteral("Add Record"));
             boxes.expect(refused, QStringLiteral("Change Records"));
             boxes.expect(refused, QStringLiteral("Delete Record"));
+            boxes.expect(refused, QStringLiteral("Import CSV"));
+            boxes.expect(refused, QStringLiteral("Import Spreadsheet"));
+            // The imports are refused before a file is even asked for.
+            int asked = 0;
+            filedialog::setFileDialogHandler(
+                [&](filedialog::Purpose, const QString &, const QString &, const QString &) {
+                    ++asked;
+                    return QString();
+                });
             commands::run(CommandId::AddRecord);
             commands::run(CommandId::ChangeRecords);
             commands::run(CommandId::DeleteRecord);
+            commands::run(CommandId::ImportCsv);
+            commands::run(CommandId::ImportSpreadsheet);
+            filedialog::setFileDialogHandler({});
+            QCOMPARE(asked, 0);
         }
         const Form5 *record = FormRegistry::instance().ifLoaded<Form5>();
         QVERIFY(!record || record->isHidden());
