@@ -311,6 +311,61 @@ private slots:
                  QStringLiteral("5"));
     }
 
+    // The change and its row commit together; when that commit is refused (a reader
+    // holding the file, a full disk, a check at the server's commit), the set is still
+    // editing the typed values and shows the stored ones once the edit is cancelled.
+    void aRefusedCommitLeavesTheRecordUnsaved()
+    {
+        FRESH_STORE(s);
+        Database::setBusyTimeout(50);
+        const auto restore = qScopeGuard([] { Database::setBusyTimeout(3000); });
+        Recordset rs = s.db.openRecordset(QStringLiteral("Titles"));
+        add(rs, QStringLiteral("Apple"));
+        sqlite3 *reader = nullptr;
+        const auto release = qScopeGuard([&] {
+            if (reader) {
+                sqlite3_exec(reader, "ROLLBACK", nullptr, nullptr, nullptr);
+                sqlite3_close(reader);
+            }
+        });
+        if (s.isServer()) {
+            s.run(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS "
+                                 "$$BEGIN RAISE EXCEPTION 'refused'; END$$"));
+            s.run(QStringLiteral("CREATE CONSTRAINT TRIGGER refuse AFTER INSERT ON "
+                                 "filemint_history DEFERRABLE INITIALLY DEFERRED FOR EACH ROW "
+                                 "EXECUTE FUNCTION refuse()"));
+        } else {
+            sqlite3_open(QFile::encodeName(s.name()).constData(), &reader);
+            QCOMPARE(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Titles", nullptr, nullptr,
+                                  nullptr),
+                     SQLITE_OK);
+        }
+
+        rs.edit();
+        rs.setText(QStringLiteral("Name"), QStringLiteral("Pear"));
+        QVERIFY_THROWS_EXCEPTION(EngineError, rs.update());
+        QCOMPARE(rs.editMode(), Recordset::EditMode::Edit);
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Pear"));
+        rs.cancelUpdate();
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Apple"));
+
+        rs.addNew();
+        rs.setText(QStringLiteral("Name"), QStringLiteral("Plum"));
+        QVERIFY_THROWS_EXCEPTION(EngineError, rs.update());
+        QCOMPARE(rs.editMode(), Recordset::EditMode::AddNew);
+        rs.cancelUpdate();
+        QCOMPARE(rs.recordCount(), 1);
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Apple"));
+
+        QVERIFY_THROWS_EXCEPTION(EngineError, rs.deleteCurrent());
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Apple"));
+        QCOMPARE(rs.recordCount(), 1);
+
+        QCOMPARE(names(s.db), QStringList {QStringLiteral("1=Apple")});
+        QCOMPARE(s.value(QStringLiteral("SELECT count(*) FROM filemint_history")),
+                 QStringLiteral("1"));
+    }
+
     // kill -9 in the middle of a stream of changes: each change has its row, and none
     // a row without its change.
     void killLeavesAChangeAndItsRowBothOrNeither()
