@@ -47,7 +47,9 @@ QStringList columnOf(int column)
 
 void clickHeader(int column)
 {
-    QHeaderView *header = tableView().Grid->horizontalHeader();
+    QTableView *grid = tableView().Grid;
+    grid->scrollTo(grid->model()->index(0, column)); // as a user scrolls to the column first
+    QHeaderView *header = grid->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
 }
@@ -91,6 +93,9 @@ private slots:
                  (QStringList {"Smith", "smythe", "O'Brien", "Jones", "Brown", "Asmith"}));
         // Widths follow the field sizes: a 30-character name is wider than an age.
         QVERIFY(grid->columnWidth(1) > 2 * grid->columnWidth(3));
+        // ... and as many digits as the field holds show whole.
+        QVERIFY(grid->columnWidth(1)
+                > grid->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('0'))));
         QCOMPARE(m->index(0, 1).data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("Name: Smith"));
 
