@@ -55,6 +55,9 @@ public:
     void cancelUpdate() override { cancel(); }
     void deleteCurrent() override;
     Recordset::EditMode editMode() const override { return m_mode; }
+    qint64 currentId() const override;
+    int takeIn(qint64 id) override;
+    int letGo(qint64 id) override;
 
 protected:
     SlicedKeyset(Recordset::ProgressHandler progress, qint64 span);
@@ -128,6 +131,7 @@ protected:
     void moveToPosition(int position); // throws NoCurrentRecord out of range
     void dropCurrent(); // the current record is gone: out of the set, no current record
     void placeAdded(qint64 id); // a record added through the set: at its end, current
+    int letGoPosition(qint64 id) const; // -1 when the set does not hold it
     void cancel();
 
     IdList m_ids;
