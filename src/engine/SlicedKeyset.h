@@ -124,8 +124,9 @@ protected:
     int progressPercent() const;
     void reportProgress(); // throws ReadCancelled when the handler says so
     void readAll();
-    // A slice, or in an ordered set the ids found since (waiting a little for them).
-    int readMore(int direction, int waitMs = 20);
+    // A slice, or in an ordered set the ids found since (waiting a little for them). The
+    // wait holds the window's thread, as a slice does: as short as a slice.
+    int readMore(int direction, int waitMs = 8);
     void removeIds(int from, int count); // keeps m_gap on the ids it separated
     void moveTo(int start, int direction);
     void moveToPosition(int position); // throws NoCurrentRecord out of range
