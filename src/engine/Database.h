@@ -88,6 +88,19 @@ public:
 
     // Creates the table with all its fields and indexes, or nothing at all.
     void createTable(const TableDef &definition);
+    // A look-up field's record choices of its other table: record ID and shown text, in
+    // record order; and the name of the field shown (the named one, or the first text).
+    struct LookupChoice
+    {
+        qint64 id = 0;
+        QString shown;
+    };
+    QList<LookupChoice> lookupChoices(const FieldDef &lookup) const;
+    QString shownField(const FieldDef &lookup) const;
+    // How many records of every table refer to the record id of table through a look-up
+    // field; clearReferences empties those fields, so a deletion leaves none dangling.
+    qint64 referenceCount(const QString &table, qint64 id) const;
+    void clearReferences(const QString &table, qint64 id);
     // Adds one index to an existing table, for callers that append indexes one by one.
     void createIndex(const QString &table, const IndexDef &index);
     void deleteTable(const QString &name);

@@ -5,6 +5,7 @@
 #include "engine/Recordset.h"
 #include "platform/data/BoundTextBox.h"
 #include "platform/data/DataControl.h"
+#include "platform/data/LookupChoices.h"
 #include "platform/frame/ErrorHandling.h"
 #include "state/AppState.h"
 #include "state/CommonProcedures.h"
@@ -125,8 +126,11 @@ const QStringList *RecordTableModel::row(int r) const
             return nullptr;
         auto *values = new QStringList;
         values->reserve(m_fields.size());
-        for (int k = 0; k < m_fields.size(); ++k)
-            values->append(set.text(k));
+        for (int k = 0; k < m_fields.size(); ++k) {
+            // A look-up shows the text it stands for, as the record window's box does.
+            const LookupChoices *choices = m_data->lookupFor(m_boxes.value(k));
+            values->append(choices ? choices->label(set.value(m_fields[k].name)) : set.text(k));
+        }
         m_cache.insert(r, values);
         return values;
     } catch (const engine::EngineError &) {
@@ -186,7 +190,7 @@ bool RecordTableModel::setData(const QModelIndex &index, const QVariant &value, 
         std::array<qint16, AppState::FieldSlots> types {};
         std::array<QString, AppState::FieldSlots> names {};
         std::array<QVariant, AppState::FieldSlots> values {};
-        types[0] = m_fields[k].type;
+        types[0] = m_data->lookupFor(m_boxes[k]) ? qint16(engine::Text) : m_fields[k].type;
         names[0] = m_fields[k].name;
         values[0] = typed;
         qint16 rejected = 0;

@@ -123,6 +123,31 @@ private slots:
         QCOMPARE(msg.unexpected().size(), 0);
     }
 
+    // A look-up column shows and takes the other table's text, as the record window does.
+    void lookupColumnsShowTheOtherTablesText()
+    {
+        createOrders(People);
+        ScriptedMsgBox msg;
+        MDIForm1 frame;
+        chooseTable(People, QStringLiteral("Orders"));
+        openTableView(frame);
+        QAbstractItemModel *m = tableView().Grid->model();
+        QCOMPARE(columnOf(2), (QStringList {"Mary", "John", "John"}));
+        QVERIFY(m->setData(m->index(0, 2), QStringLiteral("ann")));
+        QCOMPARE(column(People, QStringLiteral("Orders"), QStringLiteral("Customer")),
+                 (QStringList {"3", "1", "1"}));
+        QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("Ann"));
+        msg.expect(
+            QStringLiteral("Error # 3010\n\"The record breaks a rule of the table. Customer: "
+                           "\"Nobody\" is not in the table Customers; choose one of the "
+                           "list.\""),
+            QStringLiteral("Filemint"));
+        QVERIFY(!m->setData(m->index(1, 2), QStringLiteral("Nobody")));
+        QCOMPARE(msg.unexpected().size(), 0);
+        QCOMPARE(column(People, QStringLiteral("Orders"), QStringLiteral("Customer")),
+                 (QStringList {"3", "1", "1"}));
+    }
+
     // A cell is stored as Save Change stores a record, with its checks and messages;
     // Escape takes the typing back.
     void editingAsSaveChange()

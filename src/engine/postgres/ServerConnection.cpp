@@ -156,7 +156,10 @@ QString columnsOf(const QString &tables)
                "AND k.conkey = ARRAY[a.attnum] AND pg_get_constraintdef(k.oid) LIKE '%>= 0)%<= "
                "255)%'), "
                "a.atttypid IN ('int2'::regtype, 'int4'::regtype, 'int8'::regtype), "
-               "a.atttypid::int8, a.atttypmod, a.attidentity::text "
+               "a.atttypid::int8, a.atttypmod, a.attidentity::text, "
+               "(SELECT r.relname FROM pg_constraint k JOIN pg_class r ON r.oid = k.confrelid "
+               "WHERE k.conrelid = t.oid AND k.contype = 'f' AND k.conkey = ARRAY[a.attnum] "
+               "LIMIT 1), col_description(t.oid, a.attnum) "
                "FROM t LEFT JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum > 0 AND NOT "
                "a.attisdropped "
                "ORDER BY t.relname, t.oid, a.attnum")
@@ -195,6 +198,13 @@ QList<ServerConnection::ServerTable> ServerConnection::describe(const PgResult &
         const bool counter = columns.text(r, 4) == u"t" && primary;
         table.def.fields.append(schema::fieldFromColumn(column, columns.text(r, 3),
                                                         columns.text(r, 6) == u"t", counter));
+        FieldDef &added = table.def.fields.back();
+        // A reference from an integer field is a look-up; its comment names the field shown.
+        if (!columns.isNull(r, 11) && added.type == Long && !counter) {
+            added.lookupTable = columns.text(r, 11);
+            if (!columns.isNull(r, 12))
+                added.lookupShow = columns.text(r, 12);
+        }
     }
     for (ServerTable &table : out)
         if (!table.key.isEmpty())
@@ -346,6 +356,15 @@ void ServerConnection::createTable(const TableDef &definition)
                 .arg(schema::quote(definition.name), columns.join(QStringLiteral(", "))));
         for (const IndexDef &index : definition.indexes)
             addIndex(definition.name, fields, index);
+        for (const FieldDef &f : fields) {
+            if (!f.isLookup())
+                continue;
+            PgResult literal
+                = m_session.exec(QStringLiteral("SELECT quote_literal($1)"), {f.lookupShow});
+            m_session.exec(QStringLiteral("COMMENT ON COLUMN %1.%2 IS %3")
+                               .arg(schema::quote(definition.name), schema::quote(f.name),
+                                    literal.text(0, 0)));
+        }
     });
 }
 
@@ -397,7 +416,21 @@ void ServerConnection::deleteTable(const QString &name)
         const auto def = findTable(name);
         if (!def)
             throw EngineError(ErrorCode::TableNotFound, name);
-        m_session.exec(QStringLiteral("DROP TABLE %1").arg(schema::quote(def->name)));
+        // References from other tables (look-up fields) would refuse the drop: they go
+        // first, the fields keep their numbers, as a file's do.
+        const QString table = schema::quote(def->name);
+        PgResult references = m_session.run(
+            QStringLiteral("SELECT quote_ident(n.nspname) || '.' || quote_ident(c.relname), "
+                           "quote_ident(k.conname) FROM pg_constraint k "
+                           "JOIN pg_class c ON c.oid = k.conrelid "
+                           "JOIN pg_namespace n ON n.oid = c.relnamespace "
+                           "WHERE k.contype = 'f' AND k.confrelid = $1::regclass "
+                           "AND k.conrelid <> k.confrelid"),
+            {table});
+        for (int r = 0; r < references.rows(); ++r)
+            m_session.exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2")
+                               .arg(references.text(r, 0), references.text(r, 1)));
+        m_session.exec(QStringLiteral("DROP TABLE %1").arg(table));
     });
 }
 
@@ -855,10 +888,111 @@ void ServerConnection::undoChange(const History::Change &change)
                 throw EngineError(ErrorCode::HistoryAltered, e.text());
             throw;
         }
-        m_session.run(
-            QStringLiteral("UPDATE filemint_history SET undone = true WHERE change_id = $1"),
-            {QString::number(change.id)});
+        // Taken back already (by another window or user): the transaction takes this one back.
+        if (m_session
+                .run(QStringLiteral("UPDATE filemint_history SET undone = true WHERE change_id = "
+                                    "$1 AND NOT undone"),
+                     {QString::number(change.id)})
+                .affected()
+            == 0)
+            throw EngineError(ErrorCode::ChangedSince);
     });
+}
+
+QList<History::Change> ServerConnection::deletedRecords(const QString &tableName)
+{
+    QList<History::Change> out;
+    const QStringList names = historyColumns();
+    if (names.isEmpty())
+        return out;
+    if (names != HistoryColumns)
+        throw EngineError(ErrorCode::HistoryAltered);
+    const auto table = describe(tableName, false);
+    if (!table)
+        return out;
+    PgResult r = m_session.run(
+        QStringLiteral("SELECT change_id, to_char(made AT TIME ZONE 'UTC', "
+                       "'YYYY-MM-DD\"T\"HH24:MI:SS.MS'), user_name, record_id, before FROM "
+                       "filemint_history WHERE table_name = $1 AND NOT undone AND action = "
+                       "'delete' ORDER BY change_id DESC"),
+        {table->def.name});
+    for (int i = 0; i < r.rows(); ++i) {
+        History::Change ch;
+        ch.id = r.integer(i, 0);
+        ch.made = QDateTime::fromString(r.text(i, 1), Qt::ISODateWithMs);
+        ch.made.setTimeSpec(Qt::UTC);
+        ch.user = r.text(i, 2);
+        ch.table = table->def.name;
+        ch.record = r.integer(i, 3);
+        ch.action = History::Action::Delete;
+        if (r.isNull(i, 4))
+            throw EngineError(ErrorCode::HistoryAltered);
+        ch.before = parseRow(r.text(i, 4));
+        out.append(ch);
+    }
+    return out;
+}
+
+qint64 ServerConnection::restoreDeleted(const History::Change &change)
+{
+    checkWritable();
+    if (change.action != History::Action::Delete)
+        throw EngineError(ErrorCode::HistoryAltered);
+    qint64 id = change.record;
+    m_session.transaction([&] {
+        const auto table = describe(change.table, false);
+        if (!table)
+            throw EngineError(ErrorCode::TableNotFound, change.table);
+        if (table->key.isEmpty())
+            throw EngineError(ErrorCode::NotUpdatable, change.table);
+        QStringList plain;
+        for (const ServerTable::Column &c : table->columns)
+            plain << c.name;
+        for (auto it = change.before.begin(); it != change.before.end(); ++it)
+            if (!plain.contains(it.key()))
+                throw EngineError(ErrorCode::HistoryAltered);
+        PgResult now = m_session.run(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = $1 FOR UPDATE")
+                                         .arg(table->quoted, table->key),
+                                     {QString::number(change.record)});
+        const bool taken = now.rows() > 0;
+        // With a new id the key's default gives it.
+        QStringList columns;
+        for (const ServerTable::Column &c : table->columns)
+            if (!taken || schema::quote(c.name) != table->key)
+                columns << schema::quote(c.name);
+        const QString list = columns.join(QStringLiteral(", "));
+        PgResult r = m_session.run(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM "
+                                                  "json_populate_record(NULL::%1, $1::text::json) "
+                                                  "RETURNING %3")
+                                       .arg(table->quoted, list, table->key),
+                                   {compact(change.before)});
+        id = r.integer(0, 0);
+        // Taken back already (by another window or user): the transaction takes this one back.
+        if (m_session
+                .run(QStringLiteral("UPDATE filemint_history SET undone = true WHERE change_id = "
+                                    "$1 AND NOT undone"),
+                     {QString::number(change.id)})
+                .affected()
+            == 0)
+            throw EngineError(ErrorCode::ChangedSince);
+    });
+    return id;
+}
+
+void ServerConnection::emptyBin(const QString &tableName)
+{
+    checkWritable();
+    const QStringList names = historyColumns();
+    if (names.isEmpty())
+        return;
+    if (names != HistoryColumns)
+        throw EngineError(ErrorCode::HistoryAltered);
+    const auto table = describe(tableName, false);
+    if (!table)
+        return;
+    m_session.run(QStringLiteral("DELETE FROM filemint_history WHERE table_name = $1 AND action = "
+                                 "'delete' AND NOT undone"),
+                  {table->def.name});
 }
 
 } // namespace engine::postgres

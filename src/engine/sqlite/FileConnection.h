@@ -62,6 +62,9 @@ public:
     void transaction(const std::function<void()> &work) override;
     std::optional<History::Change> lastChange(const QString &table) override;
     void undoChange(const History::Change &change) override;
+    QList<History::Change> deletedRecords(const QString &table) override;
+    qint64 restoreDeleted(const History::Change &change) override;
+    void emptyBin(const QString &table) override;
 
     QList<Database::SavedLookup> savedLookups() override;
     void saveLookup(const Database::SavedLookup &lookup) override;
@@ -111,6 +114,8 @@ private:
     FileConnection(sqlite3 *db, QString path);
     std::optional<StoredTable> readTable(const QString &name, bool withIndexes);
     void readIndexes(TableDef &def);
+    void readLookups(TableDef &def, bool ownFile);
+    static QString lookupKey(const QString &table, const QString &field);
     QList<TableDef> readTables();
     std::optional<QString> storedTableName(const QString &name);
     bool hasObject(const QString &name);

@@ -13,6 +13,7 @@
 #include <optional>
 
 class BoundTextBox;
+class LookupChoices;
 namespace engine {
 class EngineError;
 }
@@ -127,6 +128,9 @@ public:
     void detach(BoundTextBox *box);
     // Shows the current record's values in every bound box.
     void showCurrentRecord();
+    // The choices of a box bound to a look-up field: it shows and takes their texts, and
+    // a text none of them has is refused at the write. nullptr for any other box.
+    LookupChoices *lookupFor(const BoundTextBox *box) const;
 
     // A record of the open set's table stored, added or deleted: every other control on
     // that table of that database follows (announce). A changed record shows as stored
@@ -200,6 +204,11 @@ private:
     bool writable() const;
     static bool canWrite(const engine::FieldDef *field);
     void updateButtons();
+    void loadLookups();
+    void fitCompleter(const Binding &binding);
+    void dropLookups();
+    // The record ID a look-up box's text names; throws ConstraintFailed for none.
+    QVariant lookupValue(const BoundTextBox *box, LookupChoices &choices) const;
 
     QList<Binding> m_boxes;
     QString m_databaseName;
@@ -208,6 +217,7 @@ private:
     std::optional<engine::Database> m_database;
     std::optional<engine::Recordset> m_recordset;
     QList<engine::FieldDef> m_fields; // of the open set, read once at refresh
+    QHash<int, LookupChoices *> m_lookups; // by field index, for the bound look-up fields
     bool m_addingNew = false;
     QTimer *m_readAhead = nullptr;
     ReadProgress m_reading; // the record set's waits for ids
