@@ -2,6 +2,8 @@
 // window, copied, and edited through the record window's checks.
 #include "support_records.h"
 
+#include "engine/Database.h"
+#include "engine/History.h"
 #include "engine/Recordset.h"
 #include "platform/data/BoundTextBox.h"
 #include "platform/data/DataControl.h"
@@ -248,6 +250,22 @@ private slots:
                         QLatin1String("City")),
                  QStringList {QStringLiteral("Leeds")});
         QCOMPARE(records.Text1[2]->text(), QStringLiteral("Leeds"));
+        QCOMPARE(m->index(5, 2).data().toString(), QStringLiteral("Leeds"));
+
+        // Undo in the record window takes the change back in the grid too.
+        const auto last
+            = engine::History::last(engine::Database::open(People), QStringLiteral("People"));
+        QVERIFY(last);
+        QStringList names;
+        for (const engine::FieldDef &f : records.Data1->recordset().fields())
+            names << f.name;
+        msg.expect(QStringLiteral("Take back the change of %1 in People, made %2?")
+                       .arg(engine::History::describe(*last, names),
+                            QLocale().toString(last->made.toLocalTime(), QLocale::ShortFormat)),
+                   QStringLiteral("Undo"), 6);
+        records.undo();
+        QCOMPARE(m->index(5, 2).data().toString(), QString());
+        QCOMPARE(m->rowCount(), 6);
         QCOMPARE(msg.unexpected().size(), 0);
     }
 
