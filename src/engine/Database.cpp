@@ -212,6 +212,12 @@ TableDef Database::tableDef(const QString &name) const
     return live(m_connection).tableDef(name);
 }
 
+std::unique_ptr<ChangeWatch> Database::watchChanges(const QString &table,
+                                                    std::function<void()> changed) const
+{
+    return live(m_connection).watchChanges(table, std::move(changed));
+}
+
 TableRights Database::tableRights(const QString &table) const
 {
     TableRights rights = live(m_connection).tableRights(table);

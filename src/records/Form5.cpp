@@ -1,5 +1,7 @@
 #include "Form5.h"
 
+#include "LiveRecords.h"
+
 #include "LookupCount.h"
 #include "RecordUndo.h"
 #include "database/ChooseDB.h"
@@ -89,6 +91,9 @@ Form5::Form5()
     controlcolors::setForeColor(lookupNote, DarkBlue);
     lookupNote->hide();
     connect(Data1, &DataControl::repositioned, this, &Form5::showLookupNote);
+    // Other users' changes show while the window shows their table.
+    m_live = new LiveRecords(Data1, this);
+    connect(Data1, &DataControl::repositioned, m_live, &LiveRecords::follow);
     connect(&LookupCount::instance(), &LookupCount::changed, this, &Form5::showLookupNote);
 
     // Two columns of eight rows per page, rows 360 twips apart.

@@ -5,6 +5,7 @@
 
 #include "ServerAppender.h"
 #include "ServerKeyset.h"
+#include "ServerListener.h"
 #include "ServerSchema.h"
 
 #include "ServerStream.h"
@@ -110,6 +111,8 @@ ServerConnection::open(const QString &uri, const QString &password, bool signIn)
 
 ServerConnection::ServerConnection(const QString &uri, const QString &password)
     : m_session(uri, password)
+    , m_uri(uri)
+    , m_password(password)
     , m_publicUri(withoutPassword(uri))
 {
     PgResult r = m_session.exec(QStringLiteral(
@@ -122,7 +125,10 @@ ServerConnection::ServerConnection(const QString &uri, const QString &password)
     m_session.endSetup();
 }
 
-ServerConnection::~ServerConnection() = default;
+ServerConnection::~ServerConnection()
+{
+    m_password.fill(u'\0');
+}
 
 QString ServerConnection::displayName() const
 {
@@ -332,6 +338,58 @@ TableRights ServerConnection::tableRights(const QString &name)
     if (m_readOnly)
         rights.add = rights.change = rights.remove = false;
     return rights;
+}
+
+std::unique_ptr<ChangeWatch> ServerConnection::watchChanges(const QString &table,
+                                                            std::function<void()> changed)
+{
+    if (!prepareLiveChanges(table))
+        return nullptr;
+    const QString name = describe(table, false)->def.name; // as the trigger names it
+    auto self = std::static_pointer_cast<ServerConnection>(shared_from_this());
+    return std::make_unique<ServerListener>(std::move(self), name, std::move(changed));
+}
+
+bool ServerConnection::prepareLiveChanges(const QString &name)
+{
+    const auto table = describe(name, false);
+    if (!table)
+        throw EngineError(ErrorCode::TableNotFound, name);
+    const PgResult state = m_session.run(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = c.oid "
+                       "AND t.tgname = 'filemint_notify'), "
+                       "pg_has_role(c.relowner, 'USAGE') OR has_table_privilege(c.oid, 'TRIGGER'), "
+                       "EXISTS (SELECT 1 FROM pg_proc p WHERE p.proname = 'filemint_notify' "
+                       "AND p.pronamespace = c.relnamespace) "
+                       "FROM pg_class c WHERE c.oid = $1::oid"),
+        {table->oid});
+    if (state.rows() == 0)
+        return false;
+    if (state.text(0, 0) == u"t")
+        return true;
+    if (state.text(0, 1) != u"t" || m_readOnly)
+        return false;
+    try {
+        m_session.transaction([&] {
+            if (state.text(0, 2) != u"t")
+                m_session.exec(
+                    QStringLiteral(
+                        "CREATE FUNCTION filemint_notify() RETURNS trigger LANGUAGE plpgsql AS "
+                        "$$BEGIN PERFORM pg_notify('%1', TG_TABLE_NAME); RETURN NULL; END$$")
+                        .arg(QLatin1String(ChangeChannel)));
+            m_session.exec(QStringLiteral("CREATE TRIGGER filemint_notify AFTER INSERT OR UPDATE "
+                                          "OR DELETE OR TRUNCATE ON %1 FOR EACH STATEMENT "
+                                          "EXECUTE FUNCTION filemint_notify()")
+                               .arg(table->quoted));
+        });
+    } catch (const EngineError &e) {
+        // No right to make the function in the schema, or another user made the trigger
+        // meanwhile: the caller falls back on checking for itself.
+        if (e.code() == ErrorCode::ConnectionLost)
+            throw;
+        return false;
+    }
+    return true;
 }
 
 void ServerConnection::createTable(const TableDef &definition)
