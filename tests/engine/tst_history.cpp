@@ -13,11 +13,13 @@
 
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
 #include <cstdio>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/mount.h>
 
 using namespace engine;
 
@@ -364,6 +366,59 @@ private slots:
         QCOMPARE(names(s.db), QStringList {QStringLiteral("1=Apple")});
         QCOMPARE(s.value(QStringLiteral("SELECT count(*) FROM filemint_history")),
                  QStringLiteral("1"));
+    }
+
+    // A disk with no room left for the change or its row: each refused with DiskFull, the
+    // set still editing, nothing stored; with room again the same typing is stored.
+    void aFullDiskRefusesTheChangeAndItsRow()
+    {
+        QFETCH_GLOBAL(bool, server);
+        if (server)
+            QSKIP("a file's disk");
+        QTemporaryDir dir;
+        const QByteArray where = QFile::encodeName(dir.path());
+        if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=512k") != 0)
+            QSKIP("no small file system can be mounted here");
+        const auto unmount = qScopeGuard([&] { ::umount2(where.constData(), MNT_DETACH); });
+        const QString path = dir.filePath(QStringLiteral("SHOP.Mdb"));
+        {
+            Database::create(path, QLatin1String(Database::GeneralCollatingOrder));
+            Database db = Database::open(path);
+            TableDef t;
+            t.name = QStringLiteral("Titles");
+            t.fields = {{QStringLiteral("ID"), Long, 4, AutoIncrement},
+                        {QStringLiteral("Name"), Text, 30, Updatable},
+                        {QStringLiteral("Price"), Currency, 8, Updatable}};
+            db.createTable(t);
+        }
+        Database db = Database::open(path);
+        Recordset rs = db.openRecordset(QStringLiteral("Titles"));
+        add(rs, QStringLiteral("Apple"));
+        QFile filler(dir.filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) { }
+
+        rs.edit();
+        rs.setText(QStringLiteral("Name"), QString(30, u'P'));
+        EXPECT_ENGINE_ERROR(rs.update(), ErrorCode::DiskFull);
+        QCOMPARE(rs.editMode(), Recordset::EditMode::Edit);
+        rs.cancelUpdate();
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Apple"));
+        rs.addNew();
+        rs.setText(QStringLiteral("Name"), QStringLiteral("Plum"));
+        EXPECT_ENGINE_ERROR(rs.update(), ErrorCode::DiskFull);
+        QCOMPARE(rs.editMode(), Recordset::EditMode::AddNew);
+        rs.cancelUpdate();
+        QCOMPARE(rs.recordCount(), 1);
+        EXPECT_ENGINE_ERROR(rs.deleteCurrent(), ErrorCode::DiskFull);
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Apple"));
+
+        filler.remove();
+        rs.addNew();
+        rs.setText(QStringLiteral("Name"), QStringLiteral("Plum"));
+        rs.update();
+        QCOMPARE(names(db), (QStringList {"1=Apple", "2=Plum"}));
     }
 
     // kill -9 in the middle of a stream of changes: each change has its row, and none
