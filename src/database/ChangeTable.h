@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Database.h"
 #include "engine/Definitions.h"
 #include "platform/frame/Form.h"
 
@@ -64,8 +65,19 @@ private:
     // name may repeat (the one being changed).
     bool readEntry(Row &row, int except);
     bool mayDiscard();
-    void tellAffected(const QStringList &removed,
-                      const QList<std::pair<QString, QString>> &renamed);
+    // Lines naming what uses a field Save is to remove, for the question before it.
+    QStringList usersOfRemoved(const QStringList &removed,
+                               const QList<engine::Database::SavedLookup> &saved,
+                               bool current) const;
+    // After Save: the report's fields follow; lines naming what was renamed where.
+    QStringList followChange(const QStringList &removed,
+                             const QList<std::pair<QString, QString>> &renamed);
+    // The record source as the changed table reads it: criteria naming a removed field
+    // dropped, its sort keys left out, renamed fields renamed; the table when nothing is left.
+    QString followingSource(const QString &source,
+                            const QStringList &removed,
+                            const QList<std::pair<QString, QString>> &renamed) const;
+    int inReport(const QString &field) const; // 1.. in the report's fields, 0 when not
 
     QString m_database;
     QString m_table;
