@@ -431,6 +431,20 @@ void ChangeTable::save()
         MsgBox(told.join(u'\n'), MsgBoxStyle::Notice, Title);
     CurrentPlace::announceChangedTable(m_database, m_table);
     MsgBox(QStringLiteral("Table is Changed"), MsgBoxStyle::Notice, Title);
+    if (Form *caller = m_caller.data(); caller && !caller->isUnloading()) {
+        m_caller.clear();
+        caller->setFormState(m_callerState == State::Minimized ? State::Normal : m_callerState);
+        caller->showForm();
+    }
+}
+
+void ChangeTable::setCaller(Form *caller, Form::State before)
+{
+    // Still minimised by the last run: the state it had before that one is the one to keep.
+    if (caller && caller == m_caller && before == State::Minimized)
+        return;
+    m_caller = caller;
+    m_callerState = before;
 }
 
 QStringList ChangeTable::usersOfRemoved(const QStringList &removed,

@@ -4,6 +4,8 @@
 #include "engine/Definitions.h"
 #include "platform/frame/Form.h"
 
+#include <QPointer>
+
 class Grid;
 class QLabel;
 class QLineEdit;
@@ -22,6 +24,9 @@ public:
 
     // Reads the table's fields into the grid; any unsaved edits are dropped.
     void openTable(const QString &database, const QString &table);
+    // The window whose menu ran the command, minimised meanwhile, and the state it had:
+    // it comes back after a Save to show the changed fields, not after Exit or Cancel.
+    void setCaller(Form *caller, Form::State before);
 
     QLabel *Label2 = nullptr;
     QLineEdit *Text1 = nullptr; // field name
@@ -86,4 +91,6 @@ private:
     QList<engine::IndexDef> m_otherIndexes; // on counter fields: kept as they are
     int m_chosen = 0;
     bool m_edited = false;
+    QPointer<Form> m_caller;
+    Form::State m_callerState = Form::State::Normal;
 };

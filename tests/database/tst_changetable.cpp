@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(fieldNames(), (QStringList {"ID", "Name", "Age", "Paid"}));
         QCOMPARE(appState().FieldNames[3], QStringLiteral("Paid"));
         QCOMPARE(records.Label3[3]->text(), QStringLiteral("Paid"));
-        QVERIFY(!records.Text1[3]->isHidden()); // the window is minimised meanwhile
+        QVERIFY(!records.Text1[3]->isHidden());
         QTest::keyClicks(records.Text1[3], QStringLiteral("Yes"));
         records.Data1->moveNext();
         QCOMPARE(column(Club, Members, QStringLiteral("Paid")), (QStringList {"True", ""}));
@@ -128,6 +128,37 @@ private slots:
         for (const auto &c : engine::SafetyCopies(Club).list())
             copied = copied || c.reason == engine::SafetyCopies::Reason::ChangeTable;
         QVERIFY(copied);
+    }
+
+    // The record window that ran the command is minimised meanwhile, and comes back, as it
+    // was, after a Save only.
+    void callerComesBackAfterSave()
+    {
+        commands::run(CommandId::Browse);
+        Form5 &records = Forms::get<Form5>();
+        records.setFormState(Form::State::Maximized);
+        trigger(records, QStringLiteral("ChTblMnu2"));
+        QCOMPARE(records.formState(), Form::State::Minimized);
+        window().exitWindow();
+        QCOMPARE(records.formState(), Form::State::Minimized);
+
+        records.setFormState(Form::State::Maximized);
+        trigger(records, QStringLiteral("ChTblMnu2"));
+        ScriptedMsgBox box;
+        window().chooseRow(2);
+        window().Text2->setText(QStringLiteral("2"));
+        window().Command4->click(); // "forty" does not fit: refused, nothing changed
+        box.expect(QStringLiteral("These values do not fit the fields as changed, so nothing was "
+                                  "changed:\nRecord 2, Age: forty"),
+                   Title);
+        window().Command2->click();
+        QCOMPARE(records.formState(), Form::State::Minimized);
+        window().Text2->setText(QStringLiteral("20"));
+        window().Command4->click();
+        box.expect(QStringLiteral("Table is Changed"), Title);
+        window().Command2->click();
+        QCOMPARE(records.formState(), Form::State::Maximized);
+        QCOMPARE(gui->frame().activeForm(), &records);
     }
 
     void refusedEdits()
