@@ -1,0 +1,299 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>BoundTextBox</name>
+    <message>
+        <source>Shift+F2 or a double click shows the whole text</source>
+        <translation>[Šhíft+F2 ór á dóúblé çlíçk šhówš thé whólé téxt lórém ípsúm dólór ]</translation>
+    </message>
+</context>
+<context>
+    <name>DataControl</name>
+    <message>
+        <source>First record</source>
+        <translation>[Fíršt réçórd lóré]</translation>
+    </message>
+    <message>
+        <source>Previous record</source>
+        <translation>[Prévíóúš réçórd lórém]</translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation>[Ñéxt réçórd lór]</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>[Lášt réçórd lór]</translation>
+    </message>
+    <message>
+        <source>Record position</source>
+        <translation>[Réçórd póšítíóñ lórém]</translation>
+    </message>
+    <message>
+        <source>No database is named for &quot;%1&quot;.</source>
+        <translation>[Ñó dátábášé íš ñáméd fór &quot;%1&quot;. lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>The data connection has no database open.</source>
+        <translation>[Thé dátá çóññéçtíóñ háš ñó dátábášé ópéñ. lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>The data connection has no records open.</source>
+        <translation>[Thé dátá çóññéçtíóñ háš ñó réçórdš ópéñ. lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>Yes shows the stored record (your typing is dropped); No goes back to your typing.</source>
+        <translation>[Ýéš šhówš thé štóréd réçórd (ýóúr týpíñg íš dróppéd); Ñó góéš báçk tó ýóúr týpíñg. lórém ípsúm dólór sít àmét lórém]</translation>
+    </message>
+    <message>
+        <source>New record</source>
+        <translation>[Ñéw réçórd lór]</translation>
+    </message>
+    <message>
+        <source>Record %1 of ...</source>
+        <translation>[Réçórd %1 óf ... lórém]</translation>
+    </message>
+    <message>
+        <source>No records</source>
+        <translation>[Ñó réçórdš lór]</translation>
+    </message>
+    <message>
+        <source>Record %1 of %2</source>
+        <translation>[Réçórd %1 óf %2 lóré]</translation>
+    </message>
+</context>
+<context>
+    <name>Form5</name>
+    <message>
+        <source>Record %1 saved</source>
+        <translation>[Réçórd %1 šávéd lórém]</translation>
+    </message>
+    <message>
+        <source>New record saved</source>
+        <translation>[Ñéw réçórd šávéd lórém]</translation>
+    </message>
+    <message>
+        <source>Record saved</source>
+        <translation>[Réçórd šávéd lóré]</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Filemint Help</source>
+        <translation>[Fílémíñt Hélp lóré]</translation>
+    </message>
+    <message>
+        <source>Type a word and press Enter</source>
+        <translation>[Týpé á wórd áñd préšš Éñtér lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>[Hélp tópíçš lór]</translation>
+    </message>
+    <message>
+        <source>Topic text</source>
+        <translation>[Tópíç téxt lór]</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>[&amp;Cóñtéñtš ló]</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>[&amp;Séárçh: ló]</translation>
+    </message>
+</context>
+<context>
+    <name>LookupCount</name>
+    <message>
+        <source>Look-up</source>
+        <translation>[Lóók-úp ló]</translation>
+    </message>
+    <message>
+        <source>Look-up: %1 of %2</source>
+        <translation>[Lóók-úp: %1 óf %2 lórém]</translation>
+    </message>
+    <message>
+        <source>Sorted by %1</source>
+        <translation>[Šórtéd bý %1 lór]</translation>
+    </message>
+    <message>
+        <source>%1, sorted by %2</source>
+        <translation>[%1, šórtéd bý %2 lórém]</translation>
+    </message>
+</context>
+<context>
+    <name>MsgBox</name>
+    <message>
+        <source>OK</source>
+        <translation>[ÓK ]</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>[Çáñçél l]</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>[&amp;Yéš ]</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>[&amp;Nó ]</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDestination</name>
+    <message>
+        <source>Print to File</source>
+        <translation>[Príñt tó Fílé lóré]</translation>
+    </message>
+    <message>
+        <source>Filemint report</source>
+        <translation>[Fílémíñt répórt lórém]</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>[PDF fíléš (*.pdf) lórém ]</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>[%1 álréádý éxíštš. lórém 
+Dó ýóú wáñt tó répláçé ít? lórém íps]</translation>
+    </message>
+    <message>
+        <source>Print %1 on the printer %2?</source>
+        <translation>[Príñt %1 óñ thé príñtér %2? lórém íps]</translation>
+    </message>
+    <message>
+        <source>
+The printer %1 is set up for %2 paper; these sheets are %3. Put %3 sheets in first.</source>
+        <translation>[
+Thé príñtér %1 íš šét úp fór %2 pápér; théšé šhéétš áré %3. Pút %3 šhéétš íñ fíršt. lórém ípsúm dólór sít àmét lóré]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>[Príñt l]</translation>
+    </message>
+</context>
+<context>
+    <name>PrintError</name>
+    <message>
+        <source>The PDF file cannot be created</source>
+        <translation>[Thé PDF fílé çáññót bé çréátéd lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>The PDF file cannot be written</source>
+        <translation>[Thé PDF fílé çáññót bé wríttéñ lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>The printer did not take the job</source>
+        <translation>[Thé príñtér díd ñót táké thé jób lórém ípsúm ]</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDialog</name>
+    <message>
+        <source>Printer Setup</source>
+        <translation>[Príñtér Šétúp lóré]</translation>
+    </message>
+</context>
+<context>
+    <name>ReadProgress</name>
+    <message>
+        <source>Reading records...</source>
+        <translation>[Réádíñg réçórdš... lórém ]</translation>
+    </message>
+    <message>
+        <source>Reading records</source>
+        <translation>[Réádíñg réçórdš lórém]</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>[Çáñçél l]</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTableModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>[%1: %2 l]</translation>
+    </message>
+</context>
+<context>
+    <name>ServerWaitWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>[Çáñçél l]</translation>
+    </message>
+    <message>
+        <source>Waiting for the server</source>
+        <translation>[Wáítíñg fór thé šérvér lórém íp]</translation>
+    </message>
+    <message numerus="yes">
+        <source>The database server has not answered for %n seconds.
+Cancel gives the work up; what you typed stays in the window.</source>
+        <translation>
+            <numerusform>[Thé dátábášé šérvér háš ñót áñšwéréd fór %n šéçóñdš. lórém ípsúm dólór s
+Çáñçél gívéš thé wórk úp; whát ýóú týpéd štáýš íñ thé wíñdów. lórém ípsúm dólór sít à]</numerusform>
+            <numerusform>[Thé dátábášé šérvér háš ñót áñšwéréd fór %n šéçóñdš. lórém ípsúm dólór s
+Çáñçél gívéš thé wórk úp; whát ýóú týpéd štáýš íñ thé wíñdów. lórém ípsúm dólór sít à]</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SortRecordsWindow</name>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>[&amp;Sórt bý ló]</translation>
+    </message>
+    <message>
+        <source>&amp;Then by</source>
+        <translation>[&amp;Théñ bý ló]</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>[Ášçéñdíñg lór]</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>[Déšçéñdíñg lór]</translation>
+    </message>
+    <message>
+        <source>%1, direction</source>
+        <translation>[%1, díréçtíóñ lóré]</translation>
+    </message>
+    <message>
+        <source>Records in record order</source>
+        <translation>[Réçórdš íñ réçórd órdér lórém íp]</translation>
+    </message>
+    <message>
+        <source>Records sorted by %1</source>
+        <translation>[Réçórdš šórtéd bý %1 lórém í]</translation>
+    </message>
+</context>
+<context>
+    <name>TableViewWindow</name>
+    <message>
+        <source>Records</source>
+        <translation>[Réçórdš ló]</translation>
+    </message>
+    <message>
+        <source>Table View - %1</source>
+        <translation>[Táblé Víéw - %1 lórém]</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomBox</name>
+    <message>
+        <source>Zoom</source>
+        <translation>[Zóóm l]</translation>
+    </message>
+    <message>
+        <source>Zoom - %1</source>
+        <translation>[Zóóm - %1 ló]</translation>
+    </message>
+</context>
+</TS>
