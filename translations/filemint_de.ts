@@ -62,6 +62,25 @@
         <source>Record %1 of %2</source>
         <translation>Datensatz %1 von %2</translation>
     </message>
+    <message>
+        <source>Error # %1
+&quot;%2&quot;
+
+%3</source>
+        <translation>Fehler Nr. %1
+„%2“
+
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorHandling</name>
+    <message>
+        <source>Error # %1
+&quot;%2&quot;</source>
+        <translation>Fehler Nr. %1
+„%2“</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -144,6 +163,37 @@
     </message>
 </context>
 <context>
+    <name>PaperPageDevice</name>
+    <message>
+        <source>no file name</source>
+        <translation>kein Dateiname</translation>
+    </message>
+    <message>
+        <source>the pages could not be started</source>
+        <translation>die Seiten konnten nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>a new page could not be started</source>
+        <translation>eine neue Seite konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>the pages could not be ended</source>
+        <translation>die Seiten konnten nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>printer %1</source>
+        <translation>Drucker %1</translation>
+    </message>
+    <message>
+        <source>lp cannot be run</source>
+        <translation>lp kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>lp gave no reason</source>
+        <translation>lp hat keinen Grund genannt</translation>
+    </message>
+</context>
+<context>
     <name>PrintDestination</name>
     <message>
         <source>Print to File</source>
@@ -191,6 +241,14 @@ Der Drucker %1 ist für Papier %2 eingerichtet; diese Bögen sind %3. Legen Sie 
     <message>
         <source>The printer did not take the job</source>
         <translation>Der Drucker hat den Auftrag nicht angenommen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -275,6 +333,17 @@ Abbrechen gibt die Arbeit auf; was Sie eingegeben haben, bleibt im Fenster.</num
     </message>
 </context>
 <context>
+    <name>SpoolFile</name>
+    <message>
+        <source>it could not be written whole</source>
+        <translation>sie konnte nicht vollständig geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+</context>
+<context>
     <name>TableViewWindow</name>
     <message>
         <source>Records</source>
@@ -294,6 +363,10 @@ Abbrechen gibt die Arbeit auf; was Sie eingegeben haben, bleibt im Fenster.</num
     <message>
         <source>Zoom - %1</source>
         <translation>Zoom - %1</translation>
+    </message>
+    <message>
+        <source>O.K.</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

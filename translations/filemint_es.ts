@@ -62,6 +62,25 @@
         <source>Record %1 of %2</source>
         <translation>Registro %1 de %2</translation>
     </message>
+    <message>
+        <source>Error # %1
+&quot;%2&quot;
+
+%3</source>
+        <translation>Error n.º %1
+«%2»
+
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorHandling</name>
+    <message>
+        <source>Error # %1
+&quot;%2&quot;</source>
+        <translation>Error n.º %1
+«%2»</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -144,6 +163,37 @@
     </message>
 </context>
 <context>
+    <name>PaperPageDevice</name>
+    <message>
+        <source>no file name</source>
+        <translation>ningún nombre de archivo</translation>
+    </message>
+    <message>
+        <source>the pages could not be started</source>
+        <translation>no se pudieron empezar las páginas</translation>
+    </message>
+    <message>
+        <source>a new page could not be started</source>
+        <translation>no se pudo empezar una página nueva</translation>
+    </message>
+    <message>
+        <source>the pages could not be ended</source>
+        <translation>no se pudieron terminar las páginas</translation>
+    </message>
+    <message>
+        <source>printer %1</source>
+        <translation>impresora %1</translation>
+    </message>
+    <message>
+        <source>lp cannot be run</source>
+        <translation>no se puede ejecutar lp</translation>
+    </message>
+    <message>
+        <source>lp gave no reason</source>
+        <translation>lp no dio ningún motivo</translation>
+    </message>
+</context>
+<context>
     <name>PrintDestination</name>
     <message>
         <source>Print to File</source>
@@ -191,6 +241,14 @@ La impresora %1 está configurada para papel %2; estas hojas son %3. Ponga prime
     <message>
         <source>The printer did not take the job</source>
         <translation>La impresora no aceptó el trabajo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -275,6 +333,17 @@ Cancelar abandona el trabajo; lo que ha escrito se queda en la ventana.</numerus
     </message>
 </context>
 <context>
+    <name>SpoolFile</name>
+    <message>
+        <source>it could not be written whole</source>
+        <translation>no se pudo escribir entero</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+</context>
+<context>
     <name>TableViewWindow</name>
     <message>
         <source>Records</source>
@@ -294,6 +363,10 @@ Cancelar abandona el trabajo; lo que ha escrito se queda en la ventana.</numerus
     <message>
         <source>Zoom - %1</source>
         <translation>Zoom - %1</translation>
+    </message>
+    <message>
+        <source>O.K.</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

@@ -62,6 +62,25 @@
         <source>Record %1 of %2</source>
         <translation>Enregistrement %1 sur %2</translation>
     </message>
+    <message>
+        <source>Error # %1
+&quot;%2&quot;
+
+%3</source>
+        <translation>Erreur n° %1
+« %2 »
+
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorHandling</name>
+    <message>
+        <source>Error # %1
+&quot;%2&quot;</source>
+        <translation>Erreur n° %1
+« %2 »</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -144,6 +163,37 @@
     </message>
 </context>
 <context>
+    <name>PaperPageDevice</name>
+    <message>
+        <source>no file name</source>
+        <translation>aucun nom de fichier</translation>
+    </message>
+    <message>
+        <source>the pages could not be started</source>
+        <translation>les pages n&apos;ont pas pu être commencées</translation>
+    </message>
+    <message>
+        <source>a new page could not be started</source>
+        <translation>une nouvelle page n&apos;a pas pu être commencée</translation>
+    </message>
+    <message>
+        <source>the pages could not be ended</source>
+        <translation>les pages n&apos;ont pas pu être terminées</translation>
+    </message>
+    <message>
+        <source>printer %1</source>
+        <translation>imprimante %1</translation>
+    </message>
+    <message>
+        <source>lp cannot be run</source>
+        <translation>lp ne peut pas être lancé</translation>
+    </message>
+    <message>
+        <source>lp gave no reason</source>
+        <translation>lp n&apos;a donné aucune raison</translation>
+    </message>
+</context>
+<context>
     <name>PrintDestination</name>
     <message>
         <source>Print to File</source>
@@ -191,6 +241,14 @@ L&apos;imprimante %1 est configurée pour le papier %2 ; ces feuilles sont au fo
     <message>
         <source>The printer did not take the job</source>
         <translation>L&apos;imprimante n&apos;a pas accepté la tâche</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1 : %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -275,6 +333,17 @@ Annuler abandonne le travail ; ce que vous avez saisi reste dans la fenêtre.</n
     </message>
 </context>
 <context>
+    <name>SpoolFile</name>
+    <message>
+        <source>it could not be written whole</source>
+        <translation>il n&apos;a pas pu être écrit en entier</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+</context>
+<context>
     <name>TableViewWindow</name>
     <message>
         <source>Records</source>
@@ -294,6 +363,10 @@ Annuler abandonne le travail ; ce que vous avez saisi reste dans la fenêtre.</n
     <message>
         <source>Zoom - %1</source>
         <translation>Zoom - %1</translation>
+    </message>
+    <message>
+        <source>O.K.</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

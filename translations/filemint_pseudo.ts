@@ -62,6 +62,25 @@
         <source>Record %1 of %2</source>
         <translation>[Réçórd %1 óf %2 lóré]</translation>
     </message>
+    <message>
+        <source>Error # %1
+&quot;%2&quot;
+
+%3</source>
+        <translation>[Érrór # %1 lór
+&quot;%2&quot; 
+
+%3]</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorHandling</name>
+    <message>
+        <source>Error # %1
+&quot;%2&quot;</source>
+        <translation>[Érrór # %1 lór
+&quot;%2&quot; ]</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -144,6 +163,37 @@
     </message>
 </context>
 <context>
+    <name>PaperPageDevice</name>
+    <message>
+        <source>no file name</source>
+        <translation>[ñó fílé ñámé lóré]</translation>
+    </message>
+    <message>
+        <source>the pages could not be started</source>
+        <translation>[thé págéš çóúld ñót bé štártéd lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>a new page could not be started</source>
+        <translation>[á ñéw págé çóúld ñót bé štártéd lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>the pages could not be ended</source>
+        <translation>[thé págéš çóúld ñót bé éñdéd lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>printer %1</source>
+        <translation>[príñtér %1 lór]</translation>
+    </message>
+    <message>
+        <source>lp cannot be run</source>
+        <translation>[lp çáññót bé rúñ lórém]</translation>
+    </message>
+    <message>
+        <source>lp gave no reason</source>
+        <translation>[lp gávé ñó réášóñ lórém ]</translation>
+    </message>
+</context>
+<context>
     <name>PrintDestination</name>
     <message>
         <source>Print to File</source>
@@ -191,6 +241,14 @@ Thé príñtér %1 íš šét úp fór %2 pápér; théšé šhéétš áré %3.
     <message>
         <source>The printer did not take the job</source>
         <translation>[Thé príñtér díd ñót táké thé jób lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>[%1: %2 l]</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>[%1: %2 (%3) ló]</translation>
     </message>
 </context>
 <context>
@@ -275,6 +333,17 @@ Cancel gives the work up; what you typed stays in the window.</source>
     </message>
 </context>
 <context>
+    <name>SpoolFile</name>
+    <message>
+        <source>it could not be written whole</source>
+        <translation>[ít çóúld ñót bé wríttéñ whólé lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>[thé díšk íš fúll lórém]</translation>
+    </message>
+</context>
+<context>
     <name>TableViewWindow</name>
     <message>
         <source>Records</source>
@@ -294,6 +363,10 @@ Cancel gives the work up; what you typed stays in the window.</source>
     <message>
         <source>Zoom - %1</source>
         <translation>[Zóóm - %1 ló]</translation>
+    </message>
+    <message>
+        <source>O.K.</source>
+        <translation>[Ó.K. l]</translation>
     </message>
 </context>
 </TS>

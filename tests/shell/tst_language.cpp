@@ -1,6 +1,9 @@
 // The program's language: its own texts and Qt's standard ones for the user's locale or
 // the chosen language, and English untouched where no translation applies.
 #include "platform/dialogs/MsgBox.h"
+#include "platform/help/HelpTopics.h"
+#include "platform/help/HelpViewer.h"
+#include "platform/printing/PrintError.h"
 #include "shell/Language.h"
 #include "support/TestEnvironment.h"
 
@@ -127,6 +130,38 @@ private slots:
         language::install(QStringLiteral("en"));
         QVERIFY(QCoreApplication::translate("ServerWaitWindow", text, nullptr, 5)
                     .startsWith("The database server has not answered for 5 seconds.\n"));
+    }
+
+    // Messages made of a text and its arguments keep the English whole, and translate whole.
+    void windowsAndMessagesOfThePlatform_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("viewerTitle");
+        QTest::addColumn<QString>("printError");
+        QTest::newRow("English") << "en"
+                                 << "Filemint Help"
+                                 << "The PDF file cannot be written: /tmp/a.pdf (the disk is full)";
+        QTest::newRow("German")
+            << "de"
+            << "Filemint-Hilfe"
+            << "Die PDF-Datei kann nicht geschrieben werden: /tmp/a.pdf (the disk is full)";
+        QTest::newRow("French") << "fr"
+                                << "Aide de Filemint"
+                                << "Le fichier PDF ne peut pas être écrit : /tmp/a.pdf "
+                                   "(the disk is full)";
+    }
+    void windowsAndMessagesOfThePlatform()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, viewerTitle);
+        QFETCH(QString, printError);
+        QCOMPARE(language::install(language), language);
+        HelpViewer viewer(HelpTopics::builtIn());
+        QCOMPARE(viewer.windowTitle(), viewerTitle);
+        // The reason is the caller's text, passed in as it is.
+        const PrintError error(PrintError::PdfNotWritten, QStringLiteral("/tmp/a.pdf"),
+                               QStringLiteral("the disk is full"));
+        QCOMPARE(error.text(), printError);
     }
 
 private:

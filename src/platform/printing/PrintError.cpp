@@ -28,9 +28,12 @@ QString shortened(const QString &text)
 } // namespace
 
 PrintError::PrintError(Code code, const QString &target, const QString &reason)
-    : CommandError(int(code),
-                   textFor(code) + QStringLiteral(": ")
-                       + shortened(QDir::toNativeSeparators(target))
-                       + (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + u')'))
+    : CommandError(
+        int(code),
+        reason.isEmpty()
+            ? QCoreApplication::translate("PrintError", "%1: %2")
+                  .arg(textFor(code), shortened(QDir::toNativeSeparators(target)))
+            : QCoreApplication::translate("PrintError", "%1: %2 (%3)")
+                  .arg(textFor(code), shortened(QDir::toNativeSeparators(target)), reason))
     , m_code(code)
 { }
