@@ -285,7 +285,8 @@ bool ChangeTable::readEntry(Row &row, int except)
 
 void ChangeTable::addField()
 {
-    if (m_counters.size() + m_rows.size() >= engine::Database::maxFields(m_database)) {
+    // The record window shows 48 fields, as many as Define Table gives a table.
+    if (m_counters.size() + m_rows.size() >= AppState::FieldSlots - 1) {
         refuse(QStringLiteral("Maximum Number of Fields Reached"), QStringLiteral("Maxed Out !"),
                Command2);
         return;

@@ -54,6 +54,11 @@ public:
             throw EngineError(ErrorCode::ReadCancelled);
         deleteTable(name);
     }
+    // Database::savedLookups() and the rest, in the backend's hidden table.
+    virtual QList<Database::SavedLookup> savedLookups() = 0;
+    virtual void saveLookup(const Database::SavedLookup &lookup) = 0;
+    virtual void renameLookup(const QString &from, const QString &to) = 0;
+    virtual void deleteLookup(const QString &name) = 0;
     // Changes an existing table's fields and indexes, all or nothing (Database::changeTable).
     // A backend that cannot change tables refuses (NotUpdatable).
     virtual QList<ConversionProblem> changeTable(const QString &table,

@@ -1,5 +1,8 @@
 #include "Database.h"
 
+#include "DefinitionRules.h"
+#include "LookupStatement.h"
+
 #include "Backend.h"
 #include "EngineError.h"
 #include "Recordset.h"
@@ -160,6 +163,41 @@ void Database::transaction(const std::function<void()> &work)
     if (m_readOnly)
         throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
     live(m_connection).transaction(work);
+}
+
+QList<Database::SavedLookup> Database::savedLookups() const
+{
+    return live(m_connection).savedLookups();
+}
+
+void Database::saveLookup(const SavedLookup &lookup)
+{
+    rules::checkName(lookup.name, "Look-up");
+    live(m_connection).saveLookup(lookup);
+}
+
+void Database::renameLookup(const QString &from, const QString &to)
+{
+    rules::checkName(to, "Look-up");
+    live(m_connection).renameLookup(from, to);
+}
+
+void Database::deleteLookup(const QString &name)
+{
+    live(m_connection).deleteLookup(name);
+}
+
+QString Database::missingField(const QString &statement) const
+{
+    try {
+        (void)LookupStatement::parse(
+            statement, [this](const QString &name) { return tableDef(name); }, true);
+    } catch (const EngineError &e) {
+        if (e.code() == ErrorCode::UnknownFieldInStatement)
+            return e.detail();
+        throw;
+    }
+    return {};
 }
 
 bool Database::hasTable(const QString &name) const

@@ -114,6 +114,25 @@ public:
     // can show progress and be cancelled (then the set opens at BOF, not at EOF).
     Recordset openRecordset(const QString &source, Recordset::ProgressHandler progress = {}) const;
 
+    // Saved look-ups: a name, the table and the record source (criteria and order), kept
+    // in the database in a table every table list hides (made by the first save), in
+    // name order. Names compare ignoring case.
+    struct SavedLookup
+    {
+        QString name;
+        QString table;
+        QString statement;
+    };
+    QList<SavedLookup> savedLookups() const;
+    // Keeps the look-up, replacing one of the same name.
+    void saveLookup(const SavedLookup &lookup);
+    // A name another look-up has is refused (InvalidName); the look-up keeps its own.
+    void renameLookup(const QString &from, const QString &to);
+    void deleteLookup(const QString &name);
+    // The first field the statement names that its table does not have; empty when
+    // every one is there. Throws TableNotFound for a table that is gone.
+    QString missingField(const QString &statement) const;
+
     class Connection; // the backend's shared connection (Backend.h)
     explicit Database(std::shared_ptr<Connection> connection, QString name, bool readOnly = false);
     const std::shared_ptr<Connection> &connection() const { return m_connection; }

@@ -145,6 +145,7 @@ EngineError::EngineError(ErrorCode code, const QString &detail)
     : m_code(code)
     , m_text(detail.isEmpty() ? errorText(code)
                               : errorText(code) + QLatin1Char(' ') + shortened(detail))
+    , m_detail(detail)
     , m_utf8(m_text.toUtf8())
 { }
 

@@ -86,11 +86,14 @@ public:
     int number() const { return static_cast<int>(m_code); }
     // The catalogue text with the detail, as shown to the user.
     QString text() const { return m_text; }
+    // What the error concerns, as given (the field a statement names, a file).
+    QString detail() const { return m_detail; }
     const char *what() const noexcept override { return m_utf8.constData(); }
 
 private:
     ErrorCode m_code;
     QString m_text;
+    QString m_detail;
     QByteArray m_utf8;
 };
 

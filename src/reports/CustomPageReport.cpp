@@ -11,6 +11,8 @@
 #include "platform/printing/PrintProgress.h"
 #include "state/AppState.h"
 
+#include <algorithm>
+
 namespace CustomPageReport {
 namespace {
 QString itemText(const engine::Recordset &records, const Item &item)
@@ -20,15 +22,56 @@ QString itemText(const engine::Recordset &records, const Item &item)
     return records.isNull(item.field) ? QString()
                                       : CellPrinter::printable(records.text(item.field));
 }
+
+// The first barcode value that cannot be encoded, named with its record and field.
+QString barcodeRefusal(engine::Recordset &records, const QList<Item> &items)
+{
+    if (std::none_of(items.begin(), items.end(),
+                     [](const Item &i) { return i.kind != LabelBarcode::Kind::Text; }))
+        return QString();
+    LabelBarcode code;
+    int record = 0;
+    for (records.moveFirst(); !records.eof(); records.moveNext()) {
+        if (!records.hasCurrent())
+            continue;
+        ++record;
+        for (const Item &item : items) {
+            if (item.kind == LabelBarcode::Kind::Text || item.field.isEmpty())
+                continue;
+            const QString value = itemText(records, item).trimmed();
+            QString why;
+            if (!value.isEmpty() && !code.check(item.kind, value, &why))
+                return LabelBarcode::refusal(record, value, item.field, item.kind, why);
+        }
+    }
+    return QString();
+}
 } // namespace
+
+QRectF barcodeBox(const LabelBarcode &code, LabelBarcode::Kind kind, int xTwips, int yTwips)
+{
+    constexpr qreal LinearModule = 15, QrModule = 30, BarHeight = 720; // twips
+    const qreal across = code.modulesAcross();
+    if (kind == LabelBarcode::Kind::Qr)
+        return QRectF(xTwips, yTwips, across * QrModule, across * QrModule);
+    return QRectF(xTwips, yTwips, across * LinearModule, BarHeight);
+}
 
 void printPage(CellPrinter &printer, const engine::Recordset &records, const QList<Item> &items)
 {
     bool any = false;
+    LabelBarcode code;
     for (const Item &item : items) {
         const QString text = itemText(records, item);
         if (text.isEmpty())
             continue;
+        if (item.kind != LabelBarcode::Kind::Text && !item.field.isEmpty()) {
+            if (code.encode(item.kind, text.trimmed())) {
+                printer.fillAt(code.fitted(barcodeBox(code, item.kind, item.xTwips, item.yTwips)));
+                any = true;
+            }
+            continue;
+        }
         printer.printAt(item.xTwips, item.yTwips, text);
         any = true;
     }
@@ -60,6 +103,7 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
     const engine::Database db = engine::Database::open(s.CurrentDatabase);
     ReadProgress reading(owner); // before the set that calls it
     engine::Recordset records;
+    QString refusal;
 
     ReportRun::Steps steps;
     steps.kind = QStringLiteral("custom page");
@@ -71,7 +115,16 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
             if (!item.field.isEmpty() && records.fieldIndex(item.field) < 0)
                 throw engine::EngineError(engine::ErrorCode::FieldNotFound, item.field);
         records.moveLast();
-        return records.recordCount();
+        const int count = records.recordCount();
+        if (count > 0)
+            refusal = barcodeRefusal(records, items);
+        return count;
+    };
+    steps.check = [&] {
+        if (refusal.isEmpty())
+            return true;
+        MsgBox(refusal, MsgBoxStyle::Notice, QStringLiteral("Barcode"));
+        return false;
     };
     steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
         return printPages(printer, records, items, progress);

@@ -10,8 +10,13 @@
 #include "platform/dialogs/PrinterDialog.h"
 #include "platform/frame/ErrorHandling.h"
 #include "platform/frame/FormRegistry.h"
+#include "platform/frame/HelpContext.h"
 #include "platform/frame/MdiFrame.h"
 #include "platform/frame/Twips.h"
+#include "state/OwnHelpTopics.h"
+
+#include <QAction>
+#include <QActionGroup>
 
 namespace {
 DragLabel *makeLabel(QWidget *parent, const QString &name, int left, int top, int width)
@@ -49,6 +54,25 @@ Form3::Form3()
             = makeLabel(this, QStringLiteral("Label1(%1)").arg(k), left, 480 + 480 * (k % 8), 1455);
         Label1[size_t(k)]->setBackColor(parts::LightYellow);
         Label1[size_t(k)]->setAutoFillBackground(true);
+        // The field may print as a barcode: a right click (or the menu key) chooses.
+        DragLabel *label = Label1[size_t(k)];
+        label->setContextMenuPolicy(Qt::ActionsContextMenu);
+        help::setContextId(label, help::BarcodeTopic);
+        auto *group = new QActionGroup(label);
+        const QStringList names = LabelBarcode::names();
+        for (int n = 0; n < names.size(); ++n) {
+            auto *action = new QAction(QStringLiteral("Print as %1").arg(names[n]), group);
+            action->setObjectName(QStringLiteral("PrintAs(%1,%2)").arg(k).arg(n));
+            action->setCheckable(true);
+            action->setChecked(n == 0);
+            label->addAction(action);
+            connect(action, &QAction::triggered, this, [this, k, n, label] {
+                m_kinds[size_t(k)] = LabelBarcode::Kind(n);
+                label->setToolTip(n == 0 ? QString()
+                                         : QStringLiteral("Prints as %1")
+                                               .arg(LabelBarcode::name(LabelBarcode::Kind(n))));
+            });
+        }
     }
     Label4 = makeLabel(this, QStringLiteral("Label4"), 120, 0, 2415);
     Label5 = makeLabel(this, QStringLiteral("Label5"), 4320, 0, 1695);
@@ -73,6 +97,10 @@ void Form3::openReport(const QStringList &fields, const QString &title, const QS
     m_fields = fields.mid(0, FieldLabels);
     for (int k = 0; k < FieldLabels; ++k) {
         DragLabel *label = Label1[size_t(k)];
+        // Another run's fields start as text again.
+        m_kinds[size_t(k)] = LabelBarcode::Kind::Text;
+        label->actions().first()->setChecked(true);
+        label->setToolTip(QString());
         label->setVisible(k < m_fields.size());
         if (k < m_fields.size())
             label->setCaption(m_fields[k]);
@@ -92,8 +120,11 @@ void Form3::print()
         if (fixed->isVisibleTo(this) && !fixed->caption().isEmpty())
             items.append({fixed->leftTwips(), fixed->topTwips(), QString(), fixed->caption()});
     for (int k = 0; k < m_fields.size(); ++k)
-        items.append(
-            {Label1[size_t(k)]->leftTwips(), Label1[size_t(k)]->topTwips(), m_fields[k], {}});
+        items.append({Label1[size_t(k)]->leftTwips(),
+                      Label1[size_t(k)]->topTwips(),
+                      m_fields[k],
+                      {},
+                      m_kinds[size_t(k)]});
 
     // The buttons are not part of the page; they come back however the run ends.
     const std::array<SSCommand *, 3> buttons {Command3D1, Command3D2, Command3D3};

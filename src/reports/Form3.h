@@ -2,6 +2,8 @@
 
 #include "platform/frame/Form.h"
 
+#include "LabelBarcode.h"
+
 #include <QStringList>
 #include <array>
 
@@ -24,6 +26,9 @@ public:
     // empty; then the window is shown. The window keeps its own copy of the fields.
     void openReport(const QStringList &fields, const QString &title, const QString &date);
     QStringList fields() const { return m_fields; }
+    // How field label k prints: its value as text (the default) or as a barcode, chosen
+    // from the label's context menu ("PrintAs(k,n)", n the kind's number).
+    LabelBarcode::Kind printsAs(int k) const { return m_kinds[size_t(k)]; }
 
     void print();
     void printerSetUp();
@@ -36,4 +41,5 @@ public:
 
 private:
     QStringList m_fields;
+    std::array<LabelBarcode::Kind, FieldLabels> m_kinds {};
 };

@@ -42,6 +42,14 @@ QString LabelBarcode::name(Kind kind)
     return QString();
 }
 
+QString LabelBarcode::refusal(
+    int record, const QString &value, const QString &field, Kind kind, const QString &why)
+{
+    return QStringLiteral("Record %1: the value \"%2\" of %3 cannot be printed as %4 (%5).")
+        .arg(record)
+        .arg(value, field, name(kind), why);
+}
+
 QStringList LabelBarcode::names()
 {
     return {name(Kind::Text), name(Kind::Code128), name(Kind::Ean13), name(Kind::Qr)};

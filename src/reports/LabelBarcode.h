@@ -28,8 +28,18 @@ public:
     QList<QRectF> fitted(const QRectF &box) const;
     // Width over height of the symbol as zint draws it.
     QSizeF size() const { return m_size; }
+    // The symbol's width in modules, quiet zones included (a linear code's height is
+    // its own choice).
+    qreal modulesAcross() const { return m_size.width() / UnitsPerModule; }
+
+    // What stops a print: "Record 3: the value "12A" of Code cannot be printed as
+    // EAN-13 (reason)."
+    static QString
+    refusal(int record, const QString &value, const QString &field, Kind kind, const QString &why);
 
 private:
+    static constexpr qreal UnitsPerModule = 2; // zint's vectors at scale 1
+
     Kind m_kind = Kind::Text;
     QList<QRectF> m_bars; // in zint's units, from the symbol's top-left corner
     QSizeF m_size;

@@ -139,7 +139,10 @@ bool printOnStock(const LabelPlan &plan, QWidget *owner, const StockPrint &stock
     steps.open = [&] {
         fields = StockLabels::planFields(records.fields(), plan);
         const int count = int(records.count());
-        if (count > 0) {
+        const bool barcodes
+            = std::any_of(stock.kinds.begin(), stock.kinds.end(),
+                          [](LabelBarcode::Kind k) { return k != LabelBarcode::Kind::Text; });
+        if (count > 0 && barcodes) {
             engine::RecordStream values(db, s.RecordSource);
             values.setProgressHandler(reading.handler());
             refusal = StockLabels::barcodeRefusal(values, plan, fields, stock.kinds);

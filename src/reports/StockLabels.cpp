@@ -193,11 +193,8 @@ QString barcodeRefusal(engine::RecordStream &records,
             const QString value = lines[i].trimmed();
             QString why;
             if (!value.isEmpty() && !code.check(kindOf(kinds, i), value, &why))
-                return QStringLiteral("Record %1: the value \"%2\" of %3 cannot be printed as "
-                                      "%4 (%5).")
-                    .arg(record)
-                    .arg(value, plan.lines[i].join(u';'), LabelBarcode::name(kindOf(kinds, i)),
-                         why);
+                return LabelBarcode::refusal(record, value, plan.lines[i].join(u';'),
+                                             kindOf(kinds, i), why);
         }
     }
     return QString();

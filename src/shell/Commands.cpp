@@ -23,6 +23,7 @@
 #include "records/Form27.h"
 #include "records/Form5.h"
 #include "records/LookupCount.h"
+#include "records/SavedLookupsWindow.h"
 #include "records/ShowRecordWindow.h"
 #include "records/SortRecordsWindow.h"
 #include "records/TableViewWindow.h"
@@ -355,6 +356,8 @@ void installCommands()
     install(C::SortRecords, [](Form *) { SortRecordsWindow::run(); });
     install(C::ChangeTable, &changeTable);
     install(C::TableView, [](Form *) { TableViewWindow::run(); });
+    install(C::SaveLookup, [](Form *) { SavedLookupsWindow::save(); });
+    install(C::SavedLookups, [](Form *) { SavedLookupsWindow::list(); });
     // Its timer is left alone: the splash stays until the user closes it.
     install(C::ShowSplash, [](Form *) { Forms::get<Form2>().showForm(); });
     install(C::ChooserClosed, [](Form *) {

@@ -185,6 +185,11 @@ void MDIForm1::buildMenuBar()
               run(C::SortRecords))
         .item(QStringLiteral("TblVwMnu"), QStringLiteral("&Table View"), help::TableViewTopic,
               run(C::TableView))
+        .separator(QStringLiteral("SepLk"))
+        .item(QStringLiteral("SvLkMnu"), QStringLiteral("Sa&ve Look-up..."),
+              help::SavedLookupsTopic, run(C::SaveLookup))
+        .item(QStringLiteral("SvdLkMnu"), QStringLiteral("Saved &Look-ups..."),
+              help::SavedLookupsTopic, run(C::SavedLookups))
         .windowMenu(QStringLiteral("WnLst"))
         .menu(QStringLiteral("HlpMnu"), QStringLiteral("&Help"))
         .item(QStringLiteral("HlpCn"), QStringLiteral("&Contents"), 0, run(C::HelpContents))

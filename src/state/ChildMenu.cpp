@@ -57,6 +57,8 @@ constexpr TemplateEntry Entries[] = {
     {C::SortRecords, "SrtMnu", "S&ort Records...", help::SortRecordsTopic},
     {C::ChangeTable, "ChTblMnu", "Change &Table...", help::ChangeTableTopic},
     {C::TableView, "TblVwMnu", "&Table View", help::TableViewTopic},
+    {C::SaveLookup, "SvLkMnu", "Sa&ve Look-up...", help::SavedLookupsTopic},
+    {C::SavedLookups, "SvdLkMnu", "Saved &Look-ups...", help::SavedLookupsTopic},
     {C::Undo, "UndoMnu", "&Undo", help::UndoTopic},
 };
 
@@ -128,6 +130,10 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::ChangeTable;
     case C::TableView:
         return CommandId::TableView;
+    case C::SaveLookup:
+        return CommandId::SaveLookup;
+    case C::SavedLookups:
+        return CommandId::SavedLookups;
     default:
         return std::nullopt;
     }
@@ -189,7 +195,8 @@ ChildMenu::ChildMenu(Form &owner, int digit)
                  QStringLiteral("&View"),
                  0,
                  true,
-                 {item(C::ShowAllRecords), item(C::SortRecords), item(C::TableView)}},
+                 {item(C::ShowAllRecords), item(C::SortRecords), item(C::TableView), separator(),
+                  item(C::SaveLookup), item(C::SavedLookups)}},
         // "Ed&it": R&eports already answers to Alt+E on these bars.
         MenuDef {QStringLiteral("EdMnu") + d,
                  QStringLiteral("Ed&it"),

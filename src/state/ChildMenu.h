@@ -54,6 +54,8 @@ public:
         SortRecords,
         ChangeTable, // the Table menu
         TableView,
+        SaveLookup,
+        SavedLookups,
         Undo, // the record window's Edit menu only
     };
     // In the order of m_menus; the bar shows View before Window (see build()).

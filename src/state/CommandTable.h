@@ -44,6 +44,8 @@ enum class CommandId {
     RestoreSafetyCopy, // the Edit menu
     SortRecords, // View, Sort Records...
     TableView,
+    SaveLookup,
+    SavedLookups,
     ShowSplash,
     ChooserClosed, // the window buttons go grey again
     ChangeTable, // the Table menu: the current table's fields changed with its records

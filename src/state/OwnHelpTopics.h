@@ -14,11 +14,13 @@ constexpr int ExportSpreadsheetTopic = 6510;
 
 constexpr int RestoreSafetyCopyTopic = 6110;
 constexpr int SortRecordsTopic = 6310;
+constexpr int TableViewTopic = 6320;
+constexpr int SavedLookupsTopic = 6330;
+
 // Label stock: the sheet's choice in the label print window.
 constexpr int LabelStockTopic = 6410;
 constexpr int AlignmentTopic = 6420;
 constexpr int ChangeTableTopic = 6210;
-constexpr int TableViewTopic = 6320;
 constexpr int BarcodeTopic = 6430;
 constexpr int ImportSpreadsheetTopic = 6520;
 constexpr int UndoTopic = 6130;

@@ -863,6 +863,56 @@ private:
     }
 private slots:
 
+    // Saved look-ups: kept in a table no list shows, replaced, renamed and deleted by
+    // name ignoring case; one naming a field its table lost says which.
+    void savedLookups()
+    {
+        guarded([this] { checkSavedLookups(); });
+    }
+
+private:
+    void checkSavedLookups()
+    {
+        FRESH_STORE(store);
+        using Saved = Database::SavedLookup;
+        const auto names = [&] {
+            QStringList out;
+            for (const Saved &s : store.db.savedLookups())
+                out << s.name + u'=' + s.statement;
+            return out;
+        };
+        QCOMPARE(names(), QStringList());
+        TableDef t = titles(QStringLiteral("Titles"));
+        store.db.createTable(t);
+        const QStringList tables = store.db.userTableNames();
+        const QString byName
+            = QStringLiteral("SELECT * FROM Titles WHERE Name LIKE 'A*' ORDER BY Name");
+        store.db.saveLookup({QStringLiteral("A titles"), t.name, byName});
+        store.db.saveLookup(
+            {QStringLiteral("Cheap"), t.name, QStringLiteral("SELECT * FROM Titles")});
+        QCOMPARE(store.db.userTableNames(), tables);
+        QCOMPARE(names(), (QStringList {"A titles=" + byName, "Cheap=SELECT * FROM Titles"}));
+        store.db.saveLookup({QStringLiteral("CHEAP"), t.name, byName}); // the same name
+        QCOMPARE(names(), (QStringList {"A titles=" + byName, "CHEAP=" + byName}));
+        EXPECT_ENGINE_ERROR(
+            store.db.renameLookup(QStringLiteral("a titles"), QStringLiteral("cheap")),
+            ErrorCode::InvalidName);
+        store.db.renameLookup(QStringLiteral("a titles"), QStringLiteral("Some titles"));
+        store.db.deleteLookup(QStringLiteral("cheap"));
+        QCOMPARE(names(), (QStringList {"Some titles=" + byName}));
+        QCOMPARE(store.reopen().savedLookups().size(), 1);
+
+        QCOMPARE(store.db.missingField(byName), QString());
+        // The table made anew without the field the look-up names.
+        store.db.deleteTable(t.name);
+        TableDef fewer = t;
+        fewer.fields.removeIf([](const FieldDef &f) { return f.name == QLatin1String("Name"); });
+        fewer.indexes.clear();
+        store.db.createTable(fewer);
+        QCOMPARE(store.db.missingField(byName), QStringLiteral("Name"));
+    }
+private slots:
+
     void refusedOrders()
     {
         guarded([this] { checkRefusedOrders(); });

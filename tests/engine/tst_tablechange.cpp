@@ -345,17 +345,19 @@ private slots:
             OtherProgram other(m_path);
             QVERIFY(other.exec(
                 "CREATE TABLE parent (pid INTEGER PRIMARY KEY, name TEXT NOT NULL DEFAULT 'none', "
-                "price REAL CHECK (price >= 0), code VARCHAR(8) UNIQUE);"
+                "price REAL CHECK (price >= 0), code VARCHAR(8) UNIQUE, stock INTEGER);"
                 "CREATE TABLE child (cid INTEGER PRIMARY KEY, pid INTEGER REFERENCES parent(pid));"
                 "CREATE TABLE log (what TEXT);"
                 "CREATE TRIGGER parent_added AFTER INSERT ON parent BEGIN "
-                "INSERT INTO log VALUES ('added ' || new.name); END;"
+                "INSERT INTO log VALUES ('added ' || new.name || coalesce(new.stock, '')); END;"
                 "CREATE VIEW cheap AS SELECT name, price FROM parent WHERE price < 10;"
                 "CREATE VIEW codes AS SELECT \"code\" FROM parent;"
                 "CREATE TABLE pairs (a TEXT, b TEXT, n INTEGER, PRIMARY KEY (a, b)) WITHOUT ROWID;"
-                "INSERT INTO parent VALUES (1, 'pen', 2.5, 'P1'), (2, 'book', 12, 'B1');"
+                "INSERT INTO parent VALUES (1, 'pen', 2.5, 'P1', 4), (2, 'book', 12, 'B1', 0);"
                 "INSERT INTO child VALUES (10, 1), (11, 2);"
                 "INSERT INTO pairs VALUES ('x', 'y', 1), ('x', 'z', 2);"
+                "CREATE TABLE notes (id INTEGER PRIMARY KEY, 'body' VARCHAR(10) -- the text\n);"
+                "INSERT INTO notes VALUES (1, 'hello');"
                 "DELETE FROM log;"));
         }
         Database db = Database::open(m_path);
@@ -389,6 +391,11 @@ private slots:
                             ErrorCode::ConstraintFailed);
         QCOMPARE(column(m_path, QStringLiteral("SELECT * FROM cheap ORDER BY name")),
                  (QStringList {"none|1.0", "pen|2.5"}));
+        // A trigger that names a removed field would break every later insert.
+        broken = unchanged(db.tableDef(QStringLiteral("parent")));
+        broken.fields.removeAt(4); // stock, which only the trigger names
+        EXPECT_ENGINE_ERROR(db.changeTable(QStringLiteral("parent"), broken),
+                            ErrorCode::ConstraintFailed);
         // Also where the view names the column in double quotes, which must not pass for
         // a text once the column is gone.
         broken = unchanged(db.tableDef(QStringLiteral("parent")));
@@ -405,6 +412,13 @@ private slots:
                  QStringLiteral("1"));
         QCOMPARE(column(m_path, QStringLiteral("SELECT a, b, n FROM pairs")),
                  (QStringList {"x|y|1", "x|z|2"}));
+
+        // A name in apostrophes and a comment after the last column, as written by hand.
+        TableChange notes = unchanged(db.tableDef(QStringLiteral("notes")));
+        notes.fields[1].def.size = 20;
+        QVERIFY(db.changeTable(QStringLiteral("notes"), notes).isEmpty());
+        QCOMPARE(db.tableDef(QStringLiteral("notes")).fields[1].size, qint16(20));
+        QCOMPARE(column(m_path, QStringLiteral("SELECT body FROM notes")), QStringList {"hello"});
     }
 
     // On a second connection and thread: the caller hears how far the copy is, and a

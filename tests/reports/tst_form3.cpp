@@ -21,6 +21,7 @@
 #include "support/ScriptedMsgBox.h"
 #include "support/UserActions.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -205,6 +206,55 @@ private slots:
                 && page.Command3D3->isVisible());
         QCOMPARE(page.Label1[0]->caption(), QStringLiteral("Item3"));
         QCOMPARE(page.Label1[2]->caption(), QString());
+    }
+
+    // A field chosen from its label's menu prints as a barcode where the label stands,
+    // and reads back as the record's value; a value it cannot hold stops the print first.
+    void aFieldPrintsAsABarcode()
+    {
+        ScriptedMsgBox boxes;
+        Form3 &page = customPage({"Name", "Maker"});
+        page.Label1[0]->dropAt(2000, 1000);
+        page.Label1[1]->dropAt(2000, 4000);
+        QAction *qr = page.Label1[0]->findChild<QAction *>(QStringLiteral("PrintAs(0,3)"));
+        QAction *code128 = page.Label1[1]->findChild<QAction *>(QStringLiteral("PrintAs(1,1)"));
+        QVERIFY(qr && code128);
+        qr->trigger();
+        code128->trigger();
+        QCOMPARE(page.printsAs(0), LabelBarcode::Kind::Qr);
+        const QString pdf = m_env().path(QStringLiteral("codes.pdf"));
+        printToPdf(pdf);
+        page.Command3D1->click();
+        QCOMPARE(pdfPages(pdf), 3);
+        QVERIFY(pdfWords(pdf).isEmpty()); // barcodes only, no text
+        for (int p = 1; p <= 3; ++p) {
+            QProcess raster;
+            raster.start(QStringLiteral("pdftoppm"),
+                         {"-r", "300", "-gray", "-singlefile", "-f", QString::number(p), "-l",
+                          QString::number(p), pdf, m_env().path("codes")});
+            QVERIFY(raster.waitForFinished(60000) && raster.exitCode() == 0);
+            QProcess zbar;
+            zbar.start(QStringLiteral("zbarimg"), {"--raw", "-q", m_env().path("codes.pgm")});
+            QVERIFY(zbar.waitForFinished(60000));
+            QStringList read = QString::fromUtf8(zbar.readAllStandardOutput()).split(u'\n');
+            read.removeAll(QString());
+            read.sort();
+            QCOMPARE(read, (QStringList {"Bolt", QStringLiteral("Item%1").arg(p)}));
+        }
+
+        // Letters are no EAN-13: named with the record and field, and no file is made.
+        page.Label1[0]->findChild<QAction *>(QStringLiteral("PrintAs(0,2)"))->trigger();
+        QFile::remove(pdf);
+        page.Command3D1->click();
+        QCOMPARE(boxes.unexpected().size(), 1);
+        QVERIFY2(boxes.unexpected().first().text.startsWith(
+                     "Record 1: the value \"Item1\" of Name cannot be printed as EAN-13 ("),
+                 qPrintable(boxes.unexpected().first().text));
+        boxes.clear();
+        QVERIFY(!QFile::exists(pdf));
+        // A new run starts with its fields as text.
+        customPage({"Name", "Maker"});
+        QCOMPARE(page.printsAs(0), LabelBarcode::Kind::Text);
     }
 
     void blackOnWhiteUnderADarkDesktop()

@@ -95,9 +95,11 @@ private slots:
         QCOMPARE(items("PrtMnu"), QStringList {"PSMnu=Printer &Setup/5000"});
         QCOMPARE(items("HlpMnu"),
                  (QStringList {"HlpCn=&Contents/0", "HlpSr=&Search/0", "AbHlp=&About/0"}));
-        QCOMPARE(items("VwMnu"),
-                 (QStringList {"ShAllMnu=Show &All Records/4750", "SrtMnu=S&ort Records.../6310",
-                               "TblVwMnu=&Table View/6320"}));
+        QCOMPARE(
+            items("VwMnu"),
+            (QStringList {"ShAllMnu=Show &All Records/4750", "SrtMnu=S&ort Records.../6310",
+                          "TblVwMnu=&Table View/6320", "SepLk", "SvLkMnu=Sa&ve Look-up.../6330",
+                          "SvdLkMnu=Saved &Look-ups.../6330"}));
         QCOMPARE(
             items("ExMnu"),
             (QStringList {"ImpCsvMnu=&Import CSV.../5100", "ImpXlsMnu=Import Sp&readsheet.../6520",

@@ -96,7 +96,8 @@ private slots:
                                "WnMnu1=&Window", "HlpMnu1=&Help"}));
         QCOMPARE(describeMenu(child.menu(QStringLiteral("VwMnu1")), true),
                  (QStringList {"ShAllMnu1=Show &All Records/4750", "SrtMnu1=S&ort Records.../6310",
-                               "TblVwMnu1=&Table View/6320"}));
+                               "TblVwMnu1=&Table View/6320", "-", "SvLkMnu1=Sa&ve Look-up.../6330",
+                               "SvdLkMnu1=Saved &Look-ups.../6330"}));
         QCOMPARE(describeMenu(child.menu(QStringLiteral("TblMnu1")), true),
                  QStringList {"ChTblMnu1=Change &Table.../6210"});
         QCOMPARE(

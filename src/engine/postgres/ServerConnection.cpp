@@ -279,7 +279,8 @@ QList<TableDef> ServerConnection::tableDefs()
     QList<ServerTable> tables = describe(m_session.run(
         columnsOf(QStringLiteral("SELECT c.oid, c.relname FROM pg_class c "
                                  "WHERE c.relnamespace = current_schema()::regnamespace "
-                                 "AND c.relkind IN ('r', 'p') AND NOT c.relispartition"))));
+                                 "AND c.relkind IN ('r', 'p') AND NOT c.relispartition "
+                                 "AND c.relname <> 'filemint_lookups'"))));
     QList<TableDef> out;
     for (ServerTable &table : tables) {
         readIndexes(table);
@@ -398,6 +399,64 @@ void ServerConnection::deleteTable(const QString &name)
             throw EngineError(ErrorCode::TableNotFound, name);
         m_session.exec(QStringLiteral("DROP TABLE %1").arg(schema::quote(def->name)));
     });
+}
+
+QList<Database::SavedLookup> ServerConnection::savedLookups()
+{
+    QList<Database::SavedLookup> out;
+    const PgResult exists = m_session.run(QStringLiteral(
+        "SELECT to_regclass(quote_ident(current_schema()) || '.filemint_lookups') IS NOT NULL"));
+    if (exists.text(0, 0) != QLatin1String("t"))
+        return out;
+    const PgResult rows = m_session.run(QStringLiteral(
+        "SELECT name, table_name, statement FROM filemint_lookups ORDER BY lower(name), name"));
+    for (int r = 0; r < rows.rows(); ++r)
+        out.append({rows.text(r, 0), rows.text(r, 1), rows.text(r, 2)});
+    return out;
+}
+
+void ServerConnection::saveLookup(const Database::SavedLookup &lookup)
+{
+    checkWritable();
+    transaction([&] {
+        m_session.run(QStringLiteral("CREATE TABLE IF NOT EXISTS filemint_lookups ("
+                                     "name text PRIMARY KEY, table_name text NOT NULL, "
+                                     "statement text NOT NULL)"));
+        // Names compare ignoring case, as on files.
+        m_session.run(QStringLiteral("DELETE FROM filemint_lookups WHERE lower(name) = lower($1)"),
+                      {lookup.name});
+        m_session.run(QStringLiteral("INSERT INTO filemint_lookups (name, table_name, statement) "
+                                     "VALUES ($1, $2, $3)"),
+                      {lookup.name, lookup.table, lookup.statement});
+    });
+}
+
+void ServerConnection::renameLookup(const QString &from, const QString &to)
+{
+    checkWritable();
+    if (savedLookups().isEmpty())
+        return;
+    transaction([&] {
+        const PgResult taken = m_session.run(
+            QStringLiteral("SELECT 1 FROM filemint_lookups WHERE lower(name) = lower($1) "
+                           "AND lower(name) <> lower($2)"),
+            {to, from});
+        if (taken.rows() > 0)
+            throw EngineError(ErrorCode::InvalidName,
+                              QStringLiteral("A saved look-up is called \"%1\" already.").arg(to));
+        m_session.run(
+            QStringLiteral("UPDATE filemint_lookups SET name = $1 WHERE lower(name) = lower($2)"),
+            {to, from});
+    });
+}
+
+void ServerConnection::deleteLookup(const QString &name)
+{
+    checkWritable();
+    if (savedLookups().isEmpty())
+        return;
+    m_session.run(QStringLiteral("DELETE FROM filemint_lookups WHERE lower(name) = lower($1)"),
+                  {name});
 }
 
 namespace {

@@ -29,6 +29,7 @@ void checkName(const QString &name, const char *what)
             name, what,
             QStringLiteral("the name is longer than the server takes (63 bytes in UTF-8)."));
     if (sameName(name, QLatin1String(HiddenKey)) || sameName(name, QLatin1String(HistoryTable))
+        || sameName(name, QLatin1String("filemint_lookups"))
         || name.startsWith(QLatin1String("pg_"), Qt::CaseInsensitive))
         rules::refuseName(name, what, QStringLiteral("the name is reserved for the engine."));
 }

@@ -169,17 +169,28 @@ std::optional<CreateTableText> CreateTableText::parse(const QString &sql)
         parts.append({start, close});
     }
     for (const auto &[from, to] : std::as_const(parts)) {
-        const QString text = sql.mid(from, to - from).trimmed();
+        // To the end of the part's last token: a comment after it would swallow whatever is
+        // written after the part once the line end is gone.
+        int last = from;
+        {
+            Lexer ends(sql, from, to);
+            while (auto t = ends.next())
+                last = t->end;
+        }
         Lexer lx(sql, from, to);
         const auto first = lx.next();
         if (!first)
             return std::nullopt;
+        const QString text = sql.mid(first->begin, last - first->begin);
         if (isTableConstraint(*first)) {
             out.tableConstraints.append(text);
             continue;
         }
         Column c;
-        c.name = first->quoted ? first->word : sql.mid(first->begin, first->end - first->begin);
+        // SQLite takes a name in apostrophes too.
+        c.name = first->quoted || first->punct == u'\''
+            ? first->word
+            : sql.mid(first->begin, first->end - first->begin);
         c.text = text;
         // The declared type runs up to the first constraint; COLLATE and its name go.
         int constraintsStart = -1;
@@ -210,7 +221,7 @@ std::optional<CreateTableText> CreateTableText::parse(const QString &sql)
                 rest += sql.mid(at, b - at);
                 at = e;
             }
-            rest += sql.mid(at, to - at);
+            rest += sql.mid(at, last - at);
             c.constraints = rest.trimmed();
         }
         out.columns.append(c);

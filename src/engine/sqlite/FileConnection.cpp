@@ -743,6 +743,70 @@ void FileConnection::deleteTableWatched(const QString &name,
     dropTableWatched(second, stored, hasIndexTable, progress);
 }
 
+QList<Database::SavedLookup> FileConnection::savedLookups()
+{
+    QList<Database::SavedLookup> out;
+    if (!hasObject(QLatin1String(schema::LookupTable)))
+        return out; // opening a file changes nothing: the table comes with the first save
+    SqliteStatement &st = statement(QStringLiteral(
+        "SELECT name, table_name, statement FROM filemint_lookups ORDER BY name COLLATE NOCASE"));
+    while (st.step())
+        out.append({st.column(0).toString(), st.column(1).toString(), st.column(2).toString()});
+    st.reset();
+    return out;
+}
+
+void FileConnection::saveLookup(const Database::SavedLookup &lookup)
+{
+    checkWritable();
+    transaction([&] {
+        SqliteStatement(m_db,
+                        QStringLiteral("CREATE TABLE IF NOT EXISTS filemint_lookups ("
+                                       "name TEXT PRIMARY KEY NOT NULL COLLATE NOCASE, "
+                                       "table_name TEXT NOT NULL, statement TEXT NOT NULL)"))
+            .run();
+        SqliteStatement insert(m_db,
+                               QStringLiteral("INSERT OR REPLACE INTO filemint_lookups "
+                                              "(name, table_name, statement) VALUES (?, ?, ?)"));
+        insert.bindAll({lookup.name, lookup.table, lookup.statement});
+        insert.run();
+    });
+}
+
+void FileConnection::renameLookup(const QString &from, const QString &to)
+{
+    checkWritable();
+    if (!hasObject(QLatin1String(schema::LookupTable)))
+        return;
+    transaction([&] {
+        SqliteStatement taken(m_db,
+                              QStringLiteral("SELECT 1 FROM filemint_lookups WHERE name = ? "
+                                             "AND name <> ?"));
+        taken.bindAll({to, from});
+        const bool exists = taken.step();
+        taken.reset();
+        if (exists)
+            throw EngineError(ErrorCode::InvalidName,
+                              QStringLiteral("A saved look-up is called \"%1\" already.").arg(to));
+        SqliteStatement update(
+            m_db, QStringLiteral("UPDATE filemint_lookups SET name = ? WHERE name = ?"));
+        update.bindAll({to, from});
+        update.run();
+    });
+}
+
+void FileConnection::deleteLookup(const QString &name)
+{
+    checkWritable();
+    if (!hasObject(QLatin1String(schema::LookupTable)))
+        return;
+    transaction([&] {
+        SqliteStatement del(m_db, QStringLiteral("DELETE FROM filemint_lookups WHERE name = ?"));
+        del.bindAll({name});
+        del.run();
+    });
+}
+
 sqlite3 *FileConnection::openReader() const
 {
     sqlite3 *reader = nullptr;

@@ -63,6 +63,11 @@ public:
     std::optional<History::Change> lastChange(const QString &table) override;
     void undoChange(const History::Change &change) override;
 
+    QList<Database::SavedLookup> savedLookups() override;
+    void saveLookup(const Database::SavedLookup &lookup) override;
+    void renameLookup(const QString &from, const QString &to) override;
+    void deleteLookup(const QString &name) override;
+
     std::unique_ptr<Recordset::Impl> openRecordset(const QString &source,
                                                    bool readOnlyAccess,
                                                    Recordset::ProgressHandler progress) override;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -50,14 +51,31 @@ Keyset::Keyset(std::shared_ptr<FileConnection> connection,
     // The definitions, the plan, the ends of the id range and the first slice (or the
     // first record): one lock.
     bool shown = false;
-    m_connection->readTogether([&] { shown = prepare(); });
+    bool sortedShown = false;
+    m_connection->readTogether([&] {
+        shown = prepare();
+        if (m_order.isEmpty() || (complete() && m_ids.isEmpty()))
+            return;
+        shown = false;
+        // An index's order gives the first record at once, under the same lock; a sort
+        // is waited for outside it, with events running.
+        if (!startSorted())
+            return;
+        const Recordset::ProgressHandler progress = std::exchange(m_progress, {});
+        try {
+            moveTo(0, +1);
+        } catch (...) {
+            m_progress = progress;
+            throw;
+        }
+        m_progress = progress;
+        sortedShown = true;
+    });
     if (m_readOnlyAccess || m_connection->isReadOnly() || !m_hasRowid)
         for (FieldDef &f : m_fields)
             f.attributes &= ~Updatable;
-    if (!m_order.isEmpty() && !(complete() && m_ids.isEmpty())) {
-        startSorted();
-        shown = false;
-    }
+    if (sortedShown)
+        return;
     if (shown) {
         accept(m_scratch);
         m_pos = 0;
@@ -74,7 +92,7 @@ Keyset::Keyset(std::shared_ptr<FileConnection> connection,
     }
 }
 
-void Keyset::startSorted()
+bool Keyset::startSorted()
 {
     if (!m_hasRowid)
         throw EngineError(
@@ -121,6 +139,7 @@ void Keyset::startSorted()
     else
         ids = std::make_unique<SteppedIdReader>(m_connection->handle(), statements, params);
     startOrdered(std::move(ids), floor);
+    return !sorts;
 }
 
 bool Keyset::prepare()
@@ -131,7 +150,16 @@ bool Keyset::prepare()
     // A source that names a table is that table, even one called "Select ...".
     if (!stored && sqlite::looksLikeSelect(m_source)) {
         const auto translated = sqlite::translateSelect(
-            m_source, [this](const QString &name) { return m_connection->tableDef(name); },
+            m_source,
+            [this](const QString &name) {
+                // The fields are all a statement needs; the shape kept since the schema
+                // last changed serves, where the whole definition would read the indexes.
+                std::optional<FileConnection::StoredTable> table
+                    = m_connection->findStoredTable(name);
+                if (!table)
+                    throw EngineError(ErrorCode::TableNotFound, name);
+                return table->def;
+            },
             [this](const QString &table, const QString &field) {
                 // SQLite's affinity rules: TEXT affinity is a type with CHAR, CLOB or TEXT and no
                 // INT.

@@ -84,7 +84,8 @@ public:
     bool m_reconciling = false; // a move after reconcile(): no second one
     QList<TranslatedStatement::OrderKey> m_order; // the source's ORDER BY; empty: id order
     // From the opening's ids on: the set's ids in m_order, sorted on a second connection.
-    void startSorted();
+    // True when an index gives the order, so the ids are stepped here without a sort.
+    bool startSorted();
     QString m_where; // the source's condition and its values, empty for a whole table
     QList<QVariant> m_whereParams;
     SqliteStatement m_schemaVersionRead, m_above;

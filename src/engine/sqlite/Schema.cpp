@@ -38,7 +38,8 @@ bool isSystemTable(const QString &name)
 {
     const QString lower = asciiLower(name);
     return lower.startsWith(QLatin1String("sqlite_")) || lower == QLatin1String(MetaTable)
-        || lower == QLatin1String(IndexTable) || lower == QLatin1String("filemint_history");
+        || lower == QLatin1String(IndexTable) || lower == QLatin1String(LookupTable)
+        || lower == QLatin1String("filemint_history");
 }
 
 void checkName(const QString &name, const char *what)

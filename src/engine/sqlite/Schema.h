@@ -12,6 +12,7 @@ namespace engine::sqlite::schema {
 // Our own tables beside SQLite's.
 inline constexpr const char *MetaTable = "filemint_meta";
 inline constexpr const char *IndexTable = "filemint_indexes";
+inline constexpr const char *LookupTable = "filemint_lookups";
 
 // Identifier as SQL text: double quotes, inner quotes doubled.
 QString quote(const QString &identifier);

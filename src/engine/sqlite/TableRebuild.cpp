@@ -7,6 +7,8 @@
 
 #include "engine/EngineError.h"
 
+#include <QRegularExpression>
+
 #include <sqlite3.h>
 
 #include <chrono>
@@ -453,6 +455,22 @@ private:
                 del.run();
             }
             saved.removeAt(i);
+        }
+        // A trigger compiles only when it fires: one that names a removed field would make
+        // every later write of the table fail.
+        for (const Saved &s : std::as_const(saved)) {
+            if (s.type != QLatin1String("trigger"))
+                continue;
+            for (const QString &r : m_plan.removed) {
+                const QRegularExpression word(
+                    QStringLiteral("(^|[^\\w$])[\"`\\[]?%1[\"`\\]]?($|[^\\w$])")
+                        .arg(QRegularExpression::escape(r)),
+                    QRegularExpression::CaseInsensitiveOption);
+                if (word.match(s.sql).hasMatch())
+                    throw EngineError(
+                        ErrorCode::ConstraintFailed,
+                        QStringLiteral("Trigger %1 names the field %2").arg(s.name, r));
+            }
         }
         std::optional<qint64> sequence;
         if (hasObject(QStringLiteral("sqlite_sequence"), "table")) {

@@ -126,8 +126,9 @@ void CellPrinter::emitPhysicalLine(const QString &line)
 void CellPrinter::flushPage()
 {
     // A page whose body is blank is no page, whatever its head says.
-    PageDevice::Page body {m_page.lines.mid(m_pageHead), m_page.placed, m_page.sheetTexts,
-                           m_page.sheetOutlines, m_page.sheetBars};
+    PageDevice::Page body {
+        m_page.lines.mid(m_pageHead), m_page.placed,   m_page.placedBars, m_page.sheetTexts,
+        m_page.sheetOutlines,         m_page.sheetBars};
     if (!body.isEmpty()) {
         if (m_frame.foot) {
             while (m_page.lines.size() < m_lines - 1)
@@ -152,6 +153,11 @@ void CellPrinter::printAt(int xTwips, int yTwips, const QString &text)
 {
     if (!text.isEmpty())
         m_page.placed.append({xTwips, yTwips, text});
+}
+
+void CellPrinter::fillAt(const QList<QRectF> &barsTwips)
+{
+    m_page.placedBars.append(barsTwips);
 }
 
 void CellPrinter::printOnSheet(PageDevice::SheetText text)

@@ -50,6 +50,8 @@ public:
     void newPage();
     // Text at a position in twips from the top-left margin corner, on the current page.
     void printAt(int xTwips, int yTwips, const QString &text);
+    // Filled rectangles (a barcode) in twips from the top-left margin corner.
+    void fillAt(const QList<QRectF> &barsTwips);
     // Text and thin lines on a sheet of label stock, in points from the paper's corner,
     // on the current page.
     void printOnSheet(PageDevice::SheetText text);

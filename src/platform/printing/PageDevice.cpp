@@ -29,8 +29,8 @@ const QFontMetricsF &measure()
 
 bool PageDevice::Page::isEmpty() const
 {
-    if (!placed.isEmpty() || !sheetTexts.isEmpty() || !sheetOutlines.isEmpty()
-        || !sheetBars.isEmpty())
+    if (!placed.isEmpty() || !placedBars.isEmpty() || !sheetTexts.isEmpty()
+        || !sheetOutlines.isEmpty() || !sheetBars.isEmpty())
         return false;
     for (const QString &line : lines)
         if (!line.trimmed().isEmpty())

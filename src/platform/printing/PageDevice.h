@@ -39,6 +39,7 @@ public:
     {
         QStringList lines; // line 0 at the top margin; blanks fill skipped cells
         QList<PlacedText> placed;
+        QList<QRectF> placedBars; // filled black, in twips from the top-left margin corner
         QList<SheetText> sheetTexts;
         QPainterPath sheetOutlines; // thin lines, in points from the paper's corner
         QList<QRectF> sheetBars; // filled black (barcodes), in points from the corner

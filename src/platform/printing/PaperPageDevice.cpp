@@ -139,6 +139,14 @@ void PaperPageDevice::printPage(const Page &page)
         p.drawText(
             QPointF(placed.xTwips / 20.0 * unit / m_scaleX, placed.yTwips / 20.0 * unit + ascent),
             placed.text);
+    if (!page.placedBars.isEmpty()) {
+        p.save();
+        p.setTransform(QTransform::fromScale(unit / 20, unit / 20)); // twips
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRects(page.placedBars.constData(), int(page.placedBars.size()));
+        p.restore();
+    }
     if (!page.sheetTexts.isEmpty() || !page.sheetOutlines.isEmpty() || !page.sheetBars.isEmpty())
         paintSheet(page, unit);
 }
