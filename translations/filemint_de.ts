@@ -128,11 +128,11 @@
     <name>LookupCount</name>
     <message>
         <source>Look-up</source>
-        <translation>Nachschlagen</translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <source>Look-up: %1 of %2</source>
-        <translation>Nachschlagen: %1 von %2</translation>
+        <translation>Suche: %1 von %2</translation>
     </message>
     <message>
         <source>Sorted by %1</source>
@@ -278,6 +278,77 @@ Der Drucker %1 ist für Papier %2 eingerichtet; diese Bögen sind %3. Legen Sie 
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SavedLookupsWindow</name>
+    <message>
+        <source>Saved look-ups</source>
+        <translation>Gespeicherte Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Saved look-ups:</source>
+        <translation>&amp;Gespeicherte Suchen:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;New name:</source>
+        <translation>Neuer Na&amp;me:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Ausführen</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>There is no look-up to save: look up records with Query, or sort them, first.</source>
+        <translation>Es gibt keine Suche zum Speichern: Suchen Sie zuerst Datensätze mit Query, oder sortieren Sie sie.</translation>
+    </message>
+    <message>
+        <source>Type a name for the look-up.</source>
+        <translation>Geben Sie einen Namen für die Suche ein.</translation>
+    </message>
+    <message>
+        <source>A look-up called &quot;%1&quot; is saved already. Replace it?</source>
+        <translation>Eine Suche namens „%1“ ist bereits gespeichert. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Look-up &quot;%1&quot; saved</source>
+        <translation>Suche „%1“ gespeichert</translation>
+    </message>
+    <message>
+        <source>The look-up &quot;%1&quot; uses the field &quot;%2&quot;, which the table %3 no longer has.</source>
+        <translation>Die Suche „%1“ verwendet das Feld „%2“, das die Tabelle %3 nicht mehr hat.</translation>
+    </message>
+    <message>
+        <source>Type the new name into the box.</source>
+        <translation>Geben Sie den neuen Namen in die Zeile „Neuer Name“ ein.</translation>
+    </message>
+    <message>
+        <source>Delete the saved look-up &quot;%1&quot;?</source>
+        <translation>Die gespeicherte Suche „%1“ löschen?</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,77 @@ La impresora %1 está configurada para papel %2; estas hojas son %3. Ponga prime
     </message>
 </context>
 <context>
+    <name>SavedLookupsWindow</name>
+    <message>
+        <source>Saved look-ups</source>
+        <translation>Búsquedas guardadas</translation>
+    </message>
+    <message>
+        <source>&amp;Saved look-ups:</source>
+        <translation>Búsquedas &amp;guardadas:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;New name:</source>
+        <translation>Nombre n&amp;uevo:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Guar&amp;dar</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Ejecutar</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>There is no look-up to save: look up records with Query, or sort them, first.</source>
+        <translation>No hay ninguna búsqueda que guardar: busque primero registros con Query, u ordénelos.</translation>
+    </message>
+    <message>
+        <source>Type a name for the look-up.</source>
+        <translation>Escriba un nombre para la búsqueda.</translation>
+    </message>
+    <message>
+        <source>A look-up called &quot;%1&quot; is saved already. Replace it?</source>
+        <translation>Ya hay una búsqueda guardada llamada «%1». ¿Reemplazarla?</translation>
+    </message>
+    <message>
+        <source>Look-up &quot;%1&quot; saved</source>
+        <translation>Búsqueda «%1» guardada</translation>
+    </message>
+    <message>
+        <source>The look-up &quot;%1&quot; uses the field &quot;%2&quot;, which the table %3 no longer has.</source>
+        <translation>La búsqueda «%1» usa el campo «%2», que la tabla %3 ya no tiene.</translation>
+    </message>
+    <message>
+        <source>Type the new name into the box.</source>
+        <translation>Escriba el nombre nuevo en el cuadro.</translation>
+    </message>
+    <message>
+        <source>Delete the saved look-up &quot;%1&quot;?</source>
+        <translation>¿Borrar la búsqueda guardada «%1»?</translation>
+    </message>
+</context>
+<context>
     <name>ServerWaitWindow</name>
     <message>
         <source>Cancel</source>

@@ -281,6 +281,77 @@ L&apos;imprimante %1 est configurée pour le papier %2 ; ces feuilles sont au fo
     </message>
 </context>
 <context>
+    <name>SavedLookupsWindow</name>
+    <message>
+        <source>Saved look-ups</source>
+        <translation>Recherches enregistrées</translation>
+    </message>
+    <message>
+        <source>&amp;Saved look-ups:</source>
+        <translation>Recherches &amp;enregistrées :</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;New name:</source>
+        <translation>Nou&amp;veau nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Enre&amp;gistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>E&amp;xécuter</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>There is no look-up to save: look up records with Query, or sort them, first.</source>
+        <translation>Il n&apos;y a aucune recherche à enregistrer : recherchez d&apos;abord des enregistrements avec Query, ou triez-les.</translation>
+    </message>
+    <message>
+        <source>Type a name for the look-up.</source>
+        <translation>Tapez un nom pour la recherche.</translation>
+    </message>
+    <message>
+        <source>A look-up called &quot;%1&quot; is saved already. Replace it?</source>
+        <translation>Une recherche nommée « %1 » est déjà enregistrée. La remplacer ?</translation>
+    </message>
+    <message>
+        <source>Look-up &quot;%1&quot; saved</source>
+        <translation>Recherche « %1 » enregistrée</translation>
+    </message>
+    <message>
+        <source>The look-up &quot;%1&quot; uses the field &quot;%2&quot;, which the table %3 no longer has.</source>
+        <translation>La recherche « %1 » utilise le champ « %2 », que la table %3 n&apos;a plus.</translation>
+    </message>
+    <message>
+        <source>Type the new name into the box.</source>
+        <translation>Tapez le nouveau nom dans la zone.</translation>
+    </message>
+    <message>
+        <source>Delete the saved look-up &quot;%1&quot;?</source>
+        <translation>Supprimer la recherche enregistrée « %1 » ?</translation>
+    </message>
+</context>
+<context>
     <name>ServerWaitWindow</name>
     <message>
         <source>Cancel</source>

@@ -281,6 +281,77 @@ Thé príñtér %1 íš šét úp fór %2 pápér; théšé šhéétš áré %3.
     </message>
 </context>
 <context>
+    <name>SavedLookupsWindow</name>
+    <message>
+        <source>Saved look-ups</source>
+        <translation>[Šávéd lóók-úpš lórém]</translation>
+    </message>
+    <message>
+        <source>&amp;Saved look-ups:</source>
+        <translation>[&amp;Sávéd lóók-úpš: lórém]</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>[&amp;Námé: l]</translation>
+    </message>
+    <message>
+        <source>&amp;New name:</source>
+        <translation>[&amp;Néw ñámé: lór]</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>[&amp;Sávé l]</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>[&amp;Rúñ ]</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>[Ré&amp;námé l]</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>[&amp;Délété l]</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>[&amp;Clóšé l]</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>[%1 (%2) l]</translation>
+    </message>
+    <message>
+        <source>There is no look-up to save: look up records with Query, or sort them, first.</source>
+        <translation>[Théré íš ñó lóók-úp tó šávé: lóók úp réçórdš wíth Qúérý, ór šórt thém, fíršt. lórém ípsúm dólór sít àmét lór]</translation>
+    </message>
+    <message>
+        <source>Type a name for the look-up.</source>
+        <translation>[Týpé á ñámé fór thé lóók-úp. lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>A look-up called &quot;%1&quot; is saved already. Replace it?</source>
+        <translation>[Á lóók-úp çálléd &quot;%1&quot; íš šávéd álréádý. Répláçé ít? lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>Look-up &quot;%1&quot; saved</source>
+        <translation>[Lóók-úp &quot;%1&quot; šávéd lórém ]</translation>
+    </message>
+    <message>
+        <source>The look-up &quot;%1&quot; uses the field &quot;%2&quot;, which the table %3 no longer has.</source>
+        <translation>[Thé lóók-úp &quot;%1&quot; úšéš thé fíéld &quot;%2&quot;, whíçh thé táblé %3 ñó lóñgér háš. lórém ípsúm dólór sít àmét]</translation>
+    </message>
+    <message>
+        <source>Type the new name into the box.</source>
+        <translation>[Týpé thé ñéw ñámé íñtó thé bóx. lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>Delete the saved look-up &quot;%1&quot;?</source>
+        <translation>[Délété thé šávéd lóók-úp &quot;%1&quot;? lórém ípsúm]</translation>
+    </message>
+</context>
+<context>
     <name>ServerWaitWindow</name>
     <message>
         <source>Cancel</source>

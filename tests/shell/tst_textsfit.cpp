@@ -53,14 +53,25 @@ QString nameOf(QWidget *window)
     return window->objectName().isEmpty() ? window->windowTitle() : window->objectName();
 }
 
+// The control's name, or for one without a name its kind and place among the window's
+// controls, the same in each run.
+QString placeOf(QWidget *window, QWidget *control, int index)
+{
+    const QString name = control->objectName().isEmpty()
+        ? QStringLiteral("%1 #%2").arg(control->metaObject()->className()).arg(index)
+        : control->objectName();
+    return nameOf(window) + QStringLiteral(" / ") + name;
+}
+
 // "window / control" and its text, for each control on show with a text.
 using Texts = QMap<QString, QString>;
 Texts textsOn(QWidget *window)
 {
     Texts out;
-    for (QWidget *w : window->findChildren<QWidget *>())
-        if (const QString text = textOf(w); !text.isEmpty() && w->isVisible())
-            out.insert(nameOf(window) + QStringLiteral(" / ") + w->objectName(), text);
+    const QList<QWidget *> controls = window->findChildren<QWidget *>();
+    for (int i = 0; i < controls.size(); ++i)
+        if (const QString text = textOf(controls[i]); !text.isEmpty() && controls[i]->isVisible())
+            out.insert(placeOf(window, controls[i], i), text);
     return out;
 }
 
@@ -69,9 +80,11 @@ Texts textsOn(QWidget *window)
 QStringList misfits(QWidget *window, const Texts &english = {})
 {
     QStringList out;
-    for (QWidget *w : window->findChildren<QWidget *>()) {
+    const QList<QWidget *> controls = window->findChildren<QWidget *>();
+    for (int i = 0; i < controls.size(); ++i) {
+        QWidget *w = controls[i];
         const QString text = textOf(w);
-        const QString place = nameOf(window) + QStringLiteral(" / ") + w->objectName();
+        const QString place = placeOf(window, w, i);
         if (text.isEmpty() || !w->isVisible() || english.value(place) == text || fits(w))
             continue;
         out << QStringLiteral("%1: \"%2\" needs %3, has %4")
@@ -153,6 +166,7 @@ private slots:
         QTest::newRow("Labels") << CommandId::Labels;
         QTest::newRow("Custom Page") << CommandId::CustomPage;
         QTest::newRow("Change Table") << CommandId::ChangeTable;
+        QTest::newRow("Saved Look-ups") << CommandId::SavedLookups;
     }
     void windowsOfTheCommands()
     {
