@@ -2,7 +2,12 @@
 // same table, a million records of mixed types: our time over the loop's in the same run,
 // best of several rounds, the two sides alternating. Then the heap's peak during the
 // export at a tenth of the records and at all of them: it must not grow with the table.
+// Then the import of that workbook (read and check, then store, as the import window does)
+// against the sqlite3 shell's .import of the same records as CSV, and the heap's peak of the
+// ods export and of the xlsx import at both sizes.
 #include "BenchSupport.h"
+#include "exchange/CsvTransfer.h"
+#include "exchange/OdsExport.h"
 #include "exchange/XlsxExport.h"
 
 #include "engine/Database.h"
@@ -10,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <sqlite3.h>
@@ -18,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 using namespace engine;
 
@@ -127,6 +134,32 @@ template<class Work> double best(const Work &work)
     return double(timer.nsecsElapsed());
 }
 
+void shell(const QString &database, const QStringList &commands)
+{
+    QProcess p;
+    QStringList args;
+    for (const QString &c : commands)
+        args << QStringLiteral("-cmd") << c;
+    args << database << QStringLiteral(".quit");
+    p.start(QStringLiteral("sqlite3"), args);
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) {
+        std::fprintf(stderr, "sqlite3 shell failed: %s\n", p.readAllStandardError().constData());
+        std::exit(2);
+    }
+}
+
+// The heap's peak above where it began, sampled at the work's progress calls.
+size_t peakOf(const std::function<void(const csvtransfer::Progress &)> &work)
+{
+    const size_t before = heapInUse();
+    size_t peak = 0;
+    work([&](qint64, qint64) {
+        peak = std::max(peak, heapInUse() - std::min(before, heapInUse()));
+        return true;
+    });
+    return peak;
+}
+
 // The heap's peak above where it began, sampled at the export's progress calls.
 size_t exportPeak(const Database &db, const QString &table, const QString &out)
 {
@@ -165,5 +198,68 @@ int main(int argc, char **argv)
     std::printf("heap peak during the export: %.1f MB at %d records, %.1f MB at %d (ratio "
                 "%.2f; target about 1)\n",
                 tenth / 1e6, Records / 10, all / 1e6, Records, double(all) / double(tenth));
+
+    // The import: our workbook of the table, and the same records as CSV for the shell.
+    const QString bigXlsx = QDir(dir.path()).filePath(QStringLiteral("big.xlsx"));
+    const QString tenthXlsx = QDir(dir.path()).filePath(QStringLiteral("tenth.xlsx"));
+    const QString bigCsv = QDir(dir.path()).filePath(QStringLiteral("big.csv"));
+    xlsxexport::exportSource(db, QStringLiteral("Big"), bigXlsx);
+    xlsxexport::exportSource(db, QStringLiteral("Tenth"), tenthXlsx);
+    csvtransfer::exportSource(db, QStringLiteral("Big"), bigCsv);
+    const auto fresh = [&] {
+        for (const char *table : {"Fresh", "Raw"})
+            if (db.hasTable(QString::fromLatin1(table)))
+                db.deleteTable(QString::fromLatin1(table));
+        shell(path,
+              {QStringLiteral("CREATE TABLE Raw (ID INTEGER PRIMARY KEY, Name VARCHAR(30) "
+                              "COLLATE NOCASE, Qty INTEGER, Price CURRENCY, Ratio DOUBLE, "
+                              "Born DATETIME, Paid BIT, Notes TEXT COLLATE NOCASE);")});
+    };
+    const auto importSheet = [&](const QString &file, const csvtransfer::Progress &progress) {
+        const csvtransfer::Analysis a = csvtransfer::analyseSheet(file, 0, progress);
+        csvtransfer::ImportOptions options;
+        options.sheet = 0;
+        const qint64 stored
+            = csvtransfer::import(db, file, QStringLiteral("Fresh"), true,
+                                  csvtransfer::proposeNewTable(a), options, progress)
+                  .stored;
+        if (stored != a.records) {
+            std::fprintf(stderr, "the import stored %lld of %lld records\n", stored, a.records);
+            std::exit(2);
+        }
+    };
+    double oursImport = 1e300, rawImport = 1e300;
+    for (int r = 0; r < Rounds; ++r) {
+        fresh();
+        oursImport = std::min(oursImport, best([&] { importSheet(bigXlsx, {}); }));
+        fresh();
+        rawImport = std::min(
+            rawImport, best([&] {
+                shell(path,
+                      {QStringLiteral(".mode csv"),
+                       QStringLiteral(".import --skip 1 ") + bigCsv + QStringLiteral(" Raw")});
+            }));
+    }
+    std::printf("xlsx import / sqlite3 shell importing the same CSV, %d records: %.2f (%.2f s / "
+                "%.2f s; target at most 2)\n",
+                Records, oursImport / rawImport, oursImport / 1e9, rawImport / 1e9);
+
+    const QString ods = QDir(dir.path()).filePath(QStringLiteral("out.ods"));
+    const size_t odsTenth = peakOf(
+        [&](const auto &p) { odsexport::exportSource(db, QStringLiteral("Tenth"), ods, p); });
+    const size_t odsAll = peakOf(
+        [&](const auto &p) { odsexport::exportSource(db, QStringLiteral("Big"), ods, p); });
+    std::printf("heap peak during the ods export: %.1f MB at %d records, %.1f MB at %d (ratio "
+                "%.2f; target about 1)\n",
+                odsTenth / 1e6, Records / 10, odsAll / 1e6, Records,
+                double(odsAll) / double(odsTenth));
+    fresh();
+    const size_t importTenth = peakOf([&](const auto &p) { importSheet(tenthXlsx, p); });
+    fresh();
+    const size_t importAll = peakOf([&](const auto &p) { importSheet(bigXlsx, p); });
+    std::printf("heap peak during the xlsx import: %.1f MB at %d records, %.1f MB at %d (ratio "
+                "%.2f; target about 1)\n",
+                importTenth / 1e6, Records / 10, importAll / 1e6, Records,
+                double(importAll) / double(importTenth));
     return 0;
 }

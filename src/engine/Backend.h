@@ -72,6 +72,9 @@ public:
     // transaction).
     virtual std::optional<History::Change> lastChange(const QString &table) = 0;
     virtual void undoChange(const History::Change &change) = 0;
+    virtual QList<History::Change> deletedRecords(const QString &table) = 0;
+    virtual qint64 restoreDeleted(const History::Change &change) = 0;
+    virtual void emptyBin(const QString &table) = 0;
 
     virtual std::unique_ptr<Recordset::Impl>
     openRecordset(const QString &source, bool readOnlyAccess, Recordset::ProgressHandler progress)

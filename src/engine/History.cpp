@@ -42,6 +42,25 @@ void History::undo(const Database &database, const Change &change)
     open(database).undoChange(change);
 }
 
+QList<History::Change> History::deleted(const Database &database, const QString &table)
+{
+    return open(database).deletedRecords(table);
+}
+
+qint64 History::restoreDeleted(const Database &database, const Change &change)
+{
+    if (database.isReadOnly())
+        throw EngineError(ErrorCode::ReadOnlyDatabase, database.displayName());
+    return open(database).restoreDeleted(change);
+}
+
+void History::emptyBin(const Database &database, const QString &table)
+{
+    if (database.isReadOnly())
+        throw EngineError(ErrorCode::ReadOnlyDatabase, database.displayName());
+    open(database).emptyBin(table);
+}
+
 QString History::describe(const Change &change, const QStringList &fields)
 {
     const QJsonObject &values = change.action == Action::Add ? change.after : change.before;

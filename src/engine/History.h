@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -49,6 +50,15 @@ public:
 
     // The record as a confirmation names it: "record 3 (Apple, 2.5)", with the first
     // few values that are not the record id.
+    // The bin: the records deleted from table whose deletion is not taken back, newest
+    // first (as far back as the history's bound keeps them).
+    static QList<Change> deleted(const Database &database, const QString &table);
+    // Puts a deleted record back, with its old id when no record has it now, else with a
+    // new one; returns the id it got. The deletion counts as taken back.
+    static qint64 restoreDeleted(const Database &database, const Change &change);
+    // Forgets the deletions of table: they can no longer be restored nor taken back.
+    static void emptyBin(const Database &database, const QString &table);
+
     // fields: the table's field names in their order (the JSON objects keep none).
     static QString describe(const Change &change, const QStringList &fields = {});
 

@@ -89,6 +89,20 @@ QString where(const SpreadsheetReader &reader, qint64 line, bool inside = false)
         .arg(line);
 }
 
+// A sheet's column by its letters ("column H, "), before the field a value went to; a CSV
+// file's columns are known by their fields alone.
+QString column(const CsvReader &, int)
+{
+    return {};
+}
+QString column(const SpreadsheetReader &, int index)
+{
+    QString letters;
+    for (int n = index + 1; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar(u'A' + (n - 1) % 26));
+    return QStringLiteral("column %1, ").arg(letters);
+}
+
 template<class Reader>
 QString fieldCountError(const Reader &reader, qint64 line, qsizetype got, qsizetype want)
 {
@@ -507,10 +521,11 @@ ImportResult import(Database &database,
                             try {
                                 appender.set(k, record.field(sourceColumn[k]));
                             } catch (const EngineError &e) {
-                                problems << QStringLiteral("field %1: \"%2\" %3")
-                                                .arg(targets[k].name,
-                                                     shown(record.field(sourceColumn[k])),
-                                                     problem(e, targets[k]));
+                                problems << column(reader, sourceColumn[k])
+                                        + QStringLiteral("field %1: \"%2\" %3")
+                                              .arg(targets[k].name,
+                                                   shown(record.field(sourceColumn[k])),
+                                                   problem(e, targets[k]));
                             }
                         }
                         if (options.storeGood) {

@@ -390,16 +390,18 @@ public:
 private:
     zip_int64_t read(char *data, zip_uint64_t len)
     {
-        while (m_pending.size() - m_taken < qsizetype(len) && m_stage != Stage::Done)
-            produce();
-        const qsizetype n = std::min<qsizetype>(qsizetype(len), m_pending.size() - m_taken);
-        std::memcpy(data, m_pending.constData() + m_taken, size_t(n));
-        m_taken += n;
-        if (m_taken == m_pending.size()) {
-            m_pending.resize(0);
-            m_buffer.seek(0);
+        // What was handed out goes, so the buffer holds one chunk at most, whatever
+        // the archive asks for at a time.
+        if (m_taken > 0) {
+            m_pending.remove(0, m_taken);
             m_taken = 0;
+            m_buffer.seek(m_pending.size());
         }
+        while (m_pending.size() < qsizetype(len) && m_stage != Stage::Done)
+            produce();
+        const qsizetype n = std::min<qsizetype>(qsizetype(len), m_pending.size());
+        std::memcpy(data, m_pending.constData(), size_t(n));
+        m_taken = n;
         return n;
     }
     void produce()

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QIODevice>
+#include <QLocale>
 #include <QXmlStreamReader>
 
 #include <zip.h>
@@ -30,12 +31,16 @@ constexpr int MaxColumns = 16384;
 class EntryDevice : public QIODevice
 {
 public:
-    EntryDevice(zip_file_t *file, qint64 size)
+    EntryDevice(zip_file_t *file, qint64 size, qint64 compressed, qint64 limit)
         : m_file(file)
         , m_size(size)
+        , m_compressed(std::max<qint64>(compressed, 1))
+        , m_limit(limit)
     {
         open(QIODevice::ReadOnly);
     }
+    // Set once the entry inflated past its limit; the XML reader then sees an error.
+    bool tooLarge = false;
     ~EntryDevice() override { zip_fclose(m_file); }
     bool isSequential() const override { return true; }
     qint64 inflated() const { return m_read; }
@@ -50,6 +55,14 @@ protected:
             return -1;
         }
         m_read += n;
+        // Past what the claim allows, or inflating far beyond its compressed bytes.
+        if (m_read > m_limit
+            || (m_read > (qint64(1) << 20)
+                && m_read / m_compressed > SpreadsheetReader::MaxRatio)) {
+            tooLarge = true;
+            setErrorString(QStringLiteral("too large"));
+            return -1;
+        }
         return n;
     }
     qint64 writeData(const char *, qint64) override { return -1; }
@@ -57,6 +70,8 @@ protected:
 private:
     zip_file_t *m_file;
     qint64 m_size;
+    qint64 m_compressed;
+    qint64 m_limit;
     qint64 m_read = 0;
 };
 
@@ -105,10 +120,16 @@ CellKind kindOfBuiltIn(int id)
     return CellKind::Number;
 }
 
+// The shortest text that reads back the same, without an exponent where a plain decimal
+// is not much longer: "0.0005" is an amount to the import, "5e-04" is not.
 QString numberText(double value)
 {
-    char buffer[40];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    char buffer[400];
+    const double magnitude = std::fabs(value);
+    const auto format = magnitude == 0 || (magnitude >= 1e-6 && magnitude < 1e16)
+        ? std::chars_format::fixed
+        : std::chars_format::general;
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, format);
     return QString::fromLatin1(buffer, r.ptr - buffer);
 }
 
@@ -202,22 +223,13 @@ int columnOf(QStringView ref)
     return column - 1;
 }
 
-int rowOf(QStringView ref)
-{
-    qsizetype i = 0;
-    while (i < ref.size() && ref[i].isLetter())
-        ++i;
-    bool ok = false;
-    const int row = ref.mid(i).toInt(&ok);
-    return ok ? row : 0;
-}
-
 } // namespace
 
 class SpreadsheetReader::Private
 {
 public:
     QString path;
+    QByteArray bytes; // a file given as bytes, which the archive reads from
     zip_t *zip = nullptr;
     bool ods = false;
     QStringList sheetNames;
@@ -234,7 +246,51 @@ public:
     QStringList cells;
     int repeatLeft = 0; // ods: copies of the last row still to give
 
+    // Also when the reader's constructor throws: the archive goes after its entry.
+    ~Private()
+    {
+        xml.setDevice(nullptr);
+        device.reset();
+        if (zip)
+            zip_discard(zip);
+    }
+
     QString fileName() const { return QFileInfo(path).fileName(); }
+
+    [[noreturn]] void openFailed(int error) const
+    {
+        if (error == ZIP_ER_NOZIP || error == ZIP_ER_INCONS)
+            fail(QStringLiteral("it is not an xlsx or ods file, or it is damaged"));
+        zip_error_t e;
+        zip_error_init_with_code(&e, error);
+        const QString why = QString::fromLocal8Bit(zip_error_strerror(&e));
+        zip_error_fini(&e);
+        fail(why);
+    }
+
+    void examine()
+    {
+        checkEntries();
+        if (find(QStringLiteral("mimetype")) >= 0) {
+            auto type = openEntry(QStringLiteral("mimetype"));
+            if (type->read(100).trimmed() != "application/vnd.oasis.opendocument.spreadsheet")
+                fail(QStringLiteral("it is an OpenDocument file, but not a spreadsheet"));
+            ods = true;
+            // OpenDocument encrypts its parts itself and says so in the manifest.
+            if (find(QStringLiteral("META-INF/manifest.xml")) >= 0) {
+                auto manifest = openEntry(QStringLiteral("META-INF/manifest.xml"));
+                if (manifest->readAll().contains("encryption-data"))
+                    fail(QStringLiteral("it is protected by a password"));
+            }
+            listOdsSheets();
+        } else if (find(QStringLiteral("xl/workbook.xml")) >= 0) {
+            readXlsxBook();
+        } else {
+            fail(QStringLiteral("it is not an xlsx or ods file"));
+        }
+        if (sheetNames.isEmpty())
+            fail(QStringLiteral("it has no sheet"));
+    }
 
     [[noreturn]] void fail(const QString &why) const
     {
@@ -268,12 +324,74 @@ public:
                 fail(QStringLiteral("it is protected by a password"));
             damaged(entry);
         }
-        return std::make_unique<EntryDevice>(file,
-                                             (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0);
+        return std::make_unique<EntryDevice>(file, qint64(st.size), qint64(st.comp_size),
+                                             limitOf(entry));
+    }
+
+    qint64 limitOf(const QString &entry) const
+    {
+        const bool sheetPart = ods ? entry == u"content.xml" : sheetEntries.contains(entry);
+        return sheetPart ? SpreadsheetReader::MaxSheetBytes : SpreadsheetReader::MaxPartBytes;
+    }
+
+    [[noreturn]] void bomb(const QString &entry) const
+    {
+        fail(QStringLiteral("its part %1 unpacks to more than a spreadsheet holds (a zip bomb?)")
+                 .arg(entry));
+    }
+
+    // Every entry's name and size is checked before anything is read.
+    void checkEntries() const
+    {
+        const zip_int64_t n = zip_get_num_entries(zip, 0);
+        for (zip_int64_t i = 0; i < n; ++i) {
+            zip_stat_t st;
+            zip_stat_init(&st);
+            if (zip_stat_index(zip, zip_uint64_t(i), 0, &st) != 0 || !st.name)
+                fail(QStringLiteral("it is damaged"));
+            const QString name = QString::fromUtf8(st.name);
+            if (climbsOut(name))
+                fail(QStringLiteral("its part %1 lies outside the archive").arg(name));
+            if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE))
+                continue;
+            if (qint64(st.size) > SpreadsheetReader::MaxSheetBytes)
+                bomb(name);
+            if (st.size > (zip_uint64_t(1) << 20)
+                && st.size / std::max<zip_uint64_t>(st.comp_size, 1)
+                    > zip_uint64_t(SpreadsheetReader::MaxRatio))
+                bomb(name);
+        }
+    }
+
+    static bool climbsOut(const QString &name)
+    {
+        if (name.startsWith(u'/') || name.contains(u'\\') || name.contains(u':'))
+            return true;
+        for (const QStringView part : QStringView(name).split(u'/'))
+            if (part == u"..")
+                return true;
+        return false;
+    }
+
+    // To the first element, refusing a declaration of entities, which no spreadsheet has
+    // and which could expand a few bytes into gigabytes.
+    void begin(QXmlStreamReader &reader, const QString &entry) const
+    {
+        while (!reader.atEnd()) {
+            const auto token = reader.readNext();
+            if (token == QXmlStreamReader::DTD)
+                fail(QStringLiteral("its part %1 declares entities, which a spreadsheet does not")
+                         .arg(entry));
+            if (token == QXmlStreamReader::StartElement)
+                return;
+        }
+        check(reader, entry);
     }
 
     void check(const QXmlStreamReader &reader, const QString &entry) const
     {
+        if (const auto *d = dynamic_cast<const EntryDevice *>(reader.device()); d && d->tooLarge)
+            bomb(entry);
         if (reader.hasError())
             fail(QStringLiteral("its part %1 is damaged (%2)").arg(entry, reader.errorString()));
     }
@@ -315,6 +433,7 @@ public:
             const QString relsEntry = QStringLiteral("xl/_rels/workbook.xml.rels");
             auto rels = openEntry(relsEntry);
             QXmlStreamReader r(rels.get());
+            begin(r, relsEntry);
             while (!r.atEnd()) {
                 if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"Relationship") {
                     QString target = r.attributes().value(QLatin1String("Target")).toString();
@@ -327,6 +446,7 @@ public:
         }
         auto book = openEntry(bookEntry);
         QXmlStreamReader r(book.get());
+        begin(r, bookEntry);
         while (!r.atEnd()) {
             if (r.readNext() != QXmlStreamReader::StartElement)
                 continue;
@@ -334,9 +454,13 @@ public:
                 const QStringView v = r.attributes().value(QLatin1String("date1904"));
                 system1904 = v == u"1" || v == u"true";
             } else if (r.name() == u"sheet") {
+                const QString target
+                    = targets.value(r.attributes().value(RelNs, QLatin1String("id")).toString());
+                if (climbsOut(target))
+                    fail(QStringLiteral("its sheet %1 points outside the archive")
+                             .arg(r.attributes().value(QLatin1String("name"))));
                 sheetNames << r.attributes().value(QLatin1String("name")).toString();
-                sheetEntries << targets.value(
-                    r.attributes().value(RelNs, QLatin1String("id")).toString());
+                sheetEntries << target;
             }
         }
         check(r, bookEntry);
@@ -349,6 +473,7 @@ public:
             return;
         auto device = openEntry(entry);
         QXmlStreamReader r(device.get());
+        begin(r, entry);
         while (!r.atEnd()) {
             if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"si")
                 shared << textBelow(r);
@@ -363,6 +488,7 @@ public:
             return;
         auto device = openEntry(entry);
         QXmlStreamReader r(device.get());
+        begin(r, entry);
         QHash<int, CellKind> formats;
         bool inCellFormats = false;
         while (!r.atEnd()) {
@@ -389,6 +515,7 @@ public:
     {
         auto device = openEntry(QStringLiteral("content.xml"));
         QXmlStreamReader r(device.get());
+        begin(r, QStringLiteral("content.xml"));
         while (!r.atEnd()) {
             if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"table"
                 && r.namespaceUri() == TableNs) {
@@ -456,6 +583,9 @@ public:
                 continue;
             const int r = xml.attributes().value(QLatin1String("r")).toInt();
             row = r > 0 ? r : row + 1;
+            if (row > SpreadsheetReader::MaxRows)
+                fail(QStringLiteral("its sheet has more than %1 rows")
+                         .arg(QLocale().toString(SpreadsheetReader::MaxRows)));
             cells.clear();
             int column = -1;
             while (xml.readNextStartElement()) {
@@ -592,6 +722,9 @@ public:
             nextRow = int(std::min<qint64>(qint64(nextRow) + repeated, INT_MAX));
             if (cells.isEmpty())
                 continue;
+            if (qint64(first) + repeated - 1 > SpreadsheetReader::MaxRows)
+                fail(QStringLiteral("its sheet has more than %1 rows")
+                         .arg(QLocale().toString(SpreadsheetReader::MaxRows)));
             row = first;
             repeatLeft = repeated - 1;
             return true;
@@ -601,43 +734,55 @@ public:
     }
 };
 
+namespace {
+// An encrypted workbook is an OLE compound file, not a zip.
+bool compoundFile(const QByteArray &head)
+{
+    return head.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+}
+} // namespace
+
 SpreadsheetReader::SpreadsheetReader(const QString &path)
     : d(std::make_unique<Private>())
 {
     d->path = path;
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && compoundFile(file.read(8)))
+            d->fail(QStringLiteral("it is protected by a password, or it is an old Excel file "
+                                   "(.xls); save it as .xlsx without a password"));
+    }
     int error = 0;
     d->zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (!d->zip) {
-        if (error == ZIP_ER_NOZIP || error == ZIP_ER_INCONS)
-            d->fail(QStringLiteral("it is not an xlsx or ods file, or it is damaged"));
-        zip_error_t e;
-        zip_error_init_with_code(&e, error);
-        const QString why = QString::fromLocal8Bit(zip_error_strerror(&e));
-        zip_error_fini(&e);
-        d->fail(why);
-    }
-    if (d->find(QStringLiteral("mimetype")) >= 0) {
-        auto type = d->openEntry(QStringLiteral("mimetype"));
-        if (type->read(100).trimmed() != "application/vnd.oasis.opendocument.spreadsheet")
-            d->fail(QStringLiteral("it is an OpenDocument file, but not a spreadsheet"));
-        d->ods = true;
-        d->listOdsSheets();
-    } else if (d->find(QStringLiteral("xl/workbook.xml")) >= 0) {
-        d->readXlsxBook();
-    } else {
-        d->fail(QStringLiteral("it is not an xlsx or ods file"));
-    }
-    if (d->sheetNames.isEmpty())
-        d->fail(QStringLiteral("it has no sheet"));
+    if (!d->zip)
+        d->openFailed(error);
+    d->examine();
 }
 
-SpreadsheetReader::~SpreadsheetReader()
+SpreadsheetReader::SpreadsheetReader(const QByteArray &bytes, const QString &name)
+    : d(std::make_unique<Private>())
 {
-    d->xml.setDevice(nullptr);
-    d->device.reset();
-    if (d->zip)
-        zip_discard(d->zip);
+    d->path = name;
+    d->bytes = bytes;
+    if (compoundFile(bytes))
+        d->fail(QStringLiteral("it is protected by a password, or it is an old Excel file"));
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source
+        = zip_source_buffer_create(d->bytes.constData(), zip_uint64_t(d->bytes.size()), 0, &error);
+    if (source) {
+        d->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        if (!d->zip)
+            zip_source_free(source);
+    }
+    const int code = zip_error_code_zip(&error);
+    zip_error_fini(&error);
+    if (!d->zip)
+        d->openFailed(code);
+    d->examine();
 }
+
+SpreadsheetReader::~SpreadsheetReader() = default;
 
 QStringList SpreadsheetReader::sheets() const
 {
@@ -661,6 +806,7 @@ void SpreadsheetReader::open(int sheet)
     d->xml.setDevice(nullptr);
     d->device = d->openEntry(d->entryName());
     d->xml.setDevice(d->device.get());
+    d->begin(d->xml, d->entryName());
     d->row = 0;
     d->nextRow = 1;
     d->width = -1;

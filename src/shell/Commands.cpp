@@ -353,6 +353,7 @@ void installCommands()
     install(C::CopyToServer, [](Form *) { ServerCommands::CopyToServer(); });
     install(C::ShowAllRecords, [](Form *) { ShowAllRecords(); });
     install(C::RestoreSafetyCopy, [](Form *) { SafetyCommands::RestoreSafetyCopy(); });
+    install(C::DeletedRecords, [](Form *) { SafetyCommands::DeletedRecords(); });
     install(C::SortRecords, [](Form *) { SortRecordsWindow::run(); });
     install(C::ChangeTable, &changeTable);
     install(C::TableView, [](Form *) { TableViewWindow::run(); });

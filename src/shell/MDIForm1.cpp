@@ -212,6 +212,8 @@ void MDIForm1::buildMenuBar()
         .menu(QStringLiteral("EdMnu"), QStringLiteral("&Edit"))
         .item(QStringLiteral("RstCpMnu"), QStringLiteral("&Restore a Safety Copy..."),
               help::RestoreSafetyCopyTopic, run(C::RestoreSafetyCopy))
+        .item(QStringLiteral("DelRcMnu"), QStringLiteral("&Deleted Records..."),
+              help::DeletedRecordsTopic, run(C::DeletedRecords))
         .menu(QStringLiteral("TblMnu"), QStringLiteral("&Table"))
         .item(QStringLiteral("ChTblMnu"), QStringLiteral("Change &Table..."),
               help::ChangeTableTopic, run(C::ChangeTable));

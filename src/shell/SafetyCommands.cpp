@@ -5,6 +5,7 @@
 #include "database/RestoreCopyWindow.h"
 #include "engine/SafetyCopies.h"
 #include "platform/dialogs/MsgBox.h"
+#include "records/DeletedRecordsWindow.h"
 #include "state/AppState.h"
 #include "state/CommonProcedures.h"
 #include "state/CurrentPlace.h"
@@ -33,6 +34,16 @@ void RestoreSafetyCopy()
         return;
     }
     auto *window = new RestoreCopyWindow(database, MDIForm1::instance());
+    window->show();
+}
+
+void DeletedRecords()
+{
+    if (!DatabaseAndTableGuard())
+        return;
+    const AppState &s = appState();
+    auto *window
+        = new DeletedRecordsWindow(s.CurrentDatabase, s.CurrentTable, MDIForm1::instance());
     window->show();
 }
 

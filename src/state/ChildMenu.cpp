@@ -60,6 +60,7 @@ constexpr TemplateEntry Entries[] = {
     {C::SaveLookup, "SvLkMnu", "Sa&ve Look-up...", help::SavedLookupsTopic},
     {C::SavedLookups, "SvdLkMnu", "Saved &Look-ups...", help::SavedLookupsTopic},
     {C::Undo, "UndoMnu", "&Undo", help::UndoTopic},
+    {C::DeletedRecords, "DelRcMnu", "&Deleted Records...", help::DeletedRecordsTopic},
 };
 
 const TemplateEntry &entry(C command)
@@ -124,6 +125,8 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::ShowAllRecords;
     case C::RestoreSafetyCopy:
         return CommandId::RestoreSafetyCopy;
+    case C::DeletedRecords:
+        return CommandId::DeletedRecords;
     case C::SortRecords:
         return CommandId::SortRecords;
     case C::ChangeTable:
@@ -202,7 +205,7 @@ ChildMenu::ChildMenu(Form &owner, int digit)
                  QStringLiteral("Ed&it"),
                  0,
                  true,
-                 {item(C::RestoreSafetyCopy)}},
+                 {item(C::RestoreSafetyCopy), item(C::DeletedRecords)}},
         MenuDef {QStringLiteral("TblMnu") + d,
                  QStringLiteral("&Table"),
                  0,

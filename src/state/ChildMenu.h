@@ -57,6 +57,7 @@ public:
         SaveLookup,
         SavedLookups,
         Undo, // the record window's Edit menu only
+        DeletedRecords,
     };
     // In the order of m_menus; the bar shows View before Window (see build()).
     enum class Menu { DataBase, Reports, Printer, Window, Help, Exchange, View, Edit, Table };

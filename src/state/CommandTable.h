@@ -42,6 +42,7 @@ enum class CommandId {
     CopyToServer,
     ShowAllRecords,
     RestoreSafetyCopy, // the Edit menu
+    DeletedRecords,
     SortRecords, // View, Sort Records...
     TableView,
     SaveLookup,

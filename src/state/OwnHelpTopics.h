@@ -24,5 +24,6 @@ constexpr int ChangeTableTopic = 6210;
 constexpr int BarcodeTopic = 6430;
 constexpr int ImportSpreadsheetTopic = 6520;
 constexpr int UndoTopic = 6130;
+constexpr int DeletedRecordsTopic = 6120;
 
 } // namespace help

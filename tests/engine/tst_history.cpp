@@ -188,6 +188,8 @@ private slots:
             QCOMPARE(last->user.isEmpty(), !s.isServer());
             History::undo(s.db, *last);
             QCOMPARE(names(s.db).join(u','), expected[i]);
+            if (i == 0) // taken back once only, whoever holds the change
+                EXPECT_ENGINE_ERROR(History::undo(s.db, *last), ErrorCode::ChangedSince);
         }
         QVERIFY(!History::last(s.db, QStringLiteral("Titles")));
         Q_UNUSED(after);
@@ -249,6 +251,45 @@ private slots:
         // The records themselves are as before: the next change is stored.
         add(rs, QStringLiteral("Pear"));
         QCOMPARE(names(s.db), QStringList {"2=Pear"});
+    }
+
+    // Deleted records: listed newest first, back with their ids where free, else with new
+    // ones; an emptied bin holds nothing, and Undo passes over what it held.
+    void theBinRestoresAndEmpties()
+    {
+        FRESH_STORE(s);
+        Recordset rs = s.db.openRecordset(QStringLiteral("Titles"));
+        for (const char *name : {"Apple", "Pear", "Plum", "Kiwi"})
+            add(rs, QLatin1String(name));
+        for (int i = 0; i < 3; ++i) {
+            rs.moveFirst();
+            rs.deleteCurrent();
+        }
+        QCOMPARE(names(s.db), QStringList {"4=Kiwi"});
+        QList<History::Change> bin = History::deleted(s.db, QStringLiteral("Titles"));
+        QCOMPARE(bin.size(), 3);
+        QCOMPARE(bin[0].record, 3);
+        QCOMPARE(bin[2].record, 1);
+        QCOMPARE(History::describe(bin[2], {"ID", "Name", "Price"}),
+                 QStringLiteral("record 1 (Apple, 1.5)"));
+        // Another program gives id 2 to a record of its own meanwhile.
+        s.run(QStringLiteral("INSERT INTO \"Titles\" (\"ID\", \"Name\") VALUES (2, 'Lime')"));
+        QCOMPARE(History::restoreDeleted(s.db, bin[2]), 1);
+        // The same deletion again (a window showing an older list): refused, no second copy.
+        EXPECT_ENGINE_ERROR(History::restoreDeleted(s.db, bin[2]), ErrorCode::ChangedSince);
+        const qint64 fresh = History::restoreDeleted(s.db, bin[1]);
+        QVERIFY(fresh > 4);
+        QCOMPARE(
+            names(s.db),
+            (QStringList {"1=Apple", "2=Lime", "4=Kiwi", QStringLiteral("%1=Pear").arg(fresh)}));
+        bin = History::deleted(s.db, QStringLiteral("Titles"));
+        QCOMPARE(bin.size(), 1);
+        History::emptyBin(s.db, QStringLiteral("Titles"));
+        QVERIFY(History::deleted(s.db, QStringLiteral("Titles")).isEmpty());
+        const std::optional<History::Change> last = History::last(s.db, QStringLiteral("Titles"));
+        QVERIFY(last);
+        QCOMPARE(last->action, History::Action::Add);
+        QCOMPARE(last->record, 4);
     }
 
     void theOldestRowsGoBeyondTheLimit()

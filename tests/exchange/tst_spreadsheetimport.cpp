@@ -1,6 +1,9 @@
 #include "exchange/CsvTransfer.h"
+#include "exchange/CsvValues.h"
 #include "exchange/ExchangeError.h"
+#include "exchange/OdsExport.h"
 #include "exchange/SpreadsheetReader.h"
+#include "exchange/XlsxExport.h"
 
 #include "engine/Database.h"
 #include "engine/FieldValues.h"
@@ -70,6 +73,74 @@ NULLDATE
 <table:table table:name="Other"><table:table-row><table:table-cell office:value-type="string"><text:p>X</text:p></table:table-cell></table:table-row><table:table-row><table:table-cell office:value-type="float" office:value="1"/></table:table-row></table:table>
 </office:spreadsheet></office:body></office:document>
 )FODS";
+
+// Hostile files, made with Python's zipfile: a workbook around the sheet each case gives,
+// and archives that are wrong in one way each.
+const char *const HostileMaker = R"PY(
+import os, sys, struct, zipfile
+out = sys.argv[1]
+RELS = ('<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+        '<Relationship Id="rId1" Type="ws" Target="%s"/></Relationships>')
+BOOK = ('<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
+        'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
+        '<sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>')
+ROW = '<row r="1"><c r="A1" t="inlineStr"><is><t>Name</t></is></c></row>'
+def sheet(body):
+    return ('<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">'
+            '<sheetData>' + body + '</sheetData></worksheet>')
+def book(name, data, target='worksheets/sheet1.xml', extra=()):
+    with zipfile.ZipFile(os.path.join(out, name), 'w', zipfile.ZIP_DEFLATED) as z:
+        z.writestr('xl/workbook.xml', BOOK)
+        z.writestr('xl/_rels/workbook.xml.rels', RELS % target)
+        z.writestr('xl/worksheets/sheet1.xml', data)
+        for n, d in extra:
+            z.writestr(n, d)
+def patch_sizes(name, entry, size):
+    # The sizes the local and the central header claim, alike, so the archive is consistent.
+    b = bytearray(open(os.path.join(out, name), 'rb').read())
+    z = zipfile.ZipFile(os.path.join(out, name))
+    i = z.getinfo(entry)
+    struct.pack_into('<I', b, i.header_offset + 22, size)
+    c = 0
+    while True:
+        c = b.find(b'PK\x01\x02', c)
+        if c < 0:
+            break
+        n = struct.unpack_from('<H', b, c + 28)[0]
+        if b[c + 46:c + 46 + n] == entry.encode():
+            struct.pack_into('<I', b, c + 24, size)
+        c += 4
+    open(os.path.join(out, name), 'wb').write(b)
+book('bomb.xlsx', sheet(ROW + ' ' * (8 << 20)))
+book('liar.xlsx', sheet(ROW + ' ' * (8 << 20)))
+patch_sizes('liar.xlsx', 'xl/worksheets/sheet1.xml', 1000)
+book('huge.xlsx', sheet(ROW))
+patch_sizes('huge.xlsx', 'xl/worksheets/sheet1.xml', 0xF0000000)
+laughs = '<!DOCTYPE w [<!ENTITY a "aaaaaaaaaa">' + ''.join(
+    '<!ENTITY %s "%s">' % (chr(98 + k), ('&%s;' % chr(97 + k)) * 10) for k in range(8)) + ']>'
+book('entities.xlsx', laughs + sheet('<row r="1"><c r="A1" t="inlineStr"><is><t>&i;</t></is></c></row>'))
+book('climbing.xlsx', sheet(ROW), extra=[('../../evil.xml', 'x')])
+book('pointing.xlsx', sheet(ROW), target='../../../etc/passwd')
+with zipfile.ZipFile(os.path.join(out, 'letter.xlsx'), 'w') as z:
+    z.writestr('word/document.xml', '<document/>')
+whole = open(os.path.join(out, 'climbing.xlsx'), 'rb').read()
+open(os.path.join(out, 'cut.xlsx'), 'wb').write(whole[:len(whole) // 2])
+open(os.path.join(out, 'locked.xlsx'), 'wb').write(b'\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1' + b'\0' * 504)
+with zipfile.ZipFile(os.path.join(out, 'locked.ods'), 'w') as z:
+    z.writestr('mimetype', 'application/vnd.oasis.opendocument.spreadsheet', zipfile.ZIP_STORED)
+    z.writestr('META-INF/manifest.xml', '<manifest:manifest xmlns:manifest="urn:oasis:names:tc:'
+               'opendocument:xmlns:manifest:1.0"><manifest:file-entry manifest:full-path="content.xml">'
+               '<manifest:encryption-data/></manifest:file-entry></manifest:manifest>')
+    z.writestr('content.xml', os.urandom(64))
+with zipfile.ZipFile(os.path.join(out, 'rows.ods'), 'w') as z:
+    z.writestr('mimetype', 'application/vnd.oasis.opendocument.spreadsheet', zipfile.ZIP_STORED)
+    z.writestr('content.xml', '<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:'
+               'xmlns:office:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0">'
+               '<office:body><office:spreadsheet><table:table table:name="S">'
+               '<table:table-row table:number-rows-repeated="2000000"><table:table-cell '
+               'office:value-type="float" office:value="1"/></table:table-row>'
+               '</table:table></office:spreadsheet></office:body></office:document-content>')
+)PY";
 
 QString soffice()
 {
@@ -218,11 +289,150 @@ private slots:
         } catch (const ExchangeError &e) {
             QCOMPARE(e.text(),
                      QStringLiteral("Nothing was imported from \"goods.xlsx\". The first "
-                                    "errors:\nSheet Goods, row 2, field Label: \"Apple,  "
-                                    "red!\" is not a number.\nSheet Goods, row 4, "
-                                    "field Label: \"=1+1\" is not a number."));
+                                    "errors:\nSheet Goods, row 2, column H, field Label: "
+                                    "\"Apple,  red!\" is not a number.\nSheet Goods, row 4, "
+                                    "column H, field Label: \"=1+1\" is not a number."));
         }
         QVERIFY(!db.hasTable("Goods"));
+    }
+
+    // Every field type out through each format and back in through the import, with the
+    // types it proposes: the values come back as they went out.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("xlsx") << "goods.xlsx";
+        QTest::newRow("ods") << "goods.ods";
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, file);
+        using fixtures::field;
+        fixtures::createDatabase(
+            path("shop.mdb"),
+            {fixtures::table("Goods",
+                             {field("Flag", Boolean), field("Small", Byte), field("Count", Integer),
+                              field("Big", Long), field("Price", Currency), field("Ratio", Single),
+                              field("Exact", Double), field("Born", Date),
+                              fixtures::text("Name", 40), field("Notes", Memo)})});
+        Database db = Database::open(path("shop.mdb"));
+        const auto money = [](qint64 v) { return QVariant::fromValue(CurrencyValue {v}); };
+        const QList<QList<QVariant>> records = {
+            {true, 255, -32768, 2147483647, money(-12345678), 0.5, 0.1,
+             QDateTime(QDate(1999, 7, 4), QTime(0, 0), Qt::UTC), QStringLiteral("=1+1"),
+             QStringLiteral("two\nlines \u00C5 \u20AC \U0001F600")},
+            {false, 0, 7, -1, money(5), -3.25, 1e-300,
+             QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9), Qt::UTC), QStringLiteral("  +A"),
+             QStringLiteral("tab\there")},
+            {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+             QDateTime(QDate(1850, 5, 1), QTime(0, 0), Qt::UTC), QStringLiteral("@x")},
+        };
+        {
+            Recordset rs = db.openRecordset("Goods");
+            const QList<FieldDef> fields = rs.fields();
+            for (const QList<QVariant> &r : records) {
+                rs.addNew();
+                for (int i = 0; i < r.size(); ++i)
+                    if (r[i].isValid())
+                        rs.setValue(fields[i + 1].name, r[i]);
+                rs.update();
+            }
+        }
+        const QString out = path(file);
+        if (file.endsWith(".ods"))
+            odsexport::exportSource(db, "Goods", out);
+        else
+            xlsxexport::exportSource(db, "Goods", out);
+        const csvtransfer::Analysis a = csvtransfer::analyseSheet(out, 0);
+        csvtransfer::ImportOptions options;
+        options.sheet = 0;
+        QCOMPARE(
+            csvtransfer::import(db, out, "Back", true, csvtransfer::proposeNewTable(a), options)
+                .stored,
+            3);
+        Recordset before = db.openRecordset("Goods");
+        Recordset after = db.openRecordset("Back");
+        const QList<FieldDef> fields = before.fields();
+        const QList<FieldDef> back = after.fields();
+        for (int r = 0; r < records.size(); ++r) {
+            for (int i = 1; i < fields.size(); ++i) {
+                const QString sent = csvvalues::toCsv(fields[i], before.value(fields[i].name));
+                const QString got = csvvalues::toCsv(back[i], after.value(back[i].name));
+                QVERIFY2(sent == got,
+                         qPrintable(QStringLiteral("record %1, %2: %3 came back as %4")
+                                        .arg(r + 1)
+                                        .arg(fields[i].name, sent, got)));
+            }
+            before.moveNext();
+            after.moveNext();
+        }
+    }
+
+    // Hostile files: each refused with a plain message before anything is stored.
+    void hostileFilesRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("why");
+        const QString bomb = "its part xl/worksheets/sheet1.xml unpacks to more than a "
+                             "spreadsheet holds (a zip bomb?)";
+        QTest::newRow("zip bomb") << "bomb.xlsx" << bomb;
+        QTest::newRow("claims little, inflates much") << "liar.xlsx" << bomb;
+        QTest::newRow("claims too much") << "huge.xlsx" << bomb;
+        QTest::newRow("entity expansion")
+            << "entities.xlsx"
+            << "its part xl/worksheets/sheet1.xml declares entities, which a spreadsheet does not";
+        QTest::newRow("entry climbing out") << "climbing.xlsx"
+                                            << "its part ../../evil.xml lies outside the archive";
+        QTest::newRow("sheet pointing out") << "pointing.xlsx"
+                                            << "its sheet S points outside the archive";
+        QTest::newRow("no spreadsheet") << "letter.xlsx"
+                                        << "it is not an xlsx or ods file";
+        QTest::newRow("damaged") << "cut.xlsx"
+                                 << "it is not an xlsx or ods file, or it is damaged";
+        QTest::newRow("password, xlsx")
+            << "locked.xlsx"
+            << "it is protected by a password, or it is an old Excel file (.xls); save it as "
+               ".xlsx without a password";
+        QTest::newRow("password, ods") << "locked.ods"
+                                       << "it is protected by a password";
+        QTest::newRow("rows past a sheet's") << "rows.ods"
+                                             << "its sheet has more than 1,048,576 rows";
+    }
+    void hostileFilesRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, why);
+        const QString folder = path("hostile");
+        QVERIFY(QDir().mkpath(folder));
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"), QString::fromUtf8(HostileMaker), folder});
+        QVERIFY(python.waitForFinished(60000));
+        QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+        const QString expected
+            = QStringLiteral("\"%1\" cannot be read as a spreadsheet: %2.").arg(file, why);
+        const QString name = QDir(folder).filePath(file);
+        try {
+            csvtransfer::analyseSheet(name, 0);
+            QFAIL("read");
+        } catch (const ExchangeError &e) {
+            QCOMPARE(e.text(), expected);
+        }
+        // The import reads the file afresh and refuses it the same way, storing nothing.
+        fixtures::createDatabase(path("shop.mdb"), {});
+        Database db = Database::open(path("shop.mdb"));
+        csvtransfer::ImportOptions options;
+        options.sheet = 0;
+        csvtransfer::Column column;
+        column.header = "Name";
+        column.field = fixtures::text("Name", 10);
+        try {
+            csvtransfer::import(db, name, "Stock", true, {column}, options);
+            QFAIL("imported");
+        } catch (const ExchangeError &e) {
+            QCOMPARE(e.text(), expected);
+        }
+        QVERIFY(!db.hasTable("Stock"));
     }
 };
 

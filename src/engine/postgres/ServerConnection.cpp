@@ -855,10 +855,111 @@ void ServerConnection::undoChange(const History::Change &change)
                 throw EngineError(ErrorCode::HistoryAltered, e.text());
             throw;
         }
-        m_session.run(
-            QStringLiteral("UPDATE filemint_history SET undone = true WHERE change_id = $1"),
-            {QString::number(change.id)});
+        // Taken back already (by another window or user): the transaction takes this one back.
+        if (m_session
+                .run(QStringLiteral("UPDATE filemint_history SET undone = true WHERE change_id = "
+                                    "$1 AND NOT undone"),
+                     {QString::number(change.id)})
+                .affected()
+            == 0)
+            throw EngineError(ErrorCode::ChangedSince);
     });
+}
+
+QList<History::Change> ServerConnection::deletedRecords(const QString &tableName)
+{
+    QList<History::Change> out;
+    const QStringList names = historyColumns();
+    if (names.isEmpty())
+        return out;
+    if (names != HistoryColumns)
+        throw EngineError(ErrorCode::HistoryAltered);
+    const auto table = describe(tableName, false);
+    if (!table)
+        return out;
+    PgResult r = m_session.run(
+        QStringLiteral("SELECT change_id, to_char(made AT TIME ZONE 'UTC', "
+                       "'YYYY-MM-DD\"T\"HH24:MI:SS.MS'), user_name, record_id, before FROM "
+                       "filemint_history WHERE table_name = $1 AND NOT undone AND action = "
+                       "'delete' ORDER BY change_id DESC"),
+        {table->def.name});
+    for (int i = 0; i < r.rows(); ++i) {
+        History::Change ch;
+        ch.id = r.integer(i, 0);
+        ch.made = QDateTime::fromString(r.text(i, 1), Qt::ISODateWithMs);
+        ch.made.setTimeSpec(Qt::UTC);
+        ch.user = r.text(i, 2);
+        ch.table = table->def.name;
+        ch.record = r.integer(i, 3);
+        ch.action = History::Action::Delete;
+        if (r.isNull(i, 4))
+            throw EngineError(ErrorCode::HistoryAltered);
+        ch.before = parseRow(r.text(i, 4));
+        out.append(ch);
+    }
+    return out;
+}
+
+qint64 ServerConnection::restoreDeleted(const History::Change &change)
+{
+    checkWritable();
+    if (change.action != History::Action::Delete)
+        throw EngineError(ErrorCode::HistoryAltered);
+    qint64 id = change.record;
+    m_session.transaction([&] {
+        const auto table = describe(change.table, false);
+        if (!table)
+            throw EngineError(ErrorCode::TableNotFound, change.table);
+        if (table->key.isEmpty())
+            throw EngineError(ErrorCode::NotUpdatable, change.table);
+        QStringList plain;
+        for (const ServerTable::Column &c : table->columns)
+            plain << c.name;
+        for (auto it = change.before.begin(); it != change.before.end(); ++it)
+            if (!plain.contains(it.key()))
+                throw EngineError(ErrorCode::HistoryAltered);
+        PgResult now = m_session.run(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = $1 FOR UPDATE")
+                                         .arg(table->quoted, table->key),
+                                     {QString::number(change.record)});
+        const bool taken = now.rows() > 0;
+        // With a new id the key's default gives it.
+        QStringList columns;
+        for (const ServerTable::Column &c : table->columns)
+            if (!taken || schema::quote(c.name) != table->key)
+                columns << schema::quote(c.name);
+        const QString list = columns.join(QStringLiteral(", "));
+        PgResult r = m_session.run(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM "
+                                                  "json_populate_record(NULL::%1, $1::text::json) "
+                                                  "RETURNING %3")
+                                       .arg(table->quoted, list, table->key),
+                                   {compact(change.before)});
+        id = r.integer(0, 0);
+        // Taken back already (by another window or user): the transaction takes this one back.
+        if (m_session
+                .run(QStringLiteral("UPDATE filemint_history SET undone = true WHERE change_id = "
+                                    "$1 AND NOT undone"),
+                     {QString::number(change.id)})
+                .affected()
+            == 0)
+            throw EngineError(ErrorCode::ChangedSince);
+    });
+    return id;
+}
+
+void ServerConnection::emptyBin(const QString &tableName)
+{
+    checkWritable();
+    const QStringList names = historyColumns();
+    if (names.isEmpty())
+        return;
+    if (names != HistoryColumns)
+        throw EngineError(ErrorCode::HistoryAltered);
+    const auto table = describe(tableName, false);
+    if (!table)
+        return;
+    m_session.run(QStringLiteral("DELETE FROM filemint_history WHERE table_name = $1 AND action = "
+                                 "'delete' AND NOT undone"),
+                  {table->def.name});
 }
 
 } // namespace engine::postgres

@@ -330,6 +330,21 @@ void FileConnection::undoChange(const History::Change &change)
     filehistory::undo(*this, change);
 }
 
+QList<History::Change> FileConnection::deletedRecords(const QString &table)
+{
+    return filehistory::deleted(*this, table);
+}
+
+qint64 FileConnection::restoreDeleted(const History::Change &change)
+{
+    return filehistory::restoreDeleted(*this, change);
+}
+
+void FileConnection::emptyBin(const QString &table)
+{
+    filehistory::emptyBin(*this, table);
+}
+
 void FileConnection::readTogether(const std::function<void()> &work)
 {
     if (!sqlite3_get_autocommit(m_db)) {

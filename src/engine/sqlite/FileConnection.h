@@ -62,6 +62,9 @@ public:
     void transaction(const std::function<void()> &work) override;
     std::optional<History::Change> lastChange(const QString &table) override;
     void undoChange(const History::Change &change) override;
+    QList<History::Change> deletedRecords(const QString &table) override;
+    qint64 restoreDeleted(const History::Change &change) override;
+    void emptyBin(const QString &table) override;
 
     QList<Database::SavedLookup> savedLookups() override;
     void saveLookup(const Database::SavedLookup &lookup) override;

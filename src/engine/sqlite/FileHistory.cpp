@@ -94,6 +94,62 @@ QString rowidName(const TableDef &def)
     throw EngineError(ErrorCode::NotUpdatable, def.name);
 }
 
+// The changes of table not taken back, newest first: the last one, or every deletion.
+QList<History::Change> changes(FileConnection &c, const QString &table, bool deletions)
+{
+    QList<History::Change> out;
+    if (!hasHistory(c))
+        return out;
+    checkShape(c);
+    auto &st = c.statement(
+        deletions
+            ? QStringLiteral("SELECT change_id, made, user_name, record_id, action, before, "
+                             "after FROM filemint_history WHERE table_name = ? AND undone = 0 "
+                             "AND action = 'delete' ORDER BY change_id DESC")
+            : QStringLiteral("SELECT change_id, made, user_name, record_id, action, before, "
+                             "after FROM filemint_history WHERE table_name = ? AND undone = 0 "
+                             "ORDER BY change_id DESC LIMIT 1"));
+    st.bind(1, table);
+    struct Row
+    {
+        qint64 id;
+        QString made, user;
+        qint64 record;
+        QString action;
+        QVariant before, after;
+    };
+    QList<Row> rows;
+    try {
+        while (st.step())
+            rows.append({st.columnInt(0), st.column(1).toString(), st.column(2).toString(),
+                         st.columnInt(3), st.column(4).toString(), st.column(5), st.column(6)});
+        st.reset();
+    } catch (...) {
+        st.reset();
+        throw;
+    }
+    for (const Row &r : rows) {
+        History::Change ch;
+        ch.id = r.id;
+        ch.made = QDateTime::fromString(r.made, Qt::ISODateWithMs);
+        ch.made.setTimeSpec(Qt::UTC);
+        ch.user = r.user;
+        ch.table = table;
+        ch.record = r.record;
+        const std::optional<History::Action> action = History::actionFrom(r.action);
+        if (!action)
+            throw EngineError(ErrorCode::HistoryAltered);
+        ch.action = *action;
+        ch.before = parse(r.before);
+        ch.after = parse(r.after);
+        if ((ch.action != History::Action::Add && ch.before.isEmpty())
+            || (ch.action != History::Action::Delete && ch.after.isEmpty()))
+            throw EngineError(ErrorCode::HistoryAltered);
+        out.append(ch);
+    }
+    return out;
+}
+
 } // namespace
 
 bool enabled()
@@ -173,44 +229,25 @@ void write(FileConnection &c,
 
 std::optional<History::Change> last(FileConnection &c, const QString &table)
 {
+    const QList<History::Change> rows = changes(c, table, false);
+    return rows.isEmpty() ? std::nullopt : std::optional<History::Change>(rows.first());
+}
+
+QList<History::Change> deleted(FileConnection &c, const QString &table)
+{
+    return changes(c, table, true);
+}
+
+void emptyBin(FileConnection &c, const QString &table)
+{
     if (!hasHistory(c))
-        return std::nullopt;
-    checkShape(c);
-    auto &st = c.statement(QStringLiteral(
-        "SELECT change_id, made, user_name, record_id, action, before, after FROM "
-        "filemint_history WHERE table_name = ? AND undone = 0 ORDER BY change_id DESC LIMIT 1"));
-    st.bind(1, table);
-    std::optional<History::Change> out;
-    try {
-        if (st.step()) {
-            History::Change ch;
-            ch.id = st.columnInt(0);
-            ch.made = QDateTime::fromString(st.column(1).toString(), Qt::ISODateWithMs);
-            ch.made.setTimeSpec(Qt::UTC);
-            ch.user = st.column(2).toString();
-            ch.table = table;
-            ch.record = st.columnInt(3);
-            const std::optional<History::Action> action
-                = History::actionFrom(st.column(4).toString());
-            const QVariant before = st.column(5);
-            const QVariant after = st.column(6);
-            st.reset();
-            if (!action)
-                throw EngineError(ErrorCode::HistoryAltered);
-            ch.action = *action;
-            ch.before = parse(before);
-            ch.after = parse(after);
-            if ((ch.action != History::Action::Add && ch.before.isEmpty())
-                || (ch.action != History::Action::Delete && ch.after.isEmpty()))
-                throw EngineError(ErrorCode::HistoryAltered);
-            out = ch;
-        }
-        st.reset();
-    } catch (...) {
-        st.reset();
-        throw;
-    }
-    return out;
+        return;
+    c.transaction([&] {
+        checkShape(c);
+        c.runWrite(QStringLiteral("DELETE FROM filemint_history WHERE table_name = ? AND action = "
+                                  "'delete' AND undone = 0"),
+                   [&](SqliteStatement &st) { st.bind(1, table); });
+    });
 }
 
 void undo(FileConnection &c, const History::Change &change)
@@ -294,9 +331,77 @@ void undo(FileConnection &c, const History::Change &change)
             break;
         }
         }
-        c.runWrite(QStringLiteral("UPDATE filemint_history SET undone = 1 WHERE change_id = ?"),
+        // Taken back already (by another window, or another program): the transaction
+        // takes this second one back.
+        c.runWrite(QStringLiteral(
+                       "UPDATE filemint_history SET undone = 1 WHERE change_id = ? AND undone = 0"),
                    [&](SqliteStatement &st) { st.bind(1, change.id); });
+        if (sqlite3_changes(c.handle()) == 0)
+            throw EngineError(ErrorCode::ChangedSince);
     });
+}
+
+qint64 restoreDeleted(FileConnection &c, const History::Change &change)
+{
+    if (change.action != History::Action::Delete)
+        throw EngineError(ErrorCode::HistoryAltered);
+    qint64 id = change.record;
+    c.transaction([&] {
+        checkShape(c);
+        const auto stored = c.findStoredTable(change.table);
+        if (!stored)
+            throw EngineError(ErrorCode::TableNotFound, change.table);
+        if (stored->withoutRowid)
+            throw EngineError(ErrorCode::NotUpdatable, change.table);
+        const TableDef &def = stored->def;
+        const QString rowid = rowidName(def);
+        const QString quotedTable = schema::quote(def.name);
+        bool taken = false;
+        {
+            auto &st = c.statement(
+                QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(quotedTable, rowid));
+            st.bind(1, change.record);
+            taken = st.step();
+            st.reset();
+        }
+        // With a new id the counter gives it: the old id's field is left out.
+        QStringList names;
+        QList<QVariant> values;
+        for (auto it = change.before.begin(); it != change.before.end(); ++it) {
+            const FieldDef *field = nullptr;
+            for (const FieldDef &f : def.fields)
+                if (!field && schema::sameName(f.name, it.key()))
+                    field = &f;
+            if (!field)
+                throw EngineError(ErrorCode::HistoryAltered);
+            if (taken && field->isAutoIncrement())
+                continue;
+            names << schema::quote(field->name);
+            values << decode(it.value());
+        }
+        if (!taken) {
+            names.prepend(rowid);
+            values.prepend(change.record);
+        }
+        QStringList marks;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            marks << QStringLiteral("?");
+        c.runWrite(names.isEmpty()
+                       ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable)
+                       : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(quotedTable, names.join(QStringLiteral(", ")),
+                                  marks.join(QStringLiteral(", "))),
+                   [&](SqliteStatement &st) { st.bindAll(values); });
+        id = sqlite3_last_insert_rowid(c.handle());
+        // Taken back already (by another window, or another program): the transaction
+        // takes this second one back.
+        c.runWrite(QStringLiteral(
+                       "UPDATE filemint_history SET undone = 1 WHERE change_id = ? AND undone = 0"),
+                   [&](SqliteStatement &st) { st.bind(1, change.id); });
+        if (sqlite3_changes(c.handle()) == 0)
+            throw EngineError(ErrorCode::ChangedSince);
+    });
+    return id;
 }
 
 } // namespace engine::sqlite::filehistory

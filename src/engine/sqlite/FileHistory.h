@@ -32,6 +32,9 @@ void write(FileConnection &connection,
            const QJsonObject &after);
 std::optional<History::Change> last(FileConnection &connection, const QString &table);
 void undo(FileConnection &connection, const History::Change &change);
+QList<History::Change> deleted(FileConnection &connection, const QString &table);
+qint64 restoreDeleted(FileConnection &connection, const History::Change &change);
+void emptyBin(FileConnection &connection, const QString &table);
 
 } // namespace filehistory
 } // namespace engine::sqlite

@@ -1,0 +1,145 @@
+#include "DeletedRecordsWindow.h"
+
+#include "engine/Database.h"
+#include "engine/EngineError.h"
+#include "platform/controls/ControlColors.h"
+#include "platform/controls/WindowParts.h"
+#include "platform/data/DatabaseHolders.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/frame/ErrorHandling.h"
+#include "platform/frame/Twips.h"
+#include "state/CurrentPlace.h"
+
+#include <QHeaderView>
+#include <QJsonValue>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTreeWidget>
+
+using engine::History;
+
+namespace {
+const QString Title = QStringLiteral("Deleted Records");
+constexpr int ShownFields = 3;
+
+QString valueText(const QJsonValue &v)
+{
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble())
+        return QLocale().toString(v.toDouble(), 'g', 15);
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
+    if (v.isObject())
+        return QStringLiteral("(binary data)");
+    return QString();
+}
+} // namespace
+
+DeletedRecordsWindow::DeletedRecordsWindow(const QString &database,
+                                           const QString &table,
+                                           QWidget *parent)
+    : QDialog(parent)
+    , m_database(database)
+    , m_table(table)
+{
+    setObjectName(QStringLiteral("DeletedRecords"));
+    setWindowTitle(Title);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    setFont(parts::windowFont());
+    setFixedSize(twips::toPixelsX(9000), twips::toPixelsY(5400));
+    controlcolors::setBackColor(this, parts::LightYellow);
+
+    TableLabel = parts::label(
+        this, "TableLabel",
+        QStringLiteral("Records deleted from %1, the last deleted first:").arg(table), 120, 120,
+        8700);
+    DeletedList = twips::make<QTreeWidget>(this, "DeletedList", 120, 480, 8700, 4200);
+    DeletedList->setRootIsDecorated(false);
+    DeletedList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    RestoreButton
+        = parts::button(this, "RestoreButton", QStringLiteral("&Restore"), 3800, 4860, 1600);
+    EmptyButton
+        = parts::button(this, "EmptyButton", QStringLiteral("&Empty the Bin"), 5500, 4860, 1800);
+    CloseButton = parts::button(this, "CloseButton", QStringLiteral("Close"), 7420, 4860, 1400);
+    RestoreButton->setDefault(true);
+
+    // The table's first fields besides its counter, in their order.
+    for (const engine::FieldDef &f : engine::Database::open(database).fieldDefs(table))
+        if (!f.isAutoIncrement() && m_shown.size() < ShownFields)
+            m_shown << f.name;
+    DeletedList->setHeaderLabels(QStringList {QStringLiteral("Deleted"), QStringLiteral("ID")}
+                                 + m_shown);
+    DeletedList->setColumnWidth(0, twips::toPixelsX(2300));
+    DeletedList->setColumnWidth(1, twips::toPixelsX(800));
+
+    connectCommand(RestoreButton, &QPushButton::clicked, this, [this] { restoreChosen(); });
+    connectCommand(EmptyButton, &QPushButton::clicked, this, [this] { emptyBin(); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    fill();
+}
+
+void DeletedRecordsWindow::fill()
+{
+    DeletedList->clear();
+    m_deleted = History::deleted(engine::Database::open(m_database), m_table);
+    for (const History::Change &c : std::as_const(m_deleted)) {
+        QStringList texts {QLocale().toString(c.made.toLocalTime(), QLocale::ShortFormat),
+                           QString::number(c.record)};
+        for (const QString &field : std::as_const(m_shown))
+            texts << valueText(c.before.value(field));
+        new QTreeWidgetItem(DeletedList, texts);
+    }
+    if (DeletedList->topLevelItemCount() > 0)
+        DeletedList->setCurrentItem(DeletedList->topLevelItem(0));
+    RestoreButton->setEnabled(!m_deleted.isEmpty());
+    EmptyButton->setEnabled(!m_deleted.isEmpty());
+}
+
+void DeletedRecordsWindow::restoreChosen()
+{
+    QList<int> rows;
+    for (QTreeWidgetItem *item : DeletedList->selectedItems())
+        rows << DeletedList->indexOfTopLevelItem(item);
+    std::sort(rows.begin(), rows.end());
+    if (rows.isEmpty())
+        return;
+    const engine::Database db = engine::Database::open(m_database);
+    QStringList said;
+    // Oldest first, so that records deleted one after another come back in that order.
+    // A failure shows the list as it is now, so nothing restored stays listed.
+    auto refill = qScopeGuard([this] { fill(); });
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+        const History::Change &c = m_deleted[*it];
+        const qint64 id = History::restoreDeleted(db, c);
+        said << (id == c.record ? QStringLiteral("Record %1 is back.").arg(c.record)
+                                : QStringLiteral("Record %1 is back as record %2: another record "
+                                                 "has its old ID now.")
+                                      .arg(c.record)
+                                      .arg(id));
+    }
+    // The windows showing the table read it afresh, so the records show there too.
+    if (DatabaseHolders::releaseAll(db.filePath()))
+        DatabaseHolders::reopenAll(db.filePath());
+    refill.dismiss();
+    fill();
+    CurrentPlace::showMessage(
+        QStringLiteral("%1 deleted record(s) of %2 restored").arg(said.size()).arg(m_table));
+    MsgBox(said.join(u'\n'), MsgBoxStyle::Notice, Title);
+}
+
+void DeletedRecordsWindow::emptyBin()
+{
+    if (MsgBox(QStringLiteral("Forget the %1 deleted records of %2? They can then no longer be "
+                              "restored or taken back with Undo.")
+                   .arg(m_deleted.size())
+                   .arg(m_table),
+               MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, Title)
+        != MsgBoxAnswer::Yes)
+        return;
+    History::emptyBin(engine::Database::open(m_database), m_table);
+    fill();
+}
