@@ -167,6 +167,7 @@ private slots:
         QTest::newRow("Custom Page") << CommandId::CustomPage;
         QTest::newRow("Change Table") << CommandId::ChangeTable;
         QTest::newRow("Saved Look-ups") << CommandId::SavedLookups;
+        QTest::newRow("Deleted Records") << CommandId::DeletedRecords;
     }
     void windowsOfTheCommands()
     {
