@@ -72,6 +72,10 @@
 
 %3</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not in the table %3; choose one of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ErrorHandling</name>
@@ -80,6 +84,25 @@
 &quot;%2&quot;</source>
         <translation>Error n.º %1
 «%2»</translation>
+    </message>
+</context>
+<context>
+    <name>Form10</name>
+    <message>
+        <source>The table to look up and the field shown from it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look Up In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must Choose the Table and Field to Look Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Look-up Set</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -95,6 +118,17 @@
     <message>
         <source>Record saved</source>
         <translation>Registro guardado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of other tables refer to this record. Deleted, their look-up fields are emptied. Delete it ?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the table %2: choose one of the list (F4 shows it).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

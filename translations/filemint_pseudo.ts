@@ -72,6 +72,10 @@
 
 %3]</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not in the table %3; choose one of the list.</source>
+        <translation>[%1: &quot;%2&quot; íš ñót íñ thé táblé %3; çhóóšé óñé óf thé líšt. lórém ípsúm dólór sí]</translation>
+    </message>
 </context>
 <context>
     <name>ErrorHandling</name>
@@ -80,6 +84,25 @@
 &quot;%2&quot;</source>
         <translation>[Érrór # %1 lór
 &quot;%2&quot; ]</translation>
+    </message>
+</context>
+<context>
+    <name>Form10</name>
+    <message>
+        <source>The table to look up and the field shown from it</source>
+        <translation>[Thé táblé tó lóók úp áñd thé fíéld šhówñ fróm ít lórém ípsúm dólór ]</translation>
+    </message>
+    <message>
+        <source>Look Up In</source>
+        <translation>[Lóók Úp Íñ lór]</translation>
+    </message>
+    <message>
+        <source>Must Choose the Table and Field to Look Up</source>
+        <translation>[Múšt Çhóóšé thé Táblé áñd Fíéld tó Lóók Úp lórém ípsúm dóló]</translation>
+    </message>
+    <message>
+        <source>No Look-up Set</source>
+        <translation>[Ñó Lóók-úp Šét lórém]</translation>
     </message>
 </context>
 <context>
@@ -95,6 +118,17 @@
     <message>
         <source>Record saved</source>
         <translation>[Réçórd šávéd lóré]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of other tables refer to this record. Deleted, their look-up fields are emptied. Delete it ?</source>
+        <translation>
+            <numerusform>[%n réçórd(š) óf óthér tábléš référ tó thíš réçórd. Délétéd, théír lóók-úp fíéldš áré émptíéd. Délété ít ? lórém ípsúm dólór sít àmét lórém ípsúm dó]</numerusform>
+            <numerusform>[%n réçórd(š) óf óthér tábléš référ tó thíš réçórd. Délétéd, théír lóók-úp fíéldš áré émptíéd. Délété ít ? lórém ípsúm dólór sít àmét lórém ípsúm dó]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the table %2: choose one of the list (F4 shows it).</source>
+        <translation>[&quot;%1&quot; íš ñót íñ thé táblé %2: çhóóšé óñé óf thé líšt (F4 šhówš ít). lórém ípsúm dólór sít àmé]</translation>
     </message>
 </context>
 <context>
