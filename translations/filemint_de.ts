@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not in the table %3; choose one of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ steht nicht in der Tabelle %3; wählen Sie einen Eintrag der Liste.</translation>
     </message>
 </context>
 <context>
@@ -90,19 +90,19 @@
     <name>Form10</name>
     <message>
         <source>The table to look up and the field shown from it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle, in der nachgeschlagen wird, und das aus ihr gezeigte Feld</translation>
     </message>
     <message>
         <source>Look Up In</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachschlagen in</translation>
     </message>
     <message>
         <source>Must Choose the Table and Field to Look Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle und Feld zum Nachschlagen müssen gewählt werden</translation>
     </message>
     <message>
         <source>No Look-up Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Nachschlagen festgelegt</translation>
     </message>
 </context>
 <context>
@@ -121,14 +121,14 @@
     </message>
     <message numerus="yes">
         <source>%n record(s) of other tables refer to this record. Deleted, their look-up fields are emptied. Delete it ?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datensatz anderer Tabellen verweist auf diesen Datensatz. Wird er gelöscht, werden die Nachschlagefelder geleert. Löschen ?</numerusform>
+            <numerusform>%n Datensätze anderer Tabellen verweisen auf diesen Datensatz. Wird er gelöscht, werden ihre Nachschlagefelder geleert. Löschen ?</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not in the table %2: choose one of the list (F4 shows it).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ steht nicht in der Tabelle %2: wählen Sie einen Eintrag der Liste (F4 zeigt sie).</translation>
     </message>
 </context>
 <context>

@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not in the table %3; choose one of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» no está en la tabla %3; elija una entrada de la lista.</translation>
     </message>
 </context>
 <context>
@@ -90,19 +90,19 @@
     <name>Form10</name>
     <message>
         <source>The table to look up and the field shown from it</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla en la que buscar y el campo que se muestra de ella</translation>
     </message>
     <message>
         <source>Look Up In</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en</translation>
     </message>
     <message>
         <source>Must Choose the Table and Field to Look Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe elegir la tabla y el campo que buscar</translation>
     </message>
     <message>
         <source>No Look-up Set</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay búsqueda definida</translation>
     </message>
 </context>
 <context>
@@ -121,14 +121,14 @@
     </message>
     <message numerus="yes">
         <source>%n record(s) of other tables refer to this record. Deleted, their look-up fields are emptied. Delete it ?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro de otras tablas remite a este registro. Si se borra, sus campos de búsqueda se vacían. ¿Borrarlo?</numerusform>
+            <numerusform>%n registros de otras tablas remiten a este registro. Si se borra, sus campos de búsqueda se vacían. ¿Borrarlo?</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not in the table %2: choose one of the list (F4 shows it).</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no está en la tabla %2: elija una entrada de la lista (F4 la muestra).</translation>
     </message>
 </context>
 <context>

@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not in the table %3; choose one of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » n&apos;est pas dans la table %3 ; choisissez une entrée de la liste.</translation>
     </message>
 </context>
 <context>
@@ -90,19 +90,19 @@
     <name>Form10</name>
     <message>
         <source>The table to look up and the field shown from it</source>
-        <translation type="unfinished"></translation>
+        <translation>La table où chercher et le champ affiché de celle-ci</translation>
     </message>
     <message>
         <source>Look Up In</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher dans</translation>
     </message>
     <message>
         <source>Must Choose the Table and Field to Look Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut choisir la table et le champ à chercher</translation>
     </message>
     <message>
         <source>No Look-up Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune recherche définie</translation>
     </message>
 </context>
 <context>
@@ -121,14 +121,14 @@
     </message>
     <message numerus="yes">
         <source>%n record(s) of other tables refer to this record. Deleted, their look-up fields are emptied. Delete it ?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n enregistrement d&apos;autres tables renvoie à cet enregistrement. S&apos;il est supprimé, ses champs de recherche sont vidés. Le supprimer ?</numerusform>
+            <numerusform>%n enregistrements d&apos;autres tables renvoient à cet enregistrement. S&apos;il est supprimé, leurs champs de recherche sont vidés. Le supprimer ?</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not in the table %2: choose one of the list (F4 shows it).</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas dans la table %2 : choisissez une entrée de la liste (F4 l&apos;affiche).</translation>
     </message>
 </context>
 <context>
