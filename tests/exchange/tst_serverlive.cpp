@@ -261,7 +261,11 @@ private slots:
         });
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 2000) {
+        // A few seconds here; FILEMINT_TWO_USERS_MS=60000 runs the minute by hand.
+        const int runMs = qEnvironmentVariableIsSet("FILEMINT_TWO_USERS_MS")
+            ? qEnvironmentVariableIntValue("FILEMINT_TWO_USERS_MS")
+            : 2000;
+        while (clock.elapsed() < runMs) {
             QCoreApplication::processEvents();
             DataControl &data = *Forms::get<Form5>().Data1;
             if (data.hasPendingChanges())
