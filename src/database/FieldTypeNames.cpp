@@ -33,8 +33,15 @@ QStringList names()
     return out;
 }
 
+QString lookupName()
+{
+    return QStringLiteral("Look-up");
+}
+
 qint16 code(const QString &name)
 {
+    if (name == lookupName())
+        return engine::Long;
     for (const auto &t : table())
         if (t.first == name)
             return t.second;

@@ -8,6 +8,8 @@
 namespace fieldtypes {
 
 QStringList names();
+// The type Define Table offers after those: a Long holding another table's record ID.
+QString lookupName();
 qint16 code(const QString &name); // Text for a name not in the list
 QString name(qint16 code); // empty for a type the list does not offer
 // The size the engine gives every field of a type other than Text, whatever is asked.

@@ -18,6 +18,7 @@
 #include "state/ChildMenu.h"
 #include "state/CurrentPlace.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
@@ -86,6 +87,10 @@ Form10::Form10()
     List2 = twips::make<QListWidget>(this, "List2", 2040, 840, 1575, 225);
     Text2 = twips::make<QLineEdit>(this, "Text2", 3840, 840, 1455, 285);
     List1 = twips::make<QListWidget>(this, "List1", 5640, 840, 1215, 225);
+    LookupIn = twips::make<QComboBox>(this, "LookupIn", 3840, 840, 1695, 285);
+    LookupIn->setFont(boxFont);
+    LookupIn->setToolTip(tr("The table to look up and the field shown from it"));
+    LookupIn->hide();
     Text1->setFont(boxFont);
     Text2->setFont(boxFont);
     for (QListWidget *list : {List2, List1}) {
@@ -188,6 +193,7 @@ void Form10::addFields()
         Grid1->setColAlignment(col, 2);
     }
     List2->addItems(fieldtypes::names());
+    List2->addItem(fieldtypes::lookupName());
     List1->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
     for (QListWidget *list : {List2, List1})
         fitWholeRows(list, ListRows);
@@ -196,9 +202,43 @@ void Form10::addFields()
     m_fieldCount = 0;
 }
 
+void Form10::fillLookupChoices()
+{
+    LookupIn->clear();
+    try {
+        const engine::Database db = engine::Database::open(targetDatabase());
+        for (const QString &table : db.userTableNames()) {
+            const QList<engine::FieldDef> fields = db.fieldDefs(table);
+            if (std::none_of(fields.cbegin(), fields.cend(),
+                             [](const engine::FieldDef &f) { return f.isAutoIncrement(); }))
+                continue; // no record ID to hold
+            for (const engine::FieldDef &f : fields)
+                if (!f.isAutoIncrement())
+                    LookupIn->addItem(table + QStringLiteral(": ") + f.name,
+                                      QStringList {table, f.name});
+        }
+    } catch (const engine::EngineError &) {
+        // No database to read: the list stays empty and the field is refused.
+    }
+    LookupIn->setCurrentIndex(-1);
+}
+
 void Form10::showLengthForType()
 {
     const QString typeName = chosen(List2);
+    const bool lookup = typeName == fieldtypes::lookupName();
+    if (lookup && LookupIn->isHidden() && !List2->isHidden()) {
+        fillLookupChoices();
+        Text2->hide();
+        LookupIn->show();
+        Label5->setText(tr("Look Up In"));
+        setHelpContextId(6710);
+    } else if (!lookup && !LookupIn->isHidden()) {
+        LookupIn->hide();
+        Text2->show();
+        Label5->setText(QStringLiteral("Field Length"));
+        setHelpContextId(3200);
+    }
     const bool fixed = !typeName.isEmpty() && typeName != QLatin1String("Text");
     if (fixed)
         Text2->setText(QString::number(fieldtypes::fixedSize(fieldtypes::code(typeName))));
@@ -229,6 +269,10 @@ void Form10::acceptField()
     if (chosen(List2).isEmpty())
         return refuse(QStringLiteral("Must Choose DataType"), QStringLiteral("No Data Type"),
                       List2);
+    const bool lookup = chosen(List2) == fieldtypes::lookupName();
+    if (lookup && LookupIn->currentIndex() < 0)
+        return refuse(tr("Must Choose the Table and Field to Look Up"), tr("No Look-up Set"),
+                      LookupIn);
     if (Text2->text().isEmpty())
         return refuse(QStringLiteral("Must Set Field Lenth"), QStringLiteral("No Lenth Set"),
                       Text2);
@@ -252,16 +296,20 @@ void Form10::acceptField()
     m_names[n] = name;
     m_typeNames[n] = typeName;
     m_lengths[n] = *length;
+    const QStringList target = lookup ? LookupIn->currentData().toStringList() : QStringList();
+    m_lookupTables[n] = target.value(0);
+    m_lookupShows[n] = target.value(1);
     m_saved = false;
     const QString indexed = chosen(List1);
     m_indexed[n] = indexed.isEmpty() ? QStringLiteral("No") : indexed;
 
     Grid1->setTextMatrix(n, 0, m_names[n]);
     Grid1->setTextMatrix(n, 1, m_typeNames[n]);
-    Grid1->setTextMatrix(n, 2, QString::number(m_lengths[n]));
+    Grid1->setTextMatrix(n, 2, lookup ? LookupIn->currentText() : QString::number(m_lengths[n]));
     Grid1->setTextMatrix(n, 3, m_indexed[n]);
     Text1->clear();
     Text2->clear();
+    LookupIn->setCurrentIndex(-1);
     Text2->setReadOnly(false);
     showLengthForType(); // the type stays chosen, and with it a fixed size
 
@@ -296,8 +344,9 @@ void Form10::saveFields()
     def.attributes = 0;
     def.fields << engine::FieldDef {QStringLiteral("ID"), engine::Long, 4, engine::AutoIncrement};
     for (int i = 1; i <= m_fieldCount; ++i) {
-        def.fields << engine::FieldDef {m_names[i], fieldtypes::code(m_typeNames[i]), m_lengths[i],
-                                        engine::Updatable};
+        def.fields << engine::FieldDef {m_names[i],        fieldtypes::code(m_typeNames[i]),
+                                        m_lengths[i],      engine::Updatable,
+                                        m_lookupTables[i], m_lookupShows[i]};
         if (m_indexed[i] == QLatin1String("Yes"))
             def.indexes << engine::IndexDef {m_names[i], m_names[i]};
     }

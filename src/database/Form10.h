@@ -9,6 +9,7 @@ class Grid;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QComboBox;
 class QPushButton;
 
 // The table definition editor.
@@ -31,6 +32,8 @@ public:
     QListWidget *List2 = nullptr; // field types
     QLineEdit *Text2 = nullptr; // field length
     QListWidget *List1 = nullptr; // indexed: Yes, No
+    // In the length box's place for a look-up field: the other table and the field shown.
+    QComboBox *LookupIn = nullptr;
     Grid *Grid1 = nullptr;
     QLineEdit *Text3 = nullptr; // confirmation
     QPushButton *Command1 = nullptr; // Add Fields
@@ -67,6 +70,8 @@ private:
     void refuse(const QString &text, const QString &title, QWidget *focus);
     // Only a Text field takes a typed length; every other type shows its size, read-only.
     void showLengthForType();
+    // Every field of the database's tables that have a counter, as "Customers: Name".
+    void fillLookupChoices();
 
     QString m_database;
     QString m_table;
@@ -80,4 +85,6 @@ private:
     std::array<QString, MaxFields + 1> m_typeNames;
     std::array<qint16, MaxFields + 1> m_lengths {};
     std::array<QString, MaxFields + 1> m_indexed;
+    std::array<QString, MaxFields + 1> m_lookupTables; // empty for any other type
+    std::array<QString, MaxFields + 1> m_lookupShows;
 };

@@ -42,6 +42,10 @@ public:
     virtual QList<FieldDef> fieldDefs(const QString &table) { return tableDef(table).fields; }
     // A file grants everything its access allows (Database applies that).
     virtual TableRights tableRights(const QString &) { return {}; }
+    virtual std::unique_ptr<ChangeWatch> watchChanges(const QString &, std::function<void()>)
+    {
+        return nullptr;
+    }
     virtual void createTable(const TableDef &definition) = 0; // all or nothing
     virtual void createIndex(const QString &table, const IndexDef &index) = 0;
     virtual void deleteTable(const QString &name) = 0;
@@ -127,6 +131,9 @@ public:
     virtual void cancelUpdate() = 0;
     virtual void deleteCurrent() = 0;
     virtual Recordset::EditMode editMode() const = 0;
+    virtual qint64 currentId() const = 0;
+    virtual int takeIn(qint64 id) = 0;
+    virtual int letGo(qint64 id) = 0;
 
 protected:
     Impl() = default;

@@ -5,6 +5,8 @@
 
 #include "Backend.h"
 #include "EngineError.h"
+#include "FieldValues.h"
+#include "RecordStream.h"
 #include "Recordset.h"
 #include "engine/postgres/ServerConnection.h"
 #include "engine/postgres/ServerSession.h"
@@ -210,6 +212,12 @@ TableDef Database::tableDef(const QString &name) const
     return live(m_connection).tableDef(name);
 }
 
+std::unique_ptr<ChangeWatch> Database::watchChanges(const QString &table,
+                                                    std::function<void()> changed) const
+{
+    return live(m_connection).watchChanges(table, std::move(changed));
+}
+
 TableRights Database::tableRights(const QString &table) const
 {
     TableRights rights = live(m_connection).tableRights(table);
@@ -223,11 +231,134 @@ QList<FieldDef> Database::fieldDefs(const QString &table) const
     return live(m_connection).fieldDefs(table);
 }
 
+namespace {
+
+const FieldDef *counterOf(const QList<FieldDef> &fields)
+{
+    for (const FieldDef &f : fields)
+        if (f.isAutoIncrement())
+            return &f;
+    return nullptr;
+}
+
+const FieldDef *fieldNamed(const QList<FieldDef> &fields, const QString &name)
+{
+    for (const FieldDef &f : fields)
+        if (f.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &f;
+    return nullptr;
+}
+
+// The field a look-up shows: the one it names, or else the other table's first text.
+const FieldDef *shownOf(const FieldDef &lookup, const QList<FieldDef> &other)
+{
+    if (const FieldDef *f = fieldNamed(other, lookup.lookupShow))
+        return f;
+    for (const FieldDef &f : other)
+        if (f.type == Text || f.type == Memo)
+            return &f;
+    return counterOf(other);
+}
+
+} // namespace
+
 void Database::createTable(const TableDef &definition)
 {
     if (m_readOnly)
         throw EngineError(ErrorCode::ReadOnlyDatabase, displayName());
-    live(m_connection).createTable(definition);
+    TableDef checked = definition;
+    for (FieldDef &f : checked.fields) {
+        if (!f.isLookup())
+            continue;
+        const auto refuse = [&](const QString &why) {
+            throw EngineError(ErrorCode::InvalidFieldType,
+                              QStringLiteral("Field: %1 (%2)").arg(f.name, why));
+        };
+        if (f.type != Long || f.isAutoIncrement())
+            refuse(QStringLiteral("a look-up holds a record ID"));
+        const auto other = live(m_connection).findTable(f.lookupTable);
+        if (!other || other->isSystem())
+            refuse(QStringLiteral("no table %1 to look up").arg(f.lookupTable));
+        if (!counterOf(other->fields))
+            refuse(QStringLiteral("the table %1 has no counter field").arg(other->name));
+        const FieldDef *shown = fieldNamed(other->fields, f.lookupShow);
+        if (!shown)
+            refuse(QStringLiteral("the table %1 has no field %2").arg(other->name, f.lookupShow));
+        f.lookupTable = other->name;
+        f.lookupShow = shown->name;
+        f.size = 4;
+    }
+    live(m_connection).createTable(checked);
+}
+
+QString Database::shownField(const FieldDef &lookup) const
+{
+    const FieldDef *f = shownOf(lookup, fieldDefs(lookup.lookupTable));
+    return f ? f->name : QString();
+}
+
+QList<Database::LookupChoice> Database::lookupChoices(const FieldDef &lookup) const
+{
+    const QList<FieldDef> other = fieldDefs(lookup.lookupTable);
+    const FieldDef *key = counterOf(other);
+    const FieldDef *shown = shownOf(lookup, other);
+    QList<LookupChoice> out;
+    if (!key || !shown)
+        return out;
+    const int keyAt = int(key - other.constData());
+    const int shownAt = int(shown - other.constData());
+    RecordStream stream(*this, lookup.lookupTable);
+    QList<RecordStream::Raw> raw;
+    while (stream.next(raw))
+        out.append({raw[keyAt].integer, values::toText(*shown, stream.value(shownAt))});
+    return out;
+}
+
+namespace {
+
+// Each look-up field of the database that refers to table, with its own table.
+QList<std::pair<QString, FieldDef>> referrers(const Database &db, const QString &table)
+{
+    QList<std::pair<QString, FieldDef>> out;
+    for (const QString &name : db.userTableNames())
+        for (const FieldDef &f : db.fieldDefs(name))
+            if (f.isLookup() && f.lookupTable.compare(table, Qt::CaseInsensitive) == 0)
+                out.append({name, f});
+    return out;
+}
+
+QString referringSource(const QString &table, const FieldDef &field, qint64 id)
+{
+    const auto bracket = [](const QString &n) {
+        return u'[' + QString(n).replace(u']', QStringLiteral("]]")) + u']';
+    };
+    return QStringLiteral("SELECT * FROM %1 WHERE %2 = '%3'")
+        .arg(bracket(table), bracket(field.name))
+        .arg(id);
+}
+
+} // namespace
+
+qint64 Database::referenceCount(const QString &table, qint64 id) const
+{
+    qint64 count = 0;
+    for (const auto &r : referrers(*this, table))
+        count += RecordStream(*this, referringSource(r.first, r.second, id)).count();
+    return count;
+}
+
+void Database::clearReferences(const QString &table, qint64 id)
+{
+    transaction([&] {
+        for (const auto &r : referrers(*this, table)) {
+            Recordset rs = openRecordset(referringSource(r.first, r.second, id));
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                rs.edit();
+                rs.setValue(r.second.name, QVariant());
+                rs.update();
+            }
+        }
+    });
 }
 
 void Database::createIndex(const QString &table, const IndexDef &index)

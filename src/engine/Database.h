@@ -15,6 +15,13 @@ namespace engine {
 // on the same database inside one program shares one connection, so windows, record
 // sets and table changes see each other at once. Every change is committed before the
 // call returns, unless it runs inside transaction().
+// Tells of other users' changes to a table while it lives (Database::watchChanges).
+class ChangeWatch
+{
+public:
+    virtual ~ChangeWatch() = default;
+};
+
 class Database
 {
 public:
@@ -85,9 +92,29 @@ public:
     // The current user's rights on the table (throws TableNotFound); a read-only
     // database grants reading only.
     TableRights tableRights(const QString &table) const;
+    // Calls changed, from this thread's event loop, soon after another user changed the
+    // table's records (a server database: through a trigger the call makes where the user
+    // may), and once after a lost connection came back, since changes may have been
+    // missed. Nothing when the database cannot tell: a file, or a table without the
+    // trigger the user may not make; the caller then checks for itself.
+    std::unique_ptr<ChangeWatch> watchChanges(const QString &table,
+                                              std::function<void()> changed) const;
 
     // Creates the table with all its fields and indexes, or nothing at all.
     void createTable(const TableDef &definition);
+    // A look-up field's record choices of its other table: record ID and shown text, in
+    // record order; and the name of the field shown (the named one, or the first text).
+    struct LookupChoice
+    {
+        qint64 id = 0;
+        QString shown;
+    };
+    QList<LookupChoice> lookupChoices(const FieldDef &lookup) const;
+    QString shownField(const FieldDef &lookup) const;
+    // How many records of every table refer to the record id of table through a look-up
+    // field; clearReferences empties those fields, so a deletion leaves none dangling.
+    qint64 referenceCount(const QString &table, qint64 id) const;
+    void clearReferences(const QString &table, qint64 id);
     // Adds one index to an existing table, for callers that append indexes one by one.
     void createIndex(const QString &table, const IndexDef &index);
     void deleteTable(const QString &name);

@@ -39,8 +39,13 @@ struct FieldDef
     // in bytes (integer 2, long 4, single 4, double 8, currency 8, date 8).
     qint16 size = 0;
     qint32 attributes = 0;
+    // A look-up field: a Long holding the record ID (the counter) of lookupTable, declared
+    // as a reference to it, and shown as that record's field lookupShow.
+    QString lookupTable {};
+    QString lookupShow {};
 
     bool isAutoIncrement() const { return attributes & AutoIncrement; }
+    bool isLookup() const { return !lookupTable.isEmpty(); }
     bool isUpdatable() const { return attributes & Updatable; }
 };
 

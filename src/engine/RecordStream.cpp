@@ -4,6 +4,10 @@
 #include "EngineError.h"
 #include "FieldValues.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -20,9 +24,100 @@ Database::Connection &live(const Database &database)
 RecordStream::Source::~Source() = default;
 RecordAppender::Target::~Target() = default;
 
-RecordStream::RecordStream(const Database &database, const QString &source)
+namespace {
+
+// The stored pass with each look-up field's ID turned into the text it shows.
+class ShownSource : public RecordStream::Source
+{
+public:
+    ShownSource(const Database &database, std::unique_ptr<RecordStream::Source> stored)
+        : m_stored(std::move(stored))
+        , m_fields(m_stored->fields())
+    {
+        for (int k = 0; k < m_fields.size(); ++k) {
+            FieldDef &f = m_fields[k];
+            if (!f.isLookup())
+                continue;
+            Shown shown;
+            shown.field = k;
+            qsizetype longest = 1;
+            for (const Database::LookupChoice &c : database.lookupChoices(f)) {
+                shown.texts.insert(c.id, c.shown.toUtf8());
+                longest = std::max(longest, c.shown.size());
+            }
+            m_shown.append(std::move(shown));
+            // As wide as the field shown, so that lists and sheets size it as that field.
+            const QString shownName = database.shownField(f);
+            qint16 type = Text;
+            qint16 size = qint16(std::min<qsizetype>(longest, 255));
+            for (const FieldDef &o : database.fieldDefs(f.lookupTable))
+                if (o.name == shownName && (o.type == Text || o.type == Memo)) {
+                    type = o.type;
+                    size = o.size;
+                }
+            f = FieldDef {f.name, type, size, f.attributes & ~qint32(AutoIncrement)};
+        }
+    }
+    const QList<FieldDef> &fields() const override { return m_fields; }
+    qint64 count() override { return m_stored->count(); }
+    void setProgressHandler(Recordset::ProgressHandler handler) override
+    {
+        m_stored->setProgressHandler(std::move(handler));
+    }
+    bool next(QList<RecordStream::Raw> &values) override
+    {
+        if (!m_stored->next(values))
+            return false;
+        for (const Shown &s : std::as_const(m_shown)) {
+            RecordStream::Raw &raw = values[s.field];
+            if (raw.kind != RecordStream::Raw::Integer)
+                continue;
+            const auto it = s.texts.constFind(raw.integer);
+            if (it == s.texts.cend()) {
+                raw = {}; // a reference to a record that is gone shows nothing
+                continue;
+            }
+            raw.kind = RecordStream::Raw::Text;
+            raw.data = it->constData();
+            raw.size = int(it->size());
+        }
+        return true;
+    }
+    QVariant value(int field) const override
+    {
+        for (const Shown &s : m_shown) {
+            if (s.field != field)
+                continue;
+            const QVariant id = m_stored->value(field);
+            const auto it = id.isNull() ? s.texts.cend() : s.texts.constFind(id.toLongLong());
+            return it == s.texts.cend() ? QVariant() : QVariant(QString::fromUtf8(*it));
+        }
+        return m_stored->value(field);
+    }
+
+private:
+    struct Shown
+    {
+        int field = 0;
+        QHash<qint64, QByteArray> texts;
+    };
+    std::unique_ptr<RecordStream::Source> m_stored;
+    QList<FieldDef> m_fields;
+    QList<Shown> m_shown;
+};
+
+} // namespace
+
+RecordStream::RecordStream(const Database &database, const QString &source, Values values)
     : m_source(live(database).openStream(source))
-{ }
+{
+    if (values == Values::Shown)
+        for (const FieldDef &f : m_source->fields())
+            if (f.isLookup()) {
+                m_source = std::make_unique<ShownSource>(database, std::move(m_source));
+                break;
+            }
+}
 
 RecordStream::~RecordStream() = default;
 const QList<FieldDef> &RecordStream::fields() const

@@ -17,7 +17,10 @@ namespace engine {
 class RecordStream
 {
 public:
-    RecordStream(const Database &database, const QString &source);
+    // Shown: a look-up field gives the text of the record it refers to (a Text field
+    // then), as reports and exports print it; Stored: the record ID it holds.
+    enum class Values { Stored, Shown };
+    RecordStream(const Database &database, const QString &source, Values values = Values::Stored);
     ~RecordStream();
 
     const QList<FieldDef> &fields() const;

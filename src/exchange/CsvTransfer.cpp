@@ -592,7 +592,7 @@ qint64 exportSource(const Database &database,
                     const QString &path,
                     const Progress &progress)
 {
-    engine::RecordStream stream(database, source);
+    engine::RecordStream stream(database, source, engine::RecordStream::Values::Shown);
     qint64 total = 0;
     qint64 written = 0;
     // A look-up's count and the search for its next match go through the whole table:

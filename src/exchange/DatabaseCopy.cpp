@@ -8,6 +8,7 @@
 #include "engine/RecordStream.h"
 
 #include <QLocale>
+#include <algorithm>
 
 using namespace engine;
 
@@ -60,6 +61,23 @@ DatabaseCopy::DatabaseCopy(Database source, Database target)
                         .arg(f.name, def.name));
         m_tables << def;
     }
+    // The server holds a look-up to its references: a table looked up goes over (and is
+    // filled) before the tables that look it up, whatever order the file keeps them in.
+    QList<TableDef> ordered;
+    while (!m_tables.isEmpty()) {
+        const auto ready = std::find_if(m_tables.begin(), m_tables.end(), [&](const TableDef &t) {
+            return std::none_of(t.fields.cbegin(), t.fields.cend(), [&](const FieldDef &f) {
+                return f.isLookup() && f.lookupTable.compare(t.name, Qt::CaseInsensitive) != 0
+                    && std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const TableDef &o) {
+                           return o.name.compare(f.lookupTable, Qt::CaseInsensitive) == 0;
+                       });
+            });
+        });
+        const auto next = ready == m_tables.end() ? m_tables.begin() : ready; // a cycle
+        ordered << *next;
+        m_tables.erase(next);
+    }
+    m_tables = ordered;
 }
 
 qint64 DatabaseCopy::records()

@@ -652,7 +652,7 @@ qint64 exportSource(const Database &database,
                     const QString &path,
                     const csvtransfer::Progress &progress)
 {
-    RecordStream stream(database, source);
+    RecordStream stream(database, source, RecordStream::Values::Shown);
     qint64 total = 0;
     qint64 written = 0;
     if (progress)

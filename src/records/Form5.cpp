@@ -1,5 +1,7 @@
 #include "Form5.h"
 
+#include "LiveRecords.h"
+
 #include "LookupCount.h"
 #include "RecordUndo.h"
 #include "database/ChooseDB.h"
@@ -9,6 +11,7 @@
 #include "platform/controls/WindowParts.h"
 #include "platform/data/BoundTextBox.h"
 #include "platform/data/DataControl.h"
+#include "platform/data/LookupChoices.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/frame/ErrorHandling.h"
 #include "platform/frame/FormRegistry.h"
@@ -88,6 +91,9 @@ Form5::Form5()
     controlcolors::setForeColor(lookupNote, DarkBlue);
     lookupNote->hide();
     connect(Data1, &DataControl::repositioned, this, &Form5::showLookupNote);
+    // Other users' changes show while the window shows their table.
+    m_live = new LiveRecords(Data1, this);
+    connect(Data1, &DataControl::repositioned, m_live, &LiveRecords::follow);
     connect(&LookupCount::instance(), &LookupCount::changed, this, &Form5::showLookupNote);
 
     // Two columns of eight rows per page, rows 360 twips apart.
@@ -498,7 +504,34 @@ void Form5::deleteRecord()
     if (MsgBox(QStringLiteral("ARE You SURE ?"), MsgBoxStyle::OkCancel, title) != MsgBoxAnswer::Ok)
         return;
     try {
-        Data1->deleteCurrent();
+        // Records of other tables that name this one through a look-up: the user hears how
+        // many before they are emptied with it, so none is left naming a record that is gone.
+        qint64 id = -1;
+        qint64 referring = 0;
+        if (Data1->isOpen() && Data1->recordset().hasCurrent()) {
+            for (const engine::FieldDef &f : Data1->recordset().fields())
+                if (f.isAutoIncrement())
+                    id = Data1->recordset().value(f.name).toLongLong();
+            if (id >= 0)
+                referring = Data1->database().referenceCount(Data1->recordset().tableName(), id);
+        }
+        if (referring > 0) {
+            const QString text
+                = tr("%n record(s) of other tables refer to this record. Deleted, their look-up "
+                     "fields are emptied. Delete it ?",
+                     nullptr, int(referring));
+            if (MsgBox(text, MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, title)
+                != MsgBoxAnswer::Yes)
+                return;
+            engine::Database db = Data1->database();
+            const QString table = Data1->recordset().tableName();
+            db.transaction([&] {
+                db.clearReferences(table, id);
+                Data1->deleteCurrent();
+            });
+        } else {
+            Data1->deleteCurrent();
+        }
         if (LookupCount::inForce())
             LookupCount::instance().recount();
     } catch (const engine::EngineError &error) {
@@ -531,8 +564,13 @@ void Form5::saveChange()
             values[i] = Text1[i]->text();
         else
             values[i] = QString();
+    // A look-up box holds the other table's text, checked against its records below.
+    std::array<qint16, AppState::FieldSlots> types = m_fieldTypes;
+    for (int i = 0; i < count; ++i)
+        if (Data1->lookupFor(Text1[i]))
+            types[i] = engine::Text;
     qint16 rejected = 0;
-    if (!ValidateFieldValues(m_fieldTypes, m_fieldNames, values, rejected, m_fieldCount)) {
+    if (!ValidateFieldValues(types, m_fieldNames, values, rejected, m_fieldCount)) {
         const int slot = rejected;
         bringPageToFront(slot);
         if (slot >= 0 && slot < Slots)
@@ -548,6 +586,20 @@ void Form5::saveChange()
     for (int i = 0; i < count; ++i) {
         typed = typed || Text1[i]->isDataChanged();
         anyText = anyText || !Text1[i]->text().isEmpty();
+    }
+    for (int i = 0; i < count; ++i) {
+        LookupChoices *choices = Data1->lookupFor(Text1[i]);
+        if (!choices || !Text1[i]->isDataChanged() || choices->idOf(Text1[i]->text()))
+            continue;
+        choices->reload(); // a record added to the other table since
+        if (choices->idOf(Text1[i]->text()))
+            continue;
+        MsgBox(tr("\"%1\" is not in the table %2: choose one of the list (F4 shows it).")
+                   .arg(Text1[i]->text().trimmed(), choices->field().lookupTable),
+               MsgBoxStyle::Notice, choices->field().name);
+        bringPageToFront(i);
+        Text1[i]->setFocus();
+        return;
     }
     if (typed && (anyText || !adding)) {
         // The 0 the check put in place of an empty number is stored where the user

@@ -15,6 +15,8 @@ class QPushButton;
 class QWidget;
 
 // The record window: one record at a time, 48 field slots on three pages of 16.
+class LiveRecords;
+
 class Form5 : public Form
 {
     Q_OBJECT
@@ -109,6 +111,7 @@ private:
     void showLookupNote();
 
     QAction *m_addRecord = nullptr;
+    LiveRecords *m_live = nullptr;
     QList<SlotField> m_laidOut;
     QLocale m_laidOutLocale; // the default locale when the slots were laid out
     // The fields the slots are laid out for. Save Change checks by these: the shared

@@ -5,6 +5,7 @@
 #include "engine/Recordset.h"
 #include "platform/data/BoundTextBox.h"
 #include "platform/data/DataControl.h"
+#include "platform/data/LookupChoices.h"
 #include "platform/frame/ErrorHandling.h"
 #include "state/AppState.h"
 #include "state/CommonProcedures.h"
@@ -26,6 +27,8 @@ RecordTableModel::RecordTableModel(DataControl *data, QObject *parent)
     m_growth = new QTimer(this);
     m_growth->setInterval(50);
     connect(m_growth, &QTimer::timeout, this, &RecordTableModel::grow);
+    connect(data, &DataControl::followed, this,
+            [this](DataControl::Change change, int position) { follow(int(change), position); });
     reload();
 }
 
@@ -86,6 +89,19 @@ void RecordTableModel::grow()
         m_growth->stop();
 }
 
+void RecordTableModel::follow(int change, int position)
+{
+    m_cache.clear(); // rows after a removed one moved up; a stored one reads anew
+    if (change == int(DataControl::Change::Deleted) && position >= 0 && position < m_rows) {
+        beginRemoveRows({}, position, position);
+        --m_rows;
+        endRemoveRows();
+    }
+    grow(); // an added record's row, once the set's ids are all known
+    if (m_rows > 0 && !m_fields.isEmpty())
+        emit dataChanged(index(0, 0), index(m_rows - 1, int(m_fields.size()) - 1));
+}
+
 int RecordTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_rows;
@@ -110,8 +126,11 @@ const QStringList *RecordTableModel::row(int r) const
             return nullptr;
         auto *values = new QStringList;
         values->reserve(m_fields.size());
-        for (int k = 0; k < m_fields.size(); ++k)
-            values->append(set.text(k));
+        for (int k = 0; k < m_fields.size(); ++k) {
+            // A look-up shows the text it stands for, as the record window's box does.
+            const LookupChoices *choices = m_data->lookupFor(m_boxes.value(k));
+            values->append(choices ? choices->label(set.value(m_fields[k].name)) : set.text(k));
+        }
         m_cache.insert(r, values);
         return values;
     } catch (const engine::EngineError &) {
@@ -171,7 +190,7 @@ bool RecordTableModel::setData(const QModelIndex &index, const QVariant &value, 
         std::array<qint16, AppState::FieldSlots> types {};
         std::array<QString, AppState::FieldSlots> names {};
         std::array<QVariant, AppState::FieldSlots> values {};
-        types[0] = m_fields[k].type;
+        types[0] = m_data->lookupFor(m_boxes[k]) ? qint16(engine::Text) : m_fields[k].type;
         names[0] = m_fields[k].name;
         values[0] = typed;
         qint16 rejected = 0;

@@ -5,6 +5,7 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/Recordset.h"
+#include "engine/ShownValues.h"
 #include "platform/data/ReadProgress.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/printing/CellPrinter.h"
@@ -15,16 +16,22 @@
 
 namespace CustomPageReport {
 namespace {
-QString itemText(const engine::Recordset &records, const Item &item)
+QString itemText(const engine::Recordset &records,
+                 const Item &item,
+                 const engine::ShownValues *shown = nullptr)
 {
     if (item.field.isEmpty())
         return item.text;
-    return records.isNull(item.field) ? QString()
-                                      : CellPrinter::printable(records.text(item.field));
+    if (records.isNull(item.field))
+        return QString();
+    return CellPrinter::printable(shown ? shown->text(records, item.field)
+                                        : records.text(item.field));
 }
 
 // The first barcode value that cannot be encoded, named with its record and field.
-QString barcodeRefusal(engine::Recordset &records, const QList<Item> &items)
+QString barcodeRefusal(engine::Recordset &records,
+                       const QList<Item> &items,
+                       const engine::ShownValues &shown)
 {
     if (std::none_of(items.begin(), items.end(),
                      [](const Item &i) { return i.kind != LabelBarcode::Kind::Text; }))
@@ -38,7 +45,7 @@ QString barcodeRefusal(engine::Recordset &records, const QList<Item> &items)
         for (const Item &item : items) {
             if (item.kind == LabelBarcode::Kind::Text || item.field.isEmpty())
                 continue;
-            const QString value = itemText(records, item).trimmed();
+            const QString value = itemText(records, item, &shown).trimmed();
             QString why;
             if (!value.isEmpty() && !code.check(item.kind, value, &why))
                 return LabelBarcode::refusal(record, value, item.field, item.kind, why);
@@ -57,12 +64,15 @@ QRectF barcodeBox(const LabelBarcode &code, LabelBarcode::Kind kind, int xTwips,
     return QRectF(xTwips, yTwips, across * LinearModule, BarHeight);
 }
 
-void printPage(CellPrinter &printer, const engine::Recordset &records, const QList<Item> &items)
+void printPage(CellPrinter &printer,
+               const engine::Recordset &records,
+               const QList<Item> &items,
+               const engine::ShownValues *shown)
 {
     bool any = false;
     LabelBarcode code;
     for (const Item &item : items) {
-        const QString text = itemText(records, item);
+        const QString text = itemText(records, item, shown);
         if (text.isEmpty())
             continue;
         if (item.kind != LabelBarcode::Kind::Text && !item.field.isEmpty()) {
@@ -84,13 +94,14 @@ void printPage(CellPrinter &printer, const engine::Recordset &records, const QLi
 bool printPages(CellPrinter &printer,
                 engine::Recordset &records,
                 const QList<Item> &items,
-                PrintProgress &progress)
+                PrintProgress &progress,
+                const engine::ShownValues *shown)
 {
     int done = 0;
     for (records.moveFirst(); !records.eof(); records.moveNext()) {
         if (!records.hasCurrent())
             continue;
-        printPage(printer, records, items);
+        printPage(printer, records, items, shown);
         if (!progress.step(++done))
             return false;
     }
@@ -103,6 +114,7 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
     const engine::Database db = engine::Database::open(s.CurrentDatabase);
     ReadProgress reading(owner); // before the set that calls it
     engine::Recordset records;
+    engine::ShownValues shown;
     QString refusal;
 
     ReportRun::Steps steps;
@@ -114,10 +126,11 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
         for (const Item &item : items)
             if (!item.field.isEmpty() && records.fieldIndex(item.field) < 0)
                 throw engine::EngineError(engine::ErrorCode::FieldNotFound, item.field);
+        shown = engine::ShownValues(db, records.fields());
         records.moveLast();
         const int count = records.recordCount();
         if (count > 0)
-            refusal = barcodeRefusal(records, items);
+            refusal = barcodeRefusal(records, items, shown);
         return count;
     };
     steps.check = [&] {
@@ -127,7 +140,7 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
         return false;
     };
     steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
-        return printPages(printer, records, items, progress);
+        return printPages(printer, records, items, progress, &shown);
     };
     if (!ReportRun::print(reading, steps, owner))
         return {};
@@ -139,7 +152,7 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
     if (records.hasCurrent())
         for (const Item &item : items)
             if (!item.field.isEmpty())
-                last << itemText(records, item);
+                last << itemText(records, item, &shown);
     return last;
 }
 

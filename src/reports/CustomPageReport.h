@@ -10,7 +10,8 @@ class PrintProgress;
 class QWidget;
 namespace engine {
 class Recordset;
-}
+class ShownValues;
+} // namespace engine
 
 // Prints the custom page: one page per record, each field's value where the user put
 // its label, the title and date where theirs stand. Positions are twips from the
@@ -35,13 +36,18 @@ struct Item
 QRectF barcodeBox(const LabelBarcode &code, LabelBarcode::Kind kind, int xTwips, int yTwips);
 
 // One record's page.
-void printPage(CellPrinter &printer, const engine::Recordset &records, const QList<Item> &items);
+// shown gives the look-up fields' texts.
+void printPage(CellPrinter &printer,
+               const engine::Recordset &records,
+               const QList<Item> &items,
+               const engine::ShownValues *shown = nullptr);
 
 // Every record from the first, one page each, with progress; false when cancelled.
 bool printPages(CellPrinter &printer,
                 engine::Recordset &records,
                 const QList<Item> &items,
-                PrintProgress &progress);
+                PrintProgress &progress,
+                const engine::ShownValues *shown = nullptr);
 
 // The whole command with the shared state's database and record source. Returns the
 // texts of the last record printed for the field items (empty when nothing printed).

@@ -7,6 +7,7 @@
 #include "engine/EngineError.h"
 #include "engine/RecordStream.h"
 #include "engine/Recordset.h"
+#include "engine/ShownValues.h"
 #include "platform/data/ReadProgress.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/printing/CellPrinter.h"
@@ -45,14 +46,16 @@ PlanFields planFields(const engine::Recordset &records, const LabelPlan &plan)
     return fields;
 }
 
-QStringList labelTexts(const engine::Recordset &records, const PlanFields &fields)
+QStringList labelTexts(const engine::Recordset &records,
+                       const PlanFields &fields,
+                       const engine::ShownValues *shown)
 {
     QStringList texts;
     for (const QList<int> &line : fields) {
         QString text;
         for (const int field : line) {
             // Only an empty text can be a null: most values are read once.
-            const QString value = records.text(field);
+            const QString value = shown ? shown->text(records, field) : records.text(field);
             if (!value.isEmpty() || !records.isNull(field))
                 text += CellPrinter::printable(value) + u' ';
         }
@@ -79,7 +82,8 @@ bool printLabels(CellPrinter &printer,
                  engine::Recordset &records,
                  const LabelPlan &plan,
                  const LabelSheet &sheet,
-                 PrintProgress &progress)
+                 PrintProgress &progress,
+                 const engine::ShownValues *shown)
 {
     const int height = plan.height();
     const int pageLines = printer.linesPerPage();
@@ -91,7 +95,7 @@ bool printLabels(CellPrinter &printer,
         QList<QStringList> labels;
         while (labels.size() < sheet.across && !records.eof()) {
             if (records.hasCurrent()) {
-                labels << labelTexts(records, fields);
+                labels << labelTexts(records, fields, shown);
                 ++done;
             }
             records.moveNext();
@@ -128,7 +132,7 @@ bool printOnStock(const LabelPlan &plan, QWidget *owner, const StockPrint &stock
     const AppState &s = appState();
     const engine::Database db = engine::Database::open(s.CurrentDatabase);
     ReadProgress reading(owner); // before the streams that call it
-    engine::RecordStream records(db, s.RecordSource);
+    engine::RecordStream records(db, s.RecordSource, engine::RecordStream::Values::Shown);
     records.setProgressHandler(reading.handler());
     StockLabels::PlanFields fields;
     QString refusal;
@@ -143,7 +147,7 @@ bool printOnStock(const LabelPlan &plan, QWidget *owner, const StockPrint &stock
             = std::any_of(stock.kinds.begin(), stock.kinds.end(),
                           [](LabelBarcode::Kind k) { return k != LabelBarcode::Kind::Text; });
         if (count > 0 && barcodes) {
-            engine::RecordStream values(db, s.RecordSource);
+            engine::RecordStream values(db, s.RecordSource, engine::RecordStream::Values::Shown);
             values.setProgressHandler(reading.handler());
             refusal = StockLabels::barcodeRefusal(values, plan, fields, stock.kinds);
         }
@@ -180,6 +184,7 @@ bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
     const engine::Database db = engine::Database::open(s.CurrentDatabase);
     ReadProgress reading(owner); // before the set that calls it
     engine::Recordset records;
+    engine::ShownValues shown;
     LabelSheet sheet;
     sheet.across = s.LabelsAcross;
     sheet.spacing = s.LabelSpacing;
@@ -194,6 +199,7 @@ bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
         for (const QString &name : plan.names())
             if (records.fieldIndex(name) < 0)
                 throw engine::EngineError(engine::ErrorCode::FieldNotFound, name);
+        shown = engine::ShownValues(db, records.fields());
         records.moveLast();
         return records.recordCount();
     };
@@ -212,7 +218,7 @@ bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
             == MsgBoxAnswer::Ok;
     };
     steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {
-        return printLabels(printer, records, plan, sheet, progress);
+        return printLabels(printer, records, plan, sheet, progress, &shown);
     };
 
     return ReportRun::print(reading, steps, owner);

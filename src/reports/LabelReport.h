@@ -12,7 +12,8 @@ struct StockPrint;
 class QWidget;
 namespace engine {
 class Recordset;
-}
+class ShownValues;
+} // namespace engine
 
 // Prints one label per record of the record source, several side by side. Every row
 // of labels is the plan's height, then the blank lines between rows; a row that does
@@ -28,7 +29,10 @@ QStringList labelTexts(const engine::Recordset &records, const LabelPlan &plan);
 // unknown name throws the engine's FieldNotFound), and the texts by them.
 using PlanFields = QList<QList<int>>;
 PlanFields planFields(const engine::Recordset &records, const LabelPlan &plan);
-QStringList labelTexts(const engine::Recordset &records, const PlanFields &fields);
+// shown: the texts of look-up fields, as they print.
+QStringList labelTexts(const engine::Recordset &records,
+                       const PlanFields &fields,
+                       const engine::ShownValues *shown = nullptr);
 
 // The printed lines of one row: `labels[k]` holds label k's line texts. As many lines
 // as `height`, each label from its own column; the blank lines between rows follow.
@@ -39,7 +43,8 @@ bool printLabels(CellPrinter &printer,
                  engine::Recordset &records,
                  const LabelPlan &plan,
                  const LabelSheet &sheet,
-                 PrintProgress &progress);
+                 PrintProgress &progress,
+                 const engine::ShownValues *shown = nullptr);
 
 // The whole command with the shared state's database, record source and label
 // settings, or on a sheet of label stock when one is given (its paper, its labels; the

@@ -161,7 +161,7 @@ bool print(const QStringList &fields, QWidget *owner)
     const engine::Database db = engine::Database::open(s.CurrentDatabase);
     ReadProgress reading(owner); // before the stream that calls it
     // One pass in record order: a record set would fetch each record on its own.
-    engine::RecordStream records(db, s.RecordSource);
+    engine::RecordStream records(db, s.RecordSource, engine::RecordStream::Values::Shown);
     // A look-up's count, and the search for its next match, go through the whole table:
     // events run meanwhile, and the count shows a bar with Cancel.
     records.setProgressHandler(reading.handler());

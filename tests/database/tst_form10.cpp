@@ -14,6 +14,7 @@
 #include "support/UserActions.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -132,7 +133,7 @@ private slots:
             types << w.List2->item(row)->text();
         QCOMPARE(types,
                  (QStringList {"Text", "Integer", "Currency", "Single", "Long", "Date", "Yes/No",
-                               "Memo", "Double", "Byte"}));
+                               "Memo", "Double", "Byte", "Look-up"}));
         QCOMPARE(w.List1->count(), 2);
         QStringList order;
         for (int i = 0; i < 3; ++i) {
@@ -154,7 +155,7 @@ private slots:
         enterField(QStringLiteral("Name"), QStringLiteral("Text"), QStringLiteral("25"),
                    QStringLiteral("Yes"));
         w.Command1->click();
-        QCOMPARE(w.List2->count(), 10);
+        QCOMPARE(w.List2->count(), 11);
         QCOMPARE(w.List1->count(), 2);
         QCOMPARE(w.fieldCount(), 1);
     }
@@ -379,6 +380,52 @@ private slots:
         back.moveFirst();
         for (const auto &e : expected)
             QCOMPARE(back.value(QString::fromLatin1(e.name)), e.stored);
+    }
+
+    // A look-up names a table with a counter and its field to show, in the length box's
+    // place; the saved field holds that table's record ID and refers to it.
+    void savesALookupField()
+    {
+        const QString shop = QStringLiteral("SHOP.MDB");
+        createDatabase(shop,
+                       {table(QStringLiteral("Titles"), {text(QStringLiteral("Title"), 40)}),
+                        table(QStringLiteral("Customers"), {text(QStringLiteral("Name"), 30)})});
+        appState().CurrentDatabase = shop;
+        Form10 &w = window();
+        w.Command1->click();
+        w.Text1->setFocus();
+        QTest::keyClicks(w.Text1, QStringLiteral("Customer"));
+        choose(w.List2, QStringLiteral("Look-up"));
+        QVERIFY(w.LookupIn->isVisible());
+        QVERIFY(!w.Text2->isVisible());
+        QStringList offered;
+        for (int i = 0; i < w.LookupIn->count(); ++i)
+            offered << w.LookupIn->itemText(i);
+        QCOMPARE(offered, (QStringList {"Titles: Title", "Customers: Name"}));
+        w.List1->setFocus();
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("Must Choose the Table and Field to Look Up"),
+                       QStringLiteral("No Look-up Set"));
+            QTest::keyClick(w.List1, Qt::Key_Tab);
+        }
+        QCOMPARE(w.fieldCount(), 0);
+        w.LookupIn->setCurrentIndex(1);
+        w.List1->setFocus();
+        choose(w.List1, QStringLiteral("No"));
+        QTest::keyClick(w.List1, Qt::Key_Tab);
+        QCOMPARE(gridRow(1), (QStringList {"Customer", "Look-up", "Customers: Name", "No"}));
+        // Another type gives the length box back.
+        choose(w.List2, QStringLiteral("Text"));
+        QVERIFY(!w.LookupIn->isVisible());
+        QVERIFY(w.Text2->isVisible());
+        w.Command2->click();
+        QVERIFY(w.Text3->isVisible());
+
+        const engine::FieldDef f = engine::Database::open(shop).tableDef(Loans).fields[1];
+        QCOMPARE(f.type, qint16(engine::Long));
+        QCOMPARE(f.lookupTable, QStringLiteral("Customers"));
+        QCOMPARE(f.lookupShow, QStringLiteral("Name"));
     }
 
     void messageBoxFocusMovesDoNotAcceptAgain()

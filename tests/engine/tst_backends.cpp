@@ -1299,6 +1299,121 @@ private:
         Database none;
         expect([&] { none.tableDefs(); }, ErrorCode::NotOpen, "no database");
     }
+private slots:
+
+    void lookupFields()
+    {
+        guarded([this] { checkLookupFields(); });
+    }
+
+private:
+    static FieldDef lookup(const char *name, const char *table, const char *shown)
+    {
+        FieldDef f = field(name, Long);
+        f.lookupTable = QLatin1String(table);
+        f.lookupShow = QLatin1String(shown);
+        return f;
+    }
+
+    void checkLookupFields()
+    {
+        FRESH_STORE(store);
+        TableDef customers = titles(QStringLiteral("Customers"));
+        customers.indexes.clear();
+        store.db.createTable(customers);
+        Recordset people = store.db.openRecordset(QStringLiteral("Customers"));
+        for (const char *name : {"John", "Mary", "Ann"})
+            add(people, QLatin1String(name));
+        TableDef plain;
+        plain.name = QStringLiteral("Plain");
+        plain.fields = {field("Name", Text, 10)};
+        store.db.createTable(plain);
+
+        // Names as typed in another case are kept as the other table spells them.
+        TableDef orders;
+        orders.name = QStringLiteral("Orders");
+        orders.fields = {field("ID", Long, -1), field("Item", Text, 20),
+                         lookup("Customer", "customers", "name")};
+        store.db.createTable(orders);
+        const FieldDef back = store.reopen().tableDef(QStringLiteral("Orders")).fields[2];
+        QCOMPARE(back.type, qint16(Long));
+        QCOMPARE(back.lookupTable, QStringLiteral("Customers"));
+        QCOMPARE(back.lookupShow, QStringLiteral("Name"));
+        QVERIFY(!store.db.tableDef(QStringLiteral("Orders")).fields[1].isLookup());
+        QCOMPARE(store.db.shownField(back), QStringLiteral("Name"));
+
+        const QList<Database::LookupChoice> choices = store.db.lookupChoices(back);
+        QCOMPARE(choices.size(), 3);
+        QCOMPARE(choices[1].id, 2);
+        QCOMPARE(choices[1].shown, QStringLiteral("Mary"));
+
+        // Refused: nothing is created.
+        const struct
+        {
+            const char *table, *shown;
+        } refused[] = {{"Nobody", "Name"}, {"Customers", "Town"}, {"Plain", "Name"}};
+        for (const auto &r : refused) {
+            TableDef bad;
+            bad.name = QStringLiteral("Bad");
+            bad.fields = {field("ID", Long, -1), lookup("Who", r.table, r.shown)};
+            EXPECT_ENGINE_ERROR(store.db.createTable(bad), ErrorCode::InvalidFieldType);
+            QVERIFY(!store.db.hasTable(QStringLiteral("Bad")));
+        }
+
+        Recordset rs = store.db.openRecordset(QStringLiteral("Orders"));
+        const struct
+        {
+            const char *item;
+            int customer; // 0: none
+        } stored[] = {{"Tea", 1}, {"Cake", 2}, {"Jam", 1}, {"Salt", 0}};
+        for (const auto &o : stored) {
+            rs.addNew();
+            rs.setText(QStringLiteral("Item"), QLatin1String(o.item));
+            rs.setValue(QStringLiteral("Customer"), o.customer ? QVariant(o.customer) : QVariant());
+            rs.update();
+        }
+
+        // Reports and exports read the shown text; copies and comparisons the ID.
+        auto shown = [&](RecordStream::Values values) {
+            RecordStream stream(store.reopen(), QStringLiteral("Orders"), values);
+            QStringList out;
+            QList<RecordStream::Raw> raw;
+            while (stream.next(raw))
+                out << stream.value(2).toString();
+            return out;
+        };
+        QCOMPARE(shown(RecordStream::Values::Shown),
+                 QStringList({"John", "Mary", "John", QString()}));
+        QCOMPARE(shown(RecordStream::Values::Stored), QStringList({"1", "2", "1", QString()}));
+        {
+            RecordStream stream(store.db, QStringLiteral("Orders"), RecordStream::Values::Shown);
+            QCOMPARE(stream.fields()[2].type, qint16(Text));
+            QList<RecordStream::Raw> raw;
+            QVERIFY(stream.next(raw));
+            QCOMPARE(raw[2].kind, RecordStream::Raw::Text);
+            QCOMPARE(QByteArray(raw[2].data, raw[2].size), QByteArray("John"));
+        }
+
+        QCOMPARE(store.db.referenceCount(QStringLiteral("customers"), 1), 2);
+        QCOMPARE(store.db.referenceCount(QStringLiteral("Customers"), 3), 0);
+        store.db.clearReferences(QStringLiteral("Customers"), 1);
+        QCOMPARE(store.db.referenceCount(QStringLiteral("Customers"), 1), 0);
+        QCOMPARE(store.db.referenceCount(QStringLiteral("Customers"), 2), 1);
+        QCOMPARE(shown(RecordStream::Values::Shown),
+                 QStringList({QString(), "Mary", QString(), QString()}));
+        // The referred record can go now that nothing names it.
+        people.moveFirst();
+        people.deleteCurrent();
+        QCOMPARE(store.reopen().openRecordset(QStringLiteral("Customers")).recordCount(), 2);
+
+        // The table looked up can be deleted: the field keeps its numbers, a look-up no more.
+        people = Recordset();
+        store.db.deleteTable(QStringLiteral("Customers"));
+        const FieldDef plainAgain = store.reopen().tableDef(QStringLiteral("Orders")).fields[2];
+        QVERIFY(!plainAgain.isLookup());
+        QCOMPARE(shown(RecordStream::Values::Shown),
+                 QStringList({QString(), "2", QString(), QString()}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBackends)

@@ -186,6 +186,30 @@ private slots:
         Q_UNUSED(before);
     }
 
+    // A look-up field keeps its reference and its shown field through a rebuild.
+    void lookupFieldOutlivesARebuild()
+    {
+        makeMembers(m_path);
+        Database db = Database::open(m_path);
+        FieldDef member = field("Member", Long);
+        member.lookupTable = QStringLiteral("Members");
+        member.lookupShow = QStringLiteral("Phone");
+        TableDef fees;
+        fees.name = QStringLiteral("Fees");
+        fees.fields = {idField(), member, field("Amount", Text, 10)};
+        db.createTable(fees);
+        TableChange c;
+        c.fields = {{idField(), QStringLiteral("ID")},
+                    {member, QStringLiteral("Member")},
+                    {field("Paid", Currency), QStringLiteral("Amount")}};
+        QVERIFY(db.changeTable(QStringLiteral("Fees"), c).isEmpty());
+        const FieldDef after = Database::open(m_path).tableDef(QStringLiteral("Fees")).fields[1];
+        QCOMPARE(after.lookupTable, QStringLiteral("Members"));
+        QCOMPARE(after.lookupShow, QStringLiteral("Phone"));
+        QVERIFY(one(m_path, QStringLiteral("SELECT sql FROM sqlite_master WHERE name='Fees'"))
+                    .contains(QLatin1String("REFERENCES \"Members\"")));
+    }
+
     void typeChanges_data()
     {
         QTest::addColumn<QStringList>("stored");

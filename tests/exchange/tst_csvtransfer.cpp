@@ -2,6 +2,9 @@
 #include "exchange/CsvTransfer.h"
 #include "exchange/CsvValues.h"
 #include "exchange/ExchangeError.h"
+#include "exchange/OdsExport.h"
+#include "exchange/SpreadsheetReader.h"
+#include "exchange/XlsxExport.h"
 
 #include "engine/Database.h"
 #include "engine/EngineError.h"
@@ -14,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace engine;
@@ -792,6 +796,36 @@ private slots:
                                     [](qint64 done, qint64) { return done < 100000; }));
             QCOMPARE(recordCount(db, "Goods"), 10004);
             QVERIFY(!db.hasTable("Fresh"));
+        }
+    }
+
+private slots:
+    // Every export writes a look-up field as the text it shows, not the record ID.
+    void exportsWriteTheShownText()
+    {
+        const QString shop = QStringLiteral("SHOP.Mdb");
+        fixtures::createDatabase(shop);
+        fixtures::createOrders(shop);
+        const engine::Database db = engine::Database::open(shop);
+        const QString source = QStringLiteral("Orders");
+        QCOMPARE(csvtransfer::exportSource(db, source, QStringLiteral("orders.csv")), 3);
+        QFile csv(QStringLiteral("orders.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList lines
+            = QString::fromUtf8(csv.readAll())
+                  .split(QRegularExpression(QStringLiteral("\\r?\\n")), Qt::SkipEmptyParts);
+        QCOMPARE(lines.mid(1), (QStringList {"1,Tea,Mary", "2,Cake,John", "3,Jam,John"}));
+        for (const QString &file : {QStringLiteral("orders.xlsx"), QStringLiteral("orders.ods")}) {
+            if (file.endsWith(u"xlsx"))
+                QCOMPARE(xlsxexport::exportSource(db, source, file), 3);
+            else
+                QCOMPARE(odsexport::exportSource(db, source, file), 3);
+            SpreadsheetReader sheet(file);
+            sheet.open(0);
+            QStringList cells, row;
+            while (sheet.next(row))
+                cells << row.value(2);
+            QCOMPARE(cells, (QStringList {"Customer", "Mary", "John", "John"}));
         }
     }
 };

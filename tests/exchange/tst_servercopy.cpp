@@ -192,6 +192,29 @@ private slots:
         QVERIFY(!found.eof());
     }
 
+    // A table looked up that the file keeps after the table looking it up (deleted and made
+    // again since) goes over first, records and all.
+    void lookedUpTablesGoFirst()
+    {
+        const QString shop = QStringLiteral("ORDERS.MDB");
+        fixtures::createDatabase(shop);
+        fixtures::createOrders(shop);
+        file = Database::open(shop);
+        file.deleteTable(QStringLiteral("Customers"));
+        file.createTable(fixtures::table(QStringLiteral("Customers"),
+                                         {fixtures::text(QStringLiteral("Name"), 20)}));
+        add(file, "Customers", {{"Name", QStringLiteral("John")}});
+        add(file, "Customers", {{"Name", QStringLiteral("Mary")}});
+        QCOMPARE(userTableNames(file), (QStringList {"Orders", "Customers"}));
+        QVERIFY(file.tableDef(QStringLiteral("Orders")).fields[2].isLookup());
+        DatabaseCopy copy(file, target);
+        QCOMPARE(copy.run(), 5);
+        const FieldDef there = target.tableDef(QStringLiteral("Orders")).fields[2];
+        QCOMPARE(there.lookupTable, QStringLiteral("Customers"));
+        QCOMPARE(there.lookupShow, QStringLiteral("Name"));
+        QCOMPARE(dump(target, "Orders"), dump(file, "Orders"));
+    }
+
     void refusesAServerDatabaseThatIsNotEmpty()
     {
         makeShop();

@@ -12,6 +12,7 @@
 #include "exchange/PasswordKeyring.h"
 #include "exchange/SavedConnections.h"
 #include "exchange/windows/ConnectServerWindow.h"
+#include "platform/dialogs/MsgBox.h"
 #include "platform/frame/FormRegistry.h"
 #include "shell/MDIForm1.h"
 #include "state/AppState.h"
@@ -102,6 +103,16 @@ private slots:
         GuiTestFrame gui;
         QVERIFY(gui.ready());
         QSettings().remove(QStringLiteral("ServerConnections"));
+        // Every box is a failure here; recorded, so that none waits for an answer.
+        QStringList boxes;
+        setMsgBoxHandler([&boxes](const QString &text, int, const QString &) {
+            boxes << text;
+            return MsgBoxAnswer::Ok;
+        });
+        struct Restore
+        {
+            ~Restore() { setMsgBoxHandler({}); }
+        } restore;
         ServerFixture server;
         const QString password = ServerFixture::loginPassword();
         auto *connect = gui.frame().findChild<QAction *>(QStringLiteral("ConSrvMnu"));
@@ -158,6 +169,7 @@ private slots:
         QCOMPARE(w->Saved->count(), 0);
         QCOMPARE(PasswordKeyring::read(SavedConnections::keyringKey(address)).password, QString());
         delete w;
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(u'\n')));
     }
 };
 

@@ -24,6 +24,7 @@
 #include "support/UserActions.h"
 
 #include <QAction>
+#include <QCompleter>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -170,6 +171,8 @@ private slots:
     void saveChangeChecksOnlyWhatIsTyped();
     void newRecordCanBeAbandoned();
     void counterAndDeletedRecordTakeNoTyping();
+    void lookupFieldShowsAndTakesTheOtherTablesText();
+    void deletingAReferredRecordAsksFirst();
     void deleteRefusedByALock();
     void refusedMoveLosesNoEdit();
     void memoKeptWholeInALongTextBox();
@@ -1315,6 +1318,82 @@ void TestForm5::boxesWidenWithTheWindow()
     QCOMPARE(box(8)->geometry(), right);
     QCOMPARE(msg.unexpected().size(), 0);
     FormRegistry::instance().unloadAll();
+}
+
+void TestForm5::lookupFieldShowsAndTakesTheOtherTablesText()
+{
+    createOrders(People);
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("Orders"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    QCOMPARE(box(2)->text(), QStringLiteral("Mary"));
+    QVERIFY(box(2)->completer());
+    QVERIFY(!box(1)->completer());
+    // Type-ahead: what is typed narrows the drop-down to the names that begin with it.
+    type(2, QStringLiteral("j"));
+    QCOMPARE(box(2)->completer()->completionCount(), 1);
+    QCOMPARE(box(2)->completer()->currentCompletion(), QStringLiteral("John"));
+    type(2, QStringLiteral("john"));
+    trigger("SCMnu2");
+    QCOMPARE(column(People, QStringLiteral("Orders"), QStringLiteral("Customer")),
+             (QStringList {"1", "1", "1"}));
+
+    // A name the other table lacks is refused, and nothing is stored.
+    trigger("BMnu2");
+    type(2, QStringLiteral("Nobody"));
+    msg.expect(QStringLiteral("\"Nobody\" is not in the table Customers: choose one of the list "
+                              "(F4 shows it)."),
+               QStringLiteral("Customer"), 1, 6);
+    trigger("SCMnu2");
+    QCOMPARE(msg.unexpected().size(), 0);
+    QCOMPARE(box(2)->text(), QStringLiteral("Nobody")); // kept for the user to mend
+    QCOMPARE(column(People, QStringLiteral("Orders"), QStringLiteral("Customer")),
+             (QStringList {"1", "1", "1"}));
+    // A customer added meanwhile in another window is taken.
+    {
+        engine::Recordset people
+            = engine::Database::open(People).openRecordset(QStringLiteral("Customers"));
+        people.addNew();
+        people.setText(QStringLiteral("Name"), QStringLiteral("Nobody"));
+        people.update();
+    }
+    trigger("SCMnu2");
+    QCOMPARE(column(People, QStringLiteral("Orders"), QStringLiteral("Customer")),
+             (QStringList {"4", "1", "1"}));
+}
+
+void TestForm5::deletingAReferredRecordAsksFirst()
+{
+    createOrders(People);
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("Customers"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    QCOMPARE(box(1)->text(), QStringLiteral("John"));
+    const QString title = QStringLiteral("Delete Record");
+    const QString question
+        = QStringLiteral("2 record(s) of other tables refer to this record. "
+                         "Deleted, their look-up fields are emptied. Delete it ?");
+    msg.expect(QStringLiteral("ARE You SURE ?"), title, 1, 1);
+    msg.expect(question, title, 7, 4 + 256);
+    trigger("DMnu2");
+    QCOMPARE(column(People, QStringLiteral("Customers"), QStringLiteral("Name")).size(), 3);
+    msg.expect(QStringLiteral("ARE You SURE ?"), title, 1, 1);
+    msg.expect(question, title, 6, 4 + 256);
+    trigger("DMnu2");
+    QCOMPARE(msg.unexpected().size(), 0);
+    QCOMPARE(column(People, QStringLiteral("Customers"), QStringLiteral("Name")),
+             (QStringList {"Mary", "Ann"}));
+    QCOMPARE(column(People, QStringLiteral("Orders"), QStringLiteral("Customer")),
+             (QStringList {"2", "", ""}));
+    // Nobody refers to Mary's neighbour Ann: the usual question alone.
+    window().Data1->moveLast();
+    msg.expect(QStringLiteral("ARE You SURE ?"), title, 1, 1);
+    trigger("DMnu2");
+    QCOMPARE(msg.unexpected().size(), 0);
+    QCOMPARE(column(People, QStringLiteral("Customers"), QStringLiteral("Name")),
+             (QStringList {"Mary"}));
 }
 
 QTEST_MAIN(TestForm5)

@@ -8,6 +8,8 @@
 #include "platform/printing/CellPrinter.h"
 #include "platform/printing/PrintProgress.h"
 #include "platform/printing/TextPageDevice.h"
+#include "reports/CustomPageReport.h"
+#include "reports/LabelReport.h"
 #include "reports/TableListLayout.h"
 #include "reports/TableListReport.h"
 #include "state/AppState.h"
@@ -145,6 +147,52 @@ private slots:
                                QString(31, u' ') + QString(5, u'n'),
                                QString(31, u' ') + "second paragraph"}));
         QVERIFY(device->finished());
+    }
+
+    // A look-up field prints the text of the record it names in the table list, on the
+    // labels and on the custom page; one that names no record prints nothing.
+    void lookupFieldsPrintTheirShownText()
+    {
+        createOrders(Shop);
+        {
+            engine::Recordset orders
+                = engine::Database::open(Shop).openRecordset(QStringLiteral("Orders"));
+            orders.addNew();
+            orders.setText(QStringLiteral("Item"), QStringLiteral("Salt"));
+            orders.update();
+            orders.addNew();
+            orders.setText(QStringLiteral("Item"), QStringLiteral("Gone"));
+            orders.setValue(QStringLiteral("Customer"), 99); // as another tool may leave it
+            orders.update();
+        }
+        chooseTable(Shop, QStringLiteral("Orders"));
+        ScriptedMsgBox boxes;
+        {
+            auto device = printToText(80);
+            QVERIFY(TableListReport::print({QStringLiteral("Item"), QStringLiteral("Customer")}));
+            QStringList body;
+            for (const QString &line : listBody(device->text()))
+                body << line.simplified();
+            QCOMPARE(body, (QStringList {"Tea Mary", "Cake John", "Jam John", "Salt", "Gone"}));
+        }
+        {
+            AppState &s = appState();
+            s.LabelsAcross = 1;
+            s.LabelSpacing = 30;
+            s.LinesBetweenLabels = 0;
+            auto device = printToText(80);
+            QVERIFY(LabelReport::print(LabelPlan::fromBoxes({QStringLiteral("Customer;Item")})));
+            QStringList labels;
+            for (const QString &line : device->text())
+                labels << line.trimmed();
+            QCOMPARE(labels.mid(0, 5),
+                     (QStringList {"Mary Tea", "John Cake", "John Jam", "Salt", "Gone"}));
+        }
+        appState().RecordSource = QStringLiteral("SELECT * FROM Orders WHERE Item = 'Jam'");
+        auto device = printToText(80);
+        QCOMPARE(CustomPageReport::print({{0, 0, QStringLiteral("Customer"), {}}}),
+                 (QList<QString> {"John"}));
+        QVERIFY(boxes.unexpected().isEmpty());
     }
 
     // On paper: the title and the date over the first page, the field names over their

@@ -144,8 +144,8 @@ private slots:
                                "Command1", "Command2"}));
         Form10 &define = openDefineTable();
         QCOMPARE(tabWalk(&define, "Text1"),
-                 (QStringList {"Text1", "List2", "Text2", "List1", "Grid1", "Text3", "Command1",
-                               "Command2", "Command3"}));
+                 (QStringList {"Text1", "List2", "Text2", "LookupIn", "List1", "Grid1", "Text3",
+                               "Command1", "Command2", "Command3"}));
         commands::run(CommandId::ChooseTable);
         QCOMPARE(tabWalk(&Forms::get<ChooseDB>(), "File1"), (QStringList {"File1", "List1"}));
         commands::run(CommandId::Query);
@@ -230,7 +230,7 @@ private slots:
         Form10 &define = Forms::get<Form10>();
         key(define.Command1, Qt::Key_Return); // Add Fields
         QVERIFY(define.Text1->isVisible());
-        QCOMPARE(define.List2->count(), 10);
+        QCOMPARE(define.List2->count(), 11);
 
         // Look-up: Enter in the value box accepts the value.
         Form27 &q = openQueryAtComparison();

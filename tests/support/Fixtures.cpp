@@ -39,6 +39,30 @@ static engine::TableDef wide(const QString &name, int count, qint16 size)
     return table(name, fields);
 }
 
+void createOrders(const QString &file)
+{
+    engine::Database db = engine::Database::open(file);
+    db.createTable(table(QStringLiteral("Customers"), {text(QStringLiteral("Name"), 20)}));
+    engine::FieldDef customer = field(QStringLiteral("Customer"), engine::Long);
+    customer.lookupTable = QStringLiteral("Customers");
+    customer.lookupShow = QStringLiteral("Name");
+    db.createTable(table(QStringLiteral("Orders"), {text(QStringLiteral("Item"), 20), customer}));
+    engine::Recordset people = db.openRecordset(QStringLiteral("Customers"));
+    for (const char *name : {"John", "Mary", "Ann"}) {
+        people.addNew();
+        people.setText(QStringLiteral("Name"), QLatin1String(name));
+        people.update();
+    }
+    engine::Recordset orders = db.openRecordset(QStringLiteral("Orders"));
+    const std::pair<const char *, int> stored[] = {{"Tea", 2}, {"Cake", 1}, {"Jam", 1}};
+    for (const auto &o : stored) {
+        orders.addNew();
+        orders.setText(QStringLiteral("Item"), QLatin1String(o.first));
+        orders.setValue(QStringLiteral("Customer"), o.second);
+        orders.update();
+    }
+}
+
 engine::TableDef wideTable(const QString &name, int count)
 {
     return wide(name, count, 0);

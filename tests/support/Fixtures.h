@@ -23,6 +23,9 @@ engine::TableDef wideTable(const QString &name, int count, qint16 size);
 
 // Creates the file (a bare name is relative to the current directory) with these tables.
 void createDatabase(const QString &file, const QList<engine::TableDef> &tables = {});
+// Adds Customers (John, Mary, Ann) and Orders (Item; Customer, a look-up showing the
+// customer's Name): Tea for Mary, Cake and Jam for John.
+void createOrders(const QString &file);
 // Adds one record; texts by field name.
 void addRecord(const QString &file,
                const QString &table,

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 KeyringSession::KeyringSession()
@@ -21,6 +22,8 @@ KeyringSession::KeyringSession()
                                        "them).");
         return;
     }
+    // A test that dies takes its bus with it, and the bus the keyring daemon.
+    m_bus.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_bus.start(dbus,
                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
                  QStringLiteral("--print-address=1")});

@@ -5,6 +5,7 @@
 
 #include "ServerAppender.h"
 #include "ServerKeyset.h"
+#include "ServerListener.h"
 #include "ServerSchema.h"
 
 #include "ServerStream.h"
@@ -110,6 +111,8 @@ ServerConnection::open(const QString &uri, const QString &password, bool signIn)
 
 ServerConnection::ServerConnection(const QString &uri, const QString &password)
     : m_session(uri, password)
+    , m_uri(uri)
+    , m_password(password)
     , m_publicUri(withoutPassword(uri))
 {
     PgResult r = m_session.exec(QStringLiteral(
@@ -122,7 +125,10 @@ ServerConnection::ServerConnection(const QString &uri, const QString &password)
     m_session.endSetup();
 }
 
-ServerConnection::~ServerConnection() = default;
+ServerConnection::~ServerConnection()
+{
+    m_password.fill(u'\0');
+}
 
 QString ServerConnection::displayName() const
 {
@@ -156,7 +162,10 @@ QString columnsOf(const QString &tables)
                "AND k.conkey = ARRAY[a.attnum] AND pg_get_constraintdef(k.oid) LIKE '%>= 0)%<= "
                "255)%'), "
                "a.atttypid IN ('int2'::regtype, 'int4'::regtype, 'int8'::regtype), "
-               "a.atttypid::int8, a.atttypmod, a.attidentity::text "
+               "a.atttypid::int8, a.atttypmod, a.attidentity::text, "
+               "(SELECT r.relname FROM pg_constraint k JOIN pg_class r ON r.oid = k.confrelid "
+               "WHERE k.conrelid = t.oid AND k.contype = 'f' AND k.conkey = ARRAY[a.attnum] "
+               "LIMIT 1), col_description(t.oid, a.attnum) "
                "FROM t LEFT JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum > 0 AND NOT "
                "a.attisdropped "
                "ORDER BY t.relname, t.oid, a.attnum")
@@ -195,6 +204,13 @@ QList<ServerConnection::ServerTable> ServerConnection::describe(const PgResult &
         const bool counter = columns.text(r, 4) == u"t" && primary;
         table.def.fields.append(schema::fieldFromColumn(column, columns.text(r, 3),
                                                         columns.text(r, 6) == u"t", counter));
+        FieldDef &added = table.def.fields.back();
+        // A reference from an integer field is a look-up; its comment names the field shown.
+        if (!columns.isNull(r, 11) && added.type == Long && !counter) {
+            added.lookupTable = columns.text(r, 11);
+            if (!columns.isNull(r, 12))
+                added.lookupShow = columns.text(r, 12);
+        }
     }
     for (ServerTable &table : out)
         if (!table.key.isEmpty())
@@ -324,6 +340,58 @@ TableRights ServerConnection::tableRights(const QString &name)
     return rights;
 }
 
+std::unique_ptr<ChangeWatch> ServerConnection::watchChanges(const QString &table,
+                                                            std::function<void()> changed)
+{
+    if (!prepareLiveChanges(table))
+        return nullptr;
+    const QString name = describe(table, false)->def.name; // as the trigger names it
+    auto self = std::static_pointer_cast<ServerConnection>(shared_from_this());
+    return std::make_unique<ServerListener>(std::move(self), name, std::move(changed));
+}
+
+bool ServerConnection::prepareLiveChanges(const QString &name)
+{
+    const auto table = describe(name, false);
+    if (!table)
+        throw EngineError(ErrorCode::TableNotFound, name);
+    const PgResult state = m_session.run(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = c.oid "
+                       "AND t.tgname = 'filemint_notify'), "
+                       "pg_has_role(c.relowner, 'USAGE') OR has_table_privilege(c.oid, 'TRIGGER'), "
+                       "EXISTS (SELECT 1 FROM pg_proc p WHERE p.proname = 'filemint_notify' "
+                       "AND p.pronamespace = c.relnamespace) "
+                       "FROM pg_class c WHERE c.oid = $1::oid"),
+        {table->oid});
+    if (state.rows() == 0)
+        return false;
+    if (state.text(0, 0) == u"t")
+        return true;
+    if (state.text(0, 1) != u"t" || m_readOnly)
+        return false;
+    try {
+        m_session.transaction([&] {
+            if (state.text(0, 2) != u"t")
+                m_session.exec(
+                    QStringLiteral(
+                        "CREATE FUNCTION filemint_notify() RETURNS trigger LANGUAGE plpgsql AS "
+                        "$$BEGIN PERFORM pg_notify('%1', TG_TABLE_NAME); RETURN NULL; END$$")
+                        .arg(QLatin1String(ChangeChannel)));
+            m_session.exec(QStringLiteral("CREATE TRIGGER filemint_notify AFTER INSERT OR UPDATE "
+                                          "OR DELETE OR TRUNCATE ON %1 FOR EACH STATEMENT "
+                                          "EXECUTE FUNCTION filemint_notify()")
+                               .arg(table->quoted));
+        });
+    } catch (const EngineError &e) {
+        // No right to make the function in the schema, or another user made the trigger
+        // meanwhile: the caller falls back on checking for itself.
+        if (e.code() == ErrorCode::ConnectionLost)
+            throw;
+        return false;
+    }
+    return true;
+}
+
 void ServerConnection::createTable(const TableDef &definition)
 {
     checkWritable();
@@ -346,6 +414,15 @@ void ServerConnection::createTable(const TableDef &definition)
                 .arg(schema::quote(definition.name), columns.join(QStringLiteral(", "))));
         for (const IndexDef &index : definition.indexes)
             addIndex(definition.name, fields, index);
+        for (const FieldDef &f : fields) {
+            if (!f.isLookup())
+                continue;
+            PgResult literal
+                = m_session.exec(QStringLiteral("SELECT quote_literal($1)"), {f.lookupShow});
+            m_session.exec(QStringLiteral("COMMENT ON COLUMN %1.%2 IS %3")
+                               .arg(schema::quote(definition.name), schema::quote(f.name),
+                                    literal.text(0, 0)));
+        }
     });
 }
 
@@ -397,7 +474,21 @@ void ServerConnection::deleteTable(const QString &name)
         const auto def = findTable(name);
         if (!def)
             throw EngineError(ErrorCode::TableNotFound, name);
-        m_session.exec(QStringLiteral("DROP TABLE %1").arg(schema::quote(def->name)));
+        // References from other tables (look-up fields) would refuse the drop: they go
+        // first, the fields keep their numbers, as a file's do.
+        const QString table = schema::quote(def->name);
+        PgResult references = m_session.run(
+            QStringLiteral("SELECT quote_ident(n.nspname) || '.' || quote_ident(c.relname), "
+                           "quote_ident(k.conname) FROM pg_constraint k "
+                           "JOIN pg_class c ON c.oid = k.conrelid "
+                           "JOIN pg_namespace n ON n.oid = c.relnamespace "
+                           "WHERE k.contype = 'f' AND k.confrelid = $1::regclass "
+                           "AND k.conrelid <> k.confrelid"),
+            {table});
+        for (int r = 0; r < references.rows(); ++r)
+            m_session.exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2")
+                               .arg(references.text(r, 0), references.text(r, 1)));
+        m_session.exec(QStringLiteral("DROP TABLE %1").arg(table));
     });
 }
 

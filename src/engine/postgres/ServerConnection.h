@@ -43,6 +43,14 @@ public:
     std::optional<TableDef> findTable(const QString &name) override;
     TableDef tableDef(const QString &name) override;
     TableRights tableRights(const QString &name) override;
+    std::unique_ptr<ChangeWatch> watchChanges(const QString &table,
+                                              std::function<void()> changed) override;
+    // The table's notify trigger, made when missing and the user may; false without it.
+    bool prepareLiveChanges(const QString &table);
+    // The name of the channel the triggers notify on (their payload: the table's name).
+    static constexpr const char *ChangeChannel = "filemint_changes";
+    QString uri() const { return m_uri; }
+    const QString &password() const { return m_password; }
     void createTable(const TableDef &definition) override;
     void createIndex(const QString &table, const IndexDef &index) override;
     void deleteTable(const QString &name) override;
@@ -116,6 +124,7 @@ private:
     void addIndex(const QString &table, const QList<FieldDef> &fields, const IndexDef &index);
 
     ServerSession m_session;
+    QString m_uri, m_password; // for the connections that listen
     QString m_publicUri;
     bool m_readOnly = false;
     QString m_collation;

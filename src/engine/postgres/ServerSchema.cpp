@@ -60,6 +60,10 @@ QString columnSql(const FieldDef &field)
     case Integer:
         return name + QStringLiteral(" smallint");
     case Long:
+        if (field.isLookup())
+            return name
+                + QStringLiteral(" integer REFERENCES %1 ON DELETE SET NULL")
+                      .arg(quote(field.lookupTable));
         return name + QStringLiteral(" integer");
     case Currency:
         return name + QStringLiteral(" numeric(15,4)");

@@ -212,9 +212,12 @@ private:
     ServerSession &m_session;
 };
 
-ServerSession::ServerSession(const QString &uri, const QString &password)
+ServerSession::ServerSession(const QString &uri,
+                             const QString &password,
+                             const QByteArray &applicationName)
     : m_uri(uri)
     , m_password(password)
+    , m_applicationName(applicationName)
 {
     connect();
 }
@@ -243,8 +246,8 @@ void ServerSession::connect()
     std::vector<const char *> keys {
         "fallback_application_name", "keepalives",       "keepalives_idle", "keepalives_interval",
         "keepalives_count",          "tcp_user_timeout", "dbname",          "client_encoding"};
-    std::vector<const char *> values {"filemint",      "1",   "15", "5", "3", "30000",
-                                      uri.constData(), "UTF8"};
+    std::vector<const char *> values {
+        m_applicationName.constData(), "1", "15", "5", "3", "30000", uri.constData(), "UTF8"};
     if (!m_password.isEmpty()) {
         keys.push_back("password");
         values.push_back(password.constData());
@@ -341,6 +344,27 @@ void ServerSession::ensureOpen()
     if (m_depth > 0)
         throw EngineError(ErrorCode::ConnectionLost);
     connect();
+}
+
+int ServerSession::socket() const
+{
+    return m_conn && PQstatus(m_conn) == CONNECTION_OK ? PQsocket(m_conn) : -1;
+}
+
+bool ServerSession::takeNotifications(int ignoredPid, QStringList &payloads)
+{
+    if (!m_conn || m_busy)
+        return m_conn != nullptr;
+    if (!PQconsumeInput(m_conn) || PQstatus(m_conn) != CONNECTION_OK) {
+        drop();
+        return false;
+    }
+    while (PGnotify *n = PQnotifies(m_conn)) {
+        if (n->be_pid != ignoredPid)
+            payloads.append(QString::fromUtf8(n->extra));
+        PQfreemem(n);
+    }
+    return true;
 }
 
 QString ServerSession::databaseName() const

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <chrono>
 #include <functional>
@@ -31,7 +32,10 @@ class ServerSession
 public:
     // uri: anything libpq takes as a connection string (postgresql://..., host=...).
     // password: kept only in this object's memory, handed to libpq when it connects.
-    ServerSession(const QString &uri, const QString &password);
+    // applicationName: how the server's activity lists the connection, unless the URI says.
+    ServerSession(const QString &uri,
+                  const QString &password,
+                  const QByteArray &applicationName = "filemint");
     ~ServerSession();
     ServerSession(const ServerSession &) = delete;
     ServerSession &operator=(const ServerSession &) = delete;
@@ -43,6 +47,12 @@ public:
     // it is this one.
     bool hasPassword() const { return !m_password.isEmpty(); }
     bool passwordIs(const QString &password) const { return password == m_password; }
+    // For a session that LISTENs: its socket (-1 while it is down), the payloads of the
+    // notifications that arrived, except those sent by the server process ignoredPid;
+    // false when the connection has gone (it is opened again by the next exec()).
+    int socket() const;
+    bool takeNotifications(int ignoredPid, QStringList &payloads);
+    int backendPid() const { return m_backend.pid; }
     // The last connection made was encrypted (PQsslInUse).
     bool encrypted() const { return m_encrypted; }
 
@@ -129,6 +139,7 @@ private:
     bool m_cancelled = false; // the statement under way was cancelled
     QString m_uri;
     QString m_password;
+    QByteArray m_applicationName;
     int m_depth = 0;
     int m_generation = 0;
     int m_named = 0; // statements prepared on this connection, for their names

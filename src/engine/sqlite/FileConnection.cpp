@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 #include <sqlite3.h>
 
@@ -25,6 +26,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace engine::sqlite {
@@ -537,10 +539,48 @@ std::optional<FileConnection::StoredTable> FileConnection::readTable(const QStri
             && c.type.compare(u"INTEGER", Qt::CaseInsensitive) == 0;
         def.fields.append(schema::fieldFromColumn(c.name, c.type, alias, ownFile));
     }
+    readLookups(def, ownFile);
     m_tables.insert(def.name, table);
     if (withIndexes)
         readIndexes(def);
     return table;
+}
+
+void FileConnection::readLookups(TableDef &def, bool ownFile)
+{
+    // A single-column reference from an integer field to a table is a look-up field.
+    QList<std::pair<QString, QString>> references; // field, table
+    {
+        auto &st = statement(
+            QStringLiteral("PRAGMA main.foreign_key_list(%1)").arg(schema::quote(def.name)));
+        QMap<int, int> columnsOf;
+        QList<std::tuple<int, QString, QString>> rows;
+        while (st.step()) {
+            const int id = int(st.columnInt(0));
+            ++columnsOf[id];
+            rows.append({id, st.column(3).toString(), st.column(2).toString()});
+        }
+        st.reset();
+        // A reference to a table that is gone (deleted since) is a plain number again.
+        for (const auto &row : std::as_const(rows))
+            if (columnsOf.value(std::get<0>(row)) == 1 && storedTableName(std::get<2>(row)))
+                references.append({std::get<1>(row), std::get<2>(row)});
+    }
+    for (const auto &reference : std::as_const(references)) {
+        for (FieldDef &f : def.fields) {
+            if (f.type != Long || f.isAutoIncrement() || !schema::sameName(f.name, reference.first))
+                continue;
+            f.lookupTable = reference.second;
+            if (!ownFile)
+                break;
+            auto &show = statement(QStringLiteral("SELECT value FROM filemint_meta WHERE key = ?"));
+            show.bind(1, lookupKey(def.name, f.name));
+            if (show.step())
+                f.lookupShow = show.column(0).toString();
+            show.reset();
+            break;
+        }
+    }
 }
 
 void FileConnection::readIndexes(TableDef &def)
@@ -703,7 +743,24 @@ void FileConnection::createTable(const TableDef &definition)
             .run();
         for (const IndexDef &index : definition.indexes)
             addIndex(definition.name, fields, index);
+        if (!hasObject(QLatin1String(schema::MetaTable)))
+            return;
+        for (const FieldDef &f : fields) {
+            if (!f.isLookup())
+                continue;
+            SqliteStatement keep(
+                m_db, QStringLiteral("INSERT OR REPLACE INTO filemint_meta VALUES (?, ?)"));
+            keep.bind(1, lookupKey(definition.name, f.name));
+            keep.bind(2, f.lookupShow);
+            keep.run();
+        }
     });
+}
+
+QString FileConnection::lookupKey(const QString &table, const QString &field)
+{
+    // Names compare ignoring case; the key is kept in one form.
+    return QStringLiteral("lookup\x1f%1\x1f%2").arg(table.toLower(), field.toLower());
 }
 
 void FileConnection::createIndex(const QString &table, const IndexDef &index)

@@ -114,6 +114,8 @@ private:
     FileConnection(sqlite3 *db, QString path);
     std::optional<StoredTable> readTable(const QString &name, bool withIndexes);
     void readIndexes(TableDef &def);
+    void readLookups(TableDef &def, bool ownFile);
+    static QString lookupKey(const QString &table, const QString &field);
     QList<TableDef> readTables();
     std::optional<QString> storedTableName(const QString &name);
     bool hasObject(const QString &name);

@@ -75,6 +75,10 @@ QString columnSql(const FieldDef &field)
     case Integer:
         return name + QStringLiteral(" SMALLINT");
     case Long:
+        if (field.isLookup())
+            return name
+                + QStringLiteral(" INTEGER REFERENCES %1 ON DELETE SET NULL")
+                      .arg(quote(field.lookupTable));
         return name + QStringLiteral(" INTEGER");
     case Single:
         return name + QStringLiteral(" REAL");

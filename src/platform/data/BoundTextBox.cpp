@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCompleter>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
@@ -44,6 +45,9 @@ BoundTextBox::BoundTextBox(QWidget *parent)
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_shown = text;
         m_blank = false;
+        // An entry picked from a look-up's drop-down is typing, though no key made it.
+        if (!m_showing && completer() && text != m_loaded)
+            m_changed = true;
         // A shown value starts at its start. Put there while the text changes, before the box
         // reports where its cursor went, the cursor is reported moved once or not at all,
         // instead of to the end and back.
@@ -180,6 +184,16 @@ void BoundTextBox::keyPressEvent(QKeyEvent *event)
         && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
         event->accept();
         ZoomBox::open(this);
+        return;
+    }
+    // F4 and Alt+Down open a look-up's drop-down: what was typed narrows it, a stored
+    // value shows the whole list.
+    if (completer() && !isReadOnly()
+        && (event->key() == Qt::Key_F4
+            || (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier)))) {
+        event->accept();
+        completer()->setCompletionPrefix(m_changed ? text() : QString());
+        completer()->complete();
         return;
     }
     if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier)

@@ -3,6 +3,7 @@
 #include "DatabaseHolders.h"
 
 #include "BoundTextBox.h"
+#include "LookupChoices.h"
 #include "engine/EngineError.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/frame/ErrorHandling.h"
@@ -84,10 +85,20 @@ private:
     std::optional<ReadProgress::Wait> m_wait;
 };
 
+namespace {
+// Every control, for the changes one of them makes to a table others show.
+QList<DataControl *> &allControls()
+{
+    static QList<DataControl *> controls;
+    return controls;
+}
+} // namespace
+
 DataControl::DataControl(QWidget *parent)
     : QWidget(parent)
     , m_reading(this)
 {
+    allControls().append(this);
     auto *bar = new QHBoxLayout(this);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(0);
@@ -132,6 +143,7 @@ DataControl::DataControl(QWidget *parent)
 
 DataControl::~DataControl()
 {
+    allControls().removeOne(this);
     delete m_position.data();
     // Boxes may outlive the control; they hold a guarded pointer back to it.
     close();
@@ -187,6 +199,7 @@ int DataControl::recordCount()
 void DataControl::close()
 {
     m_readAhead->stop();
+    dropLookups();
     m_recordset.reset(); // before the database: the set holds the file's connection too
     m_database.reset();
     m_fields.clear();
@@ -250,6 +263,7 @@ bool DataControl::refresh()
                 m_recordset = m_database->openRecordset(m_recordSource, m_reading.handler());
                 m_fields = m_recordset->fields();
                 bindFields(); // the set opens on its first record (before it, when cancelled)
+                loadLookups();
             }
         } else if (!m_recordSource.isEmpty()) {
             throw EngineError(ErrorCode::InvalidPath,
@@ -386,8 +400,12 @@ bool DataControl::writePending()
             set.addNew();
         else
             set.edit();
-        for (BoundTextBox *box : changed)
-            set.setText(boundField(box)->name, box->text());
+        for (BoundTextBox *box : changed) {
+            if (LookupChoices *choices = lookupFor(box))
+                set.setValue(boundField(box)->name, lookupValue(box, *choices));
+            else
+                set.setText(boundField(box)->name, box->text());
+        }
         set.update();
     } catch (const EngineError &error) {
         if (set.editMode() != engine::Recordset::EditMode::None)
@@ -418,10 +436,71 @@ bool DataControl::writePending()
             set.cancelUpdate();
         throw;
     }
+    const bool added = m_addingNew;
     m_addingNew = false;
     for (BoundTextBox *box : changed)
         box->showValue(box->text());
+    announce(added ? Change::Added : Change::Stored, set.currentId());
     return true;
+}
+
+void DataControl::announce(Change change, qint64 id)
+{
+    if (!m_recordset || id < 0)
+        return;
+    const QString table = m_recordset->tableName();
+    if (table.isEmpty())
+        return;
+    // A follower may close or open a control of its own: walk a copy, guarded.
+    QList<QPointer<DataControl>> others;
+    for (DataControl *c : std::as_const(allControls()))
+        if (c != this)
+            others.append(c);
+    for (const QPointer<DataControl> &c : std::as_const(others))
+        if (c && c->m_recordset && c->m_databaseName == m_databaseName
+            && c->m_recordset->tableName().compare(table, Qt::CaseInsensitive) == 0)
+            try {
+                c->follow(change, id, c->m_recordSource == m_recordSource);
+            } catch (const EngineError &) {
+                // The write itself was done; a follower that cannot read the record now
+                // (a lock) shows it when it moves there again.
+            }
+}
+
+void DataControl::follow(Change change, qint64 id, bool sameSource)
+{
+    engine::Recordset &set = *m_recordset;
+    const bool current = set.hasCurrent() && set.currentId() == id;
+    int position = -1;
+    // Typing held for the record stays: its write meets the change as any other's would.
+    const bool typing = current && hasPendingChanges();
+    switch (change) {
+    case Change::Stored:
+        if (current && !typing && !m_addingNew) {
+            const int at = set.knownPosition();
+            if (at >= 0)
+                moveAndShow([&] { set.setAbsolutePosition(at); });
+        }
+        break;
+    case Change::Added:
+        if (sameSource)
+            position = set.takeIn(id);
+        if (position >= 0)
+            updatePosition();
+        break;
+    case Change::Deleted:
+        if (typing)
+            break;
+        position = set.letGo(id);
+        if (current && !m_addingNew) {
+            showCurrentRecord();
+            emit repositioned();
+        } else if (position >= 0) {
+            updatePosition();
+        }
+        break;
+    }
+    emit followed(change, position);
 }
 
 void DataControl::settleChangedRecord(const EngineError &error)
@@ -488,10 +567,12 @@ void DataControl::deleteCurrent()
 {
     if (!m_recordset || m_addingNew || !m_recordset->hasCurrent())
         throw EngineError(ErrorCode::NoCurrentRecord);
+    const qint64 id = m_recordset->currentId();
     m_recordset->deleteCurrent();
     // Nothing is current now: the boxes empty, and nothing can be typed until a move.
     showCurrentRecord();
     emit repositioned();
+    announce(Change::Deleted, id);
 }
 
 void DataControl::attach(BoundTextBox *box)
@@ -504,6 +585,7 @@ void DataControl::attach(BoundTextBox *box)
         it = m_boxes.insert(m_boxes.end(), Binding {box, -1});
     it->field = findField(box);
     it->idle = false;
+    fitCompleter(*it);
     disconnect(box, &QLineEdit::textChanged, this, &DataControl::wake);
     if (box->isDataChanged()) // bound again to the same field: keep what was typed
         box->setReadOnly(!(writable() && canWrite(fieldOf(*it))));
@@ -666,7 +748,10 @@ void DataControl::showIn(Binding &binding, bool writable)
     bool bytes = false;
     if (field && !m_addingNew && m_recordset->hasCurrent()) {
         try {
-            text = m_recordset->text(binding.field);
+            if (const auto lookup = m_lookups.constFind(binding.field); lookup != m_lookups.cend())
+                text = (*lookup)->label(m_recordset->value(field->name));
+            else
+                text = m_recordset->text(binding.field);
             // Bytes of another tool's file in a text or number field: shown by name, and
             // the engine refuses to write over them, so the box takes no typing.
             bytes = text == QLatin1String("(binary data)") && field->type != engine::Binary
@@ -688,6 +773,60 @@ void DataControl::showIn(Binding &binding, bool writable)
         binding.box->setReadOnly(readOnly);
         binding.box->showValue(text);
     }
+}
+
+void DataControl::loadLookups()
+{
+    for (const Binding &b : std::as_const(m_boxes))
+        fitCompleter(b);
+}
+
+void DataControl::fitCompleter(const Binding &b)
+{
+    if (!b.box)
+        return;
+    const engine::FieldDef *field = fieldOf(b);
+    if (!field || !field->isLookup() || !m_database) {
+        if (b.box->completer())
+            b.box->setCompleter(nullptr);
+        return;
+    }
+    LookupChoices *&choices = m_lookups[b.field];
+    if (!choices)
+        choices = new LookupChoices(*m_database, *field, this);
+    b.box->setCompleter(choices->completer());
+}
+
+void DataControl::dropLookups()
+{
+    for (const Binding &b : std::as_const(m_boxes))
+        if (b.box && b.field >= 0 && m_lookups.contains(b.field))
+            b.box->setCompleter(nullptr);
+    qDeleteAll(m_lookups);
+    m_lookups.clear();
+}
+
+LookupChoices *DataControl::lookupFor(const BoundTextBox *box) const
+{
+    for (const Binding &b : m_boxes)
+        if (b.box == box)
+            return m_lookups.value(b.field, nullptr);
+    return nullptr;
+}
+
+QVariant DataControl::lookupValue(const BoundTextBox *box, LookupChoices &choices) const
+{
+    auto id = choices.idOf(box->text());
+    if (!id) {
+        choices.reload(); // a record added to the other table since
+        id = choices.idOf(box->text());
+    }
+    if (!id)
+        throw EngineError(
+            ErrorCode::ConstraintFailed,
+            tr("%1: \"%2\" is not in the table %3; choose one of the list.")
+                .arg(choices.field().name, box->text().trimmed(), choices.field().lookupTable));
+    return *id;
 }
 
 int DataControl::findField(const BoundTextBox *box) const

@@ -13,6 +13,7 @@
 #include <optional>
 
 class BoundTextBox;
+class LookupChoices;
 namespace engine {
 class EngineError;
 }
@@ -127,6 +128,16 @@ public:
     void detach(BoundTextBox *box);
     // Shows the current record's values in every bound box.
     void showCurrentRecord();
+    // The choices of a box bound to a look-up field: it shows and takes their texts, and
+    // a text none of them has is refused at the write. nullptr for any other box.
+    LookupChoices *lookupFor(const BoundTextBox *box) const;
+
+    // A record of the open set's table stored, added or deleted: every other control on
+    // that table of that database follows (announce). A changed record shows as stored
+    // where no typing holds it; an added one joins the sets on the same source; a deleted
+    // one leaves every set, its row with it.
+    enum class Change { Stored, Added, Deleted };
+    void announce(Change change, qint64 id);
 
     // Where the user is, shown beside the bar: "Record 3 of 10", "New record", or
     // empty while no record set is open.
@@ -135,6 +146,9 @@ public:
 signals:
     // After the record set opened, moved, or the boxes were reloaded.
     void repositioned();
+    // Another control changed a record of this set's table (announce); position is where
+    // the set took it in or let it go, -1 when it did neither.
+    void followed(DataControl::Change change, int position);
 
 protected:
     void moveEvent(QMoveEvent *event) override;
@@ -143,6 +157,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void follow(Change change, qint64 id, bool sameSource);
     void updatePosition();
     void placePosition();
     int positionWidth(); // of the position's text, in pixels
@@ -189,6 +204,11 @@ private:
     bool writable() const;
     static bool canWrite(const engine::FieldDef *field);
     void updateButtons();
+    void loadLookups();
+    void fitCompleter(const Binding &binding);
+    void dropLookups();
+    // The record ID a look-up box's text names; throws ConstraintFailed for none.
+    QVariant lookupValue(const BoundTextBox *box, LookupChoices &choices) const;
 
     QList<Binding> m_boxes;
     QString m_databaseName;
@@ -197,6 +217,7 @@ private:
     std::optional<engine::Database> m_database;
     std::optional<engine::Recordset> m_recordset;
     QList<engine::FieldDef> m_fields; // of the open set, read once at refresh
+    QHash<int, LookupChoices *> m_lookups; // by field index, for the bound look-up fields
     bool m_addingNew = false;
     QTimer *m_readAhead = nullptr;
     ReadProgress m_reading; // the record set's waits for ids

@@ -62,8 +62,8 @@ private slots:
             QVERIFY(db.hasTable(QStringLiteral("T")));
             PgSession(server.socketFolder(), QStringLiteral("postgres"))
                 .query(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-                                      "WHERE usename = $1"),
-                       {ServerFixture::loginRole()});
+                                      "WHERE usename = $1 AND datname = $2"),
+                       {ServerFixture::loginRole(), server.databaseName()});
             try {
                 (void)db.tableDefs();
             } catch (const EngineError &e) {
