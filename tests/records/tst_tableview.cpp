@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QTableView>
 #include <QtTest>
+#include <sqlite3.h>
 
 using namespace fixtures;
 
@@ -187,6 +188,25 @@ private slots:
                  qPrintable(msg.shown().last().text));
         msg.clear();
         QCOMPARE(stored("City"), QStringList {QStringLiteral("Wells")});
+
+        // A reader holding the file refuses the commit of the change and its history row:
+        // said, and the cell shows what is stored.
+        {
+            engine::Database::setBusyTimeout(50);
+            sqlite3 *reader = nullptr;
+            sqlite3_open(QFile::encodeName(People).constData(), &reader);
+            sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM People", nullptr, nullptr, nullptr);
+            QVERIFY(!m->setData(m->index(0, 2), QStringLiteral("Bath")));
+            sqlite3_exec(reader, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(reader);
+            engine::Database::setBusyTimeout(3000);
+        }
+        QCOMPARE(msg.shown().size(), 1);
+        QVERIFY2(msg.shown().last().text.contains(QLatin1String("in use by another program")),
+                 qPrintable(msg.shown().last().text));
+        msg.clear();
+        QCOMPARE(stored("City"), QStringList {QStringLiteral("Wells")});
+        QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("Wells"));
 
         // Typed into the cell, then Escape: nothing changes.
         grid->setCurrentIndex(m->index(0, 2));
