@@ -397,4 +397,15 @@ Recordset Database::openRecordset(const QString &source, Recordset::ProgressHand
     return Recordset(m_connection->openRecordset(source, m_readOnly, std::move(progress)));
 }
 
+Recordset Database::openJoin(const JoinDef &join, Recordset::ProgressHandler progress) const
+{
+    return Recordset(live(m_connection).openJoin(join, std::move(progress)));
+}
+
+std::unique_ptr<Recordset::Impl> Database::Connection::openJoin(const JoinDef &join,
+                                                                Recordset::ProgressHandler)
+{
+    throw EngineError(ErrorCode::NotUpdatable, join.table);
+}
+
 } // namespace engine
