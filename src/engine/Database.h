@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -156,6 +157,11 @@ public:
         bool allRecords = false;
     };
     Recordset openJoin(const JoinDef &join, Recordset::ProgressHandler progress = {}) const;
+    // The join as a record source: "SELECT * FROM [Orders] INNER JOIN [Customers] ON
+    // [Orders].[Cust] = [Customers].[ID]" (LEFT JOIN for allRecords), every name in
+    // brackets with "]" written "]]". openRecordset opens such a source as openJoin does.
+    static QString joinSource(const JoinDef &join);
+    static std::optional<JoinDef> parseJoin(const QString &source);
 
     // Saved look-ups: a name, the table and the record source (criteria and order), kept
     // in the database in a table every table list hides (made by the first save), in

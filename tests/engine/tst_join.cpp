@@ -149,6 +149,39 @@ private slots:
         });
     }
 
+    void asRecordSource()
+    {
+        guarded([&] {
+            add(QStringLiteral("Customers"), {QStringLiteral("Code"), QStringLiteral("Name")},
+                {2, QStringLiteral("Bob")});
+            add(QStringLiteral("Order Lines"), {QStringLiteral("Name"), QStringLiteral("Cust")},
+                {QStringLiteral("o1"), 2});
+            add(QStringLiteral("Order Lines"), {QStringLiteral("Name"), QStringLiteral("Cust")},
+                {QStringLiteral("o2"), 3});
+            for (const bool all : {false, true}) {
+                const QString source = Database::joinSource(join(all));
+                Recordset rs = db.openRecordset(source);
+                QCOMPARE(rs.recordCount(), all ? 2 : 1);
+                QCOMPARE(rs.text(QStringLiteral("Customers.Name")), QStringLiteral("Bob"));
+            }
+            // Brackets inside names, the ON written the other way round, keywords in any case.
+            const Database::JoinDef odd {QStringLiteral("A]b"), QStringLiteral("x]"),
+                                         QStringLiteral("C"), QStringLiteral("y"), true};
+            const auto back = Database::parseJoin(Database::joinSource(odd));
+            QVERIFY(back);
+            QCOMPARE(QStringList({back->table, back->field, back->otherTable, back->otherField}),
+                     QStringList({"A]b", "x]", "C", "y"}));
+            QVERIFY(back->allRecords);
+            const auto turned = Database::parseJoin(
+                QStringLiteral("select * from [T] inner join [U] on [U].[b] = [T].[a]"));
+            QVERIFY(turned && turned->field == "a" && turned->otherField == "b"
+                    && !turned->allRecords);
+            for (const char *other : {"Customers", "SELECT * FROM [T] WHERE [a] = 1",
+                                      "SELECT * FROM [T] INNER JOIN [U] ON [T].[a] = [V].[b]"})
+                QVERIFY(!Database::parseJoin(QLatin1String(other)));
+        });
+    }
+
     void emptySecondTable()
     {
         guarded([&] {
