@@ -7,6 +7,7 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/FieldValues.h"
+#include "engine/LookupStatement.h"
 #include "platform/controls/ControlColors.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/WindowParts.h"
@@ -19,6 +20,7 @@
 #include "state/CurrentPlace.h"
 #include "state/OwnHelpTopics.h"
 #include "state/SafetyCopy.h"
+#include "state/SortOrder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -54,13 +56,26 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Whether a look-up statement names the field: as a word of its criteria.
-bool statementNames(const QString &statement, const QString &field)
+bool namesField(const QStringList &names, const QString &field)
 {
-    const QRegularExpression word(
-        QStringLiteral("(^|[^\\w])%1($|[^\\w])").arg(QRegularExpression::escape(field)),
-        QRegularExpression::CaseInsensitiveOption);
-    return word.match(statement).hasMatch();
+    for (const QString &n : names)
+        if (sameName(n, field))
+            return true;
+    return false;
+}
+
+// The fields a record source picks its records by, and those it sorts them by.
+QStringList criteriaFields(const QString &source, const QString &table)
+{
+    return engine::LookupStatement::fieldNames(SortOrder::withoutOrder(source, table));
+}
+
+QStringList sortFields(const QString &source)
+{
+    QStringList names;
+    for (const SortOrder::Key &k : SortOrder::of(source).keys)
+        names.append(k.field);
+    return names;
 }
 } // namespace
 
@@ -358,14 +373,25 @@ void ChangeTable::save()
     for (const engine::FieldDef &f : database.fieldDefs(m_table))
         if (!f.isAutoIncrement() && !kept.contains(f.name))
             removed.append(f.name);
-    if (!removed.isEmpty()
-        && MsgBox(QStringLiteral("Save removes the field%1 %2 and every value in %3. Go on?")
-                      .arg(removed.size() > 1 ? QStringLiteral("s") : QString(),
-                           removed.join(QStringLiteral(", ")),
-                           removed.size() > 1 ? QStringLiteral("them") : QStringLiteral("it")),
-                  MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, Title)
+    const AppState &state = appState();
+    const bool current = state.CurrentDatabase == CurrentPlace::resolved(m_database)
+        && sameName(state.CurrentTable, m_table);
+    QList<engine::Database::SavedLookup> saved;
+    for (const engine::Database::SavedLookup &l : database.savedLookups())
+        if (sameName(l.table, m_table))
+            saved.append(l);
+    if (!removed.isEmpty()) {
+        const QStringList users = usersOfRemoved(removed, saved, current);
+        QString text = QStringLiteral("Save removes the field%1 %2 and every value in %3.")
+                           .arg(removed.size() > 1 ? QStringLiteral("s") : QString(),
+                                removed.join(QStringLiteral(", ")),
+                                removed.size() > 1 ? QStringLiteral("them") : QStringLiteral("it"));
+        text += users.isEmpty() ? QStringLiteral(" Go on?")
+                                : u'\n' + users.join(u'\n') + QStringLiteral("\nGo on?");
+        if (MsgBox(text, MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, Title)
             != MsgBoxAnswer::Yes)
-        return;
+            return;
+    }
     if (!CurrentPlace::prepareTableChange(m_database, m_table))
         return;
     if (!SafetyCopy::beforeChange(this, m_database, engine::SafetyCopies::Reason::ChangeTable,
@@ -386,58 +412,137 @@ void ChangeTable::save()
                MsgBoxStyle::Notice, Title);
         return;
     }
-    const AppState &s = appState();
-    const bool current = s.CurrentDatabase == CurrentPlace::resolved(m_database)
-        && sameName(s.CurrentTable, m_table);
-    if (current)
-        tellAffected(removed, renamed);
+    QStringList told;
+    for (const engine::Database::SavedLookup &l : std::as_const(saved))
+        for (const auto &[was, now] : renamed)
+            if (namesField(engine::LookupStatement::fieldNames(l.statement), was))
+                told.append(QStringLiteral("The saved look-up %1 named the field %2: it is %3 now.")
+                                .arg(l.name, was, now));
     openTable(m_database, m_table);
-    if (current)
+    if (current) {
+        const QString source = appState().RecordSource;
+        told = followChange(removed, renamed) + told;
+        const QString kept = followingSource(source, removed, renamed);
         CurrentPlace::setTable(m_table);
+        if (kept != m_table)
+            CurrentPlace::setRecordSource(kept);
+    }
+    if (!told.isEmpty())
+        MsgBox(told.join(u'\n'), MsgBoxStyle::Notice, Title);
     CurrentPlace::announceChangedTable(m_database, m_table);
     MsgBox(QStringLiteral("Table is Changed"), MsgBoxStyle::Notice, Title);
+    if (Form *caller = m_caller.data(); caller && !caller->isUnloading()) {
+        m_caller.clear();
+        caller->setFormState(m_callerState == State::Minimized ? State::Normal : m_callerState);
+        caller->showForm();
+    }
 }
 
-void ChangeTable::tellAffected(const QStringList &removed,
-                               const QList<std::pair<QString, QString>> &renamed)
+void ChangeTable::setCaller(Form *caller, Form::State before)
+{
+    // Still minimised by the last run: the state it had before that one is the one to keep.
+    if (caller && caller == m_caller && before == State::Minimized)
+        return;
+    m_caller = caller;
+    m_callerState = before;
+}
+
+QStringList ChangeTable::usersOfRemoved(const QStringList &removed,
+                                        const QList<engine::Database::SavedLookup> &saved,
+                                        bool current) const
+{
+    const AppState &s = appState();
+    QStringList lines;
+    for (const QString &field : removed) {
+        if (current) {
+            if (inReport(field))
+                lines.append(QStringLiteral("The report's fields name the field %1: it will be "
+                                            "left out.")
+                                 .arg(field));
+            if (namesField(criteriaFields(s.RecordSource, m_table), field))
+                lines.append(QStringLiteral("The look-up in force names the field %1: all "
+                                            "records will be shown again.")
+                                 .arg(field));
+            if (namesField(sortFields(s.RecordSource), field))
+                lines.append(QStringLiteral("The sort order names the field %1: it will be left "
+                                            "out of it.")
+                                 .arg(field));
+        }
+        for (const engine::Database::SavedLookup &l : saved)
+            if (namesField(engine::LookupStatement::fieldNames(l.statement), field))
+                lines.append(QStringLiteral("The saved look-up %1 names the field %2: it will not "
+                                            "run until the field is back.")
+                                 .arg(l.name, field));
+    }
+    return lines;
+}
+
+QStringList ChangeTable::followChange(const QStringList &removed,
+                                      const QList<std::pair<QString, QString>> &renamed)
 {
     AppState &s = appState();
     QStringList lines;
-    const bool lookup = !s.RecordSource.isEmpty() && !sameName(s.RecordSource, s.CurrentTable);
-    auto inReport = [&](const QString &field) {
-        for (int i = 1; i <= s.SelectedFieldCount && i < AppState::FieldSlots; ++i)
-            if (sameName(s.SelectedFieldNames[size_t(i)], field))
-                return i;
-        return 0;
-    };
-    for (const QString &field : removed) {
-        if (lookup && statementNames(s.RecordSource, field))
-            lines.append(QStringLiteral("The look-up named the removed field %1: all records "
-                                        "are shown again.")
-                             .arg(field));
+    for (const QString &field : removed)
         if (const int i = inReport(field)) {
             for (int j = i; j < s.SelectedFieldCount && j + 1 < AppState::FieldSlots; ++j)
                 s.SelectedFieldNames[size_t(j)] = s.SelectedFieldNames[size_t(j + 1)];
             s.SelectedFieldNames[size_t(s.SelectedFieldCount)].clear();
             --s.SelectedFieldCount;
-            lines.append(
-                QStringLiteral("The report's fields named the removed field %1: it is left out.")
-                    .arg(field));
         }
-    }
     for (const auto &[was, now] : renamed) {
-        if (lookup && statementNames(s.RecordSource, was))
-            lines.append(QStringLiteral("The look-up named the field %1, now %2: all records "
-                                        "are shown again.")
+        if (namesField(criteriaFields(s.RecordSource, m_table), was))
+            lines.append(QStringLiteral("The look-up in force named the field %1: it is %2 now.")
                              .arg(was, now));
+        if (namesField(sortFields(s.RecordSource), was))
+            lines.append(
+                QStringLiteral("The sort order named the field %1: it is %2 now.").arg(was, now));
         if (const int i = inReport(was)) {
             s.SelectedFieldNames[size_t(i)] = now;
             lines.append(QStringLiteral("The report's fields named the field %1: it is %2 now.")
                              .arg(was, now));
         }
     }
-    if (!lines.isEmpty())
-        MsgBox(lines.join(u'\n'), MsgBoxStyle::Notice, Title);
+    return lines;
+}
+
+QString ChangeTable::followingSource(const QString &source,
+                                     const QStringList &removed,
+                                     const QList<std::pair<QString, QString>> &renamed) const
+{
+    if (!engine::LookupStatement::looksLikeSelect(source))
+        return m_table;
+    QString criteria = SortOrder::withoutOrder(source, m_table);
+    for (const QString &field : removed)
+        if (namesField(criteriaFields(source, m_table), field))
+            criteria = m_table;
+    if (criteria != m_table)
+        criteria = engine::LookupStatement::renameFields(criteria, renamed);
+    SortOrder order = SortOrder::of(source);
+    order.keys.removeIf([&](const SortOrder::Key &k) { return namesField(removed, k.field); });
+    for (SortOrder::Key &k : order.keys)
+        for (const auto &[was, now] : renamed)
+            if (sameName(k.field, was)) {
+                k.field = now;
+                break;
+            }
+    const QString kept = order.appliedTo(criteria, m_table);
+    // Kept only where the table reads it as it is now.
+    try {
+        if (kept == m_table || !engine::Database::open(m_database).missingField(kept).isEmpty())
+            return m_table;
+    } catch (const engine::EngineError &) {
+        return m_table;
+    }
+    return kept;
+}
+
+int ChangeTable::inReport(const QString &field) const
+{
+    const AppState &s = appState();
+    for (int i = 1; i <= s.SelectedFieldCount && i < AppState::FieldSlots; ++i)
+        if (sameName(s.SelectedFieldNames[size_t(i)], field))
+            return i;
+    return 0;
 }
 
 bool ChangeTable::mayDiscard()

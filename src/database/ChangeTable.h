@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/Database.h"
 #include "engine/Definitions.h"
 #include "platform/frame/Form.h"
+
+#include <QPointer>
 
 class Grid;
 class QLabel;
@@ -21,6 +24,9 @@ public:
 
     // Reads the table's fields into the grid; any unsaved edits are dropped.
     void openTable(const QString &database, const QString &table);
+    // The window whose menu ran the command, minimised meanwhile, and the state it had:
+    // it comes back after a Save to show the changed fields, not after Exit or Cancel.
+    void setCaller(Form *caller, Form::State before);
 
     QLabel *Label2 = nullptr;
     QLineEdit *Text1 = nullptr; // field name
@@ -64,8 +70,19 @@ private:
     // name may repeat (the one being changed).
     bool readEntry(Row &row, int except);
     bool mayDiscard();
-    void tellAffected(const QStringList &removed,
-                      const QList<std::pair<QString, QString>> &renamed);
+    // Lines naming what uses a field Save is to remove, for the question before it.
+    QStringList usersOfRemoved(const QStringList &removed,
+                               const QList<engine::Database::SavedLookup> &saved,
+                               bool current) const;
+    // After Save: the report's fields follow; lines naming what was renamed where.
+    QStringList followChange(const QStringList &removed,
+                             const QList<std::pair<QString, QString>> &renamed);
+    // The record source as the changed table reads it: criteria naming a removed field
+    // dropped, its sort keys left out, renamed fields renamed; the table when nothing is left.
+    QString followingSource(const QString &source,
+                            const QStringList &removed,
+                            const QList<std::pair<QString, QString>> &renamed) const;
+    int inReport(const QString &field) const; // 1.. in the report's fields, 0 when not
 
     QString m_database;
     QString m_table;
@@ -74,4 +91,6 @@ private:
     QList<engine::IndexDef> m_otherIndexes; // on counter fields: kept as they are
     int m_chosen = 0;
     bool m_edited = false;
+    QPointer<Form> m_caller;
+    Form::State m_callerState = Form::State::Normal;
 };

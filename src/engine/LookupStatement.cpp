@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <tuple>
+
 namespace engine {
 
 namespace {
@@ -131,6 +133,8 @@ public:
         return token;
     }
 
+    qsizetype position() const { return m_pos; }
+
 private:
     const QString &m_text;
     qsizetype m_pos = 0;
@@ -211,7 +215,86 @@ const FieldDef *findField(const TableDef &table, const QString &name)
     return nullptr;
 }
 
+// Calls found with each token that stands where the grammar wants a field name, and the
+// position just after it. Throws what the lexer throws.
+void forEachFieldName(const QString &text,
+                      const std::function<void(const Token &, qsizetype)> &found)
+{
+    Lexer lexer(text);
+    expectKeyword(lexer.next(), "SELECT");
+    if (lexer.next().kind != Token::Star)
+        return;
+    if (!isKeyword(lexer.next(), "FROM"))
+        return;
+    (void)lexer.next(); // the table's name
+    bool nameNext = false;
+    bool inOrder = false;
+    for (Token token = lexer.next(); token.kind != Token::End; token = lexer.next()) {
+        const bool name = token.kind == Token::Word || token.kind == Token::Bracketed;
+        if (nameNext && name) {
+            found(token, lexer.position());
+            nameNext = false;
+        } else if (!inOrder
+                   && (isKeyword(token, "WHERE") || isKeyword(token, "AND")
+                       || isKeyword(token, "OR"))) {
+            nameNext = true;
+        } else if (isKeyword(token, "BY")) {
+            nameNext = inOrder = true;
+        } else if (inOrder && token.kind == Token::Other && token.text == u",") {
+            nameNext = true;
+        }
+    }
+}
+
+bool plainName(const QString &name)
+{
+    for (QChar c : name)
+        if (!c.isLetterOrNumber() && c != u'_')
+            return false;
+    return !name.isEmpty();
+}
+
 } // namespace
+
+QStringList LookupStatement::fieldNames(const QString &text)
+{
+    QStringList names;
+    try {
+        forEachFieldName(text, [&](const Token &token, qsizetype) { names.append(token.text); });
+    } catch (const EngineError &) {
+        return {};
+    }
+    return names;
+}
+
+QString LookupStatement::renameFields(const QString &text,
+                                      const QList<std::pair<QString, QString>> &renames)
+{
+    // Replaced from the end, so that the positions found still hold.
+    QList<std::tuple<qsizetype, qsizetype, QString>> edits;
+    try {
+        forEachFieldName(text, [&](const Token &token, qsizetype end) {
+            for (const auto &rename : renames)
+                if (token.text.compare(rename.first, Qt::CaseInsensitive) == 0) {
+                    const QString &now = rename.second;
+                    const bool bracket = token.kind == Token::Bracketed || !plainName(now);
+                    edits.append(
+                        {token.position, end - token.position,
+                         bracket ? u'['
+                                 + QString(now).replace(QStringLiteral("]"), QStringLiteral("]]"))
+                                 + u']'
+                                 : now});
+                    return;
+                }
+        });
+    } catch (const EngineError &) {
+        return text;
+    }
+    QString out = text;
+    for (auto it = edits.crbegin(); it != edits.crend(); ++it)
+        out.replace(std::get<0>(*it), std::get<1>(*it), std::get<2>(*it));
+    return out;
+}
 
 bool LookupStatement::looksLikeSelect(const QString &source)
 {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -60,6 +61,15 @@ struct LookupStatement
     static LookupStatement parse(const QString &text,
                                  const std::function<TableDef(const QString &)> &tableLookup,
                                  bool withOrder = false);
+
+    // The field names the criteria and the order name, as written; none for a text that
+    // does not read as a statement. No table is looked up.
+    static QStringList fieldNames(const QString &text);
+    // The text with each field name of its criteria and order that a rename names (was,
+    // now; ignoring case) written as the new name, everything else as it was; a text that
+    // does not read as a statement comes back as it is.
+    static QString renameFields(const QString &text,
+                                const QList<std::pair<QString, QString>> &renames);
 };
 
 } // namespace engine

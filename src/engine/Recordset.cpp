@@ -112,6 +112,18 @@ int Recordset::knownPosition() const
 {
     return m_impl ? m_impl->knownPosition() : -1;
 }
+qint64 Recordset::currentId() const
+{
+    return m_impl ? m_impl->currentId() : -1;
+}
+int Recordset::takeIn(qint64 id)
+{
+    return m_impl ? m_impl->takeIn(id) : -1;
+}
+int Recordset::letGo(qint64 id)
+{
+    return m_impl ? m_impl->letGo(id) : -1;
+}
 bool Recordset::readAhead(int milliseconds)
 {
     return !m_impl || m_impl->readAhead(milliseconds);

@@ -98,6 +98,17 @@ public:
     void deleteCurrent();
     EditMode editMode() const;
 
+    // The current record's id (-1 without one): what another set showing the same table
+    // is told about when the record is stored or deleted.
+    qint64 currentId() const;
+    // A record stored through another set of the program: added at the end of this one
+    // (its position; -1 when the set will read it itself, already holds it, or cannot
+    // place it without reading every id first). The current record stays current.
+    int takeIn(qint64 id);
+    // A record deleted through another set: out of this one (its former position; -1
+    // when the set does not hold it). A current record so taken leaves none current.
+    int letGo(qint64 id);
+
     class Impl;
     explicit Recordset(std::unique_ptr<Impl> impl);
 

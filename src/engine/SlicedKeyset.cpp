@@ -297,6 +297,53 @@ void SlicedKeyset::placeAdded(qint64 id)
     m_afterDelete = false;
 }
 
+qint64 SlicedKeyset::currentId() const
+{
+    return m_onRecord && m_pos >= 0 && m_pos < m_ids.size() ? m_ids.at(m_pos) : -1;
+}
+
+int SlicedKeyset::takeIn(qint64 id)
+{
+    // An id the range still to be read covers comes in with it; a sorted set still being
+    // built would have to wait for all of it.
+    if (!complete() && (m_ordered || id <= m_gapHigh))
+        return -1;
+    if (letGoPosition(id) >= 0)
+        return -1;
+    const int size = int(m_ids.size());
+    m_ids.append(id);
+    if (m_pos >= size)
+        m_pos = size + 1; // after the last stays after the last
+    return size;
+}
+
+int SlicedKeyset::letGo(qint64 id)
+{
+    const int p = letGoPosition(id);
+    if (p < 0)
+        return -1;
+    const bool current = m_onRecord && p == m_pos;
+    removeIds(p, 1);
+    if (current) {
+        cancel();
+        m_onRecord = false;
+        m_afterDelete = true;
+    } else if (p < m_pos) {
+        --m_pos;
+    }
+    return p;
+}
+
+int SlicedKeyset::letGoPosition(qint64 id) const
+{
+    // Positions in order, so the list's look-up stays in one chunk after another.
+    const qsizetype n = m_ids.size();
+    for (qsizetype p = 0; p < n; ++p)
+        if (m_ids.at(p) == id)
+            return int(p);
+    return -1;
+}
+
 void SlicedKeyset::addNew()
 {
     checkWritable();

@@ -55,6 +55,9 @@ public:
     void cancelUpdate() override { cancel(); }
     void deleteCurrent() override;
     Recordset::EditMode editMode() const override { return m_mode; }
+    qint64 currentId() const override;
+    int takeIn(qint64 id) override;
+    int letGo(qint64 id) override;
 
 protected:
     SlicedKeyset(Recordset::ProgressHandler progress, qint64 span);
@@ -121,13 +124,15 @@ protected:
     int progressPercent() const;
     void reportProgress(); // throws ReadCancelled when the handler says so
     void readAll();
-    // A slice, or in an ordered set the ids found since (waiting a little for them).
-    int readMore(int direction, int waitMs = 20);
+    // A slice, or in an ordered set the ids found since (waiting a little for them). The
+    // wait holds the window's thread, as a slice does: as short as a slice.
+    int readMore(int direction, int waitMs = 8);
     void removeIds(int from, int count); // keeps m_gap on the ids it separated
     void moveTo(int start, int direction);
     void moveToPosition(int position); // throws NoCurrentRecord out of range
     void dropCurrent(); // the current record is gone: out of the set, no current record
     void placeAdded(qint64 id); // a record added through the set: at its end, current
+    int letGoPosition(qint64 id) const; // -1 when the set does not hold it
     void cancel();
 
     IdList m_ids;

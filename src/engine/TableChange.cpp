@@ -15,6 +15,15 @@ bool TableChangePlan::needsRebuild() const
     return false;
 }
 
+QList<std::pair<QString, QString>> TableChangePlan::renames() const
+{
+    QList<std::pair<QString, QString>> out;
+    for (const Kept &k : kept)
+        if (k.renamed)
+            out.append({k.was.name, change.fields[k.to].def.name});
+    return out;
+}
+
 bool TableChangePlan::changesNothing() const
 {
     if (needsRebuild() || !added.isEmpty() || !droppedIndexes.isEmpty() || !newIndexes.isEmpty())

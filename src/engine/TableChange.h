@@ -56,6 +56,8 @@ struct TableChangePlan
     // The records must be copied into a new table: a field removed, retyped or moved.
     bool needsRebuild() const;
     bool changesNothing() const;
+    // Each renamed field's old name and new one; saved look-ups follow them.
+    QList<std::pair<QString, QString>> renames() const;
 };
 
 namespace rules {

@@ -2,6 +2,7 @@
 
 #include "engine/Database.h"
 #include "engine/EngineError.h"
+#include "engine/FieldValues.h"
 #include "platform/controls/ControlColors.h"
 #include "platform/controls/WindowParts.h"
 #include "platform/data/DatabaseHolders.h"
@@ -24,17 +25,19 @@ namespace {
 const QString Title = QStringLiteral("Deleted Records");
 constexpr int ShownFields = 3;
 
-QString valueText(const QJsonValue &v)
+// A value in the words and forms the record window shows it in, whatever form the
+// history keeps it in (a file's stored form, the server's JSON).
+QString valueText(const engine::FieldDef &field, const QJsonValue &v)
 {
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return QLocale().toString(v.toDouble(), 'g', 15);
-    if (v.isBool())
-        return v.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
     if (v.isObject())
         return QStringLiteral("(binary data)");
-    return QString();
+    QVariant value = v.toVariant();
+    try {
+        value = engine::values::coerce(field, value);
+    } catch (const engine::EngineError &) {
+        // Not the field's form (another program's value): shown as it is.
+    }
+    return engine::values::toText(field, value);
 }
 } // namespace
 
@@ -68,11 +71,14 @@ DeletedRecordsWindow::DeletedRecordsWindow(const QString &database,
     RestoreButton->setDefault(true);
 
     // The table's first fields besides its counter, in their order.
+    QStringList shownNames;
     for (const engine::FieldDef &f : engine::Database::open(database).fieldDefs(table))
         if (!f.isAutoIncrement() && m_shown.size() < ShownFields)
-            m_shown << f.name;
+            m_shown << f;
+    for (const engine::FieldDef &f : std::as_const(m_shown))
+        shownNames << f.name;
     DeletedList->setHeaderLabels(QStringList {QStringLiteral("Deleted"), QStringLiteral("ID")}
-                                 + m_shown);
+                                 + shownNames);
     DeletedList->setColumnWidth(0, twips::toPixelsX(2300));
     DeletedList->setColumnWidth(1, twips::toPixelsX(800));
 
@@ -89,8 +95,8 @@ void DeletedRecordsWindow::fill()
     for (const History::Change &c : std::as_const(m_deleted)) {
         QStringList texts {QLocale().toString(c.made.toLocalTime(), QLocale::ShortFormat),
                            QString::number(c.record)};
-        for (const QString &field : std::as_const(m_shown))
-            texts << valueText(c.before.value(field));
+        for (const engine::FieldDef &field : std::as_const(m_shown))
+            texts << valueText(field, c.before.value(field.name));
         new QTreeWidgetItem(DeletedList, texts);
     }
     if (DeletedList->topLevelItemCount() > 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Definitions.h"
+
 #include "engine/History.h"
 
 #include <QDialog>
@@ -33,6 +35,6 @@ private:
 
     QString m_database;
     QString m_table;
-    QStringList m_shown; // the fields the list shows, after the id
+    QList<engine::FieldDef> m_shown; // the fields the list shows, after the id
     QList<engine::History::Change> m_deleted;
 };

@@ -27,6 +27,8 @@ RecordTableModel::RecordTableModel(DataControl *data, QObject *parent)
     m_growth = new QTimer(this);
     m_growth->setInterval(50);
     connect(m_growth, &QTimer::timeout, this, &RecordTableModel::grow);
+    connect(data, &DataControl::followed, this,
+            [this](DataControl::Change change, int position) { follow(int(change), position); });
     reload();
 }
 
@@ -85,6 +87,19 @@ void RecordTableModel::grow()
     }
     if (set.idsComplete())
         m_growth->stop();
+}
+
+void RecordTableModel::follow(int change, int position)
+{
+    m_cache.clear(); // rows after a removed one moved up; a stored one reads anew
+    if (change == int(DataControl::Change::Deleted) && position >= 0 && position < m_rows) {
+        beginRemoveRows({}, position, position);
+        --m_rows;
+        endRemoveRows();
+    }
+    grow(); // an added record's row, once the set's ids are all known
+    if (m_rows > 0 && !m_fields.isEmpty())
+        emit dataChanged(index(0, 0), index(m_rows - 1, int(m_fields.size()) - 1));
 }
 
 int RecordTableModel::rowCount(const QModelIndex &parent) const

@@ -42,6 +42,9 @@ public:
 private:
     const QStringList *row(int r) const; // nullptr when the row cannot be read
     void grow();
+    // A record stored, added or deleted through another window: only the rows shown are
+    // read again.
+    void follow(int change, int position);
 
     QPointer<DataControl> m_data;
     QList<engine::FieldDef> m_fields;

@@ -83,6 +83,18 @@ void takeBack(DataControl &data, BoundTextBox *box)
         return;
     }
     data.refresh();
+    // The windows showing the table follow the record the undo put back as it was.
+    switch (last->action) {
+    case History::Action::Add:
+        data.announce(DataControl::Change::Deleted, last->record);
+        break;
+    case History::Action::Change:
+        data.announce(DataControl::Change::Stored, last->record);
+        break;
+    case History::Action::Delete:
+        data.announce(DataControl::Change::Added, last->record);
+        break;
+    }
     CurrentPlace::showMessage(QStringLiteral("Taken back: %1 %2").arg(what(last->action), record));
 }
 

@@ -101,10 +101,14 @@ void TableViewWindow::showRecordSource()
     }
     m_model->reload();
     const QFontMetrics metrics = Grid->fontMetrics();
+    // Digits are wider than the font's average character: a code or number as long as its
+    // field must show whole.
+    const int charWidth
+        = qMax(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('0')));
     const QList<engine::FieldDef> &fields = m_model->fields();
     for (int c = 0; c < fields.size(); ++c) {
         const int chars = qMax(columnCharacters(fields[c]), int(fields[c].name.size()));
-        Grid->setColumnWidth(c, metrics.averageCharWidth() * chars + 12);
+        Grid->setColumnWidth(c, charWidth * chars + 12);
     }
     if (m_model->rowCount() > 0)
         Grid->setCurrentIndex(m_model->index(0, 0));

@@ -291,12 +291,15 @@ void changeTable(Form *self)
     if (!DatabaseAndTableGuard())
         return;
     const AppState &s = appState();
+    const Form::State before = self ? self->formState() : Form::State::Normal;
     minimise(self);
     ChangeTable *open = Forms::ifLoaded<ChangeTable>();
     const bool keep = open && open->hasUnsavedEdits();
     auto &window = Forms::get<ChangeTable>();
     if (!keep)
         window.openTable(s.CurrentDatabase, s.CurrentTable);
+    if (self != &window)
+        window.setCaller(self, before);
     window.setFormState(Form::State::Normal);
     window.showForm();
 }

@@ -125,6 +125,12 @@ void CurrentPlace::setTable(const QString &table)
     setTable(table, database.fieldDefs(table));
 }
 
+void CurrentPlace::setRecordSource(const QString &source)
+{
+    appState().RecordSource = source;
+    emit instance().recordSourceChanged();
+}
+
 engine::TableRights CurrentPlace::tableRights()
 {
     return instance().m_rights;

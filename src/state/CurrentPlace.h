@@ -44,6 +44,8 @@ public:
     static void setTable(const QString &table, const QList<engine::FieldDef> &fields);
     // The same, reading the definitions from the current database.
     static void setTable(const QString &table);
+    // The current table's records as the source picks and orders them (a look-up).
+    static void setRecordSource(const QString &source);
 
     // The user's rights on the current table, read when it was made current (a server
     // grants them per table; a file everything); all of them when no table is current.

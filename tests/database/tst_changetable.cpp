@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(fieldNames(), (QStringList {"ID", "Name", "Age", "Paid"}));
         QCOMPARE(appState().FieldNames[3], QStringLiteral("Paid"));
         QCOMPARE(records.Label3[3]->text(), QStringLiteral("Paid"));
-        QVERIFY(!records.Text1[3]->isHidden()); // the window is minimised meanwhile
+        QVERIFY(!records.Text1[3]->isHidden());
         QTest::keyClicks(records.Text1[3], QStringLiteral("Yes"));
         records.Data1->moveNext();
         QCOMPARE(column(Club, Members, QStringLiteral("Paid")), (QStringList {"True", ""}));
@@ -128,6 +128,37 @@ private slots:
         for (const auto &c : engine::SafetyCopies(Club).list())
             copied = copied || c.reason == engine::SafetyCopies::Reason::ChangeTable;
         QVERIFY(copied);
+    }
+
+    // The record window that ran the command is minimised meanwhile, and comes back, as it
+    // was, after a Save only.
+    void callerComesBackAfterSave()
+    {
+        commands::run(CommandId::Browse);
+        Form5 &records = Forms::get<Form5>();
+        records.setFormState(Form::State::Maximized);
+        trigger(records, QStringLiteral("ChTblMnu2"));
+        QCOMPARE(records.formState(), Form::State::Minimized);
+        window().exitWindow();
+        QCOMPARE(records.formState(), Form::State::Minimized);
+
+        records.setFormState(Form::State::Maximized);
+        trigger(records, QStringLiteral("ChTblMnu2"));
+        ScriptedMsgBox box;
+        window().chooseRow(2);
+        window().Text2->setText(QStringLiteral("2"));
+        window().Command4->click(); // "forty" does not fit: refused, nothing changed
+        box.expect(QStringLiteral("These values do not fit the fields as changed, so nothing was "
+                                  "changed:\nRecord 2, Age: forty"),
+                   Title);
+        window().Command2->click();
+        QCOMPARE(records.formState(), Form::State::Minimized);
+        window().Text2->setText(QStringLiteral("20"));
+        window().Command4->click();
+        box.expect(QStringLiteral("Table is Changed"), Title);
+        window().Command2->click();
+        QCOMPARE(records.formState(), Form::State::Maximized);
+        QCOMPARE(gui->frame().activeForm(), &records);
     }
 
     void refusedEdits()
@@ -155,37 +186,82 @@ private slots:
         QVERIFY(w.hasUnsavedEdits());
     }
 
-    // A renamed field the report and the look-up named, and a removed one: a message
-    // names them, and the report's fields follow.
+    // A renamed field the report, the look-up in force, its order and a saved look-up
+    // named, and a removed one: the question before Save names every user of the removed
+    // field, and after it the renamed field is followed everywhere.
     void otherWindowsAreTold()
     {
         AppState &s = appState();
         s.SelectedFieldNames[1] = QStringLiteral("Name");
         s.SelectedFieldNames[2] = QStringLiteral("Age");
         s.SelectedFieldCount = 2;
-        s.RecordSource = QStringLiteral("SELECT * FROM Members WHERE Name LIKE 'A*'");
+        s.RecordSource
+            = QStringLiteral("SELECT * FROM Members WHERE Name LIKE 'A*' ORDER BY Age, Name DESC");
+        engine::Database::open(Club).saveLookup(
+            {QStringLiteral("Adults"), Members,
+             QStringLiteral("SELECT * FROM Members WHERE Age > '17'")});
+        engine::Database::open(Club).saveLookup(
+            {QStringLiteral("Named"), Members,
+             QStringLiteral("SELECT * FROM Members ORDER BY [Name]")});
         openFromMenu();
         ChangeTable &w = window();
         w.chooseRow(1);
-        w.Text1->setText(QStringLiteral("FullName"));
+        w.Text1->setText(QStringLiteral("Full Name"));
         w.Command4->click();
         w.chooseRow(2);
         w.Command5->click();
         ScriptedMsgBox box;
-        box.expect(QStringLiteral("Save removes the field Age and every value in it. Go on?"),
-                   Title, MsgBoxAnswer::Yes);
-        box.expect(QStringLiteral("The report's fields named the removed field Age: it is left "
-                                  "out.\nThe look-up named the field Name, now FullName: all "
-                                  "records are shown again.\nThe report's fields named the field "
-                                  "Name: it is FullName now."),
+        // Refused: nothing is written, the saved look-ups keep their statements.
+        const QString question = QStringLiteral(
+            "Save removes the field Age and every value in it.\nThe report's fields name the field "
+            "Age: it will be left out.\nThe sort order names the field Age: it will be left out "
+            "of it.\nThe saved look-up Adults names the field Age: it will not run until the field "
+            "is back.\nGo on?");
+        box.expect(question, Title, MsgBoxAnswer::No);
+        w.Command2->click();
+        QCOMPARE(fieldNames(), (QStringList {"ID", "Name", "Age"}));
+        box.expect(question, Title, MsgBoxAnswer::Yes);
+        box.expect(QStringLiteral("The look-up in force named the field Name: it is Full Name now."
+                                  "\nThe sort order named the field Name: it is Full Name now.\n"
+                                  "The report's fields named the field Name: it is Full Name now."
+                                  "\nThe saved look-up Named named the field Name: it is Full "
+                                  "Name now."),
                    Title);
         box.expect(QStringLiteral("Table is Changed"), Title);
         w.Command2->click();
-        QCOMPARE(fieldNames(), (QStringList {"ID", "FullName"}));
-        QCOMPARE(column(Club, Members, QStringLiteral("FullName")), (QStringList {"Ann", "Bob"}));
+        QCOMPARE(fieldNames(), (QStringList {"ID", "Full Name"}));
+        QCOMPARE(column(Club, Members, QStringLiteral("Full Name")), (QStringList {"Ann", "Bob"}));
         QCOMPARE(s.SelectedFieldCount, qint16(1));
-        QCOMPARE(s.SelectedFieldNames[1], QStringLiteral("FullName"));
-        QCOMPARE(s.RecordSource, Members);
+        QCOMPARE(s.SelectedFieldNames[1], QStringLiteral("Full Name"));
+        QCOMPARE(s.RecordSource,
+                 QStringLiteral("SELECT * FROM Members WHERE [Full Name] LIKE 'A*' "
+                                "ORDER BY [Full Name] DESC"));
+        QStringList saved;
+        for (const auto &l : engine::Database::open(Club).savedLookups())
+            saved << l.statement;
+        QCOMPARE(saved,
+                 (QStringList {"SELECT * FROM Members WHERE Age > '17'",
+                               "SELECT * FROM Members ORDER BY [Full Name]"}));
+    }
+
+    // A look-up in force that picks by a removed field is dropped, its order kept.
+    void lookUpByARemovedField()
+    {
+        appState().RecordSource
+            = QStringLiteral("SELECT * FROM Members WHERE Age = '31' ORDER BY Name DESC");
+        openFromMenu();
+        ChangeTable &w = window();
+        w.chooseRow(2);
+        w.Command5->click();
+        ScriptedMsgBox box;
+        box.expect(QStringLiteral("Save removes the field Age and every value in it.\nThe look-up "
+                                  "in force names the field Age: all records will be shown "
+                                  "again.\nGo on?"),
+                   Title, MsgBoxAnswer::Yes);
+        box.expect(QStringLiteral("Table is Changed"), Title);
+        w.Command2->click();
+        QCOMPARE(appState().RecordSource,
+                 QStringLiteral("SELECT * FROM Members ORDER BY Name DESC"));
     }
 
     // Another program holds the file: the engine's "in use", and the table as it was.

@@ -1183,7 +1183,23 @@ private:
         c.fields.append({field("Paid", Boolean), QString()});
         c.indexes = {{QStringLiteral("Name"), QStringLiteral("Title")},
                      {QStringLiteral("By Qty"), QStringLiteral("Qty")}};
+        // Saved look-ups of the table follow a rename in criteria and order; a value that
+        // reads like the name and another table's look-up stay as they were.
+        const QString byName = QStringLiteral(
+            "SELECT * FROM Titles WHERE Name LIKE 'Name*' Or [name] = 'x' ORDER BY Name DESC");
+        const QString elsewhere = QStringLiteral("SELECT * FROM Other WHERE Name = 'x'");
+        store.db.saveLookup({QStringLiteral("By name"), t.name, byName});
+        store.db.saveLookup({QStringLiteral("Elsewhere"), QStringLiteral("Other"), elsewhere});
+        const auto statements = [&store] {
+            QStringList out;
+            for (const Database::SavedLookup &l : store.reopen().savedLookups())
+                out << l.statement;
+            return out;
+        };
         QVERIFY(store.db.changeTable(t.name, c).isEmpty());
+        const QString byTitle = QStringLiteral(
+            "SELECT * FROM Titles WHERE Title LIKE 'Name*' Or [Title] = 'x' ORDER BY Title DESC");
+        QCOMPARE(statements(), (QStringList {byTitle, elsewhere}));
 
         TableDef expected;
         expected.name = t.name;
@@ -1224,6 +1240,7 @@ private:
         QCOMPARE(problems[0].field, QStringLiteral("Qty"));
         QCOMPARE(problems[0].value, QStringLiteral("300"));
         QCOMPARE(store.reopen().tableDef(t.name).fields[1].name, QStringLiteral("Title"));
+        QCOMPARE(statements(), (QStringList {byTitle, elsewhere})); // with the table
 
         // A name the table has: refused, nothing changed.
         tooSmall.fields[4].def.type = Integer;

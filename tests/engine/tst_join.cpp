@@ -146,6 +146,18 @@ private slots:
             all.setAbsolutePosition(2);
             QCOMPARE(all.text(QStringLiteral("Name")), QStringLiteral("o2"));
             EXPECT_ENGINE_ERROR(all.setAbsolutePosition(5), ErrorCode::NoCurrentRecord);
+
+            // An order deleted through another set goes with all its pairs.
+            all.setAbsolutePosition(3);
+            const qint64 o4 = all.currentId();
+            all.setAbsolutePosition(1);
+            const qint64 o2 = all.currentId();
+            QCOMPARE(all.letGo(o2), 1);
+            QVERIFY(!all.hasCurrent());
+            QCOMPARE(all.recordCount(), 3); // o3 is counted until a move passes it, as in every set
+            QCOMPARE(all.letGo(o2), -1);
+            all.moveLast();
+            QCOMPARE(all.currentId(), o4);
         });
     }
 

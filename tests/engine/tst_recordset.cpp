@@ -221,6 +221,27 @@ private slots:
         EXPECT_ENGINE_ERROR(Recordset().setAbsolutePosition(0), ErrorCode::NoCurrentRecord);
     }
 
+    // A sort of more records than its reader hands over at a time: every id once, in
+    // order, across the hand-overs.
+    void bigSortComesInWhole()
+    {
+        constexpr int Records = 600000;
+        const QList<FieldDef> fields = db.tableDef(QStringLiteral("Titles")).fields.mid(1, 1);
+        RecordAppender appender(db, QStringLiteral("Titles"), fields);
+        appender.transaction([&] {
+            for (int i = 1; i <= Records; ++i) {
+                appender.set(0, QStringLiteral("n%1").arg(Records - i, 6, 10, QLatin1Char('0')));
+                appender.store();
+            }
+        });
+        Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Titles ORDER BY Name"));
+        QCOMPARE(rs.recordCount(), Records);
+        for (const int p : {0, 1, 262143, 262144, 300000, 524288, Records - 1}) {
+            rs.setAbsolutePosition(p);
+            QCOMPARE(rs.value(QStringLiteral("ID")).toInt(), Records - p);
+        }
+    }
+
     void emptySetHasNoCurrentRecord()
     {
         Recordset rs = db.openRecordset(QStringLiteral("Titles"));

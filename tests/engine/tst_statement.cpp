@@ -1,5 +1,6 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
+#include "engine/LookupStatement.h"
 #include "engine/Recordset.h"
 #include "engine/sqlite/SqliteStatement.h"
 #include "engine/sqlite/StatementTranslator.h"
@@ -139,6 +140,8 @@ private slots:
     void longChainsStayWithinSqliteLimits();
     void hugeOrHostileInputNeverCrashes();
     void recognisesStatements();
+    void fieldsRenamedWhereTheyAreNamed_data();
+    void fieldsRenamedWhereTheyAreNamed();
     void recordSetsOpenStatements_data();
     void recordSetsOpenStatements();
     void recordSetsReportBadStatements();
@@ -409,6 +412,41 @@ void StatementTest::recognisesStatements()
     QVERIFY(sqlite::looksLikeSelect("  select * from People"));
     QVERIFY(!sqlite::looksLikeSelect("People"));
     QVERIFY(!sqlite::looksLikeSelect("Selections"));
+}
+
+void StatementTest::fieldsRenamedWhereTheyAreNamed_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("criteria and order")
+        << "SELECT * FROM Name WHERE Name = 'Name' And name LIKE 'a*' ORDER BY City, NAME DESC"
+        << "SELECT * FROM Name WHERE [Full name] = 'Name' And [Full name] LIKE 'a*' ORDER BY "
+           "Town, [Full name] DESC"
+        << QStringList {"Name", "name", "City", "NAME"};
+    QTest::newRow("brackets kept")
+        << "SELECT * FROM T WHERE [Name] <> 'x' Or [City] NOT LIKE '*y'"
+        << "SELECT * FROM T WHERE [Full name] <> 'x' Or [Town] NOT LIKE '*y'"
+        << QStringList {"Name", "City"};
+    QTest::newRow("a field called like a word")
+        << "SELECT * FROM T WHERE And = 'Or' Or City = 'And'"
+        << "SELECT * FROM T WHERE And = 'Or' Or Town = 'And'" << QStringList {"And", "City"};
+    QTest::newRow("no criteria") << "SELECT * FROM T"
+                                 << "SELECT * FROM T" << QStringList();
+    QTest::newRow("not a statement") << "Name"
+                                     << "Name" << QStringList();
+    QTest::newRow("unclosed text") << "SELECT * FROM T WHERE Name = 'x"
+                                   << "SELECT * FROM T WHERE Name = 'x" << QStringList();
+}
+
+void StatementTest::fieldsRenamedWhereTheyAreNamed()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QStringList, named);
+    const QList<std::pair<QString, QString>> renames {{"name", "Full name"}, {"City", "Town"}};
+    QCOMPARE(LookupStatement::renameFields(before, renames), after);
+    QCOMPARE(LookupStatement::fieldNames(before), named);
 }
 
 namespace {

@@ -107,6 +107,37 @@ private slots:
         QCOMPARE(record->Text1[1]->text(), QStringLiteral("Pear"));
     }
 
+    // Values read as the record window shows them: a Yes/No in its words, an amount with
+    // its decimals, not in the form the file stores them.
+    void valuesInTheRecordWindowsWords()
+    {
+        const QString dues = QStringLiteral("Dues");
+        {
+            engine::Database db = engine::Database::open(Shop);
+            db.createTable(table(dues,
+                                 {field(QStringLiteral("Paid"), engine::Boolean),
+                                  field(QStringLiteral("Fee"), engine::Currency),
+                                  text(QStringLiteral("Name"))}));
+            engine::Recordset rs = db.openRecordset(dues);
+            rs.addNew();
+            rs.setText(QStringLiteral("Paid"), QStringLiteral("Yes"));
+            rs.setText(QStringLiteral("Fee"), QStringLiteral("9.5"));
+            rs.setText(QStringLiteral("Name"), QStringLiteral("Ann"));
+            rs.update();
+            rs.moveFirst();
+            QCOMPARE(rs.text(QStringLiteral("Paid")), QStringLiteral("True"));
+            QCOMPARE(rs.text(QStringLiteral("Fee")), QStringLiteral("9.50"));
+            rs.deleteCurrent();
+        }
+        chooseTable(Shop, dues);
+        ScriptedMsgBox boxes;
+        trigger(QStringLiteral("DelRcMnu"));
+        DeletedRecordsWindow *bin = binWindow();
+        QVERIFY(bin);
+        QCOMPARE(rows(bin->DeletedList), (QStringList {"1 True 9.50"}));
+        QCOMPARE(bin->DeletedList->topLevelItem(0)->text(4), QStringLiteral("Ann"));
+    }
+
     void theBinIsEmptiedAfterAQuestion()
     {
         ScriptedMsgBox boxes;

@@ -2,6 +2,8 @@
 // window, copied, and edited through the record window's checks.
 #include "support_records.h"
 
+#include "engine/Database.h"
+#include "engine/History.h"
 #include "engine/Recordset.h"
 #include "platform/data/BoundTextBox.h"
 #include "platform/data/DataControl.h"
@@ -47,7 +49,9 @@ QStringList columnOf(int column)
 
 void clickHeader(int column)
 {
-    QHeaderView *header = tableView().Grid->horizontalHeader();
+    QTableView *grid = tableView().Grid;
+    grid->scrollTo(grid->model()->index(0, column)); // as a user scrolls to the column first
+    QHeaderView *header = grid->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
 }
@@ -91,6 +95,9 @@ private slots:
                  (QStringList {"Smith", "smythe", "O'Brien", "Jones", "Brown", "Asmith"}));
         // Widths follow the field sizes: a 30-character name is wider than an age.
         QVERIFY(grid->columnWidth(1) > 2 * grid->columnWidth(3));
+        // ... and as many digits as the field holds show whole.
+        QVERIFY(grid->columnWidth(1)
+                > grid->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('0'))));
         QCOMPARE(m->index(0, 1).data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("Name: Smith"));
 
@@ -198,6 +205,72 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral("ork"));
         QTest::keyClick(editor, Qt::Key_Return);
         QCOMPARE(stored("City"), QStringList {QStringLiteral("York")});
+        QCOMPARE(msg.unexpected().size(), 0);
+    }
+
+    // Both windows show what the other stored, the grid reading only its rows again.
+    void gridAndRecordWindowFollowEachOther()
+    {
+        ScriptedMsgBox msg;
+        MDIForm1 frame;
+        chooseTable(People, QStringLiteral("People"));
+        openTableView(frame);
+        QTableView *grid = tableView().Grid;
+        QAbstractItemModel *m = grid->model();
+        grid->setCurrentIndex(m->index(0, 1));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        Form5 &records = Forms::get<Form5>();
+        QCOMPARE(records.Text1[1]->text(), QStringLiteral("Smith"));
+
+        // Saved in the record window: the grid's cell.
+        records.Text1[2]->selectAll();
+        QTest::keyClicks(records.Text1[2], QStringLiteral("Wells"));
+        records.Data1->updateRecord();
+        QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("Wells"));
+
+        // Stored in the grid: the record window's box, when no typing holds it.
+        QVERIFY(m->setData(m->index(0, 3), QStringLiteral("35")));
+        QCOMPARE(records.Text1[3]->text(), QStringLiteral("35"));
+        QVERIFY(m->setData(m->index(1, 2), QStringLiteral("Bath")));
+        QCOMPARE(records.Text1[1]->text(), QStringLiteral("Smith"));
+
+        // Deleted in the record window: its row goes, the rows after it move up.
+        msg.expect(QStringLiteral("ARE You SURE ?"), QStringLiteral("Delete Record"), 1);
+        records.deleteRecord();
+        QCOMPARE(column(People, QStringLiteral("People"), QLatin1String("Name")).size(), 5);
+        QCOMPARE(m->rowCount(), 5);
+        QCOMPARE(columnOf(1), (QStringList {"smythe", "O'Brien", "Jones", "Brown", "Asmith"}));
+        QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("Bath"));
+
+        // Added there: a row at the end.
+        records.Data1->addNew();
+        QTest::keyClicks(records.Text1[1], QStringLiteral("Zed"));
+        records.Data1->updateRecord();
+        QCOMPARE(m->rowCount(), 6);
+        QCOMPARE(m->index(5, 1).data().toString(), QStringLiteral("Zed"));
+        // The grid's set holds it: its cell is stored as any other.
+        QVERIFY(m->setData(m->index(5, 2), QStringLiteral("Leeds")));
+        QCOMPARE(column(People, QStringLiteral("SELECT * FROM People WHERE Name = 'Zed'"),
+                        QLatin1String("City")),
+                 QStringList {QStringLiteral("Leeds")});
+        QCOMPARE(records.Text1[2]->text(), QStringLiteral("Leeds"));
+        QCOMPARE(m->index(5, 2).data().toString(), QStringLiteral("Leeds"));
+
+        // Undo in the record window takes the change back in the grid too.
+        const auto last
+            = engine::History::last(engine::Database::open(People), QStringLiteral("People"));
+        QVERIFY(last);
+        QStringList names;
+        for (const engine::FieldDef &f : records.Data1->recordset().fields())
+            names << f.name;
+        msg.expect(QStringLiteral("Take back the change of %1 in People, made %2?")
+                       .arg(engine::History::describe(*last, names),
+                            QLocale().toString(last->made.toLocalTime(), QLocale::ShortFormat)),
+                   QStringLiteral("Undo"), 6);
+        records.undo();
+        QCOMPARE(m->index(5, 2).data().toString(), QString());
+        QCOMPARE(m->rowCount(), 6);
         QCOMPARE(msg.unexpected().size(), 0);
     }
 

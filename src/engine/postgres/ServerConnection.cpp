@@ -11,6 +11,7 @@
 #include "ServerStream.h"
 #include "ServerValues.h"
 #include "engine/DefinitionRules.h"
+#include "engine/LookupStatement.h"
 
 #include <QHash>
 #include <QRandomGenerator>
@@ -727,6 +728,17 @@ QList<ConversionProblem> ServerConnection::changeTable(const QString &name,
                 fields.append(f.def);
             for (const IndexDef &index : plan.newIndexes + again)
                 addIndex(table->def.name, fields, index);
+            const QList<std::pair<QString, QString>> renames = plan.renames();
+            if (!renames.isEmpty())
+                for (const Database::SavedLookup &lookup : savedLookups()) {
+                    if (!schema::sameName(lookup.table, table->def.name))
+                        continue;
+                    const QString now = LookupStatement::renameFields(lookup.statement, renames);
+                    if (now != lookup.statement)
+                        m_session.run(QStringLiteral("UPDATE filemint_lookups SET statement = $1 "
+                                                     "WHERE name = $2"),
+                                      {now, lookup.name});
+                }
         });
     } catch (const NotConverted &n) {
         forgetTables();

@@ -4,6 +4,7 @@
 #include "Schema.h"
 #include "Storage.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine::sqlite {
@@ -198,6 +199,32 @@ void JoinKeyset::setAbsolutePosition(int position)
     if (position < 0 || position >= int(m_pairs.size()))
         throw EngineError(ErrorCode::NoCurrentRecord, m_source);
     settle(position, 1);
+}
+
+qint64 JoinKeyset::currentId() const
+{
+    return m_onRecord ? m_pairs[size_t(m_position)].first : -1;
+}
+
+int JoinKeyset::letGo(qint64 id)
+{
+    const auto first = std::find_if(m_pairs.begin(), m_pairs.end(),
+                                    [id](const auto &pair) { return pair.first == id; });
+    if (first == m_pairs.end())
+        return -1;
+    // Pairs of one record lie together, in the first table's record order.
+    const auto last
+        = std::find_if(first, m_pairs.end(), [id](const auto &pair) { return pair.first != id; });
+    const int from = int(first - m_pairs.begin());
+    const int to = int(last - m_pairs.begin());
+    m_pairs.erase(first, last);
+    if (m_position >= to) {
+        m_position -= to - from;
+    } else if (m_position >= from) {
+        m_position = from;
+        m_onRecord = false;
+    }
+    return from;
 }
 
 QVariant JoinKeyset::value(int field) const

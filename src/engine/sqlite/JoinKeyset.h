@@ -59,6 +59,12 @@ public:
     void cancelUpdate() override { }
     void deleteCurrent() override { refuse(); }
     Recordset::EditMode editMode() const override { return Recordset::EditMode::None; }
+    // The first table's record id: the table another set of the program shows and stores.
+    qint64 currentId() const override;
+    // A record of the first table stored elsewhere has its pairs only in a join read
+    // afresh: placing them would need the second table read for it.
+    int takeIn(qint64) override { return -1; }
+    int letGo(qint64 id) override;
 
 private:
     [[noreturn]] void refuse() const;

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -22,7 +23,8 @@ struct SortedIdReader::Work
 
     std::mutex mutex;
     std::condition_variable found;
-    std::vector<qint64> ids; // found and not taken yet
+    std::vector<qint64> ids; // found and not taken yet, from taken on
+    size_t taken = 0;
     bool done = false;
     int rc = SQLITE_OK;
     QString message;
@@ -101,13 +103,26 @@ bool SortedIdReader::take(std::vector<qint64> &out, int waitMs)
     Work &work = *m_work;
     std::unique_lock lock(work.mutex);
     work.found.wait_for(lock, std::chrono::milliseconds(waitMs),
-                        [&work] { return work.done || !work.ids.empty(); });
-    out.insert(out.end(), work.ids.begin(), work.ids.end());
-    work.ids.clear();
-    work.ids.shrink_to_fit();
+                        [&work] { return work.done || work.ids.size() > work.taken; });
     if (work.done && work.rc != SQLITE_OK)
         raise(work.db, work.rc, work.message);
-    return work.done;
+    // A sort hands all its ids over in a rush once SQLite has sorted: given at once, ten
+    // million of them would hold the window's thread while the keyset takes them in.
+    constexpr size_t MostAtOnce = size_t(1) << 18;
+    const size_t from = work.taken;
+    const size_t count = std::min(work.ids.size() - from, MostAtOnce);
+    out.insert(out.end(), work.ids.begin() + qsizetype(from),
+               work.ids.begin() + qsizetype(from + count));
+    work.taken += count;
+    if (work.taken == work.ids.size()) {
+        work.ids.clear();
+        work.ids.shrink_to_fit();
+        work.taken = 0;
+    } else if (work.taken > work.ids.size() / 2) {
+        work.ids.erase(work.ids.begin(), work.ids.begin() + qsizetype(work.taken));
+        work.taken = 0;
+    }
+    return work.done && work.ids.empty();
 }
 
 } // namespace engine::sqlite

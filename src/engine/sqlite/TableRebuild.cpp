@@ -6,6 +6,7 @@
 #include "Storage.h"
 
 #include "engine/EngineError.h"
+#include "engine/LookupStatement.h"
 
 #include <QRegularExpression>
 
@@ -175,6 +176,7 @@ public:
                         .arg(quote(m_plan.table), schema::columnSql(m_plan.change.fields[a].def)));
         for (const IndexDef &index : m_plan.newIndexes)
             addIndex(index);
+        renameInSavedLookups();
         report(100);
         return {};
     }
@@ -201,6 +203,32 @@ private:
         if (type)
             st.bind(2, QString::fromLatin1(type));
         return st.step();
+    }
+
+    void renameInSavedLookups()
+    {
+        const QList<std::pair<QString, QString>> renames = m_plan.renames();
+        if (renames.isEmpty() || !hasObject(QLatin1String(schema::LookupTable), "table"))
+            return;
+        QList<std::pair<QString, QString>> changed; // name, statement
+        {
+            SqliteStatement st(m_db,
+                               QStringLiteral("SELECT name, statement FROM filemint_lookups "
+                                              "WHERE table_name = ? COLLATE NOCASE"));
+            st.bind(1, m_plan.table);
+            while (st.step()) {
+                const QString was = st.column(1).toString();
+                const QString now = LookupStatement::renameFields(was, renames);
+                if (now != was)
+                    changed.append({st.column(0).toString(), now});
+            }
+        }
+        SqliteStatement update(
+            m_db, QStringLiteral("UPDATE filemint_lookups SET statement = ? WHERE name = ?"));
+        for (const auto &[name, statement] : std::as_const(changed)) {
+            update.bindAll({statement, name});
+            update.run();
+        }
     }
 
     void readKeys()

@@ -85,10 +85,20 @@ private:
     std::optional<ReadProgress::Wait> m_wait;
 };
 
+namespace {
+// Every control, for the changes one of them makes to a table others show.
+QList<DataControl *> &allControls()
+{
+    static QList<DataControl *> controls;
+    return controls;
+}
+} // namespace
+
 DataControl::DataControl(QWidget *parent)
     : QWidget(parent)
     , m_reading(this)
 {
+    allControls().append(this);
     auto *bar = new QHBoxLayout(this);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(0);
@@ -133,6 +143,7 @@ DataControl::DataControl(QWidget *parent)
 
 DataControl::~DataControl()
 {
+    allControls().removeOne(this);
     delete m_position.data();
     // Boxes may outlive the control; they hold a guarded pointer back to it.
     close();
@@ -425,10 +436,71 @@ bool DataControl::writePending()
             set.cancelUpdate();
         throw;
     }
+    const bool added = m_addingNew;
     m_addingNew = false;
     for (BoundTextBox *box : changed)
         box->showValue(box->text());
+    announce(added ? Change::Added : Change::Stored, set.currentId());
     return true;
+}
+
+void DataControl::announce(Change change, qint64 id)
+{
+    if (!m_recordset || id < 0)
+        return;
+    const QString table = m_recordset->tableName();
+    if (table.isEmpty())
+        return;
+    // A follower may close or open a control of its own: walk a copy, guarded.
+    QList<QPointer<DataControl>> others;
+    for (DataControl *c : std::as_const(allControls()))
+        if (c != this)
+            others.append(c);
+    for (const QPointer<DataControl> &c : std::as_const(others))
+        if (c && c->m_recordset && c->m_databaseName == m_databaseName
+            && c->m_recordset->tableName().compare(table, Qt::CaseInsensitive) == 0)
+            try {
+                c->follow(change, id, c->m_recordSource == m_recordSource);
+            } catch (const EngineError &) {
+                // The write itself was done; a follower that cannot read the record now
+                // (a lock) shows it when it moves there again.
+            }
+}
+
+void DataControl::follow(Change change, qint64 id, bool sameSource)
+{
+    engine::Recordset &set = *m_recordset;
+    const bool current = set.hasCurrent() && set.currentId() == id;
+    int position = -1;
+    // Typing held for the record stays: its write meets the change as any other's would.
+    const bool typing = current && hasPendingChanges();
+    switch (change) {
+    case Change::Stored:
+        if (current && !typing && !m_addingNew) {
+            const int at = set.knownPosition();
+            if (at >= 0)
+                moveAndShow([&] { set.setAbsolutePosition(at); });
+        }
+        break;
+    case Change::Added:
+        if (sameSource)
+            position = set.takeIn(id);
+        if (position >= 0)
+            updatePosition();
+        break;
+    case Change::Deleted:
+        if (typing)
+            break;
+        position = set.letGo(id);
+        if (current && !m_addingNew) {
+            showCurrentRecord();
+            emit repositioned();
+        } else if (position >= 0) {
+            updatePosition();
+        }
+        break;
+    }
+    emit followed(change, position);
 }
 
 void DataControl::settleChangedRecord(const EngineError &error)
@@ -495,10 +567,12 @@ void DataControl::deleteCurrent()
 {
     if (!m_recordset || m_addingNew || !m_recordset->hasCurrent())
         throw EngineError(ErrorCode::NoCurrentRecord);
+    const qint64 id = m_recordset->currentId();
     m_recordset->deleteCurrent();
     // Nothing is current now: the boxes empty, and nothing can be typed until a move.
     showCurrentRecord();
     emit repositioned();
+    announce(Change::Deleted, id);
 }
 
 void DataControl::attach(BoundTextBox *box)

@@ -132,6 +132,13 @@ public:
     // a text none of them has is refused at the write. nullptr for any other box.
     LookupChoices *lookupFor(const BoundTextBox *box) const;
 
+    // A record of the open set's table stored, added or deleted: every other control on
+    // that table of that database follows (announce). A changed record shows as stored
+    // where no typing holds it; an added one joins the sets on the same source; a deleted
+    // one leaves every set, its row with it.
+    enum class Change { Stored, Added, Deleted };
+    void announce(Change change, qint64 id);
+
     // Where the user is, shown beside the bar: "Record 3 of 10", "New record", or
     // empty while no record set is open.
     QString positionText() const;
@@ -139,6 +146,9 @@ public:
 signals:
     // After the record set opened, moved, or the boxes were reloaded.
     void repositioned();
+    // Another control changed a record of this set's table (announce); position is where
+    // the set took it in or let it go, -1 when it did neither.
+    void followed(DataControl::Change change, int position);
 
 protected:
     void moveEvent(QMoveEvent *event) override;
@@ -147,6 +157,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void follow(Change change, qint64 id, bool sameSource);
     void updatePosition();
     void placePosition();
     int positionWidth(); // of the position's text, in pixels
