@@ -3,6 +3,7 @@
 #include "platform/frame/ProgramIcon.h"
 #include "platform/help/Help.h"
 #include "shell/CommandLine.h"
+#include "shell/Language.h"
 #include "shell/MDIForm1.h"
 #include "shell/Product.h"
 #include "shell/StartUp.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.filemint.Filemint"));
     QApplication::setWindowIcon(ProgramIcon::icon());
+    language::install(language::chosen());
     help::installF1Handler();
     // A server slow to answer shows a progress window with Cancel instead of freezing.
     ServerWaitWindow::install();

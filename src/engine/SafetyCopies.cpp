@@ -334,7 +334,9 @@ QString SafetyCopies::integrityProblem(const QString &copy)
     return answer == QLatin1String("ok") ? QString() : answer;
 }
 
-QString SafetyCopies::restore(const QString &copy, const Recordset::ProgressHandler &progress) const
+QString SafetyCopies::restore(const QString &copy,
+                              const Recordset::ProgressHandler &progress,
+                              bool keepCurrent) const
 {
     if (!QFileInfo(m_file).isFile())
         throw EngineError(ErrorCode::FileNotFound, m_file);
@@ -350,7 +352,7 @@ QString SafetyCopies::restore(const QString &copy, const Recordset::ProgressHand
             return progress(from + (to - from) * std::clamp(percent, 0, 100) / 100);
         };
     };
-    const QString before = make(Reason::BeforeRestore, part(0, 50));
+    const QString before = keepCurrent ? make(Reason::BeforeRestore, part(0, 50)) : QString();
 
     const QFileInfo info(m_file);
     const QString temporary
@@ -361,7 +363,7 @@ QString SafetyCopies::restore(const QString &copy, const Recordset::ProgressHand
         && storage.bytesAvailable() < QFileInfo(copy).size())
         throw EngineError(ErrorCode::DiskFull, info.absolutePath());
     try {
-        backup(copy, temporary, part(50, 100));
+        backup(copy, temporary, part(keepCurrent ? 50 : 0, 100));
         syncPath(temporary, false);
         if (progress && !progress(100))
             throw EngineError(ErrorCode::ReadCancelled);

@@ -84,8 +84,12 @@ public:
     // checked first (DatabaseDamaged, naming it, changes nothing); the restored file is
     // written beside the database under a hidden name, synced, and renamed over it, so a
     // kill at any moment leaves the old file or the restored one. progress gets 0..100
-    // and may cancel (ReadCancelled) until the rename.
-    QString restore(const QString &copy, const Recordset::ProgressHandler &progress = {}) const;
+    // and may cancel (ReadCancelled) until the rename. Without keepCurrent no copy of the
+    // file is made (the caller made one, or the user chose to go on without) and the
+    // result is empty.
+    QString restore(const QString &copy,
+                    const Recordset::ProgressHandler &progress = {},
+                    bool keepCurrent = true) const;
 
 private:
     QString m_file;

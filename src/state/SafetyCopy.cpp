@@ -33,9 +33,14 @@ QString whyNot(const engine::EngineError &e, const QString &folder)
     }
 }
 
-// The copy itself; empty when made, else why not (cancelled is said as such).
-QString
-attempt(QWidget *owner, const QString &database, SafetyCopies::Reason reason, const QString &title)
+// The copy itself; empty when made, else why not (cancelled is said as such). Before a
+// restore the older copies are left as they are: pruning could take the one about to be
+// restored.
+QString attempt(QWidget *owner,
+                const QString &database,
+                SafetyCopies::Reason reason,
+                const QString &title,
+                bool prune = true)
 {
     const SafetyCopies copies(database);
     ReadProgress progress(
@@ -47,8 +52,20 @@ attempt(QWidget *owner, const QString &database, SafetyCopies::Reason reason, co
     } catch (const engine::EngineError &e) {
         return whyNot(e, copies.folder());
     }
-    copies.prune(SafetyCopy::retention());
+    if (prune)
+        copies.prune(SafetyCopy::retention());
     return QString();
+}
+
+bool goOnWithout(const QString &database, const QString &failure, const QString &title)
+{
+    const QString file = QFileInfo(database).fileName();
+    const QString text = failure == QLatin1String("cancelled")
+        ? QStringLiteral("The safety copy of %1 was cancelled.").arg(file)
+        : QStringLiteral("No safety copy of %1 could be made: %2").arg(file, failure);
+    return MsgBox(text + QStringLiteral("\nGo on without one?"),
+                  MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, title)
+        == MsgBoxAnswer::Yes;
 }
 
 } // namespace
@@ -73,15 +90,7 @@ bool SafetyCopy::beforeChange(QWidget *owner,
         return true;
     }
     const QString failure = attempt(owner, database, reason, title);
-    if (failure.isEmpty())
-        return true;
-    const QString file = QFileInfo(database).fileName();
-    const QString text = failure == QLatin1String("cancelled")
-        ? QStringLiteral("The safety copy of %1 was cancelled.").arg(file)
-        : QStringLiteral("No safety copy of %1 could be made: %2").arg(file, failure);
-    return MsgBox(text + QStringLiteral("\nGo on without one?"),
-                  MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, title)
-        == MsgBoxAnswer::Yes;
+    return failure.isEmpty() || goOnWithout(database, failure, title);
 }
 
 void SafetyCopy::daily(QWidget *owner, const QString &database)
@@ -123,14 +132,23 @@ bool SafetyCopy::restore(QWidget *owner, const QString &database, const QString 
     if (!DatabaseHolders::releaseAll(database))
         return false;
     bool restored = false;
+    bool kept = false;
     QString failure;
     if (engine::Database::isOpenInProgram(database)) {
         failure = QStringLiteral("%1 is still open in Filemint.").arg(file);
     } else {
+        // Made once every holder has stored its typing and let go, so the copy holds it.
+        const QString copyFailure
+            = attempt(owner, database, SafetyCopies::Reason::BeforeRestore, title, false);
+        kept = copyFailure.isEmpty();
+        if (!kept && !goOnWithout(database, copyFailure, title)) {
+            DatabaseHolders::reopenAll(database);
+            return false;
+        }
         ReadProgress progress(owner, QStringLiteral("Restoring %1...").arg(file), title);
         try {
-            restored
-                = progress.wait([&] { SafetyCopies(database).restore(copy, progress.handler()); });
+            restored = progress.wait(
+                [&] { SafetyCopies(database).restore(copy, progress.handler(), false); });
         } catch (const engine::EngineError &e) {
             switch (e.code()) {
             case ErrorCode::DatabaseInUse:
@@ -173,6 +191,8 @@ bool SafetyCopy::restore(QWidget *owner, const QString &database, const QString 
     }
     CurrentPlace::announceNewTable(database);
     CurrentPlace::showMessage(
-        QStringLiteral("%1 restored; the file as it was is kept as a safety copy.").arg(file));
+        kept ? QStringLiteral("%1 restored; the file as it was is kept as a safety copy.").arg(file)
+             : QStringLiteral("%1 restored; no safety copy of the file as it was is kept.")
+                   .arg(file));
     return true;
 }

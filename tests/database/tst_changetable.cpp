@@ -19,6 +19,9 @@
 #include "support/UserActions.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -128,6 +131,34 @@ private slots:
         for (const auto &c : engine::SafetyCopies(Club).list())
             copied = copied || c.reason == engine::SafetyCopies::Reason::ChangeTable;
         QVERIFY(copied);
+    }
+
+    // No copy can be made (the copies' folder is a file): asked, and No changes nothing.
+    void changeWithoutACopyIsAsked_data()
+    {
+        QTest::addColumn<int>("goOn");
+        QTest::newRow("stop") << 7;
+        QTest::newRow("go on") << 6;
+    }
+    void changeWithoutACopyIsAsked()
+    {
+        QFETCH(int, goOn);
+        const engine::SafetyCopies copies(QDir::current().absoluteFilePath(Club));
+        QVERIFY(QDir(copies.folder()).removeRecursively());
+        QVERIFY(QFile(copies.folder()).open(QIODevice::WriteOnly));
+        openFromMenu();
+        enter(QStringLiteral("Paid"), QStringLiteral("Yes/No"), QString(), QStringLiteral("No"));
+        window().Command1->click();
+        ScriptedMsgBox box;
+        box.expect(QStringLiteral("No safety copy of %1 could be made: the folder %2 cannot be "
+                                  "made or written.\nGo on without one?")
+                       .arg(QFileInfo(Club).fileName(), QDir::toNativeSeparators(copies.folder())),
+                   Title, goOn, 4 + 256);
+        if (goOn == 6)
+            box.expect(QStringLiteral("Table is Changed"), Title);
+        window().Command2->click();
+        QCOMPARE(box.unexpected().size(), 0);
+        QCOMPARE(fieldNames().contains(QStringLiteral("Paid")), goOn == 6);
     }
 
     // The record window that ran the command is minimised meanwhile, and comes back, as it

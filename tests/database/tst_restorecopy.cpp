@@ -8,6 +8,7 @@
 #include "platform/controls/Grid.h"
 #include "platform/data/BoundTextBox.h"
 #include "platform/data/DataControl.h"
+#include "platform/data/ReadProgress.h"
 #include "platform/frame/FormRegistry.h"
 #include "records/Form5.h"
 #include "reports/Form13.h"
@@ -24,10 +25,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 #include <optional>
+#include <sqlite3.h>
 
 using namespace fixtures;
 using engine::SafetyCopies;
@@ -190,6 +195,71 @@ private slots:
         QCOMPARE(copies.list().size(), 1);
         QCOMPARE(column(Shop, QStringLiteral("Veg"), QStringLiteral("Name")),
                  (QStringList {"Leek", "Kale"}));
+    }
+
+    // Cancel on the copy of the file as it is asks whether to go on without one: No
+    // changes nothing, Yes restores and says no copy was kept.
+    void aCancelledCopyOfTheFileAsksFirst_data()
+    {
+        QTest::addColumn<int>("goOn");
+        QTest::newRow("stop") << 7;
+        QTest::newRow("go on") << 6;
+    }
+    void aCancelledCopyOfTheFileAsksFirst()
+    {
+        QFETCH(int, goOn);
+        makeShop();
+        {
+            // Big enough for the copy to take several steps, each a chance to cancel.
+            sqlite3 *db = nullptr;
+            sqlite3_open(QFile::encodeName(shopPath()).constData(), &db);
+            QCOMPARE(sqlite3_exec(db,
+                                  "CREATE TABLE Blobs (ID INTEGER PRIMARY KEY, Data BLOB);"
+                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                  "WHERE i < 1500) INSERT INTO Blobs (Data) SELECT "
+                                  "randomblob(4000) FROM n",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(db);
+        }
+        const SafetyCopies copies(shopPath());
+        copies.make(SafetyCopies::Reason::Import);
+        addRecord(Shop, QStringLiteral("Veg"), {{QStringLiteral("Name"), QStringLiteral("Kale")}});
+        chooseTable(Shop, QStringLiteral("Veg"));
+        ReadProgress::setDelay(0);
+        const auto delay = qScopeGuard([] { ReadProgress::setDelay(300); });
+        QTimer poll;
+        poll.setInterval(0);
+        connect(&poll, &QTimer::timeout, this, [] {
+            QProgressDialog *bar = readingBar();
+            if (bar && bar->labelText().startsWith(QLatin1String("Making a safety copy")))
+                bar->cancel();
+        });
+        ScriptedMsgBox boxes;
+        trigger(QStringLiteral("RstCpMnu"));
+        RestoreCopyWindow *window = restoreWindow();
+        QVERIFY(window);
+        QCOMPARE(window->CopyList->topLevelItemCount(), 1);
+        window->CopyList->setCurrentItem(window->CopyList->topLevelItem(0));
+        boxes.expect(QStringLiteral("Put SHOP.MDB back as it was on %1?\nThe file as it is now "
+                                    "is kept as a safety copy first.")
+                         .arg(window->CopyList->topLevelItem(0)->text(0)),
+                     Title, 6);
+        boxes.expect(
+            QStringLiteral("The safety copy of SHOP.MDB was cancelled.\nGo on without one?"), Title,
+            goOn, 4 + 256);
+        poll.start();
+        window->RestoreButton->click();
+        poll.stop();
+        settle();
+        QCOMPARE(boxes.unexpected().size(), 0);
+        QCOMPARE(copies.list().size(), 1); // no half copy listed
+        const QStringList veg = goOn == 6 ? QStringList {"Leek"} : QStringList {"Leek", "Kale"};
+        QCOMPARE(column(Shop, QStringLiteral("Veg"), QStringLiteral("Name")), veg);
+        if (goOn == 6)
+            QCOMPARE(CurrentPlace::message(),
+                     QStringLiteral("SHOP.MDB restored; no safety copy of the file as it was is "
+                                    "kept."));
     }
 
     void theCommandsRefusals_data()

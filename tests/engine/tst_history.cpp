@@ -13,11 +13,13 @@
 
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
 #include <cstdio>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/mount.h>
 
 using namespace engine;
 
@@ -309,6 +311,114 @@ private slots:
         add(rs, QStringLiteral("N5"));
         QCOMPARE(s.value(QStringLiteral("SELECT max(record_id) FROM filemint_history")),
                  QStringLiteral("5"));
+    }
+
+    // The change and its row commit together; when that commit is refused (a reader
+    // holding the file, a full disk, a check at the server's commit), the set is still
+    // editing the typed values and shows the stored ones once the edit is cancelled.
+    void aRefusedCommitLeavesTheRecordUnsaved()
+    {
+        FRESH_STORE(s);
+        Database::setBusyTimeout(50);
+        const auto restore = qScopeGuard([] { Database::setBusyTimeout(3000); });
+        Recordset rs = s.db.openRecordset(QStringLiteral("Titles"));
+        add(rs, QStringLiteral("Apple"));
+        sqlite3 *reader = nullptr;
+        const auto release = qScopeGuard([&] {
+            if (reader) {
+                sqlite3_exec(reader, "ROLLBACK", nullptr, nullptr, nullptr);
+                sqlite3_close(reader);
+            }
+        });
+        if (s.isServer()) {
+            s.run(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS "
+                                 "$$BEGIN RAISE EXCEPTION 'refused'; END$$"));
+            s.run(QStringLiteral("CREATE CONSTRAINT TRIGGER refuse AFTER INSERT ON "
+                                 "filemint_history DEFERRABLE INITIALLY DEFERRED FOR EACH ROW "
+                                 "EXECUTE FUNCTION refuse()"));
+        } else {
+            sqlite3_open(QFile::encodeName(s.name()).constData(), &reader);
+            QCOMPARE(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Titles", nullptr, nullptr,
+                                  nullptr),
+                     SQLITE_OK);
+        }
+
+        rs.edit();
+        rs.setText(QStringLiteral("Name"), QStringLiteral("Pear"));
+        QVERIFY_THROWS_EXCEPTION(EngineError, rs.update());
+        QCOMPARE(rs.editMode(), Recordset::EditMode::Edit);
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Pear"));
+        rs.cancelUpdate();
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Apple"));
+
+        rs.addNew();
+        rs.setText(QStringLiteral("Name"), QStringLiteral("Plum"));
+        QVERIFY_THROWS_EXCEPTION(EngineError, rs.update());
+        QCOMPARE(rs.editMode(), Recordset::EditMode::AddNew);
+        rs.cancelUpdate();
+        QCOMPARE(rs.recordCount(), 1);
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Apple"));
+
+        QVERIFY_THROWS_EXCEPTION(EngineError, rs.deleteCurrent());
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Apple"));
+        QCOMPARE(rs.recordCount(), 1);
+
+        QCOMPARE(names(s.db), QStringList {QStringLiteral("1=Apple")});
+        QCOMPARE(s.value(QStringLiteral("SELECT count(*) FROM filemint_history")),
+                 QStringLiteral("1"));
+    }
+
+    // A disk with no room left for the change or its row: each refused with DiskFull, the
+    // set still editing, nothing stored; with room again the same typing is stored.
+    void aFullDiskRefusesTheChangeAndItsRow()
+    {
+        QFETCH_GLOBAL(bool, server);
+        if (server)
+            QSKIP("a file's disk");
+        QTemporaryDir dir;
+        const QByteArray where = QFile::encodeName(dir.path());
+        if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=512k") != 0)
+            QSKIP("no small file system can be mounted here");
+        const auto unmount = qScopeGuard([&] { ::umount2(where.constData(), MNT_DETACH); });
+        const QString path = dir.filePath(QStringLiteral("SHOP.Mdb"));
+        {
+            Database::create(path, QLatin1String(Database::GeneralCollatingOrder));
+            Database db = Database::open(path);
+            TableDef t;
+            t.name = QStringLiteral("Titles");
+            t.fields = {{QStringLiteral("ID"), Long, 4, AutoIncrement},
+                        {QStringLiteral("Name"), Text, 30, Updatable},
+                        {QStringLiteral("Price"), Currency, 8, Updatable}};
+            db.createTable(t);
+        }
+        Database db = Database::open(path);
+        Recordset rs = db.openRecordset(QStringLiteral("Titles"));
+        add(rs, QStringLiteral("Apple"));
+        QFile filler(dir.filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) { }
+
+        rs.edit();
+        rs.setText(QStringLiteral("Name"), QString(30, u'P'));
+        EXPECT_ENGINE_ERROR(rs.update(), ErrorCode::DiskFull);
+        QCOMPARE(rs.editMode(), Recordset::EditMode::Edit);
+        rs.cancelUpdate();
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Apple"));
+        rs.addNew();
+        rs.setText(QStringLiteral("Name"), QStringLiteral("Plum"));
+        EXPECT_ENGINE_ERROR(rs.update(), ErrorCode::DiskFull);
+        QCOMPARE(rs.editMode(), Recordset::EditMode::AddNew);
+        rs.cancelUpdate();
+        QCOMPARE(rs.recordCount(), 1);
+        EXPECT_ENGINE_ERROR(rs.deleteCurrent(), ErrorCode::DiskFull);
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Apple"));
+
+        filler.remove();
+        rs.addNew();
+        rs.setText(QStringLiteral("Name"), QStringLiteral("Plum"));
+        rs.update();
+        QCOMPARE(names(db), (QStringList {"1=Apple", "2=Plum"}));
     }
 
     // kill -9 in the middle of a stream of changes: each change has its row, and none

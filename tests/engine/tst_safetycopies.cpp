@@ -71,8 +71,8 @@ QStringList hiddenLeftovers(const QString &folder)
                                   QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-// Child: one whole copy, then a second one that stops half-way to be killed.
-int runCopier(const QString &path)
+// Child: one whole copy, then a second one that stops at stopAt percent to be killed.
+int runCopier(const QString &path, int stopAt)
 {
     const SafetyCopies copies(path);
     copies.make(SafetyCopies::Reason::Daily);
@@ -80,7 +80,7 @@ int runCopier(const QString &path)
     std::fflush(stdout);
     bool told = false;
     copies.make(SafetyCopies::Reason::DeleteTable, [&](int percent) {
-        if (percent >= 50 && !told) {
+        if (percent >= stopAt && !told) {
             told = true;
             std::printf("half\n");
             std::fflush(stdout);
@@ -383,13 +383,22 @@ private slots:
         QCOMPARE(checkCopy(copy), QStringLiteral("ok 2000"));
     }
 
+    void killDuringCopyKeepsOlderCopiesAndListsNoHalfOne_data()
+    {
+        QTest::addColumn<int>("stopAt");
+        QTest::newRow("at the first step") << 0;
+        QTest::newRow("half-way") << 50;
+        QTest::newRow("at the last step") << 95;
+    }
     void killDuringCopyKeepsOlderCopiesAndListsNoHalfOne()
     {
+        QFETCH(int, stopAt);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Big.Mdb"));
         makeDatabase(path, 3000, 4096);
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--copier"), path});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--copier"), path, QString::number(stopAt)});
         QVERIFY(child.waitForStarted());
         QByteArray out;
         while (!out.contains("half\n") && child.waitForReadyRead(30000))
@@ -418,8 +427,8 @@ private slots:
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], "--copier") == 0)
-        return runCopier(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && qstrcmp(argv[1], "--copier") == 0)
+        return runCopier(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     if (argc == 5 && qstrcmp(argv[1], "--restorer") == 0)
         return runRestorer(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                            QByteArray(argv[4]).toInt());

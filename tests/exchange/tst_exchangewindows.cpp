@@ -452,6 +452,40 @@ private slots:
         QCOMPARE(column(importCopies().first(), "Fruit", "Name").size(), 3);
     }
 
+    // No copy can be made before an import into a table with records (the copies' folder
+    // is a file): asked, and No imports nothing.
+    void importWithoutACopyIsAsked_data()
+    {
+        QTest::addColumn<int>("goOn");
+        QTest::newRow("stop") << 7;
+        QTest::newRow("go on") << 6;
+    }
+    void importWithoutACopyIsAsked()
+    {
+        QFETCH(int, goOn);
+        chooseTable(QStringLiteral("SHOP.MDB"), QStringLiteral("Fruit"));
+        const engine::SafetyCopies copies(QDir::current().absoluteFilePath("SHOP.MDB"));
+        QVERIFY(QDir(copies.folder()).removeRecursively());
+        QVERIFY(QFile(copies.folder()).open(QIODevice::WriteOnly));
+        answer = QDir::current().filePath(QStringLiteral("fruit.csv"));
+        writeFile(answer, "Name,Price\nKiwi,0.4\n");
+        trigger(QStringLiteral("ImpCsvMnu"));
+        ImportCsvWindow *w = importWindow();
+        QVERIFY(w);
+        w->findChild<QRadioButton *>("ExistingTableOption")->click();
+        ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("No safety copy of SHOP.MDB could be made: the folder %1 "
+                                    "cannot be made or written.\nGo on without one?")
+                         .arg(QDir::toNativeSeparators(copies.folder())),
+                     QStringLiteral("Import CSV"), goOn, 4 + 256);
+        if (goOn == 6)
+            boxes.expect(QStringLiteral("1 record imported from fruit.csv into Fruit."),
+                         QStringLiteral("Import CSV"));
+        w->findChild<QPushButton *>("ImportButton")->click();
+        QCOMPARE(boxes.unexpected().size(), 0);
+        QCOMPARE(column("SHOP.MDB", "Fruit", "Name").size(), goOn == 6 ? 4 : 3);
+    }
+
     // With a table current, where the records go is asked, whatever the file is called;
     // a new table's proposed name is the file's, made free of the tables' names.
     void whereTheRecordsGoIsAsked_data()

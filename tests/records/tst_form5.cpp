@@ -174,6 +174,7 @@ private slots:
     void lookupFieldShowsAndTakesTheOtherTablesText();
     void deletingAReferredRecordAsksFirst();
     void deleteRefusedByALock();
+    void refusedCommitLeavesTheRecordUnsaved();
     void refusedMoveLosesNoEdit();
     void memoKeptWholeInALongTextBox();
     void otherToolsNumbersShownAsStored();
@@ -949,6 +950,53 @@ void TestForm5::deleteRefusedByALock()
     msg.clear();
     QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), 6);
     QCOMPARE(box(1)->text(), QStringLiteral("Smith"));
+}
+
+// A change and its history row commit together; a reader holding the file refuses that
+// commit. The window says so, keeps the typing and stores it at the next try.
+void TestForm5::refusedCommitLeavesTheRecordUnsaved()
+{
+    ScriptedMsgBox msg;
+    chooseTable(People, QStringLiteral("People"));
+    window().setCaption(QStringLiteral("x"));
+    trigger("BMnu2");
+    const auto refused = [&](const char *command) {
+        {
+            OtherProgramsLock reader("BEGIN; SELECT count(*) FROM People");
+            trigger(command);
+        }
+        QCOMPARE(msg.unexpected().size(), 1);
+        QVERIFY2(msg.unexpected().first().text.contains(QLatin1String("in use by another program")),
+                 qPrintable(msg.unexpected().first().text));
+        msg.clear();
+    };
+
+    type(2, QStringLiteral("Paris"));
+    refused("SCMnu2");
+    QCOMPARE(box(1)->text(), QStringLiteral("Smith"));
+    QCOMPARE(box(2)->text(), QStringLiteral("Paris"));
+    QCOMPARE(storedValue(QStringLiteral("Smith"), "City"), QStringLiteral("London"));
+    // The window's record is the stored one, not what the refused write would have made.
+    QCOMPARE(window().Data1->recordset().text(QStringLiteral("City")), QStringLiteral("London"));
+    trigger("SCMnu2");
+    QCOMPARE(storedValue(QStringLiteral("Smith"), "City"), QStringLiteral("Paris"));
+
+    trigger("Amnu2");
+    type(1, QStringLiteral("Newman"));
+    refused("SCMnu2");
+    QVERIFY(window().Data1->isAddingNew());
+    QCOMPARE(box(1)->text(), QStringLiteral("Newman"));
+    QCOMPARE(storedValue(QStringLiteral("Newman"), "City"), QStringLiteral("<0 records>"));
+    QCOMPARE(window().Data1->recordset().recordCount(), 6);
+    trigger("SCMnu2");
+    QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), 7);
+
+    trigger("BMnu2");
+    const QString shown = box(1)->text();
+    msg.expect(QStringLiteral("ARE You SURE ?"), QStringLiteral("Delete Record"), 1, 1);
+    refused("DMnu2");
+    QCOMPARE(box(1)->text(), shown);
+    QCOMPARE(column(People, QStringLiteral("People"), QStringLiteral("Name")).size(), 7);
 }
 
 // After a move another program's lock refused, the next edit is stored, not dropped.

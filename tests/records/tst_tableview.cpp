@@ -25,8 +25,10 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
+#include <sqlite3.h>
 
 using namespace fixtures;
 
@@ -188,6 +190,25 @@ private slots:
         msg.clear();
         QCOMPARE(stored("City"), QStringList {QStringLiteral("Wells")});
 
+        // A reader holding the file refuses the commit of the change and its history row:
+        // said, and the cell shows what is stored.
+        {
+            engine::Database::setBusyTimeout(50);
+            sqlite3 *reader = nullptr;
+            sqlite3_open(QFile::encodeName(People).constData(), &reader);
+            sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM People", nullptr, nullptr, nullptr);
+            QVERIFY(!m->setData(m->index(0, 2), QStringLiteral("Bath")));
+            sqlite3_exec(reader, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(reader);
+            engine::Database::setBusyTimeout(3000);
+        }
+        QCOMPARE(msg.shown().size(), 1);
+        QVERIFY2(msg.shown().last().text.contains(QLatin1String("in use by another program")),
+                 qPrintable(msg.shown().last().text));
+        msg.clear();
+        QCOMPARE(stored("City"), QStringList {QStringLiteral("Wells")});
+        QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("Wells"));
+
         // Typed into the cell, then Escape: nothing changes.
         grid->setCurrentIndex(m->index(0, 2));
         grid->setFocus();
@@ -271,6 +292,29 @@ private slots:
         records.undo();
         QCOMPARE(m->index(5, 2).data().toString(), QString());
         QCOMPARE(m->rowCount(), 6);
+        QCOMPARE(msg.unexpected().size(), 0);
+    }
+
+    // A header only partly in view sorts at the first click: the press must not scroll the
+    // header away from under the pointer before the button comes up.
+    void partlyShownHeaderSortsAtFirstClick()
+    {
+        ScriptedMsgBox msg;
+        MDIForm1 frame;
+        chooseTable(People, QStringLiteral("People"));
+        openTableView(frame);
+        QTableView *grid = tableView().Grid;
+        QHeaderView *header = grid->horizontalHeader();
+        grid->horizontalScrollBar()->setValue(0);
+        // Age starts just inside the right edge, the rest of it out of view.
+        const int room = grid->viewport()->width();
+        grid->setColumnWidth(1, room - header->sectionViewportPosition(1) - 15);
+        QVERIFY(header->sectionViewportPosition(3) + header->sectionSize(3) > room);
+        const QPoint at(header->sectionViewportPosition(3) + 5, header->height() / 2);
+        QCOMPARE(header->logicalIndexAt(at), 3);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(appState().RecordSource, QStringLiteral("SELECT * FROM People ORDER BY Age"));
+        QCOMPARE(columnOf(3), (QStringList {"19", "27", "34", "34", "45", "61"}));
         QCOMPARE(msg.unexpected().size(), 0);
     }
 

@@ -462,10 +462,19 @@ QVariant ServerKeyset::bufferValue(int index, const QVariant &value) const
 
 void ServerKeyset::writeBuffer(const QList<int> &changed)
 {
+    const bool adding = m_mode == EditMode::AddNew;
+    PgResult written; // the record as stored
     if (History::limit() > 0)
-        m_session.transaction([&] { writeBufferNow(changed, true); });
+        m_session.transaction([&] { written = writeBufferNow(changed, true); });
     else
-        writeBufferNow(changed, false);
+        written = writeBufferNow(changed, false);
+    // Only now is the write committed: a refused commit must leave the set editing its
+    // pending values, not showing them as stored.
+    cancel();
+    if (adding)
+        placeAdded(written.integer(0, 0));
+    rowFrom(written, 0, adding ? 1 : 0, m_current);
+    m_onRecord = true;
 }
 
 bool ServerKeyset::deleteStored()
@@ -477,7 +486,7 @@ bool ServerKeyset::deleteStored()
     return deleted;
 }
 
-void ServerKeyset::writeBufferNow(const QList<int> &changed, bool withHistory)
+PgResult ServerKeyset::writeBufferNow(const QList<int> &changed, bool withHistory)
 {
     QStringList names;
     QList<QVariant> params;
@@ -516,10 +525,7 @@ void ServerKeyset::writeBufferNow(const QList<int> &changed, bool withHistory)
             if (withHistory)
                 m_connection->writeHistory(m_table, id, History::Action::Change, before,
                                            m_connection->rowJson(m_quoted, m_key, id));
-            cancel();
-            rowFrom(r, 0, 0, m_current);
-            m_onRecord = true;
-            return;
+            return r;
         }
         QString sql;
         if (names.isEmpty()) {
@@ -538,10 +544,7 @@ void ServerKeyset::writeBufferNow(const QList<int> &changed, bool withHistory)
         if (withHistory)
             m_connection->writeHistory(m_table, id, History::Action::Add, {},
                                        m_connection->rowJson(m_quoted, m_key, id));
-        cancel();
-        placeAdded(id);
-        rowFrom(r, 0, 1, m_current);
-        m_onRecord = true;
+        return r;
     } catch (const EngineError &e) {
         if (e.code() == ErrorCode::RecordDeleted
             || e.code() == ErrorCode::RecordChangedByAnotherUser)

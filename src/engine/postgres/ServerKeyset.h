@@ -70,7 +70,7 @@ private:
     bool rereadForEdit() override;
     QVariant bufferValue(int index, const QVariant &value) const override;
     void writeBuffer(const QList<int> &changed) override;
-    void writeBufferNow(const QList<int> &changed, bool withHistory);
+    PgResult writeBufferNow(const QList<int> &changed, bool withHistory);
     bool deleteStoredNow(bool withHistory);
     bool deleteStored() override;
     QString columnList() const;

@@ -838,10 +838,21 @@ QJsonObject Keyset::storedAsHistory(qint64 id)
 
 void Keyset::writeBuffer(const QList<int> &changed)
 {
+    const bool adding = m_mode == EditMode::AddNew;
+    qint64 id = 0;
     if (filehistory::enabled())
-        m_connection->transaction([&] { writeBufferNow(changed, true); });
+        m_connection->transaction([&] { id = writeBufferNow(changed, true); });
     else
-        writeBufferNow(changed, false);
+        id = writeBufferNow(changed, false);
+    // Only now is the write committed: a refused commit (a full disk) must leave the set
+    // editing its pending values, not showing them as stored.
+    if (adding)
+        m_prints.remove(id); // a record of its own, whatever the id held before
+    const QVector<QVariant> written = m_buffer;
+    cancel();
+    if (adding)
+        placeAdded(id);
+    readBack(id, written);
 }
 
 bool Keyset::deleteStored()
@@ -853,7 +864,7 @@ bool Keyset::deleteStored()
     return deleted;
 }
 
-void Keyset::writeBufferNow(const QList<int> &changed, bool withHistory)
+qint64 Keyset::writeBufferNow(const QList<int> &changed, bool withHistory)
 {
     const QString table = schema::quote(m_table);
     QStringList names;
@@ -895,10 +906,7 @@ void Keyset::writeBufferNow(const QList<int> &changed, bool withHistory)
             if (withHistory)
                 filehistory::write(*m_connection, m_table, id, History::Action::Change,
                                    filehistory::encode(m_fields, m_stored), storedAsHistory(id));
-            const QVector<QVariant> written = m_buffer;
-            cancel();
-            readBack(id, written);
-            return;
+            return id;
         }
         QString sql;
         if (names.isEmpty()) {
@@ -916,11 +924,7 @@ void Keyset::writeBufferNow(const QList<int> &changed, bool withHistory)
         if (withHistory)
             filehistory::write(*m_connection, m_table, id, History::Action::Add, {},
                                storedAsHistory(id));
-        m_prints.remove(id); // a record of its own, whatever the id held before
-        const QVector<QVariant> written = m_buffer;
-        cancel();
-        placeAdded(id);
-        readBack(id, written);
+        return id;
     } catch (const EngineError &e) {
         if (e.code() == ErrorCode::RecordDeleted || e.code() == ErrorCode::RecordChanged)
             throw;

@@ -132,7 +132,7 @@ public:
     void writeBuffer(const QList<int> &changed) override;
     bool deleteStored() override;
     // The writes themselves; with history, inside the transaction that writes its row.
-    void writeBufferNow(const QList<int> &changed, bool withHistory);
+    qint64 writeBufferNow(const QList<int> &changed, bool withHistory); // the record's id
     bool deleteStoredNow(bool withHistory);
     // The record's stored values as the history keeps them.
     QJsonObject storedAsHistory(qint64 id);

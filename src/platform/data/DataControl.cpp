@@ -505,7 +505,7 @@ void DataControl::follow(Change change, qint64 id, bool sameSource)
 
 void DataControl::settleChangedRecord(const EngineError &error)
 {
-    const QString text = QStringLiteral("Error # %1\n\"%2\"\n\n%3")
+    const QString text = tr("Error # %1\n\"%2\"\n\n%3")
                              .arg(error.number())
                              .arg(error.text(),
                                   tr("Yes shows the stored record (your typing is dropped); "

@@ -15,15 +15,16 @@ void ServerWaitWindow::install()
 
 bool ServerWaitWindow::waiting(int waitedMs)
 {
+    const int seconds = waitedMs / 1000;
     const QString text = QCoreApplication::translate(
         "ServerWaitWindow",
-        "The database server has not answered for %1 seconds.\nCancel gives the work up; "
-        "what you typed stays in the window.");
-    const int seconds = waitedMs / 1000;
+        "The database server has not answered for %n seconds.\nCancel gives the work up; "
+        "what you typed stays in the window.",
+        nullptr, seconds);
     if (!m_dialog) {
-        m_dialog = new QProgressDialog(text.arg(seconds),
-                                       QCoreApplication::translate("ServerWaitWindow", "Cancel"), 0,
-                                       0, QApplication::activeWindow());
+        m_dialog
+            = new QProgressDialog(text, QCoreApplication::translate("ServerWaitWindow", "Cancel"),
+                                  0, 0, QApplication::activeWindow());
         m_dialog->setObjectName(QStringLiteral("waitingForServer"));
         m_dialog->setWindowTitle(
             QCoreApplication::translate("ServerWaitWindow", "Waiting for the server"));
@@ -34,7 +35,7 @@ bool ServerWaitWindow::waiting(int waitedMs)
         m_dialog->setValue(0);
         m_dialog->show();
     } else {
-        m_dialog->setLabelText(text.arg(seconds));
+        m_dialog->setLabelText(text);
     }
     // The window is modal: input reaches only its Cancel.
     QCoreApplication::processEvents();

@@ -48,7 +48,7 @@ ZoomBox::ZoomBox(BoundTextBox *box)
         readOnly ? QDialogButtonBox::Close : QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("zoomButtons"));
     if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
-        ok->setText(QStringLiteral("O.K."));
+        ok->setText(tr("O.K."));
     connect(buttons, &QDialogButtonBox::accepted, this, &ZoomBox::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ZoomBox::reject);
     m_editor->installEventFilter(this);

@@ -39,20 +39,22 @@ setUpMessageBox(QMessageBox &box, const QString &text, int style, const QString 
     };
     switch (buttons) {
     case MsgBoxStyle::OkCancel:
-        add(QStringLiteral("OK"), QMessageBox::AcceptRole, MsgBoxAnswer::Ok);
-        add(QStringLiteral("Cancel"), QMessageBox::RejectRole, MsgBoxAnswer::Cancel);
+        add(QCoreApplication::translate("MsgBox", "OK"), QMessageBox::AcceptRole, MsgBoxAnswer::Ok);
+        add(QCoreApplication::translate("MsgBox", "Cancel"), QMessageBox::RejectRole,
+            MsgBoxAnswer::Cancel);
         break;
     case MsgBoxStyle::YesNo:
-        add(QStringLiteral("&Yes"), QMessageBox::YesRole, MsgBoxAnswer::Yes);
-        add(QStringLiteral("&No"), QMessageBox::NoRole, MsgBoxAnswer::No);
+        add(QCoreApplication::translate("MsgBox", "&Yes"), QMessageBox::YesRole, MsgBoxAnswer::Yes);
+        add(QCoreApplication::translate("MsgBox", "&No"), QMessageBox::NoRole, MsgBoxAnswer::No);
         break;
     case MsgBoxStyle::YesNoCancel:
-        add(QStringLiteral("&Yes"), QMessageBox::YesRole, MsgBoxAnswer::Yes);
-        add(QStringLiteral("&No"), QMessageBox::NoRole, MsgBoxAnswer::No);
-        add(QStringLiteral("Cancel"), QMessageBox::RejectRole, MsgBoxAnswer::Cancel);
+        add(QCoreApplication::translate("MsgBox", "&Yes"), QMessageBox::YesRole, MsgBoxAnswer::Yes);
+        add(QCoreApplication::translate("MsgBox", "&No"), QMessageBox::NoRole, MsgBoxAnswer::No);
+        add(QCoreApplication::translate("MsgBox", "Cancel"), QMessageBox::RejectRole,
+            MsgBoxAnswer::Cancel);
         break;
     default:
-        add(QStringLiteral("OK"), QMessageBox::AcceptRole, MsgBoxAnswer::Ok);
+        add(QCoreApplication::translate("MsgBox", "OK"), QMessageBox::AcceptRole, MsgBoxAnswer::Ok);
         break;
     }
     const int defaultIndex = (style & MsgBoxStyle::DefaultButton2) && answers.size() > 1 ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include "CurrentPrinter.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -65,7 +66,7 @@ bool show(QWidget *owner)
         accepted = hook()(printer);
     } else {
         QPrintDialog dialog(&printer, owner);
-        dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+        dialog.setWindowTitle(QCoreApplication::translate("PrinterDialog", "Printer Setup"));
         // The reports print whole: no page range, selection or current page.
         dialog.setOptions(options());
         accepted = dialog.exec() == QDialog::Accepted;

@@ -4,12 +4,13 @@
 #include "engine/EngineError.h"
 #include "platform/dialogs/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace {
 void reportNumbered(int number, const QString &text)
 {
-    MsgBox(QStringLiteral("Error # %1\n\"%2\"").arg(number).arg(text),
+    MsgBox(QCoreApplication::translate("ErrorHandling", "Error # %1\n\"%2\"").arg(number).arg(text),
            MsgBoxStyle::Notice | MsgBoxStyle::StopIcon);
 }
 } // namespace

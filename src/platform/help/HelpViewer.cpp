@@ -24,19 +24,19 @@ HelpViewer::HelpViewer(const HelpTopics &topics, QWidget *parent)
     , m_text(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Filemint Help"));
+    setWindowTitle(tr("Filemint Help"));
     m_search->setObjectName(QStringLiteral("searchBox"));
-    m_search->setPlaceholderText(QStringLiteral("Type a word and press Enter"));
+    m_search->setPlaceholderText(tr("Type a word and press Enter"));
     m_list->setObjectName(QStringLiteral("topicList"));
     m_text->setObjectName(QStringLiteral("topicText"));
     // No caption beside these two for a screen reader to name them by.
-    m_list->setAccessibleName(QStringLiteral("Help topics"));
-    m_text->setAccessibleName(QStringLiteral("Topic text"));
+    m_list->setAccessibleName(tr("Help topics"));
+    m_text->setAccessibleName(tr("Topic text"));
     setWindowIcon(ProgramIcon::icon());
 
-    auto *contents = new QPushButton(QStringLiteral("&Contents"), this);
+    auto *contents = new QPushButton(tr("&Contents"), this);
     contents->setObjectName(QStringLiteral("contentsButton"));
-    auto *searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    auto *searchLabel = new QLabel(tr("&Search:"), this);
     searchLabel->setBuddy(m_search);
 
     auto *top = new QHBoxLayout;

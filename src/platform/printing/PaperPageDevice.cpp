@@ -2,6 +2,7 @@
 
 #include "PrintError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +63,8 @@ QSize PaperPageDevice::cells() const
 void PaperPageDevice::open()
 {
     if (m_target.kind == Target::Kind::PdfFile && m_target.name.isEmpty())
-        throw PrintError(PrintError::PdfNotCreated, QString(), QStringLiteral("no file name"));
+        throw PrintError(PrintError::PdfNotCreated, QString(),
+                         QCoreApplication::translate("PaperPageDevice", "no file name"));
     m_spool.open(spoolFolder(m_target), m_target.name);
 
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -75,7 +77,8 @@ void PaperPageDevice::open()
     if (!m_painter->begin(m_printer.get())) {
         abandon();
         throw PrintError(PrintError::PdfNotWritten, m_target.name,
-                         m_spool.whyNotWritten(QStringLiteral("the pages could not be started")));
+                         m_spool.whyNotWritten(QCoreApplication::translate(
+                             "PaperPageDevice", "the pages could not be started")));
     }
     // The device rounds the font to whole pixels; a horizontal scale of the text makes
     // up the difference, so a character advances exactly one cell. (Letter spacing
@@ -98,7 +101,8 @@ void PaperPageDevice::printPage(const Page &page)
         open();
     else if (!m_printer->newPage())
         throw PrintError(PrintError::PdfNotWritten, m_target.name,
-                         m_spool.whyNotWritten(QStringLiteral("a new page could not be started")));
+                         m_spool.whyNotWritten(QCoreApplication::translate(
+                             "PaperPageDevice", "a new page could not be started")));
 
     QPainter &p = *m_painter;
     // Device units per point; the painter's origin is the top-left margin corner.
@@ -190,7 +194,8 @@ void PaperPageDevice::finish()
     try {
         if (!ended)
             throw PrintError(PrintError::PdfNotWritten, m_target.name,
-                             m_spool.whyNotWritten(QStringLiteral("the pages could not be ended")));
+                             m_spool.whyNotWritten(QCoreApplication::translate(
+                                 "PaperPageDevice", "the pages could not be ended")));
         m_spool.checkWhole();
         if (m_target.kind == Target::Kind::CupsQueue)
             submitToQueue(m_spool.readPath());
@@ -206,7 +211,7 @@ void PaperPageDevice::finish()
 QString PaperPageDevice::destination() const
 {
     if (m_target.kind == Target::Kind::CupsQueue)
-        return QStringLiteral("printer %1").arg(m_target.name);
+        return QCoreApplication::translate("PaperPageDevice", "printer %1").arg(m_target.name);
     return QFileInfo(m_target.name).fileName();
 }
 
@@ -224,8 +229,9 @@ void PaperPageDevice::submitToQueue(const QString &file)
         || lp.exitCode() != 0) {
         QString why = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
         if (why.isEmpty())
-            why = lp.error() == QProcess::FailedToStart ? QStringLiteral("lp cannot be run")
-                                                        : QStringLiteral("lp gave no reason");
+            why = lp.error() == QProcess::FailedToStart
+                ? QCoreApplication::translate("PaperPageDevice", "lp cannot be run")
+                : QCoreApplication::translate("PaperPageDevice", "lp gave no reason");
         throw PrintError(PrintError::PrinterRefused, m_target.name, why);
     }
 }

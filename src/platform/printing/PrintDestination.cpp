@@ -4,6 +4,7 @@
 #include "platform/dialogs/FileDialog.h"
 #include "platform/dialogs/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -42,7 +43,10 @@ QString &lastFolder()
     return folder;
 }
 
-const QString FileTitle = QStringLiteral("Print to File");
+QString fileTitle()
+{
+    return QCoreApplication::translate("PrintDestination", "Print to File");
+}
 
 // A name the file system takes: no folder separators or control characters.
 QString fileNameFor(const QString &what)
@@ -53,7 +57,9 @@ QString fileNameFor(const QString &what)
     name = name.trimmed();
     while (name.startsWith(u'.'))
         name.remove(0, 1);
-    return (name.isEmpty() ? QStringLiteral("Filemint report") : name) + QStringLiteral(".pdf");
+    return (name.isEmpty() ? QCoreApplication::translate("PrintDestination", "Filemint report")
+                           : name)
+        + QStringLiteral(".pdf");
 }
 
 QString proposedFolder(const QPrinter &printer)
@@ -73,18 +79,20 @@ QString askForPdfFile(const QString &what, const QPrinter &printer, QWidget *own
 {
     QString proposal = QDir(proposedFolder(printer)).filePath(fileNameFor(what));
     for (;;) {
-        QString name = filedialog::getSaveFileName(owner, FileTitle, proposal,
-                                                   QStringLiteral("PDF files (*.pdf)"),
-                                                   filedialog::Replace::CallerAsks);
+        QString name = filedialog::getSaveFileName(
+            owner, fileTitle(), proposal,
+            QCoreApplication::translate("PrintDestination", "PDF files (*.pdf)"),
+            filedialog::Replace::CallerAsks);
         if (name.isEmpty())
             return QString();
         if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
             name += QLatin1String(".pdf");
         name = QFileInfo(name).absoluteFilePath();
         if (QFileInfo::exists(name)
-            && MsgBox(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+            && MsgBox(QCoreApplication::translate("PrintDestination",
+                                                  "%1 already exists.\nDo you want to replace it?")
                           .arg(QDir::toNativeSeparators(name)),
-                      MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2, FileTitle)
+                      MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2, fileTitle())
                 != MsgBoxAnswer::Yes) {
             proposal = name; // back to the dialog, to choose another name
             continue;
@@ -127,13 +135,19 @@ choose(const QString &what, QWidget *owner, const std::optional<SheetPaper> &pap
     if (const QString queue = chosenQueue(printer); !queue.isEmpty()) {
         target.kind = PaperPageDevice::Target::Kind::CupsQueue;
         target.name = queue;
-        QString question = QStringLiteral("Print %1 on the printer %2?").arg(what, target.name);
+        QString question
+            = QCoreApplication::translate("PrintDestination", "Print %1 on the printer %2?")
+                  .arg(what, target.name);
         const QPageSize setUp = printer.pageLayout().pageSize();
         if (paper && !setUp.isEquivalentTo(target.layout.pageSize()))
-            question += QStringLiteral("\nThe printer %1 is set up for %2 paper; these sheets "
-                                       "are %3. Put %3 sheets in first.")
+            question += QCoreApplication::translate(
+                            "PrintDestination",
+                            "\nThe printer %1 is set up for %2 paper; these sheets "
+                            "are %3. Put %3 sheets in first.")
                             .arg(target.name, setUp.name(), paper->name);
-        if (MsgBox(question, MsgBoxStyle::OkCancel, QStringLiteral("Print")) != MsgBoxAnswer::Ok)
+        if (MsgBox(question, MsgBoxStyle::OkCancel,
+                   QCoreApplication::translate("PrintDestination", "Print"))
+            != MsgBoxAnswer::Ok)
             return std::nullopt;
         return target;
     }

@@ -1,5 +1,6 @@
 #include "PrintError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -7,11 +8,11 @@ QString textFor(PrintError::Code code)
 {
     switch (code) {
     case PrintError::PdfNotCreated:
-        return QStringLiteral("The PDF file cannot be created");
+        return QCoreApplication::translate("PrintError", "The PDF file cannot be created");
     case PrintError::PdfNotWritten:
-        return QStringLiteral("The PDF file cannot be written");
+        return QCoreApplication::translate("PrintError", "The PDF file cannot be written");
     case PrintError::PrinterRefused:
-        return QStringLiteral("The printer did not take the job");
+        return QCoreApplication::translate("PrintError", "The printer did not take the job");
     }
     return QString();
 }
@@ -27,9 +28,12 @@ QString shortened(const QString &text)
 } // namespace
 
 PrintError::PrintError(Code code, const QString &target, const QString &reason)
-    : CommandError(int(code),
-                   textFor(code) + QStringLiteral(": ")
-                       + shortened(QDir::toNativeSeparators(target))
-                       + (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + u')'))
+    : CommandError(
+        int(code),
+        reason.isEmpty()
+            ? QCoreApplication::translate("PrintError", "%1: %2")
+                  .arg(textFor(code), shortened(QDir::toNativeSeparators(target)))
+            : QCoreApplication::translate("PrintError", "%1: %2 (%3)")
+                  .arg(textFor(code), shortened(QDir::toNativeSeparators(target)), reason))
     , m_code(code)
 { }

@@ -2,6 +2,7 @@
 
 #include "PrintError.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -158,14 +159,15 @@ void SpoolFile::checkWhole()
             > 0;
     if (!read || !std::strstr(tail, "%%EOF"))
         throw PrintError(PrintError::PdfNotWritten, m_target,
-                         whyNotWritten(QStringLiteral("it could not be written whole")));
+                         whyNotWritten(QCoreApplication::translate(
+                             "SpoolFile", "it could not be written whole")));
 }
 
 QString SpoolFile::whyNotWritten(const QString &seen) const
 {
     struct statvfs room = {};
     if (::statvfs(encoded(m_folder).constData(), &room) == 0 && room.f_bavail == 0)
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("SpoolFile", "the disk is full");
     return seen;
 }
 
