@@ -1,12 +1,17 @@
 // Arbitrary bytes as an xlsx or ods file: the reader must list the sheets and give their
 // rows, or refuse the file with its own error, never crash, hang or read out of bounds.
+// The same bytes also go to the sheet scanner as a sheet's XML, in small uneven pieces,
+// since few inputs get through the zip to it.
 #include "exchange/ExchangeError.h"
 #include "exchange/SpreadsheetReader.h"
+#include "exchange/XlsxSheetScanner.h"
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -28,5 +33,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     (void)record.field(i);
         }
     } catch (const ExchangeError &) { }
+    size_t at = 0;
+    XlsxSheetScanner scanner([&](char *out, qint64 max) {
+        const size_t n = std::min({size_t(max), size - at, at % 5 + 1});
+        std::memcpy(out, data + at, n);
+        at += n;
+        return qint64(n);
+    });
+    try {
+        scanner.start();
+        for (int rows = 0; rows < 5000 && scanner.nextRow(); ++rows)
+            for (const auto &cell : scanner.cells())
+                (void)scanner.value(cell);
+    } catch (const XlsxSheetScanner::Error &) { }
     return 0;
 }

@@ -83,6 +83,9 @@ public:
     virtual std::unique_ptr<Recordset::Impl>
     openRecordset(const QString &source, bool readOnlyAccess, Recordset::ProgressHandler progress)
         = 0;
+    // Database::openJoin; a backend without joins refuses (NotUpdatable).
+    virtual std::unique_ptr<Recordset::Impl> openJoin(const Database::JoinDef &join,
+                                                      Recordset::ProgressHandler progress);
     virtual std::unique_ptr<RecordStream::Source> openStream(const QString &source) = 0;
     virtual std::unique_ptr<RecordAppender::Target> openAppender(const QString &table,
                                                                  const QList<FieldDef> &fields,

@@ -13,6 +13,7 @@
 #include "engine/sqlite/FileConnection.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace engine {
 
@@ -394,7 +395,64 @@ QList<ConversionProblem> Database::changeTable(const QString &table,
 Recordset Database::openRecordset(const QString &source, Recordset::ProgressHandler progress) const
 {
     live(m_connection);
+    if (const auto join = parseJoin(source))
+        return openJoin(*join, std::move(progress));
     return Recordset(m_connection->openRecordset(source, m_readOnly, std::move(progress)));
+}
+
+namespace {
+
+QString bracketed(const QString &name)
+{
+    return u'[' + QString(name).replace(u']', QStringLiteral("]]")) + u']';
+}
+
+} // namespace
+
+QString Database::joinSource(const JoinDef &join)
+{
+    return QStringLiteral("SELECT * FROM %1 %2 JOIN %3 ON %1.%4 = %3.%5")
+        .arg(bracketed(join.table),
+             join.allRecords ? QStringLiteral("LEFT") : QStringLiteral("INNER"),
+             bracketed(join.otherTable), bracketed(join.field), bracketed(join.otherField));
+}
+
+std::optional<Database::JoinDef> Database::parseJoin(const QString &source)
+{
+    static const QString name = QStringLiteral(R"(\[((?:[^\]]|\]\])+)\])");
+    static const QRegularExpression form(
+        QStringLiteral(
+            R"(^\s*SELECT\s+\*\s+FROM\s+%1\s+(INNER|LEFT)\s+JOIN\s+%1\s+ON\s+%1\s*\.\s*%1)"
+            R"(\s*=\s*%1\s*\.\s*%1\s*;?\s*$)")
+            .arg(name),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = form.match(source);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const auto plain
+        = [&](int i) { return m.captured(i).replace(QStringLiteral("]]"), QStringLiteral("]")); };
+    JoinDef join {plain(1), plain(5), plain(3), plain(7),
+                  m.captured(2).compare(u"LEFT", Qt::CaseInsensitive) == 0};
+    // The ON names each table once, in either order.
+    const auto same
+        = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+    if (same(plain(4), join.otherTable) && same(plain(6), join.table)
+        && !same(join.table, join.otherTable))
+        std::swap(join.field, join.otherField);
+    else if (!same(plain(4), join.table) || !same(plain(6), join.otherTable))
+        return std::nullopt;
+    return join;
+}
+
+Recordset Database::openJoin(const JoinDef &join, Recordset::ProgressHandler progress) const
+{
+    return Recordset(live(m_connection).openJoin(join, std::move(progress)));
+}
+
+std::unique_ptr<Recordset::Impl> Database::Connection::openJoin(const JoinDef &join,
+                                                                Recordset::ProgressHandler)
+{
+    throw EngineError(ErrorCode::NotUpdatable, join.table);
 }
 
 } // namespace engine

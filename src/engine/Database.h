@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -140,6 +141,27 @@ public:
     // The handler is the set's from the start, so the read that finds its first record
     // can show progress and be cancelled (then the set opens at BOF, not at EOF).
     Recordset openRecordset(const QString &source, Recordset::ProgressHandler progress = {}) const;
+
+    // A join of two tables of the database: every record of table paired with each record
+    // of otherTable whose otherField equals its field, and with allRecords also the records
+    // of table that have none (their second fields empty). The fields are table's, then
+    // otherTable's named "otherTable.field"; the set is read-only. Fields of unlike types
+    // (text with a number, a date with text) are refused (DataTypeMismatch naming both).
+    // Files only: a server database refuses it (NotUpdatable).
+    struct JoinDef
+    {
+        QString table;
+        QString field;
+        QString otherTable;
+        QString otherField;
+        bool allRecords = false;
+    };
+    Recordset openJoin(const JoinDef &join, Recordset::ProgressHandler progress = {}) const;
+    // The join as a record source: "SELECT * FROM [Orders] INNER JOIN [Customers] ON
+    // [Orders].[Cust] = [Customers].[ID]" (LEFT JOIN for allRecords), every name in
+    // brackets with "]" written "]]". openRecordset opens such a source as openJoin does.
+    static QString joinSource(const JoinDef &join);
+    static std::optional<JoinDef> parseJoin(const QString &source);
 
     // Saved look-ups: a name, the table and the record source (criteria and order), kept
     // in the database in a table every table list hides (made by the first save), in

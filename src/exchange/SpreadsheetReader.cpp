@@ -1,6 +1,7 @@
 #include "SpreadsheetReader.h"
 
 #include "ExchangeError.h"
+#include "XlsxSheetScanner.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -14,7 +15,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -75,6 +83,99 @@ private:
     qint64 m_read = 0;
 };
 
+// Inflates an entry on a thread of its own while the sheet is parsed, a few chunks ahead
+// at most, so that the two take the time of the slower rather than of both.
+class InflatePipe
+{
+public:
+    explicit InflatePipe(QIODevice *device)
+        : m_device(device)
+        , m_thread([this] { run(); })
+    { }
+    ~InflatePipe()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    InflatePipe(const InflatePipe &) = delete;
+    InflatePipe &operator=(const InflatePipe &) = delete;
+
+    // As QIODevice::read: bytes, 0 at the end, -1 when the device failed.
+    qint64 read(char *data, qint64 max)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_full.empty() || m_ended; });
+        if (m_full.empty())
+            return m_failed ? -1 : 0;
+        std::vector<char> &chunk = m_full.front();
+        const qint64 n = std::min<qint64>(max, qint64(chunk.size()) - m_offset);
+        std::memcpy(data, chunk.data() + m_offset, std::size_t(n));
+        m_offset += n;
+        m_consumed += n;
+        if (m_offset == qint64(chunk.size())) {
+            m_free.push_back(std::move(chunk));
+            m_full.pop_front();
+            m_offset = 0;
+            m_changed.notify_all();
+        }
+        return n;
+    }
+    qint64 consumed() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_consumed;
+    }
+
+private:
+    static constexpr std::size_t ChunkSize = std::size_t(1) << 18;
+    static constexpr std::size_t Depth = 4;
+
+    void run()
+    {
+        for (;;) {
+            std::vector<char> chunk;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return m_full.size() < Depth || m_stop; });
+                if (m_stop)
+                    return;
+                if (!m_free.empty()) {
+                    chunk = std::move(m_free.back());
+                    m_free.pop_back();
+                }
+            }
+            chunk.resize(ChunkSize);
+            const qint64 n = m_device->read(chunk.data(), qint64(ChunkSize));
+            std::lock_guard lock(m_mutex);
+            if (n <= 0) {
+                m_ended = true;
+                m_failed = n < 0;
+                m_changed.notify_all();
+                return;
+            }
+            chunk.resize(std::size_t(n));
+            m_full.push_back(std::move(chunk));
+            m_changed.notify_all();
+        }
+    }
+
+    QIODevice *m_device;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::vector<char>> m_full;
+    std::vector<std::vector<char>> m_free;
+    qint64 m_offset = 0; // into the first full chunk
+    qint64 m_consumed = 0;
+    bool m_ended = false;
+    bool m_failed = false;
+    bool m_stop = false;
+    std::thread m_thread; // last: it starts once the rest is made
+};
+
 enum class CellKind { Number, Date, Time, Currency };
 
 // What a number format shows, from its code: text in quotes, escaped characters and
@@ -122,7 +223,7 @@ CellKind kindOfBuiltIn(int id)
 
 // The shortest text that reads back the same, without an exponent where a plain decimal
 // is not much longer: "0.0005" is an amount to the import, "5e-04" is not.
-QString numberText(double value)
+void appendNumber(std::string &out, double value)
 {
     char buffer[400];
     const double magnitude = std::fabs(value);
@@ -130,7 +231,56 @@ QString numberText(double value)
         ? std::chars_format::fixed
         : std::chars_format::general;
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, format);
-    return QString::fromLatin1(buffer, r.ptr - buffer);
+    out.append(buffer, std::size_t(r.ptr - buffer));
+}
+
+QString numberText(double value)
+{
+    std::string text;
+    appendNumber(text, value);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+// A cell's number as QString::toDouble reads it, without a QString for the plain forms.
+std::optional<double> parseNumber(QByteArrayView value)
+{
+    const char *begin = value.data();
+    const char *end = begin + value.size();
+    bool plain = begin != end && *begin != '+';
+    for (const char *p = begin; plain && p < end; ++p)
+        plain = (*p >= '0' && *p <= '9') || *p == '-' || *p == '.' || *p == 'e' || *p == 'E'
+            || *p == '+';
+    if (plain) {
+        double number = 0;
+        const auto r = std::from_chars(begin, end, number);
+        if (r.ec == std::errc() && r.ptr == end)
+            return number;
+    }
+    bool ok = false;
+    const double number = QByteArray::fromRawData(begin, value.size()).toDouble(&ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+
+void appendDigits(std::string &out, int value, int width)
+{
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0 || n < width);
+    while (n > 0)
+        out += digits[--n];
+}
+
+void appendTime(std::string &out, qint64 seconds)
+{
+    seconds %= 86400;
+    appendDigits(out, int(seconds / 3600), 2);
+    out += ':';
+    appendDigits(out, int(seconds / 60 % 60), 2);
+    out += ':';
+    appendDigits(out, int(seconds % 60), 2);
 }
 
 QString timeText(qint64 seconds)
@@ -138,16 +288,18 @@ QString timeText(qint64 seconds)
     return QTime::fromMSecsSinceStartOfDay(int(seconds % 86400 * 1000)).toString(u"HH:mm:ss");
 }
 
-// A day number with its time of day as the CSV import takes it.
-std::optional<QString> serialText(double serial, bool system1904, CellKind kind)
+// A day number with its time of day as the CSV import takes it; false for none.
+bool appendSerial(std::string &out, double serial, bool system1904, CellKind kind)
 {
     if (!std::isfinite(serial) || serial < 0 || serial > 2958466)
-        return std::nullopt;
+        return false;
     qint64 seconds = std::llround(serial * 86400.0);
     qint64 days = seconds / 86400;
     seconds %= 86400;
-    if (kind == CellKind::Time)
-        return timeText(seconds);
+    if (kind == CellKind::Time) {
+        appendTime(out, seconds);
+        return true;
+    }
     QDate date;
     if (system1904)
         date = QDate(1904, 1, 1).addDays(days);
@@ -155,10 +307,16 @@ std::optional<QString> serialText(double serial, bool system1904, CellKind kind)
         date = QDate(1899, 12, 31).addDays(std::max<qint64>(days, 1) - (days == 60 ? 1 : 0));
     else
         date = QDate(1899, 12, 30).addDays(days);
-    QString text = date.toString(Qt::ISODate);
-    if (seconds != 0)
-        text += u' ' + timeText(seconds);
-    return text;
+    appendDigits(out, date.year(), 4);
+    out += '-';
+    appendDigits(out, date.month(), 2);
+    out += '-';
+    appendDigits(out, date.day(), 2);
+    if (seconds != 0) {
+        out += ' ';
+        appendTime(out, seconds);
+    }
+    return true;
 }
 
 // "2024-02-29T13:05:09.5" as the CSV import takes it: "2024-02-29 13:05:09".
@@ -209,12 +367,12 @@ QString durationText(QStringView value)
     return timeText(seconds);
 }
 
-int columnOf(QStringView ref)
+int columnOf(const std::string &ref)
 {
     int column = 0;
-    for (const QChar c : ref) {
-        if (c >= u'A' && c <= u'Z')
-            column = column * 26 + (c.unicode() - 'A' + 1);
+    for (const char c : ref) {
+        if (c >= 'A' && c <= 'Z')
+            column = column * 26 + (c - 'A' + 1);
         else
             break;
         if (column > MaxColumns)
@@ -235,11 +393,22 @@ public:
     QStringList sheetNames;
     QStringList sheetEntries; // xlsx: the entry of each sheet
     bool system1904 = false;
-    QStringList shared;
+    QList<QByteArray> shared; // UTF-8
     QList<CellKind> styles; // xlsx: the kind of each cell format
     int sheet = -1;
     std::unique_ptr<EntryDevice> device;
-    QXmlStreamReader xml;
+    std::unique_ptr<InflatePipe> pipe; // xlsx: the sheet's entry, inflated ahead
+    QXmlStreamReader xml; // ods
+    std::unique_ptr<XlsxSheetScanner> scanner;
+    // xlsx: the texts of the row's cells holding a value, by column
+    struct Slot
+    {
+        int column;
+        qsizetype begin;
+        qsizetype end;
+    };
+    std::string texts;
+    std::vector<Slot> filled;
     int row = 0; // of the last record
     int nextRow = 1; // ods: the row the next row element starts
     int width = -1; // the header's
@@ -250,6 +419,8 @@ public:
     ~Private()
     {
         xml.setDevice(nullptr);
+        scanner.reset();
+        pipe.reset();
         device.reset();
         if (zip)
             zip_discard(zip);
@@ -373,6 +544,12 @@ public:
         return false;
     }
 
+    [[noreturn]] void entitiesDeclared(const QString &entry) const
+    {
+        fail(QStringLiteral("its part %1 declares entities, which a spreadsheet does not")
+                 .arg(entry));
+    }
+
     // To the first element, refusing a declaration of entities, which no spreadsheet has
     // and which could expand a few bytes into gigabytes.
     void begin(QXmlStreamReader &reader, const QString &entry) const
@@ -380,8 +557,7 @@ public:
         while (!reader.atEnd()) {
             const auto token = reader.readNext();
             if (token == QXmlStreamReader::DTD)
-                fail(QStringLiteral("its part %1 declares entities, which a spreadsheet does not")
-                         .arg(entry));
+                entitiesDeclared(entry);
             if (token == QXmlStreamReader::StartElement)
                 return;
         }
@@ -476,7 +652,7 @@ public:
         begin(r, entry);
         while (!r.atEnd()) {
             if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"si")
-                shared << textBelow(r);
+                shared << textBelow(r).toUtf8();
         }
         check(r, entry);
     }
@@ -531,37 +707,92 @@ public:
         return ods ? QStringLiteral("content.xml") : sheetEntries.value(sheet);
     }
 
-    // The cell's text in an xlsx row, from its type, format and value.
-    QString xlsxCell(QStringView type, int style, const QString &value) const
+    // Appends the cell's text in an xlsx row, from its type, format and value.
+    void xlsxCell(std::string &out, const XlsxSheetScanner::Cell &cell, QByteArrayView value) const
     {
-        if (type == u"s") {
+        const std::string &type = cell.type;
+        if (type == "s") {
             bool ok = false;
-            const int i = value.toInt(&ok);
+            const int i = QByteArray::fromRawData(value.data(), value.size()).toInt(&ok);
             if (!ok || i < 0 || i >= shared.size())
                 damaged(entryName());
-            return shared[i];
+            out.append(shared[i].constData(), std::size_t(shared[i].size()));
+        } else if (type == "b") {
+            out += value.trimmed() == "1" ? "Yes" : "No";
+        } else if (type == "d") {
+            const QByteArray text = isoText(QString::fromUtf8(value)).toUtf8();
+            out.append(text.constData(), std::size_t(text.size()));
+        } else if (type == "inlineStr" || type == "str" || type == "e" || value.isEmpty()) {
+            out.append(value.data(), std::size_t(value.size()));
+        } else if (const auto number = parseNumber(value)) {
+            const CellKind kind = cell.style >= 0 && cell.style < styles.size() ? styles[cell.style]
+                                                                                : CellKind::Number;
+            if ((kind == CellKind::Date || kind == CellKind::Time)
+                && appendSerial(out, *number, system1904, kind))
+                return;
+            if (kind == CellKind::Currency)
+                out += '$';
+            appendNumber(out, *number);
+        } else {
+            out.append(value.data(), std::size_t(value.size()));
         }
-        if (type == u"b")
-            return value.trimmed() == u"1" ? QStringLiteral("Yes") : QStringLiteral("No");
-        if (type == u"d")
-            return isoText(value);
-        if (type == u"inlineStr" || type == u"str" || type == u"e")
-            return value;
-        if (value.isEmpty())
-            return value;
-        bool ok = false;
-        const double number = value.toDouble(&ok);
-        if (!ok)
-            return value;
-        const CellKind kind
-            = style >= 0 && style < styles.size() ? styles[style] : CellKind::Number;
-        if (kind == CellKind::Date || kind == CellKind::Time) {
-            if (const auto text = serialText(number, system1904, kind))
-                return *text;
+    }
+
+    [[noreturn]] void scanFailed(const XlsxSheetScanner::Error &e) const
+    {
+        if (e.entities)
+            entitiesDeclared(entryName());
+        fail(QStringLiteral("its part %1 is damaged (%2)").arg(entryName(), e.why));
+    }
+
+    // The next xlsx row holding a value; false at the sheet's end.
+    bool nextXlsxRow()
+    {
+        try {
+            while (scanner->nextRow()) {
+                const int r = scanner->rowNumber();
+                row = r > 0 ? r : row + 1;
+                if (row > SpreadsheetReader::MaxRows)
+                    fail(QStringLiteral("its sheet has more than %1 rows")
+                             .arg(QLocale().toString(SpreadsheetReader::MaxRows)));
+                texts.clear();
+                filled.clear();
+                int column = -1;
+                bool ordered = true;
+                for (const XlsxSheetScanner::Cell &cell : scanner->cells()) {
+                    column = cell.ref.empty() ? column + 1 : columnOf(cell.ref);
+                    if (column < 0 || column >= MaxColumns)
+                        fail(QStringLiteral("a row has more than %1 columns").arg(MaxColumns));
+                    const qsizetype begin = qsizetype(texts.size());
+                    xlsxCell(texts, cell, scanner->value(cell));
+                    if (qsizetype(texts.size()) == begin)
+                        continue;
+                    if (!filled.empty() && filled.back().column >= column)
+                        ordered = false;
+                    filled.push_back(Slot {column, begin, qsizetype(texts.size())});
+                }
+                if (filled.empty())
+                    continue;
+                if (!ordered) {
+                    // A column given twice keeps its last value, as the cells are read.
+                    std::stable_sort(
+                        filled.begin(), filled.end(),
+                        [](const Slot &a, const Slot &b) { return a.column < b.column; });
+                    std::vector<Slot> kept;
+                    for (const Slot &slot : filled) {
+                        if (!kept.empty() && kept.back().column == slot.column)
+                            kept.back() = slot;
+                        else
+                            kept.push_back(slot);
+                    }
+                    filled.swap(kept);
+                }
+                return true;
+            }
+        } catch (const XlsxSheetScanner::Error &e) {
+            scanFailed(e);
         }
-        if (kind == CellKind::Currency)
-            return u'$' + numberText(number);
-        return numberText(number);
+        return false;
     }
 
     void put(int column, const QString &text)
@@ -573,50 +804,6 @@ public:
         while (cells.size() <= column)
             cells << QString();
         cells[column] = text;
-    }
-
-    // The next xlsx row holding a value; false at the sheet's end.
-    bool nextXlsxRow()
-    {
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"row")
-                continue;
-            const int r = xml.attributes().value(QLatin1String("r")).toInt();
-            row = r > 0 ? r : row + 1;
-            if (row > SpreadsheetReader::MaxRows)
-                fail(QStringLiteral("its sheet has more than %1 rows")
-                         .arg(QLocale().toString(SpreadsheetReader::MaxRows)));
-            cells.clear();
-            int column = -1;
-            while (xml.readNextStartElement()) {
-                if (xml.name() != u"c") {
-                    xml.skipCurrentElement();
-                    continue;
-                }
-                const QXmlStreamAttributes a = xml.attributes();
-                const QStringView ref = a.value(QLatin1String("r"));
-                column = ref.isEmpty() ? column + 1 : columnOf(ref);
-                const QString type = a.value(QLatin1String("t")).toString();
-                const int style = a.value(QLatin1String("s")).isEmpty()
-                    ? -1
-                    : a.value(QLatin1String("s")).toInt();
-                QString value;
-                while (xml.readNextStartElement()) {
-                    if (xml.name() == u"v")
-                        value = xml.readElementText();
-                    else if (xml.name() == u"is")
-                        value = textBelow(xml);
-                    else
-                        xml.skipCurrentElement();
-                }
-                put(column, xlsxCell(type, style, value));
-            }
-            check(xml, entryName());
-            if (!cells.isEmpty())
-                return true;
-        }
-        check(xml, entryName());
-        return false;
     }
 
     // The text of an ods cell: its value by type, else its paragraphs.
@@ -804,14 +991,39 @@ void SpreadsheetReader::open(int sheet)
         d->readStyles();
     }
     d->xml.setDevice(nullptr);
+    d->scanner.reset();
+    d->pipe.reset();
     d->device = d->openEntry(d->entryName());
-    d->xml.setDevice(d->device.get());
-    d->begin(d->xml, d->entryName());
     d->row = 0;
     d->nextRow = 1;
     d->width = -1;
     d->repeatLeft = 0;
-    if (d->ods) {
+    if (!d->ods) {
+        EntryDevice *device = d->device.get();
+        d->pipe = std::make_unique<InflatePipe>(device);
+        InflatePipe *pipe = d->pipe.get();
+        const Private *p = d.get();
+        // The device is the pipe thread's until the pipe has ended.
+        d->scanner = std::make_unique<XlsxSheetScanner>([device, pipe, p](char *data, qint64 max) {
+            const qint64 n = pipe->read(data, max);
+            if (n < 0) {
+                if (device->tooLarge)
+                    p->bomb(p->entryName());
+                p->fail(QStringLiteral("its part %1 is damaged (%2)")
+                            .arg(p->entryName(), device->errorString()));
+            }
+            return n;
+        });
+        try {
+            d->scanner->start();
+        } catch (const XlsxSheetScanner::Error &e) {
+            d->scanFailed(e);
+        }
+        return;
+    }
+    d->xml.setDevice(d->device.get());
+    d->begin(d->xml, d->entryName());
+    {
         int seen = -1;
         while (!d->xml.atEnd()) {
             if (d->xml.readNext() == QXmlStreamReader::StartElement && d->xml.name() == u"table"
@@ -827,11 +1039,30 @@ bool SpreadsheetReader::next(CsvRecord &record)
 {
     if (d->sheet < 0)
         open(0);
-    if (!(d->ods ? d->nextOdsRow() : d->nextXlsxRow()))
+    if (d->ods) {
+        if (!d->nextOdsRow())
+            return false;
+        if (d->width < 0)
+            d->width = int(d->cells.size());
+        fill(record, d->cells, d->width);
+        return true;
+    }
+    if (!d->nextXlsxRow())
         return false;
+    const int columns = d->filled.back().column + 1;
     if (d->width < 0)
-        d->width = int(d->cells.size());
-    fill(record, d->cells, d->width);
+        d->width = columns;
+    record.m_bytes.resize(0);
+    record.m_ends.resize(0);
+    qsizetype at = 0;
+    for (int i = 0; i < std::max(d->width, columns); ++i) {
+        const auto &filled = d->filled;
+        if (at < qsizetype(filled.size()) && filled[std::size_t(at)].column == i) {
+            const auto &slot = filled[std::size_t(at++)];
+            record.m_bytes.append(d->texts.data() + slot.begin, slot.end - slot.begin);
+        }
+        record.m_ends << record.m_bytes.size();
+    }
     return true;
 }
 
@@ -863,6 +1094,8 @@ int SpreadsheetReader::line() const
 
 qint64 SpreadsheetReader::position() const
 {
+    if (d->pipe)
+        return d->pipe->consumed();
     return d->device ? d->device->inflated() : 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/FieldValues.h"
 
+#include <algorithm>
 #include <limits>
 
 using namespace engine;
@@ -131,6 +132,16 @@ void TypeGuess::add(QByteArrayView raw)
     if (t.size() > LongestForm) {
         m_boolean = m_long = m_number = m_currencyDigits = m_date = false;
         return;
+    }
+    // Most such values are short ASCII (dates, amounts, Yes/No): judged over a stack buffer,
+    // without a string allocated for each.
+    constexpr qsizetype Short = 64;
+    if (t.size() <= Short
+        && std::all_of(t.begin(), t.end(), [](char c) { return uchar(c) < 0x80; })) {
+        char16_t units[Short];
+        for (qsizetype k = 0; k < t.size(); ++k)
+            units[k] = char16_t(uchar(t[k]));
+        return judge(QString::fromRawData(reinterpret_cast<const QChar *>(units), t.size()));
     }
     judge(QString::fromUtf8(t));
 }

@@ -61,6 +61,11 @@ TableViewWindow::TableViewWindow()
     Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
     Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Grid->horizontalHeader()->setSectionsClickable(true);
+    // A header click sorts. Selecting the column on the press would scroll a partly shown
+    // header from under the pointer, so the release missed it and the click was lost; and
+    // the whole column of a big set would be copied by Ctrl+C.
+    QObject::disconnect(Grid->horizontalHeader(), SIGNAL(sectionPressed(int)), Grid, nullptr);
+    QObject::disconnect(Grid->horizontalHeader(), SIGNAL(sectionEntered(int)), Grid, nullptr);
     Grid->installEventFilter(this);
     layout->addWidget(Grid);
     m_model = new RecordTableModel(Data1, this);

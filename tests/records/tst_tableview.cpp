@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
 #include <sqlite3.h>
@@ -291,6 +292,29 @@ private slots:
         records.undo();
         QCOMPARE(m->index(5, 2).data().toString(), QString());
         QCOMPARE(m->rowCount(), 6);
+        QCOMPARE(msg.unexpected().size(), 0);
+    }
+
+    // A header only partly in view sorts at the first click: the press must not scroll the
+    // header away from under the pointer before the button comes up.
+    void partlyShownHeaderSortsAtFirstClick()
+    {
+        ScriptedMsgBox msg;
+        MDIForm1 frame;
+        chooseTable(People, QStringLiteral("People"));
+        openTableView(frame);
+        QTableView *grid = tableView().Grid;
+        QHeaderView *header = grid->horizontalHeader();
+        grid->horizontalScrollBar()->setValue(0);
+        // Age starts just inside the right edge, the rest of it out of view.
+        const int room = grid->viewport()->width();
+        grid->setColumnWidth(1, room - header->sectionViewportPosition(1) - 15);
+        QVERIFY(header->sectionViewportPosition(3) + header->sectionSize(3) > room);
+        const QPoint at(header->sectionViewportPosition(3) + 5, header->height() / 2);
+        QCOMPARE(header->logicalIndexAt(at), 3);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(appState().RecordSource, QStringLiteral("SELECT * FROM People ORDER BY Age"));
+        QCOMPARE(columnOf(3), (QStringList {"19", "27", "34", "34", "45", "61"}));
         QCOMPARE(msg.unexpected().size(), 0);
     }
 

@@ -3,6 +3,7 @@
 #include "FileHistory.h"
 
 #include "FileStream.h"
+#include "JoinKeyset.h"
 #include "Keyset.h"
 
 #include "FileHeader.h"
@@ -414,6 +415,12 @@ std::unique_ptr<Recordset::Impl> FileConnection::openRecordset(const QString &so
                                                                Recordset::ProgressHandler progress)
 {
     return std::make_unique<Keyset>(self(), source, readOnlyAccess, std::move(progress));
+}
+
+std::unique_ptr<Recordset::Impl> FileConnection::openJoin(const Database::JoinDef &join,
+                                                          Recordset::ProgressHandler progress)
+{
+    return std::make_unique<JoinKeyset>(self(), join, std::move(progress));
 }
 
 std::unique_ptr<RecordStream::Source> FileConnection::openStream(const QString &source)

@@ -1,0 +1,237 @@
+#include "JoinKeyset.h"
+
+#include "FileConnection.h"
+#include "Schema.h"
+#include "Storage.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine::sqlite {
+
+namespace {
+
+constexpr qint64 NoSecond = std::numeric_limits<qint64>::min();
+
+// Small integers, texts: a Byte matches a Long of the same value, a Text a Memo.
+int typeKind(const FieldDef &f)
+{
+    switch (f.type) {
+    case 2:
+    case 3:
+    case 4:
+        return 4;
+    case 12:
+        return 10;
+    default:
+        return f.type;
+    }
+}
+
+FileConnection::StoredTable storedTable(FileConnection &c, const QString &name)
+{
+    auto stored = c.findStoredTable(name);
+    if (!stored)
+        throw EngineError(ErrorCode::TableNotFound, name);
+    // The pairs are kept by record id, which a table without one lacks.
+    if (stored->withoutRowid)
+        throw EngineError(ErrorCode::NotUpdatable, stored->def.name);
+    return std::move(*stored);
+}
+
+QString rowidName(const TableDef &def)
+{
+    for (const char *alias : {"rowid", "_rowid_", "oid"}) {
+        bool shadowed = false;
+        for (const FieldDef &f : def.fields)
+            shadowed = shadowed || schema::sameName(f.name, QLatin1String(alias));
+        if (!shadowed)
+            return QLatin1String(alias);
+    }
+    throw EngineError(ErrorCode::NotUpdatable, def.name);
+}
+
+const FieldDef &field(const TableDef &def, const QString &name)
+{
+    for (const FieldDef &f : def.fields)
+        if (schema::sameName(f.name, name))
+            return f;
+    throw EngineError(ErrorCode::FieldNotFound, QStringLiteral("%1.%2").arg(def.name, name));
+}
+
+} // namespace
+
+JoinKeyset::JoinKeyset(std::shared_ptr<FileConnection> connection,
+                       const Database::JoinDef &join,
+                       Recordset::ProgressHandler progress)
+    : m_connection(std::move(connection))
+    , m_progress(std::move(progress))
+{
+    const auto first = storedTable(*m_connection, join.table);
+    const auto second = storedTable(*m_connection, join.otherTable);
+    const FieldDef &key = field(first.def, join.field);
+    const FieldDef &otherKey = field(second.def, join.otherField);
+    if (typeKind(key) != typeKind(otherKey))
+        throw EngineError(ErrorCode::DataTypeMismatch,
+                          QStringLiteral("%1.%2, %3.%4")
+                              .arg(first.def.name, key.name, second.def.name, otherKey.name));
+    m_table = first.def.name;
+    m_source = QStringLiteral("%1, %2").arg(first.def.name, second.def.name);
+    m_fields = first.def.fields;
+    m_firstCount = int(m_fields.size());
+    for (FieldDef f : second.def.fields) {
+        f.name = second.def.name + u'.' + f.name;
+        f.attributes &= ~qint32(Updatable);
+        m_fields.append(f);
+    }
+    for (int i = 0; i < m_firstCount; ++i)
+        m_fields[i].attributes &= ~qint32(Updatable);
+    m_values.resize(m_fields.size());
+
+    const QString a = QStringLiteral("a.") + rowidName(first.def);
+    const QString b = QStringLiteral("b.") + rowidName(second.def);
+    const QString from = QStringLiteral("%1 AS a %2 JOIN %3 AS b ON a.%4 = b.%5")
+                             .arg(schema::quote(first.def.name),
+                                  join.allRecords ? QStringLiteral("LEFT") : QString(),
+                                  schema::quote(second.def.name), schema::quote(key.name),
+                                  schema::quote(otherKey.name));
+    QStringList columns;
+    for (const FieldDef &f : first.def.fields)
+        columns.append(QStringLiteral("a.") + schema::quote(f.name));
+    for (const FieldDef &f : second.def.fields)
+        columns.append(QStringLiteral("b.") + schema::quote(f.name));
+    // The match is tested again at each read: a second record changed since no longer
+    // belongs to the pair.
+    m_fetch = SqliteStatement(
+        m_connection->handle(),
+        QStringLiteral("SELECT %1 FROM %2 AS a LEFT JOIN %3 AS b ON %4 = ?2 AND a.%5 = b.%6 "
+                       "WHERE %7 = ?1")
+            .arg(columns.join(QStringLiteral(", ")), schema::quote(first.def.name),
+                 schema::quote(second.def.name), b, schema::quote(key.name),
+                 schema::quote(otherKey.name), a));
+
+    qint64 lastId = 0;
+    {
+        SqliteStatement end(m_connection->handle(),
+                            QStringLiteral("SELECT max(%1) FROM %2")
+                                .arg(rowidName(first.def), schema::quote(first.def.name)));
+        if (end.step())
+            lastId = end.columnInt(0);
+        end.reset();
+    }
+    SqliteStatement pairs(m_connection->handle(),
+                          QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1, %2").arg(a, b, from));
+    while (pairs.step()) {
+        const QVariant other = pairs.column(1);
+        m_pairs.emplace_back(pairs.columnInt(0), other.isNull() ? NoSecond : other.toLongLong());
+        if ((m_pairs.size() & 0xffff) == 0 && m_progress && lastId > 0) {
+            const int percent
+                = int(qBound<qint64>(qint64(0), m_pairs.back().first * 100 / lastId, qint64(100)));
+            if (!m_progress(percent)) {
+                pairs.reset();
+                throw EngineError(ErrorCode::ReadCancelled, m_table);
+            }
+        }
+    }
+    pairs.reset();
+    settle(0, 1);
+}
+
+int JoinKeyset::fieldIndex(const QString &name) const
+{
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (schema::sameName(m_fields[i].name, name))
+            return i;
+    return -1;
+}
+
+void JoinKeyset::refuse() const
+{
+    throw EngineError(ErrorCode::NotUpdatable, m_source);
+}
+
+bool JoinKeyset::fetch(int position)
+{
+    const auto &pair = m_pairs[size_t(position)];
+    m_fetch.bind(1, pair.first);
+    m_fetch.bind(2, pair.second == NoSecond ? QVariant() : QVariant(pair.second));
+    const bool found = m_fetch.step();
+    if (found)
+        for (int i = 0; i < m_fields.size(); ++i)
+            m_values[i] = fromStorage(m_fields[i], m_fetch.column(i));
+    m_fetch.reset();
+    return found;
+}
+
+void JoinKeyset::settle(int position, int step)
+{
+    const int count = int(m_pairs.size());
+    while (position >= 0 && position < count && !fetch(position))
+        position += step;
+    m_position = position < 0 ? -1 : qMin(position, count);
+    m_onRecord = m_position >= 0 && m_position < count;
+}
+
+void JoinKeyset::moveFirst()
+{
+    settle(0, 1);
+}
+
+void JoinKeyset::moveLast()
+{
+    settle(int(m_pairs.size()) - 1, -1);
+}
+
+void JoinKeyset::moveNext()
+{
+    if (!eof())
+        settle(m_position + 1, 1);
+}
+
+void JoinKeyset::movePrevious()
+{
+    if (!bof())
+        settle(m_position - 1, -1);
+}
+
+void JoinKeyset::setAbsolutePosition(int position)
+{
+    if (position < 0 || position >= int(m_pairs.size()))
+        throw EngineError(ErrorCode::NoCurrentRecord, m_source);
+    settle(position, 1);
+}
+
+qint64 JoinKeyset::currentId() const
+{
+    return m_onRecord ? m_pairs[size_t(m_position)].first : -1;
+}
+
+int JoinKeyset::letGo(qint64 id)
+{
+    const auto first = std::find_if(m_pairs.begin(), m_pairs.end(),
+                                    [id](const auto &pair) { return pair.first == id; });
+    if (first == m_pairs.end())
+        return -1;
+    // Pairs of one record lie together, in the first table's record order.
+    const auto last
+        = std::find_if(first, m_pairs.end(), [id](const auto &pair) { return pair.first != id; });
+    const int from = int(first - m_pairs.begin());
+    const int to = int(last - m_pairs.begin());
+    m_pairs.erase(first, last);
+    if (m_position >= to) {
+        m_position -= to - from;
+    } else if (m_position >= from) {
+        m_position = from;
+        m_onRecord = false;
+    }
+    return from;
+}
+
+QVariant JoinKeyset::value(int field) const
+{
+    if (!m_onRecord)
+        throw EngineError(ErrorCode::NoCurrentRecord, m_source);
+    return m_values[field];
+}
+
+} // namespace engine::sqlite

@@ -1,0 +1,238 @@
+#include "engine/Database.h"
+#include "engine/EngineError.h"
+#include "engine/Recordset.h"
+
+#include "support/ExpectEngineError.h"
+#include "support/TestEnvironment.h"
+
+#include <QtTest>
+
+using namespace engine;
+
+namespace {
+
+using Pairs = QList<QStringList>;
+
+// Each record of the join as its order's name and the customer's name ("" for none).
+Pairs pairs(Recordset &rs)
+{
+    Pairs out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out << QStringList {rs.text(QStringLiteral("Name")),
+                            rs.text(QStringLiteral("Customers.Name"))};
+    return out;
+}
+
+} // namespace
+
+class TestJoin : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+    Database db;
+
+    void add(const QString &table, const QStringList &fields, const QVariantList &values)
+    {
+        Recordset rs = db.openRecordset(table);
+        rs.addNew();
+        for (int i = 0; i < fields.size(); ++i)
+            rs.setValue(fields[i], values[i]);
+        rs.update();
+    }
+    Database::JoinDef join(bool all) const
+    {
+        return {QStringLiteral("Order Lines"), QStringLiteral("Cust"), QStringLiteral("Customers"),
+                QStringLiteral("Code"), all};
+    }
+    // Changes the first record of table whose field holds from to to, or deletes it.
+    void change(const QString &table,
+                const QString &field,
+                const QVariant &from,
+                const QVariant &to,
+                bool remove = false)
+    {
+        Recordset rs = db.openRecordset(table);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            if (rs.value(field) != from)
+                continue;
+            if (remove) {
+                rs.deleteCurrent();
+            } else {
+                rs.edit();
+                rs.setValue(field, to);
+                rs.update();
+            }
+            return;
+        }
+        QFAIL("no such record");
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        const QString path = env->path(QStringLiteral("SHOP.Mdb"));
+        Database::create(path, QLatin1String(Database::GeneralCollatingOrder));
+        db = Database::open(path);
+        // The same field name in both tables, a table name that needs brackets.
+        TableDef customers;
+        customers.name = QStringLiteral("Customers");
+        customers.fields = {{QStringLiteral("ID"), Long, 4, AutoIncrement},
+                            {QStringLiteral("Code"), Long, 4, Updatable},
+                            {QStringLiteral("Name"), Text, 20, Updatable}};
+        db.createTable(customers);
+        TableDef orders;
+        orders.name = QStringLiteral("Order Lines");
+        orders.fields = {{QStringLiteral("ID"), Long, 4, AutoIncrement},
+                         {QStringLiteral("Name"), Text, 20, Updatable},
+                         {QStringLiteral("Cust"), Integer, 2, Updatable}};
+        db.createTable(orders);
+    }
+    void cleanup()
+    {
+        db = Database();
+        env.reset();
+    }
+
+    void meaning()
+    {
+        guarded([&] {
+            const QStringList c {QStringLiteral("Code"), QStringLiteral("Name")};
+            add(QStringLiteral("Customers"), c, {1, QStringLiteral("Ann")});
+            add(QStringLiteral("Customers"), c, {2, QStringLiteral("Bob")});
+            add(QStringLiteral("Customers"), c, {2, QStringLiteral("Bea")}); // a duplicate key
+            const QStringList o {QStringLiteral("Name"), QStringLiteral("Cust")};
+            add(QStringLiteral("Order Lines"), o, {QStringLiteral("o1"), 1});
+            add(QStringLiteral("Order Lines"), o, {QStringLiteral("o2"), 2});
+            add(QStringLiteral("Order Lines"), o, {QStringLiteral("o3"), 9});
+            add(QStringLiteral("Order Lines"), o, {QStringLiteral("o4"), QVariant()});
+
+            Recordset matched = db.openJoin(join(false));
+            QCOMPARE(pairs(matched), (Pairs {{"o1", "Ann"}, {"o2", "Bob"}, {"o2", "Bea"}}));
+            QCOMPARE(matched.recordCount(), 3);
+            Recordset all = db.openJoin(join(true));
+            QCOMPARE(pairs(all),
+                     (Pairs {{"o1", "Ann"}, {"o2", "Bob"}, {"o2", "Bea"}, {"o3", ""}, {"o4", ""}}));
+            QCOMPARE(all.recordCount(), 5);
+            QStringList names;
+            for (const FieldDef &f : all.fields())
+                names << f.name;
+            QCOMPARE(names,
+                     (QStringList {"ID", "Name", "Cust", "Customers.ID", "Customers.Code",
+                                   "Customers.Name"}));
+            all.moveFirst();
+            QCOMPARE(all.value(QStringLiteral("Customers.ID")), QVariant(1));
+            for (const FieldDef &f : all.fields())
+                QVERIFY(!f.isUpdatable());
+            EXPECT_ENGINE_ERROR(all.edit(), ErrorCode::NotUpdatable);
+            EXPECT_ENGINE_ERROR(all.addNew(), ErrorCode::NotUpdatable);
+            EXPECT_ENGINE_ERROR(all.deleteCurrent(), ErrorCode::NotUpdatable);
+
+            // Changed after the set opened: a renamed customer shows as it is now, one whose
+            // key changed or that was deleted leaves its order's second fields empty, and an
+            // order deleted is passed over.
+            change(QStringLiteral("Customers"), QStringLiteral("Name"), QStringLiteral("Bob"),
+                   QStringLiteral("Rob"));
+            change(QStringLiteral("Customers"), QStringLiteral("Name"), QStringLiteral("Bea"), {},
+                   true);
+            change(QStringLiteral("Customers"), QStringLiteral("Code"), 1, 5);
+            change(QStringLiteral("Order Lines"), QStringLiteral("Name"), QStringLiteral("o3"), {},
+                   true);
+            QCOMPARE(pairs(matched), (Pairs {{"o1", ""}, {"o2", "Rob"}, {"o2", ""}}));
+            QCOMPARE(pairs(all), (Pairs {{"o1", ""}, {"o2", "Rob"}, {"o2", ""}, {"o4", ""}}));
+            all.moveLast();
+            QCOMPARE(all.text(QStringLiteral("Name")), QStringLiteral("o4"));
+            all.setAbsolutePosition(2);
+            QCOMPARE(all.text(QStringLiteral("Name")), QStringLiteral("o2"));
+            EXPECT_ENGINE_ERROR(all.setAbsolutePosition(5), ErrorCode::NoCurrentRecord);
+
+            // An order deleted through another set goes with all its pairs.
+            all.setAbsolutePosition(3);
+            const qint64 o4 = all.currentId();
+            all.setAbsolutePosition(1);
+            const qint64 o2 = all.currentId();
+            QCOMPARE(all.letGo(o2), 1);
+            QVERIFY(!all.hasCurrent());
+            QCOMPARE(all.recordCount(), 3); // o3 is counted until a move passes it, as in every set
+            QCOMPARE(all.letGo(o2), -1);
+            all.moveLast();
+            QCOMPARE(all.currentId(), o4);
+        });
+    }
+
+    void asRecordSource()
+    {
+        guarded([&] {
+            add(QStringLiteral("Customers"), {QStringLiteral("Code"), QStringLiteral("Name")},
+                {2, QStringLiteral("Bob")});
+            add(QStringLiteral("Order Lines"), {QStringLiteral("Name"), QStringLiteral("Cust")},
+                {QStringLiteral("o1"), 2});
+            add(QStringLiteral("Order Lines"), {QStringLiteral("Name"), QStringLiteral("Cust")},
+                {QStringLiteral("o2"), 3});
+            for (const bool all : {false, true}) {
+                const QString source = Database::joinSource(join(all));
+                Recordset rs = db.openRecordset(source);
+                QCOMPARE(rs.recordCount(), all ? 2 : 1);
+                QCOMPARE(rs.text(QStringLiteral("Customers.Name")), QStringLiteral("Bob"));
+            }
+            // Brackets inside names, the ON written the other way round, keywords in any case.
+            const Database::JoinDef odd {QStringLiteral("A]b"), QStringLiteral("x]"),
+                                         QStringLiteral("C"), QStringLiteral("y"), true};
+            const auto back = Database::parseJoin(Database::joinSource(odd));
+            QVERIFY(back);
+            QCOMPARE(QStringList({back->table, back->field, back->otherTable, back->otherField}),
+                     QStringList({"A]b", "x]", "C", "y"}));
+            QVERIFY(back->allRecords);
+            const auto turned = Database::parseJoin(
+                QStringLiteral("select * from [T] inner join [U] on [U].[b] = [T].[a]"));
+            QVERIFY(turned && turned->field == "a" && turned->otherField == "b"
+                    && !turned->allRecords);
+            for (const char *other : {"Customers", "SELECT * FROM [T] WHERE [a] = 1",
+                                      "SELECT * FROM [T] INNER JOIN [U] ON [T].[a] = [V].[b]"})
+                QVERIFY(!Database::parseJoin(QLatin1String(other)));
+        });
+    }
+
+    void emptySecondTable()
+    {
+        guarded([&] {
+            add(QStringLiteral("Order Lines"), {QStringLiteral("Name"), QStringLiteral("Cust")},
+                {QStringLiteral("o1"), 1});
+            Recordset matched = db.openJoin(join(false));
+            QVERIFY(matched.bof() && matched.eof() && !matched.hasCurrent());
+            QCOMPARE(matched.recordCount(), 0);
+            Recordset all = db.openJoin(join(true));
+            QCOMPARE(pairs(all), (Pairs {{"o1", ""}}));
+        });
+    }
+
+    void refusals()
+    {
+        guarded([&] {
+            // A Text with a number; the Integer-with-Long pair above is of one kind.
+            Database::JoinDef unlike = join(false);
+            unlike.otherField = QStringLiteral("Name");
+            try {
+                db.openJoin(unlike);
+                QFAIL("unlike types joined");
+            } catch (const EngineError &e) {
+                QCOMPARE(e.code(), ErrorCode::DataTypeMismatch);
+                QVERIFY(e.text().contains(QStringLiteral("Order Lines.Cust")));
+                QVERIFY(e.text().contains(QStringLiteral("Customers.Name")));
+            }
+            Database::JoinDef missing = join(false);
+            missing.otherField = QStringLiteral("Nope");
+            EXPECT_ENGINE_ERROR(db.openJoin(missing), ErrorCode::FieldNotFound);
+            missing = join(false);
+            missing.otherTable = QStringLiteral("Nope");
+            EXPECT_ENGINE_ERROR(db.openJoin(missing), ErrorCode::TableNotFound);
+            // Names are the caller's text, never part of a statement.
+            missing.otherTable = QStringLiteral("Customers\" --");
+            EXPECT_ENGINE_ERROR(db.openJoin(missing), ErrorCode::TableNotFound);
+        });
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJoin)
+#include "tst_join.moc"
