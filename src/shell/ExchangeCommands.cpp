@@ -27,19 +27,11 @@ const QString ImportTitle = QStringLiteral("Import CSV");
 const QString ExportTitle = QStringLiteral("Export CSV");
 const QString Filter = QStringLiteral("CSV files (*.csv *.txt);;All files (*)");
 
-// An import may add to the current table: a server that grants no insert on it refuses
-// before the file is chosen and read, as Add Record does.
-bool mayAddToCurrentTable(const QString &title)
+// An import may add to the current table only where a server grants insert on it; a new
+// table is open to the user either way, so the window then offers only that.
+bool mayAddToCurrentTable()
 {
-    if (appState().CurrentTable.isEmpty())
-        return true;
-    const engine::TableRights rights = CurrentPlace::tableRights();
-    if (rights.add)
-        return true;
-    MsgBox(rights.readOnly() ? QStringLiteral("You may not change this table")
-                             : QStringLiteral("You may not add records to this table"),
-           MsgBoxStyle::Notice, title);
-    return false;
+    return appState().CurrentTable.isEmpty() || CurrentPlace::tableRights().add;
 }
 
 QString startFolder()
@@ -51,7 +43,7 @@ QString startFolder()
 
 void ImportCsv()
 {
-    if (!DatabaseGuard() || !mayAddToCurrentTable(ImportTitle))
+    if (!DatabaseGuard())
         return;
     QWidget *owner = commands::mainWindow();
     const QString path = filedialog::getOpenFileName(owner, ImportTitle, startFolder(), Filter);
@@ -71,14 +63,14 @@ void ImportCsv()
         return;
     }
     auto *window = new ImportCsvWindow(engine::Database::open(appState().CurrentDatabase), analysis,
-                                       appState().CurrentTable, owner);
+                                       appState().CurrentTable, owner, mayAddToCurrentTable());
     window->show();
 }
 
 void ImportSpreadsheet()
 {
     const QString title = QStringLiteral("Import Spreadsheet");
-    if (!DatabaseGuard() || !mayAddToCurrentTable(title))
+    if (!DatabaseGuard())
         return;
     QWidget *owner = commands::mainWindow();
     const QString path = filedialog::getOpenFileName(
@@ -98,7 +90,7 @@ void ImportSpreadsheet()
         return;
     }
     auto *window = new ImportCsvWindow(engine::Database::open(appState().CurrentDatabase), analysis,
-                                       appState().CurrentTable, owner);
+                                       appState().CurrentTable, owner, mayAddToCurrentTable());
     window->show();
 }
 

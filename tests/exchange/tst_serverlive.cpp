@@ -265,7 +265,10 @@ private slots:
         const int runMs = qEnvironmentVariableIsSet("FILEMINT_TWO_USERS_MS")
             ? qEnvironmentVariableIntValue("FILEMINT_TWO_USERS_MS")
             : 2000;
-        while (clock.elapsed() < runMs) {
+        // Outrun often, the window may store little in the time: it goes on (20 s at most)
+        // until enough of its saves, merged or asked, are there to count.
+        const auto enough = [&] { return saves > 10 && (sameField ? asked > 0 : merged > 0); };
+        while (clock.elapsed() < runMs || (!enough() && clock.elapsed() < 20000)) {
             QCoreApplication::processEvents();
             DataControl &data = *Forms::get<Form5>().Data1;
             if (data.hasPendingChanges())

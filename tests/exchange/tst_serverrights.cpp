@@ -9,6 +9,7 @@
 #include "support/ServerFixture.h"
 
 #include "engine/Database.h"
+#include "exchange/windows/ImportCsvWindow.h"
 #include "platform/data/BoundTextBox.h"
 #include "platform/data/DataControl.h"
 #include "platform/dialogs/FileDialog.h"
@@ -19,7 +20,10 @@
 #include "state/CommandTable.h"
 #include "state/CurrentPlace.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <optional>
@@ -96,22 +100,35 @@ private slots:
             boxes.expect(refused, QStringLiteral("Add Record"));
             boxes.expect(refused, QStringLiteral("Change Records"));
             boxes.expect(refused, QStringLiteral("Delete Record"));
-            boxes.expect(refused, QStringLiteral("Import CSV"));
-            boxes.expect(refused, QStringLiteral("Import Spreadsheet"));
-            // The imports are refused before a file is even asked for.
-            int asked = 0;
-            filedialog::setFileDialogHandler(
-                [&](filedialog::Purpose, const QString &, const QString &, const QString &) {
-                    ++asked;
-                    return QString();
-                });
             commands::run(CommandId::AddRecord);
             commands::run(CommandId::ChangeRecords);
             commands::run(CommandId::DeleteRecord);
+        }
+        {
+            // An import may still make a new table: only adding to this one is closed.
+            QTemporaryDir dir;
+            const QString csv = dir.filePath(QStringLiteral("parts.csv"));
+            QFile file(csv);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Name\nBolt\n");
+            file.close();
+            filedialog::setFileDialogHandler([&](filedialog::Purpose, const QString &,
+                                                 const QString &, const QString &) { return csv; });
             commands::run(CommandId::ImportCsv);
-            commands::run(CommandId::ImportSpreadsheet);
             filedialog::setFileDialogHandler({});
-            QCOMPARE(asked, 0);
+            ImportCsvWindow *window = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *import = qobject_cast<ImportCsvWindow *>(w))
+                    window = import;
+            QVERIFY(window);
+            const auto *existing = window->findChild<QRadioButton *>("ExistingTableOption");
+            const auto *fresh = window->findChild<QRadioButton *>("NewTableOption");
+            QVERIFY(existing && fresh);
+            QVERIFY(!existing->isEnabled());
+            QVERIFY(fresh->isChecked());
+            QVERIFY2(existing->text().endsWith(QStringLiteral("(you may not add records to it)")),
+                     qPrintable(existing->text()));
+            window->close();
         }
         const Form5 *record = FormRegistry::instance().ifLoaded<Form5>();
         QVERIFY(!record || record->isHidden());

@@ -83,10 +83,12 @@ QStringList ImportCsvWindow::typeNames()
 ImportCsvWindow::ImportCsvWindow(Database database,
                                  csvtransfer::Analysis analysis,
                                  const QString &currentTable,
-                                 QWidget *parent)
+                                 QWidget *parent,
+                                 bool mayAdd)
     : QDialog(parent)
     , m_db(std::move(database))
     , m_analysis(std::move(analysis))
+    , m_mayAdd(mayAdd)
     , m_title(m_analysis.sheet >= 0 ? SpreadsheetTitle : CsvTitle)
 {
     setObjectName(QStringLiteral("ImportCsv"));
@@ -117,7 +119,9 @@ ImportCsvWindow::ImportCsvWindow(Database database,
         this, "ExistingTableOption", 120, 480, 8700, 300,
         m_currentTable.isEmpty()
             ? QStringLiteral("&Add them to the current table (no table is chosen)")
-            : QStringLiteral("&Add them to the table %1").arg(m_currentTable));
+            : m_mayAdd ? QStringLiteral("&Add them to the table %1").arg(m_currentTable)
+                       : QStringLiteral("&Add them to the table %1 (you may not add records to it)")
+                             .arg(m_currentTable));
     NewTableOption = twips::make<QRadioButton>(this, "NewTableOption", 120, 900, 2000, 300,
                                                QStringLiteral("&New table:"));
     TableName = parts::textBox(this, "TableName", 2200, 880, 3000, 330, Qt::black, Qt::white);
@@ -154,8 +158,9 @@ ImportCsvWindow::ImportCsvWindow(Database database,
         name = base.left(64 - suffix.size()) + suffix;
     }
     TableName->setText(name);
-    ExistingTableOption->setEnabled(!m_currentTable.isEmpty());
-    if (m_currentTable.isEmpty())
+    const bool existing = !m_currentTable.isEmpty() && m_mayAdd;
+    ExistingTableOption->setEnabled(existing);
+    if (!existing)
         NewTableOption->setChecked(true);
     showColumns();
 

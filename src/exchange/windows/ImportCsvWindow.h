@@ -27,11 +27,13 @@ class ImportCsvWindow : public QDialog
     Q_OBJECT
 
 public:
-    // currentTable: the table records may be added to; empty for none.
+    // currentTable: the table records may be added to; empty for none. mayAdd false: the
+    // user has no right to add to it (a server's grant), so only a new table is offered.
     ImportCsvWindow(engine::Database database,
                     csvtransfer::Analysis analysis,
                     const QString &currentTable,
-                    QWidget *parent = nullptr);
+                    QWidget *parent = nullptr,
+                    bool mayAdd = true);
 
     // The type names the type boxes offer, in their order; "Not imported" first.
     static QStringList typeNames();
@@ -53,6 +55,7 @@ private:
     csvtransfer::Analysis m_analysis;
     QList<csvtransfer::Column> m_proposal;
     QString m_currentTable;
+    bool m_mayAdd = true;
     QString m_title; // for the messages: which import this is
 
     QLabel *FileLabel;
