@@ -14,6 +14,7 @@
 #include "engine/support_otherprogram.h"
 #include "support/Fixtures.h"
 #include "support/TestEnvironment.h"
+#include "support_spreadsheets.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,13 +23,11 @@
 
 using namespace engine;
 using fixtures::field;
+using spreadsheets::money;
+using spreadsheets::store;
 
 namespace {
 
-QVariant money(qint64 tenThousandths)
-{
-    return QVariant::fromValue(CurrencyValue {tenThousandths});
-}
 QVariant day(int y, int m, int d, QTime t = QTime(0, 0))
 {
     return QDateTime(QDate(y, m, d), t, Qt::UTC);
@@ -60,19 +59,6 @@ QList<QList<QVariant>> everyTypeRecords()
         {true, 1, 0, 0, money(0), 0.0, 1e-300, day(100, 1, 1), QStringLiteral(" blank ends "),
          QStringLiteral("\"")},
     };
-}
-
-void store(Database &db, const QString &table, const QList<QList<QVariant>> &records)
-{
-    Recordset rs = db.openRecordset(table);
-    const QList<FieldDef> fields = rs.fields();
-    for (const QList<QVariant> &r : records) {
-        rs.addNew();
-        for (int i = 0; i < r.size(); ++i)
-            if (r[i].isValid())
-                rs.setValue(fields[i + 1].name, r[i]);
-        rs.update();
-    }
 }
 
 // Every record's values, field by field, by field name.

@@ -8,6 +8,7 @@
 
 #include "support/Fixtures.h"
 #include "support/TestEnvironment.h"
+#include "support_spreadsheets.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,31 +18,12 @@
 
 using namespace engine;
 using fixtures::field;
+using spreadsheets::convert;
+using spreadsheets::money;
+using spreadsheets::soffice;
+using spreadsheets::store;
 
 namespace {
-
-QString soffice()
-{
-    return QStandardPaths::findExecutable(QStringLiteral("soffice"));
-}
-
-// LibreOffice converts the file in a profile of its own (tests run side by side), into
-// outDir; returns the converted file's path.
-QString convert(const QString &file, const QString &to, const QString &outDir)
-{
-    QProcess lo;
-    lo.start(soffice(),
-             {QStringLiteral("-env:UserInstallation=file://") + outDir + QStringLiteral("/profile"),
-              QStringLiteral("--headless"), QStringLiteral("--norestore"),
-              QStringLiteral("--convert-to"), to, QStringLiteral("--outdir"), outDir, file});
-    if (!lo.waitForFinished(120000) || lo.exitCode() != 0)
-        qFatal("LibreOffice did not convert the file: %s", lo.readAllStandardError().constData());
-    const QString ext = to.section(u':', 0, 0);
-    const QString out = QDir(outDir).filePath(QFileInfo(file).completeBaseName() + u'.' + ext);
-    if (!QFile::exists(out))
-        qFatal("LibreOffice wrote no %s: %s", qPrintable(out), lo.readAllStandardOutput().data());
-    return out;
-}
 
 QString runPython(const char *script, const QStringList &args)
 {
@@ -80,24 +62,6 @@ ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
 print(ws.title, ws.print_title_rows, sep='|')
 )";
 
-QVariant money(qint64 tenThousandths)
-{
-    return QVariant::fromValue(CurrencyValue {tenThousandths});
-}
-
-void store(Database &db, const QString &table, const QList<QList<QVariant>> &records)
-{
-    Recordset rs = db.openRecordset(table);
-    const QList<FieldDef> fields = rs.fields();
-    for (const QList<QVariant> &r : records) {
-        rs.addNew();
-        for (int i = 0; i < r.size(); ++i)
-            if (r[i].isValid())
-                rs.setValue(fields[i + 1].name, r[i]);
-        rs.update();
-    }
-}
-
 QStringList hiddenAndAll(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -119,35 +83,11 @@ class TestOdsExport : public QObject
 
     QString path(const QString &name) const { return env->path(name); }
 
-    void addRecords(qint64 n)
-    {
-        QByteArray lines = "Big\n";
-        for (qint64 i = 0; i < n; ++i)
-            lines += QByteArray::number(i) + '\n';
-        const QString csv = path("many.csv");
-        QFile file(csv);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(lines);
-        file.close();
-        const csvtransfer::Analysis a = csvtransfer::analyse(csv);
-        QCOMPARE(csvtransfer::import(db, csv, "Goods", false,
-                                     csvtransfer::matchTable(a, db.tableDef("Goods"))),
-                 n);
-        QVERIFY(QFile::remove(csv));
-    }
-
 private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        fixtures::createDatabase(
-            path("shop.mdb"),
-            {fixtures::table("Goods",
-                             {field("Flag", Boolean), field("Small", Byte), field("Count", Integer),
-                              field("Big", Long), field("Price", Currency), field("Ratio", Single),
-                              field("Exact", Double), field("Born", Date),
-                              fixtures::text("Name", 40), field("Notes", Memo)})});
-        db = Database::open(path("shop.mdb"));
+        db = spreadsheets::createGoods(path("shop.mdb"));
     }
     void cleanup()
     {
@@ -213,7 +153,7 @@ private slots:
     // the characters a sheet's name cannot hold.
     void lookupAndSheetNames()
     {
-        addRecords(5);
+        spreadsheets::addNumberedGoods(db, env->root(), 5);
         QCOMPARE(odsexport::sheetName(db, "Goods"), QStringLiteral("Goods"));
         QCOMPARE(odsexport::sheetName(db, "SELECT * FROM Goods WHERE Big < '3'"),
                  QStringLiteral("Look-up"));
@@ -261,9 +201,9 @@ private slots:
                     QVariant(), QVariant(), QVariant(),
                     QString(xlsxexport::MaxCellText + 1, u'\u00E9')}});
         } else if (what == "many") {
-            addRecords(xlsxexport::MaxRecords + 1);
+            spreadsheets::addNumberedGoods(db, env->root(), xlsxexport::MaxRecords + 1);
         } else {
-            addRecords(10000);
+            spreadsheets::addNumberedGoods(db, env->root(), 10000);
             progress = [what, folder](qint64 done, qint64) {
                 if (what == "gone" && done > 0)
                     QDir(folder).removeRecursively();

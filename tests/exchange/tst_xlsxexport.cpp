@@ -7,6 +7,7 @@
 
 #include "support/Fixtures.h"
 #include "support/TestEnvironment.h"
+#include "support_spreadsheets.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@
 
 using namespace engine;
 using fixtures::field;
+using spreadsheets::money;
+using spreadsheets::store;
 
 namespace {
 
@@ -47,24 +50,6 @@ QStringList readBack(const QString &file)
     return QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-QVariant money(qint64 tenThousandths)
-{
-    return QVariant::fromValue(CurrencyValue {tenThousandths});
-}
-
-void store(Database &db, const QString &table, const QList<QList<QVariant>> &records)
-{
-    Recordset rs = db.openRecordset(table);
-    const QList<FieldDef> fields = rs.fields();
-    for (const QList<QVariant> &r : records) {
-        rs.addNew();
-        for (int i = 0; i < r.size(); ++i)
-            if (r[i].isValid())
-                rs.setValue(fields[i + 1].name, r[i]);
-        rs.update();
-    }
-}
-
 } // namespace
 
 class TestXlsxExport : public QObject
@@ -76,36 +61,11 @@ class TestXlsxExport : public QObject
 
     QString path(const QString &name) const { return env->path(name); }
 
-    // Records numbered 0 to n-1 in Big, stored in one transaction.
-    void addRecords(qint64 n)
-    {
-        QByteArray lines = "Big\n";
-        for (qint64 i = 0; i < n; ++i)
-            lines += QByteArray::number(i) + '\n';
-        const QString csv = path("many.csv");
-        QFile file(csv);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(lines);
-        file.close();
-        const csvtransfer::Analysis a = csvtransfer::analyse(csv);
-        QCOMPARE(csvtransfer::import(db, csv, "Goods", false,
-                                     csvtransfer::matchTable(a, db.tableDef("Goods"))),
-                 n);
-        QVERIFY(QFile::remove(csv));
-    }
-
 private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        fixtures::createDatabase(
-            path("shop.mdb"),
-            {fixtures::table("Goods",
-                             {field("Flag", Boolean), field("Small", Byte), field("Count", Integer),
-                              field("Big", Long), field("Price", Currency), field("Ratio", Single),
-                              field("Exact", Double), field("Born", Date),
-                              fixtures::text("Name", 40), field("Notes", Memo)})});
-        db = Database::open(path("shop.mdb"));
+        db = spreadsheets::createGoods(path("shop.mdb"));
     }
     void cleanup()
     {
@@ -220,7 +180,7 @@ private slots:
     // More records than a sheet holds: refused before anything is written.
     void tooManyRecordsRefused()
     {
-        addRecords(xlsxexport::MaxRecords + 1);
+        spreadsheets::addNumberedGoods(db, env->root(), xlsxexport::MaxRecords + 1);
         try {
             xlsxexport::exportSource(db, "Goods", path("goods.xlsx"));
             QFAIL("exported");
@@ -237,7 +197,7 @@ private slots:
     // refused with the reason, and the library's temporary file of the sheet is closed.
     void failedCloseLeavesNoOpenFile()
     {
-        addRecords(5000);
+        spreadsheets::addNumberedGoods(db, env->root(), 5000);
         const QString folder = path("out");
         QVERIFY(QDir().mkpath(folder));
         const auto openFiles = [] {
@@ -265,7 +225,7 @@ private slots:
     // Cancel leaves no file behind, hidden or not; a look-up gives its records only.
     void cancelAndLookup()
     {
-        addRecords(10000);
+        spreadsheets::addNumberedGoods(db, env->root(), 10000);
         const QString file = path("goods.xlsx");
         QVERIFY_THROWS_EXCEPTION(
             ExchangeCancelled,
