@@ -3,6 +3,7 @@
 // event loop is blocked (opening, scrolling to the middle and the end, header clicks), and
 // the program's memory. See README.md.
 #include "BenchSupport.h"
+#include "EventLoopBlock.h"
 #include "engine/Database.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/frame/FormRegistry.h"
@@ -57,44 +58,6 @@ double msOf(const std::function<void()> &work)
     timer.start();
     work();
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-// The largest gap between the ticks of a 1 ms timer while work runs from the event loop
-// and for settle ms after it.
-double longestBlock(const std::function<void()> &work, int settle = 300)
-{
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    qint64 worst = 0;
-    QTimer ticker;
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        worst = std::max(worst, now - last);
-        last = now;
-    });
-    ticker.start();
-    QEventLoop loop;
-    QTimer::singleShot(0, [&] {
-        last = clock.nsecsElapsed();
-        work();
-        const qint64 now = clock.nsecsElapsed();
-        worst = std::max(worst, now - last);
-        last = now;
-        QTimer::singleShot(settle, &loop, &QEventLoop::quit);
-    });
-    loop.exec();
-    return double(worst) / 1e6;
-}
-
-double residentMb()
-{
-    QFile statm("/proc/self/statm");
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = statm.readAll().split(' ');
-    return double(parts.value(1).toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 int visibleRows(QTableView *grid)
