@@ -11,6 +11,7 @@
 #include "platform/frame/Twips.h"
 #include "state/CurrentPlace.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QJsonValue>
 #include <QLabel>
@@ -22,7 +23,10 @@
 using engine::History;
 
 namespace {
-const QString Title = QStringLiteral("Deleted Records");
+QString title()
+{
+    return QCoreApplication::translate("DeletedRecordsWindow", "Deleted Records");
+}
 constexpr int ShownFields = 3;
 
 // A value in the words and forms the record window shows it in, whatever form the
@@ -30,7 +34,7 @@ constexpr int ShownFields = 3;
 QString valueText(const engine::FieldDef &field, const QJsonValue &v)
 {
     if (v.isObject())
-        return QStringLiteral("(binary data)");
+        return QCoreApplication::translate("DeletedRecordsWindow", "(binary data)");
     QVariant value = v.toVariant();
     try {
         value = engine::values::coerce(field, value);
@@ -49,25 +53,22 @@ DeletedRecordsWindow::DeletedRecordsWindow(const QString &database,
     , m_table(table)
 {
     setObjectName(QStringLiteral("DeletedRecords"));
-    setWindowTitle(Title);
+    setWindowTitle(title());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setFont(parts::windowFont());
     setFixedSize(twips::toPixelsX(9000), twips::toPixelsY(5400));
     controlcolors::setBackColor(this, parts::LightYellow);
 
-    TableLabel = parts::label(
-        this, "TableLabel",
-        QStringLiteral("Records deleted from %1, the last deleted first:").arg(table), 120, 120,
-        8700);
+    TableLabel = parts::label(this, "TableLabel",
+                              tr("Records deleted from %1, the last deleted first:").arg(table),
+                              120, 120, 8700);
     DeletedList = twips::make<QTreeWidget>(this, "DeletedList", 120, 480, 8700, 4200);
     DeletedList->setRootIsDecorated(false);
     DeletedList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    RestoreButton
-        = parts::button(this, "RestoreButton", QStringLiteral("&Restore"), 3800, 4860, 1600);
-    EmptyButton
-        = parts::button(this, "EmptyButton", QStringLiteral("&Empty the Bin"), 5500, 4860, 1800);
-    CloseButton = parts::button(this, "CloseButton", QStringLiteral("Close"), 7420, 4860, 1400);
+    RestoreButton = parts::button(this, "RestoreButton", tr("&Restore"), 3800, 4860, 1600);
+    EmptyButton = parts::button(this, "EmptyButton", tr("&Empty the Bin"), 5500, 4860, 1800);
+    CloseButton = parts::button(this, "CloseButton", tr("Close"), 7420, 4860, 1400);
     RestoreButton->setDefault(true);
 
     // The table's first fields besides its counter, in their order.
@@ -77,8 +78,7 @@ DeletedRecordsWindow::DeletedRecordsWindow(const QString &database,
             m_shown << f;
     for (const engine::FieldDef &f : std::as_const(m_shown))
         shownNames << f.name;
-    DeletedList->setHeaderLabels(QStringList {QStringLiteral("Deleted"), QStringLiteral("ID")}
-                                 + shownNames);
+    DeletedList->setHeaderLabels(QStringList {tr("Deleted"), tr("ID")} + shownNames);
     DeletedList->setColumnWidth(0, twips::toPixelsX(2300));
     DeletedList->setColumnWidth(1, twips::toPixelsX(800));
 
@@ -121,9 +121,9 @@ void DeletedRecordsWindow::restoreChosen()
     for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
         const History::Change &c = m_deleted[*it];
         const qint64 id = History::restoreDeleted(db, c);
-        said << (id == c.record ? QStringLiteral("Record %1 is back.").arg(c.record)
-                                : QStringLiteral("Record %1 is back as record %2: another record "
-                                                 "has its old ID now.")
+        said << (id == c.record ? tr("Record %1 is back.").arg(c.record)
+                                : tr("Record %1 is back as record %2: another record "
+                                     "has its old ID now.")
                                       .arg(c.record)
                                       .arg(id));
     }
@@ -133,17 +133,17 @@ void DeletedRecordsWindow::restoreChosen()
     refill.dismiss();
     fill();
     CurrentPlace::showMessage(
-        QStringLiteral("%1 deleted record(s) of %2 restored").arg(said.size()).arg(m_table));
-    MsgBox(said.join(u'\n'), MsgBoxStyle::Notice, Title);
+        tr("%n deleted record(s) of %1 restored", nullptr, int(said.size())).arg(m_table));
+    MsgBox(said.join(u'\n'), MsgBoxStyle::Notice, title());
 }
 
 void DeletedRecordsWindow::emptyBin()
 {
-    if (MsgBox(QStringLiteral("Forget the %1 deleted records of %2? They can then no longer be "
-                              "restored or taken back with Undo.")
+    if (MsgBox(tr("Forget the %1 deleted records of %2? They can then no longer be "
+                  "restored or taken back with Undo.")
                    .arg(m_deleted.size())
                    .arg(m_table),
-               MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, Title)
+               MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, title())
         != MsgBoxAnswer::Yes)
         return;
     History::emptyBin(engine::Database::open(m_database), m_table);

@@ -19,6 +19,7 @@
 #include "state/CurrentPlace.h"
 #include "state/SortOrder.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,13 +35,13 @@ using parts::LightYellow;
 
 QLabel *makeLabel(QWidget *parent,
                   const char *name,
-                  const char *text,
+                  const QString &text,
                   int left,
                   int top,
                   int width,
                   int height = 255)
 {
-    auto *label = parts::label(parent, name, QString::fromLatin1(text), left, top, width, height);
+    auto *label = parts::label(parent, name, text, left, top, width, height);
     label->hide();
     return label;
 }
@@ -55,52 +56,80 @@ QListWidget *makeList(QWidget *parent, const char *name, int left, int top, int 
     return list;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int left)
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, int left)
 {
-    return parts::button(parent, name, QString::fromLatin1(text), left, 4200, 1335, 375);
+    return parts::button(parent, name, text, left, 4200, 1335, 375);
 }
 
-const QStringList Comparisons = {
-    QStringLiteral("Begins with"),  QStringLiteral("Contains"),  QStringLiteral("Matches"),
-    QStringLiteral("Greater than"), QStringLiteral("Less than"), QStringLiteral("Not equal"),
+// The statement and the saved look-ups take these English words; the lists show them
+// translated and hand on the English (StoredRole).
+const char *const Comparisons[] = {
+    QT_TRANSLATE_NOOP("Form27", "Begins with"), QT_TRANSLATE_NOOP("Form27", "Contains"),
+    QT_TRANSLATE_NOOP("Form27", "Matches"),     QT_TRANSLATE_NOOP("Form27", "Greater than"),
+    QT_TRANSLATE_NOOP("Form27", "Less than"),   QT_TRANSLATE_NOOP("Form27", "Not equal"),
 };
+const char *const Answers[]
+    = {QT_TRANSLATE_NOOP("Form27", "Yes"), QT_TRANSLATE_NOOP("Form27", "No")};
+const char *const Connectors[]
+    = {QT_TRANSLATE_NOOP("Form27", "And"), QT_TRANSLATE_NOOP("Form27", "Or")};
+constexpr int StoredRole = Qt::UserRole;
+
+QString shown(const QString &stored)
+{
+    return QCoreApplication::translate("Form27", stored.toUtf8().constData());
+}
+
+template<std::size_t N> void fill(QListWidget *list, const char *const (&words)[N])
+{
+    for (const char *word : words) {
+        auto *item = new QListWidgetItem(QCoreApplication::translate("Form27", word), list);
+        item->setData(StoredRole, QString::fromLatin1(word));
+    }
+}
+
+// The English word behind an entry; a field name is itself.
+QString storedText(const QListWidgetItem *item)
+{
+    const QVariant stored = item->data(StoredRole);
+    return stored.isValid() ? stored.toString() : item->text();
+}
 } // namespace
 
 Form27::Form27()
     : Form(Kind::Separate)
 {
     setObjectName(QStringLiteral("Form27"));
-    setCaption(QStringLiteral("Query"));
+    setCaption(tr("Query"));
     setHelpContextId(3000);
     setAutoFillBackground(true);
     controlcolors::setBackColor(this, LightYellow);
     resizeTwips(6960, 4770);
 
-    Label3 = makeLabel(this, "Label3", "Look Up Criteria", 2280, 120, 2400, 375);
+    Label3 = makeLabel(this, "Label3", tr("Look Up Criteria"), 2280, 120, 2400, 375);
     Label3->setFont(parts::windowFont(12, true));
     Label3->show();
-    Command2 = makeButton(this, "Command2", "Define", 1560);
-    Command3 = makeButton(this, "Command3", "O.K.", 2880);
+    Command2 = makeButton(this, "Command2", tr("Define"), 1560);
+    Command3 = makeButton(this, "Command3", tr("O.K."), 2880);
     Command3->setEnabled(false);
-    Command1 = makeButton(this, "Command1", "Cancel", 4200);
+    Command1 = makeButton(this, "Command1", tr("Cancel"), 4200);
 
-    Label1 = makeLabel(this, "Label1", "Search Field :", 720, 840, 1695);
+    Label1 = makeLabel(this, "Label1", tr("Search Field :"), 720, 840, 1695);
     List1 = makeList(this, "List1", 720, 1080, 1695, 1005);
     // Above its place of old, and as tall as its six entries (see fieldChosen): all show
     // without scrolling, and still clear of the display's headings.
     List4 = makeList(this, "List4", 2760, 1080, 1455, 615);
     List4->setFont(parts::windowFont(8));
     List4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Label2 = makeLabel(this, "Label2", "Search For :", 4680, 840, 1335);
+    Label2 = makeLabel(this, "Label2", tr("Search For :"), 4680, 840, 1335);
     Text1 = twips::make<QLineEdit>(this, "Text1", 4680, 1200, 1335, 285);
     Text1->setFont(parts::windowFont(9));
     // QLineEdit cuts at 32,767 characters by default: a memo value longer than that
     // would be looked up cut, and match nothing.
     Text1->setMaxLength(std::numeric_limits<int>::max());
     Text1->hide();
-    Label4 = makeLabel(this, "Label4", "Add more criteria ?", 2640, 720, 1935);
+    Label4 = makeLabel(this, "Label4", tr("Add more criteria ?"), 2640, 720, 1935);
     List3 = makeList(this, "List3", 3120, 960, 615, 615);
-    Label9 = makeLabel(this, "Label9", "Operator :", 2880, 1200, 1095);
+    Label9 = makeLabel(this, "Label9", tr("Operator :"), 2880, 1200, 1095);
     List2 = makeList(this, "List2", 3000, 1440, 855, 615);
 
     parts::readingTabOrder(this);
@@ -110,24 +139,24 @@ Form27::Form27()
     Picture1->setFont(PictureBox::fixedPitchFont(9.75));
     Picture1->setBackColor(Qt::white);
     Picture1->hide();
-    Label5 = makeLabel(this, "Label5", "Search field :", 120, 2400, 1935);
-    Label6 = makeLabel(this, "Label6", "Type :", 2160, 2400, 1815);
-    Label7 = makeLabel(this, "Label7", "Search for :", 4080, 2400, 1575);
-    Label8 = makeLabel(this, "Label8", "Operator :", 5760, 2400, 1095);
+    Label5 = makeLabel(this, "Label5", tr("Search field :"), 120, 2400, 1935);
+    Label6 = makeLabel(this, "Label6", tr("Type :"), 2160, 2400, 1815);
+    Label7 = makeLabel(this, "Label7", tr("Search for :"), 4080, 2400, 1575);
+    Label8 = makeLabel(this, "Label8", tr("Operator :"), 5760, 2400, 1095);
 
     connect(Command2, &QPushButton::clicked, this, [this] { runCommand([this] { define(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { runCommand([this] { confirm(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { runCommand([this] { reset(); }); });
     const auto onClick = [this](QListWidget *list, void (Form27::*step)(const QString &)) {
         connect(list, &QListWidget::itemClicked, this, [this, step](QListWidgetItem *item) {
-            const QString text = item->text();
+            const QString text = storedText(item);
             runCommand([this, step, text] { (this->*step)(text); });
         });
         // Keyboard: Enter on an entry chooses it.
         connect(list, &QListWidget::itemActivated, this, [this, step, list](QListWidgetItem *item) {
             if (!list->isVisible())
                 return;
-            const QString text = item->text();
+            const QString text = storedText(item);
             runCommand([this, step, text] { (this->*step)(text); });
         });
     };
@@ -227,7 +256,7 @@ void Form27::fieldChosen(const QString &field)
     }
     Label1->hide();
     List4->clear();
-    List4->addItems(Comparisons);
+    fill(List4, Comparisons);
     const int rows = List4->count() * List4->sizeHintForRow(0) + 2 * List4->frameWidth();
     if (List4->height() != rows)
         List4->resize(List4->width(), rows);
@@ -257,7 +286,7 @@ void Form27::valueEntered()
     Label2->hide();
     Label4->show();
     List3->clear();
-    List3->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
+    fill(List3, Answers);
     List3->show();
     List3->setFocus();
     Picture1->show();
@@ -274,7 +303,7 @@ void Form27::answerChosen(const QString &answer)
     Label4->hide();
     if (answer == QLatin1String("Yes")) {
         List2->clear();
-        List2->addItems({QStringLiteral("And"), QStringLiteral("Or")});
+        fill(List2, Connectors);
         List2->show();
         Label9->show();
         List2->setFocus();
@@ -374,8 +403,8 @@ void Form27::handOn()
             // An empty window alone would look like a fault; the boxes show no record.
             DataControl &data = *records.Data1;
             if (data.isOpen() && data.recordset().bof() && data.recordset().eof())
-                MsgBox(QStringLiteral("No records match the look-up criteria."),
-                       MsgBoxStyle::Notice, QStringLiteral("Query"));
+                MsgBox(tr("No records match the look-up criteria."), MsgBoxStyle::Notice,
+                       tr("Query"));
         } else if (s.RecordWindowMode == RecordWindowMode::ReportsLookup) {
             auto &reports = Forms::get<Form11>();
             reports.Data1->setDatabaseName(s.CurrentDatabase);
@@ -404,12 +433,12 @@ void Form27::redrawDisplay()
         Picture1->tab(1);
         Picture1->print(m_fields.value(i));
         Picture1->tab(15);
-        Picture1->print(m_comparisons.value(i));
+        Picture1->print(shown(m_comparisons.value(i)));
         Picture1->tab(32);
         Picture1->print(m_values.value(i));
         if (!m_connectors.value(i).isEmpty()) {
             Picture1->tab(45);
-            Picture1->print(m_connectors.value(i));
+            Picture1->print(shown(m_connectors.value(i)));
         }
         Picture1->newLine();
     }

@@ -35,7 +35,8 @@
 namespace {
 using parts::LightYellow;
 
-const QString CloseQuestion = QStringLiteral(
+const char *const CloseQuestion = QT_TRANSLATE_NOOP(
+    "Form5",
     "What was typed into the record could not be stored. Discard it and close the window?");
 using parts::DarkBlue;
 using parts::Yellow;
@@ -48,15 +49,15 @@ QWidget *makePage(QWidget *parent, const char *name, int left, int top, int widt
     return page;
 }
 
-QLabel *makeTitle(QWidget *page, const char *name, const char *text, int left)
+QLabel *makeTitle(QWidget *page, const char *name, const QString &text, int left)
 {
-    return parts::label(page, name, QString::fromLatin1(text), left, 120, 1455, 255);
+    return parts::label(page, name, text, left, 120, 1455, 255);
 }
 
 QPushButton *makeButton(
-    QWidget *page, const char *name, const char *text, int left, int top, int width, int height)
+    QWidget *page, const char *name, const QString &text, int left, int top, int width, int height)
 {
-    return parts::button(page, name, QString::fromLatin1(text), left, top, width, height);
+    return parts::button(page, name, text, left, top, width, height);
 }
 } // namespace
 
@@ -77,12 +78,12 @@ Form5::Form5()
     for (QWidget *page : {Picture1, Picture2, Picture3})
         page->installEventFilter(this);
 
-    makeTitle(Picture1, "Label4", "Page 1", 3000);
-    makeTitle(Picture2, "Label5", "Page 2", 2880);
-    makeTitle(Picture3, "Label7", "Page 3", 3000);
+    makeTitle(Picture1, "Label4", tr("Page 1"), 3000);
+    makeTitle(Picture2, "Label5", tr("Page 2"), 2880);
+    makeTitle(Picture3, "Label7", tr("Page 3"), 3000);
 
     Data1 = twips::make<DataControl>(this, "Data1", 3120, 3960, 1935, 270);
-    Data1->setCaption(QStringLiteral("Records"));
+    Data1->setCaption(tr("Records"));
     // Left of the bar: the look-up it shows, with its count.
     lookupNote = twips::make<QLabel>(this, "lookupNote", 120, 3960, 2940, 270);
     lookupNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -133,12 +134,12 @@ Form5::Form5()
         Text1[i] = box;
     }
 
-    Command6 = makeButton(Picture1, "Command6", "Next Page", 3000, 3480, 1455, 375);
+    Command6 = makeButton(Picture1, "Command6", tr("Next Page"), 3000, 3480, 1455, 375);
     Command6->hide();
-    Command7 = makeButton(Picture2, "Command7", "Previous Page", 1560, 3360, 1695, 375);
-    Command8 = makeButton(Picture2, "Command8", "Next Page", 4320, 3360, 1935, 375);
+    Command7 = makeButton(Picture2, "Command7", tr("Previous Page"), 1560, 3360, 1695, 375);
+    Command8 = makeButton(Picture2, "Command8", tr("Next Page"), 4320, 3360, 1935, 375);
     Command8->hide();
-    Command9 = makeButton(Picture3, "Command9", "Previous Page", 3120, 3480, 1575, 375);
+    Command9 = makeButton(Picture3, "Command9", tr("Previous Page"), 3120, 3480, 1575, 375);
     Data1->raise();
     lookupNote->raise();
 
@@ -169,8 +170,8 @@ Form5::Form5()
     connect(&CurrentPlace::instance(), &CurrentPlace::tableChanging, this,
             [this](const QString &database, const QString &table, bool *kept) {
                 if (database == m_boundDatabase && table == m_boundTable
-                    && !storeTyping(QStringLiteral("What was typed into the record could not be "
-                                                   "stored. Discard it and change the table?")))
+                    && !storeTyping(tr("What was typed into the record could not be "
+                                       "stored. Discard it and change the table?")))
                     *kept = true;
             });
     connect(&CurrentPlace::instance(), &CurrentPlace::tableRedefined, this,
@@ -195,11 +196,11 @@ void Form5::buildMenu()
         {C::TableList, "TMnu2"},     {C::PrinterSetup, "PSMnu2"},    {C::HelpContents, "CHlpMnu2"},
         {C::HelpSearch, "SMnu2"},    {C::About, "AHlpMnu2"},
     };
-    menu.insertAfter(C::DeleteTable, C::JoinTables, QStringLiteral("&Join Tables"), true)
-        .insertAfter(C::Browse, C::SaveChange, QStringLiteral("&Save Change"))
+    menu.insertAfter(C::DeleteTable, C::JoinTables, tr("&Join Tables"), true)
+        .insertAfter(C::Browse, C::SaveChange, tr("&Save Change"))
         .removeSeparatorBefore(C::PrintReport)
         .remove(C::PrintReport)
-        .insertBefore(C::RestoreSafetyCopy, C::Undo, QStringLiteral("&Undo"), true);
+        .insertBefore(C::RestoreSafetyCopy, C::Undo, tr("&Undo"), true);
     menu.setName(C::JoinTables, QStringLiteral("JTbl2"))
         .setName(C::SaveChange, QStringLiteral("SCMnu2"));
     for (const auto &[command, name] : names)
@@ -478,7 +479,7 @@ void Form5::browse()
 {
     if (!BrowseGuard())
         return;
-    setCaption(QStringLiteral("Browse Records"));
+    setCaption(tr("Browse Records"));
     setHelpContextId(4700);
     if (layoutSlots())
         bindData(appState().RecordSource);
@@ -486,7 +487,7 @@ void Form5::browse()
 
 void Form5::change()
 {
-    setCaption(QStringLiteral("Change Records"));
+    setCaption(tr("Change Records"));
     setHelpContextId(4200);
     appState().RecordWindowMode = RecordWindowMode::ChangeRecords;
     if (!BrowseGuard())
@@ -497,15 +498,15 @@ void Form5::change()
 
 void Form5::deleteRecord()
 {
-    const QString title = QStringLiteral("Delete Record");
+    const QString title = tr("Delete Record");
     setCaption(title);
     setHelpContextId(3300);
     setFormState(State::Normal);
     if (!isLaidOut()) {
-        MsgBox(QStringLiteral("Must Choose a Record "), MsgBoxStyle::OkCancel, title);
+        MsgBox(tr("Must Choose a Record "), MsgBoxStyle::OkCancel, title);
         return;
     }
-    if (MsgBox(QStringLiteral("ARE You SURE ?"), MsgBoxStyle::OkCancel, title) != MsgBoxAnswer::Ok)
+    if (MsgBox(tr("ARE You SURE ?"), MsgBoxStyle::OkCancel, title) != MsgBoxAnswer::Ok)
         return;
     try {
         // Records of other tables that name this one through a look-up: the user hears how
@@ -544,8 +545,7 @@ void Form5::deleteRecord()
         const engine::ErrorCode code = error.code();
         if (code != engine::ErrorCode::NoCurrentRecord && code != engine::ErrorCode::RecordDeleted)
             throw;
-        MsgBox(QStringLiteral("No Current Record"), MsgBoxStyle::Notice,
-               QStringLiteral("No Record"));
+        MsgBox(tr("No Current Record"), MsgBoxStyle::Notice, tr("No Record"));
     }
 }
 
@@ -626,8 +626,8 @@ void Form5::saveChange()
         const QString saved = position >= 0 ? tr("Record %1 saved").arg(position + 1)
             : adding                        ? tr("New record saved")
                                             : tr("Record saved");
-        CurrentPlace::showMessage(
-            m_mergeNote.isEmpty() ? saved : QStringLiteral("%1; %2").arg(saved, m_mergeNote));
+        CurrentPlace::showMessage(m_mergeNote.isEmpty() ? saved
+                                                        : tr("%1; %2").arg(saved, m_mergeNote));
         if (adding && LookupCount::inForce())
             LookupCount::instance().recount();
     } else {
@@ -678,13 +678,13 @@ bool Form5::storeBeforeExit()
 {
     Form5 *window = Forms::ifLoaded<Form5>();
     return !window
-        || window->storeTyping(QStringLiteral("What was typed into the record could not be stored. "
-                                              "Discard it and exit?"));
+        || window->storeTyping(tr("What was typed into the record could not be stored. "
+                                  "Discard it and exit?"));
 }
 
 void Form5::closeWindow()
 {
-    if (!storeTyping(CloseQuestion))
+    if (!storeTyping(tr(CloseQuestion)))
         return;
     clearSlotsAndPages();
     unload();
@@ -693,7 +693,7 @@ void Form5::closeWindow()
 void Form5::closeRequested()
 {
     runCommand([this] {
-        if (storeTyping(CloseQuestion))
+        if (storeTyping(tr(CloseQuestion)))
             unload();
     });
 }
@@ -701,7 +701,7 @@ void Form5::closeRequested()
 void Form5::backgroundDoubleClick()
 {
     // Emptying the slots unbinds the boxes: what was typed is written first.
-    if (!storeTyping(CloseQuestion))
+    if (!storeTyping(tr(CloseQuestion)))
         return;
     clearSlotsAndPages();
     hideForm();

@@ -7,6 +7,7 @@
 #include "platform/dialogs/MsgBox.h"
 #include "state/CurrentPlace.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 using engine::History;
@@ -15,15 +16,60 @@ namespace RecordUndo {
 
 namespace {
 
-QString what(History::Action action)
+// Whole sentences per action, so each language words the action its own way.
+QString question(History::Action action, bool byUser)
 {
     switch (action) {
     case History::Action::Add:
-        return QStringLiteral("the addition of");
+        return byUser ? QCoreApplication::translate(
+                   "RecordUndo", "Take back the addition of %1 in %2, made %3 by %4?")
+                      : QCoreApplication::translate("RecordUndo",
+                                                    "Take back the addition of %1 in %2, made %3?");
     case History::Action::Change:
-        return QStringLiteral("the change of");
+        return byUser ? QCoreApplication::translate(
+                   "RecordUndo", "Take back the change of %1 in %2, made %3 by %4?")
+                      : QCoreApplication::translate("RecordUndo",
+                                                    "Take back the change of %1 in %2, made %3?");
     case History::Action::Delete:
-        return QStringLiteral("the deletion of");
+        return byUser ? QCoreApplication::translate(
+                   "RecordUndo", "Take back the deletion of %1 in %2, made %3 by %4?")
+                      : QCoreApplication::translate("RecordUndo",
+                                                    "Take back the deletion of %1 in %2, made %3?");
+    }
+    return QString();
+}
+
+QString changedSince(History::Action action)
+{
+    switch (action) {
+    case History::Action::Add:
+        return QCoreApplication::translate(
+            "RecordUndo",
+            "%1 has been changed since, by another user or another program: taking back "
+            "the addition of it would lose their change, so it is left as it is.");
+    case History::Action::Change:
+        return QCoreApplication::translate(
+            "RecordUndo",
+            "%1 has been changed since, by another user or another program: taking back "
+            "the change of it would lose their change, so it is left as it is.");
+    case History::Action::Delete:
+        return QCoreApplication::translate(
+            "RecordUndo",
+            "%1 has been changed since, by another user or another program: taking back "
+            "the deletion of it would lose their change, so it is left as it is.");
+    }
+    return QString();
+}
+
+QString takenBack(History::Action action)
+{
+    switch (action) {
+    case History::Action::Add:
+        return QCoreApplication::translate("RecordUndo", "Taken back: the addition of %1");
+    case History::Action::Change:
+        return QCoreApplication::translate("RecordUndo", "Taken back: the change of %1");
+    case History::Action::Delete:
+        return QCoreApplication::translate("RecordUndo", "Taken back: the deletion of %1");
     }
     return QString();
 }
@@ -39,7 +85,7 @@ void takeBack(DataControl &data, BoundTextBox *box)
         data.undoTyping();
         return;
     }
-    const QString title = QString::fromLatin1(Title);
+    const QString title = QCoreApplication::translate("RecordUndo", Title);
     if (!data.isOpen())
         return;
     const QString table = data.recordset().tableName();
@@ -54,29 +100,27 @@ void takeBack(DataControl &data, BoundTextBox *box)
         return;
     }
     if (!last) {
-        MsgBox(QStringLiteral("No stored change of %1 is left to take back.").arg(table),
+        MsgBox(QCoreApplication::translate("RecordUndo",
+                                           "No stored change of %1 is left to take back.")
+                   .arg(table),
                MsgBoxStyle::Notice, title);
         return;
     }
     const QString made = QLocale().toString(last->made.toLocalTime(), QLocale::ShortFormat);
-    const QString by = last->user.isEmpty() ? QString() : QStringLiteral(" by ") + last->user;
     QStringList fields;
     for (const engine::FieldDef &f : data.recordset().fields())
         fields << f.name;
     const QString record = History::describe(*last, fields);
-    if (MsgBox(QStringLiteral("Take back %1 %2 in %3, made %4%5?")
-                   .arg(what(last->action), record, table, made, by),
-               MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, title)
-        != MsgBoxAnswer::Yes)
+    const bool byUser = !last->user.isEmpty();
+    const QString asked = byUser ? question(last->action, true).arg(record, table, made, last->user)
+                                 : question(last->action, false).arg(record, table, made);
+    if (MsgBox(asked, MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, title) != MsgBoxAnswer::Yes)
         return;
     try {
         History::undo(db, *last);
     } catch (const engine::EngineError &e) {
         if (e.code() == engine::ErrorCode::ChangedSince)
-            MsgBox(QStringLiteral("%1 has been changed since, by another user or another "
-                                  "program: taking back %2 it would lose their change, so it "
-                                  "is left as it is.")
-                       .arg(record.at(0).toUpper() + record.mid(1), what(last->action)),
+            MsgBox(changedSince(last->action).arg(record.at(0).toUpper() + record.mid(1)),
                    MsgBoxStyle::Notice, title);
         else
             MsgBox(e.text(), MsgBoxStyle::Notice, title);
@@ -95,7 +139,7 @@ void takeBack(DataControl &data, BoundTextBox *box)
         data.announce(DataControl::Change::Added, last->record);
         break;
     }
-    CurrentPlace::showMessage(QStringLiteral("Taken back: %1 %2").arg(what(last->action), record));
+    CurrentPlace::showMessage(takenBack(last->action).arg(record));
 }
 
 } // namespace RecordUndo

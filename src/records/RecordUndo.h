@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class BoundTextBox;
 class DataControl;
 
@@ -9,7 +11,7 @@ class DataControl;
 // the history altered by another program) is said in plain words.
 namespace RecordUndo {
 
-inline constexpr const char *Title = "Undo";
+inline constexpr const char *Title = QT_TRANSLATE_NOOP("RecordUndo", "Undo");
 
 void takeBack(DataControl &data, BoundTextBox *box);
 

@@ -10,6 +10,7 @@
 #include "state/CommonProcedures.h"
 #include "state/CurrentPlace.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +19,15 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString SaveTitle = QStringLiteral("Save Look-up");
-const QString ListTitle = QStringLiteral("Saved Look-ups");
+QString saveTitle()
+{
+    return QCoreApplication::translate("SavedLookupsWindow", "Save Look-up");
+}
+
+QString listTitle()
+{
+    return QCoreApplication::translate("SavedLookupsWindow", "Saved Look-ups");
+}
 
 engine::Database currentDatabase()
 {
@@ -33,7 +41,7 @@ SavedLookupsWindow::SavedLookupsWindow(Purpose purpose, QWidget *parent)
 {
     const bool saving = purpose == Purpose::Save;
     setObjectName(saving ? QStringLiteral("SaveLookup") : QStringLiteral("SavedLookups"));
-    setWindowTitle(saving ? SaveTitle : ListTitle);
+    setWindowTitle(saving ? saveTitle() : listTitle());
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
     LookupList = new QListWidget(this);
@@ -58,8 +66,8 @@ SavedLookupsWindow::SavedLookupsWindow(Purpose purpose, QWidget *parent)
     RenameButton->setObjectName(QStringLiteral("RenameButton"));
     DeleteButton = buttons->addButton(tr("&Delete"), QDialogButtonBox::ActionRole);
     DeleteButton->setObjectName(QStringLiteral("DeleteButton"));
-    CancelButton = buttons->addButton(saving ? QStringLiteral("Cancel") : tr("&Close"),
-                                      QDialogButtonBox::RejectRole);
+    CancelButton
+        = buttons->addButton(saving ? tr("Cancel") : tr("&Close"), QDialogButtonBox::RejectRole);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     layout->addWidget(buttons);
     RenameButton->setVisible(!saving);
@@ -104,7 +112,7 @@ void SavedLookupsWindow::save()
     const AppState &s = appState();
     if (s.RecordSource == s.CurrentTable) {
         MsgBox(tr("There is no look-up to save: look up records with Query, or sort them, first."),
-               MsgBoxStyle::Notice, SaveTitle);
+               MsgBoxStyle::Notice, saveTitle());
         return;
     }
     (new SavedLookupsWindow(Purpose::Save, commands::mainWindow()))->show();
@@ -121,7 +129,7 @@ void SavedLookupsWindow::saveNow()
 {
     const QString name = NameBox->text().trimmed();
     if (name.isEmpty()) {
-        MsgBox(tr("Type a name for the look-up."), MsgBoxStyle::Notice, SaveTitle);
+        MsgBox(tr("Type a name for the look-up."), MsgBoxStyle::Notice, saveTitle());
         NameBox->setFocus();
         return;
     }
@@ -130,7 +138,7 @@ void SavedLookupsWindow::saveNow()
         if (l.name.compare(name, Qt::CaseInsensitive) != 0)
             continue;
         if (MsgBox(tr("A look-up called \"%1\" is saved already. Replace it?").arg(l.name),
-                   MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2, SaveTitle)
+                   MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2, saveTitle())
             != MsgBoxAnswer::Yes)
             return;
     }
@@ -153,7 +161,7 @@ bool SavedLookupsWindow::runLookup(const QString &name)
     if (!missing.isEmpty()) {
         MsgBox(tr("The look-up \"%1\" uses the field \"%2\", which the table %3 no longer has.")
                    .arg(found->name, missing, found->table),
-               MsgBoxStyle::Notice, ListTitle);
+               MsgBoxStyle::Notice, listTitle());
         return false;
     }
     AppState &s = appState();
@@ -179,7 +187,7 @@ void SavedLookupsWindow::renameSelected()
     if (name.isEmpty())
         return;
     if (to.isEmpty()) {
-        MsgBox(tr("Type the new name into the box."), MsgBoxStyle::Notice, ListTitle);
+        MsgBox(tr("Type the new name into the box."), MsgBoxStyle::Notice, listTitle());
         NameBox->setFocus();
         return;
     }
@@ -194,7 +202,8 @@ void SavedLookupsWindow::deleteSelected()
     if (name.isEmpty())
         return;
     if (MsgBox(tr("Delete the saved look-up \"%1\"?").arg(name),
-               MsgBoxStyle::YesNo | MsgBoxStyle::StopIcon | MsgBoxStyle::DefaultButton2, ListTitle)
+               MsgBoxStyle::YesNo | MsgBoxStyle::StopIcon | MsgBoxStyle::DefaultButton2,
+               listTitle())
         != MsgBoxAnswer::Yes)
         return;
     currentDatabase().deleteLookup(name);

@@ -7,6 +7,8 @@
 #include "state/AppState.h"
 #include "state/CurrentPlace.h"
 
+#include <QCoreApplication>
+
 void ShowRecordWindow(qint16 &fieldCount, RecordWindowMode mode)
 {
     Form5 &window = Forms::get<Form5>();
@@ -22,7 +24,8 @@ void ShowRecordWindow(qint16 &fieldCount, RecordWindowMode mode)
     window.setFormState(Form::State::Normal);
     window.showForm();
     const bool change = mode == RecordWindowMode::ChangeRecords;
-    window.setCaption(change ? QStringLiteral("Change Record") : QStringLiteral("Browse Records"));
+    window.setCaption(change ? QCoreApplication::translate("Form5", "Change Record")
+                             : QCoreApplication::translate("Form5", "Browse Records"));
     // F1 opens the topic of what the window now shows; callers with a purpose of their
     // own set theirs afterwards.
     window.setHelpContextId(change ? 4200 : 4700);

@@ -21,15 +21,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-const QString NoField = QStringLiteral("(none)");
-}
-
 SortRecordsWindow::SortRecordsWindow(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("SortRecords"));
-    setWindowTitle(QStringLiteral("Sort Records"));
+    setWindowTitle(tr("Sort Records"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *grid = new QGridLayout(this);
     const AppState &s = appState();
@@ -40,7 +36,7 @@ SortRecordsWindow::SortRecordsWindow(QWidget *parent)
         auto *label = new QLabel(i == 0 ? tr("&Sort by") : tr("&Then by"), this);
         auto *field = new QComboBox(this);
         field->setObjectName(QStringLiteral("SortField(%1)").arg(i));
-        field->addItem(NoField);
+        field->addItem(tr("(none)"));
         for (const engine::FieldDef &f : fields)
             field->addItem(f.name);
         label->setBuddy(field);
@@ -62,10 +58,10 @@ SortRecordsWindow::SortRecordsWindow(QWidget *parent)
         connect(field, &QComboBox::currentIndexChanged, this, &SortRecordsWindow::follow);
     }
     auto *buttons = new QDialogButtonBox(this);
-    OKButton = buttons->addButton(QStringLiteral("O.K."), QDialogButtonBox::AcceptRole);
+    OKButton = buttons->addButton(tr("O.K."), QDialogButtonBox::AcceptRole);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
-    CancelButton = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    CancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     grid->addWidget(buttons, SortOrder::MaxKeys, 0, 1, 3);
     connectCommand(OKButton, &QPushButton::clicked, this, [this] { confirm(); });

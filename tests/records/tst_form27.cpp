@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace fixtures;
@@ -110,6 +112,7 @@ private slots:
     void enterNeverDropsACriterion();
     void criterionShownOnceComplete();
     void everyComparisonShowsWithoutScrolling();
+    void anotherLanguageKeepsTheStatementEnglish();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -498,6 +501,53 @@ void TestForm27::everyComparisonShowsWithoutScrolling()
         QVERIFY2(!other->isVisible() || !other->geometry().intersects(q.List4->geometry()),
                  qPrintable(other->objectName()));
     QCOMPARE(msg.unexpected().size(), 0);
+}
+
+void TestForm27::anotherLanguageKeepsTheStatementEnglish()
+{
+    // Every text of the window bracketed, as another language would change it: the lists
+    // and the display show the words so, the statement takes the English ones.
+    struct Bracketed : QTranslator
+    {
+        bool isEmpty() const override { return false; }
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            return qstrcmp(context, "Form27") == 0
+                ? QStringLiteral("<%1>").arg(QString::fromUtf8(source))
+                : QString();
+        }
+    } bracketed;
+    QCoreApplication::installTranslator(&bracketed);
+    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&bracketed); });
+    ScriptedMsgBox msg;
+    openQuery();
+    Form27 &q = query();
+    QCOMPARE(q.caption(), QStringLiteral("<Query>"));
+    QCOMPARE(q.Command3->text(), QStringLiteral("<O.K.>"));
+
+    clickItem(q.List1, QStringLiteral("Name"));
+    QCOMPARE(items(q.List4).first(), QStringLiteral("<Begins with>"));
+    clickItem(q.List4, QStringLiteral("<Contains>"));
+    QTest::keyClicks(q.Text1, QStringLiteral("mit"));
+    QTest::mouseClick(q.Text1, Qt::LeftButton);
+    QCOMPARE(items(q.List3), (QStringList {"<Yes>", "<No>"}));
+    clickItem(q.List3, QStringLiteral("<Yes>"));
+    QVERIFY(q.List2->isVisible()); // the answer was read as Yes
+    QCOMPARE(items(q.List2), (QStringList {"<And>", "<Or>"}));
+    clickItem(q.List2, QStringLiteral("<Or>"));
+    clickItem(q.List1, QStringLiteral("City"));
+    clickItem(q.List4, QStringLiteral("<Not equal>"));
+    QTest::keyClicks(q.Text1, QStringLiteral("Bath"));
+    QTest::mouseClick(q.Text1, Qt::LeftButton);
+    clickItem(q.List3, QStringLiteral("<No>"));
+    QVERIFY(q.Command3->isEnabled());
+    QCOMPARE(q.displayLines(),
+             (QStringList {"Name          <Contains>       mit          <Or>",
+                           "City          <Not equal>      Bath"}));
+
+    QTest::mouseClick(q.Command3, Qt::LeftButton);
+    QCOMPARE(appState().RecordSource,
+             QStringLiteral("SELECT * FROM People WHERE Name LIKE '*mit*' Or City <> 'Bath'"));
 }
 
 QTEST_MAIN(TestForm27)
