@@ -78,6 +78,7 @@ DeletedRecordsWindow::DeletedRecordsWindow(const QString &database,
             m_shown << f;
     for (const engine::FieldDef &f : std::as_const(m_shown))
         shownNames << f.name;
+    //: Column heading: when the record was deleted.
     DeletedList->setHeaderLabels(QStringList {tr("Deleted"), tr("ID")} + shownNames);
     DeletedList->setColumnWidth(0, twips::toPixelsX(2300));
     DeletedList->setColumnWidth(1, twips::toPixelsX(800));

@@ -108,6 +108,7 @@ Form27::Form27()
     Label3 = makeLabel(this, "Label3", tr("Look Up Criteria"), 2280, 120, 2400, 375);
     Label3->setFont(parts::windowFont(12, true));
     Label3->show();
+    //: Button: begins a new criterion.
     Command2 = makeButton(this, "Command2", tr("Define"), 1560);
     Command3 = makeButton(this, "Command3", tr("O.K."), 2880);
     Command3->setEnabled(false);
@@ -140,6 +141,7 @@ Form27::Form27()
     Picture1->setBackColor(Qt::white);
     Picture1->hide();
     Label5 = makeLabel(this, "Label5", tr("Search field :"), 120, 2400, 1935);
+    //: Heading of the column of comparisons ("Begins with", "Contains", ...).
     Label6 = makeLabel(this, "Label6", tr("Type :"), 2160, 2400, 1815);
     Label7 = makeLabel(this, "Label7", tr("Search for :"), 4080, 2400, 1575);
     Label8 = makeLabel(this, "Label8", tr("Operator :"), 5760, 2400, 1095);

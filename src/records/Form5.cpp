@@ -78,6 +78,7 @@ Form5::Form5()
     for (QWidget *page : {Picture1, Picture2, Picture3})
         page->installEventFilter(this);
 
+    //: A page of the window's entry boxes.
     makeTitle(Picture1, "Label4", tr("Page 1"), 3000);
     makeTitle(Picture2, "Label5", tr("Page 2"), 2880);
     makeTitle(Picture3, "Label7", tr("Page 3"), 3000);
