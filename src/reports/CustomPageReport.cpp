@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace CustomPageReport {
 namespace {
 QString itemText(const engine::Recordset &records,
@@ -119,7 +121,8 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
 
     ReportRun::Steps steps;
     steps.kind = QStringLiteral("custom page");
-    steps.progressText = QStringLiteral("Printing the custom page...");
+    steps.progressText
+        = QCoreApplication::translate("CustomPageReport", "Printing the custom page...");
     // A look-up's first match and a big set's count wait for ids, with progress and Cancel.
     steps.open = [&] {
         records = db.openRecordset(s.RecordSource, reading.handler());
@@ -136,7 +139,7 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
     steps.check = [&] {
         if (refusal.isEmpty())
             return true;
-        MsgBox(refusal, MsgBoxStyle::Notice, QStringLiteral("Barcode"));
+        MsgBox(refusal, MsgBoxStyle::Notice, QCoreApplication::translate("ReportRun", "Barcode"));
         return false;
     };
     steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {

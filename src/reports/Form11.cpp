@@ -35,10 +35,10 @@ QListWidget *makeList(QWidget *parent, const char *name, int left)
     return list;
 }
 
-SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, int left, int top)
+SSCommand *makeButton(QWidget *parent, const char *name, const QString &caption, int left, int top)
 {
     auto *button = twips::make<SSCommand>(parent, name, left, top, 1335, 375);
-    button->setCaption(QString::fromLatin1(caption));
+    button->setCaption(caption);
     // 8 points: "Choose Fields" in bold 9 is wider than the button.
     button->setFont(parts::windowFont(8, true));
     return button;
@@ -49,30 +49,28 @@ Form11::Form11()
     : Form(Kind::Separate)
 {
     setObjectName(QStringLiteral("Form11"));
-    setCaption(QStringLiteral("Reports"));
+    setCaption(tr("Reports"));
     setHelpContextId(4000);
     setAutoFillBackground(true);
     controlcolors::setBackColor(this, Cyan);
     resizeTwips(5580, 4785);
 
-    Label1 = parts::label(this, "Label1", QStringLiteral("Filemint !"), 1920, 240, 1695, 375,
-                          parts::DarkRed);
+    Label1 = parts::label(this, "Label1", tr("Filemint !"), 1920, 240, 1695, 375, parts::DarkRed);
     Label1->setFont(parts::windowFont(13, true));
-    Label2 = parts::label(this, "Label2", QStringLiteral("Table List Report"), 1800, 720, 2295, 255,
-                          parts::Red);
-    Label3 = parts::label(this, "Label3", QStringLiteral("Field Names"), 600, 1200, 1095, 255,
-                          parts::Blue);
+    Label2
+        = parts::label(this, "Label2", tr("Table List Report"), 1800, 720, 2295, 255, parts::Red);
+    Label3 = parts::label(this, "Label3", tr("Field Names"), 600, 1200, 1095, 255, parts::Blue);
     Label4 = parts::label(this, "Label4", QString(), 3120, 1200, 1695, 255, parts::Blue);
     // Regular type: "Field Names" in bold is wider than its label.
     Label3->setFont(parts::windowFont(9));
     Label4->setFont(parts::windowFont(9));
     List1 = makeList(this, "List1", 600);
     List2 = makeList(this, "List2", 3120);
-    Command3D2 = makeButton(this, "Command3D2", "Choose Fields", 1320, 3480);
-    Command3D3 = makeButton(this, "Command3D3", "Run Report", 2640, 3480);
-    Command3D4 = makeButton(this, "Command3D4", "Run Query", 720, 3840);
-    Command3D5 = makeButton(this, "Command3D5", "Help!", 2040, 3840);
-    Command3D1 = makeButton(this, "Command3D1", "Exit", 3360, 3840);
+    Command3D2 = makeButton(this, "Command3D2", tr("Choose Fields"), 1320, 3480);
+    Command3D3 = makeButton(this, "Command3D3", tr("Run Report"), 2640, 3480);
+    Command3D4 = makeButton(this, "Command3D4", tr("Run Query"), 720, 3840);
+    Command3D5 = makeButton(this, "Command3D5", tr("Help!"), 2040, 3840);
+    Command3D1 = makeButton(this, "Command3D1", tr("Exit"), 3360, 3840);
     Data1 = new DataControl(this);
     Data1->setObjectName(QStringLiteral("Data1"));
     Data1->hide();
@@ -140,12 +138,11 @@ Form11 &Form11::resetAndOpen()
 void Form11::followReportType()
 {
     const ReportType type = appState().ReportType;
-    Label4->setText(type == ReportType::TableList ? QStringLiteral("Print Order")
-                                                  : QStringLiteral("Fields Selected"));
+    Label4->setText(type == ReportType::TableList ? tr("Print Order") : tr("Fields Selected"));
     // The heading names the report being made.
-    Label2->setText(type == ReportType::CustomPage   ? QStringLiteral("Custom Page Report")
-                        : type == ReportType::Labels ? QStringLiteral("Label Report")
-                                                     : QStringLiteral("Table List Report"));
+    Label2->setText(type == ReportType::CustomPage   ? tr("Custom Page Report")
+                        : type == ReportType::Labels ? tr("Label Report")
+                                                     : tr("Table List Report"));
 }
 
 void Form11::chooseFields()
@@ -170,9 +167,8 @@ void Form11::pick(const QString &field)
 {
     AppState &s = appState();
     if (s.SelectedFieldCount >= MaxPicks) {
-        MsgBox(QStringLiteral("No more than %1 fields can be picked; this one is left out.")
-                   .arg(MaxPicks),
-               MsgBoxStyle::Notice, QStringLiteral("Too Many Fields"));
+        MsgBox(tr("No more than %1 fields can be picked; this one is left out.").arg(MaxPicks),
+               MsgBoxStyle::Notice, tr("Too Many Fields"));
         return;
     }
     ++s.SelectedFieldCount;
@@ -192,15 +188,13 @@ void Form11::runReport()
 {
     AppState &s = appState();
     if (List2->count() == 0) {
-        MsgBox(QStringLiteral("Must Choose Fields"), MsgBoxStyle::Notice,
-               QStringLiteral("No Fields"));
+        MsgBox(tr("Must Choose Fields"), MsgBoxStyle::Notice, tr("No Fields"));
         return;
     }
     // Checked before the lists are emptied, so the picks survive the notice.
     if (s.ReportType != ReportType::TableList && s.ReportType != ReportType::CustomPage
         && s.ReportType != ReportType::Labels) {
-        MsgBox(QStringLiteral("Must Choose Report Type !"), MsgBoxStyle::Notice,
-               QStringLiteral("No Type Choosen"));
+        MsgBox(tr("Must Choose Report Type !"), MsgBoxStyle::Notice, tr("No Type Choosen"));
         return;
     }
     emptyAndHideLists();

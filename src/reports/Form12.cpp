@@ -33,10 +33,10 @@ QFrame *makeFrame(QWidget *parent, const char *name, int left, int top, int widt
 }
 
 template<class Button>
-Button *makeChoice(QWidget *frame, const char *name, const char *caption, int left, int top)
+Button *makeChoice(QWidget *frame, const char *name, const QString &caption, int left, int top)
 {
     auto *button = twips::make<Button>(frame, name, left, top, 1935, 375);
-    button->setCaption(QString::fromLatin1(caption));
+    button->setCaption(caption);
     button->setFont(parts::windowFont(9, true));
     button->setBackColor(LightYellow);
     return button;
@@ -55,26 +55,25 @@ Form12::Form12()
     : Form(Kind::Child)
 {
     setObjectName(QStringLiteral("Form12"));
-    setCaption(QStringLiteral("Report Set-Up"));
+    setCaption(tr("Report Set-Up"));
     setHelpContextId(4000);
     setAutoFillBackground(true);
     controlcolors::setBackColor(this, LightYellow);
     resizeTwips(6585, 3300);
 
-    Label1
-        = parts::label(this, "Label1", QStringLiteral("Report Type :"), 480, 240, 2055, 255, Red);
+    Label1 = parts::label(this, "Label1", tr("Report Type :"), 480, 240, 2055, 255, Red);
     Frame1 = makeFrame(this, "Frame1", 360, 720, 2175, 1695);
-    Option3D1 = makeChoice<SSOption>(Frame1, "Option3D1", " Table List", 120, 240);
-    Option3D2 = makeChoice<SSOption>(Frame1, "Option3D2", " Custom Page", 120, 720);
-    Option3D3 = makeChoice<SSOption>(Frame1, "Option3D3", "  Labels", 120, 1200);
-    Label2 = parts::label(this, "Label2", QStringLiteral("Include :"), 3840, 240, 1215, 255, Red);
+    Option3D1 = makeChoice<SSOption>(Frame1, "Option3D1", tr(" Table List"), 120, 240);
+    Option3D2 = makeChoice<SSOption>(Frame1, "Option3D2", tr(" Custom Page"), 120, 720);
+    Option3D3 = makeChoice<SSOption>(Frame1, "Option3D3", tr("  Labels"), 120, 1200);
+    Label2 = parts::label(this, "Label2", tr("Include :"), 3840, 240, 1215, 255, Red);
     Frame2 = makeFrame(this, "Frame2", 3600, 840, 2415, 1215);
-    Check3D1 = makeChoice<SSCheck>(Frame2, "Check3D1", "  Report Date", 240, 240);
-    Check3D2 = makeChoice<SSCheck>(Frame2, "Check3D2", "  Report Title", 240, 720);
-    Label4 = parts::label(this, "Label4", QStringLiteral("Date :"), 3480, 2280, 855, 375, Blue);
+    Check3D1 = makeChoice<SSCheck>(Frame2, "Check3D1", tr("  Report Date"), 240, 240);
+    Check3D2 = makeChoice<SSCheck>(Frame2, "Check3D2", tr("  Report Title"), 240, 720);
+    Label4 = parts::label(this, "Label4", tr("Date :"), 3480, 2280, 855, 375, Blue);
     Label4->hide();
     Text2 = makeBox(this, "Text2", 4320, 2160, 1695);
-    Label5 = parts::label(this, "Label5", QStringLiteral("Title :"), 2880, 2880, 855, 375, Blue);
+    Label5 = parts::label(this, "Label5", tr("Title :"), 2880, 2880, 855, 375, Blue);
     Label5->hide();
     Text3 = makeBox(this, "Text3", 3720, 2760, 2295);
 
@@ -98,7 +97,7 @@ void Form12::buildMenu()
         .remove(C::ChooseTable)
         .remove(C::CreateTable)
         .remove(C::DeleteTable)
-        .setText(C::AddRecord, QStringLiteral("&Add"))
+        .setText(C::AddRecord, tr("&Add"))
         .setState(C::Delete, ChildMenu::State::Greyed)
         .handle(C::Close, [this] { closeWindow(); })
         .handle(C::PrintReport, [this] { printReport(); });
@@ -158,8 +157,7 @@ void Form12::printReport()
 {
     AppState &s = appState();
     if (s.ReportType == ReportType::None) {
-        MsgBox(QStringLiteral("Must Choose Report Type !"), MsgBoxStyle::Notice,
-               QStringLiteral("No Type Choosen"));
+        MsgBox(tr("Must Choose Report Type !"), MsgBoxStyle::Notice, tr("No Type Choosen"));
         return;
     }
     // An unchecked box is empty, so its value becomes empty text.

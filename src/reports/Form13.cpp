@@ -27,10 +27,11 @@
 namespace {
 using parts::Cyan;
 
-SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, int left, int width)
+SSCommand *
+makeButton(QWidget *parent, const char *name, const QString &caption, int left, int width)
 {
     auto *button = twips::make<SSCommand>(parent, name, left, 3360, width, 375);
-    button->setCaption(QString::fromLatin1(caption));
+    button->setCaption(caption);
     button->setFont(parts::windowFont(9, true));
     return button;
 }
@@ -40,16 +41,16 @@ Form13::Form13()
     : Form(Kind::Separate)
 {
     setObjectName(QStringLiteral("Form13"));
-    setCaption(QStringLiteral("Report Printing"));
+    setCaption(tr("Report Printing"));
     setHelpContextId(4300);
     setAutoFillBackground(true);
     controlcolors::setBackColor(this, Cyan);
     resizeTwips(7815, 4140);
 
-    Label1 = parts::label(this, "Label1", QStringLiteral("Filemint !"), 2880, 120, 1695, 375);
+    Label1 = parts::label(this, "Label1", tr("Filemint !"), 2880, 120, 1695, 375);
     Label1->setFont(parts::windowFont(13, true));
     controlcolors::setForeColor(Label1, parts::Red);
-    Label2 = parts::label(this, "Label2", QStringLiteral("Print Table List"), 2880, 600, 1935, 255);
+    Label2 = parts::label(this, "Label2", tr("Print Table List"), 2880, 600, 1935, 255);
     controlcolors::setForeColor(Label2, parts::Red);
     TitleLabel = parts::label(this, "TitleLabel", QString(), 1200, 1020, 1395, 255, parts::Blue);
     DateLabel = parts::label(this, "DateLabel", QString(), 2580, 1020, 1395, 255, parts::Blue);
@@ -61,10 +62,10 @@ Form13::Form13()
     Grid1->setFixedCols(0);
     Grid1->setBackColor(parts::White);
     Grid1->hide();
-    Command3D1 = makeButton(this, "Command3D1", "Print Preview", 480, 1455);
-    Command3D2 = makeButton(this, "Command3D2", "Printer SetUp", 2280, 1455);
-    Command3D3 = makeButton(this, "Command3D3", "Print", 4200, 1455);
-    Command3D4 = makeButton(this, "Command3D4", "Exit", 6120, 1335);
+    Command3D1 = makeButton(this, "Command3D1", tr("Print Preview"), 480, 1455);
+    Command3D2 = makeButton(this, "Command3D2", tr("Printer SetUp"), 2280, 1455);
+    Command3D3 = makeButton(this, "Command3D3", tr("Print"), 4200, 1455);
+    Command3D4 = makeButton(this, "Command3D4", tr("Exit"), 6120, 1335);
 
     connectCommand(Command3D1, &SSCommand::clicked, this, [this] { preview(); });
     connectCommand(Command3D2, &SSCommand::clicked, this, [this] { printerSetUp(); });
@@ -170,8 +171,7 @@ void Form13::preview()
     m_previewShown = true;
     placeControls();
     if (n == 0)
-        MsgBox(QStringLiteral("There are no records to show."), MsgBoxStyle::Notice,
-               QStringLiteral("No Records"));
+        MsgBox(tr("There are no records to show."), MsgBoxStyle::Notice, tr("No Records"));
 }
 
 QString Form13::cellText(int row, int col)

@@ -27,10 +27,10 @@
 #include <algorithm>
 
 namespace {
-SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, int left)
+SSCommand *makeButton(QWidget *parent, const char *name, const QString &caption, int left)
 {
     auto *button = twips::make<SSCommand>(parent, name, left, 2280, 1215, 375);
-    button->setCaption(QString::fromLatin1(caption));
+    button->setCaption(caption);
     button->setFont(parts::windowFont(9, true));
     return button;
 }
@@ -40,7 +40,7 @@ Form14::Form14()
     : Form(Kind::Separate)
 {
     setObjectName(QStringLiteral("Form14"));
-    setCaption(QStringLiteral("Filemint Label Print"));
+    setCaption(tr("Filemint Label Print"));
     setHelpContextId(4500);
     setAutoFillBackground(true);
     controlcolors::setBackColor(this, parts::LightYellow);
@@ -55,8 +55,8 @@ Form14::Form14()
         const QByteArray label = "Label3(" + QByteArray::number(i) + ')';
         const QByteArray box = "Text1(" + QByteArray::number(i) + ')';
         Label3[size_t(i)]
-            = parts::label(this, label.constData(), QStringLiteral("Print On Line %1 :").arg(i + 1),
-                           2280, 240 + 360 * i, 1815, 375);
+            = parts::label(this, label.constData(), tr("Print On Line %1 :").arg(i + 1), 2280,
+                           240 + 360 * i, 1815, 375);
         controlcolors::setForeColor(Label3[size_t(i)], parts::Blue);
         Text1[size_t(i)]
             = twips::make<QLineEdit>(this, box.constData(), 4200, 120 + 360 * i, 2175, 375);
@@ -68,11 +68,11 @@ Form14::Form14()
             = twips::make<QComboBox>(this, kind.constData(), 6480, 120 + 360 * i, 1500, 345);
         LineKind[size_t(i)]->setFont(parts::windowFont(9));
         LineKind[size_t(i)]->addItems(LabelBarcode::names());
-        LineKind[size_t(i)]->setAccessibleName(QStringLiteral("Line %1 prints as").arg(i + 1));
+        LineKind[size_t(i)]->setAccessibleName(tr("Line %1 prints as").arg(i + 1));
         help::setContextId(LineKind[size_t(i)], help::BarcodeTopic);
     }
-    Command3D3 = makeButton(this, "Command3D3", "Print", 2040);
-    Command3D4 = makeButton(this, "Command3D4", "Cancel", 3240);
+    Command3D3 = makeButton(this, "Command3D3", tr("Print"), 2040);
+    Command3D4 = makeButton(this, "Command3D4", tr("Cancel"), 3240);
     StockChooser = new LabelStockChooser(this);
     twips::place(StockChooser, 120, 2820, 6420, 2160);
 
@@ -145,10 +145,10 @@ void Form14::print()
     for (size_t i = 0; i < LineKind.size(); ++i) {
         kinds << LabelBarcode::Kind(LineKind[i]->currentIndex());
         if (!stock && kinds.last() != LabelBarcode::Kind::Text && !Text1[i]->text().isEmpty()) {
-            MsgBox(QStringLiteral("Line %1 is a barcode, and barcodes print on a sheet of label "
-                                  "stock only.\nChoose a sheet, or print line %1 as text.")
+            MsgBox(tr("Line %1 is a barcode, and barcodes print on a sheet of label "
+                      "stock only.\nChoose a sheet, or print line %1 as text.")
                        .arg(i + 1),
-                   MsgBoxStyle::Notice, QStringLiteral("Barcode"));
+                   MsgBoxStyle::Notice, tr("Barcode"));
             return;
         }
     }

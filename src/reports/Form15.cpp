@@ -21,9 +21,9 @@
 #include <optional>
 
 namespace {
-QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int top)
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int top)
 {
-    auto *label = parts::label(parent, name, QString::fromLatin1(text), 360, top, 2895, 255);
+    auto *label = parts::label(parent, name, text, 360, top, 2895, 255);
     controlcolors::setForeColor(label, parts::Red);
     return label;
 }
@@ -36,10 +36,10 @@ QLineEdit *makeBox(QWidget *parent, const char *name, int top, int height)
     return box;
 }
 
-SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, int left)
+SSCommand *makeButton(QWidget *parent, const char *name, const QString &caption, int left)
 {
     auto *button = twips::make<SSCommand>(parent, name, left, 1920, 1095, 375);
-    button->setCaption(QString::fromLatin1(caption));
+    button->setCaption(caption);
     button->setFont(parts::windowFont(9, true));
     return button;
 }
@@ -59,20 +59,20 @@ Form15::Form15()
     : Form(Kind::Separate)
 {
     setObjectName(QStringLiteral("Form15"));
-    setCaption(QStringLiteral("Label Report"));
+    setCaption(tr("Label Report"));
     setHelpContextId(4500);
     setAutoFillBackground(true);
     controlcolors::setBackColor(this, parts::LightYellow);
     resizeTwips(4695, 2460);
 
-    Label3 = makeLabel(this, "Label3", "Number of Labels across :", 240);
+    Label3 = makeLabel(this, "Label3", tr("Number of Labels across :"), 240);
     Text1 = makeBox(this, "Text1", 120, 330);
-    Label4 = makeLabel(this, "Label4", "Tab - Spaces Across:", 720);
+    Label4 = makeLabel(this, "Label4", tr("Tab - Spaces Across:"), 720);
     Text2 = makeBox(this, "Text2", 600, 330);
-    Label5 = makeLabel(this, "Label5", "Number of Lines Between", 1200);
+    Label5 = makeLabel(this, "Label5", tr("Number of Lines Between"), 1200);
     Text3 = makeBox(this, "Text3", 1080, 360);
-    Command3D1 = makeButton(this, "Command3D1", "OK", 1200);
-    Command3D2 = makeButton(this, "Command3D2", "Cancel", 2280);
+    Command3D1 = makeButton(this, "Command3D1", tr("OK"), 1200);
+    Command3D2 = makeButton(this, "Command3D2", tr("Cancel"), 2280);
     Label3->setBuddy(Text1);
     Label4->setBuddy(Text2);
     Label5->setBuddy(Text3);
@@ -116,13 +116,12 @@ void Form15::ok()
         bool bad;
         QLineEdit *box;
         const char *text;
-    } checks[] = {{!across || *across < 1, Text1, "Must Enter # Across !"},
-                  {!spacing || *spacing < 1, Text2, "Must Enter # Spaces !"},
-                  {!lines || *lines == 0, Text3, "Must Enter # Lines !"}};
+    } checks[] = {{!across || *across < 1, Text1, QT_TR_NOOP("Must Enter # Across !")},
+                  {!spacing || *spacing < 1, Text2, QT_TR_NOOP("Must Enter # Spaces !")},
+                  {!lines || *lines == 0, Text3, QT_TR_NOOP("Must Enter # Lines !")}};
     for (const auto &check : checks) {
         if (check.bad) {
-            MsgBox(QString::fromLatin1(check.text), MsgBoxStyle::Notice,
-                   QStringLiteral("Missing Number"));
+            MsgBox(tr(check.text), MsgBoxStyle::Notice, tr("Missing Number"));
             check.box->setFocus();
             return;
         }

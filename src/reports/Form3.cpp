@@ -29,10 +29,11 @@ DragLabel *makeLabel(QWidget *parent, const QString &name, int left, int top, in
     return label;
 }
 
-SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, int left, int width)
+SSCommand *
+makeButton(QWidget *parent, const char *name, const QString &caption, int left, int width)
 {
     auto *button = twips::make<SSCommand>(parent, name, left, 4320, width, 375);
-    button->setCaption(QString::fromLatin1(caption));
+    button->setCaption(caption);
     button->setFont(parts::windowFont(9, true));
     return button;
 }
@@ -42,7 +43,7 @@ Form3::Form3()
     : Form(Kind::Separate)
 {
     setObjectName(QStringLiteral("Form3"));
-    setCaption(QStringLiteral("Custom Page"));
+    setCaption(tr("Custom Page"));
     setHelpContextId(4000);
     setAutoFillBackground(true);
     controlcolors::setBackColor(this, parts::White);
@@ -61,24 +62,24 @@ Form3::Form3()
         auto *group = new QActionGroup(label);
         const QStringList names = LabelBarcode::names();
         for (int n = 0; n < names.size(); ++n) {
-            auto *action = new QAction(QStringLiteral("Print as %1").arg(names[n]), group);
+            auto *action = new QAction(tr("Print as %1").arg(names[n]), group);
             action->setObjectName(QStringLiteral("PrintAs(%1,%2)").arg(k).arg(n));
             action->setCheckable(true);
             action->setChecked(n == 0);
             label->addAction(action);
             connect(action, &QAction::triggered, this, [this, k, n, label] {
                 m_kinds[size_t(k)] = LabelBarcode::Kind(n);
-                label->setToolTip(n == 0 ? QString()
-                                         : QStringLiteral("Prints as %1")
-                                               .arg(LabelBarcode::name(LabelBarcode::Kind(n))));
+                label->setToolTip(
+                    n == 0 ? QString()
+                           : tr("Prints as %1").arg(LabelBarcode::name(LabelBarcode::Kind(n))));
             });
         }
     }
     Label4 = makeLabel(this, QStringLiteral("Label4"), 120, 0, 2415);
     Label5 = makeLabel(this, QStringLiteral("Label5"), 4320, 0, 1695);
-    Command3D1 = makeButton(this, "Command3D1", "Print", 1560, 1215);
-    Command3D2 = makeButton(this, "Command3D2", "Printer SetUp", 2760, 1455);
-    Command3D3 = makeButton(this, "Command3D3", "Exit", 4200, 1335);
+    Command3D1 = makeButton(this, "Command3D1", tr("Print"), 1560, 1215);
+    Command3D2 = makeButton(this, "Command3D2", tr("Printer SetUp"), 2760, 1455);
+    Command3D3 = makeButton(this, "Command3D3", tr("Exit"), 4200, 1335);
 
     connectCommand(Command3D1, &SSCommand::clicked, this, [this] { print(); });
     connectCommand(Command3D2, &SSCommand::clicked, this, [this] { printerSetUp(); });

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <QCoreApplication>
+
 namespace {
 int symbology(LabelBarcode::Kind kind)
 {
@@ -31,13 +33,14 @@ QString LabelBarcode::name(Kind kind)
 {
     switch (kind) {
     case Kind::Text:
-        return QStringLiteral("Text");
+        //: A label line printed as plain text, not as a barcode.
+        return QCoreApplication::translate("LabelBarcode", "Text");
     case Kind::Code128:
         return QStringLiteral("Code 128");
     case Kind::Ean13:
         return QStringLiteral("EAN-13");
     case Kind::Qr:
-        return QStringLiteral("QR Code");
+        return QCoreApplication::translate("LabelBarcode", "QR Code");
     }
     return QString();
 }
@@ -45,7 +48,8 @@ QString LabelBarcode::name(Kind kind)
 QString LabelBarcode::refusal(
     int record, const QString &value, const QString &field, Kind kind, const QString &why)
 {
-    return QStringLiteral("Record %1: the value \"%2\" of %3 cannot be printed as %4 (%5).")
+    return QCoreApplication::translate(
+               "LabelBarcode", "Record %1: the value \"%2\" of %3 cannot be printed as %4 (%5).")
         .arg(record)
         .arg(value, field, name(kind), why);
 }
@@ -66,18 +70,19 @@ bool LabelBarcode::encode(Kind kind, const QString &value, QString *why)
         return false;
     };
     if (kind == Kind::Text)
-        return fail(QStringLiteral("a text line is no barcode"));
+        return fail(QCoreApplication::translate("LabelBarcode", "a text line is no barcode"));
     if (value.isEmpty())
-        return fail(QStringLiteral("the value is empty"));
+        return fail(QCoreApplication::translate("LabelBarcode", "the value is empty"));
     if (kind == Kind::Ean13) {
         // zint would take 1 to 12 digits and add the check digit; a stored article
         // number is the whole 13 with its own, or the 12 before it.
         if (value.size() != 12 && value.size() != 13)
-            return fail(QStringLiteral("an EAN-13 has 12 or 13 digits"));
+            return fail(
+                QCoreApplication::translate("LabelBarcode", "an EAN-13 has 12 or 13 digits"));
     }
     const std::unique_ptr<zint_symbol, SymbolDelete> symbol(ZBarcode_Create());
     if (!symbol)
-        return fail(QStringLiteral("no memory for the barcode"));
+        return fail(QCoreApplication::translate("LabelBarcode", "no memory for the barcode"));
     symbol->symbology = symbology(kind);
     symbol->input_mode = UNICODE_MODE;
     symbol->show_hrt = 0;

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace LabelReport {
 namespace {
 // Physical lines a logical line takes: only labels starting past the page wrap.
@@ -139,7 +141,7 @@ bool printOnStock(const LabelPlan &plan, QWidget *owner, const StockPrint &stock
 
     ReportRun::Steps steps;
     steps.kind = QStringLiteral("labels");
-    steps.progressText = QStringLiteral("Printing the labels...");
+    steps.progressText = QCoreApplication::translate("LabelReport", "Printing the labels...");
     steps.open = [&] {
         fields = StockLabels::planFields(records.fields(), plan);
         const int count = int(records.count());
@@ -156,7 +158,7 @@ bool printOnStock(const LabelPlan &plan, QWidget *owner, const StockPrint &stock
     steps.check = [&] {
         if (refusal.isEmpty())
             return true;
-        MsgBox(refusal, MsgBoxStyle::Notice, QStringLiteral("Barcode"));
+        MsgBox(refusal, MsgBoxStyle::Notice, QCoreApplication::translate("ReportRun", "Barcode"));
         return false;
     };
     steps.paper
@@ -176,9 +178,9 @@ bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
     // The settings window refuses these too; the Reports window's "Run Report" reaches
     // the print without it, and an advance of no record would print for ever.
     if (s.LabelsAcross < 1 || s.LabelSpacing < 1) {
-        MsgBox(s.LabelsAcross < 1 ? QStringLiteral("Must Enter # Across !")
-                                  : QStringLiteral("Must Enter # Spaces !"),
-               MsgBoxStyle::Notice, QStringLiteral("Missing Number"));
+        MsgBox(s.LabelsAcross < 1 ? QCoreApplication::translate("Form15", "Must Enter # Across !")
+                                  : QCoreApplication::translate("Form15", "Must Enter # Spaces !"),
+               MsgBoxStyle::Notice, QCoreApplication::translate("Form15", "Missing Number"));
         return false;
     }
     const engine::Database db = engine::Database::open(s.CurrentDatabase);
@@ -192,7 +194,7 @@ bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
 
     ReportRun::Steps steps;
     steps.kind = QStringLiteral("labels");
-    steps.progressText = QStringLiteral("Printing the labels...");
+    steps.progressText = QCoreApplication::translate("LabelReport", "Printing the labels...");
     // A look-up's first match and a big set's count wait for ids, with progress and Cancel.
     steps.open = [&] {
         records = db.openRecordset(s.RecordSource, reading.handler());
@@ -207,14 +209,17 @@ bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
         sheet.pageColumns = columns;
         if (sheet.fitsPage())
             return true;
-        const QString text = QStringLiteral("Label %1 starts at column %2; the page holds %3.\n"
-                                            "Its lines go on the next line.\n"
-                                            "Fewer labels across, less spacing or landscape in "
-                                            "Printer SetUp make the labels fit.")
-                                 .arg(sheet.across)
-                                 .arg(sheet.startColumn(sheet.across - 1))
-                                 .arg(sheet.pageColumns);
-        return MsgBox(text, MsgBoxStyle::OkCancel, QStringLiteral("Wider Than The Page"))
+        const QString text
+            = QCoreApplication::translate("LabelReport",
+                                          "Label %1 starts at column %2; the page holds %3.\n"
+                                          "Its lines go on the next line.\n"
+                                          "Fewer labels across, less spacing or landscape in "
+                                          "Printer SetUp make the labels fit.")
+                  .arg(sheet.across)
+                  .arg(sheet.startColumn(sheet.across - 1))
+                  .arg(sheet.pageColumns);
+        return MsgBox(text, MsgBoxStyle::OkCancel,
+                      QCoreApplication::translate("ReportRun", "Wider Than The Page"))
             == MsgBoxAnswer::Ok;
     };
     steps.stream = [&](CellPrinter &printer, PrintProgress &progress) {

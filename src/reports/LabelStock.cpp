@@ -1,6 +1,7 @@
 #include "LabelStock.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -278,10 +279,10 @@ bool LabelStock::withinPaper() const
 
 QString LabelStock::displayName() const
 {
-    QString name = maker + QLatin1Char(' ') + product;
-    if (!equivalentOf.isEmpty())
-        name += QStringLiteral(" (as %1)").arg(equivalentOf);
-    return name;
+    if (equivalentOf.isEmpty())
+        return maker + QLatin1Char(' ') + product;
+    return QCoreApplication::translate("LabelStock", "%1 %2 (as %3)")
+        .arg(maker, product, equivalentOf);
 }
 
 QString LabelCatalogue::defaultFolder()

@@ -19,7 +19,8 @@
 #include <QSpinBox>
 
 namespace {
-const QString AllMakers = QStringLiteral("All makers");
+const char *const CharacterCellsText
+    = QT_TRANSLATE_NOOP("LabelStockChooser", "Character cells (the Label Report settings)");
 const QString CloseUpSetting = QStringLiteral("Labels/CloseUpEmptyLines");
 
 QString lengthText(double points, bool inches)
@@ -29,8 +30,7 @@ QString lengthText(double points, bool inches)
 }
 } // namespace
 
-const QString LabelStockChooser::CharacterCells
-    = QStringLiteral("Character cells (the Label Report settings)");
+const QString LabelStockChooser::CharacterCells = QString::fromLatin1(CharacterCellsText);
 
 LabelStockChooser::LabelStockChooser(QWidget *parent)
     : QWidget(parent)
@@ -38,30 +38,30 @@ LabelStockChooser::LabelStockChooser(QWidget *parent)
     setObjectName(QStringLiteral("LabelStockChooser"));
     help::setContextId(this, help::LabelStockTopic);
     const QFont font = parts::windowFont(9);
-    auto caption = [this](const char *name, const char *text, int left, int top, int width) {
-        QLabel *l = parts::label(this, name, QString::fromLatin1(text), left, top, width, 330);
+    auto caption = [this](const char *name, const QString &text, int left, int top, int width) {
+        QLabel *l = parts::label(this, name, text, left, top, width, 330);
         controlcolors::setForeColor(l, parts::Blue);
         return l;
     };
-    QLabel *makerLabel = caption("StockMakerLabel", "Label &stock :", 0, 0, 1200);
+    QLabel *makerLabel = caption("StockMakerLabel", tr("Label &stock :"), 0, 0, 1200);
     StockMaker = twips::make<QComboBox>(this, "StockMaker", 1320, 0, 1815, 330);
-    QLabel *numberLabel = caption("StockNumberLabel", "N&umber :", 3240, 0, 900);
+    QLabel *numberLabel = caption("StockNumberLabel", tr("N&umber :"), 3240, 0, 900);
     StockNumber = twips::make<QLineEdit>(this, "StockNumber", 4080, 0, 2175, 330);
-    QLabel *listLabel = caption("StockListLabel", "S&heet :", 0, 420, 1200);
+    QLabel *listLabel = caption("StockListLabel", tr("S&heet :"), 0, 420, 1200);
     StockList = twips::make<QComboBox>(this, "StockList", 1320, 420, 4935, 330);
     StockFacts = twips::make<QLabel>(this, "StockFacts", 1320, 780, 4935, 480);
     StockFacts->setWordWrap(true);
-    QLabel *startLabel = caption("StartAtLabel", "S&tart at label", 0, 1320, 1200);
+    QLabel *startLabel = caption("StartAtLabel", tr("S&tart at label"), 0, 1320, 1200);
     StartAt = twips::make<QSpinBox>(this, "StartAt", 1320, 1320, 855, 330);
     CloseUp = twips::make<QCheckBox>(this, "CloseUp", 2400, 1320, 3000, 330);
-    CloseUp->setText(QStringLiteral("Close up &empty lines"));
-    QLabel *offsetLabel = caption("OffsetLabel", "&Offset across", 0, 1740, 1200);
+    CloseUp->setText(tr("Close up &empty lines"));
+    QLabel *offsetLabel = caption("OffsetLabel", tr("&Offset across"), 0, 1740, 1200);
     OffsetX = twips::make<QDoubleSpinBox>(this, "OffsetX", 1320, 1740, 855, 330);
-    QLabel *downLabel = caption("OffsetDownLabel", "do&wn", 2280, 1740, 600);
+    //: After "Offset across": the offset downwards.
+    QLabel *downLabel = caption("OffsetDownLabel", tr("do&wn"), 2280, 1740, 600);
     OffsetY = twips::make<QDoubleSpinBox>(this, "OffsetY", 2880, 1740, 855, 330);
     OffsetPrinter = twips::make<QLabel>(this, "OffsetPrinter", 3840, 1740, 2415, 330);
-    AlignPage = parts::button(this, "AlignPage", QStringLiteral("&Alignment Page"), 4080, 1320,
-                              2175, 375);
+    AlignPage = parts::button(this, "AlignPage", tr("&Alignment Page"), 4080, 1320, 2175, 375);
     offsetLabel->setBuddy(OffsetX);
     downLabel->setBuddy(OffsetY);
     for (QDoubleSpinBox *box : {OffsetX, OffsetY}) {
@@ -91,15 +91,14 @@ LabelStockChooser::LabelStockChooser(QWidget *parent)
             [](bool on) { QSettings().setValue(CloseUpSetting, on); });
 
     const LabelCatalogue &catalogue = LabelCatalogue::installed();
-    StockMaker->addItem(AllMakers);
+    StockMaker->addItem(tr("All makers"));
     StockMaker->addItems(catalogue.makers());
     if (catalogue.stocks().isEmpty()) {
         for (QWidget *w : std::initializer_list<QWidget *> {StockMaker, StockNumber, StockList,
                                                             StartAt, CloseUp, OffsetX, OffsetY})
             w->setEnabled(false);
-        StockFacts->setText(
-            QStringLiteral("No label stock is installed (the package glabels-data); labels "
-                           "print in character cells."));
+        StockFacts->setText(tr("No label stock is installed (the package glabels-data); labels "
+                               "print in character cells."));
     }
     connect(StockMaker, &QComboBox::currentIndexChanged, this, [this] { refill(); });
     connect(StockNumber, &QLineEdit::textChanged, this, [this] { refill(); });
@@ -123,8 +122,8 @@ void LabelStockChooser::showOffset()
         OffsetX->setValue(mm.x());
         OffsetY->setValue(mm.y());
     }
-    OffsetPrinter->setText(printer.isEmpty() ? QStringLiteral("mm for PDF files")
-                                             : QStringLiteral("mm for %1").arg(printer));
+    OffsetPrinter->setText(printer.isEmpty() ? tr("mm for PDF files")
+                                             : tr("mm for %1").arg(printer));
 }
 
 void LabelStockChooser::printAlignmentPage()
@@ -144,7 +143,7 @@ void LabelStockChooser::refill()
     {
         const QSignalBlocker quiet(StockList);
         StockList->clear();
-        StockList->addItem(CharacterCells);
+        StockList->addItem(tr(CharacterCellsText));
         for (const LabelStock &s : m_hits)
             StockList->addItem(s.displayName());
         // The sheet chosen before stays chosen while the search still finds it; otherwise
@@ -167,8 +166,8 @@ void LabelStockChooser::showFacts()
     if (!s) {
         StartAt->setRange(1, 1);
         if (!LabelCatalogue::installed().stocks().isEmpty())
-            StockFacts->setText(QStringLiteral("Labels print in character cells, as the Label "
-                                               "Report settings say."));
+            StockFacts->setText(tr("Labels print in character cells, as the Label "
+                                   "Report settings say."));
         return;
     }
     const bool inches = s->paper.startsWith(QLatin1String("US"), Qt::CaseInsensitive);
@@ -177,7 +176,7 @@ void LabelStockChooser::showFacts()
     for (const LabelStockLayout &l : s->layouts)
         layout += (layout.isEmpty() ? QString() : QStringLiteral(" + "))
             + QStringLiteral("%1 x %2").arg(l.across).arg(l.down);
-    StockFacts->setText(QStringLiteral("%1 labels (%2) of %3 x %4 %5 on %6 paper")
+    StockFacts->setText(tr("%1 labels (%2) of %3 x %4 %5 on %6 paper")
                             .arg(s->labelsPerSheet())
                             .arg(layout, lengthText(s->labelSize.width(), inches),
                                  lengthText(s->labelSize.height(), inches), unit,

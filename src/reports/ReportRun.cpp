@@ -9,6 +9,8 @@
 #include "platform/printing/PrintProgress.h"
 #include "state/AppState.h"
 
+#include <QCoreApplication>
+
 namespace ReportRun {
 
 bool print(ReadProgress &reading, const Steps &steps, QWidget *owner)
@@ -17,8 +19,8 @@ bool print(ReadProgress &reading, const Steps &steps, QWidget *owner)
     if (!reading.wait([&] { count = steps.open(); }))
         return false;
     if (count == 0) {
-        MsgBox(QStringLiteral("There are no records to print."), MsgBoxStyle::Notice,
-               QStringLiteral("No Records"));
+        MsgBox(QCoreApplication::translate("ReportRun", "There are no records to print."),
+               MsgBoxStyle::Notice, QCoreApplication::translate("ReportRun", "No Records"));
         return false;
     }
     if (steps.check && !steps.check())

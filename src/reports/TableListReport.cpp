@@ -11,6 +11,8 @@
 #include "platform/printing/PrintProgress.h"
 #include "state/AppState.h"
 
+#include <QCoreApplication>
+
 namespace TableListReport {
 namespace {
 // A memo's text cut into pieces of its column's width, at its line breaks too.
@@ -87,7 +89,7 @@ CellPrinter::PageFrame pageFrame(const TableListLayout &layout, const Heading &h
     }
     frame.everyPageHead << names << rules;
     frame.foot = [columns](int page) {
-        const QString text = QStringLiteral("Page %1").arg(page);
+        const QString text = QCoreApplication::translate("TableListReport", "Page %1").arg(page);
         return QString(std::max<qsizetype>(0, (columns - text.size()) / 2), u' ') + text;
     };
     return frame;
@@ -169,17 +171,21 @@ bool print(const QStringList &fields, QWidget *owner)
 
     ReportRun::Steps steps;
     steps.kind = QStringLiteral("table list");
-    steps.progressText = QStringLiteral("Printing the table list...");
+    steps.progressText
+        = QCoreApplication::translate("TableListReport", "Printing the table list...");
     steps.open = [&] { return int(records.count()); };
     steps.fits = [&](int columns) {
         if (layout.lineWidth <= columns)
             return true;
-        const QString text = QStringLiteral("The list is %1 columns wide; the page holds %2.\n"
-                                            "What passes the last column goes on the next line.\n"
-                                            "Landscape in Printer SetUp gives more columns.")
-                                 .arg(layout.lineWidth)
-                                 .arg(columns);
-        return MsgBox(text, MsgBoxStyle::OkCancel, QStringLiteral("Wider Than The Page"))
+        const QString text
+            = QCoreApplication::translate("TableListReport",
+                                          "The list is %1 columns wide; the page holds %2.\n"
+                                          "What passes the last column goes on the next line.\n"
+                                          "Landscape in Printer SetUp gives more columns.")
+                  .arg(layout.lineWidth)
+                  .arg(columns);
+        return MsgBox(text, MsgBoxStyle::OkCancel,
+                      QCoreApplication::translate("ReportRun", "Wider Than The Page"))
             == MsgBoxAnswer::Ok;
     };
     steps.prepare = [&](CellPrinter &printer, int columns) {
