@@ -120,7 +120,9 @@ QList<QString> print(const QList<Item> &items, QWidget *owner)
     QString refusal;
 
     ReportRun::Steps steps;
-    steps.kind = QStringLiteral("custom page");
+    //: What is printed, after the table's name: in the print question and the proposed
+    //: file name ("Customers custom page.pdf").
+    steps.kind = QCoreApplication::translate("CustomPageReport", "custom page");
     steps.progressText
         = QCoreApplication::translate("CustomPageReport", "Printing the custom page...");
     // A look-up's first match and a big set's count wait for ids, with progress and Cancel.

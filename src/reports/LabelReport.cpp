@@ -140,7 +140,9 @@ bool printOnStock(const LabelPlan &plan, QWidget *owner, const StockPrint &stock
     QString refusal;
 
     ReportRun::Steps steps;
-    steps.kind = QStringLiteral("labels");
+    //: What is printed, after the table's name: in the print question and the proposed
+    //: file name ("Customers labels.pdf").
+    steps.kind = QCoreApplication::translate("LabelReport", "labels");
     steps.progressText = QCoreApplication::translate("LabelReport", "Printing the labels...");
     steps.open = [&] {
         fields = StockLabels::planFields(records.fields(), plan);
@@ -193,7 +195,9 @@ bool print(const LabelPlan &plan, QWidget *owner, const StockPrint *stock)
     sheet.linesBetween = std::max<int>(0, s.LinesBetweenLabels);
 
     ReportRun::Steps steps;
-    steps.kind = QStringLiteral("labels");
+    //: What is printed, after the table's name: in the print question and the proposed
+    //: file name ("Customers labels.pdf").
+    steps.kind = QCoreApplication::translate("LabelReport", "labels");
     steps.progressText = QCoreApplication::translate("LabelReport", "Printing the labels...");
     // A look-up's first match and a big set's count wait for ids, with progress and Cancel.
     steps.open = [&] {

@@ -10,6 +10,7 @@
 #include "platform/printing/PrintDestination.h"
 #include "platform/printing/PrintProgress.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QUrl>
 
@@ -264,8 +265,11 @@ QPainterPath alignmentOutlines(const LabelStock &stock, QPointF offset)
 bool printAlignmentPage(const LabelStock &stock, QPointF offset, QWidget *owner)
 {
     const std::unique_ptr<PageDevice> device = PrintDestination::openDevice(
-        PrintDestination::reportName(stock.displayName(), QStringLiteral("alignment page")), owner,
-        PrintDestination::SheetPaper {stock.paperSize, paperName(stock)});
+        //: What is printed, after the sheet's name: in the print question and the
+        //: proposed file name ("Avery 5160 alignment page.pdf").
+        PrintDestination::reportName(stock.displayName(),
+                                     QCoreApplication::translate("StockLabels", "alignment page")),
+        owner, PrintDestination::SheetPaper {stock.paperSize, paperName(stock)});
     if (!device)
         return false;
     CellPrinter printer(*device);

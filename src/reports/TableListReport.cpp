@@ -170,7 +170,9 @@ bool print(const QStringList &fields, QWidget *owner)
     const TableListLayout layout = TableListLayout::make(fields, records.fields());
 
     ReportRun::Steps steps;
-    steps.kind = QStringLiteral("table list");
+    //: What is printed, after the table's name: in the print question and the proposed
+    //: file name ("Customers table list.pdf").
+    steps.kind = QCoreApplication::translate("TableListReport", "table list");
     steps.progressText
         = QCoreApplication::translate("TableListReport", "Printing the table list...");
     steps.open = [&] { return int(records.count()); };
