@@ -152,6 +152,937 @@ Bóth štártéd fróm: %4 lórém í
     </message>
 </context>
 <context>
+    <name>HelpTopics</name>
+    <message>
+        <source>Filemint Help Contents</source>
+        <translation>[Fílémíñt Hélp Çóñtéñtš lórém íp]</translation>
+    </message>
+    <message>
+        <source>contents, index, overview, help</source>
+        <translation>[çóñtéñtš, íñdéx, óvérvíéw, hélp lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>Filemint keeps your information in database files (with the extension .Mdb) in one data directory. Each database holds tables; each table holds records made of fields.</source>
+        <translation>[Fílémíñt kéépš ýóúr íñfórmátíóñ íñ dátábášé fíléš (wíth thé éxtéñšíóñ .Mdb) íñ óñé dátá díréçtórý. Éáçh dátábášé hóldš tábléš; éáçh táblé hóldš réçórdš mádé óf fíéldš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>A typical session: choose the data directory once with SetUp, choose a database and a table with Choose Table, then add, change, browse or look up records, and print a report. These commands are on the DataBase, Reports and Printer menus; the most used ones also have a tool button. The Exchange menu reads and writes CSV files and works with databases on a server.</source>
+        <translation>[Á týpíçál šéššíóñ: çhóóšé thé dátá díréçtórý óñçé wíth ŠétÚp, çhóóšé á dátábášé áñd á táblé wíth Çhóóšé Táblé, théñ ádd, çháñgé, brówšé ór lóók úp réçórdš, áñd príñt á répórt. Théšé çómmáñdš áré óñ thé DátáBášé, Répórtš áñd Príñtér méñúš; thé móšt úšéd óñéš álšó hávé á tóól búttóñ. Thé Éxçháñgé méñú réádš áñd wrítéš ÇŠV fíléš áñd wórkš wíth dátábášéš óñ á šérvér. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Press F1 while a menu item is highlighted, or while a window is active, to read about that task. Use Search to find a topic by a word.</source>
+        <translation>[Préšš F1 whílé á méñú ítém íš híghlíghtéd, ór whílé á wíñdów íš áçtívé, tó réád ábóút thát tášk. Úšé Šéárçh tó fíñd á tópíç bý á wórd. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét]</translation>
+    </message>
+    <message>
+        <source>SetUp: choosing the data directory</source>
+        <translation>[ŠétÚp: çhóóšíñg thé dátá díréçtórý lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>setup, set-up, data directory, directory, drive, folder</source>
+        <translation>[šétúp, šét-úp, dátá díréçtórý, díréçtórý, drívé, fóldér lórém ípsúm dólór sít]</translation>
+    </message>
+    <message>
+        <source>Filemint looks for database files in the data directory and remembers it between runs.</source>
+        <translation>[Fílémíñt lóókš fór dátábášé fíléš íñ thé dátá díréçtórý áñd rémémbérš ít bétwééñ rúñš. lórém ípsúm dólór sít àmét lórém ]</translation>
+    </message>
+    <message>
+        <source>Choose SetUp on the DataBase menu. The Directory Set-Up window shows the current data directory. Click Change, pick the drive and then the directory in the lists, or type the folder into the box, and click O.K. (or press Enter) to make it the data directory. A typed folder that does not exist is refused with a message. Exit leaves everything as it was.</source>
+        <translation>[Çhóóšé ŠétÚp óñ thé DátáBášé méñú. Thé Díréçtórý Šét-Úp wíñdów šhówš thé çúrréñt dátá díréçtórý. Çlíçk Çháñgé, píçk thé drívé áñd théñ thé díréçtórý íñ thé líštš, ór týpé thé fóldér íñtó thé bóx, áñd çlíçk Ó.K. (ór préšš Éñtér) tó máké ít thé dátá díréçtórý. Á týpéd fóldér thát dóéš ñót éxíšt íš réfúšéd wíth á méššágé. Éxít léávéš évérýthíñg áš ít wáš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Choose Table</source>
+        <translation>[Çhóóšé Táblé lóré]</translation>
+    </message>
+    <message>
+        <source>choose, open, database, table, select, pick</source>
+        <translation>[çhóóšé, ópéñ, dátábášé, táblé, šéléçt, píçk lórém ípsúm dóló]</translation>
+    </message>
+    <message>
+        <source>Choose Table opens the Choose DataBase window. The left list shows the database files of the data directory; click one to make it the current database, and its tables appear in the right list. Click a table to make it the current table.</source>
+        <translation>[Çhóóšé Táblé ópéñš thé Çhóóšé DátáBášé wíñdów. Thé léft líšt šhówš thé dátábášé fíléš óf thé dátá díréçtórý; çlíçk óñé tó máké ít thé çúrréñt dátábášé, áñd ítš tábléš áppéár íñ thé ríght líšt. Çlíçk á táblé tó máké ít thé çúrréñt táblé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>The status bar at the bottom of the main window shows the database and the table you chose. Most record and report commands need a table chosen first.</source>
+        <translation>[Thé štátúš bár át thé bóttóm óf thé máíñ wíñdów šhówš thé dátábášé áñd thé táblé ýóú çhóšé. Móšt réçórd áñd répórt çómmáñdš ñééd á táblé çhóšéñ fíršt. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém]</translation>
+    </message>
+    <message>
+        <source>Query window: looking up records</source>
+        <translation>[Qúérý wíñdów: lóókíñg úp réçórdš lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>look up, lookup, criteria, search, filter, find records, query</source>
+        <translation>[lóók úp, lóókúp, çrítéríá, šéárçh, fíltér, fíñd réçórdš, qúérý lórém ípsúm dólór sít àm]</translation>
+    </message>
+    <message>
+        <source>The Query window narrows the records down to those that match your criteria.</source>
+        <translation>[Thé Qúérý wíñdów ñárrówš thé réçórdš dówñ tó thóšé thát mátçh ýóúr çrítéríá. lórém ípsúm dólór sít àmét ló]</translation>
+    </message>
+    <message>
+        <source>Click Define. Click a field in the list, then a comparison: Begins with, Contains, Matches, Greater than, Less than or Not equal. Type the value to look for and click in the box. Answer Yes to add another criterion and choose And or Or to join it, or No to finish. Then click O.K.: the record window shows only the matching records.</source>
+        <translation>[Çlíçk Défíñé. Çlíçk á fíéld íñ thé líšt, théñ á çómpáríšóñ: Bégíñš wíth, Çóñtáíñš, Mátçhéš, Gréátér tháñ, Léšš tháñ ór Ñót éqúál. Týpé thé válúé tó lóók fór áñd çlíçk íñ thé bóx. Áñšwér Ýéš tó ádd áñóthér çrítéríóñ áñd çhóóšé Áñd ór Ór tó jóíñ ít, ór Ñó tó fíñíšh. Théñ çlíçk Ó.K.: thé réçórd wíñdów šhówš óñlý thé mátçhíñg réçórdš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Cancel, or a double click on the window&apos;s background, clears the criteria and starts again.</source>
+        <translation>[Çáñçél, ór á dóúblé çlíçk óñ thé wíñdów&apos;š báçkgróúñd, çléárš thé çrítéríá áñd štártš ágáíñ. lórém ípsúm dólór sít àmét lórém íp]</translation>
+    </message>
+    <message>
+        <source>With the keyboard: the arrow keys pick an entry of a list and Enter chooses it; Enter in the value box takes the value; after the last answer Enter is O.K. Enter never cancels a look-up; Escape does.</source>
+        <translation>[Wíth thé kéýbóárd: thé árrów kéýš píçk áñ éñtrý óf á líšt áñd Éñtér çhóóšéš ít; Éñtér íñ thé válúé bóx tákéš thé válúé; áftér thé lášt áñšwér Éñtér íš Ó.K. Éñtér ñévér çáñçélš á lóók-úp; Éšçápé dóéš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmé]</translation>
+    </message>
+    <message>
+        <source>While a look-up is in force, Browse, Change, the reports and the CSV export take its records only, and the status bar says so with the count (&quot;Look-up: 3 of 4&quot;). Show All Records on the View menu makes the whole table the source again.</source>
+        <translation>[Whílé á lóók-úp íš íñ fórçé, Brówšé, Çháñgé, thé répórtš áñd thé ÇŠV éxpórt táké ítš réçórdš óñlý, áñd thé štátúš bár šáýš šó wíth thé çóúñt (&quot;Lóók-úp: 3 óf 4&quot;). Šhów Áll Réçórdš óñ thé Víéw méñú mákéš thé whólé táblé thé šóúrçé ágáíñ. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>Create Database</source>
+        <translation>[Çréáté Dátábášé lórém]</translation>
+    </message>
+    <message>
+        <source>create, new database, mdb, file</source>
+        <translation>[çréáté, ñéw dátábášé, mdb, fílé lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>Create Database makes a new, empty database file in the current data directory.</source>
+        <translation>[Çréáté Dátábášé mákéš á ñéw, émptý dátábášé fílé íñ thé çúrréñt dátá díréçtórý. lórém ípsúm dólór sít àmét lóré]</translation>
+    </message>
+    <message>
+        <source>Type a name of up to 64 characters for the new database (a longer one is cut, and the window says so); it cannot hold a &quot;.&quot; or a &quot;/&quot;. Filemint adds the extension .Mdb. You may move to another directory of the drive first. When the file has been made it becomes the current database, and Filemint offers to define a first table in it.</source>
+        <translation>[Týpé á ñámé óf úp tó 64 çháráçtérš fór thé ñéw dátábášé (á lóñgér óñé íš çút, áñd thé wíñdów šáýš šó); ít çáññót hóld á &quot;.&quot; ór á &quot;/&quot;. Fílémíñt áddš thé éxtéñšíóñ .Mdb. Ýóú máý móvé tó áñóthér díréçtórý óf thé drívé fíršt. Whéñ thé fílé háš bééñ mádé ít béçóméš thé çúrréñt dátábášé, áñd Fílémíñt ófférš tó défíñé á fíršt táblé íñ ít. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Create Table and Define Table</source>
+        <translation>[Çréáté Táblé áñd Défíñé Táblé lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>create table, new table, define, fields, field type, length, index, yes/no, memo, double, byte</source>
+        <translation>[çréáté táblé, ñéw táblé, défíñé, fíéldš, fíéld týpé, léñgth, íñdéx, ýéš/ñó, mémó, dóúblé, býté lórém ípsúm dólór sít àmét lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>Create Table adds a new table to the current database. Type the table&apos;s name and click Create Table; you may first change the directory or the database with the check boxes.</source>
+        <translation>[Çréáté Táblé áddš á ñéw táblé tó thé çúrréñt dátábášé. Týpé thé táblé&apos;š ñámé áñd çlíçk Çréáté Táblé; ýóú máý fíršt çháñgé thé díréçtórý ór thé dátábášé wíth thé çhéçk bóxéš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>The Define Table window follows. Click Add Fields, then for each field type its name, choose its type, type its length if it is a Text field and choose whether it is indexed. Each accepted field appears as a row of the grid. Click Save Fields to create the table. Filemint adds a numbered ID field of its own as the first field.</source>
+        <translation>[Thé Défíñé Táblé wíñdów fóllówš. Çlíçk Ádd Fíéldš, théñ fór éáçh fíéld týpé ítš ñámé, çhóóšé ítš týpé, týpé ítš léñgth íf ít íš á Téxt fíéld áñd çhóóšé whéthér ít íš íñdéxéd. Éáçh áççéptéd fíéld áppéárš áš á rów óf thé gríd. Çlíçk Šávé Fíéldš tó çréáté thé táblé. Fílémíñt áddš á ñúmbéréd ÍD fíéld óf ítš ówñ áš thé fíršt fíéld. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>The types: Text (up to the length you give, 1 to 255 characters), Integer (whole numbers from -32768 to 32767), Currency (amounts with up to four decimals), Single and Double (numbers with a fraction; Double keeps about 15 digits, Single about 7), Long (whole numbers of about nine digits), Date, Yes/No (a flag such as &quot;Paid&quot;), Memo (text of any length, for notes) and Byte (whole numbers from 0 to 255). Only a Text field takes a length; for every other type the Length box shows the field&apos;s fixed size. The last type, Look-up, takes its value from another table: see &quot;Look-up fields&quot;.</source>
+        <translation>[Thé týpéš: Téxt (úp tó thé léñgth ýóú gívé, 1 tó 255 çháráçtérš), Íñtégér (whólé ñúmbérš fróm -32768 tó 32767), Çúrréñçý (ámóúñtš wíth úp tó fóúr déçímálš), Šíñglé áñd Dóúblé (ñúmbérš wíth á fráçtíóñ; Dóúblé kéépš ábóút 15 dígítš, Šíñglé ábóút 7), Lóñg (whólé ñúmbérš óf ábóút ñíñé dígítš), Dáté, Ýéš/Ñó (á flág šúçh áš &quot;Páíd&quot;), Mémó (téxt óf áñý léñgth, fór ñótéš) áñd Býté (whólé ñúmbérš fróm 0 tó 255). Óñlý á Téxt fíéld tákéš á léñgth; fór évérý óthér týpé thé Léñgth bóx šhówš thé fíéld&apos;š fíxéd šízé. Thé lášt týpé, Lóók-úp, tákéš ítš válúé fróm áñóthér táblé: šéé &quot;Lóók-úp fíéldš&quot;. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Delete Record</source>
+        <translation>[Délété Réçórd lóré]</translation>
+    </message>
+    <message>
+        <source>delete, remove, erase, record</source>
+        <translation>[délété, rémóvé, érášé, réçórd lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>Delete Record removes the record that the record window shows.</source>
+        <translation>[Délété Réçórd rémóvéš thé réçórd thát thé réçórd wíñdów šhówš. lórém ípsúm dólór sít àm]</translation>
+    </message>
+    <message>
+        <source>Move to the record with the arrows of the Records bar, then choose Delete on the DataBase menu and answer OK to &quot;ARE You SURE ?&quot;. Cancel keeps the record. A table must be chosen and its fields shown first.</source>
+        <translation>[Móvé tó thé réçórd wíth thé árrówš óf thé Réçórdš bár, théñ çhóóšé Délété óñ thé DátáBášé méñú áñd áñšwér ÓK tó &quot;ÁRÉ Ýóú ŠÚRÉ ?&quot;. Çáñçél kéépš thé réçórd. Á táblé múšt bé çhóšéñ áñd ítš fíéldš šhówñ fíršt. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>[Répórtš ló]</translation>
+    </message>
+    <message>
+        <source>report, print, report set-up, title, date, fields, pdf, page numbers</source>
+        <translation>[répórt, príñt, répórt šét-úp, títlé, dáté, fíéldš, pdf, págé ñúmbérš lórém ípsúm dólór sít àmét]</translation>
+    </message>
+    <message>
+        <source>Filemint prints three kinds of report: a table list, mailing labels and a custom page.</source>
+        <translation>[Fílémíñt príñtš thréé kíñdš óf répórt: á táblé líšt, máílíñg lábélš áñd á çúštóm págé. lórém ípsúm dólór sít àmét lórém ]</translation>
+    </message>
+    <message>
+        <source>To reach Report Set-Up, choose Choose Table, click the database and then the table to report on, and choose Print Report on the Choose DataBase window&apos;s Reports menu.</source>
+        <translation>[Tó réáçh Répórt Šét-Úp, çhóóšé Çhóóšé Táblé, çlíçk thé dátábášé áñd théñ thé táblé tó répórt óñ, áñd çhóóšé Príñt Répórt óñ thé Çhóóšé DátáBášé wíñdów&apos;š Répórtš méñú. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>In Report Set-Up choose the report type, and type a title and a date if the report should carry them; then choose Print Report on its Reports menu. In the Reports window click the fields to print in the order you want them, optionally click Run Query to print only some records, and click Run Report. A table list carries the title and the date (without them, the table&apos;s name and today&apos;s date) over its first page, the field names over every page, and the page number at each page&apos;s foot.</source>
+        <translation>[Íñ Répórt Šét-Úp çhóóšé thé répórt týpé, áñd týpé á títlé áñd á dáté íf thé répórt šhóúld çárrý thém; théñ çhóóšé Príñt Répórt óñ ítš Répórtš méñú. Íñ thé Répórtš wíñdów çlíçk thé fíéldš tó príñt íñ thé órdér ýóú wáñt thém, óptíóñállý çlíçk Rúñ Qúérý tó príñt óñlý šómé réçórdš, áñd çlíçk Rúñ Répórt. Á táblé líšt çárríéš thé títlé áñd thé dáté (wíthóút thém, thé táblé&apos;š ñámé áñd tódáý&apos;š dáté) óvér ítš fíršt págé, thé fíéld ñáméš óvér évérý págé, áñd thé págé ñúmbér át éáçh págé&apos;š fóót. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Before anything prints you see where it goes: the printer chosen in Printer SetUp, or, without one, a file dialog for a PDF file named after the table and the report (an existing file is replaced only when you say so). Afterwards the status bar tells how many pages went where.</source>
+        <translation>[Béfóré áñýthíñg príñtš ýóú šéé whéré ít góéš: thé príñtér çhóšéñ íñ Príñtér ŠétÚp, ór, wíthóút óñé, á fílé díálóg fór á PDF fílé ñáméd áftér thé táblé áñd thé répórt (áñ éxíštíñg fílé íš répláçéd óñlý whéñ ýóú šáý šó). Áftérwárdš thé štátúš bár téllš hów máñý págéš wéñt whéré. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Add Record</source>
+        <translation>[Ádd Réçórd lór]</translation>
+    </message>
+    <message>
+        <source>add, new record, enter, type, save</source>
+        <translation>[ádd, ñéw réçórd, éñtér, týpé, šávé lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>Add Record opens the record window with a new, empty record of the current table.</source>
+        <translation>[Ádd Réçórd ópéñš thé réçórd wíñdów wíth á ñéw, émptý réçórd óf thé çúrréñt táblé. lórém ípsúm dólór sít àmét lóré]</translation>
+    </message>
+    <message>
+        <source>Type a value into each field&apos;s box; use Next Page and Previous Page when the table has more than sixteen fields. Choose Save Change to store the record; Filemint checks numbers and dates first and tells you which value is wrong. A new empty record follows, ready for the next one, and the status bar says which record was saved.</source>
+        <translation>[Týpé á válúé íñtó éáçh fíéld&apos;š bóx; úšé Ñéxt Págé áñd Prévíóúš Págé whéñ thé táblé háš móré tháñ šíxtééñ fíéldš. Çhóóšé Šávé Çháñgé tó štóré thé réçórd; Fílémíñt çhéçkš ñúmbérš áñd dátéš fíršt áñd téllš ýóú whíçh válúé íš wróñg. Á ñéw émptý réçórd fóllówš, réádý fór thé ñéxt óñé, áñd thé štátúš bár šáýš whíçh réçórd wáš šávéd. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Enter moves to the next box and Ctrl+S saves; the topic &quot;Keys of the record window&quot; lists every key.</source>
+        <translation>[Éñtér móvéš tó thé ñéxt bóx áñd Çtrl+Š šávéš; thé tópíç &quot;Kéýš óf thé réçórd wíñdów&quot; líštš évérý kéý. lórém ípsúm dólór sít àmét lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>Keys of the record window</source>
+        <translation>[Kéýš óf thé réçórd wíñdów lórém íps]</translation>
+    </message>
+    <message>
+        <source>keys, keyboard, shortcuts, record window, enter, page down, page up, escape, ctrl+s</source>
+        <translation>[kéýš, kéýbóárd, šhórtçútš, réçórd wíñdów, éñtér, págé dówñ, págé úp, éšçápé, çtrl+š lórém ípsúm dólór sít àmét lórém]</translation>
+    </message>
+    <message>
+        <source>These keys work while the cursor is in a box of the record window:</source>
+        <translation>[Théšé kéýš wórk whílé thé çúršór íš íñ á bóx óf thé réçórd wíñdów: lórém ípsúm dólór sít àmé]</translation>
+    </message>
+    <message>
+        <source>Enter: go to the next field&apos;s box (on to the next page after the last box of a page, and from the last field back to the first).</source>
+        <translation>[Éñtér: gó tó thé ñéxt fíéld&apos;š bóx (óñ tó thé ñéxt págé áftér thé lášt bóx óf á págé, áñd fróm thé lášt fíéld báçk tó thé fíršt). lórém ípsúm dólór sít àmét lórém ípsúm dólór sít à]</translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab: the next and the previous box, in the order of the fields.</source>
+        <translation>[Táb áñd Šhíft+Táb: thé ñéxt áñd thé prévíóúš bóx, íñ thé órdér óf thé fíéldš. lórém ípsúm dólór sít àmét lór]</translation>
+    </message>
+    <message>
+        <source>Ctrl+S: Save Change (store the record and start a new, empty one).</source>
+        <translation>[Çtrl+Š: Šávé Çháñgé (štóré thé réçórd áñd štárt á ñéw, émptý óñé). lórém ípsúm dólór sít àmé]</translation>
+    </message>
+    <message>
+        <source>Page Down and Page Up: the next and the previous record; Ctrl+Page Down and Ctrl+Page Up do the same.</source>
+        <translation>[Págé Dówñ áñd Págé Úp: thé ñéxt áñd thé prévíóúš réçórd; Çtrl+Págé Dówñ áñd Çtrl+Págé Úp dó thé šámé. lórém ípsúm dólór sít àmét lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Home and Ctrl+End: the first and the last record.</source>
+        <translation>[Çtrl+Hómé áñd Çtrl+Éñd: thé fíršt áñd thé lášt réçórd. lórém ípsúm dólór sít]</translation>
+    </message>
+    <message>
+        <source>Escape: take back what you typed into this box; pressed again, everything typed into the record.</source>
+        <translation>[Éšçápé: táké báçk whát ýóú týpéd íñtó thíš bóx; préššéd ágáíñ, évérýthíñg týpéd íñtó thé réçórd. lórém ípsúm dólór sít àmét lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>Shift+F2: show the whole text of the box in a larger window (a double click does the same in a memo field&apos;s box).</source>
+        <translation>[Šhíft+F2: šhów thé whólé téxt óf thé bóx íñ á lárgér wíñdów (á dóúblé çlíçk dóéš thé šámé íñ á mémó fíéld&apos;š bóx). lórém ípsúm dólór sít àmét lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>F1: this help, for what the window shows.</source>
+        <translation>[F1: thíš hélp, fór whát thé wíñdów šhówš. lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>Moving to another record stores what you typed first. When another program or user changed the record meanwhile, Filemint asks: Yes shows the stored record (your typing is dropped), No goes back to your typing.</source>
+        <translation>[Móvíñg tó áñóthér réçórd štóréš whát ýóú týpéd fíršt. Whéñ áñóthér prógrám ór úšér çháñgéd thé réçórd méáñwhílé, Fílémíñt áškš: Ýéš šhówš thé štóréd réçórd (ýóúr týpíñg íš dróppéd), Ñó góéš báçk tó ýóúr týpíñg. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ló]</translation>
+    </message>
+    <message>
+        <source>Change Records</source>
+        <translation>[Çháñgé Réçórdš lórém]</translation>
+    </message>
+    <message>
+        <source>change, edit, update, modify, record</source>
+        <translation>[çháñgé, édít, úpdáté, módífý, réçórd lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>Change Record shows the records of the current table, or those your last look-up found, one at a time.</source>
+        <translation>[Çháñgé Réçórd šhówš thé réçórdš óf thé çúrréñt táblé, ór thóšé ýóúr lášt lóók-úp fóúñd, óñé át á tímé. lórém ípsúm dólór sít àmét lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>Move between records with the arrows of the Records bar and type over the values you want to change. The change is stored when you move to another record or choose Save Change. If a value cannot be stored you are told, and what you typed stays in the box.</source>
+        <translation>[Móvé bétwééñ réçórdš wíth thé árrówš óf thé Réçórdš bár áñd týpé óvér thé válúéš ýóú wáñt tó çháñgé. Thé çháñgé íš štóréd whéñ ýóú móvé tó áñóthér réçórd ór çhóóšé Šávé Çháñgé. Íf á válúé çáññót bé štóréd ýóú áré tóld, áñd whát ýóú týpéd štáýš íñ thé bóx. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sí]</translation>
+    </message>
+    <message>
+        <source>Table List report</source>
+        <translation>[Táblé Líšt répórt lórém ]</translation>
+    </message>
+    <message>
+        <source>table list, list, print, preview, columns</source>
+        <translation>[táblé líšt, líšt, príñt, prévíéw, çólúmñš lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>The table list prints the fields you picked in the Reports window in columns, one record per line.</source>
+        <translation>[Thé táblé líšt príñtš thé fíéldš ýóú píçkéd íñ thé Répórtš wíñdów íñ çólúmñš, óñé réçórd pér líñé. lórém ípsúm dólór sít àmét lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>Print Preview shows the records on the screen first. Print sends the list to the current printer. Printer SetUp chooses the printer. Exit goes back to the Reports window.</source>
+        <translation>[Príñt Prévíéw šhówš thé réçórdš óñ thé šçrééñ fíršt. Príñt šéñdš thé líšt tó thé çúrréñt príñtér. Príñtér ŠétÚp çhóóšéš thé príñtér. Éxít góéš báçk tó thé Répórtš wíñdów. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>Custom Page report</source>
+        <translation>[Çúštóm Págé répórt lórém ]</translation>
+    </message>
+    <message>
+        <source>custom page, layout, drag, labels, page, print</source>
+        <translation>[çúštóm págé, láýóút, drág, lábélš, págé, príñt lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>The custom page prints one page per record, laid out as you like.</source>
+        <translation>[Thé çúštóm págé príñtš óñé págé pér réçórd, láíd óút áš ýóú líké. lórém ípsúm dólór sít àmé]</translation>
+    </message>
+    <message>
+        <source>The window shows a label for each field you picked, and the title and date if you typed them. Drag the labels to where the values should appear on the page, then click Print. Printer SetUp chooses the printer; Exit goes back.</source>
+        <translation>[Thé wíñdów šhówš á lábél fór éáçh fíéld ýóú píçkéd, áñd thé títlé áñd dáté íf ýóú týpéd thém. Drág thé lábélš tó whéré thé válúéš šhóúld áppéár óñ thé págé, théñ çlíçk Príñt. Príñtér ŠétÚp çhóóšéš thé príñtér; Éxít góéš báçk. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém íp]</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>[Lábélš l]</translation>
+    </message>
+    <message>
+        <source>labels, mailing labels, across, spacing, lines</source>
+        <translation>[lábélš, máílíñg lábélš, áçróšš, špáçíñg, líñéš lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>Labels prints one label per record, several side by side.</source>
+        <translation>[Lábélš príñtš óñé lábél pér réçórd, šévérál šídé bý šídé. lórém ípsúm dólór sít ]</translation>
+    </message>
+    <message>
+        <source>In the Label Report window type how many labels stand across the sheet, how many print columns lie from one label column to the next, and how many blank lines separate the rows, then click OK. In the print window click a line box, then click field names in the list to put them on that line, separated by &quot;;&quot; (up to four per line, five lines). Click Print.</source>
+        <translation>[Íñ thé Lábél Répórt wíñdów týpé hów máñý lábélš štáñd áçróšš thé šhéét, hów máñý príñt çólúmñš líé fróm óñé lábél çólúmñ tó thé ñéxt, áñd hów máñý bláñk líñéš šépáráté thé rówš, théñ çlíçk ÓK. Íñ thé príñt wíñdów çlíçk á líñé bóx, théñ çlíçk fíéld ñáméš íñ thé líšt tó pút thém óñ thát líñé, šépárátéd bý &quot;;&quot; (úp tó fóúr pér líñé, fívé líñéš). Çlíçk Príñt. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Every row of labels is as high as the last line box that holds names, then the blank lines between. A label&apos;s line is cut where the next label begins; a row that does not fit on the rest of the page starts the next page. The printer writes 12 characters to the inch and 6 lines to the inch.</source>
+        <translation>[Évérý rów óf lábélš íš áš hígh áš thé lášt líñé bóx thát hóldš ñáméš, théñ thé bláñk líñéš bétwééñ. Á lábél&apos;š líñé íš çút whéré thé ñéxt lábél bégíñš; á rów thát dóéš ñót fít óñ thé réšt óf thé págé štártš thé ñéxt págé. Thé príñtér wrítéš 12 çháráçtérš tó thé íñçh áñd 6 líñéš tó thé íñçh. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Common label sheets, with the half-inch margins Printer SetUp starts with and lines of up to 25 characters:</source>
+        <translation>[Çómmóñ lábél šhéétš, wíth thé hálf-íñçh márgíñš Príñtér ŠétÚp štártš wíth áñd líñéš óf úp tó 25 çháráçtérš: lórém ípsúm dólór sít àmét lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>Letter, 3 across and 10 down (2 5/8 x 1 inch labels): 3 labels across, 33 spaces across, 1 line between; use line boxes 1 to 5.</source>
+        <translation>[Léttér, 3 áçróšš áñd 10 dówñ (2 5/8 x 1 íñçh lábélš): 3 lábélš áçróšš, 33 špáçéš áçróšš, 1 líñé bétwééñ; úšé líñé bóxéš 1 tó 5. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít à]</translation>
+    </message>
+    <message>
+        <source>A4, 3 across and 7 down (63.5 x 38.1 mm labels): 3 labels across, 31 spaces across, 4 lines between; leave line box 1 empty and use line boxes 2 to 5.</source>
+        <translation>[Á4, 3 áçróšš áñd 7 dówñ (63.5 x 38.1 mm lábélš): 3 lábélš áçróšš, 31 špáçéš áçróšš, 4 líñéš bétwééñ; léávé líñé bóx 1 émptý áñd úšé líñé bóxéš 2 tó 5. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém]</translation>
+    </message>
+    <message>
+        <source>To print on a sheet of label stock by its maker and product number instead, choose the sheet under the buttons of the print window (see the topic &quot;Label stock&quot;).</source>
+        <translation>[Tó príñt óñ á šhéét óf lábél štóçk bý ítš mákér áñd pródúçt ñúmbér íñštéád, çhóóšé thé šhéét úñdér thé búttóñš óf thé príñt wíñdów (šéé thé tópíç &quot;Lábél štóçk&quot;). lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém íps]</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>[Qúérý l]</translation>
+    </message>
+    <message>
+        <source>query, look up, criteria, search</source>
+        <translation>[qúérý, lóók úp, çrítéríá, šéárçh lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>Query opens the Query window, where you look up the records that match criteria of your own. A database and a table must be chosen first. See the topic &quot;Query window: looking up records&quot; for the steps.</source>
+        <translation>[Qúérý ópéñš thé Qúérý wíñdów, whéré ýóú lóók úp thé réçórdš thát mátçh çrítéríá óf ýóúr ówñ. Á dátábášé áñd á táblé múšt bé çhóšéñ fíršt. Šéé thé tópíç &quot;Qúérý wíñdów: lóókíñg úp réçórdš&quot; fór thé štépš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmé]</translation>
+    </message>
+    <message>
+        <source>Browse Records</source>
+        <translation>[Brówšé Réçórdš lórém]</translation>
+    </message>
+    <message>
+        <source>browse, view, look at, records, next, previous</source>
+        <translation>[brówšé, víéw, lóók át, réçórdš, ñéxt, prévíóúš lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>Browse shows the records of the current table, or those of your last look-up, in the record window. Move between them with the first, previous, next and last arrows of the Records bar.</source>
+        <translation>[Brówšé šhówš thé réçórdš óf thé çúrréñt táblé, ór thóšé óf ýóúr lášt lóók-úp, íñ thé réçórd wíñdów. Móvé bétwééñ thém wíth thé fíršt, prévíóúš, ñéxt áñd lášt árrówš óf thé Réçórdš bár. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>The DataBase menu</source>
+        <translation>[Thé DátáBášé méñú lórém ]</translation>
+    </message>
+    <message>
+        <source>database menu, menu, commands</source>
+        <translation>[dátábášé méñú, méñú, çómmáñdš lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>The DataBase menu holds the commands for databases, tables and records: Create Database, Choose Table, Create Table, Delete Table, Add Record, Change Record, Query, Browse, Delete Record, SetUp and Exit (or Close on the task windows). Press F1 on an item to read about it.</source>
+        <translation>[Thé DátáBášé méñú hóldš thé çómmáñdš fór dátábášéš, tábléš áñd réçórdš: Çréáté Dátábášé, Çhóóšé Táblé, Çréáté Táblé, Délété Táblé, Ádd Réçórd, Çháñgé Réçórd, Qúérý, Brówšé, Délété Réçórd, ŠétÚp áñd Éxít (ór Çlóšé óñ thé tášk wíñdówš). Préšš F1 óñ áñ ítém tó réád ábóút ít. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Delete Table</source>
+        <translation>[Délété Táblé lóré]</translation>
+    </message>
+    <message>
+        <source>delete table, remove table, drop</source>
+        <translation>[délété táblé, rémóvé táblé, dróp lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>Delete Table removes a whole table and all its records from the current database.</source>
+        <translation>[Délété Táblé rémóvéš á whólé táblé áñd áll ítš réçórdš fróm thé çúrréñt dátábášé. lórém ípsúm dólór sít àmét lóré]</translation>
+    </message>
+    <message>
+        <source>Choose the database and click the table, then choose Delete Table. Filemint asks twice before it deletes; answer No to keep the table. Before the table goes, Filemint keeps a safety copy of the database file (see Safety Copies). Afterwards no table is current (the status bar shows the database alone) until you choose one.</source>
+        <translation>[Çhóóšé thé dátábášé áñd çlíçk thé táblé, théñ çhóóšé Délété Táblé. Fílémíñt áškš twíçé béfóré ít délétéš; áñšwér Ñó tó kéép thé táblé. Béfóré thé táblé góéš, Fílémíñt kéépš á šáfétý çópý óf thé dátábášé fílé (šéé Šáfétý Çópíéš). Áftérwárdš ñó táblé íš çúrréñt (thé štátúš bár šhówš thé dátábášé álóñé) úñtíl ýóú çhóóšé óñé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>[Príñtér Šétúp lóré]</translation>
+    </message>
+    <message>
+        <source>printer, printer setup, print setup, paper</source>
+        <translation>[príñtér, príñtér šétúp, príñt šétúp, pápér lórém ípsúm dóló]</translation>
+    </message>
+    <message>
+        <source>Printer Setup opens the system&apos;s print dialog. The printer and the settings you choose there are used by every report you print afterwards. Cancel leaves the printer as it was.</source>
+        <translation>[Príñtér Šétúp ópéñš thé šýštém&apos;š príñt díálóg. Thé príñtér áñd thé šéttíñgš ýóú çhóóšé théré áré úšéd bý évérý répórt ýóú príñt áftérwárdš. Çáñçél léávéš thé príñtér áš ít wáš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>Show All Records</source>
+        <translation>[Šhów Áll Réçórdš lórém]</translation>
+    </message>
+    <message>
+        <source>show all records, all records, whole table, look-up, lookup, view</source>
+        <translation>[šhów áll réçórdš, áll réçórdš, whólé táblé, lóók-úp, lóókúp, víéw lórém ípsúm dólór sít àmé]</translation>
+    </message>
+    <message>
+        <source>After a look-up the record window, the reports and the CSV export take only the records that matched; the record window&apos;s bar and the status bar say so with the count, for example &quot;Look-up: 3 of 4&quot;.</source>
+        <translation>[Áftér á lóók-úp thé réçórd wíñdów, thé répórtš áñd thé ÇŠV éxpórt táké óñlý thé réçórdš thát mátçhéd; thé réçórd wíñdów&apos;š bár áñd thé štátúš bár šáý šó wíth thé çóúñt, fór éxámplé &quot;Lóók-úp: 3 óf 4&quot;. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àm]</translation>
+    </message>
+    <message>
+        <source>Choose Show All Records on the View menu to make the whole table the source again. The look-up&apos;s criteria are dropped; use Query to look up again.</source>
+        <translation>[Çhóóšé Šhów Áll Réçórdš óñ thé Víéw méñú tó máké thé whólé táblé thé šóúrçé ágáíñ. Thé lóók-úp&apos;š çrítéríá áré dróppéd; úšé Qúérý tó lóók úp ágáíñ. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lór]</translation>
+    </message>
+    <message>
+        <source>Sort Records</source>
+        <translation>[Šórt Réçórdš lóré]</translation>
+    </message>
+    <message>
+        <source>sort, sort records, order, sorted, ascending, descending, view</source>
+        <translation>[šórt, šórt réçórdš, órdér, šórtéd, ášçéñdíñg, déšçéñdíñg, víéw lórém ípsúm dólór sít àm]</translation>
+    </message>
+    <message>
+        <source>Sort Records on the View menu puts the records of the table, or of the last look-up, in the order you choose: up to three fields, each ascending or descending. The second field orders the records that are equal in the first, the third those equal in both.</source>
+        <translation>[Šórt Réçórdš óñ thé Víéw méñú pútš thé réçórdš óf thé táblé, ór óf thé lášt lóók-úp, íñ thé órdér ýóú çhóóšé: úp tó thréé fíéldš, éáçh ášçéñdíñg ór déšçéñdíñg. Thé šéçóñd fíéld órdérš thé réçórdš thát áré éqúál íñ thé fíršt, thé thírd thóšé éqúál íñ bóth. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sí]</translation>
+    </message>
+    <message>
+        <source>Texts are sorted alphabetically without regard to case or accents (Ärger sorts with the A&apos;s), numbers and amounts by value (negative ones first), dates by date, and No before Yes. Empty values come last in either direction; records that are equal in every chosen field stay in the order they were entered.</source>
+        <translation>[Téxtš áré šórtéd álphábétíçállý wíthóút régárd tó çášé ór áççéñtš (Ärgér šórtš wíth thé Á&apos;š), ñúmbérš áñd ámóúñtš bý válúé (ñégátívé óñéš fíršt), dátéš bý dáté, áñd Ñó béfóré Ýéš. Émptý válúéš çómé lášt íñ éíthér díréçtíóñ; réçórdš thát áré éqúál íñ évérý çhóšéñ fíéld štáý íñ thé órdér théý wéré éñtéréd. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>The record window, the table list, labels, the custom page and the exports then follow that order, and the status bar says it, for example &quot;Sorted by Name, Born descending&quot;. A new look-up keeps the order. Choose &quot;(none)&quot; as the first field to go back to the order of entry, or Show All Records to drop the look-up and the order.</source>
+        <translation>[Thé réçórd wíñdów, thé táblé líšt, lábélš, thé çúštóm págé áñd thé éxpórtš théñ fóllów thát órdér, áñd thé štátúš bár šáýš ít, fór éxámplé &quot;Šórtéd bý Ñámé, Bórñ déšçéñdíñg&quot;. Á ñéw lóók-úp kéépš thé órdér. Çhóóšé &quot;(ñóñé)&quot; áš thé fíršt fíéld tó gó báçk tó thé órdér óf éñtrý, ór Šhów Áll Réçórdš tó dróp thé lóók-úp áñd thé órdér. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>On a big table a sort by a number, amount, date or Yes/No field with an index shows its first record at once; other sorts take a moment, with a progress bar and Cancel when they take longer. While a table is sorted, records others add appear after the next sort or look-up; records others delete are skipped.</source>
+        <translation>[Óñ á bíg táblé á šórt bý á ñúmbér, ámóúñt, dáté ór Ýéš/Ñó fíéld wíth áñ íñdéx šhówš ítš fíršt réçórd át óñçé; óthér šórtš táké á móméñt, wíth á prógréšš bár áñd Çáñçél whéñ théý táké lóñgér. Whílé á táblé íš šórtéd, réçórdš óthérš ádd áppéár áftér thé ñéxt šórt ór lóók-úp; réçórdš óthérš délété áré škíppéd. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Table View</source>
+        <translation>[Táblé Víéw lór]</translation>
+    </message>
+    <message>
+        <source>table view, grid, rows, columns, spreadsheet view, many records, copy, view</source>
+        <translation>[táblé víéw, gríd, rówš, çólúmñš, špréádšhéét víéw, máñý réçórdš, çópý, víéw lórém ípsúm dólór sít àmét ló]</translation>
+    </message>
+    <message>
+        <source>Table View on the View menu shows the records of the table, or of the last look-up, as rows and columns, in the order Sort Records set. The column headers are the field names; the columns are as wide as the fields. Big tables show at once: rows are read as they come into view.</source>
+        <translation>[Táblé Víéw óñ thé Víéw méñú šhówš thé réçórdš óf thé táblé, ór óf thé lášt lóók-úp, áš rówš áñd çólúmñš, íñ thé órdér Šórt Réçórdš šét. Thé çólúmñ héádérš áré thé fíéld ñáméš; thé çólúmñš áré áš wídé áš thé fíéldš. Bíg tábléš šhów át óñçé: rówš áré réád áš théý çómé íñtó víéw. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Click a column&apos;s header to sort the records by that field; click it again to sort them the other way round. Press Enter, or double-click a row, to show that record in the record window.</source>
+        <translation>[Çlíçk á çólúmñ&apos;š héádér tó šórt thé réçórdš bý thát fíéld; çlíçk ít ágáíñ tó šórt thém thé óthér wáý róúñd. Préšš Éñtér, ór dóúblé-çlíçk á rów, tó šhów thát réçórd íñ thé réçórd wíñdów. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>To change a value, select its cell and type (or press F2), then press Enter or move to another cell: the value is checked and stored as Save Change in the record window stores it, with the same messages. Escape takes back what you typed into the cell. Ctrl+C copies the selected cells as text with tabs between the columns, ready to paste into a spreadsheet. A screen reader says the field name with each cell&apos;s value.</source>
+        <translation>[Tó çháñgé á válúé, šéléçt ítš çéll áñd týpé (ór préšš F2), théñ préšš Éñtér ór móvé tó áñóthér çéll: thé válúé íš çhéçkéd áñd štóréd áš Šávé Çháñgé íñ thé réçórd wíñdów štóréš ít, wíth thé šámé méššágéš. Éšçápé tákéš báçk whát ýóú týpéd íñtó thé çéll. Çtrl+Ç çópíéš thé šéléçtéd çéllš áš téxt wíth tábš bétwééñ thé çólúmñš, réádý tó pášté íñtó á špréádšhéét. Á šçrééñ réádér šáýš thé fíéld ñámé wíth éáçh çéll&apos;š válúé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>The table view and the record window keep in step: a record saved, added, deleted or taken back in the record window shows so in the table view at once, and a value stored in the table view shows in the record window when that record is shown there.</source>
+        <translation>[Thé táblé víéw áñd thé réçórd wíñdów kéép íñ štép: á réçórd šávéd, áddéd, délétéd ór tákéñ báçk íñ thé réçórd wíñdów šhówš šó íñ thé táblé víéw át óñçé, áñd á válúé štóréd íñ thé táblé víéw šhówš íñ thé réçórd wíñdów whéñ thát réçórd íš šhówñ théré. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór ]</translation>
+    </message>
+    <message>
+        <source>Saved Look-ups</source>
+        <translation>[Šávéd Lóók-úpš lórém]</translation>
+    </message>
+    <message>
+        <source>save look-up, saved look-ups, saved query, keep look-up, run look-up, rename, delete, view</source>
+        <translation>[šávé lóók-úp, šávéd lóók-úpš, šávéd qúérý, kéép lóók-úp, rúñ lóók-úp, réñámé, délété, víéw lórém ípsúm dólór sít àmét lórém íp]</translation>
+    </message>
+    <message>
+        <source>Save Look-up on the View menu keeps the look-up in force, its criteria and its order, under a name you type, in the database itself. Saving under a name that is taken asks before it replaces that look-up.</source>
+        <translation>[Šávé Lóók-úp óñ thé Víéw méñú kéépš thé lóók-úp íñ fórçé, ítš çrítéríá áñd ítš órdér, úñdér á ñámé ýóú týpé, íñ thé dátábášé ítšélf. Šávíñg úñdér á ñámé thát íš tákéñ áškš béfóré ít répláçéš thát lóók-úp. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Saved Look-ups on the View menu lists the database&apos;s saved look-ups with their tables. Select one and click Run (or press Enter) to make it the look-up in force: the record window shows its records, and the reports and the exports take them. Type a new name and click Rename to rename the selected one; Delete removes it after a question.</source>
+        <translation>[Šávéd Lóók-úpš óñ thé Víéw méñú líštš thé dátábášé&apos;š šávéd lóók-úpš wíth théír tábléš. Šéléçt óñé áñd çlíçk Rúñ (ór préšš Éñtér) tó máké ít thé lóók-úp íñ fórçé: thé réçórd wíñdów šhówš ítš réçórdš, áñd thé répórtš áñd thé éxpórtš táké thém. Týpé á ñéw ñámé áñd çlíçk Réñámé tó réñámé thé šéléçtéd óñé; Délété rémóvéš ít áftér á qúéštíóñ. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>A saved look-up whose table has lost a field it uses is not run: the message names the field. Make the look-up again with Query and save it under the same name.</source>
+        <translation>[Á šávéd lóók-úp whóšé táblé háš lóšt á fíéld ít úšéš íš ñót rúñ: thé méššágé ñáméš thé fíéld. Máké thé lóók-úp ágáíñ wíth Qúérý áñd šávé ít úñdér thé šámé ñámé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém íps]</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>[Ímpórt ÇŠV lór]</translation>
+    </message>
+    <message>
+        <source>import, import csv, csv, comma separated, spreadsheet, text file, exchange</source>
+        <translation>[ímpórt, ímpórt çšv, çšv, çómmá šépárátéd, špréádšhéét, téxt fílé, éxçháñgé lórém ípsúm dólór sít àmét ló]</translation>
+    </message>
+    <message>
+        <source>Import CSV reads a CSV file (values separated by commas, semicolons or tabs, with the field names in the first line) into a table of the current database. Choose it on the Exchange menu and pick the file.</source>
+        <translation>[Ímpórt ÇŠV réádš á ÇŠV fílé (válúéš šépárátéd bý çómmáš, šémíçólóñš ór tábš, wíth thé fíéld ñáméš íñ thé fíršt líñé) íñtó á táblé óf thé çúrréñt dátábášé. Çhóóšé ít óñ thé Éxçháñgé méñú áñd píçk thé fílé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>The Import CSV window shows the file&apos;s columns with the field and the type each one goes to. Import into a new table (type its name; Filemint proposes a type and a length for each column and adds its numbered ID field first) or into an existing table (columns go to the fields of the same name). Click Import.</source>
+        <translation>[Thé Ímpórt ÇŠV wíñdów šhówš thé fílé&apos;š çólúmñš wíth thé fíéld áñd thé týpé éáçh óñé góéš tó. Ímpórt íñtó á ñéw táblé (týpé ítš ñámé; Fílémíñt própóšéš á týpé áñd á léñgth fór éáçh çólúmñ áñd áddš ítš ñúmbéréd ÍD fíéld fíršt) ór íñtó áñ éxíštíñg táblé (çólúmñš gó tó thé fíéldš óf thé šámé ñámé). Çlíçk Ímpórt. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Nothing is stored when a value does not fit its field: the message names the line, the field and the value, and the table stays as it was. Cancel during the import stores nothing either.</source>
+        <translation>[Ñóthíñg íš štóréd whéñ á válúé dóéš ñót fít ítš fíéld: thé méššágé ñáméš thé líñé, thé fíéld áñd thé válúé, áñd thé táblé štáýš áš ít wáš. Çáñçél dúríñg thé ímpórt štóréš ñóthíñg éíthér. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>On a server database, when you may not add records to the current table, the import window says so beside that choice and offers a new table only.</source>
+        <translation>[Óñ á šérvér dátábášé, whéñ ýóú máý ñót ádd réçórdš tó thé çúrréñt táblé, thé ímpórt wíñdów šáýš šó béšídé thát çhóíçé áñd ófférš á ñéw táblé óñlý. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lór]</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>[Éxpórt ÇŠV lór]</translation>
+    </message>
+    <message>
+        <source>export, export csv, csv, comma separated, spreadsheet, save as, exchange</source>
+        <translation>[éxpórt, éxpórt çšv, çšv, çómmá šépárátéd, špréádšhéét, šávé áš, éxçháñgé lórém ípsúm dólór sít àmét l]</translation>
+    </message>
+    <message>
+        <source>Export CSV writes the records of the current table to a CSV file: the field names in the first line, then one line per record, values separated by commas. After a look-up only the matching records are written. Choose it on the Exchange menu and give the file&apos;s name.</source>
+        <translation>[Éxpórt ÇŠV wrítéš thé réçórdš óf thé çúrréñt táblé tó á ÇŠV fílé: thé fíéld ñáméš íñ thé fíršt líñé, théñ óñé líñé pér réçórd, válúéš šépárátéd bý çómmáš. Áftér á lóók-úp óñlý thé mátçhíñg réçórdš áré wríttéñ. Çhóóšé ít óñ thé Éxçháñgé méñú áñd gívé thé fílé&apos;š ñámé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àm]</translation>
+    </message>
+    <message>
+        <source>Spreadsheets and other programs read the file. An existing file is replaced only when the export has finished; Cancel leaves no file and an older file as it was.</source>
+        <translation>[Špréádšhéétš áñd óthér prógrámš réád thé fílé. Áñ éxíštíñg fílé íš répláçéd óñlý whéñ thé éxpórt háš fíñíšhéd; Çáñçél léávéš ñó fílé áñd áñ óldér fílé áš ít wáš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém íps]</translation>
+    </message>
+    <message>
+        <source>Connect to Server</source>
+        <translation>[Çóññéçt tó Šérvér lórém ]</translation>
+    </message>
+    <message>
+        <source>connect, server, postgresql, shared database, network, password, exchange</source>
+        <translation>[çóññéçt, šérvér, póštgréšql, šháréd dátábášé, ñétwórk, páššwórd, éxçháñgé lórém ípsúm dólór sít àmét l]</translation>
+    </message>
+    <message>
+        <source>Connect to Server opens a database on a PostgreSQL server, so that several people can work on the same tables. Choose it on the Exchange menu, type the server&apos;s name, its port, the database and your user name, and click O.K. A password is asked for only when the server wants one; it is kept while the program runs and never written down.</source>
+        <translation>[Çóññéçt tó Šérvér ópéñš á dátábášé óñ á PóštgréŠQL šérvér, šó thát šévérál péóplé çáñ wórk óñ thé šámé tábléš. Çhóóšé ít óñ thé Éxçháñgé méñú, týpé thé šérvér&apos;š ñámé, ítš pórt, thé dátábášé áñd ýóúr úšér ñámé, áñd çlíçk Ó.K. Á páššwórd íš áškéd fór óñlý whéñ thé šérvér wáñtš óñé; ít íš képt whílé thé prógrám rúñš áñd ñévér wríttéñ dówñ. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>The server database then is the current database: its tables are chosen, created, deleted, browsed, looked up and printed as a file&apos;s. A record that another user changed after you moved to it is not overwritten unseen: Save Change keeps their changes and asks about a field you both changed (see Other users&apos; changes, live). Choose a database file in Choose Table to work on files again.</source>
+        <translation>[Thé šérvér dátábášé théñ íš thé çúrréñt dátábášé: ítš tábléš áré çhóšéñ, çréátéd, délétéd, brówšéd, lóókéd úp áñd príñtéd áš á fílé&apos;š. Á réçórd thát áñóthér úšér çháñgéd áftér ýóú móvéd tó ít íš ñót óvérwríttéñ úñšééñ: Šávé Çháñgé kéépš théír çháñgéš áñd áškš ábóút á fíéld ýóú bóth çháñgéd (šéé Óthér úšérš&apos; çháñgéš, lívé). Çhóóšé á dátábášé fílé íñ Çhóóšé Táblé tó wórk óñ fíléš ágáíñ. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Copy DataBase to Server</source>
+        <translation>[Çópý DátáBášé tó Šérvér lórém íp]</translation>
+    </message>
+    <message>
+        <source>copy, copy database, server, upload, postgresql, exchange</source>
+        <translation>[çópý, çópý dátábášé, šérvér, úplóád, póštgréšql, éxçháñgé lórém ípsúm dólór sít ]</translation>
+    </message>
+    <message>
+        <source>Copy DataBase to Server copies the current database file, with its tables, indexes and records, into an empty database on a PostgreSQL server. Choose a database file first, then Copy DataBase to Server on the Exchange menu, and type the server and the name of the server database to copy into.</source>
+        <translation>[Çópý DátáBášé tó Šérvér çópíéš thé çúrréñt dátábášé fílé, wíth ítš tábléš, íñdéxéš áñd réçórdš, íñtó áñ émptý dátábášé óñ á PóštgréŠQL šérvér. Çhóóšé á dátábášé fílé fíršt, théñ Çópý DátáBášé tó Šérvér óñ thé Éxçháñgé méñú, áñd týpé thé šérvér áñd thé ñámé óf thé šérvér dátábášé tó çópý íñtó. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>The copy is made all at once: when a value cannot be stored on the server, or you click Cancel, nothing is left on the server. The file itself is not changed.</source>
+        <translation>[Thé çópý íš mádé áll át óñçé: whéñ á válúé çáññót bé štóréd óñ thé šérvér, ór ýóú çlíçk Çáñçél, ñóthíñg íš léft óñ thé šérvér. Thé fílé ítšélf íš ñót çháñgéd. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém íp]</translation>
+    </message>
+    <message>
+        <source>Safety Copies</source>
+        <translation>[Šáfétý Çópíéš lóré]</translation>
+    </message>
+    <message>
+        <source>safety copy, safety copies, backup, copy of the database, undo a deletion, keep, retention</source>
+        <translation>[šáfétý çópý, šáfétý çópíéš, báçkúp, çópý óf thé dátábášé, úñdó á délétíóñ, kéép, rétéñtíóñ lórém ípsúm dólór sít àmét lórém íp]</translation>
+    </message>
+    <message>
+        <source>Filemint keeps copies of a database file for you, so that work done by mistake can be undone. A copy is made before Delete Table, before an import of a CSV file into a table that already exists, and at the first open of each file on each day.</source>
+        <translation>[Fílémíñt kéépš çópíéš óf á dátábášé fílé fór ýóú, šó thát wórk dóñé bý míštáké çáñ bé úñdóñé. Á çópý íš mádé béfóré Délété Táblé, béfóré áñ ímpórt óf á ÇŠV fílé íñtó á táblé thát álréádý éxíštš, áñd át thé fíršt ópéñ óf éáçh fílé óñ éáçh dáý. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>The copies are kept in a hidden folder beside the database file, named after it (for BOOKS.MDB the folder is .BOOKS.MDB.copies). Choose Table and the file dialogs never list it. A copy is a whole SQLite database; it is written under a hidden name and gets its real name only once it is complete, so a copy that was interrupted (a crash, a power cut) is never taken for a whole one. The other copies stay as they were.</source>
+        <translation>[Thé çópíéš áré képt íñ á híddéñ fóldér béšídé thé dátábášé fílé, ñáméd áftér ít (fór BÓÓKŠ.MDB thé fóldér íš .BÓÓKŠ.MDB.çópíéš). Çhóóšé Táblé áñd thé fílé díálógš ñévér líšt ít. Á çópý íš á whólé ŠQLíté dátábášé; ít íš wríttéñ úñdér á híddéñ ñámé áñd gétš ítš réál ñámé óñlý óñçé ít íš çómplété, šó á çópý thát wáš íñtérrúptéd (á çrášh, á pówér çút) íš ñévér tákéñ fór á whólé óñé. Thé óthér çópíéš štáý áš théý wéré. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Filemint keeps the last ten copies, and besides them the first copy of each of the last seven days; older ones are removed. The settings SafetyCopies/KeepLast and SafetyCopies/KeepDays in Filemint&apos;s settings file change these numbers.</source>
+        <translation>[Fílémíñt kéépš thé lášt téñ çópíéš, áñd béšídéš thém thé fíršt çópý óf éáçh óf thé lášt šévéñ dáýš; óldér óñéš áré rémóvéd. Thé šéttíñgš ŠáfétýÇópíéš/KéépLášt áñd ŠáfétýÇópíéš/KéépDáýš íñ Fílémíñt&apos;š šéttíñgš fílé çháñgé théšé ñúmbérš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>A big file shows a progress bar while it is copied; Cancel skips the copy. When a copy cannot be made (the disk has not enough free space, or the folder cannot be written), or was cancelled, Filemint says so and asks whether to go on without one: answer No to leave the database as it is. A copy that cannot be made at the day&apos;s first open is named in the status bar.</source>
+        <translation>[Á bíg fílé šhówš á prógréšš bár whílé ít íš çópíéd; Çáñçél škípš thé çópý. Whéñ á çópý çáññót bé mádé (thé díšk háš ñót éñóúgh fréé špáçé, ór thé fóldér çáññót bé wríttéñ), ór wáš çáñçélléd, Fílémíñt šáýš šó áñd áškš whéthér tó gó óñ wíthóút óñé: áñšwér Ñó tó léávé thé dátábášé áš ít íš. Á çópý thát çáññót bé mádé át thé dáý&apos;š fíršt ópéñ íš ñáméd íñ thé štátúš bár. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>A database on a server is not a file, so no copies of it are made; the status bar says so when a command would have made one.</source>
+        <translation>[Á dátábášé óñ á šérvér íš ñót á fílé, šó ñó çópíéš óf ít áré mádé; thé štátúš bár šáýš šó whéñ á çómmáñd wóúld hávé mádé óñé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít ]</translation>
+    </message>
+    <message>
+        <source>Restore a Safety Copy</source>
+        <translation>[Réštóré á Šáfétý Çópý lórém í]</translation>
+    </message>
+    <message>
+        <source>restore, restore a safety copy, safety copy, go back, undo, earlier copy, deleted table, recover, damaged copy</source>
+        <translation>[réštóré, réštóré á šáfétý çópý, šáfétý çópý, gó báçk, úñdó, éárlíér çópý, délétéd táblé, réçóvér, dámágéd çópý lórém ípsúm dólór sít àmét lórém ípsúm dóló]</translation>
+    </message>
+    <message>
+        <source>Restore a Safety Copy, on the Edit menu, puts an earlier safety copy of the current database file in the file&apos;s place: use it to take back a table deleted by mistake, an import into the wrong table, or any other work since the copy was made.</source>
+        <translation>[Réštóré á Šáfétý Çópý, óñ thé Édít méñú, pútš áñ éárlíér šáfétý çópý óf thé çúrréñt dátábášé fílé íñ thé fílé&apos;š pláçé: úšé ít tó táké báçk á táblé délétéd bý míštáké, áñ ímpórt íñtó thé wróñg táblé, ór áñý óthér wórk šíñçé thé çópý wáš mádé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>The Restore a Safety Copy window lists the copies of the current database, newest first: when each was made, why (before Delete Table, before an import, at the day&apos;s first open, before a restore), and the tables it holds with their numbers of records. Choose one and click Restore (or double-click it), then answer Yes.</source>
+        <translation>[Thé Réštóré á Šáfétý Çópý wíñdów líštš thé çópíéš óf thé çúrréñt dátábášé, ñéwéšt fíršt: whéñ éáçh wáš mádé, whý (béfóré Délété Táblé, béfóré áñ ímpórt, át thé dáý&apos;š fíršt ópéñ, béfóré á réštóré), áñd thé tábléš ít hóldš wíth théír ñúmbérš óf réçórdš. Çhóóšé óñé áñd çlíçk Réštóré (ór dóúblé-çlíçk ít), théñ áñšwér Ýéš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Before anything changes, Filemint checks the copy. A copy that is damaged is named in a message and left as it is; the database stays unchanged. Otherwise Filemint stores what you typed in the record window, keeps the file as it is now as a safety copy of its own (so a restore can be taken back by restoring that copy; if that copy cannot be made, or you cancel it, Filemint asks whether to go on without one), lets go of the file in every window, and puts the copy in its place in one step: if the computer stops in the middle, the file is either the old one or the restored one, never a mix. Afterwards every window shows the restored records; a table the copy does not have is no longer the current table.</source>
+        <translation>[Béfóré áñýthíñg çháñgéš, Fílémíñt çhéçkš thé çópý. Á çópý thát íš dámágéd íš ñáméd íñ á méššágé áñd léft áš ít íš; thé dátábášé štáýš úñçháñgéd. Óthérwíšé Fílémíñt štóréš whát ýóú týpéd íñ thé réçórd wíñdów, kéépš thé fílé áš ít íš ñów áš á šáfétý çópý óf ítš ówñ (šó á réštóré çáñ bé tákéñ báçk bý réštóríñg thát çópý; íf thát çópý çáññót bé mádé, ór ýóú çáñçél ít, Fílémíñt áškš whéthér tó gó óñ wíthóút óñé), létš gó óf thé fílé íñ évérý wíñdów, áñd pútš thé çópý íñ ítš pláçé íñ óñé štép: íf thé çómpútér štópš íñ thé míddlé, thé fílé íš éíthér thé óld óñé ór thé réštóréd óñé, ñévér á míx. Áftérwárdš évérý wíñdów šhówš thé réštóréd réçórdš; á táblé thé çópý dóéš ñót hávé íš ñó lóñgér thé çúrréñt táblé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>When another program is changing the file at that moment, the restore is refused and nothing changes: try again when it is done. A database on a server has no safety copies; the command says so.</source>
+        <translation>[Whéñ áñóthér prógrám íš çháñgíñg thé fílé át thát móméñt, thé réštóré íš réfúšéd áñd ñóthíñg çháñgéš: trý ágáíñ whéñ ít íš dóñé. Á dátábášé óñ á šérvér háš ñó šáfétý çópíéš; thé çómmáñd šáýš šó. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít à]</translation>
+    </message>
+    <message>
+        <source>Deleted Records</source>
+        <translation>[Délétéd Réçórdš lórém]</translation>
+    </message>
+    <message>
+        <source>deleted records, deleted, bin, recycle, restore a record, bring back, recover, empty the bin</source>
+        <translation>[délétéd réçórdš, délétéd, bíñ, réçýçlé, réštóré á réçórd, bríñg báçk, réçóvér, émptý thé bíñ lórém ípsúm dólór sít àmét lórém íps]</translation>
+    </message>
+    <message>
+        <source>Deleted Records, on the Edit menu, lists the records deleted from the current table, the last deleted first: when each was deleted, its ID and its first fields. Choose one or several (Shift and Ctrl with a click) and click Restore to put them back. A record gets its old ID back when no other record has it now; otherwise it gets a new ID, and Filemint says which. The windows showing the table then show the records again.</source>
+        <translation>[Délétéd Réçórdš, óñ thé Édít méñú, líštš thé réçórdš délétéd fróm thé çúrréñt táblé, thé lášt délétéd fíršt: whéñ éáçh wáš délétéd, ítš ÍD áñd ítš fíršt fíéldš. Çhóóšé óñé ór šévérál (Šhíft áñd Çtrl wíth á çlíçk) áñd çlíçk Réštóré tó pút thém báçk. Á réçórd gétš ítš óld ÍD báçk whéñ ñó óthér réçórd háš ít ñów; óthérwíšé ít gétš á ñéw ÍD, áñd Fílémíñt šáýš whíçh. Thé wíñdówš šhówíñg thé táblé théñ šhów thé réçórdš ágáíñ. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Empty the Bin forgets the deleted records of the table, after a question: they can then no longer be restored, nor taken back with Undo.</source>
+        <translation>[Émptý thé Bíñ fórgétš thé délétéd réçórdš óf thé táblé, áftér á qúéštíóñ: théý çáñ théñ ñó lóñgér bé réštóréd, ñór tákéñ báçk wíth Úñdó. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét]</translation>
+    </message>
+    <message>
+        <source>Only records deleted with Filemint are listed, as far back as Filemint keeps its changes (the newest 10000 changes of each database; see Undo). It works the same for a database on a server.</source>
+        <translation>[Óñlý réçórdš délétéd wíth Fílémíñt áré líštéd, áš fár báçk áš Fílémíñt kéépš ítš çháñgéš (thé ñéwéšt 10000 çháñgéš óf éáçh dátábášé; šéé Úñdó). Ít wórkš thé šámé fór á dátábášé óñ á šérvér. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít]</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>[Úñdó l]</translation>
+    </message>
+    <message>
+        <source>undo, take back, ctrl+z, mistake, history, changed record, deleted record, filemint_history</source>
+        <translation>[úñdó, táké báçk, çtrl+z, míštáké, híštórý, çháñgéd réçórd, délétéd réçórd, fílémíñt_híštórý lórém ípsúm dólór sít àmét lórém íp]</translation>
+    </message>
+    <message>
+        <source>Undo, on the record window&apos;s Edit menu, or Ctrl+Z, takes back what you did, one step at a time. First it takes back what you typed into the box you are in; pressed again, what you typed into the rest of the record (as Escape does). Once nothing typed is left, it takes back the last stored change of the table the window shows: a record added, changed or deleted. Filemint names the record and when the change was made (on a server, also who made it) and asks first. Press Ctrl+Z again to go further back, one change after another. This works after Filemint was closed and opened again too.</source>
+        <translation>[Úñdó, óñ thé réçórd wíñdów&apos;š Édít méñú, ór Çtrl+Z, tákéš báçk whát ýóú díd, óñé štép át á tímé. Fíršt ít tákéš báçk whát ýóú týpéd íñtó thé bóx ýóú áré íñ; préššéd ágáíñ, whát ýóú týpéd íñtó thé réšt óf thé réçórd (áš Éšçápé dóéš). Óñçé ñóthíñg týpéd íš léft, ít tákéš báçk thé lášt štóréd çháñgé óf thé táblé thé wíñdów šhówš: á réçórd áddéd, çháñgéd ór délétéd. Fílémíñt ñáméš thé réçórd áñd whéñ thé çháñgé wáš mádé (óñ á šérvér, álšó whó mádé ít) áñd áškš fíršt. Préšš Çtrl+Z ágáíñ tó gó fúrthér báçk, óñé çháñgé áftér áñóthér. Thíš wórkš áftér Fílémíñt wáš çlóšéd áñd ópéñéd ágáíñ tóó. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Filemint keeps the changes it stores in the database itself, in a table named filemint_history, which no table list shows. It is made at the first change Filemint stores, so opening a database never changes it. Only changes made with Filemint are kept; the newest 10000 changes of each database are kept (the setting History/KeepChanges changes the number, 0 keeps none).</source>
+        <translation>[Fílémíñt kéépš thé çháñgéš ít štóréš íñ thé dátábášé ítšélf, íñ á táblé ñáméd fílémíñt_híštórý, whíçh ñó táblé líšt šhówš. Ít íš mádé át thé fíršt çháñgé Fílémíñt štóréš, šó ópéñíñg á dátábášé ñévér çháñgéš ít. Óñlý çháñgéš mádé wíth Fílémíñt áré képt; thé ñéwéšt 10000 çháñgéš óf éáçh dátábášé áré képt (thé šéttíñg Híštórý/KéépÇháñgéš çháñgéš thé ñúmbér, 0 kéépš ñóñé). lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>A change is not taken back when the record has been changed since, by another user on a server or by another program: taking it back would lose their work, so Filemint says so and leaves the record alone. If another program has altered the table filemint_history, Filemint says so and takes nothing back from it; your records are not affected.</source>
+        <translation>[Á çháñgé íš ñót tákéñ báçk whéñ thé réçórd háš bééñ çháñgéd šíñçé, bý áñóthér úšér óñ á šérvér ór bý áñóthér prógrám: tákíñg ít báçk wóúld lóšé théír wórk, šó Fílémíñt šáýš šó áñd léávéš thé réçórd álóñé. Íf áñóthér prógrám háš áltéréd thé táblé fílémíñt_híštórý, Fílémíñt šáýš šó áñd tákéš ñóthíñg báçk fróm ít; ýóúr réçórdš áré ñót áfféçtéd. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Database files on a network share</source>
+        <translation>[Dátábášé fíléš óñ á ñétwórk šháré lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>network, network share, shared folder, NFS, SMB, CIFS, Samba, server, damaged file</source>
+        <translation>[ñétwórk, ñétwórk šháré, šháréd fóldér, ÑFŠ, ŠMB, ÇÍFŠ, Šámbá, šérvér, dámágéd fílé lórém ípsúm dólór sít àmét lórém]</translation>
+    </message>
+    <message>
+        <source>A database file kept on a network share (a folder of another computer, reached over NFS, SMB/CIFS or another network file system) can be damaged: the network may drop the connection in the middle of a change, or fail to keep two computers from changing the file at once. Filemint warns you the first time it opens each such file, and does not ask again for that file.</source>
+        <translation>[Á dátábášé fílé képt óñ á ñétwórk šháré (á fóldér óf áñóthér çómpútér, réáçhéd óvér ÑFŠ, ŠMB/ÇÍFŠ ór áñóthér ñétwórk fílé šýštém) çáñ bé dámágéd: thé ñétwórk máý dróp thé çóññéçtíóñ íñ thé míddlé óf á çháñgé, ór fáíl tó kéép twó çómpútérš fróm çháñgíñg thé fílé át óñçé. Fílémíñt wárñš ýóú thé fíršt tímé ít ópéñš éáçh šúçh fílé, áñd dóéš ñót ášk ágáíñ fór thát fílé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>To share a database safely among several people, keep it on a database server instead: Exchange, Copy DataBase to Server... copies the file&apos;s tables and records into a server database, and Exchange, Connect to Server... opens it. Working alone, copy the file to a folder of your own computer.</source>
+        <translation>[Tó šháré á dátábášé šáfélý ámóñg šévérál péóplé, kéép ít óñ á dátábášé šérvér íñštéád: Éxçháñgé, Çópý DátáBášé tó Šérvér... çópíéš thé fílé&apos;š tábléš áñd réçórdš íñtó á šérvér dátábášé, áñd Éxçháñgé, Çóññéçt tó Šérvér... ópéñš ít. Wórkíñg álóñé, çópý thé fílé tó á fóldér óf ýóúr ówñ çómpútér. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Export Spreadsheet</source>
+        <translation>[Éxpórt Špréádšhéét lórém ]</translation>
+    </message>
+    <message>
+        <source>export, export spreadsheet, spreadsheet, excel, xlsx, workbook, ods, opendocument, libreoffice, calc, save as, exchange</source>
+        <translation>[éxpórt, éxpórt špréádšhéét, špréádšhéét, éxçél, xlšx, wórkbóók, ódš, ópéñdóçúméñt, líbréóffíçé, çálç, šávé áš, éxçháñgé lórém ípsúm dólór sít àmét lórém ípsúm dólór sí]</translation>
+    </message>
+    <message>
+        <source>Export Spreadsheet writes the records of the current table to an Excel workbook (.xlsx) or an OpenDocument spreadsheet (.ods), which Excel, LibreOffice Calc and other spreadsheet programs open. After a look-up only the matching records are written, in the look-up&apos;s order. Choose it on the Exchange menu and give the file&apos;s name; a name ending in .ods, or the type &quot;OpenDocument spreadsheets&quot; chosen in the dialog, writes an OpenDocument file, any other name a workbook (.xlsx is added when the name has no ending).</source>
+        <translation>[Éxpórt Špréádšhéét wrítéš thé réçórdš óf thé çúrréñt táblé tó áñ Éxçél wórkbóók (.xlšx) ór áñ ÓpéñDóçúméñt špréádšhéét (.ódš), whíçh Éxçél, LíbréÓffíçé Çálç áñd óthér špréádšhéét prógrámš ópéñ. Áftér á lóók-úp óñlý thé mátçhíñg réçórdš áré wríttéñ, íñ thé lóók-úp&apos;š órdér. Çhóóšé ít óñ thé Éxçháñgé méñú áñd gívé thé fílé&apos;š ñámé; á ñámé éñdíñg íñ .ódš, ór thé týpé &quot;ÓpéñDóçúméñt špréádšhéétš&quot; çhóšéñ íñ thé díálóg, wrítéš áñ ÓpéñDóçúméñt fílé, áñý óthér ñámé á wórkbóók (.xlšx íš áddéd whéñ thé ñámé háš ñó éñdíñg). lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>The first row holds the field names and stays in view while you scroll; the columns are as wide as the fields. Numbers are numbers, amounts have a currency format, dates are dates, Yes/No fields are TRUE and FALSE, empty fields are empty cells, and text stays text: a text beginning with = is never taken as a formula. In a workbook a date before 1900, which it cannot count, is written as its text; an OpenDocument file keeps it as a date. An OpenDocument file cannot hold control characters (other than tabs and line ends) in a text: they are left out.</source>
+        <translation>[Thé fíršt rów hóldš thé fíéld ñáméš áñd štáýš íñ víéw whílé ýóú šçróll; thé çólúmñš áré áš wídé áš thé fíéldš. Ñúmbérš áré ñúmbérš, ámóúñtš hávé á çúrréñçý fórmát, dátéš áré dátéš, Ýéš/Ñó fíéldš áré TRÚÉ áñd FÁLŠÉ, émptý fíéldš áré émptý çéllš, áñd téxt štáýš téxt: á téxt bégíññíñg wíth = íš ñévér tákéñ áš á fórmúlá. Íñ á wórkbóók á dáté béfóré 1900, whíçh ít çáññót çóúñt, íš wríttéñ áš ítš téxt; áñ ÓpéñDóçúméñt fílé kéépš ít áš á dáté. Áñ ÓpéñDóçúméñt fílé çáññót hóld çóñtról çháráçtérš (óthér tháñ tábš áñd líñé éñdš) íñ á téxt: théý áré léft óút. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>A sheet holds at most 1,048,575 records below its header, and a cell at most 32,767 characters. A table beyond either limit is refused with the record and field named, and nothing is written: export it to CSV instead. An existing file is replaced only when the export has finished; Cancel leaves no file and an older file as it was.</source>
+        <translation>[Á šhéét hóldš át móšt 1,048,575 réçórdš bélów ítš héádér, áñd á çéll át móšt 32,767 çháráçtérš. Á táblé béýóñd éíthér límít íš réfúšéd wíth thé réçórd áñd fíéld ñáméd, áñd ñóthíñg íš wríttéñ: éxpórt ít tó ÇŠV íñštéád. Áñ éxíštíñg fílé íš répláçéd óñlý whéñ thé éxpórt háš fíñíšhéd; Çáñçél léávéš ñó fílé áñd áñ óldér fílé áš ít wáš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Label stock</source>
+        <translation>[Lábél štóçk lór]</translation>
+    </message>
+    <message>
+        <source>label stock, sheet, avery, zweckform, herma, product number, start at label, close up empty lines, labels</source>
+        <translation>[lábél štóçk, šhéét, ávérý, zwéçkfórm, hérmá, pródúçt ñúmbér, štárt át lábél, çlóšé úp émptý líñéš, lábélš lórém ípsúm dólór sít àmét lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>The label print window can print on a sheet of label stock as its maker sells it. Under the buttons, choose the maker (or All makers) and type the product number printed on the box, for example 5160; equivalent products are found too, so 5960 finds the sheet laid out like 5160. The Sheet list shows what was found; the line under it gives the labels per sheet, their size and the paper.</source>
+        <translation>[Thé lábél príñt wíñdów çáñ príñt óñ á šhéét óf lábél štóçk áš ítš mákér šéllš ít. Úñdér thé búttóñš, çhóóšé thé mákér (ór Áll mákérš) áñd týpé thé pródúçt ñúmbér príñtéd óñ thé bóx, fór éxámplé 5160; éqúíváléñt pródúçtš áré fóúñd tóó, šó 5960 fíñdš thé šhéét láíd óút líké 5160. Thé Šhéét líšt šhówš whát wáš fóúñd; thé líñé úñdér ít gívéš thé lábélš pér šhéét, théír šízé áñd thé pápér. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>With a sheet chosen every label is placed exactly where the maker put it, row after row, without creeping down the page. The lines of the line boxes are printed in the largest type (up to 12 points) at which they fit the label&apos;s height, and a line too long for the label is cut at its edge, never into the next label. The page is the sheet&apos;s own paper: a printer set up for another paper is named before the job starts, so you can put the sheets in.</source>
+        <translation>[Wíth á šhéét çhóšéñ évérý lábél íš pláçéd éxáçtlý whéré thé mákér pút ít, rów áftér rów, wíthóút çréépíñg dówñ thé págé. Thé líñéš óf thé líñé bóxéš áré príñtéd íñ thé lárgéšt týpé (úp tó 12 póíñtš) át whíçh théý fít thé lábél&apos;š héíght, áñd á líñé tóó lóñg fór thé lábél íš çút át ítš édgé, ñévér íñtó thé ñéxt lábél. Thé págé íš thé šhéét&apos;š ówñ pápér: á príñtér šét úp fór áñóthér pápér íš ñáméd béfóré thé jób štártš, šó ýóú çáñ pút thé šhéétš íñ. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Start at label uses a partly used sheet: 5 puts the first record on the fifth label, counted across the rows. Close up empty lines, on at first and kept for the next time, moves a label&apos;s lines up over a line whose fields are all empty; turned off, the empty line keeps its room.</source>
+        <translation>[Štárt át lábél úšéš á pártlý úšéd šhéét: 5 pútš thé fíršt réçórd óñ thé fífth lábél, çóúñtéd áçróšš thé rówš. Çlóšé úp émptý líñéš, óñ át fíršt áñd képt fór thé ñéxt tímé, móvéš á lábél&apos;š líñéš úp óvér á líñé whóšé fíéldš áré áll émptý; túrñéd óff, thé émptý líñé kéépš ítš róóm. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>The first entry of the Sheet list, Character cells, prints as the Label Report settings say (labels across, spacing, lines between). The sheets come from the label templates of the glabels-data package; when it is not installed the window says so and labels print in character cells.</source>
+        <translation>[Thé fíršt éñtrý óf thé Šhéét líšt, Çháráçtér çéllš, príñtš áš thé Lábél Répórt šéttíñgš šáý (lábélš áçróšš, špáçíñg, líñéš bétwééñ). Thé šhéétš çómé fróm thé lábél témplátéš óf thé glábélš-dátá páçkágé; whéñ ít íš ñót íñštálléd thé wíñdów šáýš šó áñd lábélš príñt íñ çháráçtér çéllš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Alignment page and printer offset</source>
+        <translation>[Álígñméñt págé áñd príñtér óffšét lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>alignment, alignment page, offset, labels, label stock, shift, printer, sheet</source>
+        <translation>[álígñméñt, álígñméñt págé, óffšét, lábélš, lábél štóçk, šhíft, príñtér, šhéét lórém ípsúm dólór sít àmét lór]</translation>
+    </message>
+    <message>
+        <source>Printers do not all put the page exactly where it should be. With a sheet of label stock chosen in the label print window, Alignment Page prints the outline of every label of the sheet, with a small cross at each label&apos;s centre, on the sheet&apos;s paper. Print it on plain paper, lay it on a sheet of labels and hold both against the light.</source>
+        <translation>[Príñtérš dó ñót áll pút thé págé éxáçtlý whéré ít šhóúld bé. Wíth á šhéét óf lábél štóçk çhóšéñ íñ thé lábél príñt wíñdów, Álígñméñt Págé príñtš thé óútlíñé óf évérý lábél óf thé šhéét, wíth á šmáll çróšš át éáçh lábél&apos;š çéñtré, óñ thé šhéét&apos;š pápér. Príñt ít óñ pláíñ pápér, láý ít óñ á šhéét óf lábélš áñd hóld bóth ágáíñšt thé líght. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>If the outlines lie beside the labels, type the difference in millimetres into Offset across (to the right is positive) and down (downwards is positive), and print the alignment page again to check. The offset is kept for the printer chosen in Printer SetUp (PDF files have one of their own) and moves every label printed on a sheet of label stock, and the alignment page, by the same amount. Character-cell labels are not moved.</source>
+        <translation>[Íf thé óútlíñéš líé béšídé thé lábélš, týpé thé dífféréñçé íñ míllímétréš íñtó Óffšét áçróšš (tó thé ríght íš póšítívé) áñd dówñ (dówñwárdš íš póšítívé), áñd príñt thé álígñméñt págé ágáíñ tó çhéçk. Thé óffšét íš képt fór thé príñtér çhóšéñ íñ Príñtér ŠétÚp (PDF fíléš hávé óñé óf théír ówñ) áñd móvéš évérý lábél príñtéd óñ á šhéét óf lábél štóçk, áñd thé álígñméñt págé, bý thé šámé ámóúñt. Çháráçtér-çéll lábélš áré ñót móvéd. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Encrypted connections to a server</source>
+        <translation>[Éñçrýptéd çóññéçtíóñš tó á šérvér lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>encryption, encrypted, ssl, tls, certificate, ca file, security, server identity, connect</source>
+        <translation>[éñçrýptíóñ, éñçrýptéd, ššl, tlš, çértífíçáté, çá fílé, šéçúrítý, šérvér ídéñtítý, çóññéçt lórém ípsúm dólór sít àmét lórém íp]</translation>
+    </message>
+    <message>
+        <source>The Connect to Server window&apos;s Encryption box says how the connection to the server is protected:</source>
+        <translation>[Thé Çóññéçt tó Šérvér wíñdów&apos;š Éñçrýptíóñ bóx šáýš hów thé çóññéçtíóñ tó thé šérvér íš prótéçtéd: lórém ípsúm dólór sít àmét lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>If the server offers it: the connection is encrypted when the server can, and plain otherwise. This is the usual choice on a network you trust.</source>
+        <translation>[Íf thé šérvér ófférš ít: thé çóññéçtíóñ íš éñçrýptéd whéñ thé šérvér çáñ, áñd pláíñ óthérwíšé. Thíš íš thé úšúál çhóíçé óñ á ñétwórk ýóú trúšt. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ló]</translation>
+    </message>
+    <message>
+        <source>Required: the connection is made only when it can be encrypted; a server that offers no encryption is refused.</source>
+        <translation>[Réqúíréd: thé çóññéçtíóñ íš mádé óñlý whéñ ít çáñ bé éñçrýptéd; á šérvér thát ófférš ñó éñçrýptíóñ íš réfúšéd. lórém ípsúm dólór sít àmét lórém ípsúm dóló]</translation>
+    </message>
+    <message>
+        <source>Required, and check the server&apos;s identity: as Required, and the server must also show a certificate signed by the authority whose certificate is in the CA file you choose (type its path or click Choose...), made out to the server&apos;s name exactly as you typed it. This stops another computer from posing as your server. Ask whoever runs the server for the CA file. When the certificate is signed by another authority, or is made out to another name (for example you typed the server&apos;s address and the certificate names it by its name), Filemint says so and sends nothing, not even your password.</source>
+        <translation>[Réqúíréd, áñd çhéçk thé šérvér&apos;š ídéñtítý: áš Réqúíréd, áñd thé šérvér múšt álšó šhów á çértífíçáté šígñéd bý thé áúthórítý whóšé çértífíçáté íš íñ thé ÇÁ fílé ýóú çhóóšé (týpé ítš páth ór çlíçk Çhóóšé...), mádé óút tó thé šérvér&apos;š ñámé éxáçtlý áš ýóú týpéd ít. Thíš štópš áñóthér çómpútér fróm póšíñg áš ýóúr šérvér. Ášk whóévér rúñš thé šérvér fór thé ÇÁ fílé. Whéñ thé çértífíçáté íš šígñéd bý áñóthér áúthórítý, ór íš mádé óút tó áñóthér ñámé (fór éxámplé ýóú týpéd thé šérvér&apos;š áddréšš áñd thé çértífíçáté ñáméš ít bý ítš ñámé), Fílémíñt šáýš šó áñd šéñdš ñóthíñg, ñót évéñ ýóúr páššwórd. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>While the connection is encrypted, the status bar says &quot;(encrypted)&quot; after the database&apos;s name. A server on this computer reached through its socket folder is not encrypted: nothing leaves the computer.</source>
+        <translation>[Whílé thé çóññéçtíóñ íš éñçrýptéd, thé štátúš bár šáýš &quot;(éñçrýptéd)&quot; áftér thé dátábášé&apos;š ñámé. Á šérvér óñ thíš çómpútér réáçhéd thróúgh ítš šóçkét fóldér íš ñót éñçrýptéd: ñóthíñg léávéš thé çómpútér. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét]</translation>
+    </message>
+    <message>
+        <source>Change Table</source>
+        <translation>[Çháñgé Táblé lóré]</translation>
+    </message>
+    <message>
+        <source>change table, alter, add field, rename field, remove field, field length, field type, index, table menu</source>
+        <translation>[çháñgé táblé, áltér, ádd fíéld, réñámé fíéld, rémóvé fíéld, fíéld léñgth, fíéld týpé, íñdéx, táblé méñú lórém ípsúm dólór sít àmét lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>Change Table, on the Table menu, changes the fields of the current table while it keeps its records. The window lists the table&apos;s fields (the ID field stays as it is). Click a field in the list and its name, type, length and index show in the boxes above.</source>
+        <translation>[Çháñgé Táblé, óñ thé Táblé méñú, çháñgéš thé fíéldš óf thé çúrréñt táblé whílé ít kéépš ítš réçórdš. Thé wíñdów líštš thé táblé&apos;š fíéldš (thé ÍD fíéld štáýš áš ít íš). Çlíçk á fíéld íñ thé líšt áñd ítš ñámé, týpé, léñgth áñd íñdéx šhów íñ thé bóxéš ábóvé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sí]</translation>
+    </message>
+    <message>
+        <source>To add a field, type its name, choose a type, a length for Text (1 to 255; the other types show their fixed size), Yes or No for an index, and click Add Field. To change a field, click it in the list, change the boxes and click Change Field: a new name, a longer or shorter Text, another type, an index added or taken away. Remove Field takes the field out of the list.</source>
+        <translation>[Tó ádd á fíéld, týpé ítš ñámé, çhóóšé á týpé, á léñgth fór Téxt (1 tó 255; thé óthér týpéš šhów théír fíxéd šízé), Ýéš ór Ñó fór áñ íñdéx, áñd çlíçk Ádd Fíéld. Tó çháñgé á fíéld, çlíçk ít íñ thé líšt, çháñgé thé bóxéš áñd çlíçk Çháñgé Fíéld: á ñéw ñámé, á lóñgér ór šhórtér Téxt, áñóthér týpé, áñ íñdéx áddéd ór tákéñ áwáý. Rémóvé Fíéld tákéš thé fíéld óút óf thé líšt. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Nothing is written until you click Save. Save first keeps a safety copy of the file, then changes the table in one step: either the whole change is made or nothing. A field added on its own is quick even on a large table; other changes copy the records into the changed table, with a progress bar and Cancel, and Cancel leaves the table exactly as it was. When a value does not fit its field as changed (a word in a field made Integer, a text longer than the new length), nothing is changed and the first ten such records are listed by ID, field and value: correct them, or choose another type or length. A name the table has already is refused. While another program holds the file, Save reports Error # 1008 and changes nothing.</source>
+        <translation>[Ñóthíñg íš wríttéñ úñtíl ýóú çlíçk Šávé. Šávé fíršt kéépš á šáfétý çópý óf thé fílé, théñ çháñgéš thé táblé íñ óñé štép: éíthér thé whólé çháñgé íš mádé ór ñóthíñg. Á fíéld áddéd óñ ítš ówñ íš qúíçk évéñ óñ á lárgé táblé; óthér çháñgéš çópý thé réçórdš íñtó thé çháñgéd táblé, wíth á prógréšš bár áñd Çáñçél, áñd Çáñçél léávéš thé táblé éxáçtlý áš ít wáš. Whéñ á válúé dóéš ñót fít ítš fíéld áš çháñgéd (á wórd íñ á fíéld mádé Íñtégér, á téxt lóñgér tháñ thé ñéw léñgth), ñóthíñg íš çháñgéd áñd thé fíršt téñ šúçh réçórdš áré líštéd bý ÍD, fíéld áñd válúé: çórréçt thém, ór çhóóšé áñóthér týpé ór léñgth. Á ñámé thé táblé háš álréádý íš réfúšéd. Whílé áñóthér prógrám hóldš thé fílé, Šávé répórtš Érrór # 1008 áñd çháñgéš ñóthíñg. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>The window whose menu ran Change Table is minimised while you change the table; after Save it comes back as it was and shows the changed fields at once (after Exit it stays minimised). Before a field is removed, the question that asks whether to go on names whatever uses it: the report&apos;s fields, the look-up in force, the sort order (Sort Records) and each saved look-up of the table that names it. Going on, the look-up in force gives way to all records, the field leaves the sort order and the report&apos;s fields, and a saved look-up that names it no longer runs until the field is back. A renamed field is renamed in the look-up in force, the sort order, the report&apos;s fields and, in the same step as the change, in every saved look-up of the table; a message names each of them. Triggers, views and foreign keys that other programs made on the table stay.</source>
+        <translation>[Thé wíñdów whóšé méñú ráñ Çháñgé Táblé íš míñímíšéd whílé ýóú çháñgé thé táblé; áftér Šávé ít çóméš báçk áš ít wáš áñd šhówš thé çháñgéd fíéldš át óñçé (áftér Éxít ít štáýš míñímíšéd). Béfóré á fíéld íš rémóvéd, thé qúéštíóñ thát áškš whéthér tó gó óñ ñáméš whátévér úšéš ít: thé répórt&apos;š fíéldš, thé lóók-úp íñ fórçé, thé šórt órdér (Šórt Réçórdš) áñd éáçh šávéd lóók-úp óf thé táblé thát ñáméš ít. Góíñg óñ, thé lóók-úp íñ fórçé gívéš wáý tó áll réçórdš, thé fíéld léávéš thé šórt órdér áñd thé répórt&apos;š fíéldš, áñd á šávéd lóók-úp thát ñáméš ít ñó lóñgér rúñš úñtíl thé fíéld íš báçk. Á réñáméd fíéld íš réñáméd íñ thé lóók-úp íñ fórçé, thé šórt órdér, thé répórt&apos;š fíéldš áñd, íñ thé šámé štép áš thé çháñgé, íñ évérý šávéd lóók-úp óf thé táblé; á méššágé ñáméš éáçh óf thém. Tríggérš, víéwš áñd fóréígñ kéýš thát óthér prógrámš mádé óñ thé táblé štáý. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>On a database on a server the same changes are made, in one step too; no safety copy is kept there, since the server&apos;s data are not a file.</source>
+        <translation>[Óñ á dátábášé óñ á šérvér thé šámé çháñgéš áré mádé, íñ óñé štép tóó; ñó šáfétý çópý íš képt théré, šíñçé thé šérvér&apos;š dátá áré ñót á fílé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét l]</translation>
+    </message>
+    <message>
+        <source>Barcodes on labels</source>
+        <translation>[Bárçódéš óñ lábélš lórém ]</translation>
+    </message>
+    <message>
+        <source>barcode, barcodes, code 128, ean, ean-13, qr, qr code, article number, labels, label stock</source>
+        <translation>[bárçódé, bárçódéš, çódé 128, éáñ, éáñ-13, qr, qr çódé, ártíçlé ñúmbér, lábélš, lábél štóçk lórém ípsúm dólór sít àmét lórém íp]</translation>
+    </message>
+    <message>
+        <source>A label line can print as a barcode of its field instead of text. In the label print window, the list beside each line box says how that line prints: Text, Code 128, EAN-13 or QR Code. Barcodes print on a sheet of label stock only (see the topic &quot;Label stock&quot;); with character cells the window says so and prints nothing.</source>
+        <translation>[Á lábél líñé çáñ príñt áš á bárçódé óf ítš fíéld íñštéád óf téxt. Íñ thé lábél príñt wíñdów, thé líšt béšídé éáçh líñé bóx šáýš hów thát líñé príñtš: Téxt, Çódé 128, ÉÁÑ-13 ór QR Çódé. Bárçódéš príñt óñ á šhéét óf lábél štóçk óñlý (šéé thé tópíç &quot;Lábél štóçk&quot;); wíth çháráçtér çéllš thé wíñdów šáýš šó áñd príñtš ñóthíñg. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>The barcode is drawn as sharp lines, with the margins a scanner needs, as wide as the label allows (a QR Code as a square). A barcode line takes at least the height of three text lines and all the height the text lines leave. A record whose field is empty gets no barcode on that label; with Close up empty lines the lines below move up.</source>
+        <translation>[Thé bárçódé íš dráwñ áš šhárp líñéš, wíth thé márgíñš á šçáññér ñéédš, áš wídé áš thé lábél állówš (á QR Çódé áš á šqúáré). Á bárçódé líñé tákéš át léášt thé héíght óf thréé téxt líñéš áñd áll thé héíght thé téxt líñéš léávé. Á réçórd whóšé fíéld íš émptý gétš ñó bárçódé óñ thát lábél; wíth Çlóšé úp émptý líñéš thé líñéš bélów móvé úp. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Code 128 holds letters, digits and signs (no characters beyond Western European ones). EAN-13 holds 13 digits, the last one the check digit; give all 13, or the first 12 and the check digit is added. QR Code holds any text up to a few thousand characters.</source>
+        <translation>[Çódé 128 hóldš léttérš, dígítš áñd šígñš (ñó çháráçtérš béýóñd Wéštérñ Éúrópéáñ óñéš). ÉÁÑ-13 hóldš 13 dígítš, thé lášt óñé thé çhéçk dígít; gívé áll 13, ór thé fíršt 12 áñd thé çhéçk dígít íš áddéd. QR Çódé hóldš áñý téxt úp tó á féw thóúšáñd çháráçtérš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sí]</translation>
+    </message>
+    <message>
+        <source>Before anything is printed every value is tried: a value the barcode cannot hold (letters in an EAN-13, a wrong check digit) is named with its record, counted from the first, and its field, and nothing is printed. Correct the record, or print that line as text.</source>
+        <translation>[Béfóré áñýthíñg íš príñtéd évérý válúé íš tríéd: á válúé thé bárçódé çáññót hóld (léttérš íñ áñ ÉÁÑ-13, á wróñg çhéçk dígít) íš ñáméd wíth ítš réçórd, çóúñtéd fróm thé fíršt, áñd ítš fíéld, áñd ñóthíñg íš príñtéd. Çórréçt thé réçórd, ór príñt thát líñé áš téxt. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít ]</translation>
+    </message>
+    <message>
+        <source>On the custom page, click a field&apos;s label with the right mouse button (or press the menu key) and choose Print as Code 128, Print as EAN-13 or Print as QR Code: the field&apos;s value prints as that barcode with its top-left corner where the label stands, a linear code half an inch high, a QR Code about half an inch square. Print as Text makes it text again; each new custom page starts with text.</source>
+        <translation>[Óñ thé çúštóm págé, çlíçk á fíéld&apos;š lábél wíth thé ríght móúšé búttóñ (ór préšš thé méñú kéý) áñd çhóóšé Príñt áš Çódé 128, Príñt áš ÉÁÑ-13 ór Príñt áš QR Çódé: thé fíéld&apos;š válúé príñtš áš thát bárçódé wíth ítš tóp-léft çórñér whéré thé lábél štáñdš, á líñéár çódé hálf áñ íñçh hígh, á QR Çódé ábóút hálf áñ íñçh šqúáré. Príñt áš Téxt mákéš ít téxt ágáíñ; éáçh ñéw çúštóm págé štártš wíth téxt. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Import Spreadsheet</source>
+        <translation>[Ímpórt Špréádšhéét lórém ]</translation>
+    </message>
+    <message>
+        <source>import, import spreadsheet, spreadsheet, excel, xlsx, workbook, ods, opendocument, libreoffice, calc, sheet, exchange</source>
+        <translation>[ímpórt, ímpórt špréádšhéét, špréádšhéét, éxçél, xlšx, wórkbóók, ódš, ópéñdóçúméñt, líbréóffíçé, çálç, šhéét, éxçháñgé lórém ípsúm dólór sít àmét lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>Import Spreadsheet reads a sheet of an Excel workbook (.xlsx) or an OpenDocument spreadsheet (.ods) into a table of the current database, with the field names in the sheet&apos;s first row. Choose it on the Exchange menu and pick the file.</source>
+        <translation>[Ímpórt Špréádšhéét réádš á šhéét óf áñ Éxçél wórkbóók (.xlšx) ór áñ ÓpéñDóçúméñt špréádšhéét (.ódš) íñtó á táblé óf thé çúrréñt dátábášé, wíth thé fíéld ñáméš íñ thé šhéét&apos;š fíršt rów. Çhóóšé ít óñ thé Éxçháñgé méñú áñd píçk thé fílé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>The Import Spreadsheet window works as the Import CSV window does: into a new table, whose field types Filemint proposes from the cells (numbers, amounts, dates, Yes/No and texts; you may change them), or into the current table. A file with several sheets shows them in the Sheet box: the first is read, choose another there. A formula gives the value the file last computed; empty rows are left out, and merged cells give their value to the first of them.</source>
+        <translation>[Thé Ímpórt Špréádšhéét wíñdów wórkš áš thé Ímpórt ÇŠV wíñdów dóéš: íñtó á ñéw táblé, whóšé fíéld týpéš Fílémíñt própóšéš fróm thé çéllš (ñúmbérš, ámóúñtš, dátéš, Ýéš/Ñó áñd téxtš; ýóú máý çháñgé thém), ór íñtó thé çúrréñt táblé. Á fílé wíth šévérál šhéétš šhówš thém íñ thé Šhéét bóx: thé fíršt íš réád, çhóóšé áñóthér théré. Á fórmúlá gívéš thé válúé thé fílé lášt çómpútéd; émptý rówš áré léft óút, áñd mérgéd çéllš gívé théír válúé tó thé fíršt óf thém. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Nothing is stored when a value does not fit its field: the message names the sheet, the row, the column, the field and the value, and the table stays as it was. Cancel during the import stores nothing either.</source>
+        <translation>[Ñóthíñg íš štóréd whéñ á válúé dóéš ñót fít ítš fíéld: thé méššágé ñáméš thé šhéét, thé rów, thé çólúmñ, thé fíéld áñd thé válúé, áñd thé táblé štáýš áš ít wáš. Çáñçél dúríñg thé ímpórt štóréš ñóthíñg éíthér. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét l]</translation>
+    </message>
+    <message>
+        <source>Saved server connections and the keyring</source>
+        <translation>[Šávéd šérvér çóññéçtíóñš áñd thé kéýríñg lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>saved connections, remember, recent, connection list, keyring, password, remove, forget, connect</source>
+        <translation>[šávéd çóññéçtíóñš, rémémbér, réçéñt, çóññéçtíóñ líšt, kéýríñg, páššwórd, rémóvé, fórgét, çóññéçt lórém ípsúm dólór sít àmét lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>The Connect to Server window remembers every connection it opened: the server, the port, the database, the user and the encryption. They are listed under Saved, the most recent first, and the window starts with the last one filled in. Click an entry to fill in the boxes from it, then O.K. To forget an entry, click it and then Remove.</source>
+        <translation>[Thé Çóññéçt tó Šérvér wíñdów rémémbérš évérý çóññéçtíóñ ít ópéñéd: thé šérvér, thé pórt, thé dátábášé, thé úšér áñd thé éñçrýptíóñ. Théý áré líštéd úñdér Šávéd, thé móšt réçéñt fíršt, áñd thé wíñdów štártš wíth thé lášt óñé fílléd íñ. Çlíçk áñ éñtrý tó fíll íñ thé bóxéš fróm ít, théñ Ó.K. Tó fórgét áñ éñtrý, çlíçk ít áñd théñ Rémóvé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>The password is not part of a saved connection. When the server asks for one, you may tick &quot;Remember the password in the desktop keyring&quot;: the password is then kept in your desktop&apos;s keyring (GNOME Keyring or KWallet), locked with your login, and the next connection through that entry takes it from there without asking. Untick the box when you type the password again, or remove the entry, and the keyring forgets it. Filemint never writes a password into a file.</source>
+        <translation>[Thé páššwórd íš ñót párt óf á šávéd çóññéçtíóñ. Whéñ thé šérvér áškš fór óñé, ýóú máý tíçk &quot;Rémémbér thé páššwórd íñ thé déšktóp kéýríñg&quot;: thé páššwórd íš théñ képt íñ ýóúr déšktóp&apos;š kéýríñg (GÑÓMÉ Kéýríñg ór KWállét), lóçkéd wíth ýóúr lógíñ, áñd thé ñéxt çóññéçtíóñ thróúgh thát éñtrý tákéš ít fróm théré wíthóút áškíñg. Úñtíçk thé bóx whéñ ýóú týpé thé páššwórd ágáíñ, ór rémóvé thé éñtrý, áñd thé kéýríñg fórgétš ít. Fílémíñt ñévér wrítéš á páššwórd íñtó á fílé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Where no keyring answers (no desktop session, or none is installed), the box says so and cannot be ticked: the password is then kept only while Filemint runs, and asked for again at the next start.</source>
+        <translation>[Whéré ñó kéýríñg áñšwérš (ñó déšktóp šéššíóñ, ór ñóñé íš íñštálléd), thé bóx šáýš šó áñd çáññót bé tíçkéd: thé páššwórd íš théñ képt óñlý whílé Fílémíñt rúñš, áñd áškéd fór ágáíñ át thé ñéxt štárt. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àm]</translation>
+    </message>
+    <message>
+        <source>Rights on a server table</source>
+        <translation>[Ríghtš óñ á šérvér táblé lórém íps]</translation>
+    </message>
+    <message>
+        <source>rights, permissions, privileges, read only, may not change, grant, server, access</source>
+        <translation>[ríghtš, pérmíššíóñš, prívílégéš, réád óñlý, máý ñót çháñgé, gráñt, šérvér, áççéšš lórém ípsúm dólór sít àmét lóré]</translation>
+    </message>
+    <message>
+        <source>On a database server, whoever runs the server decides what each user may do with each table: read its records, add records, change them or delete them. When you choose a table of a server database, Filemint asks the server for your rights on it.</source>
+        <translation>[Óñ á dátábášé šérvér, whóévér rúñš thé šérvér déçídéš whát éáçh úšér máý dó wíth éáçh táblé: réád ítš réçórdš, ádd réçórdš, çháñgé thém ór délété thém. Whéñ ýóú çhóóšé á táblé óf á šérvér dátábášé, Fílémíñt áškš thé šérvér fór ýóúr ríghtš óñ ít. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dóló]</translation>
+    </message>
+    <message>
+        <source>A command you may not use is refused at once, before its window opens, so you never type a record that cannot be stored: &quot;You may not change this table&quot; when you may only read the table, otherwise the right that is missing (&quot;You may not add records to this table&quot;, &quot;You may not change the records of this table&quot;, &quot;You may not delete records of this table&quot;). Browse Records shows the records either way; without the right to change them its boxes take no typing.</source>
+        <translation>[Á çómmáñd ýóú máý ñót úšé íš réfúšéd át óñçé, béfóré ítš wíñdów ópéñš, šó ýóú ñévér týpé á réçórd thát çáññót bé štóréd: &quot;Ýóú máý ñót çháñgé thíš táblé&quot; whéñ ýóú máý óñlý réád thé táblé, óthérwíšé thé ríght thát íš míššíñg (&quot;Ýóú máý ñót ádd réçórdš tó thíš táblé&quot;, &quot;Ýóú máý ñót çháñgé thé réçórdš óf thíš táblé&quot;, &quot;Ýóú máý ñót délété réçórdš óf thíš táblé&quot;). Brówšé Réçórdš šhówš thé réçórdš éíthér wáý; wíthóút thé ríght tó çháñgé thém ítš bóxéš táké ñó týpíñg. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>When you may only read a table, the status bar says &quot;read only&quot; after its name. Ask whoever runs the server when you need more rights; choose the table again after they are granted.</source>
+        <translation>[Whéñ ýóú máý óñlý réád á táblé, thé štátúš bár šáýš &quot;réád óñlý&quot; áftér ítš ñámé. Ášk whóévér rúñš thé šérvér whéñ ýóú ñééd móré ríghtš; çhóóšé thé táblé ágáíñ áftér théý áré gráñtéd. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>Look-up fields</source>
+        <translation>[Lóók-úp fíéldš lórém]</translation>
+    </message>
+    <message>
+        <source>look-up field, lookup field, drop-down, other table, reference, relation, customer, foreign key, type-ahead</source>
+        <translation>[lóók-úp fíéld, lóókúp fíéld, dróp-dówñ, óthér táblé, référéñçé, rélátíóñ, çúštómér, fóréígñ kéý, týpé-áhéád lórém ípsúm dólór sít àmét lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>A look-up field takes its value from another table of the same database: an order names its customer by picking &quot;John&quot; from the Customers table instead of typing his number.</source>
+        <translation>[Á lóók-úp fíéld tákéš ítš válúé fróm áñóthér táblé óf thé šámé dátábášé: áñ órdér ñáméš ítš çúštómér bý píçkíñg &quot;Jóhñ&quot; fróm thé Çúštómérš táblé íñštéád óf týpíñg híš ñúmbér. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>In Define Table choose the type Look-up. In place of the length, the Look Up In list offers every field of the tables that have an ID field, as &quot;Customers: Name&quot;: choose the table and the field to show. The field keeps the other record&apos;s ID, and the file (or the server) declares it as a reference to that table, so other programs see the relation too.</source>
+        <translation>[Íñ Défíñé Táblé çhóóšé thé týpé Lóók-úp. Íñ pláçé óf thé léñgth, thé Lóók Úp Íñ líšt ófférš évérý fíéld óf thé tábléš thát hávé áñ ÍD fíéld, áš &quot;Çúštómérš: Ñámé&quot;: çhóóšé thé táblé áñd thé fíéld tó šhów. Thé fíéld kéépš thé óthér réçórd&apos;š ÍD, áñd thé fílé (ór thé šérvér) déçláréš ít áš á référéñçé tó thát táblé, šó óthér prógrámš šéé thé rélátíóñ tóó. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>In the record window the field shows the other record&apos;s text. Type its first letters and the list shows the matching entries; pick one with the arrow keys and Enter, or press F4 (or Alt+Down) for the whole list. Where two records show the same text, each entry shows its ID after it. A text that no record of the other table has is refused with a message when the record is saved, and the typing stays for you to mend; a record added to the other table meanwhile is found.</source>
+        <translation>[Íñ thé réçórd wíñdów thé fíéld šhówš thé óthér réçórd&apos;š téxt. Týpé ítš fíršt léttérš áñd thé líšt šhówš thé mátçhíñg éñtríéš; píçk óñé wíth thé árrów kéýš áñd Éñtér, ór préšš F4 (ór Ált+Dówñ) fór thé whólé líšt. Whéré twó réçórdš šhów thé šámé téxt, éáçh éñtrý šhówš ítš ÍD áftér ít. Á téxt thát ñó réçórd óf thé óthér táblé háš íš réfúšéd wíth á méššágé whéñ thé réçórd íš šávéd, áñd thé týpíñg štáýš fór ýóú tó méñd; á réçórd áddéd tó thé óthér táblé méáñwhílé íš fóúñd. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Deleting a record that other records name asks first and says how many name it; Yes deletes it and empties their look-up fields, so no record is left naming one that is gone.</source>
+        <translation>[Délétíñg á réçórd thát óthér réçórdš ñámé áškš fíršt áñd šáýš hów máñý ñámé ít; Ýéš délétéš ít áñd émptíéš théír lóók-úp fíéldš, šó ñó réçórd íš léft ñámíñg óñé thát íš góñé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>The table list, the labels, the custom page and the CSV, xlsx and ods exports print the text the field shows, not the number.</source>
+        <translation>[Thé táblé líšt, thé lábélš, thé çúštóm págé áñd thé ÇŠV, xlšx áñd ódš éxpórtš príñt thé téxt thé fíéld šhówš, ñót thé ñúmbér. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít ]</translation>
+    </message>
+    <message>
+        <source>When the server is slow or the connection is lost</source>
+        <translation>[Whéñ thé šérvér íš šlów ór thé çóññéçtíóñ íš lóšt lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>slow server, waiting, no answer, cancel, connection lost, reconnect, timeout, wait seconds, password again</source>
+        <translation>[šlów šérvér, wáítíñg, ñó áñšwér, çáñçél, çóññéçtíóñ lóšt, réçóññéçt, tíméóút, wáít šéçóñdš, páššwórd ágáíñ lórém ípsúm dólór sít àmét lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>When the database server does not answer a read or a save within two seconds, a window &quot;Waiting for the server&quot; shows with Cancel, and the other windows keep answering. Cancel gives the work up: what you typed stays in the record window, so you can save it again later. The time before the window shows is the setting Server/WaitSeconds in Filemint&apos;s settings file (1 to 600 seconds).</source>
+        <translation>[Whéñ thé dátábášé šérvér dóéš ñót áñšwér á réád ór á šávé wíthíñ twó šéçóñdš, á wíñdów &quot;Wáítíñg fór thé šérvér&quot; šhówš wíth Çáñçél, áñd thé óthér wíñdówš kéép áñšwéríñg. Çáñçél gívéš thé wórk úp: whát ýóú týpéd štáýš íñ thé réçórd wíñdów, šó ýóú çáñ šávé ít ágáíñ látér. Thé tímé béfóré thé wíñdów šhówš íš thé šéttíñg Šérvér/WáítŠéçóñdš íñ Fílémíñt&apos;š šéttíñgš fílé (1 tó 600 šéçóñdš). lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>When the connection to the server is lost (the server was restarted, or the network went away), the command that met the loss says so; the next command connects again by itself, with the password typed for this database in this run, and the values you typed are kept.</source>
+        <translation>[Whéñ thé çóññéçtíóñ tó thé šérvér íš lóšt (thé šérvér wáš réštártéd, ór thé ñétwórk wéñt áwáý), thé çómmáñd thát mét thé lóšš šáýš šó; thé ñéxt çómmáñd çóññéçtš ágáíñ bý ítšélf, wíth thé páššwórd týpéd fór thíš dátábášé íñ thíš rúñ, áñd thé válúéš ýóú týpéd áré képt. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmé]</translation>
+    </message>
+    <message>
+        <source>While a server database is open, Connect to Server for the same database asks for its password again and checks it: a wrong password is refused even though the database is already open.</source>
+        <translation>[Whílé á šérvér dátábášé íš ópéñ, Çóññéçt tó Šérvér fór thé šámé dátábášé áškš fór ítš páššwórd ágáíñ áñd çhéçkš ít: á wróñg páššwórd íš réfúšéd évéñ thóúgh thé dátábášé íš álréádý ópéñ. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>Filemint in your language</source>
+        <translation>[Fílémíñt íñ ýóúr láñgúágé lórém íps]</translation>
+    </message>
+    <message>
+        <source>language, translation, german, deutsch, french, français, spanish, español, english, locale</source>
+        <translation>[láñgúágé, tráñšlátíóñ, gérmáñ, déútšçh, fréñçh, fráñçáíš, špáñíšh, éšpáñól, éñglíšh, lóçálé lórém ípsúm dólór sít àmét lórém íp]</translation>
+    </message>
+    <message>
+        <source>Filemint shows its windows and messages in German, French or Spanish when your desktop is set to one of these languages, and in English otherwise. The standard windows (choosing a file, setting up the printer) follow the same language.</source>
+        <translation>[Fílémíñt šhówš ítš wíñdówš áñd méššágéš íñ Gérmáñ, Fréñçh ór Špáñíšh whéñ ýóúr déšktóp íš šét tó óñé óf théšé láñgúágéš, áñd íñ Éñglíšh óthérwíšé. Thé štáñdárd wíñdówš (çhóóšíñg á fílé, šéttíñg úp thé príñtér) fóllów thé šámé láñgúágé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>To choose another language, set Language in Filemint&apos;s settings file (~/.config/Filemint/Filemint.conf, in the section [General]) to de, fr or es, or to en for English whatever your desktop&apos;s language, and start Filemint again. Without the setting Filemint follows your desktop.</source>
+        <translation>[Tó çhóóšé áñóthér láñgúágé, šét Láñgúágé íñ Fílémíñt&apos;š šéttíñgš fílé (~/.çóñfíg/Fílémíñt/Fílémíñt.çóñf, íñ thé šéçtíóñ [Géñérál]) tó dé, fr ór éš, ór tó éñ fór Éñglíšh whátévér ýóúr déšktóp&apos;š láñgúágé, áñd štárt Fílémíñt ágáíñ. Wíthóút thé šéttíñg Fílémíñt fóllówš ýóúr déšktóp. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>The language changes only the words: CSV files and spreadsheets that Filemint writes keep the same form in every language.</source>
+        <translation>[Thé láñgúágé çháñgéš óñlý thé wórdš: ÇŠV fíléš áñd špréádšhéétš thát Fílémíñt wrítéš kéép thé šámé fórm íñ évérý láñgúágé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít]</translation>
+    </message>
+    <message>
+        <source>Other users&apos; changes, live</source>
+        <translation>[Óthér úšérš&apos; çháñgéš, lívé lórém íps]</translation>
+    </message>
+    <message>
+        <source>live, other users, changes, refresh, update, notify, shared database, another user, concurrent, conflict, merge, merged</source>
+        <translation>[lívé, óthér úšérš, çháñgéš, réfréšh, úpdáté, ñótífý, šháréd dátábášé, áñóthér úšér, çóñçúrréñt, çóñflíçt, mérgé, mérgéd lórém ípsúm dólór sít àmét lórém ípsúm dólór sí]</translation>
+    </message>
+    <message>
+        <source>While the record window shows a table of a server database, a record another user adds, changes or deletes shows without a refresh: the record you look at is read again within a moment of their save. When the record you look at was deleted, the window shows the one after it.</source>
+        <translation>[Whílé thé réçórd wíñdów šhówš á táblé óf á šérvér dátábášé, á réçórd áñóthér úšér áddš, çháñgéš ór délétéš šhówš wíthóút á réfréšh: thé réçórd ýóú lóók át íš réád ágáíñ wíthíñ á móméñt óf théír šávé. Whéñ thé réçórd ýóú lóók át wáš délétéd, thé wíñdów šhówš thé óñé áftér ít. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>What you are typing is never replaced: while you type into a record, the window leaves it as it is. When another user changed the record meanwhile, Save Change keeps their changes to the fields you did not type into and stores yours beside them; the status bar says which fields were merged. Where both of you changed the same field, Save Change shows your value, theirs and the value you both started from, and asks which to keep: Yes keeps yours, No keeps theirs, Cancel goes back to your typing and stores nothing.</source>
+        <translation>[Whát ýóú áré týpíñg íš ñévér répláçéd: whílé ýóú týpé íñtó á réçórd, thé wíñdów léávéš ít áš ít íš. Whéñ áñóthér úšér çháñgéd thé réçórd méáñwhílé, Šávé Çháñgé kéépš théír çháñgéš tó thé fíéldš ýóú díd ñót týpé íñtó áñd štóréš ýóúrš béšídé thém; thé štátúš bár šáýš whíçh fíéldš wéré mérgéd. Whéré bóth óf ýóú çháñgéd thé šámé fíéld, Šávé Çháñgé šhówš ýóúr válúé, théírš áñd thé válúé ýóú bóth štártéd fróm, áñd áškš whíçh tó kéép: Ýéš kéépš ýóúrš, Ñó kéépš théírš, Çáñçél góéš báçk tó ýóúr týpíñg áñd štóréš ñóthíñg. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>To be told of changes, Filemint adds a small trigger to each table it shows (named filemint_notify, with a function of the same name), where your rights on the server allow it. Where they do not, the window reads the shown record again each time you come back to it.</source>
+        <translation>[Tó bé tóld óf çháñgéš, Fílémíñt áddš á šmáll tríggér tó éáçh táblé ít šhówš (ñáméd fílémíñt_ñótífý, wíth á fúñçtíóñ óf thé šámé ñámé), whéré ýóúr ríghtš óñ thé šérvér állów ít. Whéré théý dó ñót, thé wíñdów réádš thé šhówñ réçórd ágáíñ éáçh tímé ýóú çómé báçk tó ít. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àm]</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Filemint Help</source>
