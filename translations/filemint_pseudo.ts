@@ -9,6 +9,18 @@
     </message>
 </context>
 <context>
+    <name>CustomPageReport</name>
+    <message>
+        <source>custom page</source>
+        <extracomment>What is printed, after the table&apos;s name: in the print question and the proposed file name (&quot;Customers custom page.pdf&quot;).</extracomment>
+        <translation>[çúštóm págé lór]</translation>
+    </message>
+    <message>
+        <source>Printing the custom page...</source>
+        <translation>[Príñtíñg thé çúštóm págé... lórém ípsú]</translation>
+    </message>
+</context>
+<context>
     <name>DataControl</name>
     <message>
         <source>First record</source>
@@ -98,6 +110,61 @@ Bóth štártéd fróm: %4 lórém í
     </message>
 </context>
 <context>
+    <name>DeletedRecordsWindow</name>
+    <message>
+        <source>Deleted Records</source>
+        <translation>[Délétéd Réçórdš lórém]</translation>
+    </message>
+    <message>
+        <source>(binary data)</source>
+        <translation>[(bíñárý dátá) lóré]</translation>
+    </message>
+    <message>
+        <source>Records deleted from %1, the last deleted first:</source>
+        <translation>[Réçórdš délétéd fróm %1, thé lášt délétéd fíršt: lórém ípsúm dólór ]</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>[&amp;Réštóré ló]</translation>
+    </message>
+    <message>
+        <source>&amp;Empty the Bin</source>
+        <translation>[&amp;Emptý thé Bíñ lóré]</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>[Çlóšé l]</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <extracomment>Column heading: when the record was deleted.</extracomment>
+        <translation>[Délétéd ló]</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>[ÍD ]</translation>
+    </message>
+    <message>
+        <source>Record %1 is back.</source>
+        <translation>[Réçórd %1 íš báçk. lórém ]</translation>
+    </message>
+    <message>
+        <source>Record %1 is back as record %2: another record has its old ID now.</source>
+        <translation>[Réçórd %1 íš báçk áš réçórd %2: áñóthér réçórd háš ítš óld ÍD ñów. lórém ípsúm dólór sít àmé]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted record(s) of %1 restored</source>
+        <translation>
+            <numerusform>[%n délétéd réçórd(š) óf %1 réštóréd lórém ípsúm ]</numerusform>
+            <numerusform>[%n délétéd réçórd(š) óf %1 réštóréd lórém ípsúm ]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Forget the %1 deleted records of %2? They can then no longer be restored or taken back with Undo.</source>
+        <translation>[Fórgét thé %1 délétéd réçórdš óf %2? Théý çáñ théñ ñó lóñgér bé réštóréd ór tákéñ báçk wíth Úñdó. lórém ípsúm dólór sít àmét lórém ípsú]</translation>
+    </message>
+</context>
+<context>
     <name>ErrorHandling</name>
     <message>
         <source>Error # %1
@@ -126,6 +193,379 @@ Bóth štártéd fróm: %4 lórém í
     </message>
 </context>
 <context>
+    <name>Form11</name>
+    <message>
+        <source>Reports</source>
+        <translation>[Répórtš ló]</translation>
+    </message>
+    <message>
+        <source>Filemint !</source>
+        <translation>[Fílémíñt ! lór]</translation>
+    </message>
+    <message>
+        <source>Table List Report</source>
+        <translation>[Táblé Líšt Répórt lórém ]</translation>
+    </message>
+    <message>
+        <source>Field Names</source>
+        <translation>[Fíéld Ñáméš lór]</translation>
+    </message>
+    <message>
+        <source>Choose Fields</source>
+        <translation>[Çhóóšé Fíéldš lóré]</translation>
+    </message>
+    <message>
+        <source>Run Report</source>
+        <translation>[Rúñ Répórt lór]</translation>
+    </message>
+    <message>
+        <source>Run Query</source>
+        <translation>[Rúñ Qúérý lór]</translation>
+    </message>
+    <message>
+        <source>Help!</source>
+        <translation>[Hélp! l]</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>[Éxít l]</translation>
+    </message>
+    <message>
+        <source>Print Order</source>
+        <translation>[Príñt Órdér lór]</translation>
+    </message>
+    <message>
+        <source>Fields Selected</source>
+        <translation>[Fíéldš Šéléçtéd lórém]</translation>
+    </message>
+    <message>
+        <source>Custom Page Report</source>
+        <translation>[Çúštóm Págé Répórt lórém ]</translation>
+    </message>
+    <message>
+        <source>Label Report</source>
+        <translation>[Lábél Répórt lóré]</translation>
+    </message>
+    <message>
+        <source>No more than %1 fields can be picked; this one is left out.</source>
+        <translation>[Ñó móré tháñ %1 fíéldš çáñ bé píçkéd; thíš óñé íš léft óút. lórém ípsúm dólór sít ]</translation>
+    </message>
+    <message>
+        <source>Too Many Fields</source>
+        <translation>[Tóó Máñý Fíéldš lórém]</translation>
+    </message>
+    <message>
+        <source>Must Choose Fields</source>
+        <translation>[Múšt Çhóóšé Fíéldš lórém ]</translation>
+    </message>
+    <message>
+        <source>No Fields</source>
+        <translation>[Ñó Fíéldš lór]</translation>
+    </message>
+    <message>
+        <source>Must Choose Report Type !</source>
+        <translation>[Múšt Çhóóšé Répórt Týpé ! lórém íps]</translation>
+    </message>
+    <message>
+        <source>No Type Choosen</source>
+        <translation>[Ñó Týpé Çhóóšéñ lórém]</translation>
+    </message>
+</context>
+<context>
+    <name>Form12</name>
+    <message>
+        <source>Report Set-Up</source>
+        <translation>[Répórt Šét-Úp lóré]</translation>
+    </message>
+    <message>
+        <source>Report Type :</source>
+        <translation>[Répórt Týpé : lóré]</translation>
+    </message>
+    <message>
+        <source> Table List</source>
+        <translation>[ Táblé Líšt lór]</translation>
+    </message>
+    <message>
+        <source> Custom Page</source>
+        <translation>[ Çúštóm Págé lóré]</translation>
+    </message>
+    <message>
+        <source>  Labels</source>
+        <translation>[  Lábélš ló]</translation>
+    </message>
+    <message>
+        <source>Include :</source>
+        <translation>[Íñçlúdé : lór]</translation>
+    </message>
+    <message>
+        <source>  Report Date</source>
+        <translation>[  Répórt Dáté lóré]</translation>
+    </message>
+    <message>
+        <source>  Report Title</source>
+        <translation>[  Répórt Títlé lórém]</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>[Dáté : l]</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <translation>[Títlé : ló]</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>[&amp;Add ]</translation>
+    </message>
+    <message>
+        <source>Must Choose Report Type !</source>
+        <translation>[Múšt Çhóóšé Répórt Týpé ! lórém íps]</translation>
+    </message>
+    <message>
+        <source>No Type Choosen</source>
+        <translation>[Ñó Týpé Çhóóšéñ lórém]</translation>
+    </message>
+</context>
+<context>
+    <name>Form13</name>
+    <message>
+        <source>Report Printing</source>
+        <translation>[Répórt Príñtíñg lórém]</translation>
+    </message>
+    <message>
+        <source>Filemint !</source>
+        <translation>[Fílémíñt ! lór]</translation>
+    </message>
+    <message>
+        <source>Print Table List</source>
+        <translation>[Príñt Táblé Líšt lórém]</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>[Príñt Prévíéw lóré]</translation>
+    </message>
+    <message>
+        <source>Printer SetUp</source>
+        <translation>[Príñtér ŠétÚp lóré]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>[Príñt l]</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>[Éxít l]</translation>
+    </message>
+    <message>
+        <source>There are no records to show.</source>
+        <translation>[Théré áré ñó réçórdš tó šhów. lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>No Records</source>
+        <translation>[Ñó Réçórdš lór]</translation>
+    </message>
+</context>
+<context>
+    <name>Form14</name>
+    <message>
+        <source>Filemint Label Print</source>
+        <translation>[Fílémíñt Lábél Príñt lórém í]</translation>
+    </message>
+    <message>
+        <source>Print On Line %1 :</source>
+        <translation>[Príñt Óñ Líñé %1 : lórém ]</translation>
+    </message>
+    <message>
+        <source>Line %1 prints as</source>
+        <translation>[Líñé %1 príñtš áš lórém]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>[Príñt l]</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>[Çáñçél l]</translation>
+    </message>
+    <message>
+        <source>Line %1 is a barcode, and barcodes print on a sheet of label stock only.
+Choose a sheet, or print line %1 as text.</source>
+        <translation>[Líñé %1 íš á bárçódé, áñd bárçódéš príñt óñ á šhéét óf lábél štóçk óñlý. lórém ípsúm dólór sít àmét 
+Çhóóšé á šhéét, ór príñt líñé %1 áš téxt. lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>[Bárçódé ló]</translation>
+    </message>
+</context>
+<context>
+    <name>Form15</name>
+    <message>
+        <source>Label Report</source>
+        <translation>[Lábél Répórt lóré]</translation>
+    </message>
+    <message>
+        <source>Number of Labels across :</source>
+        <translation>[Ñúmbér óf Lábélš áçróšš : lórém íps]</translation>
+    </message>
+    <message>
+        <source>Tab - Spaces Across:</source>
+        <translation>[Táb - Špáçéš Áçróšš: lórém í]</translation>
+    </message>
+    <message>
+        <source>Number of Lines Between</source>
+        <translation>[Ñúmbér óf Líñéš Bétwééñ lórém íp]</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>[ÓK ]</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>[Çáñçél l]</translation>
+    </message>
+    <message>
+        <source>Must Enter # Across !</source>
+        <translation>[Múšt Éñtér # Áçróšš ! lórém í]</translation>
+    </message>
+    <message>
+        <source>Must Enter # Spaces !</source>
+        <translation>[Múšt Éñtér # Špáçéš ! lórém í]</translation>
+    </message>
+    <message>
+        <source>Must Enter # Lines !</source>
+        <translation>[Múšt Éñtér # Líñéš ! lórém í]</translation>
+    </message>
+    <message>
+        <source>Missing Number</source>
+        <translation>[Míššíñg Ñúmbér lórém]</translation>
+    </message>
+</context>
+<context>
+    <name>Form27</name>
+    <message>
+        <source>Begins with</source>
+        <translation>[Bégíñš wíth lór]</translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation>[Çóñtáíñš ló]</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>[Mátçhéš ló]</translation>
+    </message>
+    <message>
+        <source>Greater than</source>
+        <translation>[Gréátér tháñ lóré]</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>[Léšš tháñ lór]</translation>
+    </message>
+    <message>
+        <source>Not equal</source>
+        <translation>[Ñót éqúál lór]</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>[Ýéš ]</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>[Ñó ]</translation>
+    </message>
+    <message>
+        <source>And</source>
+        <translation>[Áñd ]</translation>
+    </message>
+    <message>
+        <source>Or</source>
+        <translation>[Ór ]</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>[Qúérý l]</translation>
+    </message>
+    <message>
+        <source>Look Up Criteria</source>
+        <translation>[Lóók Úp Çrítéríá lórém]</translation>
+    </message>
+    <message>
+        <source>Define</source>
+        <extracomment>Button: begins a new criterion.</extracomment>
+        <translation>[Défíñé l]</translation>
+    </message>
+    <message>
+        <source>O.K.</source>
+        <translation>[Ó.K. l]</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>[Çáñçél l]</translation>
+    </message>
+    <message>
+        <source>Search Field :</source>
+        <translation>[Šéárçh Fíéld : lórém]</translation>
+    </message>
+    <message>
+        <source>Search For :</source>
+        <translation>[Šéárçh Fór : lóré]</translation>
+    </message>
+    <message>
+        <source>Add more criteria ?</source>
+        <translation>[Ádd móré çrítéríá ? lórém í]</translation>
+    </message>
+    <message>
+        <source>Operator :</source>
+        <translation>[Ópérátór : lór]</translation>
+    </message>
+    <message>
+        <source>Search field :</source>
+        <translation>[Šéárçh fíéld : lórém]</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <extracomment>Heading of the column of comparisons (&quot;Begins with&quot;, &quot;Contains&quot;, ...).</extracomment>
+        <translation>[Týpé : l]</translation>
+    </message>
+    <message>
+        <source>Search for :</source>
+        <translation>[Šéárçh fór : lóré]</translation>
+    </message>
+    <message>
+        <source>No records match the look-up criteria.</source>
+        <translation>[Ñó réçórdš mátçh thé lóók-úp çrítéríá. lórém ípsúm dó]</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>Custom Page</source>
+        <translation>[Çúštóm Págé lór]</translation>
+    </message>
+    <message>
+        <source>Print as %1</source>
+        <translation>[Príñt áš %1 lór]</translation>
+    </message>
+    <message>
+        <source>Prints as %1</source>
+        <translation>[Príñtš áš %1 lór]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>[Príñt l]</translation>
+    </message>
+    <message>
+        <source>Printer SetUp</source>
+        <translation>[Príñtér ŠétÚp lóré]</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>[Éxít l]</translation>
+    </message>
+</context>
+<context>
     <name>Form5</name>
     <message>
         <source>Record %1 saved</source>
@@ -149,6 +589,91 @@ Bóth štártéd fróm: %4 lórém í
     <message>
         <source>&quot;%1&quot; is not in the table %2: choose one of the list (F4 shows it).</source>
         <translation>[&quot;%1&quot; íš ñót íñ thé táblé %2: çhóóšé óñé óf thé líšt (F4 šhówš ít). lórém ípsúm dólór sít àmé]</translation>
+    </message>
+    <message>
+        <source>What was typed into the record could not be stored. Discard it and close the window?</source>
+        <translation>[Whát wáš týpéd íñtó thé réçórd çóúld ñót bé štóréd. Díšçárd ít áñd çlóšé thé wíñdów? lórém ípsúm dólór sít àmét lórém ]</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <extracomment>A page of the window&apos;s entry boxes.</extracomment>
+        <translation>[Págé 1 l]</translation>
+    </message>
+    <message>
+        <source>Page 2</source>
+        <translation>[Págé 2 l]</translation>
+    </message>
+    <message>
+        <source>Page 3</source>
+        <translation>[Págé 3 l]</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>[Réçórdš ló]</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>[Ñéxt Págé lór]</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>[Prévíóúš Págé lóré]</translation>
+    </message>
+    <message>
+        <source>What was typed into the record could not be stored. Discard it and change the table?</source>
+        <translation>[Whát wáš týpéd íñtó thé réçórd çóúld ñót bé štóréd. Díšçárd ít áñd çháñgé thé táblé? lórém ípsúm dólór sít àmét lórém ]</translation>
+    </message>
+    <message>
+        <source>&amp;Join Tables</source>
+        <translation>[&amp;Jóíñ Tábléš lór]</translation>
+    </message>
+    <message>
+        <source>&amp;Save Change</source>
+        <translation>[&amp;Sávé Çháñgé lór]</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>[&amp;Uñdó l]</translation>
+    </message>
+    <message>
+        <source>Browse Records</source>
+        <translation>[Brówšé Réçórdš lórém]</translation>
+    </message>
+    <message>
+        <source>Change Records</source>
+        <translation>[Çháñgé Réçórdš lórém]</translation>
+    </message>
+    <message>
+        <source>Delete Record</source>
+        <translation>[Délété Réçórd lóré]</translation>
+    </message>
+    <message>
+        <source>Must Choose a Record </source>
+        <translation>[Múšt Çhóóšé á Réçórd  lórém í]</translation>
+    </message>
+    <message>
+        <source>ARE You SURE ?</source>
+        <translation>[ÁRÉ Ýóú ŠÚRÉ ? lórém]</translation>
+    </message>
+    <message>
+        <source>No Current Record</source>
+        <translation>[Ñó Çúrréñt Réçórd lórém ]</translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation>[Ñó Réçórd lór]</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>[%1; %2 l]</translation>
+    </message>
+    <message>
+        <source>What was typed into the record could not be stored. Discard it and exit?</source>
+        <translation>[Whát wáš týpéd íñtó thé réçórd çóúld ñót bé štóréd. Díšçárd ít áñd éxít? lórém ípsúm dólór sít àmét l]</translation>
+    </message>
+    <message>
+        <source>Change Record</source>
+        <translation>[Çháñgé Réçórd lóré]</translation>
     </message>
 </context>
 <context>
@@ -1110,6 +1635,129 @@ Bóth štártéd fróm: %4 lórém í
     </message>
 </context>
 <context>
+    <name>LabelBarcode</name>
+    <message>
+        <source>Text</source>
+        <extracomment>A label line printed as plain text, not as a barcode.</extracomment>
+        <translation>[Téxt l]</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>[QR Çódé ló]</translation>
+    </message>
+    <message>
+        <source>Record %1: the value &quot;%2&quot; of %3 cannot be printed as %4 (%5).</source>
+        <translation>[Réçórd %1: thé válúé &quot;%2&quot; óf %3 çáññót bé príñtéd áš %4 (%5). lórém ípsúm dólór sít]</translation>
+    </message>
+    <message>
+        <source>a text line is no barcode</source>
+        <translation>[á téxt líñé íš ñó bárçódé lórém íps]</translation>
+    </message>
+    <message>
+        <source>the value is empty</source>
+        <translation>[thé válúé íš émptý lórém ]</translation>
+    </message>
+    <message>
+        <source>an EAN-13 has 12 or 13 digits</source>
+        <translation>[áñ ÉÁÑ-13 háš 12 ór 13 dígítš lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>no memory for the barcode</source>
+        <translation>[ñó mémórý fór thé bárçódé lórém íps]</translation>
+    </message>
+</context>
+<context>
+    <name>LabelReport</name>
+    <message>
+        <source>labels</source>
+        <extracomment>What is printed, after the table&apos;s name: in the print question and the proposed file name (&quot;Customers labels.pdf&quot;).</extracomment>
+        <translation>[lábélš l]</translation>
+    </message>
+    <message>
+        <source>Printing the labels...</source>
+        <translation>[Príñtíñg thé lábélš... lórém íp]</translation>
+    </message>
+    <message>
+        <source>Label %1 starts at column %2; the page holds %3.
+Its lines go on the next line.
+Fewer labels across, less spacing or landscape in Printer SetUp make the labels fit.</source>
+        <translation>[Lábél %1 štártš át çólúmñ %2; thé págé hóldš %3. lórém ípsúm dólór
+Ítš líñéš gó óñ thé ñéxt líñé. lórém ípsúm
+Féwér lábélš áçróšš, léšš špáçíñg ór láñdšçápé íñ Príñtér ŠétÚp máké thé lábélš fít. lórém ípsúm dólór sít àmét lórém ]</translation>
+    </message>
+</context>
+<context>
+    <name>LabelStock</name>
+    <message>
+        <source>%1 %2 (as %3)</source>
+        <translation>[%1 %2 (áš %3) lór]</translation>
+    </message>
+</context>
+<context>
+    <name>LabelStockChooser</name>
+    <message>
+        <source>Character cells (the Label Report settings)</source>
+        <translation>[Çháráçtér çéllš (thé Lábél Répórt šéttíñgš) lórém ípsúm dóló]</translation>
+    </message>
+    <message>
+        <source>Label &amp;stock :</source>
+        <translation>[Lábél &amp;stóçk : lóré]</translation>
+    </message>
+    <message>
+        <source>N&amp;umber :</source>
+        <translation>[Ñ&amp;umbér : ló]</translation>
+    </message>
+    <message>
+        <source>S&amp;heet :</source>
+        <translation>[Š&amp;héét : ló]</translation>
+    </message>
+    <message>
+        <source>S&amp;tart at label</source>
+        <translation>[Š&amp;tárt át lábél lórém]</translation>
+    </message>
+    <message>
+        <source>Close up &amp;empty lines</source>
+        <translation>[Çlóšé úp &amp;emptý líñéš lórém í]</translation>
+    </message>
+    <message>
+        <source>&amp;Offset across</source>
+        <translation>[&amp;Offšét áçróšš lóré]</translation>
+    </message>
+    <message>
+        <source>do&amp;wn</source>
+        <extracomment>After &quot;Offset across&quot;: the offset downwards.</extracomment>
+        <translation>[dó&amp;wñ l]</translation>
+    </message>
+    <message>
+        <source>&amp;Alignment Page</source>
+        <translation>[&amp;Alígñméñt Págé lórém]</translation>
+    </message>
+    <message>
+        <source>All makers</source>
+        <translation>[Áll mákérš lór]</translation>
+    </message>
+    <message>
+        <source>No label stock is installed (the package glabels-data); labels print in character cells.</source>
+        <translation>[Ñó lábél štóçk íš íñštálléd (thé páçkágé glábélš-dátá); lábélš príñt íñ çháráçtér çéllš. lórém ípsúm dólór sít àmét lórém í]</translation>
+    </message>
+    <message>
+        <source>mm for PDF files</source>
+        <translation>[mm fór PDF fíléš lórém]</translation>
+    </message>
+    <message>
+        <source>mm for %1</source>
+        <translation>[mm fór %1 ló]</translation>
+    </message>
+    <message>
+        <source>Labels print in character cells, as the Label Report settings say.</source>
+        <translation>[Lábélš príñt íñ çháráçtér çéllš, áš thé Lábél Répórt šéttíñgš šáý. lórém ípsúm dólór sít àmé]</translation>
+    </message>
+    <message>
+        <source>%1 labels (%2) of %3 x %4 %5 on %6 paper</source>
+        <translation>[%1 lábélš (%2) óf %3 x %4 %5 óñ %6 pápér lórém ípsúm d]</translation>
+    </message>
+</context>
+<context>
     <name>LookupCount</name>
     <message>
         <source>Look-up</source>
@@ -1266,6 +1914,103 @@ Thé príñtér %1 íš šét úp fór %2 pápér; théšé šhéétš áré %3.
     </message>
 </context>
 <context>
+    <name>RecordUndo</name>
+    <message>
+        <source>Take back the addition of %1 in %2, made %3 by %4?</source>
+        <translation>[Táké báçk thé áddítíóñ óf %1 íñ %2, mádé %3 bý %4? lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>Take back the addition of %1 in %2, made %3?</source>
+        <translation>[Táké báçk thé áddítíóñ óf %1 íñ %2, mádé %3? lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>Take back the change of %1 in %2, made %3 by %4?</source>
+        <translation>[Táké báçk thé çháñgé óf %1 íñ %2, mádé %3 bý %4? lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>Take back the change of %1 in %2, made %3?</source>
+        <translation>[Táké báçk thé çháñgé óf %1 íñ %2, mádé %3? lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>Take back the deletion of %1 in %2, made %3 by %4?</source>
+        <translation>[Táké báçk thé délétíóñ óf %1 íñ %2, mádé %3 bý %4? lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>Take back the deletion of %1 in %2, made %3?</source>
+        <translation>[Táké báçk thé délétíóñ óf %1 íñ %2, mádé %3? lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>%1 has been changed since, by another user or another program: taking back the addition of it would lose their change, so it is left as it is.</source>
+        <translation>[%1 háš bééñ çháñgéd šíñçé, bý áñóthér úšér ór áñóthér prógrám: tákíñg báçk thé áddítíóñ óf ít wóúld lóšé théír çháñgé, šó ít íš léft áš ít íš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét l]</translation>
+    </message>
+    <message>
+        <source>%1 has been changed since, by another user or another program: taking back the change of it would lose their change, so it is left as it is.</source>
+        <translation>[%1 háš bééñ çháñgéd šíñçé, bý áñóthér úšér ór áñóthér prógrám: tákíñg báçk thé çháñgé óf ít wóúld lóšé théír çháñgé, šó ít íš léft áš ít íš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét l]</translation>
+    </message>
+    <message>
+        <source>%1 has been changed since, by another user or another program: taking back the deletion of it would lose their change, so it is left as it is.</source>
+        <translation>[%1 háš bééñ çháñgéd šíñçé, bý áñóthér úšér ór áñóthér prógrám: tákíñg báçk thé délétíóñ óf ít wóúld lóšé théír çháñgé, šó ít íš léft áš ít íš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét l]</translation>
+    </message>
+    <message>
+        <source>Taken back: the addition of %1</source>
+        <translation>[Tákéñ báçk: thé áddítíóñ óf %1 lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>Taken back: the change of %1</source>
+        <translation>[Tákéñ báçk: thé çháñgé óf %1 lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>Taken back: the deletion of %1</source>
+        <translation>[Tákéñ báçk: thé délétíóñ óf %1 lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>No stored change of %1 is left to take back.</source>
+        <translation>[Ñó štóréd çháñgé óf %1 íš léft tó táké báçk. lórém ípsúm dóló]</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>[Úñdó l]</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinted</name>
+    <message>
+        <source>1 page printed</source>
+        <translation>[1 págé príñtéd lórém]</translation>
+    </message>
+    <message>
+        <source>%1 pages printed</source>
+        <translation>[%1 págéš príñtéd lórém]</translation>
+    </message>
+    <message>
+        <source>1 page to %1</source>
+        <translation>[1 págé tó %1 lór]</translation>
+    </message>
+    <message>
+        <source>%1 pages to %2</source>
+        <translation>[%1 págéš tó %2 lóré]</translation>
+    </message>
+</context>
+<context>
+    <name>ReportRun</name>
+    <message>
+        <source>Barcode</source>
+        <translation>[Bárçódé ló]</translation>
+    </message>
+    <message>
+        <source>Wider Than The Page</source>
+        <translation>[Wídér Tháñ Thé Págé lórém í]</translation>
+    </message>
+    <message>
+        <source>There are no records to print.</source>
+        <translation>[Théré áré ñó réçórdš tó príñt. lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>No Records</source>
+        <translation>[Ñó Réçórdš lór]</translation>
+    </message>
+</context>
+<context>
     <name>SavedLookupsWindow</name>
     <message>
         <source>Saved look-ups</source>
@@ -1335,6 +2080,18 @@ Thé príñtér %1 íš šét úp fór %2 pápér; théšé šhéétš áré %3.
         <source>Delete the saved look-up &quot;%1&quot;?</source>
         <translation>[Délété thé šávéd lóók-úp &quot;%1&quot;? lórém ípsúm]</translation>
     </message>
+    <message>
+        <source>Save Look-up</source>
+        <translation>[Šávé Lóók-úp lóré]</translation>
+    </message>
+    <message>
+        <source>Saved Look-ups</source>
+        <translation>[Šávéd Lóók-úpš lórém]</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>[Çáñçél l]</translation>
+    </message>
 </context>
 <context>
     <name>ServerWaitWindow</name>
@@ -1387,6 +2144,22 @@ Cancel gives the work up; what you typed stays in the window.</source>
         <source>Records sorted by %1</source>
         <translation>[Réçórdš šórtéd bý %1 lórém í]</translation>
     </message>
+    <message>
+        <source>Sort Records</source>
+        <translation>[Šórt Réçórdš lóré]</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>[(ñóñé) l]</translation>
+    </message>
+    <message>
+        <source>O.K.</source>
+        <translation>[Ó.K. l]</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>[Çáñçél l]</translation>
+    </message>
 </context>
 <context>
     <name>SpoolFile</name>
@@ -1397,6 +2170,38 @@ Cancel gives the work up; what you typed stays in the window.</source>
     <message>
         <source>the disk is full</source>
         <translation>[thé díšk íš fúll lórém]</translation>
+    </message>
+</context>
+<context>
+    <name>StockLabels</name>
+    <message>
+        <source>alignment page</source>
+        <extracomment>What is printed, after the sheet&apos;s name: in the print question and the proposed file name (&quot;Avery 5160 alignment page.pdf&quot;).</extracomment>
+        <translation>[álígñméñt págé lórém]</translation>
+    </message>
+</context>
+<context>
+    <name>TableListReport</name>
+    <message>
+        <source>Page %1</source>
+        <translation>[Págé %1 l]</translation>
+    </message>
+    <message>
+        <source>table list</source>
+        <extracomment>What is printed, after the table&apos;s name: in the print question and the proposed file name (&quot;Customers table list.pdf&quot;).</extracomment>
+        <translation>[táblé líšt lór]</translation>
+    </message>
+    <message>
+        <source>Printing the table list...</source>
+        <translation>[Príñtíñg thé táblé líšt... lórém íps]</translation>
+    </message>
+    <message>
+        <source>The list is %1 columns wide; the page holds %2.
+What passes the last column goes on the next line.
+Landscape in Printer SetUp gives more columns.</source>
+        <translation>[Thé líšt íš %1 çólúmñš wídé; thé págé hóldš %2. lórém ípsúm dólór
+Whát páššéš thé lášt çólúmñ góéš óñ thé ñéxt líñé. lórém ípsúm dólór s
+Láñdšçápé íñ Príñtér ŠétÚp gívéš móré çólúmñš. lórém ípsúm dólór]</translation>
     </message>
 </context>
 <context>
