@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include <QCoreApplication>
+
 #include "DefinitionRules.h"
 #include "LookupStatement.h"
 
@@ -147,9 +149,10 @@ QList<ConversionProblem> Database::Connection::changeTable(const QString &table,
                                                            const TableChange &,
                                                            const Recordset::ProgressHandler &)
 {
-    throw EngineError(
-        ErrorCode::NotUpdatable,
-        QStringLiteral("Table %1 (tables of this database cannot be changed)").arg(table));
+    throw EngineError(ErrorCode::NotUpdatable,
+                      QCoreApplication::translate(
+                          "EngineError", "Table %1 (tables of this database cannot be changed)")
+                          .arg(table));
 }
 
 QStringList Database::Connection::userTableNames()
@@ -272,19 +275,23 @@ void Database::createTable(const TableDef &definition)
         if (!f.isLookup())
             continue;
         const auto refuse = [&](const QString &why) {
-            throw EngineError(ErrorCode::InvalidFieldType,
-                              QStringLiteral("Field: %1 (%2)").arg(f.name, why));
+            throw EngineError(
+                ErrorCode::InvalidFieldType,
+                QCoreApplication::translate("EngineError", "Field: %1 (%2)").arg(f.name, why));
         };
         if (f.type != Long || f.isAutoIncrement())
-            refuse(QStringLiteral("a look-up holds a record ID"));
+            refuse(QCoreApplication::translate("EngineError", "a look-up holds a record ID"));
         const auto other = live(m_connection).findTable(f.lookupTable);
         if (!other || other->isSystem())
-            refuse(QStringLiteral("no table %1 to look up").arg(f.lookupTable));
+            refuse(QCoreApplication::translate("EngineError", "no table %1 to look up")
+                       .arg(f.lookupTable));
         if (!counterOf(other->fields))
-            refuse(QStringLiteral("the table %1 has no counter field").arg(other->name));
+            refuse(QCoreApplication::translate("EngineError", "the table %1 has no counter field")
+                       .arg(other->name));
         const FieldDef *shown = fieldNamed(other->fields, f.lookupShow);
         if (!shown)
-            refuse(QStringLiteral("the table %1 has no field %2").arg(other->name, f.lookupShow));
+            refuse(QCoreApplication::translate("EngineError", "the table %1 has no field %2")
+                       .arg(other->name, f.lookupShow));
         f.lookupTable = other->name;
         f.lookupShow = shown->name;
         f.size = 4;

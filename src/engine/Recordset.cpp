@@ -1,5 +1,7 @@
 #include "Recordset.h"
 
+#include <QCoreApplication>
+
 #include "Backend.h"
 #include "EngineError.h"
 #include "FieldValues.h"
@@ -11,7 +13,8 @@ namespace {
 Recordset::Impl &open(const std::unique_ptr<Recordset::Impl> &impl)
 {
     if (!impl)
-        throw EngineError(ErrorCode::NoCurrentRecord, QStringLiteral("(no record set is open)"));
+        throw EngineError(ErrorCode::NoCurrentRecord,
+                          QCoreApplication::translate("EngineError", "(no record set is open)"));
     return *impl;
 }
 
@@ -19,7 +22,8 @@ int requireField(const Recordset::Impl &impl, const QString &name)
 {
     const int i = impl.fieldIndex(name);
     if (i < 0)
-        throw EngineError(ErrorCode::FieldNotFound, QStringLiteral("Field: %1").arg(name));
+        throw EngineError(ErrorCode::FieldNotFound,
+                          QCoreApplication::translate("EngineError", "Field: %1").arg(name));
     return i;
 }
 
@@ -163,7 +167,8 @@ QString Recordset::text(int field) const
 {
     auto &i = open(m_impl);
     if (field < 0 || field >= i.fields().size())
-        throw EngineError(ErrorCode::FieldNotFound, QStringLiteral("Field: #%1").arg(field));
+        throw EngineError(ErrorCode::FieldNotFound,
+                          QCoreApplication::translate("EngineError", "Field: #%1").arg(field));
     return values::toText(i.fields()[field], i.value(field));
 }
 
@@ -171,7 +176,8 @@ bool Recordset::isNull(int field) const
 {
     auto &i = open(m_impl);
     if (field < 0 || field >= i.fields().size())
-        throw EngineError(ErrorCode::FieldNotFound, QStringLiteral("Field: #%1").arg(field));
+        throw EngineError(ErrorCode::FieldNotFound,
+                          QCoreApplication::translate("EngineError", "Field: #%1").arg(field));
     const QVariant v = i.value(field);
     return !v.isValid() || v.isNull();
 }

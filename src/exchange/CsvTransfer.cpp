@@ -10,6 +10,8 @@
 #include "engine/EngineError.h"
 #include "engine/FieldValues.h"
 
+#include <QCoreApplication>
+
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
@@ -42,23 +44,26 @@ QString shown(QByteArrayView utf8)
     return v.size() > 40 ? v.left(40) + QStringLiteral("...") : v;
 }
 
+// What is wrong with a value, said after the value in quotes.
 QString problem(const EngineError &e, const FieldDef &field)
 {
     switch (e.code()) {
     case ErrorCode::DataTypeMismatch:
         if (field.type == Date)
-            return QStringLiteral("is not a date");
+            return QCoreApplication::translate("CsvTransfer", "is not a date");
         if (field.type == Boolean)
-            return QStringLiteral("is not Yes or No");
-        return QStringLiteral("is not a number");
+            return QCoreApplication::translate("CsvTransfer", "is not Yes or No");
+        return QCoreApplication::translate("CsvTransfer", "is not a number");
     case ErrorCode::ValueOutOfRange:
-        return QStringLiteral("is out of the field's range");
+        return QCoreApplication::translate("CsvTransfer", "is out of the field's range");
     case ErrorCode::FractionNotAllowed:
-        return QStringLiteral("is not a whole number");
+        return QCoreApplication::translate("CsvTransfer", "is not a whole number");
     case ErrorCode::TooManyDecimals:
-        return QStringLiteral("has more than four decimals");
+        return QCoreApplication::translate("CsvTransfer", "has more than four decimals");
     case ErrorCode::TextTooLong:
-        return QStringLiteral("is longer than the field's %1 characters").arg(field.size);
+        return QCoreApplication::translate("CsvTransfer",
+                                           "is longer than the field's %1 characters")
+            .arg(field.size);
     default:
         return errorText(e.code());
     }
@@ -66,13 +71,16 @@ QString problem(const EngineError &e, const FieldDef &field)
 
 [[noreturn]] void failWith(const QString &path, const QStringList &errors, bool more)
 {
-    QString text
-        = QStringLiteral("Nothing was imported from \"%1\". ").arg(QFileInfo(path).fileName());
-    text += errors.size() == 1 ? QStringLiteral("The error:") : QStringLiteral("The first errors:");
+    QString text = (errors.size() == 1
+                        ? QCoreApplication::translate(
+                            "CsvTransfer", "Nothing was imported from \"%1\". The error:")
+                        : QCoreApplication::translate(
+                            "CsvTransfer", "Nothing was imported from \"%1\". The first errors:"))
+                       .arg(QFileInfo(path).fileName());
     for (const QString &e : errors)
         text += u'\n' + e;
     if (more)
-        text += QStringLiteral("\n(and more)");
+        text += QCoreApplication::translate("CsvTransfer", "\n(and more)");
     throw ExchangeError(text);
 }
 
@@ -80,33 +88,44 @@ QString problem(const EngineError &e, const FieldDef &field)
 // a spreadsheet (lower case inside a sentence).
 QString where(const CsvReader &, qint64 line, bool inside = false)
 {
-    return QStringLiteral("%1 %2").arg(inside ? "line" : "Line").arg(line);
+    return (inside ? QCoreApplication::translate("CsvTransfer", "line %1")
+                   : QCoreApplication::translate("CsvTransfer", "Line %1"))
+        .arg(line);
 }
 QString where(const SpreadsheetReader &reader, qint64 line, bool inside = false)
 {
-    return QStringLiteral("%1 %2, row %3")
-        .arg(inside ? "sheet" : "Sheet", reader.sheetName())
-        .arg(line);
+    return (inside ? QCoreApplication::translate("CsvTransfer", "sheet %1, row %2")
+                   : QCoreApplication::translate("CsvTransfer", "Sheet %1, row %2"))
+        .arg(reader.sheetName(), QString::number(line));
 }
 
-// A sheet's column by its letters ("column H, "), before the field a value went to; a CSV
-// file's columns are known by their fields alone.
-QString column(const CsvReader &, int)
+// A value the field did not take: in a sheet with its column's letters ("column H, field
+// Label: ..."); a CSV file's columns are known by their fields alone.
+QString valueProblem(
+    const CsvReader &, int, const QString &field, const QString &value, const QString &problem)
 {
-    return {};
+    //: %3 says what is wrong with the value, e.g. "is not a date"
+    return QCoreApplication::translate("CsvTransfer", "field %1: \"%2\" %3")
+        .arg(field, value, problem);
 }
-QString column(const SpreadsheetReader &, int index)
+QString valueProblem(const SpreadsheetReader &,
+                     int index,
+                     const QString &field,
+                     const QString &value,
+                     const QString &problem)
 {
     QString letters;
     for (int n = index + 1; n > 0; n = (n - 1) / 26)
         letters.prepend(QChar(u'A' + (n - 1) % 26));
-    return QStringLiteral("column %1, ").arg(letters);
+    //: %4 says what is wrong with the value, e.g. "is not a date"
+    return QCoreApplication::translate("CsvTransfer", "column %1, field %2: \"%3\" %4")
+        .arg(letters, field, value, problem);
 }
 
 template<class Reader>
 QString fieldCountError(const Reader &reader, qint64 line, qsizetype got, qsizetype want)
 {
-    return QStringLiteral("%1: %2 fields where the header has %3.")
+    return QCoreApplication::translate("CsvTransfer", "%1: %2 fields where the header has %3.")
         .arg(where(reader, line))
         .arg(got)
         .arg(want);
@@ -227,8 +246,9 @@ void writeValue(CsvWriter &writer,
     const QVariant value = stream.value(index);
     if (csvvalues::holdsBinaryData(field, value))
         throw ExchangeError(
-            QStringLiteral("Record %1, field %2 holds binary data, which a CSV file "
-                           "cannot hold. Nothing was exported to \"%3\".")
+            QCoreApplication::translate("CsvTransfer",
+                                        "Record %1, field %2 holds binary data, which a CSV file "
+                                        "cannot hold. Nothing was exported to \"%3\".")
                 .arg(QLocale().toString(record), field.name, fileName));
     writer.field(csvvalues::toCsv(field, value));
 }
@@ -272,7 +292,8 @@ template<class Work> auto readingRows(const QString &path, int sheet, const Work
 [[noreturn]] void noHeader(const QString &path)
 {
     throw ExchangeError(
-        QStringLiteral("\"%1\" is empty: it has no header line with the field names.")
+        QCoreApplication::translate("CsvTransfer",
+                                    "\"%1\" is empty: it has no header line with the field names.")
             .arg(QFileInfo(path).fileName()));
 }
 
@@ -298,7 +319,9 @@ Analysis analyseSheet(const QString &path, int sheet, const Progress &progress, 
         // Refused before the records are read: no table could take the file.
         if (record.size() > maxFields)
             throw ExchangeError(
-                QStringLiteral("\"%1\": the file has %2 columns; a table holds at most %3 fields.")
+                QCoreApplication::translate(
+                    "CsvTransfer",
+                    "\"%1\": the file has %2 columns; a table holds at most %3 fields.")
                     .arg(QFileInfo(path).fileName(), QLocale().toString(record.size()),
                          QLocale().toString(maxFields)));
         a.headers = record.texts();
@@ -342,7 +365,7 @@ QList<Column> proposeNewTable(const Analysis &analysis)
                 name += ch;
         name = name.left(64).trimmed();
         if (name.isEmpty())
-            name = QStringLiteral("Field %1").arg(i + 1);
+            name = QCoreApplication::translate("CsvTransfer", "Field %1").arg(i + 1);
         if (sameName(name, QStringLiteral("ID"))) {
             c.imported = false;
         } else {
@@ -428,8 +451,10 @@ ImportResult import(Database &database,
         const qsizetype fields = newTableDef(table, columns).fields.size();
         if (fields > database.maxFields())
             throw ExchangeError(
-                QStringLiteral("The new table would have %1 fields with its ID counter; a table "
-                               "holds at most %2 fields. Nothing was imported.")
+                QCoreApplication::translate(
+                    "CsvTransfer",
+                    "The new table would have %1 fields with its ID counter; a table "
+                    "holds at most %2 fields. Nothing was imported.")
                     .arg(QLocale().toString(fields), QLocale().toString(database.maxFields())));
     }
     return readingRows(path, options.sheet, [&](auto &reader) {
@@ -476,7 +501,7 @@ ImportResult import(Database &database,
                     if (e.code() != ErrorCode::ConstraintFailed)
                         throw;
                     const qint64 line = appender.failedMark();
-                    errors.prepend(line > 0 ? QStringLiteral("%1: %2")
+                    errors.prepend(line > 0 ? QCoreApplication::translate("CsvTransfer", "%1: %2")
                                                   .arg(where(reader, line))
                                                   .arg(QString::fromUtf8(e.what()))
                                             : QString::fromUtf8(e.what()));
@@ -505,12 +530,14 @@ ImportResult import(Database &database,
                         ++result.leftOut;
                     } else if (record.size() != width) {
                         if (options.storeGood)
-                            noteBad(QStringLiteral("Record %1, %2: %3 fields where the "
-                                                   "header has %4.")
-                                        .arg(number)
-                                        .arg(where(reader, reader.line(), true))
-                                        .arg(record.size())
-                                        .arg(width));
+                            noteBad(
+                                QCoreApplication::translate("CsvTransfer",
+                                                            "Record %1, %2: %3 fields where the "
+                                                            "header has %4.")
+                                    .arg(number)
+                                    .arg(where(reader, reader.line(), true))
+                                    .arg(record.size())
+                                    .arg(width));
                         else {
                             firstError();
                             listError(fieldCountError(reader, reader.line(), record.size(), width));
@@ -521,23 +548,22 @@ ImportResult import(Database &database,
                             try {
                                 appender.set(k, record.field(sourceColumn[k]));
                             } catch (const EngineError &e) {
-                                problems << column(reader, sourceColumn[k])
-                                        + QStringLiteral("field %1: \"%2\" %3")
-                                              .arg(targets[k].name,
-                                                   shown(record.field(sourceColumn[k])),
-                                                   problem(e, targets[k]));
+                                problems << valueProblem(reader, sourceColumn[k], targets[k].name,
+                                                         shown(record.field(sourceColumn[k])),
+                                                         problem(e, targets[k]));
                             }
                         }
                         if (options.storeGood) {
                             if (!problems.isEmpty())
-                                noteBad(QStringLiteral("Record %1, %2, %3.")
-                                            .arg(number)
-                                            .arg(where(reader, reader.line(), true))
-                                            .arg(problems.join(QStringLiteral("; "))));
+                                noteBad(
+                                    QCoreApplication::translate("CsvTransfer", "Record %1, %2, %3.")
+                                        .arg(number)
+                                        .arg(where(reader, reader.line(), true))
+                                        .arg(problems.join(QStringLiteral("; "))));
                         } else if (!problems.isEmpty()) {
                             firstError();
                             for (const QString &p : problems)
-                                listError(QStringLiteral("%1, %2.")
+                                listError(QCoreApplication::translate("CsvTransfer", "%1, %2.")
                                               .arg(where(reader, reader.line()))
                                               .arg(p));
                         }
@@ -556,13 +582,14 @@ ImportResult import(Database &database,
                                     throw;
                                 const QString why = QString::fromUtf8(e.what());
                                 if (options.storeGood && !appender.transactionEnded()) {
-                                    noteBad(QStringLiteral("Record %1, %2: %3")
+                                    noteBad(QCoreApplication::translate("CsvTransfer",
+                                                                        "Record %1, %2: %3")
                                                 .arg(number)
                                                 .arg(where(reader, reader.line(), true))
                                                 .arg(why));
                                 } else {
                                     writing = false;
-                                    errors << QStringLiteral("%1: %2")
+                                    errors << QCoreApplication::translate("CsvTransfer", "%1: %2")
                                                   .arg(where(reader, appender.failedMark()))
                                                   .arg(why);
                                 }
@@ -609,8 +636,9 @@ qint64 exportSource(const Database &database,
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw ExchangeError(QStringLiteral("The file \"%1\" cannot be written: %2.")
-                                .arg(QFileInfo(path).fileName(), file.errorString()));
+        throw ExchangeError(
+            QCoreApplication::translate("CsvTransfer", "The file \"%1\" cannot be written: %2.")
+                .arg(QFileInfo(path).fileName(), file.errorString()));
     const QList<FieldDef> &defs = stream.fields();
     const QString fileName = QFileInfo(path).fileName();
     {
@@ -639,8 +667,9 @@ qint64 exportSource(const Database &database,
         }
     }
     if (!file.commit())
-        throw ExchangeError(QStringLiteral("The file \"%1\" cannot be written: %2.")
-                                .arg(QFileInfo(path).fileName(), file.errorString()));
+        throw ExchangeError(
+            QCoreApplication::translate("CsvTransfer", "The file \"%1\" cannot be written: %2.")
+                .arg(QFileInfo(path).fileName(), file.errorString()));
     return written;
 }
 

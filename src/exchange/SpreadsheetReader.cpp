@@ -1,5 +1,7 @@
 #include "SpreadsheetReader.h"
 
+#include <QCoreApplication>
+
 #include "ExchangeError.h"
 #include "XlsxSheetScanner.h"
 
@@ -68,7 +70,7 @@ protected:
             || (m_read > (qint64(1) << 20)
                 && m_read / m_compressed > SpreadsheetReader::MaxRatio)) {
             tooLarge = true;
-            setErrorString(QStringLiteral("too large"));
+            setErrorString(QCoreApplication::translate("SpreadsheetReader", "too large"));
             return -1;
         }
         return n;
@@ -431,7 +433,8 @@ public:
     [[noreturn]] void openFailed(int error) const
     {
         if (error == ZIP_ER_NOZIP || error == ZIP_ER_INCONS)
-            fail(QStringLiteral("it is not an xlsx or ods file, or it is damaged"));
+            fail(QCoreApplication::translate("SpreadsheetReader",
+                                             "it is not an xlsx or ods file, or it is damaged"));
         zip_error_t e;
         zip_error_init_with_code(&e, error);
         const QString why = QString::fromLocal8Bit(zip_error_strerror(&e));
@@ -445,32 +448,35 @@ public:
         if (find(QStringLiteral("mimetype")) >= 0) {
             auto type = openEntry(QStringLiteral("mimetype"));
             if (type->read(100).trimmed() != "application/vnd.oasis.opendocument.spreadsheet")
-                fail(QStringLiteral("it is an OpenDocument file, but not a spreadsheet"));
+                fail(QCoreApplication::translate(
+                    "SpreadsheetReader", "it is an OpenDocument file, but not a spreadsheet"));
             ods = true;
             // OpenDocument encrypts its parts itself and says so in the manifest.
             if (find(QStringLiteral("META-INF/manifest.xml")) >= 0) {
                 auto manifest = openEntry(QStringLiteral("META-INF/manifest.xml"));
                 if (manifest->readAll().contains("encryption-data"))
-                    fail(QStringLiteral("it is protected by a password"));
+                    fail(QCoreApplication::translate("SpreadsheetReader",
+                                                     "it is protected by a password"));
             }
             listOdsSheets();
         } else if (find(QStringLiteral("xl/workbook.xml")) >= 0) {
             readXlsxBook();
         } else {
-            fail(QStringLiteral("it is not an xlsx or ods file"));
+            fail(QCoreApplication::translate("SpreadsheetReader", "it is not an xlsx or ods file"));
         }
         if (sheetNames.isEmpty())
-            fail(QStringLiteral("it has no sheet"));
+            fail(QCoreApplication::translate("SpreadsheetReader", "it has no sheet"));
     }
 
     [[noreturn]] void fail(const QString &why) const
     {
-        throw ExchangeError(
-            QStringLiteral("\"%1\" cannot be read as a spreadsheet: %2.").arg(fileName(), why));
+        throw ExchangeError(QCoreApplication::translate(
+                                "SpreadsheetReader", "\"%1\" cannot be read as a spreadsheet: %2.")
+                                .arg(fileName(), why));
     }
     [[noreturn]] void damaged(const QString &entry) const
     {
-        fail(QStringLiteral("its part %1 is damaged").arg(entry));
+        fail(QCoreApplication::translate("SpreadsheetReader", "its part %1 is damaged").arg(entry));
     }
 
     zip_int64_t find(const QString &entry) const
@@ -482,17 +488,18 @@ public:
     {
         const zip_int64_t index = find(entry);
         if (index < 0)
-            fail(QStringLiteral("it has no part %1").arg(entry));
+            fail(QCoreApplication::translate("SpreadsheetReader", "it has no part %1").arg(entry));
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(zip, zip_uint64_t(index), 0, &st) != 0)
             damaged(entry);
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
-            fail(QStringLiteral("it is protected by a password"));
+            fail(QCoreApplication::translate("SpreadsheetReader", "it is protected by a password"));
         zip_file_t *file = zip_fopen_index(zip, zip_uint64_t(index), 0);
         if (!file) {
             if (zip_error_code_zip(zip_get_error(zip)) == ZIP_ER_NOPASSWD)
-                fail(QStringLiteral("it is protected by a password"));
+                fail(QCoreApplication::translate("SpreadsheetReader",
+                                                 "it is protected by a password"));
             damaged(entry);
         }
         return std::make_unique<EntryDevice>(file, qint64(st.size), qint64(st.comp_size),
@@ -507,7 +514,9 @@ public:
 
     [[noreturn]] void bomb(const QString &entry) const
     {
-        fail(QStringLiteral("its part %1 unpacks to more than a spreadsheet holds (a zip bomb?)")
+        fail(QCoreApplication::translate(
+                 "SpreadsheetReader",
+                 "its part %1 unpacks to more than a spreadsheet holds (a zip bomb?)")
                  .arg(entry));
     }
 
@@ -519,10 +528,12 @@ public:
             zip_stat_t st;
             zip_stat_init(&st);
             if (zip_stat_index(zip, zip_uint64_t(i), 0, &st) != 0 || !st.name)
-                fail(QStringLiteral("it is damaged"));
+                fail(QCoreApplication::translate("SpreadsheetReader", "it is damaged"));
             const QString name = QString::fromUtf8(st.name);
             if (climbsOut(name))
-                fail(QStringLiteral("its part %1 lies outside the archive").arg(name));
+                fail(QCoreApplication::translate("SpreadsheetReader",
+                                                 "its part %1 lies outside the archive")
+                         .arg(name));
             if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE))
                 continue;
             if (qint64(st.size) > SpreadsheetReader::MaxSheetBytes)
@@ -546,7 +557,8 @@ public:
 
     [[noreturn]] void entitiesDeclared(const QString &entry) const
     {
-        fail(QStringLiteral("its part %1 declares entities, which a spreadsheet does not")
+        fail(QCoreApplication::translate(
+                 "SpreadsheetReader", "its part %1 declares entities, which a spreadsheet does not")
                  .arg(entry));
     }
 
@@ -569,7 +581,8 @@ public:
         if (const auto *d = dynamic_cast<const EntryDevice *>(reader.device()); d && d->tooLarge)
             bomb(entry);
         if (reader.hasError())
-            fail(QStringLiteral("its part %1 is damaged (%2)").arg(entry, reader.errorString()));
+            fail(QCoreApplication::translate("SpreadsheetReader", "its part %1 is damaged (%2)")
+                     .arg(entry, reader.errorString()));
     }
 
     // The text of an element and all below it (rich text runs), phonetic hints left out.
@@ -633,7 +646,8 @@ public:
                 const QString target
                     = targets.value(r.attributes().value(RelNs, QLatin1String("id")).toString());
                 if (climbsOut(target))
-                    fail(QStringLiteral("its sheet %1 points outside the archive")
+                    fail(QCoreApplication::translate("SpreadsheetReader",
+                                                     "its sheet %1 points outside the archive")
                              .arg(r.attributes().value(QLatin1String("name"))));
                 sheetNames << r.attributes().value(QLatin1String("name")).toString();
                 sheetEntries << target;
@@ -742,7 +756,8 @@ public:
     {
         if (e.entities)
             entitiesDeclared(entryName());
-        fail(QStringLiteral("its part %1 is damaged (%2)").arg(entryName(), e.why));
+        fail(QCoreApplication::translate("SpreadsheetReader", "its part %1 is damaged (%2)")
+                 .arg(entryName(), e.why));
     }
 
     // The next xlsx row holding a value; false at the sheet's end.
@@ -753,7 +768,8 @@ public:
                 const int r = scanner->rowNumber();
                 row = r > 0 ? r : row + 1;
                 if (row > SpreadsheetReader::MaxRows)
-                    fail(QStringLiteral("its sheet has more than %1 rows")
+                    fail(QCoreApplication::translate("SpreadsheetReader",
+                                                     "its sheet has more than %1 rows")
                              .arg(QLocale().toString(SpreadsheetReader::MaxRows)));
                 texts.clear();
                 filled.clear();
@@ -762,7 +778,9 @@ public:
                 for (const XlsxSheetScanner::Cell &cell : scanner->cells()) {
                     column = cell.ref.empty() ? column + 1 : columnOf(cell.ref);
                     if (column < 0 || column >= MaxColumns)
-                        fail(QStringLiteral("a row has more than %1 columns").arg(MaxColumns));
+                        fail(QCoreApplication::translate("SpreadsheetReader",
+                                                         "a row has more than %1 columns")
+                                 .arg(MaxColumns));
                     const qsizetype begin = qsizetype(texts.size());
                     xlsxCell(texts, cell, scanner->value(cell));
                     if (qsizetype(texts.size()) == begin)
@@ -798,7 +816,8 @@ public:
     void put(int column, const QString &text)
     {
         if (column < 0 || column >= MaxColumns)
-            fail(QStringLiteral("a row has more than %1 columns").arg(MaxColumns));
+            fail(QCoreApplication::translate("SpreadsheetReader", "a row has more than %1 columns")
+                     .arg(MaxColumns));
         if (text.isEmpty())
             return;
         while (cells.size() <= column)
@@ -910,7 +929,8 @@ public:
             if (cells.isEmpty())
                 continue;
             if (qint64(first) + repeated - 1 > SpreadsheetReader::MaxRows)
-                fail(QStringLiteral("its sheet has more than %1 rows")
+                fail(QCoreApplication::translate("SpreadsheetReader",
+                                                 "its sheet has more than %1 rows")
                          .arg(QLocale().toString(SpreadsheetReader::MaxRows)));
             row = first;
             repeatLeft = repeated - 1;
@@ -936,8 +956,10 @@ SpreadsheetReader::SpreadsheetReader(const QString &path)
     {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly) && compoundFile(file.read(8)))
-            d->fail(QStringLiteral("it is protected by a password, or it is an old Excel file "
-                                   "(.xls); save it as .xlsx without a password"));
+            d->fail(QCoreApplication::translate(
+                "SpreadsheetReader",
+                "it is protected by a password, or it is an old Excel file "
+                "(.xls); save it as .xlsx without a password"));
     }
     int error = 0;
     d->zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
@@ -952,7 +974,8 @@ SpreadsheetReader::SpreadsheetReader(const QByteArray &bytes, const QString &nam
     d->path = name;
     d->bytes = bytes;
     if (compoundFile(bytes))
-        d->fail(QStringLiteral("it is protected by a password, or it is an old Excel file"));
+        d->fail(QCoreApplication::translate(
+            "SpreadsheetReader", "it is protected by a password, or it is an old Excel file"));
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t *source
@@ -984,7 +1007,8 @@ QString SpreadsheetReader::sheetName() const
 void SpreadsheetReader::open(int sheet)
 {
     if (sheet < 0 || sheet >= d->sheetNames.size())
-        d->fail(QStringLiteral("it has no sheet %1").arg(sheet + 1));
+        d->fail(
+            QCoreApplication::translate("SpreadsheetReader", "it has no sheet %1").arg(sheet + 1));
     d->sheet = sheet;
     if (!d->ods && d->shared.isEmpty()) {
         d->readSharedStrings();
@@ -1009,8 +1033,9 @@ void SpreadsheetReader::open(int sheet)
             if (n < 0) {
                 if (device->tooLarge)
                     p->bomb(p->entryName());
-                p->fail(QStringLiteral("its part %1 is damaged (%2)")
-                            .arg(p->entryName(), device->errorString()));
+                p->fail(
+                    QCoreApplication::translate("SpreadsheetReader", "its part %1 is damaged (%2)")
+                        .arg(p->entryName(), device->errorString()));
             }
             return n;
         });

@@ -1,5 +1,7 @@
 #include "ServerConnection.h"
 
+#include <QCoreApplication>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -87,7 +89,8 @@ std::shared_ptr<ServerConnection>
 ServerConnection::open(const QString &uri, const QString &password, bool signIn)
 {
     if (uri.trimmed().isEmpty())
-        throw EngineError(ErrorCode::InvalidPath, QStringLiteral("(no server address)"));
+        throw EngineError(ErrorCode::InvalidPath,
+                          QCoreApplication::translate("EngineError", "(no server address)"));
     const QString key = withoutPassword(uri);
     std::shared_ptr<ServerConnection> existing;
     {
@@ -437,7 +440,8 @@ void ServerConnection::addIndex(const QString &table,
             field = &f;
     if (!field)
         throw EngineError(ErrorCode::IndexFieldNotFound,
-                          QStringLiteral("Index %1: field %2").arg(index.name, index.field));
+                          QCoreApplication::translate("EngineError", "Index %1: field %2")
+                              .arg(index.name, index.field));
     // Index names are per schema on the server, the caller's per table: a generated name,
     // with the caller's kept as the index's comment.
     const QString serverName
@@ -458,7 +462,7 @@ void ServerConnection::addIndex(const QString &table,
 void ServerConnection::createIndex(const QString &table, const IndexDef &index)
 {
     checkWritable();
-    schema::checkName(index.name, "Index");
+    schema::checkName(index.name, QT_TRANSLATE_NOOP("EngineError", "Index"));
     transaction([&] {
         const TableDef def = tableDef(table);
         for (const IndexDef &existing : def.indexes)
@@ -535,7 +539,9 @@ void ServerConnection::renameLookup(const QString &from, const QString &to)
             {to, from});
         if (taken.rows() > 0)
             throw EngineError(ErrorCode::InvalidName,
-                              QStringLiteral("A saved look-up is called \"%1\" already.").arg(to));
+                              QCoreApplication::translate(
+                                  "EngineError", "A saved look-up is called \"%1\" already.")
+                                  .arg(to));
         m_session.run(
             QStringLiteral("UPDATE filemint_lookups SET name = $1 WHERE lower(name) = lower($2)"),
             {to, from});
@@ -582,10 +588,12 @@ QList<ConversionProblem> ServerConnection::changeTable(const QString &name,
             const TableChangePlan plan
                 = rules::planChange(table->def, change, schema::checkName, schema::sameName);
             if (plan.reordered)
-                throw EngineError(ErrorCode::NotUpdatable,
-                                  QStringLiteral("Table %1 (on a server the fields keep their "
-                                                 "order; a new one goes last)")
-                                      .arg(table->def.name));
+                throw EngineError(
+                    ErrorCode::NotUpdatable,
+                    QCoreApplication::translate("EngineError",
+                                                "Table %1 (on a server the fields keep their "
+                                                "order; a new one goes last)")
+                        .arg(table->def.name));
             const QString quoted = schema::quote(table->def.name);
             auto alter = [&](const QString &what) {
                 m_session.exec(QStringLiteral("ALTER TABLE %1 %2").arg(quoted, what));
@@ -609,9 +617,11 @@ QList<ConversionProblem> ServerConnection::changeTable(const QString &name,
                 if (!k.needsCheck && textual)
                     continue;
                 if (table->key.isEmpty())
-                    throw EngineError(ErrorCode::NotUpdatable,
-                                      QStringLiteral("Table %1 (no key to convert its records by)")
-                                          .arg(table->def.name));
+                    throw EngineError(
+                        ErrorCode::NotUpdatable,
+                        QCoreApplication::translate("EngineError",
+                                                    "Table %1 (no key to convert its records by)")
+                            .arg(table->def.name));
                 Converted c {&k, {}};
                 PgResult rows = m_session.exec(
                     QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 IS NOT NULL ORDER BY %1")

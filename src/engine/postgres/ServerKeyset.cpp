@@ -1,5 +1,7 @@
 #include "ServerKeyset.h"
 
+#include <QCoreApplication>
+
 #include "ServerConnection.h"
 #include "ServerLookup.h"
 #include "ServerSchema.h"
@@ -154,7 +156,8 @@ void ServerKeyset::startSorted()
     if (m_key.isEmpty())
         throw EngineError(
             ErrorCode::SyntaxError,
-            QStringLiteral("The table %1 has no record ids to sort by.").arg(m_table));
+            QCoreApplication::translate("EngineError", "The table %1 has no record ids to sort by.")
+                .arg(m_table));
     qint64 floor = m_firstId;
     if (complete())
         for (qsizetype i = 0; i < m_ids.size(); ++i)
@@ -432,11 +435,12 @@ bool ServerKeyset::fetchRow(qint64 id, Row &row)
 void ServerKeyset::checkWritable() const
 {
     if (m_key.isEmpty())
-        throw EngineError(
-            ErrorCode::NotUpdatable,
-            QStringLiteral("Table \"%1\" has no integer primary key: its records can be "
-                           "browsed here but not changed.")
-                .arg(m_table));
+        throw EngineError(ErrorCode::NotUpdatable,
+                          QCoreApplication::translate(
+                              "EngineError",
+                              "Table \"%1\" has no integer primary key: its records can be "
+                              "browsed here but not changed.")
+                              .arg(m_table));
     if (m_readOnlyAccess || m_connection->isReadOnly())
         throw EngineError(ErrorCode::ReadOnlyDatabase, m_connection->displayName());
 }

@@ -1,5 +1,7 @@
 #include "Keyset.h"
 
+#include <QCoreApplication>
+
 #include "FileHistory.h"
 
 #include "FileConnection.h"
@@ -33,7 +35,8 @@ bool sameStored(const QVariant &a, const QVariant &b)
 
 QString readOnlyDetail(const FileConnection &connection)
 {
-    return QStringLiteral("(file %1)").arg(QFileInfo(connection.filePath()).fileName());
+    return QCoreApplication::translate("EngineError", "(file %1)")
+        .arg(QFileInfo(connection.filePath()).fileName());
 }
 
 } // namespace
@@ -97,7 +100,8 @@ bool Keyset::startSorted()
     if (!m_hasRowid)
         throw EngineError(
             ErrorCode::SyntaxError,
-            QStringLiteral("The table %1 has no record ids to sort by.").arg(m_table));
+            QCoreApplication::translate("EngineError", "The table %1 has no record ids to sort by.")
+                .arg(m_table));
     qint64 floor = m_firstId;
     if (complete())
         for (qsizetype i = 0; i < m_ids.size(); ++i)
@@ -198,7 +202,9 @@ bool Keyset::prepare()
         if (m_rowid.isEmpty())
             throw EngineError(
                 ErrorCode::NotUpdatable,
-                QStringLiteral("Table \"%1\" has no record ids the engine can use.").arg(m_table));
+                QCoreApplication::translate("EngineError",
+                                            "Table \"%1\" has no record ids the engine can use.")
+                    .arg(m_table));
     }
     {
         const QStringList &primaryKey = stored->primaryKey;
@@ -477,7 +483,8 @@ int Keyset::requireField(const QString &name) const
 {
     const int i = fieldIndex(name);
     if (i < 0)
-        throw EngineError(ErrorCode::FieldNotFound, QStringLiteral("Field: %1").arg(name));
+        throw EngineError(ErrorCode::FieldNotFound,
+                          QCoreApplication::translate("EngineError", "Field: %1").arg(name));
     return i;
 }
 
@@ -796,8 +803,10 @@ void Keyset::checkWritable() const
     if (!m_hasRowid)
         throw EngineError(
             ErrorCode::NotUpdatable,
-            QStringLiteral("Table \"%1\" is stored without record ids (WITHOUT ROWID): its records "
-                           "can be browsed here but not changed.")
+            QCoreApplication::translate(
+                "EngineError",
+                "Table \"%1\" is stored without record ids (WITHOUT ROWID): its records "
+                "can be browsed here but not changed.")
                 .arg(m_table));
     if (m_readOnlyAccess || m_connection->isReadOnly())
         throw EngineError(ErrorCode::ReadOnlyDatabase, readOnlyDetail(*m_connection));
@@ -824,7 +833,8 @@ QVariant Keyset::bufferValue(int index, const QVariant &value) const
     if (m_mode == EditMode::Edit && holdsBinary(index))
         throw EngineError(
             ErrorCode::NotUpdatable,
-            QStringLiteral("Field: %1 (it holds binary data)").arg(m_fields[index].name));
+            QCoreApplication::translate("EngineError", "Field: %1 (it holds binary data)")
+                .arg(m_fields[index].name));
     return SlicedKeyset::bufferValue(index, value);
 }
 
