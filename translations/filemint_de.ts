@@ -9,6 +9,258 @@
     </message>
 </context>
 <context>
+    <name>ConnectServerWindow</name>
+    <message>
+        <source>Sa&amp;ved :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Server :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;ort :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;DataBase :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Encryption :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the server offers it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required, and check the server&apos;s identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;CA file :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass&amp;word :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember the password in the desktop &amp;keyring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O.K.</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 The password stays in memory only.</source>
+        <extracomment>%1 is why the keyring cannot be used, a whole sentence</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password was not kept: %1 It stays in memory until Filemint ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server asks for the password of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CA file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificates (*.crt *.pem *.cer);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the password kept in the keyring; type it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be opened: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this is not a text file (it holds control characters), so it cannot be read as CSV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of field %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CsvTransfer</name>
+    <message>
+        <source>is not a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not Yes or No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is out of the field&apos;s range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has more than four decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is longer than the field&apos;s %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was imported from &quot;%1&quot;. The error:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was imported from &quot;%1&quot;. The first errors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+(and more)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sheet %1, row %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet %1, row %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field %1: &quot;%2&quot; %3</source>
+        <extracomment>%3 says what is wrong with the value, e.g. &quot;is not a date&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1, field %2: &quot;%3&quot; %4</source>
+        <extracomment>%4 says what is wrong with the value, e.g. &quot;is not a date&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 fields where the header has %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record %1, field %2 holds binary data, which a CSV file cannot hold. Nothing was exported to &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is empty: it has no header line with the field names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the file has %2 columns; a table holds at most %3 fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new table would have %1 fields with its ID counter; a table holds at most %2 fields. Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
+        <source>Record %1, %2: %3 fields where the header has %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record %1, %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation type="unfinished">%1: %2. {1,?}</translation>
+    </message>
+    <message>
+        <source>Record %1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CsvWriter</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be written: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CustomPageReport</name>
     <message>
         <source>custom page</source>
@@ -110,6 +362,29 @@ Ja behält Ihren Wert, Nein deren Wert, Abbrechen kehrt zu Ihrer Eingabe zurück
     </message>
 </context>
 <context>
+    <name>DatabaseCopy</name>
+    <message>
+        <source>The server database %1 is not empty: it holds the table %2. A database is copied only into an empty one, so that nothing there is mixed with it or overwritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server database %1 is not empty: it holds the tables %2. A database is copied only into an empty one, so that nothing there is mixed with it or overwritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field %1 of the table %2 holds binary data, which cannot be copied to a server. Nothing was copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table %1, record %2, field %3 holds binary data, which cannot be copied to a server. Nothing was copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table %1, record %2, field %3: &quot;%4&quot; cannot be stored on the server (%5) Nothing was copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeletedRecordsWindow</name>
     <message>
         <source>Deleted Records</source>
@@ -161,6 +436,510 @@ Ja behält Ihren Wert, Nein deren Wert, Abbrechen kehrt zu Ihrer Eingabe zurück
     </message>
     <message>
         <source>Forget the %1 deleted records of %2? They can then no longer be restored or taken back with Undo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EngineError</name>
+    <message>
+        <source>Table %1 (tables of this database cannot be changed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a look-up holds a record ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no table %1 to look up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the table %1 has no counter field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the table %1 has no field %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <extracomment>%1 is what the name belongs to (Table, Field or Index), %2 the name, %3 the reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name begins with a blank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is longer than 64 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name holds a control character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: %1 (a table has one counter field)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The path names a folder, not a database file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file of that name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database is read-only; it cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database is in use by another program. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file cannot be read or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The path is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No database is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The path leads round a loop of symbolic links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder that holds the database is read-only, so the database cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database server cannot be reached: it is not running, or the host or port is wrong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database server refused the login: check the user name and the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database server asks for a password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost. Try again when the server is back; move to the record again to see whether the last change was stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database was not found on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file was replaced, moved or deleted by another program; open it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the database server cannot be encrypted as chosen, so nothing was sent to it:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A table of that name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two fields have the same name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field type is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field size is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An index of that name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The index names a field the table lacks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table has no fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table has been changed by another program; choose the table again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No current record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No record is being changed or added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record has been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data type mismatch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value is too large or too small for the field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text is longer than the field allows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field holds whole numbers only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field holds at most four decimal places.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record breaks a rule of the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record has been changed by another program; nothing was written. Move to the record again to see it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record has been changed by another user; nothing was written. Move to the record again to see it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record has been changed since, by another user or another program; the change is not taken back, so theirs is not lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table of changes (filemint_history) has been altered by another program; nothing can be taken back from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the records was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syntax error in the statement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statement names a table that does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statement names a field that does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database engine met an unexpected error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown database error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At position %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text that starts here has no closing apostrophe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name that starts here has no closing &quot;]&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the brackets hold no name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the statement ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 where %2 was expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field %1 cannot be compared with &apos;%2&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a table name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a field name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;,&quot;, &quot;ASC&quot;, &quot;DESC&quot; or the end of the statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a comparison (=, &lt;&gt;, &gt;, &lt;, LIKE or NOT LIKE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value in apostrophes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the statement has more than %1 criteria.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;And&quot;, &quot;Or&quot; or the end of the statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no server address)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index %1: field %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A saved look-up is called &quot;%1&quot; already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table %1 (on a server the fields keep their order; a new one goes last)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table %1 (no key to convert its records by)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table %1 has no record ids to sort by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; has no integer primary key: its records can be browsed here but not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is longer than the server takes (63 bytes in UTF-8).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is reserved for the engine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: %1 (a counter field is a long integer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: %1 (text holds 1 to 255 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: %1 (type %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is made out to &quot;%1&quot;, not to &quot;%2&quot; as typed. Type the server&apos;s name as its certificate has it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server does not offer encryption.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the CA file &quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not signed by the CA file chosen, so the server may not be the one it claims to be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(the server is still answering another request)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(out of memory)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(the server did not answer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: %1 (the server cannot store the character NUL)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no record set is open)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: #%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(position %1; the set has %2 records)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(table %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no file name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index: %1, field: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot;: the engine&apos;s own tables cannot be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot;: the engine&apos;s own tables cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; has no record ids the engine can use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; is stored without record ids (WITHOUT ROWID): its records can be browsed here but not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: %1 (it holds binary data)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(folder %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table %1 (its definition cannot be rewritten)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger %1 names the field %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View %1 would no longer work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foreign key of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: %1 (the counter field keeps its type)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: %1 (the counter field stays)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1634,6 +2413,249 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>record %1</source>
+        <extracomment>%1 is the record&apos;s id, %2 its first values</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportCsvWindow</name>
+    <message>
+        <source>Not imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes/No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTF-8 with byte-order mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;heet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add them to the current table (no table is chosen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add them to the table %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add them to the table %1 (you may not add records to it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New table:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Store the good records and list the bad ones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, sheet %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, fields separated by %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose where the records go: into the table %1, or into a new table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not imported (counter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns that match no field and are not imported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a name for the new table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A table named %1 already exists. Type another name for the new table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of the text field %1 must be 1 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No column is chosen for import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No column of the file matches a field of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These columns match no field of %1 and are not imported: %2.
+Import the other columns?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparing %1 with the records of %2...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 record of %1 is equal to a record already in %2.
+Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%3 records of %1 are equal to records already in %2.
+Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing records into %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 imported from %2 into %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 record equal to one already there was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records equal to records already there were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 record was not stored; the window lists it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records were not stored; the window lists them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import of %1 was cancelled; nothing was stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+(and %1 more)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records of %1 listed above were not stored; the others were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LabelBarcode</name>
     <message>
         <source>Text</source>
@@ -1824,6 +2846,25 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
     </message>
 </context>
 <context>
+    <name>PasswordKeyring</name>
+    <message>
+        <source>The desktop keyring did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No desktop keyring answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop keyring refused access.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop keyring failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrintDestination</name>
     <message>
         <source>Print to File</source>
@@ -1886,6 +2927,29 @@ Der Drucker %1 ist für Papier %2 eingerichtet; diese Bögen sind %3. Legen Sie 
     <message>
         <source>Printer Setup</source>
         <translation>Druckereinrichtung</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>%1 record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2008,6 +3072,41 @@ Der Drucker %1 ist für Papier %2 eingerichtet; diese Bögen sind %3. Legen Sie 
     </message>
 </context>
 <context>
+    <name>SafetyCopies</name>
+    <message>
+        <source>First open of the day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before Delete Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before an import into a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before a restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before Change Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavedConnections</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is the server and database, %2 the user</extracomment>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, encrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SavedLookupsWindow</name>
     <message>
         <source>Saved look-ups</source>
@@ -2091,6 +3190,34 @@ Der Drucker %1 ist für Papier %2 eingerichtet; diese Bögen sind %3. Legen Sie 
     </message>
 </context>
 <context>
+    <name>ServerAddress</name>
+    <message>
+        <source>Type the name of the server (localhost for this computer).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port is a number from 1 to 65535 (the server&apos;s usual one is 5432).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the name of the database on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot hold control characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the CA file: the certificate of the authority that signed the server&apos;s certificate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>%1 is a database, %2 the folder of the server&apos;s socket</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ServerWaitWindow</name>
     <message>
         <source>Cancel</source>
@@ -2170,6 +3297,108 @@ Abbrechen gibt die Arbeit auf; was Sie eingegeben haben, bleibt im Fenster.</num
     </message>
 </context>
 <context>
+    <name>SpreadsheetReader</name>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not an xlsx or ods file, or it is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is an OpenDocument file, but not a spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is protected by a password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not an xlsx or ods file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a spreadsheet: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its part %1 is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no part %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its part %1 unpacks to more than a spreadsheet holds (a zip bomb?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its part %1 lies outside the archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its part %1 declares entities, which a spreadsheet does not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its part %1 is damaged (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its sheet %1 points outside the archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its sheet has more than %1 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a row has more than %1 columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is protected by a password, or it is an old Excel file (.xls); save it as .xlsx without a password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is protected by a password, or it is an old Excel file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no sheet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpreadsheetSheet</name>
+    <message>
+        <source>The %1 records do not fit in a spreadsheet: a sheet holds %2 records below its header. Export to CSV instead, which has no such limit. Nothing was exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record %1, field %2 holds a text of %3 characters; a spreadsheet cell holds at most %4. Export to CSV instead, which has no such limit. Nothing was exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record %1, field %2 holds binary data, which a spreadsheet cannot hold. Nothing was exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StockLabels</name>
     <message>
         <source>alignment page</source>
@@ -2208,6 +3437,72 @@ Landscape in Printer SetUp gives more columns.</source>
     <message>
         <source>Table View - %1</source>
         <translation>Tabellenansicht - %1</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxExport</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XlsxSheetScanner</name>
+    <message>
+        <source>a tag or text is longer than a sheet&apos;s can be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not in UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document ends early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds no element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text outside the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a declaration it cannot hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds bytes that are not UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an entity it does not know</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character reference it cannot read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a tag it cannot read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elements nested too deeply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an element inside a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an end tag that does not match its start</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

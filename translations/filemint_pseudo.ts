@@ -9,6 +9,259 @@
     </message>
 </context>
 <context>
+    <name>ConnectServerWindow</name>
+    <message>
+        <source>Sa&amp;ved :</source>
+        <translation>[Šá&amp;véd : ló]</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>[&amp;Rémóvé l]</translation>
+    </message>
+    <message>
+        <source>&amp;Server :</source>
+        <translation>[&amp;Sérvér : ló]</translation>
+    </message>
+    <message>
+        <source>P&amp;ort :</source>
+        <translation>[P&amp;ort : l]</translation>
+    </message>
+    <message>
+        <source>&amp;DataBase :</source>
+        <translation>[&amp;DátáBášé : lór]</translation>
+    </message>
+    <message>
+        <source>&amp;User :</source>
+        <translation>[&amp;Ušér : l]</translation>
+    </message>
+    <message>
+        <source>&amp;Encryption :</source>
+        <translation>[&amp;Eñçrýptíóñ : lóré]</translation>
+    </message>
+    <message>
+        <source>If the server offers it</source>
+        <translation>[Íf thé šérvér ófférš ít lórém íp]</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>[Réqúíréd ló]</translation>
+    </message>
+    <message>
+        <source>Required, and check the server&apos;s identity</source>
+        <translation>[Réqúíréd, áñd çhéçk thé šérvér&apos;š ídéñtítý lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>&amp;CA file :</source>
+        <translation>[&amp;CÁ fílé : lór]</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>[Ç&amp;hóóšé... lór]</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word :</source>
+        <translation>[Pášš&amp;wórd : lór]</translation>
+    </message>
+    <message>
+        <source>Remember the password in the desktop &amp;keyring</source>
+        <translation>[Rémémbér thé páššwórd íñ thé déšktóp &amp;kéýríñg lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>O.K.</source>
+        <translation>[Ó.K. l]</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>[Çáñçél l]</translation>
+    </message>
+    <message>
+        <source>%1 The password stays in memory only.</source>
+        <extracomment>%1 is why the keyring cannot be used, a whole sentence</extracomment>
+        <translation>[%1 Thé páššwórd štáýš íñ mémórý óñlý. lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>The password was not kept: %1 It stays in memory until Filemint ends.</source>
+        <translation>[Thé páššwórd wáš ñót képt: %1 Ít štáýš íñ mémórý úñtíl Fílémíñt éñdš. lórém ípsúm dólór sít àmét]</translation>
+    </message>
+    <message>
+        <source>The server asks for the password of %1.</source>
+        <translation>[Thé šérvér áškš fór thé páššwórd óf %1. lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>CA file</source>
+        <translation>[ÇÁ fílé ló]</translation>
+    </message>
+    <message>
+        <source>Certificates (*.crt *.pem *.cer);;All files (*)</source>
+        <translation>[Çértífíçátéš (*.çrt *.pém *.çér);;Áll fíléš (*) lórém ípsúm dólór ]</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>[Çóññéçtíñg tó %1... lórém ]</translation>
+    </message>
+    <message>
+        <source>The server refused the password kept in the keyring; type it.</source>
+        <translation>[Thé šérvér réfúšéd thé páššwórd képt íñ thé kéýríñg; týpé ít. lórém ípsúm dólór sít à]</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>[Thé fílé &quot;%1&quot; çáññót bé ópéñéd: %2. lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read: %2.</source>
+        <translation>[Thé fílé &quot;%1&quot; çáññót bé réád: %2. lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>this is not a text file (it holds control characters), so it cannot be read as CSV.</source>
+        <translation>[thíš íš ñót á téxt fílé (ít hóldš çóñtról çháráçtérš), šó ít çáññót bé réád áš ÇŠV. lórém ípsúm dólór sít àmét lórém]</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>[Líñé %1: %2 lór]</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed.</source>
+        <translation>[á qúótéd fíéld íš ñót çlóšéd. lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of field %1.</source>
+        <translation>[téxt fóllówš thé çlóšíñg qúóté óf fíéld %1. lórém ípsúm dóló]</translation>
+    </message>
+</context>
+<context>
+    <name>CsvTransfer</name>
+    <message>
+        <source>is not a date</source>
+        <translation>[íš ñót á dáté lóré]</translation>
+    </message>
+    <message>
+        <source>is not Yes or No</source>
+        <translation>[íš ñót Ýéš ór Ñó lórém]</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>[íš ñót á ñúmbér lórém]</translation>
+    </message>
+    <message>
+        <source>is out of the field&apos;s range</source>
+        <translation>[íš óút óf thé fíéld&apos;š ráñgé lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>is not a whole number</source>
+        <translation>[íš ñót á whólé ñúmbér lórém í]</translation>
+    </message>
+    <message>
+        <source>has more than four decimals</source>
+        <translation>[háš móré tháñ fóúr déçímálš lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>is longer than the field&apos;s %1 characters</source>
+        <translation>[íš lóñgér tháñ thé fíéld&apos;š %1 çháráçtérš lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from &quot;%1&quot;. The error:</source>
+        <translation>[Ñóthíñg wáš ímpórtéd fróm &quot;%1&quot;. Thé érrór: lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from &quot;%1&quot;. The first errors:</source>
+        <translation>[Ñóthíñg wáš ímpórtéd fróm &quot;%1&quot;. Thé fíršt érrórš: lórém ípsúm dólór ]</translation>
+    </message>
+    <message>
+        <source>
+(and more)</source>
+        <translation>[
+(áñd móré) lór]</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>[líñé %1 l]</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>[Líñé %1 l]</translation>
+    </message>
+    <message>
+        <source>sheet %1, row %2</source>
+        <translation>[šhéét %1, rów %2 lórém]</translation>
+    </message>
+    <message>
+        <source>Sheet %1, row %2</source>
+        <translation>[Šhéét %1, rów %2 lórém]</translation>
+    </message>
+    <message>
+        <source>field %1: &quot;%2&quot; %3</source>
+        <extracomment>%3 says what is wrong with the value, e.g. &quot;is not a date&quot;</extracomment>
+        <translation>[fíéld %1: &quot;%2&quot; %3 lórém]</translation>
+    </message>
+    <message>
+        <source>column %1, field %2: &quot;%3&quot; %4</source>
+        <extracomment>%4 says what is wrong with the value, e.g. &quot;is not a date&quot;</extracomment>
+        <translation>[çólúmñ %1, fíéld %2: &quot;%3&quot; %4 lórém íps]</translation>
+    </message>
+    <message>
+        <source>%1: %2 fields where the header has %3.</source>
+        <translation>[%1: %2 fíéldš whéré thé héádér háš %3. lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>Record %1, field %2 holds binary data, which a CSV file cannot hold. Nothing was exported to &quot;%3&quot;.</source>
+        <translation>[Réçórd %1, fíéld %2 hóldš bíñárý dátá, whíçh á ÇŠV fílé çáññót hóld. Ñóthíñg wáš éxpórtéd tó &quot;%3&quot;. lórém ípsúm dólór sít àmét lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is empty: it has no header line with the field names.</source>
+        <translation>[&quot;%1&quot; íš émptý: ít háš ñó héádér líñé wíth thé fíéld ñáméš. lórém ípsúm dólór sít ]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the file has %2 columns; a table holds at most %3 fields.</source>
+        <translation>[&quot;%1&quot;: thé fílé háš %2 çólúmñš; á táblé hóldš át móšt %3 fíéldš. lórém ípsúm dólór sít à]</translation>
+    </message>
+    <message>
+        <source>Field %1</source>
+        <translation>[Fíéld %1 ló]</translation>
+    </message>
+    <message>
+        <source>The new table would have %1 fields with its ID counter; a table holds at most %2 fields. Nothing was imported.</source>
+        <translation>[Thé ñéw táblé wóúld hávé %1 fíéldš wíth ítš ÍD çóúñtér; á táblé hóldš át móšt %2 fíéldš. Ñóthíñg wáš ímpórtéd. lórém ípsúm dólór sít àmét lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>[%1: %2 l]</translation>
+    </message>
+    <message>
+        <source>Record %1, %2: %3 fields where the header has %4.</source>
+        <translation>[Réçórd %1, %2: %3 fíéldš whéré thé héádér háš %4. lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>Record %1, %2, %3.</source>
+        <translation>[Réçórd %1, %2, %3. lórém]</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>[%1, %2. l]</translation>
+    </message>
+    <message>
+        <source>Record %1, %2: %3</source>
+        <translation>[Réçórd %1, %2: %3 lórém]</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written: %2.</source>
+        <translation>[Thé fílé &quot;%1&quot; çáññót bé wríttéñ: %2. lórém ípsúm d]</translation>
+    </message>
+</context>
+<context>
+    <name>CsvWriter</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written: %2.</source>
+        <translation>[Thé fílé &quot;%1&quot; çáññót bé wríttéñ: %2. lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>The file cannot be written: %1.</source>
+        <translation>[Thé fílé çáññót bé wríttéñ: %1. lórém ípsúm]</translation>
+    </message>
+</context>
+<context>
     <name>CustomPageReport</name>
     <message>
         <source>custom page</source>
@@ -110,6 +363,29 @@ Bóth štártéd fróm: %4 lórém í
     </message>
 </context>
 <context>
+    <name>DatabaseCopy</name>
+    <message>
+        <source>The server database %1 is not empty: it holds the table %2. A database is copied only into an empty one, so that nothing there is mixed with it or overwritten.</source>
+        <translation>[Thé šérvér dátábášé %1 íš ñót émptý: ít hóldš thé táblé %2. Á dátábášé íš çópíéd óñlý íñtó áñ émptý óñé, šó thát ñóthíñg théré íš míxéd wíth ít ór óvérwríttéñ. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém íp]</translation>
+    </message>
+    <message>
+        <source>The server database %1 is not empty: it holds the tables %2. A database is copied only into an empty one, so that nothing there is mixed with it or overwritten.</source>
+        <translation>[Thé šérvér dátábášé %1 íš ñót émptý: ít hóldš thé tábléš %2. Á dátábášé íš çópíéd óñlý íñtó áñ émptý óñé, šó thát ñóthíñg théré íš míxéd wíth ít ór óvérwríttéñ. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém íp]</translation>
+    </message>
+    <message>
+        <source>The field %1 of the table %2 holds binary data, which cannot be copied to a server. Nothing was copied.</source>
+        <translation>[Thé fíéld %1 óf thé táblé %2 hóldš bíñárý dátá, whíçh çáññót bé çópíéd tó á šérvér. Ñóthíñg wáš çópíéd. lórém ípsúm dólór sít àmét lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>Table %1, record %2, field %3 holds binary data, which cannot be copied to a server. Nothing was copied.</source>
+        <translation>[Táblé %1, réçórd %2, fíéld %3 hóldš bíñárý dátá, whíçh çáññót bé çópíéd tó á šérvér. Ñóthíñg wáš çópíéd. lórém ípsúm dólór sít àmét lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>Table %1, record %2, field %3: &quot;%4&quot; cannot be stored on the server (%5) Nothing was copied.</source>
+        <translation>[Táblé %1, réçórd %2, fíéld %3: &quot;%4&quot; çáññót bé štóréd óñ thé šérvér (%5) Ñóthíñg wáš çópíéd. lórém ípsúm dólór sít àmét lórém ]</translation>
+    </message>
+</context>
+<context>
     <name>DeletedRecordsWindow</name>
     <message>
         <source>Deleted Records</source>
@@ -162,6 +438,510 @@ Bóth štártéd fróm: %4 lórém í
     <message>
         <source>Forget the %1 deleted records of %2? They can then no longer be restored or taken back with Undo.</source>
         <translation>[Fórgét thé %1 délétéd réçórdš óf %2? Théý çáñ théñ ñó lóñgér bé réštóréd ór tákéñ báçk wíth Úñdó. lórém ípsúm dólór sít àmét lórém ípsú]</translation>
+    </message>
+</context>
+<context>
+    <name>EngineError</name>
+    <message>
+        <source>Table %1 (tables of this database cannot be changed)</source>
+        <translation>[Táblé %1 (tábléš óf thíš dátábášé çáññót bé çháñgéd) lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>Field: %1 (%2)</source>
+        <translation>[Fíéld: %1 (%2) lóré]</translation>
+    </message>
+    <message>
+        <source>a look-up holds a record ID</source>
+        <translation>[á lóók-úp hóldš á réçórd ÍD lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>no table %1 to look up</source>
+        <translation>[ñó táblé %1 tó lóók úp lórém í]</translation>
+    </message>
+    <message>
+        <source>the table %1 has no counter field</source>
+        <translation>[thé táblé %1 háš ñó çóúñtér fíéld lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>the table %1 has no field %2</source>
+        <translation>[thé táblé %1 háš ñó fíéld %2 lórém íps]</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <extracomment>%1 is what the name belongs to (Table, Field or Index), %2 the name, %3 the reason</extracomment>
+        <translation>[%1 &quot;%2&quot;: %3 ló]</translation>
+    </message>
+    <message>
+        <source>the name is empty.</source>
+        <translation>[thé ñámé íš émptý. lórém ]</translation>
+    </message>
+    <message>
+        <source>the name begins with a blank.</source>
+        <translation>[thé ñámé bégíñš wíth á bláñk. lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>the name is longer than 64 characters.</source>
+        <translation>[thé ñámé íš lóñgér tháñ 64 çháráçtérš. lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>the name holds a control character.</source>
+        <translation>[thé ñámé hóldš á çóñtról çháráçtér. lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>[Táblé l]</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>[Fíéld l]</translation>
+    </message>
+    <message>
+        <source>Field: %1</source>
+        <translation>[Fíéld: %1 ló]</translation>
+    </message>
+    <message>
+        <source>Field: %1 (a table has one counter field)</source>
+        <translation>[Fíéld: %1 (á táblé háš óñé çóúñtér fíéld) lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>[Íñdéx l]</translation>
+    </message>
+    <message>
+        <source>The database file was not found.</source>
+        <translation>[Thé dátábášé fílé wáš ñót fóúñd. lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>The path names a folder, not a database file.</source>
+        <translation>[Thé páth ñáméš á fóldér, ñót á dátábášé fílé. lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>The file is not a database.</source>
+        <translation>[Thé fílé íš ñót á dátábášé. lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>The database file is damaged.</source>
+        <translation>[Thé dátábášé fílé íš dámágéd. lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>A file of that name already exists.</source>
+        <translation>[Á fílé óf thát ñámé álréádý éxíštš. lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>The database file cannot be created.</source>
+        <translation>[Thé dátábášé fílé çáññót bé çréátéd. lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>The database is read-only; it cannot be changed.</source>
+        <translation>[Thé dátábášé íš réád-óñlý; ít çáññót bé çháñgéd. lórém ípsúm dólór ]</translation>
+    </message>
+    <message>
+        <source>The database is in use by another program. Try again in a moment.</source>
+        <translation>[Thé dátábášé íš íñ úšé bý áñóthér prógrám. Trý ágáíñ íñ á móméñt. lórém ípsúm dólór sít àmé]</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>[Thé díšk íš fúll. lórém ]</translation>
+    </message>
+    <message>
+        <source>The database file cannot be read or written.</source>
+        <translation>[Thé dátábášé fílé çáññót bé réád ór wríttéñ. lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>The path is not valid.</source>
+        <translation>[Thé páth íš ñót válíd. lórém íp]</translation>
+    </message>
+    <message>
+        <source>No database is open.</source>
+        <translation>[Ñó dátábášé íš ópéñ. lórém í]</translation>
+    </message>
+    <message>
+        <source>The path leads round a loop of symbolic links.</source>
+        <translation>[Thé páth léádš róúñd á lóóp óf šýmbólíç líñkš. lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>The folder that holds the database is read-only, so the database cannot be changed.</source>
+        <translation>[Thé fóldér thát hóldš thé dátábášé íš réád-óñlý, šó thé dátábášé çáññót bé çháñgéd. lórém ípsúm dólór sít àmét lórém]</translation>
+    </message>
+    <message>
+        <source>The database server cannot be reached: it is not running, or the host or port is wrong.</source>
+        <translation>[Thé dátábášé šérvér çáññót bé réáçhéd: ít íš ñót rúññíñg, ór thé hóšt ór pórt íš wróñg. lórém ípsúm dólór sít àmét lórém í]</translation>
+    </message>
+    <message>
+        <source>The database server refused the login: check the user name and the password.</source>
+        <translation>[Thé dátábášé šérvér réfúšéd thé lógíñ: çhéçk thé úšér ñámé áñd thé páššwórd. lórém ípsúm dólór sít àmét ló]</translation>
+    </message>
+    <message>
+        <source>The database server asks for a password.</source>
+        <translation>[Thé dátábášé šérvér áškš fór á páššwórd. lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost. Try again when the server is back; move to the record again to see whether the last change was stored.</source>
+        <translation>[Thé çóññéçtíóñ tó thé dátábášé šérvér wáš lóšt. Trý ágáíñ whéñ thé šérvér íš báçk; móvé tó thé réçórd ágáíñ tó šéé whéthér thé lášt çháñgé wáš štóréd. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém]</translation>
+    </message>
+    <message>
+        <source>The database was not found on the server.</source>
+        <translation>[Thé dátábášé wáš ñót fóúñd óñ thé šérvér. lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>The database file was replaced, moved or deleted by another program; open it again.</source>
+        <translation>[Thé dátábášé fílé wáš répláçéd, móvéd ór délétéd bý áñóthér prógrám; ópéñ ít ágáíñ. lórém ípsúm dólór sít àmét lórém]</translation>
+    </message>
+    <message>
+        <source>The connection to the database server cannot be encrypted as chosen, so nothing was sent to it:</source>
+        <translation>[Thé çóññéçtíóñ tó thé dátábášé šérvér çáññót bé éñçrýptéd áš çhóšéñ, šó ñóthíñg wáš šéñt tó ít: lórém ípsúm dólór sít àmét lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>The table does not exist.</source>
+        <translation>[Thé táblé dóéš ñót éxíšt. lórém íps]</translation>
+    </message>
+    <message>
+        <source>A table of that name already exists.</source>
+        <translation>[Á táblé óf thát ñámé álréádý éxíštš. lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>The name is not valid.</source>
+        <translation>[Thé ñámé íš ñót válíd. lórém íp]</translation>
+    </message>
+    <message>
+        <source>The field does not exist.</source>
+        <translation>[Thé fíéld dóéš ñót éxíšt. lórém íps]</translation>
+    </message>
+    <message>
+        <source>Two fields have the same name.</source>
+        <translation>[Twó fíéldš hávé thé šámé ñámé. lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>The field type is not valid.</source>
+        <translation>[Thé fíéld týpé íš ñót válíd. lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>The field size is not valid.</source>
+        <translation>[Thé fíéld šízé íš ñót válíd. lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>An index of that name already exists.</source>
+        <translation>[Áñ íñdéx óf thát ñámé álréádý éxíštš. lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>The index names a field the table lacks.</source>
+        <translation>[Thé íñdéx ñáméš á fíéld thé táblé láçkš. lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>The table has no fields.</source>
+        <translation>[Thé táblé háš ñó fíéldš. lórém íps]</translation>
+    </message>
+    <message>
+        <source>The table has been changed by another program; choose the table again.</source>
+        <translation>[Thé táblé háš bééñ çháñgéd bý áñóthér prógrám; çhóóšé thé táblé ágáíñ. lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>No current record.</source>
+        <translation>[Ñó çúrréñt réçórd. lórém ]</translation>
+    </message>
+    <message>
+        <source>The records cannot be changed.</source>
+        <translation>[Thé réçórdš çáññót bé çháñgéd. lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>No record is being changed or added.</source>
+        <translation>[Ñó réçórd íš béíñg çháñgéd ór áddéd. lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>The record has been deleted.</source>
+        <translation>[Thé réçórd háš bééñ délétéd. lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>Data type mismatch.</source>
+        <translation>[Dátá týpé míšmátçh. lórém í]</translation>
+    </message>
+    <message>
+        <source>The value is too large or too small for the field.</source>
+        <translation>[Thé válúé íš tóó lárgé ór tóó šmáll fór thé fíéld. lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>The text is longer than the field allows.</source>
+        <translation>[Thé téxt íš lóñgér tháñ thé fíéld állówš. lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>The field holds whole numbers only.</source>
+        <translation>[Thé fíéld hóldš whólé ñúmbérš óñlý. lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>The field holds at most four decimal places.</source>
+        <translation>[Thé fíéld hóldš át móšt fóúr déçímál pláçéš. lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>The record breaks a rule of the table.</source>
+        <translation>[Thé réçórd bréákš á rúlé óf thé táblé. lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>The record has been changed by another program; nothing was written. Move to the record again to see it.</source>
+        <translation>[Thé réçórd háš bééñ çháñgéd bý áñóthér prógrám; ñóthíñg wáš wríttéñ. Móvé tó thé réçórd ágáíñ tó šéé ít. lórém ípsúm dólór sít àmét lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>The record has been changed by another user; nothing was written. Move to the record again to see it.</source>
+        <translation>[Thé réçórd háš bééñ çháñgéd bý áñóthér úšér; ñóthíñg wáš wríttéñ. Móvé tó thé réçórd ágáíñ tó šéé ít. lórém ípsúm dólór sít àmét lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>The record has been changed since, by another user or another program; the change is not taken back, so theirs is not lost.</source>
+        <translation>[Thé réçórd háš bééñ çháñgéd šíñçé, bý áñóthér úšér ór áñóthér prógrám; thé çháñgé íš ñót tákéñ báçk, šó théírš íš ñót lóšt. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít]</translation>
+    </message>
+    <message>
+        <source>The table of changes (filemint_history) has been altered by another program; nothing can be taken back from it.</source>
+        <translation>[Thé táblé óf çháñgéš (fílémíñt_híštórý) háš bééñ áltéréd bý áñóthér prógrám; ñóthíñg çáñ bé tákéñ báçk fróm ít. lórém ípsúm dólór sít àmét lórém ípsúm dóló]</translation>
+    </message>
+    <message>
+        <source>Reading the records was cancelled.</source>
+        <translation>[Réádíñg thé réçórdš wáš çáñçélléd. lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>Syntax error in the statement.</source>
+        <translation>[Šýñtáx érrór íñ thé štátéméñt. lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>The statement names a table that does not exist.</source>
+        <translation>[Thé štátéméñt ñáméš á táblé thát dóéš ñót éxíšt. lórém ípsúm dólór ]</translation>
+    </message>
+    <message>
+        <source>The statement names a field that does not exist.</source>
+        <translation>[Thé štátéméñt ñáméš á fíéld thát dóéš ñót éxíšt. lórém ípsúm dólór ]</translation>
+    </message>
+    <message>
+        <source>The database engine met an unexpected error.</source>
+        <translation>[Thé dátábášé éñgíñé mét áñ úñéxpéçtéd érrór. lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>Unknown database error.</source>
+        <translation>[Úñkñówñ dátábášé érrór. lórém íp]</translation>
+    </message>
+    <message>
+        <source>At position %1: %2</source>
+        <translation>[Át póšítíóñ %1: %2 lórém]</translation>
+    </message>
+    <message>
+        <source>the text that starts here has no closing apostrophe.</source>
+        <translation>[thé téxt thát štártš héré háš ñó çlóšíñg ápóštróphé. lórém ípsúm dólór sí]</translation>
+    </message>
+    <message>
+        <source>the name that starts here has no closing &quot;]&quot;.</source>
+        <translation>[thé ñámé thát štártš héré háš ñó çlóšíñg &quot;]&quot;. lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>the brackets hold no name.</source>
+        <translation>[thé bráçkétš hóld ñó ñámé. lórém íps]</translation>
+    </message>
+    <message>
+        <source>the statement ends</source>
+        <translation>[thé štátéméñt éñdš lórém ]</translation>
+    </message>
+    <message>
+        <source>the text &apos;%1&apos;</source>
+        <translation>[thé téxt &apos;%1&apos; lóré]</translation>
+    </message>
+    <message>
+        <source>%1 where %2 was expected.</source>
+        <translation>[%1 whéré %2 wáš éxpéçtéd. lórém íp]</translation>
+    </message>
+    <message>
+        <source>The field %1 cannot be compared with &apos;%2&apos;.</source>
+        <translation>[Thé fíéld %1 çáññót bé çómpáréd wíth &apos;%2&apos;. lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>a table name</source>
+        <translation>[á táblé ñámé lóré]</translation>
+    </message>
+    <message>
+        <source>a field name</source>
+        <translation>[á fíéld ñámé lóré]</translation>
+    </message>
+    <message>
+        <source>&quot;,&quot;, &quot;ASC&quot;, &quot;DESC&quot; or the end of the statement</source>
+        <translation>[&quot;,&quot;, &quot;ÁŠÇ&quot;, &quot;DÉŠÇ&quot; ór thé éñd óf thé štátéméñt lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>a comparison (=, &lt;&gt;, &gt;, &lt;, LIKE or NOT LIKE)</source>
+        <translation>[á çómpáríšóñ (=, &lt;&gt;, &gt;, &lt;, LÍKÉ ór ÑÓT LÍKÉ) lórém ípsúm dóló]</translation>
+    </message>
+    <message>
+        <source>a value in apostrophes</source>
+        <translation>[á válúé íñ ápóštróphéš lórém íp]</translation>
+    </message>
+    <message>
+        <source>the statement has more than %1 criteria.</source>
+        <translation>[thé štátéméñt háš móré tháñ %1 çrítéríá. lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>&quot;And&quot;, &quot;Or&quot; or the end of the statement</source>
+        <translation>[&quot;Áñd&quot;, &quot;Ór&quot; ór thé éñd óf thé štátéméñt lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>(no server address)</source>
+        <translation>[(ñó šérvér áddréšš) lórém í]</translation>
+    </message>
+    <message>
+        <source>Index %1: field %2</source>
+        <translation>[Íñdéx %1: fíéld %2 lórém]</translation>
+    </message>
+    <message>
+        <source>A saved look-up is called &quot;%1&quot; already.</source>
+        <translation>[Á šávéd lóók-úp íš çálléd &quot;%1&quot; álréádý. lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>Table %1 (on a server the fields keep their order; a new one goes last)</source>
+        <translation>[Táblé %1 (óñ á šérvér thé fíéldš kéép théír órdér; á ñéw óñé góéš lášt) lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Table %1 (no key to convert its records by)</source>
+        <translation>[Táblé %1 (ñó kéý tó çóñvért ítš réçórdš bý) lórém ípsúm dóló]</translation>
+    </message>
+    <message>
+        <source>The table %1 has no record ids to sort by.</source>
+        <translation>[Thé táblé %1 háš ñó réçórd ídš tó šórt bý. lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; has no integer primary key: its records can be browsed here but not changed.</source>
+        <translation>[Táblé &quot;%1&quot; háš ñó íñtégér prímárý kéý: ítš réçórdš çáñ bé brówšéd héré bút ñót çháñgéd. lórém ípsúm dólór sít àmét lórém ]</translation>
+    </message>
+    <message>
+        <source>the name is longer than the server takes (63 bytes in UTF-8).</source>
+        <translation>[thé ñámé íš lóñgér tháñ thé šérvér tákéš (63 býtéš íñ ÚTF-8). lórém ípsúm dólór sít à]</translation>
+    </message>
+    <message>
+        <source>the name is reserved for the engine.</source>
+        <translation>[thé ñámé íš réšérvéd fór thé éñgíñé. lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>Field: %1 (a counter field is a long integer)</source>
+        <translation>[Fíéld: %1 (á çóúñtér fíéld íš á lóñg íñtégér) lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>Field: %1 (text holds 1 to 255 characters)</source>
+        <translation>[Fíéld: %1 (téxt hóldš 1 tó 255 çháráçtérš) lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>Field: %1 (type %2)</source>
+        <translation>[Fíéld: %1 (týpé %2) lórém ]</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is made out to &quot;%1&quot;, not to &quot;%2&quot; as typed. Type the server&apos;s name as its certificate has it.</source>
+        <translation>[thé šérvér&apos;š çértífíçáté íš mádé óút tó &quot;%1&quot;, ñót tó &quot;%2&quot; áš týpéd. Týpé thé šérvér&apos;š ñámé áš ítš çértífíçáté háš ít. lórém ípsúm dólór sít àmét lórém ípsúm dólór ]</translation>
+    </message>
+    <message>
+        <source>the server does not offer encryption.</source>
+        <translation>[thé šérvér dóéš ñót óffér éñçrýptíóñ. lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>the CA file &quot;%1&quot; cannot be read.</source>
+        <translation>[thé ÇÁ fílé &quot;%1&quot; çáññót bé réád. lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not signed by the CA file chosen, so the server may not be the one it claims to be.</source>
+        <translation>[thé šérvér&apos;š çértífíçáté íš ñót šígñéd bý thé ÇÁ fílé çhóšéñ, šó thé šérvér máý ñót bé thé óñé ít çláímš tó bé. lórém ípsúm dólór sít àmét lórém ípsúm dóló]</translation>
+    </message>
+    <message>
+        <source>(the server is still answering another request)</source>
+        <translation>[(thé šérvér íš štíll áñšwéríñg áñóthér réqúéšt) lórém ípsúm dólór ]</translation>
+    </message>
+    <message>
+        <source>(out of memory)</source>
+        <translation>[(óút óf mémórý) lórém]</translation>
+    </message>
+    <message>
+        <source>(the server did not answer)</source>
+        <translation>[(thé šérvér díd ñót áñšwér) lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>Field: %1 (the server cannot store the character NUL)</source>
+        <translation>[Fíéld: %1 (thé šérvér çáññót štóré thé çháráçtér ÑÚL) lórém ípsúm dólór sí]</translation>
+    </message>
+    <message>
+        <source>(no record set is open)</source>
+        <translation>[(ñó réçórd šét íš ópéñ) lórém íp]</translation>
+    </message>
+    <message>
+        <source>Field: #%1</source>
+        <translation>[Fíéld: #%1 lór]</translation>
+    </message>
+    <message>
+        <source>the file is missing</source>
+        <translation>[thé fílé íš míššíñg lórém í]</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>[thé fílé çáññót bé réád lórém íp]</translation>
+    </message>
+    <message>
+        <source>(position %1; the set has %2 records)</source>
+        <translation>[(póšítíóñ %1; thé šét háš %2 réçórdš) lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>(table %1)</source>
+        <translation>[(táblé %1) lór]</translation>
+    </message>
+    <message>
+        <source>(no file name)</source>
+        <translation>[(ñó fílé ñámé) lórém]</translation>
+    </message>
+    <message>
+        <source>(file %1)</source>
+        <translation>[(fílé %1) ló]</translation>
+    </message>
+    <message>
+        <source>Index: %1, field: %2</source>
+        <translation>[Íñdéx: %1, fíéld: %2 lórém ]</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot;: the engine&apos;s own tables cannot be deleted.</source>
+        <translation>[Táblé &quot;%1&quot;: thé éñgíñé&apos;š ówñ tábléš çáññót bé délétéd. lórém ípsúm dólór sí]</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot;: the engine&apos;s own tables cannot be changed.</source>
+        <translation>[Táblé &quot;%1&quot;: thé éñgíñé&apos;š ówñ tábléš çáññót bé çháñgéd. lórém ípsúm dólór sí]</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; has no record ids the engine can use.</source>
+        <translation>[Táblé &quot;%1&quot; háš ñó réçórd ídš thé éñgíñé çáñ úšé. lórém ípsúm dólór ]</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; is stored without record ids (WITHOUT ROWID): its records can be browsed here but not changed.</source>
+        <translation>[Táblé &quot;%1&quot; íš štóréd wíthóút réçórd ídš (WÍTHÓÚT RÓWÍD): ítš réçórdš çáñ bé brówšéd héré bút ñót çháñgéd. lórém ípsúm dólór sít àmét lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>Field: %1 (it holds binary data)</source>
+        <translation>[Fíéld: %1 (ít hóldš bíñárý dátá) lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>%1 was not created.</source>
+        <translation>[%1 wáš ñót çréátéd. lórém ]</translation>
+    </message>
+    <message>
+        <source>(folder %1)</source>
+        <translation>[(fóldér %1) lór]</translation>
+    </message>
+    <message>
+        <source>Table %1 (its definition cannot be rewritten)</source>
+        <translation>[Táblé %1 (ítš défíñítíóñ çáññót bé réwríttéñ) lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>Trigger %1 names the field %2</source>
+        <translation>[Tríggér %1 ñáméš thé fíéld %2 lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>View %1 would no longer work</source>
+        <translation>[Víéw %1 wóúld ñó lóñgér wórk lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>Foreign key of %1</source>
+        <translation>[Fóréígñ kéý óf %1 lórém]</translation>
+    </message>
+    <message>
+        <source>Field: %1 (the counter field keeps its type)</source>
+        <translation>[Fíéld: %1 (thé çóúñtér fíéld kéépš ítš týpé) lórém ípsúm dóló]</translation>
+    </message>
+    <message>
+        <source>Field: %1 (the counter field stays)</source>
+        <translation>[Fíéld: %1 (thé çóúñtér fíéld štáýš) lórém ípsúm d]</translation>
     </message>
 </context>
 <context>
@@ -1635,6 +2415,253 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>record %1</source>
+        <extracomment>%1 is the record&apos;s id, %2 its first values</extracomment>
+        <translation>[réçórd %1 ló]</translation>
+    </message>
+    <message>
+        <source>record %1 (%2)</source>
+        <translation>[réçórd %1 (%2) lóré]</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCsvWindow</name>
+    <message>
+        <source>Not imported</source>
+        <translation>[Ñót ímpórtéd lóré]</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>[Téxt l]</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>[Mémó l]</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>[Lóñg l]</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>[Íñtégér ló]</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>[Býté l]</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>[Dóúblé l]</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>[Šíñglé l]</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>[Çúrréñçý ló]</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>[Dáté l]</translation>
+    </message>
+    <message>
+        <source>Yes/No</source>
+        <translation>[Ýéš/Ñó l]</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>[Óthér l]</translation>
+    </message>
+    <message>
+        <source>UTF-8 with byte-order mark</source>
+        <translation>[ÚTF-8 wíth býté-órdér márk lórém íps]</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>[táb ]</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>[šémíçólóñ lór]</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>[çómmá l]</translation>
+    </message>
+    <message>
+        <source>Import Spreadsheet</source>
+        <translation>[Ímpórt Špréádšhéét lórém ]</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>[Ímpórt ÇŠV lór]</translation>
+    </message>
+    <message>
+        <source>S&amp;heet:</source>
+        <translation>[Š&amp;héét: l]</translation>
+    </message>
+    <message>
+        <source>&amp;Add them to the current table (no table is chosen)</source>
+        <translation>[&amp;Add thém tó thé çúrréñt táblé (ñó táblé íš çhóšéñ) lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>&amp;Add them to the table %1</source>
+        <translation>[&amp;Add thém tó thé táblé %1 lórém íp]</translation>
+    </message>
+    <message>
+        <source>&amp;Add them to the table %1 (you may not add records to it)</source>
+        <translation>[&amp;Add thém tó thé táblé %1 (ýóú máý ñót ádd réçórdš tó ít) lórém ípsúm dólór sít]</translation>
+    </message>
+    <message>
+        <source>&amp;New table:</source>
+        <translation>[&amp;Néw táblé: lór]</translation>
+    </message>
+    <message>
+        <source>&amp;Store the good records and list the bad ones</source>
+        <translation>[&amp;Stóré thé góód réçórdš áñd líšt thé bád óñéš lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>[&amp;Impórt l]</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>[Çáñçél l]</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>[Çólúmñ l]</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>[Fíéld l]</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>[Týpé l]</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>[Léñgth l]</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>[Ímpórtéd ló]</translation>
+    </message>
+    <message>
+        <source>%1, sheet %2: %3</source>
+        <translation>[%1, šhéét %2: %3 lóré]</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, fields separated by %4</source>
+        <translation>[%1: %2, %3, fíéldš šépárátéd bý %4 lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>[Réádíñg %1... lóré]</translation>
+    </message>
+    <message>
+        <source>Choose where the records go: into the table %1, or into a new table.</source>
+        <translation>[Çhóóšé whéré thé réçórdš gó: íñtó thé táblé %1, ór íñtó á ñéw táblé. lórém ípsúm dólór sít àmét]</translation>
+    </message>
+    <message>
+        <source>Not imported (counter)</source>
+        <translation>[Ñót ímpórtéd (çóúñtér) lórém íp]</translation>
+    </message>
+    <message>
+        <source>Columns that match no field and are not imported: %1</source>
+        <translation>[Çólúmñš thát mátçh ñó fíéld áñd áré ñót ímpórtéd: %1 lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>Type a name for the new table.</source>
+        <translation>[Týpé á ñámé fór thé ñéw táblé. lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>A table named %1 already exists. Type another name for the new table.</source>
+        <translation>[Á táblé ñáméd %1 álréádý éxíštš. Týpé áñóthér ñámé fór thé ñéw táblé. lórém ípsúm dólór sít àmét]</translation>
+    </message>
+    <message>
+        <source>The length of the text field %1 must be 1 to 255.</source>
+        <translation>[Thé léñgth óf thé téxt fíéld %1 múšt bé 1 tó 255. lórém ípsúm dólór ]</translation>
+    </message>
+    <message>
+        <source>No column is chosen for import.</source>
+        <translation>[Ñó çólúmñ íš çhóšéñ fór ímpórt. lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>No column of the file matches a field of %1.</source>
+        <translation>[Ñó çólúmñ óf thé fílé mátçhéš á fíéld óf %1. lórém ípsúm dóló]</translation>
+    </message>
+    <message>
+        <source>These columns match no field of %1 and are not imported: %2.
+Import the other columns?</source>
+        <translation>[Théšé çólúmñš mátçh ñó fíéld óf %1 áñd áré ñót ímpórtéd: %2. lórém ípsúm dólór sít 
+Ímpórt thé óthér çólúmñš? lórém íps]</translation>
+    </message>
+    <message>
+        <source>Comparing %1 with the records of %2...</source>
+        <translation>[Çómpáríñg %1 wíth thé réçórdš óf %2... lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>1 record of %1 is equal to a record already in %2.
+Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</source>
+        <translation>[1 réçórd óf %1 íš éqúál tó á réçórd álréádý íñ %2. lórém ípsúm dólór 
+Štóré thém tóó? Ýéš štóréš thém, Ñó léávéš thém óút, Çáñçél štóréš ñóthíñg. lórém ípsúm dólór sít àmét ló]</translation>
+    </message>
+    <message>
+        <source>%3 records of %1 are equal to records already in %2.
+Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</source>
+        <translation>[%3 réçórdš óf %1 áré éqúál tó réçórdš álréádý íñ %2. lórém ípsúm dólór s
+Štóré thém tóó? Ýéš štóréš thém, Ñó léávéš thém óút, Çáñçél štóréš ñóthíñg. lórém ípsúm dólór sít àmét ló]</translation>
+    </message>
+    <message>
+        <source>Importing records into %1...</source>
+        <translation>[Ímpórtíñg réçórdš íñtó %1... lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>%1 imported from %2 into %3.</source>
+        <translation>[%1 ímpórtéd fróm %2 íñtó %3. lórém íps]</translation>
+    </message>
+    <message>
+        <source>1 record equal to one already there was left out.</source>
+        <translation>[1 réçórd éqúál tó óñé álréádý théré wáš léft óút. lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>%1 records equal to records already there were left out.</source>
+        <translation>[%1 réçórdš éqúál tó réçórdš álréádý théré wéré léft óút. lórém ípsúm dólór sít]</translation>
+    </message>
+    <message>
+        <source>1 record was not stored; the window lists it.</source>
+        <translation>[1 réçórd wáš ñót štóréd; thé wíñdów líštš ít. lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>%1 records were not stored; the window lists them.</source>
+        <translation>[%1 réçórdš wéré ñót štóréd; thé wíñdów líštš thém. lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>The import of %1 was cancelled; nothing was stored.</source>
+        <translation>[Thé ímpórt óf %1 wáš çáñçélléd; ñóthíñg wáš štóréd. lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>
+(and %1 more)</source>
+        <translation>[
+(áñd %1 móré) lóré]</translation>
+    </message>
+    <message>
+        <source>The records of %1 listed above were not stored; the others were.</source>
+        <translation>[Thé réçórdš óf %1 líštéd ábóvé wéré ñót štóréd; thé óthérš wéré. lórém ípsúm dólór sít àm]</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>[Çlóšé l]</translation>
+    </message>
+</context>
+<context>
     <name>LabelBarcode</name>
     <message>
         <source>Text</source>
@@ -1827,6 +2854,25 @@ Féwér lábélš áçróšš, léšš špáçíñg ór láñdšçápé íñ Pr�
     </message>
 </context>
 <context>
+    <name>PasswordKeyring</name>
+    <message>
+        <source>The desktop keyring did not answer.</source>
+        <translation>[Thé déšktóp kéýríñg díd ñót áñšwér. lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>No desktop keyring answers.</source>
+        <translation>[Ñó déšktóp kéýríñg áñšwérš. lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>The desktop keyring refused access.</source>
+        <translation>[Thé déšktóp kéýríñg réfúšéd áççéšš. lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>The desktop keyring failed: %1</source>
+        <translation>[Thé déšktóp kéýríñg fáíléd: %1 lórém ípsúm]</translation>
+    </message>
+</context>
+<context>
     <name>PrintDestination</name>
     <message>
         <source>Print to File</source>
@@ -1889,6 +2935,29 @@ Thé príñtér %1 íš šét úp fór %2 pápér; théšé šhéétš áré %3.
     <message>
         <source>Printer Setup</source>
         <translation>[Príñtér Šétúp lóré]</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>%1 record</source>
+        <translation>[%1 réçórd ló]</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>[%1 réçórdš lór]</translation>
+    </message>
+    <message>
+        <source>%1 table</source>
+        <translation>[%1 táblé ló]</translation>
+    </message>
+    <message>
+        <source>%1 tables</source>
+        <translation>[%1 tábléš ló]</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>[Çáñçél l]</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +3080,41 @@ Thé príñtér %1 íš šét úp fór %2 pápér; théšé šhéétš áré %3.
     </message>
 </context>
 <context>
+    <name>SafetyCopies</name>
+    <message>
+        <source>First open of the day</source>
+        <translation>[Fíršt ópéñ óf thé dáý lórém í]</translation>
+    </message>
+    <message>
+        <source>Before Delete Table</source>
+        <translation>[Béfóré Délété Táblé lórém í]</translation>
+    </message>
+    <message>
+        <source>Before an import into a table</source>
+        <translation>[Béfóré áñ ímpórt íñtó á táblé lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>Before a restore</source>
+        <translation>[Béfóré á réštóré lórém]</translation>
+    </message>
+    <message>
+        <source>Before Change Table</source>
+        <translation>[Béfóré Çháñgé Táblé lórém í]</translation>
+    </message>
+</context>
+<context>
+    <name>SavedConnections</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is the server and database, %2 the user</extracomment>
+        <translation>[%1 (%2) l]</translation>
+    </message>
+    <message>
+        <source>%1, encrypted</source>
+        <translation>[%1, éñçrýptéd lóré]</translation>
+    </message>
+</context>
+<context>
     <name>SavedLookupsWindow</name>
     <message>
         <source>Saved look-ups</source>
@@ -2094,6 +3198,34 @@ Thé príñtér %1 íš šét úp fór %2 pápér; théšé šhéétš áré %3.
     </message>
 </context>
 <context>
+    <name>ServerAddress</name>
+    <message>
+        <source>Type the name of the server (localhost for this computer).</source>
+        <translation>[Týpé thé ñámé óf thé šérvér (lóçálhóšt fór thíš çómpútér). lórém ípsúm dólór sít ]</translation>
+    </message>
+    <message>
+        <source>The port is a number from 1 to 65535 (the server&apos;s usual one is 5432).</source>
+        <translation>[Thé pórt íš á ñúmbér fróm 1 tó 65535 (thé šérvér&apos;š úšúál óñé íš 5432). lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Type the name of the database on the server.</source>
+        <translation>[Týpé thé ñámé óf thé dátábášé óñ thé šérvér. lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>A name cannot hold control characters.</source>
+        <translation>[Á ñámé çáññót hóld çóñtról çháráçtérš. lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>Choose the CA file: the certificate of the authority that signed the server&apos;s certificate.</source>
+        <translation>[Çhóóšé thé ÇÁ fílé: thé çértífíçáté óf thé áúthórítý thát šígñéd thé šérvér&apos;š çértífíçáté. lórém ípsúm dólór sít àmét lórém íp]</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>%1 is a database, %2 the folder of the server&apos;s socket</extracomment>
+        <translation>[%1 óñ %2 l]</translation>
+    </message>
+</context>
+<context>
     <name>ServerWaitWindow</name>
     <message>
         <source>Cancel</source>
@@ -2173,6 +3305,108 @@ Cancel gives the work up; what you typed stays in the window.</source>
     </message>
 </context>
 <context>
+    <name>SpreadsheetReader</name>
+    <message>
+        <source>too large</source>
+        <translation>[tóó lárgé lór]</translation>
+    </message>
+    <message>
+        <source>it is not an xlsx or ods file, or it is damaged</source>
+        <translation>[ít íš ñót áñ xlšx ór ódš fílé, ór ít íš dámágéd lórém ípsúm dólór ]</translation>
+    </message>
+    <message>
+        <source>it is an OpenDocument file, but not a spreadsheet</source>
+        <translation>[ít íš áñ ÓpéñDóçúméñt fílé, bút ñót á špréádšhéét lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>it is protected by a password</source>
+        <translation>[ít íš prótéçtéd bý á páššwórd lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>it is not an xlsx or ods file</source>
+        <translation>[ít íš ñót áñ xlšx ór ódš fílé lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>it has no sheet</source>
+        <translation>[ít háš ñó šhéét lórém]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a spreadsheet: %2.</source>
+        <translation>[&quot;%1&quot; çáññót bé réád áš á špréádšhéét: %2. lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>its part %1 is damaged</source>
+        <translation>[ítš párt %1 íš dámágéd lórém í]</translation>
+    </message>
+    <message>
+        <source>it has no part %1</source>
+        <translation>[ít háš ñó párt %1 lórém]</translation>
+    </message>
+    <message>
+        <source>its part %1 unpacks to more than a spreadsheet holds (a zip bomb?)</source>
+        <translation>[ítš párt %1 úñpáçkš tó móré tháñ á špréádšhéét hóldš (á zíp bómb?) lórém ípsúm dólór sít àmé]</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>[ít íš dámágéd lóré]</translation>
+    </message>
+    <message>
+        <source>its part %1 lies outside the archive</source>
+        <translation>[ítš párt %1 líéš óútšídé thé árçhívé lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>its part %1 declares entities, which a spreadsheet does not</source>
+        <translation>[ítš párt %1 déçláréš éñtítíéš, whíçh á špréádšhéét dóéš ñót lórém ípsúm dólór sít ]</translation>
+    </message>
+    <message>
+        <source>its part %1 is damaged (%2)</source>
+        <translation>[ítš párt %1 íš dámágéd (%2) lórém íps]</translation>
+    </message>
+    <message>
+        <source>its sheet %1 points outside the archive</source>
+        <translation>[ítš šhéét %1 póíñtš óútšídé thé árçhívé lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>its sheet has more than %1 rows</source>
+        <translation>[ítš šhéét háš móré tháñ %1 rówš lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>a row has more than %1 columns</source>
+        <translation>[á rów háš móré tháñ %1 çólúmñš lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>it is protected by a password, or it is an old Excel file (.xls); save it as .xlsx without a password</source>
+        <translation>[ít íš prótéçtéd bý á páššwórd, ór ít íš áñ óld Éxçél fílé (.xlš); šávé ít áš .xlšx wíthóút á páššwórd lórém ípsúm dólór sít àmét lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>it is protected by a password, or it is an old Excel file</source>
+        <translation>[ít íš prótéçtéd bý á páššwórd, ór ít íš áñ óld Éxçél fílé lórém ípsúm dólór sít ]</translation>
+    </message>
+    <message>
+        <source>it has no sheet %1</source>
+        <translation>[ít háš ñó šhéét %1 lórém ]</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadsheetSheet</name>
+    <message>
+        <source>The %1 records do not fit in a spreadsheet: a sheet holds %2 records below its header. Export to CSV instead, which has no such limit. Nothing was exported.</source>
+        <translation>[Thé %1 réçórdš dó ñót fít íñ á špréádšhéét: á šhéét hóldš %2 réçórdš bélów ítš héádér. Éxpórt tó ÇŠV íñštéád, whíçh háš ñó šúçh límít. Ñóthíñg wáš éxpórtéd. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém í]</translation>
+    </message>
+    <message>
+        <source>Record %1, field %2 holds a text of %3 characters; a spreadsheet cell holds at most %4. Export to CSV instead, which has no such limit. Nothing was exported.</source>
+        <translation>[Réçórd %1, fíéld %2 hóldš á téxt óf %3 çháráçtérš; á špréádšhéét çéll hóldš át móšt %4. Éxpórt tó ÇŠV íñštéád, whíçh háš ñó šúçh límít. Ñóthíñg wáš éxpórtéd. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ]</translation>
+    </message>
+    <message>
+        <source>Record %1, field %2 holds binary data, which a spreadsheet cannot hold. Nothing was exported.</source>
+        <translation>[Réçórd %1, fíéld %2 hóldš bíñárý dátá, whíçh á špréádšhéét çáññót hóld. Ñóthíñg wáš éxpórtéd. lórém ípsúm dólór sít àmét lórém íp]</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written: %2.</source>
+        <translation>[Thé fílé &quot;%1&quot; çáññót bé wríttéñ: %2. lórém ípsúm d]</translation>
+    </message>
+</context>
+<context>
     <name>StockLabels</name>
     <message>
         <source>alignment page</source>
@@ -2213,6 +3447,72 @@ Láñdšçápé íñ Príñtér ŠétÚp gívéš móré çólúmñš. lórém �
     <message>
         <source>Table View - %1</source>
         <translation>[Táblé Víéw - %1 lórém]</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxExport</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written: %2.</source>
+        <translation>[Thé fílé &quot;%1&quot; çáññót bé wríttéñ: %2. lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written.</source>
+        <translation>[Thé fílé &quot;%1&quot; çáññót bé wríttéñ. lórém ípsúm]</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxSheetScanner</name>
+    <message>
+        <source>a tag or text is longer than a sheet&apos;s can be</source>
+        <translation>[á tág ór téxt íš lóñgér tháñ á šhéét&apos;š çáñ bé lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>it is not in UTF-8</source>
+        <translation>[ít íš ñót íñ ÚTF-8 lórém ]</translation>
+    </message>
+    <message>
+        <source>the document ends early</source>
+        <translation>[thé dóçúméñt éñdš éárlý lórém íp]</translation>
+    </message>
+    <message>
+        <source>it holds no element</source>
+        <translation>[ít hóldš ñó éléméñt lórém í]</translation>
+    </message>
+    <message>
+        <source>text outside the document</source>
+        <translation>[téxt óútšídé thé dóçúméñt lórém íps]</translation>
+    </message>
+    <message>
+        <source>a declaration it cannot hold</source>
+        <translation>[á déçlárátíóñ ít çáññót hóld lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>it holds bytes that are not UTF-8</source>
+        <translation>[ít hóldš býtéš thát áré ñót ÚTF-8 lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>an entity it does not know</source>
+        <translation>[áñ éñtítý ít dóéš ñót kñów lórém íps]</translation>
+    </message>
+    <message>
+        <source>a character reference it cannot read</source>
+        <translation>[á çháráçtér référéñçé ít çáññót réád lórém ípsúm d]</translation>
+    </message>
+    <message>
+        <source>a tag it cannot read</source>
+        <translation>[á tág ít çáññót réád lórém í]</translation>
+    </message>
+    <message>
+        <source>elements nested too deeply</source>
+        <translation>[éléméñtš ñéštéd tóó dééplý lórém íps]</translation>
+    </message>
+    <message>
+        <source>an element inside a value</source>
+        <translation>[áñ éléméñt íñšídé á válúé lórém íps]</translation>
+    </message>
+    <message>
+        <source>an end tag that does not match its start</source>
+        <translation>[áñ éñd tág thát dóéš ñót mátçh ítš štárt lórém ípsúm dól]</translation>
     </message>
 </context>
 <context>
