@@ -4,6 +4,7 @@
 #include "FAB.h"
 #include "Form2.h"
 #include "Form4.h"
+#include "LanguageWindow.h"
 #include "MDIForm1.h"
 #include "Product.h"
 
@@ -362,6 +363,7 @@ void installCommands()
     install(C::CopyToServer, [](Form *) { ServerCommands::CopyToServer(); });
     install(C::ShowAllRecords, [](Form *) { ShowAllRecords(); });
     install(C::RestoreSafetyCopy, [](Form *) { SafetyCommands::RestoreSafetyCopy(); });
+    install(C::ChooseLanguage, [](Form *) { (new LanguageWindow(MDIForm1::instance()))->show(); });
     install(C::DeletedRecords, [](Form *) { SafetyCommands::DeletedRecords(); });
     install(C::SortRecords, [](Form *) { SortRecordsWindow::run(); });
     install(C::ChangeTable, &changeTable);

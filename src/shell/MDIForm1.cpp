@@ -220,6 +220,8 @@ void MDIForm1::buildMenuBar()
               help::RestoreSafetyCopyTopic, run(C::RestoreSafetyCopy))
         .item(QStringLiteral("DelRcMnu"), tr("&Deleted Records..."), help::DeletedRecordsTopic,
               run(C::DeletedRecords))
+        .item(QStringLiteral("LangMnu"), tr("&Language..."), help::LanguageTopic,
+              run(C::ChooseLanguage))
         .menu(QStringLiteral("TblMnu"), tr("&Table"))
         .item(QStringLiteral("ChTblMnu"), tr("Change &Table..."), help::ChangeTableTopic,
               run(C::ChangeTable));

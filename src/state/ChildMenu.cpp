@@ -77,6 +77,7 @@ constexpr TemplateEntry Entries[] = {
     {C::Undo, "UndoMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Undo"), help::UndoTopic},
     {C::DeletedRecords, "DelRcMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Deleted Records..."),
      help::DeletedRecordsTopic},
+    {C::Language, "LangMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Language..."), help::LanguageTopic},
 };
 
 const TemplateEntry &entry(C command)
@@ -153,6 +154,8 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::SaveLookup;
     case C::SavedLookups:
         return CommandId::SavedLookups;
+    case C::Language:
+        return CommandId::ChooseLanguage;
     default:
         return std::nullopt;
     }
@@ -226,7 +229,7 @@ ChildMenu::ChildMenu(Form &owner, int digit)
                  QCoreApplication::translate("ChildMenu", "Ed&it"),
                  0,
                  true,
-                 {item(C::RestoreSafetyCopy), item(C::DeletedRecords)}},
+                 {item(C::RestoreSafetyCopy), item(C::DeletedRecords), item(C::Language)}},
         MenuDef {QStringLiteral("TblMnu") + d,
                  QCoreApplication::translate("ChildMenu", "&Table"),
                  0,
