@@ -130,6 +130,7 @@ void ChooseDB::load()
 void ChooseDB::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
+    GrowToShowTexts(*this);
     GrowToShowControls(*this);
     refreshFiles();
     const QString &current = appState().CurrentDatabase;

@@ -157,6 +157,7 @@ void Form10::buildMenu()
 void Form10::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
+    GrowToShowTexts(*this);
     GrowToShowControls(*this);
 }
 

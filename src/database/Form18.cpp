@@ -145,6 +145,7 @@ void Form18::buildMenu()
 void Form18::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
+    GrowToShowTexts(*this);
     GrowToShowControls(*this);
     GrowToShowText(*this, Text1);
     GrowToShowText(*this, Text2);

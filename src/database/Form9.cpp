@@ -159,6 +159,7 @@ void Form9::load()
 void Form9::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
+    GrowToShowTexts(*this);
     GrowToShowControls(*this);
     if (!m_exited)
         return;

@@ -7,6 +7,7 @@
 #include "state/ShellError.h"
 
 #include "database/ChooseDB.h"
+#include "database/GrowToShowControls.h"
 #include "platform/controls/DirList.h"
 #include "platform/controls/DriveList.h"
 #include "platform/controls/FileList.h"
@@ -64,6 +65,7 @@ Form4::Form4()
     Command3 = twips::make<QPushButton>(this, "Command3", 3150, 3540, 1215, 420);
     Command3->setText(tr("Exit"));
     showLists(false);
+    GrowToShowTexts(*this);
 
     setTabOrder(Text1, Drive1);
     setTabOrder(Drive1, Dir1);

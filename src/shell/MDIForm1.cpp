@@ -5,6 +5,7 @@
 #include "state/MenuPlacement.h"
 #include "state/OwnHelpTopics.h"
 
+#include "database/GrowToShowControls.h"
 #include "engine/History.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSPanel.h"
@@ -287,6 +288,7 @@ QWidget *MDIForm1::buildStatusBar()
     StatusMessage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     paint(StatusMessage, LightGrey, Red);
     StatusMessage->hide();
+    WidenToShowTexts(*picture);
     m_statusBar = picture;
     picture->installEventFilter(this);
     return picture;

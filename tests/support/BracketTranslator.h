@@ -5,17 +5,26 @@
 
 // A language in which every text of the program reads "[English]", whatever the .ts files
 // hold: a window that compares a shown text with its English source goes wrong under it.
-// In place while the object lives.
+// `longer` pads each text by that share of its length ("[Exit~~]" at 0.5), as other
+// languages run longer than English. In place while the object lives.
 class BracketTranslator : public QTranslator
 {
 public:
-    BracketTranslator() { QCoreApplication::installTranslator(this); }
+    explicit BracketTranslator(qreal longer = 0)
+        : m_longer(longer)
+    {
+        QCoreApplication::installTranslator(this);
+    }
     ~BracketTranslator() override { QCoreApplication::removeTranslator(this); }
     bool isEmpty() const override { return false; }
     QString translate(const char *, const char *source, const char *, int) const override
     {
         if (!source || !*source)
             return QString();
-        return u'[' + QString::fromUtf8(source) + u']';
+        const QString text = QString::fromUtf8(source);
+        return u'[' + text + QString(qsizetype(text.size() * m_longer), u'~') + u']';
     }
+
+private:
+    qreal m_longer;
 };
