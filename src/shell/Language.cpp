@@ -24,6 +24,12 @@ std::unique_ptr<QTranslator> &qts()
     return translator;
 }
 
+QString &inUse()
+{
+    static QString language = QStringLiteral("en");
+    return language;
+}
+
 void removeInstalled()
 {
     for (auto *slot : {&ours(), &qts()}) {
@@ -32,24 +38,8 @@ void removeInstalled()
         slot->reset();
     }
 }
-} // namespace
 
-QStringList available()
-{
-    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
-}
-
-QString chosen()
-{
-    return QSettings().value(QLatin1String(SettingKey)).toString().trimmed();
-}
-
-void choose(const QString &language)
-{
-    QSettings().setValue(QLatin1String(SettingKey), language);
-}
-
-QString install(const QString &language)
+QString installed(const QString &language)
 {
     removeInstalled();
     if (language == QLatin1String("en"))
@@ -79,6 +69,33 @@ QString install(const QString &language)
         qts() = std::move(qt);
     }
     return QLocale(ours()->language()).name().section(u'_', 0, 0);
+}
+} // namespace
+
+QStringList available()
+{
+    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+}
+
+QString chosen()
+{
+    return QSettings().value(QLatin1String(SettingKey)).toString().trimmed();
+}
+
+void choose(const QString &language)
+{
+    QSettings().setValue(QLatin1String(SettingKey), language);
+}
+
+QString current()
+{
+    return inUse();
+}
+
+QString install(const QString &language)
+{
+    inUse() = installed(language);
+    return inUse();
 }
 
 } // namespace language

@@ -168,6 +168,7 @@ private slots:
         QTest::newRow("Change Table") << CommandId::ChangeTable;
         QTest::newRow("Saved Look-ups") << CommandId::SavedLookups;
         QTest::newRow("Deleted Records") << CommandId::DeletedRecords;
+        QTest::newRow("Language") << CommandId::ChooseLanguage;
     }
     void windowsOfTheCommands()
     {
