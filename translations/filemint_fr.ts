@@ -2,10 +2,577 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutRows</name>
+    <message>
+        <source>Extra 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dos Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Math Co-processor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Math Coproc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Resources:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FSRs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 KB Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows %1.%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOS %1.%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>386 Enhanced Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BoundTextBox</name>
     <message>
         <source>Shift+F2 or a double click shows the whole text</source>
         <translation>Maj+F2 ou un double-clic affiche le texte entier</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeTable</name>
+    <message>
+        <source>Change Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(type %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must Name Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unamed Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must Choose DataType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Data Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must Set Field Lenth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Lenth Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Length of field &apos;%1&apos; must be from 1 to 255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table has a field named %1 already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Number of Fields Reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maxed Out !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the field to change in the list first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the field to remove in the list first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No field has been changed: there is nothing to save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save removes the fields %1 and every value in them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save removes the field %1 and every value in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+%2
+Go on?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing the table %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record %1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These values do not fit the fields as changed, so nothing was changed:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved look-up %1 named the field %2: it is %3 now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table is Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report&apos;s fields name the field %1: it will be left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The look-up in force names the field %1: all records will be shown again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sort order names the field %1: it will be left out of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved look-up %1 names the field %2: it will not run until the field is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The look-up in force named the field %1: it is %2 now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sort order named the field %1: it is %2 now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report&apos;s fields named the field %1: it is %2 now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes are not saved. Close and lose them ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChildMenu</name>
+    <message>
+        <source>&amp;Create DataBase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Choose Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;reate Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;elete Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <extracomment>a verb: change the records</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Query</source>
+        <extracomment>a verb: look up records</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished">&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;SetUp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Custom Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Table List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished">&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Spreadsheet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Sp&amp;readsheet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to &amp;Server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy DataBase to Server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;All Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restore a Safety Copy...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ort Records...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change &amp;Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Table View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Look-up...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved &amp;Look-ups...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deleted Records...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;DataBase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;eports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ed&amp;it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChooseDB</name>
+    <message>
+        <source>Choose DataBase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DataBases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>No Forms are active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Active Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may not change this table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may not add records to this table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may not change the records of this table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may not delete records of this table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Current Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommonProcedures</name>
+    <message>
+        <source>Must Choose DataBase !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must Choose DataBase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No DataBase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must Choose Table !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must Choose Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Data in field  &apos;%1&apos; Is of the wrong type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type MisMatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dates are typed as %1 (%2) or as 2026-12-31</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -257,6 +824,17 @@
     </message>
     <message>
         <source>The file cannot be written: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CurrentPlace</name>
+    <message>
+        <source>%1 (encrypted)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - read only</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -953,6 +1531,131 @@ Oui garde la vôtre, Non garde la sienne, Annuler revient à votre saisie.</tran
     </message>
 </context>
 <context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>Import CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spreadsheets (*.xlsx *.ods)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 record exported to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records exported to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 was not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FAB</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, Version %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FieldTypeNames</name>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes/No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look-up</source>
+        <translation type="unfinished">Recherche</translation>
+    </message>
+</context>
+<context>
     <name>Form10</name>
     <message>
         <source>The table to look up and the field shown from it</source>
@@ -969,6 +1672,118 @@ Oui garde la vôtre, Non garde la sienne, Annuler revient à votre saisie.</tran
     <message>
         <source>No Look-up Set</source>
         <translation>Aucune recherche définie</translation>
+    </message>
+    <message>
+        <source>Define Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table Definition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished">&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lenth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must Name Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unamed Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must Choose DataType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Data Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must Set Field Lenth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Lenth Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Number of Fields Reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maxed Out !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Length of field &apos;%1&apos; must be from -32768 to 32767</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Length of field &apos;%1&apos; must be from 1 to 255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   %1  Has been created !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fields are not saved. Close and lose them ?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1220,6 +2035,100 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
 </context>
 <context>
+    <name>Form18</name>
+    <message>
+        <source>Create DataBase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Data Directory :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name for New DataBase:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Define Table ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to change this ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Create DataBase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &amp;Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cha&amp;nge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot use &apos;.&apos; in file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot use &apos;%1&apos; in file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must Enter a Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create New DataBase (cut to %1) - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create New DataBase - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DataBase Created !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>DataBase Management System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version 1.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright 1994</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Form27</name>
     <message>
         <source>Begins with</source>
@@ -1344,6 +2253,50 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
 </context>
 <context>
+    <name>Form4</name>
+    <message>
+        <source>Directory Set-Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Data Directory :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Data Drive :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Data Directory :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O.K.</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <extracomment>a button: choose the folder from the lists</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the folder of the data, or choose it with Change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Form5</name>
     <message>
         <source>Record %1 saved</source>
@@ -1451,6 +2404,81 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Change Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Form9</name>
+    <message>
+        <source>Create Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Directory :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current DataBase :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Table Name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change DataBase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crea&amp;te DataBase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Create Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cha&amp;nge </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No DataBase Exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-Existant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must Name !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must Choose Another Name !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate Name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2384,6 +3412,22 @@ Choose a sheet, or print line %1 as text.</source>
         <source>To be told of changes, Filemint adds a small trigger to each table it shows (named filemint_notify, with a function of the same name), where your rights on the server allow it. Where they do not, the window reads the shown record again each time you come back to it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Choosing the language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>language, choose language, translation, english, deutsch, français, español, next start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit, Language... lists the languages Filemint speaks, each named in its own words: English, Deutsch, Français and Español. Choose one and press OK: Filemint keeps the choice and shows its windows and messages in that language from its next start; the windows open now keep their words until then. Cancel leaves the language as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The choice is the setting Language in Filemint&apos;s settings file; once it is made, Filemint no longer follows your desktop&apos;s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -2410,6 +3454,10 @@ Choose a sheet, or print line %1 as text.</source>
     <message>
         <source>&amp;Search:</source>
         <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>No topic contains &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2777,6 +3825,29 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
     </message>
 </context>
 <context>
+    <name>LanguageWindow</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language of the windows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Filemint speaks %1 from its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LookupCount</name>
     <message>
         <source>Look-up</source>
@@ -2796,6 +3867,229 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
     </message>
 </context>
 <context>
+    <name>MDIForm1</name>
+    <message>
+        <source>Minimize Active Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open selected form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new DataBase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a New Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation type="unfinished">Configuration de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Filemint Help</source>
+        <translation type="unfinished">Aide de Filemint</translation>
+    </message>
+    <message>
+        <source>&amp;DataBase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Data&amp;base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;reate Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Change Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Query</source>
+        <extracomment>a verb: look up records</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;elete Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;SetUp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Custom Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Table List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;All Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ort Records...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Table View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Look-up...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved &amp;Look-ups...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished">&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Sp&amp;readsheet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Spreadsheet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to &amp;Server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy DataBase to Server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restore a Safety Copy...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deleted Records...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change &amp;Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Directory :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DataBase :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuBuilder</name>
+    <message>
+        <source>&amp;Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MsgBox</name>
     <message>
         <source>OK</source>
@@ -2812,6 +4106,21 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
     <message>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkShareWarning</name>
+    <message>
+        <source>%1 is on a network share (%2).
+
+A database file used over a network can be damaged when the connection drops during a change, or when two computers change it at once, since the network does not always keep the file&apos;s locks.
+
+To share a database safely, keep it on a database server: Exchange, Copy DataBase to Server... copies this file to one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Share</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2920,6 +4229,17 @@ L&apos;imprimante %1 est configurée pour le papier %2 ; ces feuilles sont au fo
     <message>
         <source>%1: %2 (%3)</source>
         <translation>%1 : %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3072,6 +4392,65 @@ L&apos;imprimante %1 est configurée pour le papier %2 ; ces feuilles sont au fo
     </message>
 </context>
 <context>
+    <name>RestoreCopyWindow</name>
+    <message>
+        <source>Restore a Safety Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safety copies of %1, newest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables and records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(cannot be read: damaged)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put %1 back as it was on %2?
+The file as it is now is kept as a safety copy first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SafetyCommands</name>
+    <message>
+        <source>Restore a Safety Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a database on a server: no safety copies exist there, as they are made of database files only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No safety copies of %1 have been made yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SafetyCopies</name>
     <message>
         <source>First open of the day</source>
@@ -3091,6 +4470,84 @@ L&apos;imprimante %1 est configurée pour le papier %2 ; ces feuilles sont au fo
     </message>
     <message>
         <source>Before Change Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SafetyCopy</name>
+    <message>
+        <source>there is not enough free space on the disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making a safety copy of %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The safety copy of %1 was cancelled.
+Go on without one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No safety copy of %1 could be made: %2
+Go on without one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No safety copy is made of a database on a server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safety Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No safety copy of %1 was made today: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore a Safety Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The safety copy %1 is damaged (%2). It was not restored and is left as it is; %3 is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is still open in Filemint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program is changing %1 now. Try again when it is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the safety copy %1 is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not restored: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 restored; the file as it was is kept as a safety copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 restored; no safety copy of the file as it was is kept.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3218,6 +4675,61 @@ L&apos;imprimante %1 est configurée pour le papier %2 ; ces feuilles sont au fo
     </message>
 </context>
 <context>
+    <name>ServerCommands</name>
+    <message>
+        <source>Connect to Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy DataBase to Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 table with %2 record copied to %3.
+Open the copied database now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 table with %2 records copied to %3.
+Open the copied database now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tables with %2 record copied to %3.
+Open the copied database now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tables with %2 records copied to %3.
+Open the copied database now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying %1 to %2...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy of %1 to %2 was cancelled; nothing was left on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current database is on a server already. Choose a database file to copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current database is on a server already. Copy the database file %1, the last one in use?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open DataBase</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ServerWaitWindow</name>
     <message>
         <source>Cancel</source>
@@ -3236,6 +4748,28 @@ Annuler abandonne le travail ; ce que vous avez saisi reste dans la fenêtre.</n
             <numerusform>Le serveur de base de données n&apos;a pas répondu depuis %n secondes.
 Annuler abandonne le travail ; ce que vous avez saisi reste dans la fenêtre.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShellError</name>
+    <message>
+        <source>The folder cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data directory cannot be remembered: this file cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SortOrder</name>
+    <message>
+        <source>%1 descending</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3399,10 +4933,68 @@ Annuler abandonne le travail ; ce que vous avez saisi reste dans la fenêtre.</n
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>You must run SETUP before proceding !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open DataBase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a database that Filemint can open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StockLabels</name>
     <message>
         <source>alignment page</source>
         <extracomment>What is printed, after the sheet&apos;s name: in the print question and the proposed file name (&quot;Avery 5160 alignment page.pdf&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableDeletion</name>
+    <message>
+        <source>Must Choose Table !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will totally destroy %1.. Are you SURE ??</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will totally destroy %1. Are you SURE ??</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REALLY, REALLY, SURE ??</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the table %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table is Deleted</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

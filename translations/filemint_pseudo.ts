@@ -2,10 +2,580 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AboutRows</name>
+    <message>
+        <source>Extra 1</source>
+        <translation>[Éxtrá 1 ló]</translation>
+    </message>
+    <message>
+        <source>Extra 2</source>
+        <translation>[Éxtrá 2 ló]</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>[Úšér Ñámé lór]</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>[Çómpáñý Ñámé lóré]</translation>
+    </message>
+    <message>
+        <source>Win Version</source>
+        <translation>[Wíñ Véršíóñ lór]</translation>
+    </message>
+    <message>
+        <source>Dos Version</source>
+        <translation>[Dóš Véršíóñ lór]</translation>
+    </message>
+    <message>
+        <source>Win Mode</source>
+        <translation>[Wíñ Módé ló]</translation>
+    </message>
+    <message>
+        <source>Memory:</source>
+        <translation>[Mémórý: ló]</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>[Mémórý l]</translation>
+    </message>
+    <message>
+        <source>Math Co-processor:</source>
+        <translation>[Máth Çó-próçéššór: lórém ]</translation>
+    </message>
+    <message>
+        <source>Math Coproc</source>
+        <translation>[Máth Çópróç lór]</translation>
+    </message>
+    <message>
+        <source>System Resources:</source>
+        <translation>[Šýštém Réšóúrçéš: lórém ]</translation>
+    </message>
+    <message>
+        <source>FSRs</source>
+        <translation>[FŠRš l]</translation>
+    </message>
+    <message>
+        <source>%1 KB Free</source>
+        <translation>[%1 KB Fréé lór]</translation>
+    </message>
+    <message>
+        <source>Windows %1.%2</source>
+        <translation>[Wíñdówš %1.%2 lór]</translation>
+    </message>
+    <message>
+        <source>DOS %1.%2</source>
+        <translation>[DÓŠ %1.%2 ló]</translation>
+    </message>
+    <message>
+        <source>386 Enhanced Mode</source>
+        <translation>[386 Éñháñçéd Módé lórém ]</translation>
+    </message>
+    <message>
+        <source>Standard Mode</source>
+        <translation>[Štáñdárd Módé lóré]</translation>
+    </message>
+    <message>
+        <source>Real Mode</source>
+        <translation>[Réál Módé lór]</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>[Préšéñt ló]</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>[Ábšéñt l]</translation>
+    </message>
+    <message>
+        <source>%1% Free</source>
+        <translation>[%1% Fréé ló]</translation>
+    </message>
+</context>
+<context>
     <name>BoundTextBox</name>
     <message>
         <source>Shift+F2 or a double click shows the whole text</source>
         <translation>[Šhíft+F2 ór á dóúblé çlíçk šhówš thé whólé téxt lórém ípsúm dólór ]</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeTable</name>
+    <message>
+        <source>Change Table</source>
+        <translation>[Çháñgé Táblé lóré]</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>[Fíéld Ñámé lór]</translation>
+    </message>
+    <message>
+        <source>Field Type</source>
+        <translation>[Fíéld Týpé lór]</translation>
+    </message>
+    <message>
+        <source>Field Length</source>
+        <translation>[Fíéld Léñgth lóré]</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>[Íñdéxéd ló]</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>[Ýéš ]</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>[Ñó ]</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>[Léñgth l]</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>[Ádd Fíéld lór]</translation>
+    </message>
+    <message>
+        <source>Change Field</source>
+        <translation>[Çháñgé Fíéld lóré]</translation>
+    </message>
+    <message>
+        <source>Remove Field</source>
+        <translation>[Rémóvé Fíéld lóré]</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>[Šávé l]</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>[Éxít l]</translation>
+    </message>
+    <message>
+        <source>(type %1)</source>
+        <translation>[(týpé %1) ló]</translation>
+    </message>
+    <message>
+        <source>Must Name Field</source>
+        <translation>[Múšt Ñámé Fíéld lórém]</translation>
+    </message>
+    <message>
+        <source>Unamed Field</source>
+        <translation>[Úñáméd Fíéld lóré]</translation>
+    </message>
+    <message>
+        <source>Must Choose DataType</source>
+        <translation>[Múšt Çhóóšé DátáTýpé lórém í]</translation>
+    </message>
+    <message>
+        <source>No Data Type</source>
+        <translation>[Ñó Dátá Týpé lóré]</translation>
+    </message>
+    <message>
+        <source>Must Set Field Lenth</source>
+        <translation>[Múšt Šét Fíéld Léñth lórém í]</translation>
+    </message>
+    <message>
+        <source>No Lenth Set</source>
+        <translation>[Ñó Léñth Šét lóré]</translation>
+    </message>
+    <message>
+        <source>The Length of field &apos;%1&apos; must be from 1 to 255</source>
+        <translation>[Thé Léñgth óf fíéld &apos;%1&apos; múšt bé fróm 1 tó 255 lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>The table has a field named %1 already.</source>
+        <translation>[Thé táblé háš á fíéld ñáméd %1 álréádý. lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>Maximum Number of Fields Reached</source>
+        <translation>[Máxímúm Ñúmbér óf Fíéldš Réáçhéd lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>Maxed Out !</source>
+        <translation>[Máxéd Óút ! lór]</translation>
+    </message>
+    <message>
+        <source>Choose the field to change in the list first.</source>
+        <translation>[Çhóóšé thé fíéld tó çháñgé íñ thé líšt fíršt. lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>Choose the field to remove in the list first.</source>
+        <translation>[Çhóóšé thé fíéld tó rémóvé íñ thé líšt fíršt. lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>No field has been changed: there is nothing to save.</source>
+        <translation>[Ñó fíéld háš bééñ çháñgéd: théré íš ñóthíñg tó šávé. lórém ípsúm dólór sí]</translation>
+    </message>
+    <message>
+        <source>Save removes the fields %1 and every value in them.</source>
+        <translation>[Šávé rémóvéš thé fíéldš %1 áñd évérý válúé íñ thém. lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>Save removes the field %1 and every value in it.</source>
+        <translation>[Šávé rémóvéš thé fíéld %1 áñd évérý válúé íñ ít. lórém ípsúm dólór ]</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <translation>[%1 Gó óñ? ló]</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+Go on?</source>
+        <translation>[%1
+%2
+Gó óñ? l]</translation>
+    </message>
+    <message>
+        <source>Changing the table %1...</source>
+        <translation>[Çháñgíñg thé táblé %1... lórém íp]</translation>
+    </message>
+    <message>
+        <source>Record %1, %2: %3</source>
+        <translation>[Réçórd %1, %2: %3 lórém]</translation>
+    </message>
+    <message>
+        <source>These values do not fit the fields as changed, so nothing was changed:
+%1</source>
+        <translation>[Théšé válúéš dó ñót fít thé fíéldš áš çháñgéd, šó ñóthíñg wáš çháñgéd: lórém ípsúm dólór sít àmét 
+%1]</translation>
+    </message>
+    <message>
+        <source>The saved look-up %1 named the field %2: it is %3 now.</source>
+        <translation>[Thé šávéd lóók-úp %1 ñáméd thé fíéld %2: ít íš %3 ñów. lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>Table is Changed</source>
+        <translation>[Táblé íš Çháñgéd lórém]</translation>
+    </message>
+    <message>
+        <source>The report&apos;s fields name the field %1: it will be left out.</source>
+        <translation>[Thé répórt&apos;š fíéldš ñámé thé fíéld %1: ít wíll bé léft óút. lórém ípsúm dólór sít ]</translation>
+    </message>
+    <message>
+        <source>The look-up in force names the field %1: all records will be shown again.</source>
+        <translation>[Thé lóók-úp íñ fórçé ñáméš thé fíéld %1: áll réçórdš wíll bé šhówñ ágáíñ. lórém ípsúm dólór sít àmét l]</translation>
+    </message>
+    <message>
+        <source>The sort order names the field %1: it will be left out of it.</source>
+        <translation>[Thé šórt órdér ñáméš thé fíéld %1: ít wíll bé léft óút óf ít. lórém ípsúm dólór sít à]</translation>
+    </message>
+    <message>
+        <source>The saved look-up %1 names the field %2: it will not run until the field is back.</source>
+        <translation>[Thé šávéd lóók-úp %1 ñáméš thé fíéld %2: ít wíll ñót rúñ úñtíl thé fíéld íš báçk. lórém ípsúm dólór sít àmét lóré]</translation>
+    </message>
+    <message>
+        <source>The look-up in force named the field %1: it is %2 now.</source>
+        <translation>[Thé lóók-úp íñ fórçé ñáméd thé fíéld %1: ít íš %2 ñów. lórém ípsúm dólór sí]</translation>
+    </message>
+    <message>
+        <source>The sort order named the field %1: it is %2 now.</source>
+        <translation>[Thé šórt órdér ñáméd thé fíéld %1: ít íš %2 ñów. lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>The report&apos;s fields named the field %1: it is %2 now.</source>
+        <translation>[Thé répórt&apos;š fíéldš ñáméd thé fíéld %1: ít íš %2 ñów. lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>The changes are not saved. Close and lose them ?</source>
+        <translation>[Thé çháñgéš áré ñót šávéd. Çlóšé áñd lóšé thém ? lórém ípsúm dólór ]</translation>
+    </message>
+</context>
+<context>
+    <name>ChildMenu</name>
+    <message>
+        <source>&amp;Create DataBase</source>
+        <translation>[&amp;Créáté DátáBášé lórém]</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Table</source>
+        <translation>[&amp;Chóóšé Táblé lóré]</translation>
+    </message>
+    <message>
+        <source>C&amp;reate Table</source>
+        <translation>[Ç&amp;réáté Táblé lóré]</translation>
+    </message>
+    <message>
+        <source>D&amp;elete Table</source>
+        <translation>[D&amp;elété Táblé lóré]</translation>
+    </message>
+    <message>
+        <source>&amp;Join Tables</source>
+        <translation>[&amp;Jóíñ Tábléš lór]</translation>
+    </message>
+    <message>
+        <source>&amp;Add Record</source>
+        <translation>[&amp;Add Réçórd lór]</translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <extracomment>a verb: change the records</extracomment>
+        <translation>[&amp;Cháñgé l]</translation>
+    </message>
+    <message>
+        <source>&amp;Query</source>
+        <extracomment>a verb: look up records</extracomment>
+        <translation>[&amp;Qúérý l]</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>[&amp;Délété l]</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>[&amp;Brówšé l]</translation>
+    </message>
+    <message>
+        <source>&amp;Save Change</source>
+        <translation>[&amp;Sávé Çháñgé lór]</translation>
+    </message>
+    <message>
+        <source>&amp;SetUp</source>
+        <translation>[&amp;SétÚp l]</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>[Ç&amp;lóšé l]</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Page</source>
+        <translation>[&amp;Cúštóm Págé lór]</translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation>[&amp;Lábélš l]</translation>
+    </message>
+    <message>
+        <source>&amp;Table List</source>
+        <translation>[&amp;Táblé Líšt lór]</translation>
+    </message>
+    <message>
+        <source>&amp;Print Report</source>
+        <translation>[&amp;Príñt Répórt lóré]</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup</source>
+        <translation>[Príñtér &amp;Sétúp lóré]</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>[&amp;Cóñtéñtš ló]</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>[&amp;Séárçh l]</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>[&amp;Abóút l]</translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV...</source>
+        <translation>[&amp;Impórt ÇŠV... lóré]</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>[&amp;Expórt ÇŠV... lóré]</translation>
+    </message>
+    <message>
+        <source>Export &amp;Spreadsheet...</source>
+        <translation>[Éxpórt &amp;Spréádšhéét... lórém í]</translation>
+    </message>
+    <message>
+        <source>Import Sp&amp;readsheet...</source>
+        <translation>[Ímpórt Šp&amp;réádšhéét... lórém í]</translation>
+    </message>
+    <message>
+        <source>Connect to &amp;Server...</source>
+        <translation>[Çóññéçt tó &amp;Sérvér... lórém í]</translation>
+    </message>
+    <message>
+        <source>Copy DataBase to Server...</source>
+        <translation>[Çópý DátáBášé tó Šérvér... lórém íps]</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Records</source>
+        <translation>[Šhów &amp;All Réçórdš lórém]</translation>
+    </message>
+    <message>
+        <source>&amp;Restore a Safety Copy...</source>
+        <translation>[&amp;Réštóré á Šáfétý Çópý... lórém íps]</translation>
+    </message>
+    <message>
+        <source>S&amp;ort Records...</source>
+        <translation>[Š&amp;ort Réçórdš... lórém]</translation>
+    </message>
+    <message>
+        <source>Change &amp;Table...</source>
+        <translation>[Çháñgé &amp;Táblé... lórém]</translation>
+    </message>
+    <message>
+        <source>&amp;Table View</source>
+        <translation>[&amp;Táblé Víéw lór]</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Look-up...</source>
+        <translation>[Šá&amp;vé Lóók-úp... lórém]</translation>
+    </message>
+    <message>
+        <source>Saved &amp;Look-ups...</source>
+        <translation>[Šávéd &amp;Lóók-úpš... lórém ]</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>[&amp;Uñdó l]</translation>
+    </message>
+    <message>
+        <source>&amp;Deleted Records...</source>
+        <translation>[&amp;Délétéd Réçórdš... lórém ]</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>[&amp;Láñgúágé... lór]</translation>
+    </message>
+    <message>
+        <source>&amp;DataBase</source>
+        <translation>[&amp;DátáBášé ló]</translation>
+    </message>
+    <message>
+        <source>R&amp;eports</source>
+        <translation>[R&amp;epórtš ló]</translation>
+    </message>
+    <message>
+        <source>&amp;Printer</source>
+        <translation>[&amp;Príñtér ló]</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>[&amp;Wíñdów l]</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>[&amp;Hélp l]</translation>
+    </message>
+    <message>
+        <source>E&amp;xchange</source>
+        <translation>[É&amp;xçháñgé ló]</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>[&amp;Víéw l]</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it</source>
+        <translation>[Éd&amp;it l]</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>[&amp;Táblé l]</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseDB</name>
+    <message>
+        <source>Choose DataBase</source>
+        <translation>[Çhóóšé DátáBášé lórém]</translation>
+    </message>
+    <message>
+        <source>DataBases</source>
+        <translation>[DátáBášéš lór]</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>[Tábléš l]</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>No Forms are active</source>
+        <translation>[Ñó Fórmš áré áçtívé lórém í]</translation>
+    </message>
+    <message>
+        <source>No Active Form</source>
+        <translation>[Ñó Áçtívé Fórm lórém]</translation>
+    </message>
+    <message>
+        <source>You may not change this table</source>
+        <translation>[Ýóú máý ñót çháñgé thíš táblé lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>You may not add records to this table</source>
+        <translation>[Ýóú máý ñót ádd réçórdš tó thíš táblé lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>You may not change the records of this table</source>
+        <translation>[Ýóú máý ñót çháñgé thé réçórdš óf thíš táblé lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>You may not delete records of this table</source>
+        <translation>[Ýóú máý ñót délété réçórdš óf thíš táblé lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>Add Record</source>
+        <translation>[Ádd Réçórd lór]</translation>
+    </message>
+    <message>
+        <source>Change Record</source>
+        <translation>[Çháñgé Réçórd lóré]</translation>
+    </message>
+    <message>
+        <source>Change Records</source>
+        <translation>[Çháñgé Réçórdš lórém]</translation>
+    </message>
+    <message>
+        <source>Delete Record</source>
+        <translation>[Délété Réçórd lóré]</translation>
+    </message>
+    <message>
+        <source>No Current Record</source>
+        <translation>[Ñó Çúrréñt Réçórd lórém ]</translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation>[Ñó Réçórd lór]</translation>
+    </message>
+</context>
+<context>
+    <name>CommonProcedures</name>
+    <message>
+        <source>Must Choose DataBase !</source>
+        <translation>[Múšt Çhóóšé DátáBášé ! lórém íp]</translation>
+    </message>
+    <message>
+        <source>Must Choose DataBase</source>
+        <translation>[Múšt Çhóóšé DátáBášé lórém í]</translation>
+    </message>
+    <message>
+        <source>No DataBase</source>
+        <translation>[Ñó DátáBášé lór]</translation>
+    </message>
+    <message>
+        <source>Must Choose Table !</source>
+        <translation>[Múšt Çhóóšé Táblé ! lórém í]</translation>
+    </message>
+    <message>
+        <source>Must Choose Table</source>
+        <translation>[Múšt Çhóóšé Táblé lórém ]</translation>
+    </message>
+    <message>
+        <source>No Table</source>
+        <translation>[Ñó Táblé ló]</translation>
+    </message>
+    <message>
+        <source>The Data in field  &apos;%1&apos; Is of the wrong type</source>
+        <translation>[Thé Dátá íñ fíéld  &apos;%1&apos; Íš óf thé wróñg týpé lórém ípsúm dóló]</translation>
+    </message>
+    <message>
+        <source>Type MisMatch</source>
+        <translation>[Týpé MíšMátçh lóré]</translation>
+    </message>
+    <message>
+        <source>Dates are typed as %1 (%2) or as 2026-12-31</source>
+        <translation>[Dátéš áré týpéd áš %1 (%2) ór áš 2026-12-31 lórém ípsúm dól]</translation>
     </message>
 </context>
 <context>
@@ -259,6 +829,17 @@
     <message>
         <source>The file cannot be written: %1.</source>
         <translation>[Thé fílé çáññót bé wríttéñ: %1. lórém ípsúm]</translation>
+    </message>
+</context>
+<context>
+    <name>CurrentPlace</name>
+    <message>
+        <source>%1 (encrypted)</source>
+        <translation>[%1 (éñçrýptéd) lóré]</translation>
+    </message>
+    <message>
+        <source>%1 - read only</source>
+        <translation>[%1 - réád óñlý lóré]</translation>
     </message>
 </context>
 <context>
@@ -954,6 +1535,131 @@ Bóth štártéd fróm: %4 lórém í
     </message>
 </context>
 <context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>Import CSV</source>
+        <translation>[Ímpórt ÇŠV lór]</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt)</source>
+        <translation>[ÇŠV fíléš (*.çšv *.txt) lórém íp]</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>[Áll fíléš (*) lóré]</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>[Réádíñg %1... lóré]</translation>
+    </message>
+    <message>
+        <source>Import Spreadsheet</source>
+        <translation>[Ímpórt Špréádšhéét lórém ]</translation>
+    </message>
+    <message>
+        <source>Spreadsheets (*.xlsx *.ods)</source>
+        <translation>[Špréádšhéétš (*.xlšx *.ódš) lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>[Wrítíñg %1... lóré]</translation>
+    </message>
+    <message>
+        <source>%1 record exported to %2.</source>
+        <translation>[%1 réçórd éxpórtéd tó %2. lórém íp]</translation>
+    </message>
+    <message>
+        <source>%1 records exported to %2.</source>
+        <translation>[%1 réçórdš éxpórtéd tó %2. lórém íps]</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 was not written.</source>
+        <translation>[Thé éxpórt wáš çáñçélléd; %1 wáš ñót wríttéñ. lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>[Éxpórt ÇŠV lór]</translation>
+    </message>
+    <message>
+        <source>Export Spreadsheet</source>
+        <translation>[Éxpórt Špréádšhéét lórém ]</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>[Éxçél wórkbóókš (*.xlšx) lórém íps]</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>[ÓpéñDóçúméñt špréádšhéétš (*.ódš) lórém ípsúm ]</translation>
+    </message>
+</context>
+<context>
+    <name>FAB</name>
+    <message>
+        <source>OK</source>
+        <translation>[ÓK ]</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>[Ábóút %1 ló]</translation>
+    </message>
+    <message>
+        <source>%1, Version %2</source>
+        <translation>[%1, Véršíóñ %2 lóré]</translation>
+    </message>
+    <message>
+        <source>Copyright © %1 %2</source>
+        <translation>[Çópýríght © %1 %2 lórém]</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTypeNames</name>
+    <message>
+        <source>Text</source>
+        <translation>[Téxt l]</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>[Íñtégér ló]</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>[Çúrréñçý ló]</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>[Šíñglé l]</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>[Lóñg l]</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>[Dáté l]</translation>
+    </message>
+    <message>
+        <source>Yes/No</source>
+        <translation>[Ýéš/Ñó l]</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>[Mémó l]</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>[Dóúblé l]</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>[Býté l]</translation>
+    </message>
+    <message>
+        <source>Look-up</source>
+        <translation>[Lóók-úp ló]</translation>
+    </message>
+</context>
+<context>
     <name>Form10</name>
     <message>
         <source>The table to look up and the field shown from it</source>
@@ -970,6 +1676,118 @@ Bóth štártéd fróm: %4 lórém í
     <message>
         <source>No Look-up Set</source>
         <translation>[Ñó Lóók-úp Šét lórém]</translation>
+    </message>
+    <message>
+        <source>Define Table</source>
+        <translation>[Défíñé Táblé lóré]</translation>
+    </message>
+    <message>
+        <source>Table Definition</source>
+        <translation>[Táblé Défíñítíóñ lórém]</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>[Fíéld Ñámé lór]</translation>
+    </message>
+    <message>
+        <source>Field Type</source>
+        <translation>[Fíéld Týpé lór]</translation>
+    </message>
+    <message>
+        <source>Field Length</source>
+        <translation>[Fíéld Léñgth lóré]</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>[Íñdéxéd ló]</translation>
+    </message>
+    <message>
+        <source>Add Fields</source>
+        <translation>[Ádd Fíéldš lór]</translation>
+    </message>
+    <message>
+        <source>Save Fields</source>
+        <translation>[Šávé Fíéldš lór]</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>[Éxít l]</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Table</source>
+        <translation>[&amp;Délété Táblé lóré]</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>[Ç&amp;háñgé l]</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>[&amp;Clóšé l]</translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation>[&amp;Répórtš ló]</translation>
+    </message>
+    <message>
+        <source>Lenth</source>
+        <translation>[Léñth l]</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>[Ýéš ]</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>[Ñó ]</translation>
+    </message>
+    <message>
+        <source>Must Name Field</source>
+        <translation>[Múšt Ñámé Fíéld lórém]</translation>
+    </message>
+    <message>
+        <source>Unamed Field</source>
+        <translation>[Úñáméd Fíéld lóré]</translation>
+    </message>
+    <message>
+        <source>Must Choose DataType</source>
+        <translation>[Múšt Çhóóšé DátáTýpé lórém í]</translation>
+    </message>
+    <message>
+        <source>No Data Type</source>
+        <translation>[Ñó Dátá Týpé lóré]</translation>
+    </message>
+    <message>
+        <source>Must Set Field Lenth</source>
+        <translation>[Múšt Šét Fíéld Léñth lórém í]</translation>
+    </message>
+    <message>
+        <source>No Lenth Set</source>
+        <translation>[Ñó Léñth Šét lóré]</translation>
+    </message>
+    <message>
+        <source>Maximum Number of Fields Reached</source>
+        <translation>[Máxímúm Ñúmbér óf Fíéldš Réáçhéd lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>Maxed Out !</source>
+        <translation>[Máxéd Óút ! lór]</translation>
+    </message>
+    <message>
+        <source>The Length of field &apos;%1&apos; must be from -32768 to 32767</source>
+        <translation>[Thé Léñgth óf fíéld &apos;%1&apos; múšt bé fróm -32768 tó 32767 lórém ípsúm dólór sí]</translation>
+    </message>
+    <message>
+        <source>The Length of field &apos;%1&apos; must be from 1 to 255</source>
+        <translation>[Thé Léñgth óf fíéld &apos;%1&apos; múšt bé fróm 1 tó 255 lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>   %1  Has been created !</source>
+        <translation>[   %1  Háš bééñ çréátéd ! lórém íps]</translation>
+    </message>
+    <message>
+        <source>The fields are not saved. Close and lose them ?</source>
+        <translation>[Thé fíéldš áré ñót šávéd. Çlóšé áñd lóšé thém ? lórém ípsúm dólór ]</translation>
     </message>
 </context>
 <context>
@@ -1222,6 +2040,100 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
 </context>
 <context>
+    <name>Form18</name>
+    <message>
+        <source>Create DataBase</source>
+        <translation>[Çréáté DátáBášé lórém]</translation>
+    </message>
+    <message>
+        <source>Current Data Directory :</source>
+        <translation>[Çúrréñt Dátá Díréçtórý : lórém íps]</translation>
+    </message>
+    <message>
+        <source>Name for New DataBase:</source>
+        <translation>[Ñámé fór Ñéw DátáBášé: lórém íp]</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>[Çréáté l]</translation>
+    </message>
+    <message>
+        <source>Define Table ?</source>
+        <translation>[Défíñé Táblé ? lórém]</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>[Ýéš ]</translation>
+    </message>
+    <message>
+        <source>Do you wish to change this ?</source>
+        <translation>[Dó ýóú wíšh tó çháñgé thíš ? lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>[Ñó ]</translation>
+    </message>
+    <message>
+        <source>&amp;Create DataBase</source>
+        <translation>[&amp;Créáté DátáBášé lórém]</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Table</source>
+        <translation>[Ç&amp;hóóšé Táblé lóré]</translation>
+    </message>
+    <message>
+        <source>Delete &amp;Table</source>
+        <translation>[Délété &amp;Táblé lóré]</translation>
+    </message>
+    <message>
+        <source>Cha&amp;nge</source>
+        <translation>[Çhá&amp;ngé l]</translation>
+    </message>
+    <message>
+        <source>Invalid Name</source>
+        <translation>[Íñválíd Ñámé lóré]</translation>
+    </message>
+    <message>
+        <source>Cannot use &apos;.&apos; in file name</source>
+        <translation>[Çáññót úšé &apos;.&apos; íñ fílé ñámé lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>Cannot use &apos;%1&apos; in file name</source>
+        <translation>[Çáññót úšé &apos;%1&apos; íñ fílé ñámé lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>Must Enter a Name</source>
+        <translation>[Múšt Éñtér á Ñámé lórém ]</translation>
+    </message>
+    <message>
+        <source>Create New DataBase (cut to %1) - </source>
+        <translation>[Çréáté Ñéw DátáBášé (çút tó %1) -  lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>Create New DataBase - </source>
+        <translation>[Çréáté Ñéw DátáBášé -  lórém íp]</translation>
+    </message>
+    <message>
+        <source>DataBase Created !</source>
+        <translation>[DátáBášé Çréátéd ! lórém ]</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>DataBase Management System</source>
+        <translation>[DátáBášé Máñágéméñt Šýštém lórém íps]</translation>
+    </message>
+    <message>
+        <source>Version 1.6</source>
+        <translation>[Véršíóñ 1.6 lór]</translation>
+    </message>
+    <message>
+        <source>Copyright 1994</source>
+        <translation>[Çópýríght 1994 lórém]</translation>
+    </message>
+</context>
+<context>
     <name>Form27</name>
     <message>
         <source>Begins with</source>
@@ -1346,6 +2258,50 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
 </context>
 <context>
+    <name>Form4</name>
+    <message>
+        <source>Directory Set-Up</source>
+        <translation>[Díréçtórý Šét-Úp lórém]</translation>
+    </message>
+    <message>
+        <source>Current Data Directory :</source>
+        <translation>[Çúrréñt Dátá Díréçtórý : lórém íps]</translation>
+    </message>
+    <message>
+        <source>New Data Drive :</source>
+        <translation>[Ñéw Dátá Drívé : lórém]</translation>
+    </message>
+    <message>
+        <source>New Data Directory :</source>
+        <translation>[Ñéw Dátá Díréçtórý : lórém í]</translation>
+    </message>
+    <message>
+        <source>O.K.</source>
+        <translation>[Ó.K. l]</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <extracomment>a button: choose the folder from the lists</extracomment>
+        <translation>[Çháñgé l]</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>[Éxít l]</translation>
+    </message>
+    <message>
+        <source>Type the folder of the data, or choose it with Change.</source>
+        <translation>[Týpé thé fóldér óf thé dátá, ór çhóóšé ít wíth Çháñgé. lórém ípsúm dólór sít]</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>[Thé fóldér &quot;%1&quot; dóéš ñót éxíšt. lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, not a folder.</source>
+        <translation>[&quot;%1&quot; íš á fílé, ñót á fóldér. lórém ípsú]</translation>
+    </message>
+</context>
+<context>
     <name>Form5</name>
     <message>
         <source>Record %1 saved</source>
@@ -1454,6 +2410,81 @@ Choose a sheet, or print line %1 as text.</source>
     <message>
         <source>Change Record</source>
         <translation>[Çháñgé Réçórd lóré]</translation>
+    </message>
+</context>
+<context>
+    <name>Form9</name>
+    <message>
+        <source>Create Table</source>
+        <translation>[Çréáté Táblé lóré]</translation>
+    </message>
+    <message>
+        <source>Current Directory :</source>
+        <translation>[Çúrréñt Díréçtórý : lórém í]</translation>
+    </message>
+    <message>
+        <source>Current DataBase :</source>
+        <translation>[Çúrréñt DátáBášé : lórém ]</translation>
+    </message>
+    <message>
+        <source>New Table Name :</source>
+        <translation>[Ñéw Táblé Ñámé : lórém]</translation>
+    </message>
+    <message>
+        <source>Change Directory</source>
+        <translation>[Çháñgé Díréçtórý lórém]</translation>
+    </message>
+    <message>
+        <source>Change DataBase</source>
+        <translation>[Çháñgé DátáBášé lórém]</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>[Éxít l]</translation>
+    </message>
+    <message>
+        <source>Crea&amp;te DataBase</source>
+        <translation>[Çréá&amp;té DátáBášé lórém]</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Table</source>
+        <translation>[Ç&amp;hóóšé Táblé lóré]</translation>
+    </message>
+    <message>
+        <source>&amp;Create Table</source>
+        <translation>[&amp;Créáté Táblé lóré]</translation>
+    </message>
+    <message>
+        <source>Cha&amp;nge </source>
+        <translation>[Çhá&amp;ngé  ló]</translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation>[&amp;Répórtš ló]</translation>
+    </message>
+    <message>
+        <source>No DataBase Exists</source>
+        <translation>[Ñó DátáBášé Éxíštš lórém ]</translation>
+    </message>
+    <message>
+        <source>Non-Existant</source>
+        <translation>[Ñóñ-Éxíštáñt lóré]</translation>
+    </message>
+    <message>
+        <source>Must Name !</source>
+        <translation>[Múšt Ñámé ! lór]</translation>
+    </message>
+    <message>
+        <source>Name Table</source>
+        <translation>[Ñámé Táblé lór]</translation>
+    </message>
+    <message>
+        <source>Must Choose Another Name !</source>
+        <translation>[Múšt Çhóóšé Áñóthér Ñámé ! lórém íps]</translation>
+    </message>
+    <message>
+        <source>Duplicate Name</source>
+        <translation>[Dúplíçáté Ñámé lórém]</translation>
     </message>
 </context>
 <context>
@@ -2386,6 +3417,22 @@ Choose a sheet, or print line %1 as text.</source>
         <source>To be told of changes, Filemint adds a small trigger to each table it shows (named filemint_notify, with a function of the same name), where your rights on the server allow it. Where they do not, the window reads the shown record again each time you come back to it.</source>
         <translation>[Tó bé tóld óf çháñgéš, Fílémíñt áddš á šmáll tríggér tó éáçh táblé ít šhówš (ñáméd fílémíñt_ñótífý, wíth á fúñçtíóñ óf thé šámé ñámé), whéré ýóúr ríghtš óñ thé šérvér állów ít. Whéré théý dó ñót, thé wíñdów réádš thé šhówñ réçórd ágáíñ éáçh tímé ýóú çómé báçk tó ít. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àm]</translation>
     </message>
+    <message>
+        <source>Choosing the language</source>
+        <translation>[Çhóóšíñg thé láñgúágé lórém í]</translation>
+    </message>
+    <message>
+        <source>language, choose language, translation, english, deutsch, français, español, next start</source>
+        <translation>[láñgúágé, çhóóšé láñgúágé, tráñšlátíóñ, éñglíšh, déútšçh, fráñçáíš, éšpáñól, ñéxt štárt lórém ípsúm dólór sít àmét lórém í]</translation>
+    </message>
+    <message>
+        <source>Edit, Language... lists the languages Filemint speaks, each named in its own words: English, Deutsch, Français and Español. Choose one and press OK: Filemint keeps the choice and shows its windows and messages in that language from its next start; the windows open now keep their words until then. Cancel leaves the language as it was.</source>
+        <translation>[Édít, Láñgúágé... líštš thé láñgúágéš Fílémíñt špéákš, éáçh ñáméd íñ ítš ówñ wórdš: Éñglíšh, Déútšçh, Fráñçáíš áñd Éšpáñól. Çhóóšé óñé áñd préšš ÓK: Fílémíñt kéépš thé çhóíçé áñd šhówš ítš wíñdówš áñd méššágéš íñ thát láñgúágé fróm ítš ñéxt štárt; thé wíñdówš ópéñ ñów kéép théír wórdš úñtíl théñ. Çáñçél léávéš thé láñgúágé áš ít wáš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>The choice is the setting Language in Filemint&apos;s settings file; once it is made, Filemint no longer follows your desktop&apos;s language.</source>
+        <translation>[Thé çhóíçé íš thé šéttíñg Láñgúágé íñ Fílémíñt&apos;š šéttíñgš fílé; óñçé ít íš mádé, Fílémíñt ñó lóñgér fóllówš ýóúr déšktóp&apos;š láñgúágé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmé]</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -2412,6 +3459,10 @@ Choose a sheet, or print line %1 as text.</source>
     <message>
         <source>&amp;Search:</source>
         <translation>[&amp;Séárçh: ló]</translation>
+    </message>
+    <message>
+        <source>No topic contains &quot;%1&quot;.</source>
+        <translation>[Ñó tópíç çóñtáíñš &quot;%1&quot;. lórém íp]</translation>
     </message>
 </context>
 <context>
@@ -2785,6 +3836,29 @@ Féwér lábélš áçróšš, léšš špáçíñg ór láñdšçápé íñ Pr�
     </message>
 </context>
 <context>
+    <name>LanguageWindow</name>
+    <message>
+        <source>Language</source>
+        <translation>[Láñgúágé ló]</translation>
+    </message>
+    <message>
+        <source>The language of the windows:</source>
+        <translation>[Thé láñgúágé óf thé wíñdówš: lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>[ÓK ]</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>[Çáñçél l]</translation>
+    </message>
+    <message>
+        <source>Filemint speaks %1 from its next start.</source>
+        <translation>[Fílémíñt špéákš %1 fróm ítš ñéxt štárt. lórém ípsúm dó]</translation>
+    </message>
+</context>
+<context>
     <name>LookupCount</name>
     <message>
         <source>Look-up</source>
@@ -2804,6 +3878,229 @@ Féwér lábélš áçróšš, léšš špáçíñg ór láñdšçápé íñ Pr�
     </message>
 </context>
 <context>
+    <name>MDIForm1</name>
+    <message>
+        <source>Minimize Active Form</source>
+        <translation>[Míñímízé Áçtívé Fórm lórém í]</translation>
+    </message>
+    <message>
+        <source>Open selected form</source>
+        <translation>[Ópéñ šéléçtéd fórm lórém ]</translation>
+    </message>
+    <message>
+        <source>Create a new DataBase</source>
+        <translation>[Çréáté á ñéw DátáBášé lórém í]</translation>
+    </message>
+    <message>
+        <source>Create a New Table</source>
+        <translation>[Çréáté á Ñéw Táblé lórém ]</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>[Çréáté Répórt lóré]</translation>
+    </message>
+    <message>
+        <source>Browse Records</source>
+        <translation>[Brówšé Réçórdš lórém]</translation>
+    </message>
+    <message>
+        <source>Add Record</source>
+        <translation>[Ádd Réçórd lór]</translation>
+    </message>
+    <message>
+        <source>Change Record</source>
+        <translation>[Çháñgé Réçórd lóré]</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>[Príñtér Šétúp lóré]</translation>
+    </message>
+    <message>
+        <source>Filemint Help</source>
+        <translation>[Fílémíñt Hélp lóré]</translation>
+    </message>
+    <message>
+        <source>&amp;DataBase</source>
+        <translation>[&amp;DátáBášé ló]</translation>
+    </message>
+    <message>
+        <source>Create Data&amp;base</source>
+        <translation>[Çréáté Dátá&amp;bášé lórém]</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Table</source>
+        <translation>[Ç&amp;hóóšé Táblé lóré]</translation>
+    </message>
+    <message>
+        <source>C&amp;reate Table</source>
+        <translation>[Ç&amp;réáté Táblé lóré]</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Table</source>
+        <translation>[&amp;Délété Táblé lóré]</translation>
+    </message>
+    <message>
+        <source>&amp;Add Record</source>
+        <translation>[&amp;Add Réçórd lór]</translation>
+    </message>
+    <message>
+        <source>&amp;Change Record</source>
+        <translation>[&amp;Cháñgé Réçórd lóré]</translation>
+    </message>
+    <message>
+        <source>&amp;Query</source>
+        <extracomment>a verb: look up records</extracomment>
+        <translation>[&amp;Qúérý l]</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>[&amp;Brówšé l]</translation>
+    </message>
+    <message>
+        <source>D&amp;elete Record</source>
+        <translation>[D&amp;elété Réçórd lóré]</translation>
+    </message>
+    <message>
+        <source>&amp;SetUp</source>
+        <translation>[&amp;SétÚp l]</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>[É&amp;xít l]</translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation>[&amp;Répórtš ló]</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Page</source>
+        <translation>[&amp;Cúštóm Págé lór]</translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation>[&amp;Lábélš l]</translation>
+    </message>
+    <message>
+        <source>&amp;Table List</source>
+        <translation>[&amp;Táblé Líšt lór]</translation>
+    </message>
+    <message>
+        <source>&amp;Printer</source>
+        <translation>[&amp;Príñtér ló]</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup</source>
+        <translation>[Príñtér &amp;Sétúp lóré]</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>[&amp;Víéw l]</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Records</source>
+        <translation>[Šhów &amp;All Réçórdš lórém]</translation>
+    </message>
+    <message>
+        <source>S&amp;ort Records...</source>
+        <translation>[Š&amp;ort Réçórdš... lórém]</translation>
+    </message>
+    <message>
+        <source>&amp;Table View</source>
+        <translation>[&amp;Táblé Víéw lór]</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Look-up...</source>
+        <translation>[Šá&amp;vé Lóók-úp... lórém]</translation>
+    </message>
+    <message>
+        <source>Saved &amp;Look-ups...</source>
+        <translation>[Šávéd &amp;Lóók-úpš... lórém ]</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>[&amp;Hélp l]</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>[&amp;Cóñtéñtš ló]</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>[&amp;Séárçh l]</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>[&amp;Abóút l]</translation>
+    </message>
+    <message>
+        <source>E&amp;xchange</source>
+        <translation>[É&amp;xçháñgé ló]</translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV...</source>
+        <translation>[&amp;Impórt ÇŠV... lóré]</translation>
+    </message>
+    <message>
+        <source>Import Sp&amp;readsheet...</source>
+        <translation>[Ímpórt Šp&amp;réádšhéét... lórém í]</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>[&amp;Expórt ÇŠV... lóré]</translation>
+    </message>
+    <message>
+        <source>Export &amp;Spreadsheet...</source>
+        <translation>[Éxpórt &amp;Spréádšhéét... lórém í]</translation>
+    </message>
+    <message>
+        <source>Connect to &amp;Server...</source>
+        <translation>[Çóññéçt tó &amp;Sérvér... lórém í]</translation>
+    </message>
+    <message>
+        <source>Copy DataBase to Server...</source>
+        <translation>[Çópý DátáBášé tó Šérvér... lórém íps]</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>[&amp;Edít l]</translation>
+    </message>
+    <message>
+        <source>&amp;Restore a Safety Copy...</source>
+        <translation>[&amp;Réštóré á Šáfétý Çópý... lórém íps]</translation>
+    </message>
+    <message>
+        <source>&amp;Deleted Records...</source>
+        <translation>[&amp;Délétéd Réçórdš... lórém ]</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>[&amp;Láñgúágé... lór]</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>[&amp;Táblé l]</translation>
+    </message>
+    <message>
+        <source>Change &amp;Table...</source>
+        <translation>[Çháñgé &amp;Táblé... lórém]</translation>
+    </message>
+    <message>
+        <source>Current Directory :</source>
+        <translation>[Çúrréñt Díréçtórý : lórém í]</translation>
+    </message>
+    <message>
+        <source>DataBase :</source>
+        <translation>[DátáBášé : lór]</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBuilder</name>
+    <message>
+        <source>&amp;Window</source>
+        <translation>[&amp;Wíñdów l]</translation>
+    </message>
+</context>
+<context>
     <name>MsgBox</name>
     <message>
         <source>OK</source>
@@ -2820,6 +4117,25 @@ Féwér lábélš áçróšš, léšš špáçíñg ór láñdšçápé íñ Pr�
     <message>
         <source>&amp;No</source>
         <translation>[&amp;Nó ]</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkShareWarning</name>
+    <message>
+        <source>%1 is on a network share (%2).
+
+A database file used over a network can be damaged when the connection drops during a change, or when two computers change it at once, since the network does not always keep the file&apos;s locks.
+
+To share a database safely, keep it on a database server: Exchange, Copy DataBase to Server... copies this file to one.</source>
+        <translation>[%1 íš óñ á ñétwórk šháré (%2). lórém ípsú
+
+Á dátábášé fílé úšéd óvér á ñétwórk çáñ bé dámágéd whéñ thé çóññéçtíóñ drópš dúríñg á çháñgé, ór whéñ twó çómpútérš çháñgé ít át óñçé, šíñçé thé ñétwórk dóéš ñót álwáýš kéép thé fílé&apos;š lóçkš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít
+
+Tó šháré á dátábášé šáfélý, kéép ít óñ á dátábášé šérvér: Éxçháñgé, Çópý DátáBášé tó Šérvér... çópíéš thíš fílé tó óñé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sí]</translation>
+    </message>
+    <message>
+        <source>Network Share</source>
+        <translation>[Ñétwórk Šháré lóré]</translation>
     </message>
 </context>
 <context>
@@ -2928,6 +4244,17 @@ Thé príñtér %1 íš šét úp fór %2 pápér; théšé šhéétš áré %3.
     <message>
         <source>%1: %2 (%3)</source>
         <translation>[%1: %2 (%3) ló]</translation>
+    </message>
+</context>
+<context>
+    <name>PrintProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>[Çáñçél l]</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>[Príñtíñg ló]</translation>
     </message>
 </context>
 <context>
@@ -3080,6 +4407,66 @@ Thé príñtér %1 íš šét úp fór %2 pápér; théšé šhéétš áré %3.
     </message>
 </context>
 <context>
+    <name>RestoreCopyWindow</name>
+    <message>
+        <source>Restore a Safety Copy</source>
+        <translation>[Réštóré á Šáfétý Çópý lórém í]</translation>
+    </message>
+    <message>
+        <source>Safety copies of %1, newest first:</source>
+        <translation>[Šáfétý çópíéš óf %1, ñéwéšt fíršt: lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>[Mádé l]</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>[Whý ]</translation>
+    </message>
+    <message>
+        <source>Tables and records</source>
+        <translation>[Tábléš áñd réçórdš lórém ]</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>[&amp;Réštóré ló]</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>[Çlóšé l]</translation>
+    </message>
+    <message>
+        <source>no tables</source>
+        <translation>[ñó tábléš lór]</translation>
+    </message>
+    <message>
+        <source>(cannot be read: damaged)</source>
+        <translation>[(çáññót bé réád: dámágéd) lórém íps]</translation>
+    </message>
+    <message>
+        <source>Put %1 back as it was on %2?
+The file as it is now is kept as a safety copy first.</source>
+        <translation>[Pút %1 báçk áš ít wáš óñ %2? lórém íps
+Thé fílé áš ít íš ñów íš képt áš á šáfétý çópý fíršt. lórém ípsúm dólór sí]</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyCommands</name>
+    <message>
+        <source>Restore a Safety Copy</source>
+        <translation>[Réštóré á Šáfétý Çópý lórém í]</translation>
+    </message>
+    <message>
+        <source>%1 is a database on a server: no safety copies exist there, as they are made of database files only.</source>
+        <translation>[%1 íš á dátábášé óñ á šérvér: ñó šáfétý çópíéš éxíšt théré, áš théý áré mádé óf dátábášé fíléš óñlý. lórém ípsúm dólór sít àmét lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>No safety copies of %1 have been made yet.</source>
+        <translation>[Ñó šáfétý çópíéš óf %1 hávé bééñ mádé ýét. lórém ípsúm dól]</translation>
+    </message>
+</context>
+<context>
     <name>SafetyCopies</name>
     <message>
         <source>First open of the day</source>
@@ -3100,6 +4487,87 @@ Thé príñtér %1 íš šét úp fór %2 pápér; théšé šhéétš áré %3.
     <message>
         <source>Before Change Table</source>
         <translation>[Béfóré Çháñgé Táblé lórém í]</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyCopy</name>
+    <message>
+        <source>there is not enough free space on the disk.</source>
+        <translation>[théré íš ñót éñóúgh fréé špáçé óñ thé díšk. lórém ípsúm dóló]</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made or written.</source>
+        <translation>[thé fóldér %1 çáññót bé mádé ór wríttéñ. lórém ípsúm dól]</translation>
+    </message>
+    <message>
+        <source>Making a safety copy of %1...</source>
+        <translation>[Mákíñg á šáfétý çópý óf %1... lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>The safety copy of %1 was cancelled.
+Go on without one?</source>
+        <translation>[Thé šáfétý çópý óf %1 wáš çáñçélléd. lórém ípsúm d
+Gó óñ wíthóút óñé? lórém ]</translation>
+    </message>
+    <message>
+        <source>No safety copy of %1 could be made: %2
+Go on without one?</source>
+        <translation>[Ñó šáfétý çópý óf %1 çóúld bé mádé: %2 lórém ípsúm d
+Gó óñ wíthóút óñé? lórém ]</translation>
+    </message>
+    <message>
+        <source>No safety copy is made of a database on a server.</source>
+        <translation>[Ñó šáfétý çópý íš mádé óf á dátábášé óñ á šérvér. lórém ípsúm dólór s]</translation>
+    </message>
+    <message>
+        <source>Safety Copy</source>
+        <translation>[Šáfétý Çópý lór]</translation>
+    </message>
+    <message>
+        <source>No safety copy of %1 was made today: %2</source>
+        <translation>[Ñó šáfétý çópý óf %1 wáš mádé tódáý: %2 lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>Restore a Safety Copy</source>
+        <translation>[Réštóré á Šáfétý Çópý lórém í]</translation>
+    </message>
+    <message>
+        <source>The safety copy %1 is damaged (%2). It was not restored and is left as it is; %3 is unchanged.</source>
+        <translation>[Thé šáfétý çópý %1 íš dámágéd (%2). Ít wáš ñót réštóréd áñd íš léft áš ít íš; %3 íš úñçháñgéd. lórém ípsúm dólór sít àmét lórém íp]</translation>
+    </message>
+    <message>
+        <source>%1 is still open in Filemint.</source>
+        <translation>[%1 íš štíll ópéñ íñ Fílémíñt. lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>Restoring %1...</source>
+        <translation>[Réštóríñg %1... lórém]</translation>
+    </message>
+    <message>
+        <source>another program is changing %1 now. Try again when it is done.</source>
+        <translation>[áñóthér prógrám íš çháñgíñg %1 ñów. Trý ágáíñ whéñ ít íš dóñé. lórém ípsúm dólór sít à]</translation>
+    </message>
+    <message>
+        <source>the safety copy %1 is damaged.</source>
+        <translation>[thé šáfétý çópý %1 íš dámágéd. lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>%1 was not restored: %2</source>
+        <translation>[%1 wáš ñót réštóréd: %2 lórém í]</translation>
+    </message>
+    <message>
+        <source>%1
+Nothing was changed.</source>
+        <translation>[%1
+Ñóthíñg wáš çháñgéd. lórém í]</translation>
+    </message>
+    <message>
+        <source>%1 restored; the file as it was is kept as a safety copy.</source>
+        <translation>[%1 réštóréd; thé fílé áš ít wáš íš képt áš á šáfétý çópý. lórém ípsúm dólór sít]</translation>
+    </message>
+    <message>
+        <source>%1 restored; no safety copy of the file as it was is kept.</source>
+        <translation>[%1 réštóréd; ñó šáfétý çópý óf thé fílé áš ít wáš íš képt. lórém ípsúm dólór sít ]</translation>
     </message>
 </context>
 <context>
@@ -3226,6 +4694,65 @@ Thé príñtér %1 íš šét úp fór %2 pápér; théšé šhéétš áré %3.
     </message>
 </context>
 <context>
+    <name>ServerCommands</name>
+    <message>
+        <source>Connect to Server</source>
+        <translation>[Çóññéçt tó Šérvér lórém ]</translation>
+    </message>
+    <message>
+        <source>Copy DataBase to Server</source>
+        <translation>[Çópý DátáBášé tó Šérvér lórém íp]</translation>
+    </message>
+    <message>
+        <source>%1 table with %2 record copied to %3.
+Open the copied database now?</source>
+        <translation>[%1 táblé wíth %2 réçórd çópíéd tó %3. lórém ípsúm d
+Ópéñ thé çópíéd dátábášé ñów? lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>%1 table with %2 records copied to %3.
+Open the copied database now?</source>
+        <translation>[%1 táblé wíth %2 réçórdš çópíéd tó %3. lórém ípsúm d
+Ópéñ thé çópíéd dátábášé ñów? lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>%1 tables with %2 record copied to %3.
+Open the copied database now?</source>
+        <translation>[%1 tábléš wíth %2 réçórd çópíéd tó %3. lórém ípsúm d
+Ópéñ thé çópíéd dátábášé ñów? lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>%1 tables with %2 records copied to %3.
+Open the copied database now?</source>
+        <translation>[%1 tábléš wíth %2 réçórdš çópíéd tó %3. lórém ípsúm d
+Ópéñ thé çópíéd dátábášé ñów? lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>Copying %1 to %2...</source>
+        <translation>[Çópýíñg %1 tó %2... lórém ]</translation>
+    </message>
+    <message>
+        <source>The copy of %1 to %2 was cancelled; nothing was left on the server.</source>
+        <translation>[Thé çópý óf %1 tó %2 wáš çáñçélléd; ñóthíñg wáš léft óñ thé šérvér. lórém ípsúm dólór sít àmé]</translation>
+    </message>
+    <message>
+        <source>The current database is on a server already. Choose a database file to copy.</source>
+        <translation>[Thé çúrréñt dátábášé íš óñ á šérvér álréádý. Çhóóšé á dátábášé fílé tó çópý. lórém ípsúm dólór sít àmét ló]</translation>
+    </message>
+    <message>
+        <source>The current database is on a server already. Copy the database file %1, the last one in use?</source>
+        <translation>[Thé çúrréñt dátábášé íš óñ á šérvér álréádý. Çópý thé dátábášé fílé %1, thé lášt óñé íñ úšé? lórém ípsúm dólór sít àmét lórém íp]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: %2</source>
+        <translation>[&quot;%1&quot; çáññót bé ópéñéd: %2 lórém íp]</translation>
+    </message>
+    <message>
+        <source>Open DataBase</source>
+        <translation>[Ópéñ DátáBášé lóré]</translation>
+    </message>
+</context>
+<context>
     <name>ServerWaitWindow</name>
     <message>
         <source>Cancel</source>
@@ -3244,6 +4771,28 @@ Cancel gives the work up; what you typed stays in the window.</source>
             <numerusform>[Thé dátábášé šérvér háš ñót áñšwéréd fór %n šéçóñdš. lórém ípsúm dólór s
 Çáñçél gívéš thé wórk úp; whát ýóú týpéd štáýš íñ thé wíñdów. lórém ípsúm dólór sít à]</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShellError</name>
+    <message>
+        <source>The folder cannot be opened</source>
+        <translation>[Thé fóldér çáññót bé ópéñéd lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>The data directory cannot be remembered: this file cannot be written</source>
+        <translation>[Thé dátá díréçtórý çáññót bé rémémbéréd: thíš fílé çáññót bé wríttéñ lórém ípsúm dólór sít àmét]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>[%1: %2 l]</translation>
+    </message>
+</context>
+<context>
+    <name>SortOrder</name>
+    <message>
+        <source>%1 descending</source>
+        <translation>[%1 déšçéñdíñg lóré]</translation>
     </message>
 </context>
 <context>
@@ -3407,11 +4956,69 @@ Cancel gives the work up; what you typed stays in the window.</source>
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>You must run SETUP before proceding !</source>
+        <translation>[Ýóú múšt rúñ ŠÉTÚP béfóré próçédíñg ! lórém ípsúm dó]</translation>
+    </message>
+    <message>
+        <source>Path Error</source>
+        <translation>[Páth Érrór lór]</translation>
+    </message>
+    <message>
+        <source>Open DataBase</source>
+        <translation>[Ópéñ DátáBášé lóré]</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>[Thé fílé &quot;%1&quot; dóéš ñót éxíšt. lórém ípsú]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a database that Filemint can open.</source>
+        <translation>[&quot;%1&quot; íš ñót á dátábášé thát Fílémíñt çáñ ópéñ. lórém ípsúm dólór]</translation>
+    </message>
+</context>
+<context>
     <name>StockLabels</name>
     <message>
         <source>alignment page</source>
         <extracomment>What is printed, after the sheet&apos;s name: in the print question and the proposed file name (&quot;Avery 5160 alignment page.pdf&quot;).</extracomment>
         <translation>[álígñméñt págé lórém]</translation>
+    </message>
+</context>
+<context>
+    <name>TableDeletion</name>
+    <message>
+        <source>Must Choose Table !</source>
+        <translation>[Múšt Çhóóšé Táblé ! lórém í]</translation>
+    </message>
+    <message>
+        <source>No Table</source>
+        <translation>[Ñó Táblé ló]</translation>
+    </message>
+    <message>
+        <source>Delete Table</source>
+        <translation>[Délété Táblé lóré]</translation>
+    </message>
+    <message>
+        <source>This will totally destroy %1.. Are you SURE ??</source>
+        <translation>[Thíš wíll tótállý déštróý %1.. Áré ýóú ŠÚRÉ ?? lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>This will totally destroy %1. Are you SURE ??</source>
+        <translation>[Thíš wíll tótállý déštróý %1. Áré ýóú ŠÚRÉ ?? lórém ípsúm dólór]</translation>
+    </message>
+    <message>
+        <source>REALLY, REALLY, SURE ??</source>
+        <translation>[RÉÁLLÝ, RÉÁLLÝ, ŠÚRÉ ?? lórém íp]</translation>
+    </message>
+    <message>
+        <source>Deleting the table %1...</source>
+        <translation>[Délétíñg thé táblé %1... lórém íp]</translation>
+    </message>
+    <message>
+        <source>Table is Deleted</source>
+        <translation>[Táblé íš Délétéd lórém]</translation>
     </message>
 </context>
 <context>
