@@ -5,91 +5,91 @@
     <name>AboutRows</name>
     <message>
         <source>Extra 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra 1</translation>
     </message>
     <message>
         <source>Extra 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra 2</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmenname</translation>
     </message>
     <message>
         <source>Win Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Version</translation>
     </message>
     <message>
         <source>Dos Version</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS-Version</translation>
     </message>
     <message>
         <source>Win Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Modus</translation>
     </message>
     <message>
         <source>Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher:</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher</translation>
     </message>
     <message>
         <source>Math Co-processor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mathematik-Coprozessor:</translation>
     </message>
     <message>
         <source>Math Coproc</source>
-        <translation type="unfinished"></translation>
+        <translation>Coprozessor</translation>
     </message>
     <message>
         <source>System Resources:</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemressourcen:</translation>
     </message>
     <message>
         <source>FSRs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcen</translation>
     </message>
     <message>
         <source>%1 KB Free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB frei</translation>
     </message>
     <message>
         <source>Windows %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows %1.%2</translation>
     </message>
     <message>
         <source>DOS %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS %1.%2</translation>
     </message>
     <message>
         <source>386 Enhanced Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterter 386-Modus</translation>
     </message>
     <message>
         <source>Standard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmodus</translation>
     </message>
     <message>
         <source>Real Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Realmodus</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhanden</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vorhanden</translation>
     </message>
     <message>
         <source>%1% Free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% frei</translation>
     </message>
 </context>
 <context>
@@ -103,739 +103,743 @@
     <name>ChangeTable</name>
     <message>
         <source>Change Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle ändern</translation>
     </message>
     <message>
         <source>Field Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldname</translation>
     </message>
     <message>
         <source>Field Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldtyp</translation>
     </message>
     <message>
         <source>Field Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldlänge</translation>
     </message>
     <message>
         <source>Indexed</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiziert</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Add Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld hinzufügen</translation>
     </message>
     <message>
         <source>Change Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld ändern</translation>
     </message>
     <message>
         <source>Remove Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld entfernen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>(type %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Typ %1)</translation>
     </message>
     <message>
         <source>Must Name Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld muss einen Namen haben</translation>
     </message>
     <message>
         <source>Unamed Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenanntes Feld</translation>
     </message>
     <message>
         <source>Must Choose DataType</source>
-        <translation type="unfinished"></translation>
+        <translation>Datentyp muss gewählt werden</translation>
     </message>
     <message>
         <source>No Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datentyp</translation>
     </message>
     <message>
         <source>Must Set Field Lenth</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldlänge muss angegeben werden</translation>
     </message>
     <message>
         <source>No Lenth Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Länge angegeben</translation>
     </message>
     <message>
         <source>The Length of field &apos;%1&apos; must be from 1 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge des Feldes „%1“ muss zwischen 1 und 255 liegen</translation>
     </message>
     <message>
         <source>The table has a field named %1 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle hat bereits ein Feld namens %1.</translation>
     </message>
     <message>
         <source>Maximum Number of Fields Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl der Felder erreicht</translation>
     </message>
     <message>
         <source>Maxed Out !</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Platz mehr!</translation>
     </message>
     <message>
         <source>Choose the field to change in the list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst das zu ändernde Feld in der Liste.</translation>
     </message>
     <message>
         <source>Choose the field to remove in the list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst das zu entfernende Feld in der Liste.</translation>
     </message>
     <message>
         <source>No field has been changed: there is nothing to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Feld geändert: Es gibt nichts zu speichern.</translation>
     </message>
     <message>
         <source>Save removes the fields %1 and every value in them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern entfernt die Felder %1 und alle ihre Werte.</translation>
     </message>
     <message>
         <source>Save removes the field %1 and every value in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern entfernt das Feld %1 und alle seine Werte.</translation>
     </message>
     <message>
         <source>%1 Go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fortfahren?</translation>
     </message>
     <message>
         <source>%1
 %2
 Go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+Fortfahren?</translation>
     </message>
     <message>
         <source>Changing the table %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle %1 wird geändert...</translation>
     </message>
     <message>
         <source>Record %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1, %2: %3</translation>
     </message>
     <message>
         <source>These values do not fit the fields as changed, so nothing was changed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Werte passen nicht in die geänderten Felder, daher wurde nichts geändert:
+%1</translation>
     </message>
     <message>
         <source>The saved look-up %1 named the field %2: it is %3 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherte Suche %1 nannte das Feld %2: Es heißt jetzt %3.</translation>
     </message>
     <message>
         <source>Table is Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle ist geändert</translation>
     </message>
     <message>
         <source>The report&apos;s fields name the field %1: it will be left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Felder des Berichts nennen das Feld %1: Es wird weggelassen.</translation>
     </message>
     <message>
         <source>The look-up in force names the field %1: all records will be shown again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktive Suche nennt das Feld %1: Alle Datensätze werden wieder gezeigt.</translation>
     </message>
     <message>
         <source>The sort order names the field %1: it will be left out of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sortierung nennt das Feld %1: Es wird aus ihr weggelassen.</translation>
     </message>
     <message>
         <source>The saved look-up %1 names the field %2: it will not run until the field is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherte Suche %1 nennt das Feld %2: Sie läuft erst wieder, wenn das Feld zurück ist.</translation>
     </message>
     <message>
         <source>The look-up in force named the field %1: it is %2 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktive Suche nannte das Feld %1: Es heißt jetzt %2.</translation>
     </message>
     <message>
         <source>The sort order named the field %1: it is %2 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sortierung nannte das Feld %1: Es heißt jetzt %2.</translation>
     </message>
     <message>
         <source>The report&apos;s fields named the field %1: it is %2 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Felder des Berichts nannten das Feld %1: Es heißt jetzt %2.</translation>
     </message>
     <message>
         <source>The changes are not saved. Close and lose them ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen sind nicht gespeichert. Schließen und verwerfen ?</translation>
     </message>
 </context>
 <context>
     <name>ChildMenu</name>
     <message>
         <source>&amp;Create DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datenbank erstellen</translation>
     </message>
     <message>
         <source>&amp;Choose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle &amp;wählen</translation>
     </message>
     <message>
         <source>C&amp;reate Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle e&amp;rstellen</translation>
     </message>
     <message>
         <source>D&amp;elete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle &amp;löschen</translation>
     </message>
     <message>
         <source>&amp;Join Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen &amp;verknüpfen</translation>
     </message>
     <message>
         <source>&amp;Add Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz &amp;hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Change</source>
         <extracomment>a verb: change the records</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;ndern</translation>
     </message>
     <message>
         <source>&amp;Query</source>
         <extracomment>a verb: look up records</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished">&amp;Löschen</translation>
+        <translation>Lös&amp;chen</translation>
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;urchblättern</translation>
     </message>
     <message>
         <source>&amp;Save Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung s&amp;peichern</translation>
     </message>
     <message>
         <source>&amp;SetUp</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einrichten</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Schl&amp;ießen</translation>
     </message>
     <message>
         <source>&amp;Custom Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene &amp;Seite</translation>
     </message>
     <message>
         <source>&amp;Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Etiketten</translation>
     </message>
     <message>
         <source>&amp;Table List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabellenliste</translation>
     </message>
     <message>
         <source>&amp;Print Report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bericht drucken</translation>
     </message>
     <message>
         <source>Printer &amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker &amp;einrichten</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished">&amp;Inhalt</translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe &amp;durchsuchen</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;fo</translation>
     </message>
     <message>
         <source>&amp;Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV &amp;importieren...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV &amp;exportieren...</translation>
     </message>
     <message>
         <source>Export &amp;Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellendokument e&amp;xportieren...</translation>
     </message>
     <message>
         <source>Import Sp&amp;readsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellendokument i&amp;mportieren...</translation>
     </message>
     <message>
         <source>Connect to &amp;Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit &amp;Server verbinden...</translation>
     </message>
     <message>
         <source>Copy DataBase to Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank auf Server kopieren...</translation>
     </message>
     <message>
         <source>Show &amp;All Records</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Datensätze zeigen</translation>
     </message>
     <message>
         <source>&amp;Restore a Safety Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitskopie &amp;wiederherstellen...</translation>
     </message>
     <message>
         <source>S&amp;ort Records...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze s&amp;ortieren...</translation>
     </message>
     <message>
         <source>Change &amp;Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabelle ändern...</translation>
     </message>
     <message>
         <source>&amp;Table View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabellenansicht</translation>
     </message>
     <message>
         <source>Sa&amp;ve Look-up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche s&amp;peichern...</translation>
     </message>
     <message>
         <source>Saved &amp;Look-ups...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gespeicherte Suchen...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Deleted Records...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gelöschte Datensätze...</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache...</translation>
     </message>
     <message>
         <source>&amp;DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datenbank</translation>
     </message>
     <message>
         <source>R&amp;eports</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;richte</translation>
     </message>
     <message>
         <source>&amp;Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Druc&amp;ker</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>E&amp;xchange</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ustausch</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Ed&amp;it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabelle</translation>
     </message>
 </context>
 <context>
     <name>ChooseDB</name>
     <message>
         <source>Choose DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank wählen</translation>
     </message>
     <message>
         <source>DataBases</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbanken</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen</translation>
     </message>
 </context>
 <context>
     <name>Commands</name>
     <message>
         <source>No Forms are active</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Fenster ist aktiv</translation>
     </message>
     <message>
         <source>No Active Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein aktives Fenster</translation>
     </message>
     <message>
         <source>You may not change this table</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen diese Tabelle nicht ändern</translation>
     </message>
     <message>
         <source>You may not add records to this table</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen dieser Tabelle keine Datensätze hinzufügen</translation>
     </message>
     <message>
         <source>You may not change the records of this table</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen die Datensätze dieser Tabelle nicht ändern</translation>
     </message>
     <message>
         <source>You may not delete records of this table</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen keine Datensätze dieser Tabelle löschen</translation>
     </message>
     <message>
         <source>Add Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz hinzufügen</translation>
     </message>
     <message>
         <source>Change Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz ändern</translation>
     </message>
     <message>
         <source>Change Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze ändern</translation>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz löschen</translation>
     </message>
     <message>
         <source>No Current Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein aktueller Datensatz</translation>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datensatz</translation>
     </message>
 </context>
 <context>
     <name>CommonProcedures</name>
     <message>
         <source>Must Choose DataBase !</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank muss gewählt werden!</translation>
     </message>
     <message>
         <source>Must Choose DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank muss gewählt werden</translation>
     </message>
     <message>
         <source>No DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datenbank</translation>
     </message>
     <message>
         <source>Must Choose Table !</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle muss gewählt werden!</translation>
     </message>
     <message>
         <source>Must Choose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle muss gewählt werden</translation>
     </message>
     <message>
         <source>No Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Tabelle</translation>
     </message>
     <message>
         <source>The Data in field  &apos;%1&apos; Is of the wrong type</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten im Feld „%1“ haben den falschen Typ</translation>
     </message>
     <message>
         <source>Type MisMatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Typ</translation>
     </message>
     <message>
         <source>Dates are typed as %1 (%2) or as 2026-12-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsangaben werden als %1 (%2) oder als 2026-12-31 eingegeben</translation>
     </message>
 </context>
 <context>
     <name>ConnectServerWindow</name>
     <message>
         <source>Sa&amp;ved :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gespeichert:</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Server :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Server:</translation>
     </message>
     <message>
         <source>P&amp;ort :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port:</translation>
     </message>
     <message>
         <source>&amp;DataBase :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datenbank:</translation>
     </message>
     <message>
         <source>&amp;User :</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;nutzer:</translation>
     </message>
     <message>
         <source>&amp;Encryption :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschlüsselung:</translation>
     </message>
     <message>
         <source>If the server offers it</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der Server sie anbietet</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderlich</translation>
     </message>
     <message>
         <source>Required, and check the server&apos;s identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderlich, und die Identität des Servers prüfen</translation>
     </message>
     <message>
         <source>&amp;CA file :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CA-Datei:</translation>
     </message>
     <message>
         <source>C&amp;hoose...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auswählen...</translation>
     </message>
     <message>
         <source>Pass&amp;word :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass&amp;wort:</translation>
     </message>
     <message>
         <source>Remember the password in the desktop &amp;keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort im Schlüsselbund des Desktops &amp;merken</translation>
     </message>
     <message>
         <source>O.K.</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>%1 The password stays in memory only.</source>
         <extracomment>%1 is why the keyring cannot be used, a whole sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Das Passwort bleibt nur im Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>The password was not kept: %1 It stays in memory until Filemint ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wurde nicht gespeichert: %1 Es bleibt im Arbeitsspeicher, bis Filemint endet.</translation>
     </message>
     <message>
         <source>The server asks for the password of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server fragt nach dem Passwort von %1.</translation>
     </message>
     <message>
         <source>CA file</source>
-        <translation type="unfinished"></translation>
+        <translation>CA-Datei</translation>
     </message>
     <message>
         <source>Certificates (*.crt *.pem *.cer);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikate (*.crt *.pem *.cer);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Connecting to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu %1 wird hergestellt...</translation>
     </message>
     <message>
         <source>The server refused the password kept in the keyring; type it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat das im Schlüsselbund gespeicherte Passwort abgelehnt; geben Sie es ein.</translation>
     </message>
 </context>
 <context>
     <name>CsvReader</name>
     <message>
         <source>The file &quot;%1&quot; cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>this is not a text file (it holds control characters), so it cannot be read as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>dies ist keine Textdatei (sie enthält Steuerzeichen), daher kann sie nicht als CSV gelesen werden.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>a quoted field is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Feld in Anführungszeichen ist nicht geschlossen.</translation>
     </message>
     <message>
         <source>text follows the closing quote of field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>nach dem schließenden Anführungszeichen von Feld %1 folgt Text.</translation>
     </message>
 </context>
 <context>
     <name>CsvTransfer</name>
     <message>
         <source>is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>ist kein Datum</translation>
     </message>
     <message>
         <source>is not Yes or No</source>
-        <translation type="unfinished"></translation>
+        <translation>ist nicht Ja oder Nein</translation>
     </message>
     <message>
         <source>is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine Zahl</translation>
     </message>
     <message>
         <source>is out of the field&apos;s range</source>
-        <translation type="unfinished"></translation>
+        <translation>liegt außerhalb des Wertebereichs des Feldes</translation>
     </message>
     <message>
         <source>is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine ganze Zahl</translation>
     </message>
     <message>
         <source>has more than four decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>hat mehr als vier Nachkommastellen</translation>
     </message>
     <message>
         <source>is longer than the field&apos;s %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>ist länger als die %1 Zeichen des Feldes</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;. The error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus „%1“ wurde nichts importiert. Der Fehler:</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;. The first errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus „%1“ wurde nichts importiert. Die ersten Fehler:</translation>
     </message>
     <message>
         <source>
 (and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+(und weitere)</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>sheet %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt %1, Zeile %2</translation>
     </message>
     <message>
         <source>Sheet %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt %1, Zeile %2</translation>
     </message>
     <message>
         <source>field %1: &quot;%2&quot; %3</source>
         <extracomment>%3 says what is wrong with the value, e.g. &quot;is not a date&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feld %1: „%2“ %3</translation>
     </message>
     <message>
         <source>column %1, field %2: &quot;%3&quot; %4</source>
         <extracomment>%4 says what is wrong with the value, e.g. &quot;is not a date&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1, Feld %2: „%3“ %4</translation>
     </message>
     <message>
         <source>%1: %2 fields where the header has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Felder, wo die Kopfzeile %3 hat.</translation>
     </message>
     <message>
         <source>Record %1, field %2 holds binary data, which a CSV file cannot hold. Nothing was exported to &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1, Feld %2 enthält Binärdaten, die eine CSV-Datei nicht aufnehmen kann. Nach „%3“ wurde nichts exportiert.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is empty: it has no header line with the field names.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist leer: Es hat keine Kopfzeile mit den Feldnamen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: the file has %2 columns; a table holds at most %3 fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: Die Datei hat %2 Spalten; eine Tabelle hat höchstens %3 Felder.</translation>
     </message>
     <message>
         <source>Field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld %1</translation>
     </message>
     <message>
         <source>The new table would have %1 fields with its ID counter; a table holds at most %2 fields. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Tabelle hätte mit ihrem ID-Zähler %1 Felder; eine Tabelle hat höchstens %2 Felder. Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Record %1, %2: %3 fields where the header has %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1, %2: %3 Felder, wo die Kopfzeile %4 hat.</translation>
     </message>
     <message>
         <source>Record %1, %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1, %2, %3.</translation>
     </message>
     <message>
         <source>%1, %2.</source>
-        <translation type="unfinished">%1: %2. {1,?}</translation>
+        <translation>%1, %2.</translation>
     </message>
     <message>
         <source>Record %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1, %2: %3</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>CsvWriter</name>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <source>The file cannot be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geschrieben werden: %1.</translation>
     </message>
 </context>
 <context>
     <name>CurrentPlace</name>
     <message>
         <source>%1 (encrypted)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (verschlüsselt)</translation>
     </message>
     <message>
         <source>%1 - read only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - schreibgeschützt</translation>
     </message>
 </context>
 <context>
@@ -843,11 +847,11 @@ Go on?</source>
     <message>
         <source>custom page</source>
         <extracomment>What is printed, after the table&apos;s name: in the print question and the proposed file name (&quot;Customers custom page.pdf&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eigene Seite</translation>
     </message>
     <message>
         <source>Printing the custom page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eigene Seite wird gedruckt...</translation>
     </message>
 </context>
 <context>
@@ -943,538 +947,538 @@ Ja behält Ihren Wert, Nein deren Wert, Abbrechen kehrt zu Ihrer Eingabe zurück
     <name>DatabaseCopy</name>
     <message>
         <source>The server database %1 is not empty: it holds the table %2. A database is copied only into an empty one, so that nothing there is mixed with it or overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Serverdatenbank %1 ist nicht leer: Sie enthält die Tabelle %2. Eine Datenbank wird nur in eine leere kopiert, damit dort nichts mit ihr vermischt oder überschrieben wird.</translation>
     </message>
     <message>
         <source>The server database %1 is not empty: it holds the tables %2. A database is copied only into an empty one, so that nothing there is mixed with it or overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Serverdatenbank %1 ist nicht leer: Sie enthält die Tabellen %2. Eine Datenbank wird nur in eine leere kopiert, damit dort nichts mit ihr vermischt oder überschrieben wird.</translation>
     </message>
     <message>
         <source>The field %1 of the table %2 holds binary data, which cannot be copied to a server. Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld %1 der Tabelle %2 enthält Binärdaten, die nicht auf einen Server kopiert werden können. Es wurde nichts kopiert.</translation>
     </message>
     <message>
         <source>Table %1, record %2, field %3 holds binary data, which cannot be copied to a server. Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle %1, Datensatz %2, Feld %3 enthält Binärdaten, die nicht auf einen Server kopiert werden können. Es wurde nichts kopiert.</translation>
     </message>
     <message>
         <source>Table %1, record %2, field %3: &quot;%4&quot; cannot be stored on the server (%5) Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle %1, Datensatz %2, Feld %3: „%4“ kann auf dem Server nicht gespeichert werden (%5) Es wurde nichts kopiert.</translation>
     </message>
 </context>
 <context>
     <name>DeletedRecordsWindow</name>
     <message>
         <source>Deleted Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöschte Datensätze</translation>
     </message>
     <message>
         <source>(binary data)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Binärdaten)</translation>
     </message>
     <message>
         <source>Records deleted from %1, the last deleted first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 gelöschte Datensätze, der zuletzt gelöschte zuerst:</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Empty the Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Papierkorb leeren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Deleted</source>
         <extracomment>Column heading: when the record was deleted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gelöscht</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Record %1 is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 ist wieder da.</translation>
     </message>
     <message>
         <source>Record %1 is back as record %2: another record has its old ID now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 ist als Datensatz %2 wieder da: Ein anderer Datensatz hat jetzt seine alte ID.</translation>
     </message>
     <message numerus="yes">
         <source>%n deleted record(s) of %1 restored</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gelöschter Datensatz von %1 wiederhergestellt</numerusform>
+            <numerusform>%n gelöschte Datensätze von %1 wiederhergestellt</numerusform>
         </translation>
     </message>
     <message>
         <source>Forget the %1 deleted records of %2? They can then no longer be restored or taken back with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 gelöschten Datensätze von %2 vergessen? Sie können dann nicht mehr wiederhergestellt oder mit Rückgängig zurückgenommen werden.</translation>
     </message>
 </context>
 <context>
     <name>EngineError</name>
     <message>
         <source>Table %1 (tables of this database cannot be changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle %1 (die Tabellen dieser Datenbank können nicht geändert werden)</translation>
     </message>
     <message>
         <source>Field: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld: %1 (%2)</translation>
     </message>
     <message>
         <source>a look-up holds a record ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Nachschlagefeld enthält eine Datensatz-ID</translation>
     </message>
     <message>
         <source>no table %1 to look up</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Tabelle %1 zum Nachschlagen</translation>
     </message>
     <message>
         <source>the table %1 has no counter field</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tabelle %1 hat kein Zählerfeld</translation>
     </message>
     <message>
         <source>the table %1 has no field %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tabelle %1 hat kein Feld %2</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;: %3</source>
         <extracomment>%1 is what the name belongs to (Table, Field or Index), %2 the name, %3 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 „%2“: %3</translation>
     </message>
     <message>
         <source>the name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist leer.</translation>
     </message>
     <message>
         <source>the name begins with a blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name beginnt mit einem Leerzeichen.</translation>
     </message>
     <message>
         <source>the name is longer than 64 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist länger als 64 Zeichen.</translation>
     </message>
     <message>
         <source>the name holds a control character.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name enthält ein Steuerzeichen.</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <source>Field: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld: %1</translation>
     </message>
     <message>
         <source>Field: %1 (a table has one counter field)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld: %1 (eine Tabelle hat ein Zählerfeld)</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>The database file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The path names a folder, not a database file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad nennt einen Ordner, keine Datenbankdatei.</translation>
     </message>
     <message>
         <source>The file is not a database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine Datenbank.</translation>
     </message>
     <message>
         <source>The database file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei ist beschädigt.</translation>
     </message>
     <message>
         <source>A file of that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei dieses Namens ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>The database file cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The database is read-only; it cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank ist schreibgeschützt; sie kann nicht geändert werden.</translation>
     </message>
     <message>
         <source>The database is in use by another program. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank wird von einem anderen Programm benutzt. Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
         <source>The database file cannot be read or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei kann nicht gelesen oder geschrieben werden.</translation>
     </message>
     <message>
         <source>The path is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad ist ungültig.</translation>
     </message>
     <message>
         <source>No database is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datenbank ist geöffnet.</translation>
     </message>
     <message>
         <source>The path leads round a loop of symbolic links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad führt im Kreis durch symbolische Links.</translation>
     </message>
     <message>
         <source>The folder that holds the database is read-only, so the database cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner mit der Datenbank ist schreibgeschützt, daher kann die Datenbank nicht geändert werden.</translation>
     </message>
     <message>
         <source>The database server cannot be reached: it is not running, or the host or port is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenbankserver ist nicht erreichbar: Er läuft nicht, oder Host oder Port sind falsch.</translation>
     </message>
     <message>
         <source>The database server refused the login: check the user name and the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenbankserver hat die Anmeldung abgelehnt: Prüfen Sie Benutzername und Passwort.</translation>
     </message>
     <message>
         <source>The database server asks for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenbankserver fragt nach einem Passwort.</translation>
     </message>
     <message>
         <source>The connection to the database server was lost. Try again when the server is back; move to the record again to see whether the last change was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Datenbankserver ist abgebrochen. Versuchen Sie es erneut, wenn der Server wieder da ist; gehen Sie erneut zum Datensatz, um zu sehen, ob die letzte Änderung gespeichert wurde.</translation>
     </message>
     <message>
         <source>The database was not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank wurde auf dem Server nicht gefunden.</translation>
     </message>
     <message>
         <source>The database file was replaced, moved or deleted by another program; open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei wurde von einem anderen Programm ersetzt, verschoben oder gelöscht; öffnen Sie sie erneut.</translation>
     </message>
     <message>
         <source>The connection to the database server cannot be encrypted as chosen, so nothing was sent to it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Datenbankserver kann nicht wie gewählt verschlüsselt werden, daher wurde nichts an ihn gesendet:</translation>
     </message>
     <message>
         <source>The table does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle existiert nicht.</translation>
     </message>
     <message>
         <source>A table of that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Tabelle dieses Namens ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>The name is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name ist ungültig.</translation>
     </message>
     <message>
         <source>The field does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld existiert nicht.</translation>
     </message>
     <message>
         <source>Two fields have the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Felder haben denselben Namen.</translation>
     </message>
     <message>
         <source>The field type is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Feldtyp ist ungültig.</translation>
     </message>
     <message>
         <source>The field size is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Feldgröße ist ungültig.</translation>
     </message>
     <message>
         <source>An index of that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Index dieses Namens ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>The index names a field the table lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Index nennt ein Feld, das die Tabelle nicht hat.</translation>
     </message>
     <message>
         <source>The table has no fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle hat keine Felder.</translation>
     </message>
     <message>
         <source>The table has been changed by another program; choose the table again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle wurde von einem anderen Programm geändert; wählen Sie die Tabelle erneut.</translation>
     </message>
     <message>
         <source>No current record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein aktueller Datensatz.</translation>
     </message>
     <message>
         <source>The records cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datensätze können nicht geändert werden.</translation>
     </message>
     <message>
         <source>No record is being changed or added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird kein Datensatz geändert oder hinzugefügt.</translation>
     </message>
     <message>
         <source>The record has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz wurde gelöscht.</translation>
     </message>
     <message>
         <source>Data type mismatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datentypen passen nicht zusammen.</translation>
     </message>
     <message>
         <source>The value is too large or too small for the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert ist zu groß oder zu klein für das Feld.</translation>
     </message>
     <message>
         <source>The text is longer than the field allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text ist länger, als das Feld erlaubt.</translation>
     </message>
     <message>
         <source>The field holds whole numbers only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld nimmt nur ganze Zahlen auf.</translation>
     </message>
     <message>
         <source>The field holds at most four decimal places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld nimmt höchstens vier Nachkommastellen auf.</translation>
     </message>
     <message>
         <source>The record breaks a rule of the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz verletzt eine Regel der Tabelle.</translation>
     </message>
     <message>
         <source>The record has been changed by another program; nothing was written. Move to the record again to see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz wurde von einem anderen Programm geändert; es wurde nichts geschrieben. Gehen Sie erneut zum Datensatz, um ihn zu sehen.</translation>
     </message>
     <message>
         <source>The record has been changed by another user; nothing was written. Move to the record again to see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz wurde von einem anderen Benutzer geändert; es wurde nichts geschrieben. Gehen Sie erneut zum Datensatz, um ihn zu sehen.</translation>
     </message>
     <message>
         <source>The record has been changed since, by another user or another program; the change is not taken back, so theirs is not lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz wurde inzwischen von einem anderen Benutzer oder Programm geändert; die Änderung wird nicht zurückgenommen, damit deren Änderung nicht verloren geht.</translation>
     </message>
     <message>
         <source>The table of changes (filemint_history) has been altered by another program; nothing can be taken back from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle der Änderungen (filemint_history) wurde von einem anderen Programm verändert; aus ihr kann nichts zurückgenommen werden.</translation>
     </message>
     <message>
         <source>Reading the records was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen der Datensätze wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Syntax error in the statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxfehler in der Anweisung.</translation>
     </message>
     <message>
         <source>The statement names a table that does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anweisung nennt eine Tabelle, die nicht existiert.</translation>
     </message>
     <message>
         <source>The statement names a field that does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anweisung nennt ein Feld, das nicht existiert.</translation>
     </message>
     <message>
         <source>The database engine met an unexpected error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Datenbankmodul ist ein unerwarteter Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Unknown database error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Datenbankfehler.</translation>
     </message>
     <message>
         <source>At position %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>An Position %1: %2</translation>
     </message>
     <message>
         <source>the text that starts here has no closing apostrophe.</source>
-        <translation type="unfinished"></translation>
+        <translation>dem hier beginnenden Text fehlt der schließende Apostroph.</translation>
     </message>
     <message>
         <source>the name that starts here has no closing &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>dem hier beginnenden Namen fehlt die schließende „]“.</translation>
     </message>
     <message>
         <source>the brackets hold no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Klammern enthalten keinen Namen.</translation>
     </message>
     <message>
         <source>the statement ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende der Anweisung</translation>
     </message>
     <message>
         <source>the text &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Text &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 where %2 was expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gefunden, wo %2 erwartet wurde.</translation>
     </message>
     <message>
         <source>The field %1 cannot be compared with &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld %1 kann nicht mit &apos;%2&apos; verglichen werden.</translation>
     </message>
     <message>
         <source>a table name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Tabellenname</translation>
     </message>
     <message>
         <source>a field name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Feldname</translation>
     </message>
     <message>
         <source>&quot;,&quot;, &quot;ASC&quot;, &quot;DESC&quot; or the end of the statement</source>
-        <translation type="unfinished"></translation>
+        <translation>„,“, „ASC“, „DESC“ oder das Ende der Anweisung</translation>
     </message>
     <message>
         <source>a comparison (=, &lt;&gt;, &gt;, &lt;, LIKE or NOT LIKE)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Vergleich (=, &lt;&gt;, &gt;, &lt;, LIKE oder NOT LIKE)</translation>
     </message>
     <message>
         <source>a value in apostrophes</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wert in Apostrophen</translation>
     </message>
     <message>
         <source>the statement has more than %1 criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anweisung hat mehr als %1 Kriterien.</translation>
     </message>
     <message>
         <source>&quot;And&quot;, &quot;Or&quot; or the end of the statement</source>
-        <translation type="unfinished"></translation>
+        <translation>„And“, „Or“ oder das Ende der Anweisung</translation>
     </message>
     <message>
         <source>(no server address)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Serveradresse)</translation>
     </message>
     <message>
         <source>Index %1: field %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Index %1: Feld %2</translation>
     </message>
     <message>
         <source>A saved look-up is called &quot;%1&quot; already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine gespeicherte Suche heißt bereits „%1“.</translation>
     </message>
     <message>
         <source>Table %1 (on a server the fields keep their order; a new one goes last)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle %1 (auf einem Server behalten die Felder ihre Reihenfolge; ein neues kommt ans Ende)</translation>
     </message>
     <message>
         <source>Table %1 (no key to convert its records by)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle %1 (kein Schlüssel, nach dem ihre Datensätze umgewandelt werden können)</translation>
     </message>
     <message>
         <source>The table %1 has no record ids to sort by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle %1 hat keine Datensatz-IDs, nach denen sortiert werden kann.</translation>
     </message>
     <message>
         <source>Table &quot;%1&quot; has no integer primary key: its records can be browsed here but not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle „%1“ hat keinen ganzzahligen Primärschlüssel: Ihre Datensätze können hier durchgeblättert, aber nicht geändert werden.</translation>
     </message>
     <message>
         <source>the name is longer than the server takes (63 bytes in UTF-8).</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist länger, als der Server erlaubt (63 Bytes in UTF-8).</translation>
     </message>
     <message>
         <source>the name is reserved for the engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist für das Datenbankmodul reserviert.</translation>
     </message>
     <message>
         <source>Field: %1 (a counter field is a long integer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld: %1 (ein Zählerfeld ist eine lange Ganzzahl)</translation>
     </message>
     <message>
         <source>Field: %1 (text holds 1 to 255 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld: %1 (Text fasst 1 bis 255 Zeichen)</translation>
     </message>
     <message>
         <source>Field: %1 (type %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld: %1 (Typ %2)</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is made out to &quot;%1&quot;, not to &quot;%2&quot; as typed. Type the server&apos;s name as its certificate has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zertifikat des Servers lautet auf „%1“, nicht auf „%2“ wie eingegeben. Geben Sie den Namen des Servers so ein, wie ihn sein Zertifikat nennt.</translation>
     </message>
     <message>
         <source>the server does not offer encryption.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server bietet keine Verschlüsselung an.</translation>
     </message>
     <message>
         <source>the CA file &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>die CA-Datei „%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is not signed by the CA file chosen, so the server may not be the one it claims to be.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zertifikat des Servers ist nicht von der gewählten CA-Datei signiert, daher ist der Server vielleicht nicht der, der er zu sein vorgibt.</translation>
     </message>
     <message>
         <source>(the server is still answering another request)</source>
-        <translation type="unfinished"></translation>
+        <translation>(der Server beantwortet noch eine andere Anfrage)</translation>
     </message>
     <message>
         <source>(out of memory)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein Arbeitsspeicher mehr frei)</translation>
     </message>
     <message>
         <source>(the server did not answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(der Server hat nicht geantwortet)</translation>
     </message>
     <message>
         <source>Field: %1 (the server cannot store the character NUL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld: %1 (der Server kann das Zeichen NUL nicht speichern)</translation>
     </message>
     <message>
         <source>(no record set is open)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Datensatzmenge geöffnet)</translation>
     </message>
     <message>
         <source>Field: #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld: #%1</translation>
     </message>
     <message>
         <source>the file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei fehlt</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>(position %1; the set has %2 records)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Position %1; die Menge hat %2 Datensätze)</translation>
     </message>
     <message>
         <source>(table %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Tabelle %1)</translation>
     </message>
     <message>
         <source>(no file name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein Dateiname)</translation>
     </message>
     <message>
         <source>(file %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Datei %1)</translation>
     </message>
     <message>
         <source>Index: %1, field: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Index: %1, Feld: %2</translation>
     </message>
     <message>
         <source>Table &quot;%1&quot;: the engine&apos;s own tables cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle „%1“: Die eigenen Tabellen des Datenbankmoduls können nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Table &quot;%1&quot;: the engine&apos;s own tables cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle „%1“: Die eigenen Tabellen des Datenbankmoduls können nicht geändert werden.</translation>
     </message>
     <message>
         <source>Table &quot;%1&quot; has no record ids the engine can use.</source>
@@ -1683,19 +1687,19 @@ Ja behält Ihren Wert, Nein deren Wert, Abbrechen kehrt zu Ihrer Eingabe zurück
     </message>
     <message>
         <source>Field Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Feldname</translation>
     </message>
     <message>
         <source>Field Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Feldtyp</translation>
     </message>
     <message>
         <source>Field Length</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Feldlänge</translation>
     </message>
     <message>
         <source>Indexed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Indiziert</translation>
     </message>
     <message>
         <source>Add Fields</source>
@@ -1707,7 +1711,7 @@ Ja behält Ihren Wert, Nein deren Wert, Abbrechen kehrt zu Ihrer Eingabe zurück
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beenden</translation>
     </message>
     <message>
         <source>&amp;Delete Table</source>
@@ -1731,43 +1735,43 @@ Ja behält Ihren Wert, Nein deren Wert, Abbrechen kehrt zu Ihrer Eingabe zurück
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nein</translation>
     </message>
     <message>
         <source>Must Name Field</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Feld muss einen Namen haben</translation>
     </message>
     <message>
         <source>Unamed Field</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Unbenanntes Feld</translation>
     </message>
     <message>
         <source>Must Choose DataType</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datentyp muss gewählt werden</translation>
     </message>
     <message>
         <source>No Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Datentyp</translation>
     </message>
     <message>
         <source>Must Set Field Lenth</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Feldlänge muss angegeben werden</translation>
     </message>
     <message>
         <source>No Lenth Set</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Keine Länge angegeben</translation>
     </message>
     <message>
         <source>Maximum Number of Fields Reached</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Höchstzahl der Felder erreicht</translation>
     </message>
     <message>
         <source>Maxed Out !</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Platz mehr!</translation>
     </message>
     <message>
         <source>The Length of field &apos;%1&apos; must be from -32768 to 32767</source>
@@ -1775,7 +1779,7 @@ Ja behält Ihren Wert, Nein deren Wert, Abbrechen kehrt zu Ihrer Eingabe zurück
     </message>
     <message>
         <source>The Length of field &apos;%1&apos; must be from 1 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Die Länge des Feldes „%1“ muss zwischen 1 und 255 liegen</translation>
     </message>
     <message>
         <source>   %1  Has been created !</source>
@@ -1822,7 +1826,7 @@ Ja behält Ihren Wert, Nein deren Wert, Abbrechen kehrt zu Ihrer Eingabe zurück
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beenden</translation>
     </message>
     <message>
         <source>Print Order</source>
@@ -1948,7 +1952,7 @@ Ja behält Ihren Wert, Nein deren Wert, Abbrechen kehrt zu Ihrer Eingabe zurück
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beenden</translation>
     </message>
     <message>
         <source>There are no records to show.</source>
@@ -2058,7 +2062,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ja</translation>
     </message>
     <message>
         <source>Do you wish to change this ?</source>
@@ -2066,11 +2070,11 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nein</translation>
     </message>
     <message>
         <source>&amp;Create DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Datenbank erstellen</translation>
     </message>
     <message>
         <source>C&amp;hoose Table</source>
@@ -2156,11 +2160,11 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nein</translation>
     </message>
     <message>
         <source>And</source>
@@ -2249,7 +2253,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beenden</translation>
     </message>
 </context>
 <context>
@@ -2281,7 +2285,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beenden</translation>
     </message>
     <message>
         <source>Type the folder of the data, or choose it with Change.</source>
@@ -2356,15 +2360,15 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>&amp;Join Tables</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tabellen &amp;verknüpfen</translation>
     </message>
     <message>
         <source>&amp;Save Change</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Änderung s&amp;peichern</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Browse Records</source>
@@ -2372,11 +2376,11 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Change Records</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datensätze ändern</translation>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datensatz löschen</translation>
     </message>
     <message>
         <source>Must Choose a Record </source>
@@ -2388,11 +2392,11 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>No Current Record</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein aktueller Datensatz</translation>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Datensatz</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -2404,7 +2408,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Change Record</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datensatz ändern</translation>
     </message>
 </context>
 <context>
@@ -2435,7 +2439,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beenden</translation>
     </message>
     <message>
         <source>Crea&amp;te DataBase</source>
@@ -2602,7 +2606,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datensatz löschen</translation>
     </message>
     <message>
         <source>delete, remove, erase, record</source>
@@ -2642,7 +2646,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Add Record</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datensatz hinzufügen</translation>
     </message>
     <message>
         <source>add, new record, enter, type, save</source>
@@ -2710,7 +2714,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Change Records</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datensätze ändern</translation>
     </message>
     <message>
         <source>change, edit, update, modify, record</source>
@@ -3066,7 +3070,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Deleted Records</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Gelöschte Datensätze</translation>
     </message>
     <message>
         <source>deleted records, deleted, bin, recycle, restore a record, bring back, recover, empty the bin</source>
@@ -3210,7 +3214,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Change Table</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tabelle ändern</translation>
     </message>
     <message>
         <source>change table, alter, add field, rename field, remove field, field length, field type, index, table menu</source>
@@ -3584,7 +3588,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Feld</translation>
     </message>
     <message>
         <source>Type</source>
@@ -3592,7 +3596,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Länge</translation>
     </message>
     <message>
         <source>Imported</source>
@@ -3700,7 +3704,7 @@ Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</sou
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schließen</translation>
     </message>
 </context>
 <context>
@@ -3894,11 +3898,11 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
     </message>
     <message>
         <source>Add Record</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datensatz hinzufügen</translation>
     </message>
     <message>
         <source>Change Record</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datensatz ändern</translation>
     </message>
     <message>
         <source>Printer Setup</source>
@@ -3910,7 +3914,7 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
     </message>
     <message>
         <source>&amp;DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Datenbank</translation>
     </message>
     <message>
         <source>Create Data&amp;base</source>
@@ -3922,7 +3926,7 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
     </message>
     <message>
         <source>C&amp;reate Table</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tabelle e&amp;rstellen</translation>
     </message>
     <message>
         <source>&amp;Delete Table</source>
@@ -3930,7 +3934,7 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
     </message>
     <message>
         <source>&amp;Add Record</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datensatz &amp;hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Change Record</source>
@@ -3939,11 +3943,11 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
     <message>
         <source>&amp;Query</source>
         <extracomment>a verb: look up records</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Suchen</translation>
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">D&amp;urchblättern</translation>
     </message>
     <message>
         <source>D&amp;elete Record</source>
@@ -3951,7 +3955,7 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
     </message>
     <message>
         <source>&amp;SetUp</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Einrichten</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -3963,51 +3967,51 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
     </message>
     <message>
         <source>&amp;Custom Page</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene &amp;Seite</translation>
     </message>
     <message>
         <source>&amp;Labels</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Etiketten</translation>
     </message>
     <message>
         <source>&amp;Table List</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Tabellenliste</translation>
     </message>
     <message>
         <source>&amp;Printer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Druc&amp;ker</translation>
     </message>
     <message>
         <source>Printer &amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Drucker &amp;einrichten</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Ansicht</translation>
     </message>
     <message>
         <source>Show &amp;All Records</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Alle Datensätze zeigen</translation>
     </message>
     <message>
         <source>S&amp;ort Records...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datensätze s&amp;ortieren...</translation>
     </message>
     <message>
         <source>&amp;Table View</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Tabellenansicht</translation>
     </message>
     <message>
         <source>Sa&amp;ve Look-up...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Suche s&amp;peichern...</translation>
     </message>
     <message>
         <source>Saved &amp;Look-ups...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Gespeicherte Suchen...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -4015,39 +4019,39 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe &amp;durchsuchen</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">In&amp;fo</translation>
     </message>
     <message>
         <source>E&amp;xchange</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">A&amp;ustausch</translation>
     </message>
     <message>
         <source>&amp;Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">CSV &amp;importieren...</translation>
     </message>
     <message>
         <source>Import Sp&amp;readsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tabellendokument i&amp;mportieren...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">CSV &amp;exportieren...</translation>
     </message>
     <message>
         <source>Export &amp;Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tabellendokument e&amp;xportieren...</translation>
     </message>
     <message>
         <source>Connect to &amp;Server...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mit &amp;Server verbinden...</translation>
     </message>
     <message>
         <source>Copy DataBase to Server...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datenbank auf Server kopieren...</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -4055,23 +4059,23 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
     </message>
     <message>
         <source>&amp;Restore a Safety Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sicherheitskopie &amp;wiederherstellen...</translation>
     </message>
     <message>
         <source>&amp;Deleted Records...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Gelöschte Datensätze...</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Sprache...</translation>
     </message>
     <message>
         <source>&amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Tabelle</translation>
     </message>
     <message>
         <source>Change &amp;Table...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Tabelle ändern...</translation>
     </message>
     <message>
         <source>Current Directory :</source>
@@ -4086,7 +4090,7 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
     <name>MenuBuilder</name>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Fenster</translation>
     </message>
 </context>
 <context>
@@ -4415,11 +4419,11 @@ Der Drucker %1 ist für Papier %2 eingerichtet; diese Bögen sind %3. Legen Sie 
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schließen</translation>
     </message>
     <message>
         <source>no tables</source>
@@ -4929,7 +4933,7 @@ Abbrechen gibt die Arbeit auf; was Sie eingegeben haben, bleibt im Fenster.</num
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Die Datei „%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -4967,11 +4971,11 @@ Abbrechen gibt die Arbeit auf; was Sie eingegeben haben, bleibt im Fenster.</num
     <name>TableDeletion</name>
     <message>
         <source>Must Choose Table !</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tabelle muss gewählt werden!</translation>
     </message>
     <message>
         <source>No Table</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Keine Tabelle</translation>
     </message>
     <message>
         <source>Delete Table</source>
@@ -5035,7 +5039,7 @@ Landscape in Printer SetUp gives more columns.</source>
     <name>XlsxExport</name>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Die Datei „%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written.</source>
