@@ -1482,47 +1482,47 @@ Ja behält Ihren Wert, Nein deren Wert, Abbrechen kehrt zu Ihrer Eingabe zurück
     </message>
     <message>
         <source>Table &quot;%1&quot; has no record ids the engine can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle „%1“ hat keine Datensatz-IDs, die das Datenbankmodul verwenden kann.</translation>
     </message>
     <message>
         <source>Table &quot;%1&quot; is stored without record ids (WITHOUT ROWID): its records can be browsed here but not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle „%1“ ist ohne Datensatz-IDs gespeichert (WITHOUT ROWID): Ihre Datensätze können hier durchgeblättert, aber nicht geändert werden.</translation>
     </message>
     <message>
         <source>Field: %1 (it holds binary data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld: %1 (es enthält Binärdaten)</translation>
     </message>
     <message>
         <source>%1 was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht erstellt.</translation>
     </message>
     <message>
         <source>(folder %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ordner %1)</translation>
     </message>
     <message>
         <source>Table %1 (its definition cannot be rewritten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle %1 (ihre Definition kann nicht neu geschrieben werden)</translation>
     </message>
     <message>
         <source>Trigger %1 names the field %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger %1 nennt das Feld %2</translation>
     </message>
     <message>
         <source>View %1 would no longer work</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicht %1 würde nicht mehr funktionieren</translation>
     </message>
     <message>
         <source>Foreign key of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fremdschlüssel von %1</translation>
     </message>
     <message>
         <source>Field: %1 (the counter field keeps its type)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld: %1 (das Zählerfeld behält seinen Typ)</translation>
     </message>
     <message>
         <source>Field: %1 (the counter field stays)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld: %1 (das Zählerfeld bleibt)</translation>
     </message>
 </context>
 <context>
@@ -1538,125 +1538,125 @@ Ja behält Ihren Wert, Nein deren Wert, Abbrechen kehrt zu Ihrer Eingabe zurück
     <name>ExchangeCommands</name>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV importieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Reading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelesen...</translation>
     </message>
     <message>
         <source>Import Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellendokument importieren</translation>
     </message>
     <message>
         <source>Spreadsheets (*.xlsx *.ods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellendokumente (*.xlsx *.ods)</translation>
     </message>
     <message>
         <source>Writing %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geschrieben...</translation>
     </message>
     <message>
         <source>%1 record exported to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datensatz nach %2 exportiert.</translation>
     </message>
     <message>
         <source>%1 records exported to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datensätze nach %2 exportiert.</translation>
     </message>
     <message>
         <source>The export was cancelled; %1 was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export wurde abgebrochen; %1 wurde nicht geschrieben.</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren</translation>
     </message>
     <message>
         <source>Export Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellendokument exportieren</translation>
     </message>
     <message>
         <source>Excel workbooks (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Arbeitsmappen (*.xlsx)</translation>
     </message>
     <message>
         <source>OpenDocument spreadsheets (*.ods)</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenDocument-Tabellendokumente (*.ods)</translation>
     </message>
 </context>
 <context>
     <name>FAB</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Info über %1</translation>
     </message>
     <message>
         <source>%1, Version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Version %2</translation>
     </message>
     <message>
         <source>Copyright © %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 %2</translation>
     </message>
 </context>
 <context>
     <name>FieldTypeNames</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzzahl</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Single</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Long</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Yes/No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja/Nein</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>Look-up</source>
-        <translation type="unfinished">Suche</translation>
+        <translation>Nachschlagen</translation>
     </message>
 </context>
 <context>
@@ -1679,625 +1679,626 @@ Ja behält Ihren Wert, Nein deren Wert, Abbrechen kehrt zu Ihrer Eingabe zurück
     </message>
     <message>
         <source>Define Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle definieren</translation>
     </message>
     <message>
         <source>Table Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellendefinition</translation>
     </message>
     <message>
         <source>Field Name</source>
-        <translation type="unfinished">Feldname</translation>
+        <translation>Feldname</translation>
     </message>
     <message>
         <source>Field Type</source>
-        <translation type="unfinished">Feldtyp</translation>
+        <translation>Feldtyp</translation>
     </message>
     <message>
         <source>Field Length</source>
-        <translation type="unfinished">Feldlänge</translation>
+        <translation>Feldlänge</translation>
     </message>
     <message>
         <source>Indexed</source>
-        <translation type="unfinished">Indiziert</translation>
+        <translation>Indiziert</translation>
     </message>
     <message>
         <source>Add Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder hinzufügen</translation>
     </message>
     <message>
         <source>Save Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder speichern</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>&amp;Delete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle &amp;löschen</translation>
     </message>
     <message>
         <source>C&amp;hange</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;ndern</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">S&amp;chließen</translation>
+        <translation>Schl&amp;ießen</translation>
     </message>
     <message>
         <source>&amp;Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;richte</translation>
     </message>
     <message>
         <source>Lenth</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Must Name Field</source>
-        <translation type="unfinished">Feld muss einen Namen haben</translation>
+        <translation>Feld muss einen Namen haben</translation>
     </message>
     <message>
         <source>Unamed Field</source>
-        <translation type="unfinished">Unbenanntes Feld</translation>
+        <translation>Unbenanntes Feld</translation>
     </message>
     <message>
         <source>Must Choose DataType</source>
-        <translation type="unfinished">Datentyp muss gewählt werden</translation>
+        <translation>Datentyp muss gewählt werden</translation>
     </message>
     <message>
         <source>No Data Type</source>
-        <translation type="unfinished">Kein Datentyp</translation>
+        <translation>Kein Datentyp</translation>
     </message>
     <message>
         <source>Must Set Field Lenth</source>
-        <translation type="unfinished">Feldlänge muss angegeben werden</translation>
+        <translation>Feldlänge muss angegeben werden</translation>
     </message>
     <message>
         <source>No Lenth Set</source>
-        <translation type="unfinished">Keine Länge angegeben</translation>
+        <translation>Keine Länge angegeben</translation>
     </message>
     <message>
         <source>Maximum Number of Fields Reached</source>
-        <translation type="unfinished">Höchstzahl der Felder erreicht</translation>
+        <translation>Höchstzahl der Felder erreicht</translation>
     </message>
     <message>
         <source>Maxed Out !</source>
-        <translation type="unfinished">Kein Platz mehr!</translation>
+        <translation>Kein Platz mehr!</translation>
     </message>
     <message>
         <source>The Length of field &apos;%1&apos; must be from -32768 to 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge des Feldes „%1“ muss zwischen -32768 und 32767 liegen</translation>
     </message>
     <message>
         <source>The Length of field &apos;%1&apos; must be from 1 to 255</source>
-        <translation type="unfinished">Die Länge des Feldes „%1“ muss zwischen 1 und 255 liegen</translation>
+        <translation>Die Länge des Feldes „%1“ muss zwischen 1 und 255 liegen</translation>
     </message>
     <message>
         <source>   %1  Has been created !</source>
-        <translation type="unfinished"></translation>
+        <translation>   %1  wurde erstellt!</translation>
     </message>
     <message>
         <source>The fields are not saved. Close and lose them ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Felder sind nicht gespeichert. Schließen und verwerfen ?</translation>
     </message>
 </context>
 <context>
     <name>Form11</name>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte</translation>
     </message>
     <message>
         <source>Filemint !</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint!</translation>
     </message>
     <message>
         <source>Table List Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht Tabellenliste</translation>
     </message>
     <message>
         <source>Field Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldnamen</translation>
     </message>
     <message>
         <source>Choose Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder wählen</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht ausführen</translation>
     </message>
     <message>
         <source>Run Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche ausführen</translation>
     </message>
     <message>
         <source>Help!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe!</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Print Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckreihenfolge</translation>
     </message>
     <message>
         <source>Fields Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Felder</translation>
     </message>
     <message>
         <source>Custom Page Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht Eigene Seite</translation>
     </message>
     <message>
         <source>Label Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenbericht</translation>
     </message>
     <message>
         <source>No more than %1 fields can be picked; this one is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es können höchstens %1 Felder gewählt werden; dieses wird weggelassen.</translation>
     </message>
     <message>
         <source>Too Many Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Felder</translation>
     </message>
     <message>
         <source>Must Choose Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder müssen gewählt werden</translation>
     </message>
     <message>
         <source>No Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Felder</translation>
     </message>
     <message>
         <source>Must Choose Report Type !</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtstyp muss gewählt werden!</translation>
     </message>
     <message>
         <source>No Type Choosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Typ gewählt</translation>
     </message>
 </context>
 <context>
     <name>Form12</name>
     <message>
         <source>Report Set-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht einrichten</translation>
     </message>
     <message>
         <source>Report Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtstyp:</translation>
     </message>
     <message>
         <source> Table List</source>
-        <translation type="unfinished"></translation>
+        <translation> Tabellenliste</translation>
     </message>
     <message>
         <source> Custom Page</source>
-        <translation type="unfinished"></translation>
+        <translation> Eigene Seite</translation>
     </message>
     <message>
         <source>  Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>  Etiketten</translation>
     </message>
     <message>
         <source>Include :</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen:</translation>
     </message>
     <message>
         <source>  Report Date</source>
-        <translation type="unfinished"></translation>
+        <translation>  Berichtsdatum</translation>
     </message>
     <message>
         <source>  Report Title</source>
-        <translation type="unfinished"></translation>
+        <translation>  Berichtstitel</translation>
     </message>
     <message>
         <source>Date :</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Title :</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>Must Choose Report Type !</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtstyp muss gewählt werden!</translation>
     </message>
     <message>
         <source>No Type Choosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Typ gewählt</translation>
     </message>
 </context>
 <context>
     <name>Form13</name>
     <message>
         <source>Report Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsdruck</translation>
     </message>
     <message>
         <source>Filemint !</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint!</translation>
     </message>
     <message>
         <source>Print Table List</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenliste drucken</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenansicht</translation>
     </message>
     <message>
         <source>Printer SetUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker einrichten</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Drucken</translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>There are no records to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Datensätze zum Anzeigen.</translation>
     </message>
     <message>
         <source>No Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datensätze</translation>
     </message>
 </context>
 <context>
     <name>Form14</name>
     <message>
         <source>Filemint Label Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint Etikettendruck</translation>
     </message>
     <message>
         <source>Print On Line %1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>In Zeile %1 drucken:</translation>
     </message>
     <message>
         <source>Line %1 prints as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 druckt als</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Drucken</translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Line %1 is a barcode, and barcodes print on a sheet of label stock only.
 Choose a sheet, or print line %1 as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist ein Strichcode, und Strichcodes werden nur auf einem Etikettenbogen gedruckt.
+Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Strichcode</translation>
     </message>
 </context>
 <context>
     <name>Form15</name>
     <message>
         <source>Label Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenbericht</translation>
     </message>
     <message>
         <source>Number of Labels across :</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten nebeneinander:</translation>
     </message>
     <message>
         <source>Tab - Spaces Across:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab - Zeichen nebeneinander:</translation>
     </message>
     <message>
         <source>Number of Lines Between</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeilen dazwischen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Must Enter # Across !</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl nebeneinander eingeben!</translation>
     </message>
     <message>
         <source>Must Enter # Spaces !</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Zeichen eingeben!</translation>
     </message>
     <message>
         <source>Must Enter # Lines !</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Zeilen eingeben!</translation>
     </message>
     <message>
         <source>Missing Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl fehlt</translation>
     </message>
 </context>
 <context>
     <name>Form18</name>
     <message>
         <source>Create DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank erstellen</translation>
     </message>
     <message>
         <source>Current Data Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Datenverzeichnis:</translation>
     </message>
     <message>
         <source>Name for New DataBase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der neuen Datenbank:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Define Table ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle definieren ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Do you wish to change this ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dies ändern ?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>&amp;Create DataBase</source>
-        <translation type="unfinished">&amp;Datenbank erstellen</translation>
+        <translation>&amp;Datenbank erstellen</translation>
     </message>
     <message>
         <source>C&amp;hoose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle &amp;wählen</translation>
     </message>
     <message>
         <source>Delete &amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle &amp;löschen</translation>
     </message>
     <message>
         <source>Cha&amp;nge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;ndern</translation>
     </message>
     <message>
         <source>Invalid Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Name</translation>
     </message>
     <message>
         <source>Cannot use &apos;.&apos; in file name</source>
-        <translation type="unfinished"></translation>
+        <translation>„.“ ist im Dateinamen nicht erlaubt</translation>
     </message>
     <message>
         <source>Cannot use &apos;%1&apos; in file name</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist im Dateinamen nicht erlaubt</translation>
     </message>
     <message>
         <source>Must Enter a Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name muss eingegeben werden</translation>
     </message>
     <message>
         <source>Create New DataBase (cut to %1) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datenbank erstellen (gekürzt auf %1) - </translation>
     </message>
     <message>
         <source>Create New DataBase - </source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datenbank erstellen - </translation>
     </message>
     <message>
         <source>DataBase Created !</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank erstellt!</translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>DataBase Management System</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankverwaltung</translation>
     </message>
     <message>
         <source>Version 1.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.6</translation>
     </message>
     <message>
         <source>Copyright 1994</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 1994</translation>
     </message>
 </context>
 <context>
     <name>Form27</name>
     <message>
         <source>Begins with</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt mit</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthält</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Entspricht</translation>
     </message>
     <message>
         <source>Greater than</source>
-        <translation type="unfinished"></translation>
+        <translation>Größer als</translation>
     </message>
     <message>
         <source>Less than</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner als</translation>
     </message>
     <message>
         <source>Not equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungleich</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>And</source>
-        <translation type="unfinished"></translation>
+        <translation>Und</translation>
     </message>
     <message>
         <source>Or</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Look Up Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchkriterien</translation>
     </message>
     <message>
         <source>Define</source>
         <extracomment>Button: begins a new criterion.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Festlegen</translation>
     </message>
     <message>
         <source>O.K.</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Search Field :</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchfeld:</translation>
     </message>
     <message>
         <source>Search For :</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen nach:</translation>
     </message>
     <message>
         <source>Add more criteria ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Kriterien hinzufügen ?</translation>
     </message>
     <message>
         <source>Operator :</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator:</translation>
     </message>
     <message>
         <source>Search field :</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchfeld:</translation>
     </message>
     <message>
         <source>Type :</source>
         <extracomment>Heading of the column of comparisons (&quot;Begins with&quot;, &quot;Contains&quot;, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich:</translation>
     </message>
     <message>
         <source>Search for :</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen nach:</translation>
     </message>
     <message>
         <source>No records match the look-up criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datensätze entsprechen den Suchkriterien.</translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>Custom Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Seite</translation>
     </message>
     <message>
         <source>Print as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Als %1 drucken</translation>
     </message>
     <message>
         <source>Prints as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt als %1</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Drucken</translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Printer SetUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker einrichten</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>Form4</name>
     <message>
         <source>Directory Set-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis einrichten</translation>
     </message>
     <message>
         <source>Current Data Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Datenverzeichnis:</translation>
     </message>
     <message>
         <source>New Data Drive :</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Datenlaufwerk:</translation>
     </message>
     <message>
         <source>New Data Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Datenverzeichnis:</translation>
     </message>
     <message>
         <source>O.K.</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Change</source>
         <extracomment>a button: choose the folder from the lists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Type the folder of the data, or choose it with Change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Ordner der Daten ein, oder wählen Sie ihn mit „Ändern“.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a file, not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist eine Datei, kein Ordner.</translation>
     </message>
 </context>
 <context>
@@ -2327,163 +2328,163 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>What was typed into the record could not be stored. Discard it and close the window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingaben im Datensatz konnten nicht gespeichert werden. Verwerfen und das Fenster schließen?</translation>
     </message>
     <message>
         <source>Page 1</source>
         <extracomment>A page of the window&apos;s entry boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seite 1</translation>
     </message>
     <message>
         <source>Page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite 2</translation>
     </message>
     <message>
         <source>Page 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite 3</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished">Datensätze</translation>
+        <translation>Datensätze</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Seite</translation>
     </message>
     <message>
         <source>What was typed into the record could not be stored. Discard it and change the table?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingaben im Datensatz konnten nicht gespeichert werden. Verwerfen und die Tabelle ändern?</translation>
     </message>
     <message>
         <source>&amp;Join Tables</source>
-        <translation type="unfinished">Tabellen &amp;verknüpfen</translation>
+        <translation>Tabellen &amp;verknüpfen</translation>
     </message>
     <message>
         <source>&amp;Save Change</source>
-        <translation type="unfinished">Änderung s&amp;peichern</translation>
+        <translation>Änderung s&amp;peichern</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">&amp;Rückgängig</translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Browse Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze durchblättern</translation>
     </message>
     <message>
         <source>Change Records</source>
-        <translation type="unfinished">Datensätze ändern</translation>
+        <translation>Datensätze ändern</translation>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation type="unfinished">Datensatz löschen</translation>
+        <translation>Datensatz löschen</translation>
     </message>
     <message>
         <source>Must Choose a Record </source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Datensatz muss gewählt werden </translation>
     </message>
     <message>
         <source>ARE You SURE ?</source>
-        <translation type="unfinished"></translation>
+        <translation>SIND Sie SICHER ?</translation>
     </message>
     <message>
         <source>No Current Record</source>
-        <translation type="unfinished">Kein aktueller Datensatz</translation>
+        <translation>Kein aktueller Datensatz</translation>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished">Kein Datensatz</translation>
+        <translation>Kein Datensatz</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished">%1: %2 {1;?}</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>What was typed into the record could not be stored. Discard it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingaben im Datensatz konnten nicht gespeichert werden. Verwerfen und beenden?</translation>
     </message>
     <message>
         <source>Change Record</source>
-        <translation type="unfinished">Datensatz ändern</translation>
+        <translation>Datensatz ändern</translation>
     </message>
 </context>
 <context>
     <name>Form9</name>
     <message>
         <source>Create Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle erstellen</translation>
     </message>
     <message>
         <source>Current Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Verzeichnis:</translation>
     </message>
     <message>
         <source>Current DataBase :</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Datenbank:</translation>
     </message>
     <message>
         <source>New Table Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der neuen Tabelle:</translation>
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis ändern</translation>
     </message>
     <message>
         <source>Change DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank ändern</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Crea&amp;te DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datenbank erstellen</translation>
     </message>
     <message>
         <source>C&amp;hoose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle &amp;wählen</translation>
     </message>
     <message>
         <source>&amp;Create Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle &amp;erstellen</translation>
     </message>
     <message>
         <source>Cha&amp;nge </source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;ndern </translation>
     </message>
     <message>
         <source>&amp;Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;richte</translation>
     </message>
     <message>
         <source>No DataBase Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datenbank vorhanden</translation>
     </message>
     <message>
         <source>Non-Existant</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vorhanden</translation>
     </message>
     <message>
         <source>Must Name !</source>
-        <translation type="unfinished"></translation>
+        <translation>Name erforderlich!</translation>
     </message>
     <message>
         <source>Name Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle benennen</translation>
     </message>
     <message>
         <source>Must Choose Another Name !</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderen Namen wählen!</translation>
     </message>
     <message>
         <source>Duplicate Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelter Name</translation>
     </message>
 </context>
 <context>
@@ -2622,7 +2623,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Berichte</translation>
     </message>
     <message>
         <source>report, print, report set-up, title, date, fields, pdf, page numbers</source>
@@ -2798,7 +2799,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Suchen</translation>
     </message>
     <message>
         <source>query, look up, criteria, search</source>
@@ -2810,7 +2811,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Browse Records</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datensätze durchblättern</translation>
     </message>
     <message>
         <source>browse, view, look at, records, next, previous</source>
@@ -2946,7 +2947,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">CSV importieren</translation>
     </message>
     <message>
         <source>import, import csv, csv, comma separated, spreadsheet, text file, exchange</source>
@@ -2970,7 +2971,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">CSV exportieren</translation>
     </message>
     <message>
         <source>export, export csv, csv, comma separated, spreadsheet, save as, exchange</source>
@@ -3126,7 +3127,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Export Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tabellendokument exportieren</translation>
     </message>
     <message>
         <source>export, export spreadsheet, spreadsheet, excel, xlsx, workbook, ods, opendocument, libreoffice, calc, save as, exchange</source>
@@ -3270,7 +3271,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>Import Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tabellendokument importieren</translation>
     </message>
     <message>
         <source>import, import spreadsheet, spreadsheet, excel, xlsx, workbook, ods, opendocument, libreoffice, calc, sheet, exchange</source>
@@ -3461,7 +3462,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>No topic contains &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Thema enthält „%1“.</translation>
     </message>
 </context>
 <context>
@@ -3469,242 +3470,246 @@ Choose a sheet, or print line %1 as text.</source>
     <message>
         <source>record %1</source>
         <extracomment>%1 is the record&apos;s id, %2 its first values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1</translation>
     </message>
     <message>
         <source>record %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ImportCsvWindow</name>
     <message>
         <source>Not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht importiert</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Long</translation>
     </message>
     <message>
         <source>Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzzahl</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Single</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Yes/No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja/Nein</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>UTF-8 with byte-order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 mit Byte-Order-Mark</translation>
     </message>
     <message>
         <source>tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulator</translation>
     </message>
     <message>
         <source>semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Semikolon</translation>
     </message>
     <message>
         <source>comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma</translation>
     </message>
     <message>
         <source>Import Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellendokument importieren</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV importieren</translation>
     </message>
     <message>
         <source>S&amp;heet:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blatt:</translation>
     </message>
     <message>
         <source>&amp;Add them to the current table (no table is chosen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der aktuellen Tabelle &amp;hinzufügen (keine Tabelle gewählt)</translation>
     </message>
     <message>
         <source>&amp;Add them to the table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tabelle %1 &amp;hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Add them to the table %1 (you may not add records to it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tabelle %1 &amp;hinzufügen (Sie dürfen ihr keine Datensätze hinzufügen)</translation>
     </message>
     <message>
         <source>&amp;New table:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Tabelle:</translation>
     </message>
     <message>
         <source>&amp;Store the good records and list the bad ones</source>
-        <translation type="unfinished"></translation>
+        <translation>Die guten Datensätze &amp;speichern und die fehlerhaften auflisten</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished">Feld</translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">Länge</translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiert</translation>
     </message>
     <message>
         <source>%1, sheet %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Blatt %2: %3</translation>
     </message>
     <message>
         <source>%1: %2, %3, fields separated by %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3, Felder getrennt durch %4</translation>
     </message>
     <message>
         <source>Reading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelesen...</translation>
     </message>
     <message>
         <source>Choose where the records go: into the table %1, or into a new table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie, wohin die Datensätze kommen: in die Tabelle %1 oder in eine neue Tabelle.</translation>
     </message>
     <message>
         <source>Not imported (counter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht importiert (Zähler)</translation>
     </message>
     <message>
         <source>Columns that match no field and are not imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten, die zu keinem Feld passen und nicht importiert werden: %1</translation>
     </message>
     <message>
         <source>Type a name for the new table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Namen für die neue Tabelle ein.</translation>
     </message>
     <message>
         <source>A table named %1 already exists. Type another name for the new table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Tabelle namens %1 ist bereits vorhanden. Geben Sie einen anderen Namen für die neue Tabelle ein.</translation>
     </message>
     <message>
         <source>The length of the text field %1 must be 1 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge des Textfeldes %1 muss zwischen 1 und 255 liegen.</translation>
     </message>
     <message>
         <source>No column is chosen for import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Spalte zum Importieren gewählt.</translation>
     </message>
     <message>
         <source>No column of the file matches a field of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Spalte der Datei passt zu einem Feld von %1.</translation>
     </message>
     <message>
         <source>These columns match no field of %1 and are not imported: %2.
 Import the other columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Spalten passen zu keinem Feld von %1 und werden nicht importiert: %2.
+Die anderen Spalten importieren?</translation>
     </message>
     <message>
         <source>Comparing %1 with the records of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird mit den Datensätzen von %2 verglichen...</translation>
     </message>
     <message>
         <source>1 record of %1 is equal to a record already in %2.
 Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datensatz von %1 gleicht einem Datensatz, der schon in %2 steht.
+Auch ihn speichern? Ja speichert ihn, Nein lässt ihn weg, Abbrechen speichert nichts.</translation>
     </message>
     <message>
         <source>%3 records of %1 are equal to records already in %2.
 Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 Datensätze von %1 gleichen Datensätzen, die schon in %2 stehen.
+Auch sie speichern? Ja speichert sie, Nein lässt sie weg, Abbrechen speichert nichts.</translation>
     </message>
     <message>
         <source>Importing records into %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze werden in %1 importiert...</translation>
     </message>
     <message>
         <source>%1 imported from %2 into %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus %2 in %3 importiert.</translation>
     </message>
     <message>
         <source>1 record equal to one already there was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datensatz, der einem vorhandenen gleicht, wurde weggelassen.</translation>
     </message>
     <message>
         <source>%1 records equal to records already there were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datensätze, die vorhandenen gleichen, wurden weggelassen.</translation>
     </message>
     <message>
         <source>1 record was not stored; the window lists it.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datensatz wurde nicht gespeichert; das Fenster listet ihn auf.</translation>
     </message>
     <message>
         <source>%1 records were not stored; the window lists them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datensätze wurden nicht gespeichert; das Fenster listet sie auf.</translation>
     </message>
     <message>
         <source>The import of %1 was cancelled; nothing was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Import von %1 wurde abgebrochen; es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>
 (and %1 more)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+(und %1 weitere)</translation>
     </message>
     <message>
         <source>The records of %1 listed above were not stored; the others were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die oben aufgeführten Datensätze von %1 wurden nicht gespeichert; die anderen schon.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -3712,31 +3717,31 @@ Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</sou
     <message>
         <source>Text</source>
         <extracomment>A label line printed as plain text, not as a barcode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code</translation>
     </message>
     <message>
         <source>Record %1: the value &quot;%2&quot; of %3 cannot be printed as %4 (%5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1: Der Wert „%2“ von %3 kann nicht als %4 gedruckt werden (%5).</translation>
     </message>
     <message>
         <source>a text line is no barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Textzeile ist kein Strichcode</translation>
     </message>
     <message>
         <source>the value is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert ist leer</translation>
     </message>
     <message>
         <source>an EAN-13 has 12 or 13 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>ein EAN-13 hat 12 oder 13 Ziffern</translation>
     </message>
     <message>
         <source>no memory for the barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Speicher für den Strichcode</translation>
     </message>
 </context>
 <context>
@@ -3744,111 +3749,113 @@ Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</sou
     <message>
         <source>labels</source>
         <extracomment>What is printed, after the table&apos;s name: in the print question and the proposed file name (&quot;Customers labels.pdf&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten</translation>
     </message>
     <message>
         <source>Printing the labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Etiketten werden gedruckt...</translation>
     </message>
     <message>
         <source>Label %1 starts at column %2; the page holds %3.
 Its lines go on the next line.
 Fewer labels across, less spacing or landscape in Printer SetUp make the labels fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett %1 beginnt in Spalte %2; die Seite hat %3.
+Seine Zeilen gehen in der nächsten Zeile weiter.
+Weniger Etiketten nebeneinander, weniger Abstand oder Querformat in „Drucker einrichten“ lassen die Etiketten passen.</translation>
     </message>
 </context>
 <context>
     <name>LabelStock</name>
     <message>
         <source>%1 %2 (as %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (als %3)</translation>
     </message>
 </context>
 <context>
     <name>LabelStockChooser</name>
     <message>
         <source>Character cells (the Label Report settings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenzellen (die Einstellungen des Etikettenberichts)</translation>
     </message>
     <message>
         <source>Label &amp;stock :</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten&amp;bogen:</translation>
     </message>
     <message>
         <source>N&amp;umber :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nummer:</translation>
     </message>
     <message>
         <source>S&amp;heet :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bla&amp;tt:</translation>
     </message>
     <message>
         <source>S&amp;tart at label</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;i Etikett beginnen</translation>
     </message>
     <message>
         <source>Close up &amp;empty lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leere Zeilen schließen</translation>
     </message>
     <message>
         <source>&amp;Offset across</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versatz seitlich</translation>
     </message>
     <message>
         <source>do&amp;wn</source>
         <extracomment>After &quot;Offset across&quot;: the offset downwards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nach &amp;unten</translation>
     </message>
     <message>
         <source>&amp;Alignment Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausrichtungsseite</translation>
     </message>
     <message>
         <source>All makers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Hersteller</translation>
     </message>
     <message>
         <source>No label stock is installed (the package glabels-data); labels print in character cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Etikettenbögen installiert (das Paket glabels-data); Etiketten werden in Zeichenzellen gedruckt.</translation>
     </message>
     <message>
         <source>mm for PDF files</source>
-        <translation type="unfinished"></translation>
+        <translation>mm für PDF-Dateien</translation>
     </message>
     <message>
         <source>mm for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mm für %1</translation>
     </message>
     <message>
         <source>Labels print in character cells, as the Label Report settings say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten werden in Zeichenzellen gedruckt, wie es die Einstellungen des Etikettenberichts sagen.</translation>
     </message>
     <message>
         <source>%1 labels (%2) of %3 x %4 %5 on %6 paper</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Etiketten (%2) von %3 x %4 %5 auf Papier %6</translation>
     </message>
 </context>
 <context>
     <name>LanguageWindow</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>The language of the windows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache der Fenster:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Filemint speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint spricht ab dem nächsten Start %1.</translation>
     </message>
 </context>
 <context>
@@ -3874,223 +3881,223 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
     <name>MDIForm1</name>
     <message>
         <source>Minimize Active Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktives Fenster minimieren</translation>
     </message>
     <message>
         <source>Open selected form</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewähltes Fenster öffnen</translation>
     </message>
     <message>
         <source>Create a new DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Datenbank erstellen</translation>
     </message>
     <message>
         <source>Create a New Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Tabelle erstellen</translation>
     </message>
     <message>
         <source>Create Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht erstellen</translation>
     </message>
     <message>
         <source>Browse Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze durchblättern</translation>
     </message>
     <message>
         <source>Add Record</source>
-        <translation type="unfinished">Datensatz hinzufügen</translation>
+        <translation>Datensatz hinzufügen</translation>
     </message>
     <message>
         <source>Change Record</source>
-        <translation type="unfinished">Datensatz ändern</translation>
+        <translation>Datensatz ändern</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished">Druckereinrichtung</translation>
+        <translation>Drucker einrichten</translation>
     </message>
     <message>
         <source>Filemint Help</source>
-        <translation type="unfinished">Filemint-Hilfe</translation>
+        <translation>Filemint-Hilfe</translation>
     </message>
     <message>
         <source>&amp;DataBase</source>
-        <translation type="unfinished">&amp;Datenbank</translation>
+        <translation>&amp;Datenbank</translation>
     </message>
     <message>
         <source>Create Data&amp;base</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datenbank erstellen</translation>
     </message>
     <message>
         <source>C&amp;hoose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle &amp;wählen</translation>
     </message>
     <message>
         <source>C&amp;reate Table</source>
-        <translation type="unfinished">Tabelle e&amp;rstellen</translation>
+        <translation>Tabelle e&amp;rstellen</translation>
     </message>
     <message>
         <source>&amp;Delete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle &amp;löschen</translation>
     </message>
     <message>
         <source>&amp;Add Record</source>
-        <translation type="unfinished">Datensatz &amp;hinzufügen</translation>
+        <translation>Datensatz &amp;hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Change Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz ä&amp;ndern</translation>
     </message>
     <message>
         <source>&amp;Query</source>
         <extracomment>a verb: look up records</extracomment>
-        <translation type="unfinished">&amp;Suchen</translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation type="unfinished">D&amp;urchblättern</translation>
+        <translation>D&amp;urchblättern</translation>
     </message>
     <message>
         <source>D&amp;elete Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz lös&amp;chen</translation>
     </message>
     <message>
         <source>&amp;SetUp</source>
-        <translation type="unfinished">&amp;Einrichten</translation>
+        <translation>&amp;Einrichten</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;richte</translation>
     </message>
     <message>
         <source>&amp;Custom Page</source>
-        <translation type="unfinished">Eigene &amp;Seite</translation>
+        <translation>Eigene &amp;Seite</translation>
     </message>
     <message>
         <source>&amp;Labels</source>
-        <translation type="unfinished">&amp;Etiketten</translation>
+        <translation>&amp;Etiketten</translation>
     </message>
     <message>
         <source>&amp;Table List</source>
-        <translation type="unfinished">&amp;Tabellenliste</translation>
+        <translation>&amp;Tabellenliste</translation>
     </message>
     <message>
         <source>&amp;Printer</source>
-        <translation type="unfinished">Druc&amp;ker</translation>
+        <translation>Druc&amp;ker</translation>
     </message>
     <message>
         <source>Printer &amp;Setup</source>
-        <translation type="unfinished">Drucker &amp;einrichten</translation>
+        <translation>Drucker &amp;einrichten</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished">&amp;Ansicht</translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Show &amp;All Records</source>
-        <translation type="unfinished">&amp;Alle Datensätze zeigen</translation>
+        <translation>&amp;Alle Datensätze zeigen</translation>
     </message>
     <message>
         <source>S&amp;ort Records...</source>
-        <translation type="unfinished">Datensätze s&amp;ortieren...</translation>
+        <translation>Datensätze s&amp;ortieren...</translation>
     </message>
     <message>
         <source>&amp;Table View</source>
-        <translation type="unfinished">&amp;Tabellenansicht</translation>
+        <translation>&amp;Tabellenansicht</translation>
     </message>
     <message>
         <source>Sa&amp;ve Look-up...</source>
-        <translation type="unfinished">Suche s&amp;peichern...</translation>
+        <translation>Suche s&amp;peichern...</translation>
     </message>
     <message>
         <source>Saved &amp;Look-ups...</source>
-        <translation type="unfinished">&amp;Gespeicherte Suchen...</translation>
+        <translation>&amp;Gespeicherte Suchen...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">&amp;Hilfe</translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished">&amp;Inhalt</translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished">Hilfe &amp;durchsuchen</translation>
+        <translation>Hilfe &amp;durchsuchen</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished">In&amp;fo</translation>
+        <translation>In&amp;fo</translation>
     </message>
     <message>
         <source>E&amp;xchange</source>
-        <translation type="unfinished">A&amp;ustausch</translation>
+        <translation>A&amp;ustausch</translation>
     </message>
     <message>
         <source>&amp;Import CSV...</source>
-        <translation type="unfinished">CSV &amp;importieren...</translation>
+        <translation>CSV &amp;importieren...</translation>
     </message>
     <message>
         <source>Import Sp&amp;readsheet...</source>
-        <translation type="unfinished">Tabellendokument i&amp;mportieren...</translation>
+        <translation>Tabellendokument i&amp;mportieren...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished">CSV &amp;exportieren...</translation>
+        <translation>CSV &amp;exportieren...</translation>
     </message>
     <message>
         <source>Export &amp;Spreadsheet...</source>
-        <translation type="unfinished">Tabellendokument e&amp;xportieren...</translation>
+        <translation>Tabellendokument e&amp;xportieren...</translation>
     </message>
     <message>
         <source>Connect to &amp;Server...</source>
-        <translation type="unfinished">Mit &amp;Server verbinden...</translation>
+        <translation>Mit &amp;Server verbinden...</translation>
     </message>
     <message>
         <source>Copy DataBase to Server...</source>
-        <translation type="unfinished">Datenbank auf Server kopieren...</translation>
+        <translation>Datenbank auf Server kopieren...</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Restore a Safety Copy...</source>
-        <translation type="unfinished">Sicherheitskopie &amp;wiederherstellen...</translation>
+        <translation>Sicherheitskopie &amp;wiederherstellen...</translation>
     </message>
     <message>
         <source>&amp;Deleted Records...</source>
-        <translation type="unfinished">&amp;Gelöschte Datensätze...</translation>
+        <translation>&amp;Gelöschte Datensätze...</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished">&amp;Sprache...</translation>
+        <translation>&amp;Sprache...</translation>
     </message>
     <message>
         <source>&amp;Table</source>
-        <translation type="unfinished">&amp;Tabelle</translation>
+        <translation>&amp;Tabelle</translation>
     </message>
     <message>
         <source>Change &amp;Table...</source>
-        <translation type="unfinished">&amp;Tabelle ändern...</translation>
+        <translation>&amp;Tabelle ändern...</translation>
     </message>
     <message>
         <source>Current Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Verzeichnis:</translation>
     </message>
     <message>
         <source>DataBase :</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank:</translation>
     </message>
 </context>
 <context>
     <name>MenuBuilder</name>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished">&amp;Fenster</translation>
+        <translation>&amp;Fenster</translation>
     </message>
 </context>
 <context>
@@ -4380,7 +4387,7 @@ Der Drucker %1 ist für Papier %2 eingerichtet; diese Bögen sind %3. Legen Sie 
     <name>ReportRun</name>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Strichcode</translation>
     </message>
     <message>
         <source>Wider Than The Page</source>
@@ -4392,7 +4399,7 @@ Der Drucker %1 ist für Papier %2 eingerichtet; diese Bögen sind %3. Legen Sie 
     </message>
     <message>
         <source>No Records</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Keine Datensätze</translation>
     </message>
 </context>
 <context>
