@@ -2835,7 +2835,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>Delete Table</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tabelle löschen</translation>
     </message>
     <message>
         <source>delete table, remove table, drop</source>
@@ -2879,7 +2879,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>Sort Records</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datensätze sortieren</translation>
     </message>
     <message>
         <source>sort, sort records, order, sorted, ascending, descending, view</source>
@@ -2927,7 +2927,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>Saved Look-ups</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Gespeicherte Suchen</translation>
     </message>
     <message>
         <source>save look-up, saved look-ups, saved query, keep look-up, run look-up, rename, delete, view</source>
@@ -2987,7 +2987,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>Connect to Server</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mit Server verbinden</translation>
     </message>
     <message>
         <source>connect, server, postgresql, shared database, network, password, exchange</source>
@@ -3003,7 +3003,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>Copy DataBase to Server</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datenbank auf Server kopieren</translation>
     </message>
     <message>
         <source>copy, copy database, server, upload, postgresql, exchange</source>
@@ -3047,7 +3047,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>Restore a Safety Copy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sicherheitskopie wiederherstellen</translation>
     </message>
     <message>
         <source>restore, restore a safety copy, safety copy, go back, undo, earlier copy, deleted table, recover, damaged copy</source>
@@ -3091,7 +3091,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rückgängig</translation>
     </message>
     <message>
         <source>undo, take back, ctrl+z, mistake, history, changed record, deleted record, filemint_history</source>
@@ -4127,11 +4127,15 @@ Weniger Etiketten nebeneinander, weniger Abstand oder Querformat in „Drucker e
 A database file used over a network can be damaged when the connection drops during a change, or when two computers change it at once, since the network does not always keep the file&apos;s locks.
 
 To share a database safely, keep it on a database server: Exchange, Copy DataBase to Server... copies this file to one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt auf einer Netzwerkfreigabe (%2).
+
+Eine Datenbankdatei, die über ein Netzwerk benutzt wird, kann beschädigt werden, wenn die Verbindung während einer Änderung abbricht oder zwei Computer sie gleichzeitig ändern, da das Netzwerk die Sperren der Datei nicht immer einhält.
+
+Um eine Datenbank sicher gemeinsam zu nutzen, legen Sie sie auf einen Datenbankserver: Austausch, Datenbank auf Server kopieren... kopiert diese Datei dorthin.</translation>
     </message>
     <message>
         <source>Network Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfreigabe</translation>
     </message>
 </context>
 <context>
@@ -4169,19 +4173,19 @@ To share a database safely, keep it on a database server: Exchange, Copy DataBas
     <name>PasswordKeyring</name>
     <message>
         <source>The desktop keyring did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund des Desktops hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>No desktop keyring answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Schlüsselbund des Desktops antwortet.</translation>
     </message>
     <message>
         <source>The desktop keyring refused access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund des Desktops hat den Zugriff verweigert.</translation>
     </message>
     <message>
         <source>The desktop keyring failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund des Desktops ist gescheitert: %1</translation>
     </message>
 </context>
 <context>
@@ -4246,11 +4250,11 @@ Der Drucker %1 ist für Papier %2 eingerichtet; diese Bögen sind %3. Legen Sie 
     <name>PrintProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>
@@ -4264,23 +4268,23 @@ Der Drucker %1 ist für Papier %2 eingerichtet; diese Bögen sind %3. Legen Sie 
     <name>ProgressWindow</name>
     <message>
         <source>%1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datensatz</translation>
     </message>
     <message>
         <source>%1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datensätze</translation>
     </message>
     <message>
         <source>%1 table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tabelle</translation>
     </message>
     <message>
         <source>%1 tables</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tabellen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -4309,257 +4313,261 @@ Der Drucker %1 ist für Papier %2 eingerichtet; diese Bögen sind %3. Legen Sie 
     <name>RecordUndo</name>
     <message>
         <source>Take back the addition of %1 in %2, made %3 by %4?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hinzufügen von %1 in %2, vorgenommen %3 von %4, zurücknehmen?</translation>
     </message>
     <message>
         <source>Take back the addition of %1 in %2, made %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hinzufügen von %1 in %2, vorgenommen %3, zurücknehmen?</translation>
     </message>
     <message>
         <source>Take back the change of %1 in %2, made %3 by %4?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung von %1 in %2, vorgenommen %3 von %4, zurücknehmen?</translation>
     </message>
     <message>
         <source>Take back the change of %1 in %2, made %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung von %1 in %2, vorgenommen %3, zurücknehmen?</translation>
     </message>
     <message>
         <source>Take back the deletion of %1 in %2, made %3 by %4?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen von %1 in %2, vorgenommen %3 von %4, zurücknehmen?</translation>
     </message>
     <message>
         <source>Take back the deletion of %1 in %2, made %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen von %1 in %2, vorgenommen %3, zurücknehmen?</translation>
     </message>
     <message>
         <source>%1 has been changed since, by another user or another program: taking back the addition of it would lose their change, so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde inzwischen von einem anderen Benutzer oder Programm geändert: Das Hinzufügen zurückzunehmen würde deren Änderung verlieren, daher bleibt er, wie er ist.</translation>
     </message>
     <message>
         <source>%1 has been changed since, by another user or another program: taking back the change of it would lose their change, so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde inzwischen von einem anderen Benutzer oder Programm geändert: Die Änderung zurückzunehmen würde deren Änderung verlieren, daher bleibt er, wie er ist.</translation>
     </message>
     <message>
         <source>%1 has been changed since, by another user or another program: taking back the deletion of it would lose their change, so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde inzwischen von einem anderen Benutzer oder Programm geändert: Das Löschen zurückzunehmen würde deren Änderung verlieren, daher bleibt er, wie er ist.</translation>
     </message>
     <message>
         <source>Taken back: the addition of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückgenommen: das Hinzufügen von %1</translation>
     </message>
     <message>
         <source>Taken back: the change of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückgenommen: die Änderung von %1</translation>
     </message>
     <message>
         <source>Taken back: the deletion of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückgenommen: das Löschen von %1</translation>
     </message>
     <message>
         <source>No stored change of %1 is left to take back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine gespeicherte Änderung von %1 mehr zum Zurücknehmen übrig.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
 </context>
 <context>
     <name>ReportPrinted</name>
     <message>
         <source>1 page printed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Seite gedruckt</translation>
     </message>
     <message>
         <source>%1 pages printed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Seiten gedruckt</translation>
     </message>
     <message>
         <source>1 page to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Seite nach %1</translation>
     </message>
     <message>
         <source>%1 pages to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Seiten nach %2</translation>
     </message>
 </context>
 <context>
     <name>ReportRun</name>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished">Strichcode</translation>
+        <translation>Strichcode</translation>
     </message>
     <message>
         <source>Wider Than The Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Breiter als die Seite</translation>
     </message>
     <message>
         <source>There are no records to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Datensätze zum Drucken.</translation>
     </message>
     <message>
         <source>No Records</source>
-        <translation type="unfinished">Keine Datensätze</translation>
+        <translation>Keine Datensätze</translation>
     </message>
 </context>
 <context>
     <name>RestoreCopyWindow</name>
     <message>
         <source>Restore a Safety Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitskopie wiederherstellen</translation>
     </message>
     <message>
         <source>Safety copies of %1, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitskopien von %1, die neueste zuerst:</translation>
     </message>
     <message>
         <source>Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund</translation>
     </message>
     <message>
         <source>Tables and records</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen und Datensätze</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished">&amp;Wiederherstellen</translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>no tables</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Tabellen</translation>
     </message>
     <message>
         <source>(cannot be read: damaged)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nicht lesbar: beschädigt)</translation>
     </message>
     <message>
         <source>Put %1 back as it was on %2?
 The file as it is now is kept as a safety copy first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 so zurückholen, wie es am %2 war?
+Die Datei, wie sie jetzt ist, wird zuerst als Sicherheitskopie aufbewahrt.</translation>
     </message>
 </context>
 <context>
     <name>SafetyCommands</name>
     <message>
         <source>Restore a Safety Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitskopie wiederherstellen</translation>
     </message>
     <message>
         <source>%1 is a database on a server: no safety copies exist there, as they are made of database files only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Datenbank auf einem Server: Dort gibt es keine Sicherheitskopien, da sie nur von Datenbankdateien erstellt werden.</translation>
     </message>
     <message>
         <source>No safety copies of %1 have been made yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 wurden noch keine Sicherheitskopien erstellt.</translation>
     </message>
 </context>
 <context>
     <name>SafetyCopies</name>
     <message>
         <source>First open of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Öffnen des Tages</translation>
     </message>
     <message>
         <source>Before Delete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor „Tabelle löschen“</translation>
     </message>
     <message>
         <source>Before an import into a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor einem Import in eine Tabelle</translation>
     </message>
     <message>
         <source>Before a restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor einer Wiederherstellung</translation>
     </message>
     <message>
         <source>Before Change Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor „Tabelle ändern“</translation>
     </message>
 </context>
 <context>
     <name>SafetyCopy</name>
     <message>
         <source>there is not enough free space on the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>auf dem Datenträger ist nicht genug Platz frei.</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht angelegt oder beschrieben werden.</translation>
     </message>
     <message>
         <source>Making a safety copy of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitskopie von %1 wird erstellt...</translation>
     </message>
     <message>
         <source>The safety copy of %1 was cancelled.
 Go on without one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherheitskopie von %1 wurde abgebrochen.
+Ohne Kopie fortfahren?</translation>
     </message>
     <message>
         <source>No safety copy of %1 could be made: %2
 Go on without one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine Sicherheitskopie von %1 erstellt werden: %2
+Ohne Kopie fortfahren?</translation>
     </message>
     <message>
         <source>No safety copy is made of a database on a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von einer Datenbank auf einem Server wird keine Sicherheitskopie erstellt.</translation>
     </message>
     <message>
         <source>Safety Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitskopie</translation>
     </message>
     <message>
         <source>No safety copy of %1 was made today: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute wurde keine Sicherheitskopie von %1 erstellt: %2</translation>
     </message>
     <message>
         <source>Restore a Safety Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitskopie wiederherstellen</translation>
     </message>
     <message>
         <source>The safety copy %1 is damaged (%2). It was not restored and is left as it is; %3 is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherheitskopie %1 ist beschädigt (%2). Sie wurde nicht wiederhergestellt und bleibt, wie sie ist; %3 ist unverändert.</translation>
     </message>
     <message>
         <source>%1 is still open in Filemint.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in Filemint noch geöffnet.</translation>
     </message>
     <message>
         <source>Restoring %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird wiederhergestellt...</translation>
     </message>
     <message>
         <source>another program is changing %1 now. Try again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm ändert %1 gerade. Versuchen Sie es erneut, wenn es fertig ist.</translation>
     </message>
     <message>
         <source>the safety copy %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sicherheitskopie %1 ist beschädigt.</translation>
     </message>
     <message>
         <source>%1 was not restored: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht wiederhergestellt: %2</translation>
     </message>
     <message>
         <source>%1
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>%1 restored; the file as it was is kept as a safety copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wiederhergestellt; die Datei, wie sie war, wird als Sicherheitskopie aufbewahrt.</translation>
     </message>
     <message>
         <source>%1 restored; no safety copy of the file as it was is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wiederhergestellt; von der Datei, wie sie war, wird keine Sicherheitskopie aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -4567,11 +4575,11 @@ Nothing was changed.</source>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the server and database, %2 the user</extracomment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1, encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, verschlüsselt</translation>
     </message>
 </context>
 <context>
@@ -4646,98 +4654,102 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Save Look-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche speichern</translation>
     </message>
     <message>
         <source>Saved Look-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Suchen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ServerAddress</name>
     <message>
         <source>Type the name of the server (localhost for this computer).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen des Servers ein (localhost für diesen Computer).</translation>
     </message>
     <message>
         <source>The port is a number from 1 to 65535 (the server&apos;s usual one is 5432).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port ist eine Zahl von 1 bis 65535 (der übliche des Servers ist 5432).</translation>
     </message>
     <message>
         <source>Type the name of the database on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen der Datenbank auf dem Server ein.</translation>
     </message>
     <message>
         <source>A name cannot hold control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name darf keine Steuerzeichen enthalten.</translation>
     </message>
     <message>
         <source>Choose the CA file: the certificate of the authority that signed the server&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die CA-Datei: das Zertifikat der Stelle, die das Zertifikat des Servers signiert hat.</translation>
     </message>
     <message>
         <source>%1 on %2</source>
         <extracomment>%1 is a database, %2 the folder of the server&apos;s socket</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
 </context>
 <context>
     <name>ServerCommands</name>
     <message>
         <source>Connect to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Server verbinden</translation>
     </message>
     <message>
         <source>Copy DataBase to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank auf Server kopieren</translation>
     </message>
     <message>
         <source>%1 table with %2 record copied to %3.
 Open the copied database now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tabelle mit %2 Datensatz nach %3 kopiert.
+Die kopierte Datenbank jetzt öffnen?</translation>
     </message>
     <message>
         <source>%1 table with %2 records copied to %3.
 Open the copied database now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tabelle mit %2 Datensätzen nach %3 kopiert.
+Die kopierte Datenbank jetzt öffnen?</translation>
     </message>
     <message>
         <source>%1 tables with %2 record copied to %3.
 Open the copied database now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tabellen mit %2 Datensatz nach %3 kopiert.
+Die kopierte Datenbank jetzt öffnen?</translation>
     </message>
     <message>
         <source>%1 tables with %2 records copied to %3.
 Open the copied database now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tabellen mit %2 Datensätzen nach %3 kopiert.
+Die kopierte Datenbank jetzt öffnen?</translation>
     </message>
     <message>
         <source>Copying %1 to %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nach %2 kopiert...</translation>
     </message>
     <message>
         <source>The copy of %1 to %2 was cancelled; nothing was left on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kopieren von %1 nach %2 wurde abgebrochen; auf dem Server ist nichts zurückgeblieben.</translation>
     </message>
     <message>
         <source>The current database is on a server already. Choose a database file to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Datenbank liegt bereits auf einem Server. Wählen Sie eine Datenbankdatei zum Kopieren.</translation>
     </message>
     <message>
         <source>The current database is on a server already. Copy the database file %1, the last one in use?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Datenbank liegt bereits auf einem Server. Die Datenbankdatei %1 kopieren, die zuletzt benutzte?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Open DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank öffnen</translation>
     </message>
 </context>
 <context>
@@ -4765,22 +4777,22 @@ Abbrechen gibt die Arbeit auf; was Sie eingegeben haben, bleibt im Fenster.</num
     <name>ShellError</name>
     <message>
         <source>The folder cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>The data directory cannot be remembered: this file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datenverzeichnis kann nicht gespeichert werden: Diese Datei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>SortOrder</name>
     <message>
         <source>%1 descending</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 absteigend</translation>
     </message>
 </context>
 <context>
@@ -4815,19 +4827,19 @@ Abbrechen gibt die Arbeit auf; was Sie eingegeben haben, bleibt im Fenster.</num
     </message>
     <message>
         <source>Sort Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze sortieren</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keines)</translation>
     </message>
     <message>
         <source>O.K.</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -4845,125 +4857,125 @@ Abbrechen gibt die Arbeit auf; was Sie eingegeben haben, bleibt im Fenster.</num
     <name>SpreadsheetReader</name>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß</translation>
     </message>
     <message>
         <source>it is not an xlsx or ods file, or it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine xlsx- oder ods-Datei, oder sie ist beschädigt</translation>
     </message>
     <message>
         <source>it is an OpenDocument file, but not a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine OpenDocument-Datei, aber kein Tabellendokument</translation>
     </message>
     <message>
         <source>it is protected by a password</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist durch ein Passwort geschützt</translation>
     </message>
     <message>
         <source>it is not an xlsx or ods file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine xlsx- oder ods-Datei</translation>
     </message>
     <message>
         <source>it has no sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>es hat kein Blatt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as a spreadsheet: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als Tabellendokument gelesen werden: %2.</translation>
     </message>
     <message>
         <source>its part %1 is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Teil %1 ist beschädigt</translation>
     </message>
     <message>
         <source>it has no part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es hat keinen Teil %1</translation>
     </message>
     <message>
         <source>its part %1 unpacks to more than a spreadsheet holds (a zip bomb?)</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Teil %1 entpackt sich zu mehr, als ein Tabellendokument fasst (eine Zip-Bombe?)</translation>
     </message>
     <message>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist beschädigt</translation>
     </message>
     <message>
         <source>its part %1 lies outside the archive</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Teil %1 liegt außerhalb des Archivs</translation>
     </message>
     <message>
         <source>its part %1 declares entities, which a spreadsheet does not</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Teil %1 deklariert Entitäten, was ein Tabellendokument nicht tut</translation>
     </message>
     <message>
         <source>its part %1 is damaged (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Teil %1 ist beschädigt (%2)</translation>
     </message>
     <message>
         <source>its sheet %1 points outside the archive</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Blatt %1 verweist aus dem Archiv hinaus</translation>
     </message>
     <message>
         <source>its sheet has more than %1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Blatt hat mehr als %1 Zeilen</translation>
     </message>
     <message>
         <source>a row has more than %1 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeile hat mehr als %1 Spalten</translation>
     </message>
     <message>
         <source>it is protected by a password, or it is an old Excel file (.xls); save it as .xlsx without a password</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist durch ein Passwort geschützt, oder es ist eine alte Excel-Datei (.xls); speichern Sie es als .xlsx ohne Passwort</translation>
     </message>
     <message>
         <source>it is protected by a password, or it is an old Excel file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist durch ein Passwort geschützt, oder es ist eine alte Excel-Datei</translation>
     </message>
     <message>
         <source>it has no sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es hat kein Blatt %1</translation>
     </message>
 </context>
 <context>
     <name>SpreadsheetSheet</name>
     <message>
         <source>The %1 records do not fit in a spreadsheet: a sheet holds %2 records below its header. Export to CSV instead, which has no such limit. Nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 Datensätze passen nicht in ein Tabellendokument: Ein Blatt fasst %2 Datensätze unter seiner Kopfzeile. Exportieren Sie stattdessen als CSV, das keine solche Grenze hat. Es wurde nichts exportiert.</translation>
     </message>
     <message>
         <source>Record %1, field %2 holds a text of %3 characters; a spreadsheet cell holds at most %4. Export to CSV instead, which has no such limit. Nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1, Feld %2 enthält einen Text von %3 Zeichen; eine Zelle eines Tabellendokuments fasst höchstens %4. Exportieren Sie stattdessen als CSV, das keine solche Grenze hat. Es wurde nichts exportiert.</translation>
     </message>
     <message>
         <source>Record %1, field %2 holds binary data, which a spreadsheet cannot hold. Nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1, Feld %2 enthält Binärdaten, die ein Tabellendokument nicht aufnehmen kann. Es wurde nichts exportiert.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished">Die Datei „%1“ kann nicht geschrieben werden: %2.</translation>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>StartUp</name>
     <message>
         <source>You must run SETUP before proceding !</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen zuerst „Einrichten“ ausführen!</translation>
     </message>
     <message>
         <source>Path Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfadfehler</translation>
     </message>
     <message>
         <source>Open DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank öffnen</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a database that Filemint can open.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Datenbank, die Filemint öffnen kann.</translation>
     </message>
 </context>
 <context>
@@ -4971,64 +4983,66 @@ Abbrechen gibt die Arbeit auf; was Sie eingegeben haben, bleibt im Fenster.</num
     <message>
         <source>alignment page</source>
         <extracomment>What is printed, after the sheet&apos;s name: in the print question and the proposed file name (&quot;Avery 5160 alignment page.pdf&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtungsseite</translation>
     </message>
 </context>
 <context>
     <name>TableDeletion</name>
     <message>
         <source>Must Choose Table !</source>
-        <translation type="unfinished">Tabelle muss gewählt werden!</translation>
+        <translation>Tabelle muss gewählt werden!</translation>
     </message>
     <message>
         <source>No Table</source>
-        <translation type="unfinished">Keine Tabelle</translation>
+        <translation>Keine Tabelle</translation>
     </message>
     <message>
         <source>Delete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle löschen</translation>
     </message>
     <message>
         <source>This will totally destroy %1.. Are you SURE ??</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit wird %1 vollständig vernichtet.. Sind Sie SICHER ??</translation>
     </message>
     <message>
         <source>This will totally destroy %1. Are you SURE ??</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit wird %1 vollständig vernichtet. Sind Sie SICHER ??</translation>
     </message>
     <message>
         <source>REALLY, REALLY, SURE ??</source>
-        <translation type="unfinished"></translation>
+        <translation>WIRKLICH, WIRKLICH SICHER ??</translation>
     </message>
     <message>
         <source>Deleting the table %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle %1 wird gelöscht...</translation>
     </message>
     <message>
         <source>Table is Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle ist gelöscht</translation>
     </message>
 </context>
 <context>
     <name>TableListReport</name>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>table list</source>
         <extracomment>What is printed, after the table&apos;s name: in the print question and the proposed file name (&quot;Customers table list.pdf&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenliste</translation>
     </message>
     <message>
         <source>Printing the table list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabellenliste wird gedruckt...</translation>
     </message>
     <message>
         <source>The list is %1 columns wide; the page holds %2.
 What passes the last column goes on the next line.
 Landscape in Printer SetUp gives more columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste ist %1 Spalten breit; die Seite fasst %2.
+Was über die letzte Spalte hinausgeht, kommt in die nächste Zeile.
+Querformat in „Drucker einrichten“ gibt mehr Spalten.</translation>
     </message>
 </context>
 <context>
@@ -5046,66 +5060,66 @@ Landscape in Printer SetUp gives more columns.</source>
     <name>XlsxExport</name>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished">Die Datei „%1“ kann nicht geschrieben werden: %2.</translation>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>XlsxSheetScanner</name>
     <message>
         <source>a tag or text is longer than a sheet&apos;s can be</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Tag oder Text ist länger, als er in einem Blatt sein kann</translation>
     </message>
     <message>
         <source>it is not in UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist nicht in UTF-8</translation>
     </message>
     <message>
         <source>the document ends early</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument endet zu früh</translation>
     </message>
     <message>
         <source>it holds no element</source>
-        <translation type="unfinished"></translation>
+        <translation>es enthält kein Element</translation>
     </message>
     <message>
         <source>text outside the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Text außerhalb des Dokuments</translation>
     </message>
     <message>
         <source>a declaration it cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Deklaration, die es nicht enthalten darf</translation>
     </message>
     <message>
         <source>it holds bytes that are not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>es enthält Bytes, die kein UTF-8 sind</translation>
     </message>
     <message>
         <source>an entity it does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Entität, die es nicht kennt</translation>
     </message>
     <message>
         <source>a character reference it cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Zeichenverweis, der nicht lesbar ist</translation>
     </message>
     <message>
         <source>a tag it cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Tag, der nicht lesbar ist</translation>
     </message>
     <message>
         <source>elements nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>zu tief verschachtelte Elemente</translation>
     </message>
     <message>
         <source>an element inside a value</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Element in einem Wert</translation>
     </message>
     <message>
         <source>an end tag that does not match its start</source>
-        <translation type="unfinished"></translation>
+        <translation>ein End-Tag, das nicht zu seinem Start-Tag passt</translation>
     </message>
 </context>
 <context>
