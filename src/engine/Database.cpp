@@ -417,6 +417,23 @@ QString Database::joinSource(const JoinDef &join)
              bracketed(join.otherTable), bracketed(join.field), bracketed(join.otherField));
 }
 
+bool Database::joinable(const FieldDef &a, const FieldDef &b)
+{
+    const auto kind = [](const FieldDef &f) {
+        switch (f.type) {
+        case Byte:
+        case Integer:
+        case Long:
+            return int(Long);
+        case Memo:
+            return int(Text);
+        default:
+            return int(f.type);
+        }
+    };
+    return kind(a) == kind(b);
+}
+
 std::optional<Database::JoinDef> Database::parseJoin(const QString &source)
 {
     static const QString name = QStringLiteral(R"(\[((?:[^\]]|\]\])+)\])");

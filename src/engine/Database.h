@@ -161,6 +161,9 @@ public:
     // [Orders].[Cust] = [Customers].[ID]" (LEFT JOIN for allRecords), every name in
     // brackets with "]" written "]]". openRecordset opens such a source as openJoin does.
     static QString joinSource(const JoinDef &join);
+    // Whether two fields can be matched in a join: integers (Byte, Integer, Long) with
+    // each other, Text with Memo, any other type only with its own.
+    static bool joinable(const FieldDef &a, const FieldDef &b);
     static std::optional<JoinDef> parseJoin(const QString &source);
 
     // Saved look-ups: a name, the table and the record source (criteria and order), kept

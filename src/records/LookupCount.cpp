@@ -73,6 +73,7 @@ void LookupCount::restart()
     m_failed = false;
     m_source.clear();
     m_order.clear();
+    m_joinedWith.clear();
     m_picks = false;
     if (inForce()) {
         const AppState &s = appState();
@@ -81,6 +82,10 @@ void LookupCount::restart()
         m_source = s.RecordSource;
         m_order = SortOrder::of(m_source).describe();
         m_picks = SortOrder::picks(m_source, m_table);
+        if (const auto join = engine::Database::parseJoin(m_source)) {
+            m_joinedWith = join->otherTable;
+            m_picks = false;
+        }
         try {
             // The look-up's own set, where no window shows it, opens with the first step:
             // two openings at once would hold the window up twice as long.
@@ -163,6 +168,8 @@ void LookupCount::publish()
         if (m_picks)
             text = m_failed ? tr("Look-up")
                             : tr("Look-up: %1 of %2").arg(count(m_matchCount), count(m_wholeCount));
+        if (!m_joinedWith.isEmpty())
+            text = tr("Joined with %1").arg(m_joinedWith);
         if (!m_order.isEmpty())
             text = text.isEmpty() ? tr("Sorted by %1").arg(m_order)
                                   : tr("%1, sorted by %2").arg(text, m_order);

@@ -26,4 +26,7 @@ constexpr int ImportSpreadsheetTopic = 6520;
 constexpr int UndoTopic = 6130;
 constexpr int DeletedRecordsTopic = 6120;
 
+// The record window's Join Tables window.
+constexpr int JoinTablesTopic = 6720;
+
 } // namespace help

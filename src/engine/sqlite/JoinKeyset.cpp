@@ -13,21 +13,6 @@ namespace {
 
 constexpr qint64 NoSecond = std::numeric_limits<qint64>::min();
 
-// Small integers, texts: a Byte matches a Long of the same value, a Text a Memo.
-int typeKind(const FieldDef &f)
-{
-    switch (f.type) {
-    case 2:
-    case 3:
-    case 4:
-        return 4;
-    case 12:
-        return 10;
-    default:
-        return f.type;
-    }
-}
-
 FileConnection::StoredTable storedTable(FileConnection &c, const QString &name)
 {
     auto stored = c.findStoredTable(name);
@@ -71,7 +56,7 @@ JoinKeyset::JoinKeyset(std::shared_ptr<FileConnection> connection,
     const auto second = storedTable(*m_connection, join.otherTable);
     const FieldDef &key = field(first.def, join.field);
     const FieldDef &otherKey = field(second.def, join.otherField);
-    if (typeKind(key) != typeKind(otherKey))
+    if (!Database::joinable(key, otherKey))
         throw EngineError(ErrorCode::DataTypeMismatch,
                           QStringLiteral("%1.%2, %3.%4")
                               .arg(first.def.name, key.name, second.def.name, otherKey.name));

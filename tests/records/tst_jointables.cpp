@@ -1,0 +1,234 @@
+// Join Tables: the record window shows each record of the table with its partner of a
+// second table, the second's fields after its own and read-only.
+#include "engine/Database.h"
+#include "engine/Recordset.h"
+#include "platform/data/BoundTextBox.h"
+#include "platform/data/DataControl.h"
+#include "platform/frame/FormRegistry.h"
+#include "platform/help/Help.h"
+#include "records/Form5.h"
+#include "records/JoinTablesWindow.h"
+#include "records/LookupCount.h"
+#include "state/AppState.h"
+#include "state/CurrentPlace.h"
+#include "support/Fixtures.h"
+#include "support/ScriptedMsgBox.h"
+#include "support/TestEnvironment.h"
+#include "support/UserActions.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace fixtures;
+
+namespace {
+const QString Shop = QStringLiteral("SHOP.Mdb");
+const QString Lines = QStringLiteral("Order Lines"); // a name that needs brackets
+
+Form5 &records()
+{
+    return Forms::get<Form5>();
+}
+
+JoinTablesWindow *joinWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<JoinTablesWindow *>(w); window && w->isVisible())
+            return window;
+    return nullptr;
+}
+
+void pick(QComboBox *box, const QString &text)
+{
+    const int at = box->findText(text);
+    QVERIFY2(at >= 0, qPrintable(text));
+    box->setCurrentIndex(at);
+}
+
+// Join Tables from the record window's menu, the choices made, then O.K.
+JoinTablesWindow *
+openJoin(const QString &other, const QString &own, const QString &otherField, bool all)
+{
+    trigger(records(), QStringLiteral("JTbl2"));
+    JoinTablesWindow *w = joinWindow();
+    if (!w)
+        return nullptr;
+    pick(w->OtherTable, other);
+    pick(w->OwnField, own);
+    pick(w->OtherField, otherField);
+    (all ? w->AllRecords : w->MatchedOnly)->setChecked(true);
+    return w;
+}
+
+// Each record shown as the texts of the slots asked for.
+QList<QStringList> shown(const QList<int> &columns)
+{
+    QList<QStringList> out;
+    DataControl &data = *records().Data1;
+    data.moveFirst();
+    for (int n = data.recordCount(); n > 0; --n) {
+        QStringList row;
+        for (int i : columns)
+            row << records().Text1[i]->text();
+        out << row;
+        data.moveNext();
+    }
+    return out;
+}
+
+QStringList labels()
+{
+    QStringList out;
+    for (QLabel *l : records().Label3)
+        if (!l->text().isEmpty())
+            out << l->text();
+    return out;
+}
+
+void add(engine::Database &db,
+         const QString &table,
+         const QStringList &fields,
+         const QVariantList &values)
+{
+    engine::Recordset rs = db.openRecordset(table);
+    rs.addNew();
+    for (int i = 0; i < fields.size(); ++i)
+        rs.setValue(fields[i], values[i]);
+    rs.update();
+}
+} // namespace
+
+class TestJoinTables : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> m_env;
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        // Name in both tables; a Notes table with nothing in it.
+        createDatabase(
+            Shop,
+            {table(QStringLiteral("Customers"),
+                   {text(QStringLiteral("Name"), 20), text(QStringLiteral("City"), 20)}),
+             table(Lines,
+                   {text(QStringLiteral("Name"), 20), field(QStringLiteral("Cust"), engine::Long)}),
+             table(QStringLiteral("Notes"), {field(QStringLiteral("Cust"), engine::Integer)})});
+        engine::Database db = engine::Database::open(Shop);
+        const QStringList c {QStringLiteral("Name"), QStringLiteral("City")};
+        add(db, QStringLiteral("Customers"), c, {QStringLiteral("Ann"), QStringLiteral("Rome")});
+        add(db, QStringLiteral("Customers"), c, {QStringLiteral("Bob"), QStringLiteral("Oslo")});
+        const QStringList o {QStringLiteral("Name"), QStringLiteral("Cust")};
+        add(db, Lines, o, {QStringLiteral("tea"), 2});
+        add(db, Lines, o, {QStringLiteral("jam"), 9});
+        add(db, Lines, o, {QStringLiteral("cake"), 1});
+        chooseTable(Shop, Lines);
+        records().setCaption(QStringLiteral("x"));
+        trigger(records(), QStringLiteral("BMnu2"));
+    }
+    void cleanup()
+    {
+        resetAll();
+        m_env.reset();
+    }
+
+    void joinBecomesTheRecordSource()
+    {
+        ScriptedMsgBox msg;
+        JoinTablesWindow *w = openJoin(QStringLiteral("Customers"), QStringLiteral("Cust"),
+                                       QStringLiteral("ID"), false);
+        QVERIFY(w);
+        QCOMPARE(help::contextIdFor(w->OtherField), 6720);
+        QVERIFY(!w->NoJoinButton->isEnabled()); // no join to end yet
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QTRY_VERIFY(!joinWindow());
+        QCOMPARE(labels(),
+                 (QStringList {"ID", "Name", "Cust", "Customers.ID", "Customers.Name",
+                               "Customers.City"}));
+        QCOMPARE(shown({1, 4, 5}),
+                 (QList<QStringList> {{"tea", "Bob", "Oslo"}, {"cake", "Ann", "Rome"}}));
+        QCOMPARE(LookupCount::instance().text(), QStringLiteral("Joined with Customers"));
+
+        // The second table's fields are shown only, and typing into one says so.
+        records().Data1->moveFirst();
+        BoundTextBox *city = records().Text1[5];
+        QVERIFY(city->isReadOnly());
+        city->setFocus();
+        QTest::keyClicks(city, QStringLiteral("x"));
+        QCOMPARE(city->text(), QStringLiteral("Oslo"));
+        QVERIFY2(CurrentPlace::message().contains(QStringLiteral("Customers.City")),
+                 qPrintable(CurrentPlace::message()));
+
+        // All records of the table: the one without a partner too, its second fields empty.
+        w = openJoin(QStringLiteral("Customers"), QStringLiteral("Cust"), QStringLiteral("ID"),
+                     true);
+        QVERIFY(w && w->NoJoinButton->isEnabled());
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(shown({1, 4}),
+                 (QList<QStringList> {{"tea", "Bob"}, {"jam", ""}, {"cake", "Ann"}}));
+
+        // Escape leaves the join as it is; No Join ends it.
+        const QString joined = appState().RecordSource;
+        trigger(records(), QStringLiteral("JTbl2"));
+        QVERIFY(joinWindow());
+        QCOMPARE(joinWindow()->AllRecords->isChecked(), true); // the join in force offered
+        QTest::keyClick(joinWindow(), Qt::Key_Escape);
+        QTRY_VERIFY(!joinWindow());
+        QCOMPARE(appState().RecordSource, joined);
+        trigger(records(), QStringLiteral("JTbl2"));
+        QTest::mouseClick(joinWindow()->NoJoinButton, Qt::LeftButton);
+        QTRY_VERIFY(!joinWindow());
+        QCOMPARE(appState().RecordSource, Lines);
+        QCOMPARE(labels(), (QStringList {"ID", "Name", "Cust"}));
+        QVERIFY(!records().Text1[1]->isReadOnly());
+
+        // Choosing a table ends a join too.
+        openJoin(QStringLiteral("Customers"), QStringLiteral("Cust"), QStringLiteral("ID"), false);
+        QTest::mouseClick(joinWindow()->OKButton, Qt::LeftButton);
+        CurrentPlace::setTable(Lines);
+        QCOMPARE(appState().RecordSource, Lines);
+        QVERIFY(!JoinTablesWindow::inForce());
+        QCOMPARE(msg.unexpected().size(), 0);
+    }
+
+    void refusalsAndEmptyPartner()
+    {
+        ScriptedMsgBox msg;
+        // A text with a number: refused, the window stays for another choice.
+        JoinTablesWindow *w = openJoin(QStringLiteral("Customers"), QStringLiteral("Name"),
+                                       QStringLiteral("ID"), false);
+        QVERIFY(w);
+        msg.expect(QStringLiteral("Name is a Text field and Customers.ID a Long field: a join "
+                                  "matches numbers with numbers and texts with texts. Choose two "
+                                  "fields of one kind."),
+                   QStringLiteral("Join Tables"), 1);
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(msg.pending(), 0);
+        QVERIFY(joinWindow());
+        QCOMPARE(appState().RecordSource, Lines);
+        // Equal names in both: the default pair where a field of one name is in both.
+        pick(w->OtherTable, QStringLiteral("Notes"));
+        QCOMPARE(w->OwnField->currentText(), QStringLiteral("Cust"));
+        QCOMPARE(w->OtherField->currentText(), QStringLiteral("Cust"));
+        // An empty second table: no record has a match, and the user is told.
+        msg.expect(QStringLiteral("No record of Order Lines has a match in Notes."),
+                   QStringLiteral("Join Tables"), 1);
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(msg.pending(), 0);
+        QCOMPARE(records().Data1->recordCount(), 0);
+        QCOMPARE(labels(), (QStringList {"ID", "Name", "Cust", "Notes.ID", "Notes.Cust"}));
+        // Every record of the table, with nothing beside it.
+        w = openJoin(QStringLiteral("Notes"), QStringLiteral("Cust"), QStringLiteral("Cust"), true);
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(shown({1, 4}), (QList<QStringList> {{"tea", ""}, {"jam", ""}, {"cake", ""}}));
+        QCOMPARE(msg.unexpected().size(), 0);
+    }
+};
+
+QTEST_MAIN(TestJoinTables)
+#include "tst_jointables.moc"
