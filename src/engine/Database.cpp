@@ -463,11 +463,11 @@ std::optional<Database::JoinDef> Database::parseJoin(const QString &source)
 
 Recordset Database::openJoin(const JoinDef &join, Recordset::ProgressHandler progress) const
 {
-    return Recordset(live(m_connection).openJoin(join, std::move(progress)));
+    return Recordset(live(m_connection).openJoin(join, m_readOnly, std::move(progress)));
 }
 
-std::unique_ptr<Recordset::Impl> Database::Connection::openJoin(const JoinDef &join,
-                                                                Recordset::ProgressHandler)
+std::unique_ptr<Recordset::Impl>
+Database::Connection::openJoin(const JoinDef &join, bool, Recordset::ProgressHandler)
 {
     throw EngineError(ErrorCode::NotUpdatable, join.table);
 }

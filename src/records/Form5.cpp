@@ -540,9 +540,12 @@ void Form5::deleteRecord()
         qint64 id = -1;
         qint64 referring = 0;
         if (Data1->isOpen() && Data1->recordset().hasCurrent()) {
+            // The first counter: a join's second table has one of its own after it.
             for (const engine::FieldDef &f : Data1->recordset().fields())
-                if (f.isAutoIncrement())
+                if (f.isAutoIncrement()) {
                     id = Data1->recordset().value(f.name).toLongLong();
+                    break;
+                }
             if (id >= 0)
                 referring = Data1->database().referenceCount(Data1->recordset().tableName(), id);
         }

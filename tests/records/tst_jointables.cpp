@@ -9,6 +9,7 @@
 #include "records/Form5.h"
 #include "records/JoinTablesWindow.h"
 #include "records/LookupCount.h"
+#include "shell/MDIForm1.h"
 #include "state/AppState.h"
 #include "state/CurrentPlace.h"
 #include "support/Fixtures.h"
@@ -87,6 +88,14 @@ QStringList labels()
         if (!l->text().isEmpty())
             out << l->text();
     return out;
+}
+
+// Typing as the user does it: the box's text replaced.
+void type(BoundTextBox *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
 }
 
 void add(engine::Database &db,
@@ -193,6 +202,51 @@ private slots:
         CurrentPlace::setTable(Lines);
         QCOMPARE(appState().RecordSource, Lines);
         QVERIFY(!JoinTablesWindow::inForce());
+        QCOMPARE(msg.unexpected().size(), 0);
+    }
+
+    // The table's own fields of a joined record are stored in it, the partner read again;
+    // Delete deletes the table's record; Add Record adds to the table alone.
+    void ownFieldsStayEditable()
+    {
+        resetAll(); // the window again, inside the frame that runs Add Record
+        ScriptedMsgBox msg;
+        MDIForm1 frame;
+        chooseTable(Shop, Lines);
+        records().setCaption(QStringLiteral("x"));
+        trigger(records(), QStringLiteral("BMnu2"));
+        openJoin(QStringLiteral("Customers"), QStringLiteral("Cust"), QStringLiteral("ID"), false);
+        QTest::mouseClick(joinWindow()->OKButton, Qt::LeftButton);
+        records().Data1->moveFirst();
+        QVERIFY(!records().Text1[1]->isReadOnly());
+        type(records().Text1[1], QStringLiteral("mint"));
+        type(records().Text1[2], QStringLiteral("1"));
+        trigger(records(), QStringLiteral("SCMnu2"));
+        QCOMPARE(column(Shop, Lines, QStringLiteral("Name")),
+                 (QStringList {"mint", "jam", "cake"}));
+        QCOMPARE(column(Shop, Lines, QStringLiteral("Cust")), (QStringList {"1", "9", "1"}));
+        // Still on the record, now beside its new partner.
+        QVERIFY(!records().Data1->isAddingNew());
+        QCOMPARE(records().Text1[1]->text(), QStringLiteral("mint"));
+        QCOMPARE(records().Text1[4]->text(), QStringLiteral("Ann"));
+        QCOMPARE(column(Shop, QStringLiteral("Customers"), QStringLiteral("Name")),
+                 (QStringList {"Ann", "Bob"}));
+
+        // Delete: the order goes, its customer stays.
+        records().Data1->moveLast();
+        QCOMPARE(records().Text1[1]->text(), QStringLiteral("cake"));
+        msg.expect(QStringLiteral("ARE You SURE ?"), QStringLiteral("Delete Record"), 1, 1);
+        trigger(records(), QStringLiteral("DMnu2"));
+        QCOMPARE(column(Shop, Lines, QStringLiteral("Name")), (QStringList {"mint", "jam"}));
+        QCOMPARE(column(Shop, QStringLiteral("Customers"), QStringLiteral("Name")),
+                 (QStringList {"Ann", "Bob"}));
+
+        // Add Record: the table's fields alone, stored in the table.
+        trigger(records(), QStringLiteral("Amnu2"));
+        QCOMPARE(labels(), (QStringList {"ID", "Name", "Cust"}));
+        type(records().Text1[1], QStringLiteral("rum"));
+        trigger(records(), QStringLiteral("SCMnu2"));
+        QCOMPARE(column(Shop, Lines, QStringLiteral("Name")), (QStringList {"mint", "jam", "rum"}));
         QCOMPARE(msg.unexpected().size(), 0);
     }
 

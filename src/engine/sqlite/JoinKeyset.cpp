@@ -48,8 +48,10 @@ const FieldDef &field(const TableDef &def, const QString &name)
 
 JoinKeyset::JoinKeyset(std::shared_ptr<FileConnection> connection,
                        const Database::JoinDef &join,
+                       bool readOnlyAccess,
                        Recordset::ProgressHandler progress)
     : m_connection(std::move(connection))
+    , m_readOnlyAccess(readOnlyAccess)
     , m_progress(std::move(progress))
 {
     const auto first = storedTable(*m_connection, join.table);
@@ -69,8 +71,15 @@ JoinKeyset::JoinKeyset(std::shared_ptr<FileConnection> connection,
         f.attributes &= ~qint32(Updatable);
         m_fields.append(f);
     }
-    for (int i = 0; i < m_firstCount; ++i)
-        m_fields[i].attributes &= ~qint32(Updatable);
+    // A counter finds the record again for a write; without one the join is only shown.
+    for (const FieldDef &f : first.def.fields)
+        if (f.isAutoIncrement() && m_idField.isEmpty())
+            m_idField = f.name;
+    if (readOnlyAccess)
+        m_idField.clear();
+    if (m_idField.isEmpty())
+        for (int i = 0; i < m_firstCount; ++i)
+            m_fields[i].attributes &= ~qint32(Updatable);
     m_values.resize(m_fields.size());
 
     const QString a = QStringLiteral("a.") + rowidName(first.def);
@@ -94,6 +103,13 @@ JoinKeyset::JoinKeyset(std::shared_ptr<FileConnection> connection,
             .arg(columns.join(QStringLiteral(", ")), schema::quote(first.def.name),
                  schema::quote(second.def.name), b, schema::quote(key.name),
                  schema::quote(otherKey.name), a));
+
+    m_partners = SqliteStatement(
+        m_connection->handle(),
+        QStringLiteral(
+            "SELECT %1 FROM %2 AS a JOIN %3 AS b ON a.%4 = b.%5 WHERE %6 = ?1 ORDER BY %1")
+            .arg(b, schema::quote(first.def.name), schema::quote(second.def.name),
+                 schema::quote(key.name), schema::quote(otherKey.name), a));
 
     qint64 lastId = 0;
     {
@@ -150,6 +166,8 @@ bool JoinKeyset::fetch(int position)
 
 void JoinKeyset::settle(int position, int step)
 {
+    m_own.reset();
+    m_droppedHere = false;
     const int count = int(m_pairs.size());
     while (position >= 0 && position < count && !fetch(position))
         position += step;
@@ -170,7 +188,7 @@ void JoinKeyset::moveLast()
 void JoinKeyset::moveNext()
 {
     if (!eof())
-        settle(m_position + 1, 1);
+        settle(m_droppedHere ? m_position : m_position + 1, 1);
 }
 
 void JoinKeyset::movePrevious()
@@ -206,16 +224,98 @@ int JoinKeyset::letGo(qint64 id)
     if (m_position >= to) {
         m_position -= to - from;
     } else if (m_position >= from) {
+        m_own.reset();
         m_position = from;
         m_onRecord = false;
+        m_droppedHere = true;
     }
     return from;
+}
+
+std::unique_ptr<Recordset::Impl> JoinKeyset::ownRecord()
+{
+    if (m_idField.isEmpty())
+        refuse();
+    if (!m_onRecord)
+        throw EngineError(ErrorCode::NoCurrentRecord, m_source);
+    const qint64 id = m_pairs[size_t(m_position)].first;
+    // The look-up form the engine reads anyway; the id is a number, never outside text.
+    const QString bracketed = QStringLiteral("[%1]");
+    const auto name = [&](const QString &n) {
+        return bracketed.arg(QString(n).replace(u']', QStringLiteral("]]")));
+    };
+    auto own = m_connection->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2 = '%3'")
+                                               .arg(name(m_table), name(m_idField))
+                                               .arg(id),
+                                           m_readOnlyAccess, {});
+    own->moveFirst();
+    if (!own->hasCurrent())
+        throw EngineError(ErrorCode::RecordDeleted, m_table);
+    return own;
+}
+
+void JoinKeyset::edit()
+{
+    auto own = ownRecord();
+    own->edit();
+    m_own = std::move(own);
+}
+
+void JoinKeyset::setValue(int field, const QVariant &value)
+{
+    if (!m_own)
+        throw EngineError(ErrorCode::NoEditInProgress, m_source);
+    if (field < 0 || field >= m_firstCount)
+        refuse();
+    m_own->setValue(field, value);
+}
+
+void JoinKeyset::update()
+{
+    if (!m_own)
+        throw EngineError(ErrorCode::NoEditInProgress, m_source);
+    m_own->update();
+    m_own.reset();
+    pairAgain();
+}
+
+void JoinKeyset::pairAgain()
+{
+    const qint64 id = m_pairs[size_t(m_position)].first;
+    auto first = m_pairs.begin() + m_position;
+    while (first != m_pairs.begin() && (first - 1)->first == id)
+        --first;
+    auto last
+        = std::find_if(first, m_pairs.end(), [id](const auto &pair) { return pair.first != id; });
+    const int from = int(first - m_pairs.begin());
+    const int offset = m_position - from;
+    std::vector<std::pair<qint64, qint64>> now;
+    m_partners.bind(1, id);
+    while (m_partners.step())
+        now.emplace_back(id, m_partners.columnInt(0));
+    m_partners.reset();
+    // Without a partner now it stays where it was until the join is read afresh, also in
+    // a join of matches only: a record must not vanish under the user's save.
+    if (now.empty())
+        now.emplace_back(id, NoSecond);
+    const auto at = m_pairs.erase(first, last);
+    m_pairs.insert(at, now.begin(), now.end());
+    settle(from + qMin(offset, int(now.size()) - 1), 1);
+}
+
+void JoinKeyset::deleteCurrent()
+{
+    auto own = ownRecord();
+    own->deleteCurrent();
+    letGo(m_pairs[size_t(m_position)].first);
 }
 
 QVariant JoinKeyset::value(int field) const
 {
     if (!m_onRecord)
         throw EngineError(ErrorCode::NoCurrentRecord, m_source);
+    if (m_own && field < m_firstCount)
+        return m_own->value(field);
     return m_values[field];
 }
 
