@@ -200,11 +200,7 @@ void JoinTablesWindow::run()
 
 std::optional<engine::Database::JoinDef> JoinTablesWindow::inForce()
 {
-    const AppState &s = appState();
-    auto join = engine::Database::parseJoin(s.RecordSource);
-    if (!join || !same(join->table, s.CurrentTable))
-        return std::nullopt;
-    return join;
+    return JoinOfCurrentTable(appState().RecordSource);
 }
 
 bool JoinTablesWindow::apply(const QString &source)

@@ -1,6 +1,7 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/History.h"
+#include "engine/RecordStream.h"
 #include "engine/Recordset.h"
 
 #include "support/ExpectEngineError.h"
@@ -229,6 +230,66 @@ private slots:
             change(QStringLiteral("Order Lines"), QStringLiteral("Name"), QStringLiteral("o1"), {},
                    true);
             EXPECT_ENGINE_ERROR(rs.edit(), ErrorCode::RecordDeleted);
+        });
+    }
+
+    // Criteria and an order over both tables' fields, through the record set and the
+    // stream alike; the stream gives the pairs the set gives.
+    void lookUpsAndStreams()
+    {
+        guarded([&] {
+            const QStringList c {QStringLiteral("Code"), QStringLiteral("Name")};
+            add(QStringLiteral("Customers"), c, {1, QStringLiteral("Ann")});
+            add(QStringLiteral("Customers"), c, {2, QStringLiteral("Bob")});
+            add(QStringLiteral("Customers"), c, {2, QStringLiteral("Bea")});
+            const QStringList o {QStringLiteral("Name"), QStringLiteral("Cust")};
+            add(QStringLiteral("Order Lines"), o, {QStringLiteral("o1"), 1});
+            add(QStringLiteral("Order Lines"), o, {QStringLiteral("o2"), 2});
+            add(QStringLiteral("Order Lines"), o, {QStringLiteral("o3"), 9});
+            const struct
+            {
+                bool all;
+                const char *condition;
+                Pairs expected;
+            } cases[] = {
+                {true, "", {{"o1", "Ann"}, {"o2", "Bob"}, {"o2", "Bea"}, {"o3", ""}}},
+                {false, "", {{"o1", "Ann"}, {"o2", "Bob"}, {"o2", "Bea"}}},
+                {true, "WHERE [Customers.Name] LIKE 'b*'", {{"o2", "Bob"}, {"o2", "Bea"}}},
+                {true,
+                 "WHERE [Name] = 'o3' Or [Customers.Name] = 'Ann'",
+                 {{"o1", "Ann"}, {"o3", ""}}},
+                {true,
+                 "ORDER BY [Customers.Name] DESC",
+                 {{"o2", "Bob"}, {"o2", "Bea"}, {"o1", "Ann"}, {"o3", ""}}},
+                {false,
+                 "WHERE [Customers.Code] > '1' ORDER BY [Customers.Name]",
+                 {{"o2", "Bea"}, {"o2", "Bob"}}},
+            };
+            for (const auto &k : cases) {
+                Database::JoinDef def = join(k.all);
+                def.condition = QLatin1String(k.condition);
+                const QString source = Database::joinSource(def);
+                const auto back = Database::parseJoin(source);
+                QVERIFY(back);
+                QCOMPARE(back->condition, def.condition);
+                Recordset rs = db.openRecordset(source);
+                QCOMPARE(pairs(rs), k.expected);
+                RecordStream stream(db, source, RecordStream::Values::Shown);
+                QCOMPARE(stream.fields().size(), 6);
+                QCOMPARE(stream.fields()[5].name, QStringLiteral("Customers.Name"));
+                QCOMPARE(stream.count(), qint64(k.expected.size()));
+                Pairs streamed;
+                QList<RecordStream::Raw> raw;
+                while (stream.next(raw))
+                    streamed << QStringList {stream.value(1).toString(),
+                                             stream.value(5).toString()};
+                QCOMPARE(streamed, k.expected);
+            }
+            // A criterion on a field neither table has is refused, naming it.
+            Database::JoinDef wrong = join(true);
+            wrong.condition = QStringLiteral("WHERE [Customers.Nope] = '1'");
+            EXPECT_ENGINE_ERROR(db.openRecordset(Database::joinSource(wrong)),
+                                ErrorCode::UnknownFieldInStatement);
         });
     }
 

@@ -6,11 +6,14 @@
 #include "platform/data/DataControl.h"
 #include "platform/frame/FormRegistry.h"
 #include "platform/help/Help.h"
+#include "records/Form27.h"
 #include "records/Form5.h"
 #include "records/JoinTablesWindow.h"
 #include "records/LookupCount.h"
+#include "records/SortRecordsWindow.h"
 #include "shell/MDIForm1.h"
 #include "state/AppState.h"
+#include "state/CommonProcedures.h"
 #include "state/CurrentPlace.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
@@ -20,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -96,6 +100,29 @@ void type(BoundTextBox *box, const QString &text)
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, text);
+}
+
+void clickItem(QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(text));
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.first()).center());
+}
+
+// Query from the record window's menu: one criterion, then O.K.
+void lookUp(const QString &field, const QString &comparison, const QString &value)
+{
+    trigger(records(), QStringLiteral("QMnu2"));
+    Form27 &q = Forms::get<Form27>();
+    QTest::mouseClick(q.Command2, Qt::LeftButton);
+    clickItem(q.List1, field);
+    clickItem(q.List4, comparison);
+    QTest::keyClicks(q.Text1, value);
+    QTest::mouseClick(q.Text1, Qt::LeftButton);
+    clickItem(q.List3, QStringLiteral("No"));
+    QTest::mouseClick(q.Command3, Qt::LeftButton);
 }
 
 void add(engine::Database &db,
@@ -247,6 +274,49 @@ private slots:
         type(records().Text1[1], QStringLiteral("rum"));
         trigger(records(), QStringLiteral("SCMnu2"));
         QCOMPARE(column(Shop, Lines, QStringLiteral("Name")), (QStringList {"mint", "jam", "rum"}));
+        QCOMPARE(msg.unexpected().size(), 0);
+    }
+
+    // Sort Records and the look-up window offer both tables' fields and work over them;
+    // the reports' field lists take the joined fields too.
+    void sortAndLookUpOverBothTables()
+    {
+        resetAll();
+        ScriptedMsgBox msg;
+        MDIForm1 frame;
+        chooseTable(Shop, Lines);
+        records().setCaption(QStringLiteral("x"));
+        trigger(records(), QStringLiteral("BMnu2"));
+        openJoin(QStringLiteral("Customers"), QStringLiteral("Cust"), QStringLiteral("ID"), true);
+        QTest::mouseClick(joinWindow()->OKButton, Qt::LeftButton);
+
+        trigger(records(), QStringLiteral("SrtMnu2"));
+        SortRecordsWindow *sort = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *s = qobject_cast<SortRecordsWindow *>(w); s && w->isVisible())
+                sort = s;
+        QVERIFY(sort);
+        pick(sort->SortField[0], QStringLiteral("Customers.Name"));
+        QTest::mouseClick(sort->OKButton, Qt::LeftButton);
+        QCOMPARE(shown({1, 4}),
+                 (QList<QStringList> {{"cake", "Ann"}, {"tea", "Bob"}, {"jam", ""}}));
+
+        // A look-up on the second table's field keeps the join and the order.
+        lookUp(QStringLiteral("Customers.City"), QStringLiteral("Begins with"),
+               QStringLiteral("o"));
+        QCOMPARE(shown({1, 5}), (QList<QStringList> {{"tea", "Oslo"}}));
+        QVERIFY(JoinTablesWindow::inForce());
+        QTRY_COMPARE(LookupCount::instance().text(),
+                     QStringLiteral("Joined with Customers, look-up: 1 of 3, sorted by "
+                                    "Customers.Name"));
+        lookUp(QStringLiteral("Name"), QStringLiteral("Contains"), QStringLiteral("m"));
+        QCOMPARE(shown({1, 4}), (QList<QStringList> {{"jam", ""}}));
+
+        AppState &s = appState();
+        LoadFieldNames(s.CurrentDatabase, s.RecordSource, s.FieldNames, s.FieldUpperBound);
+        QCOMPARE(s.FieldUpperBound, 5);
+        QCOMPARE(s.FieldNames[5], QStringLiteral("Customers.City"));
+        QCOMPARE(s.FieldCount, 3); // the record window's own fields stay the table's
         QCOMPARE(msg.unexpected().size(), 0);
     }
 

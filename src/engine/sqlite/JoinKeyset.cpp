@@ -1,6 +1,7 @@
 #include "JoinKeyset.h"
 
 #include "FileConnection.h"
+#include "JoinSql.h"
 #include "Schema.h"
 #include "Storage.h"
 
@@ -13,37 +14,6 @@ namespace {
 
 constexpr qint64 NoSecond = std::numeric_limits<qint64>::min();
 
-FileConnection::StoredTable storedTable(FileConnection &c, const QString &name)
-{
-    auto stored = c.findStoredTable(name);
-    if (!stored)
-        throw EngineError(ErrorCode::TableNotFound, name);
-    // The pairs are kept by record id, which a table without one lacks.
-    if (stored->withoutRowid)
-        throw EngineError(ErrorCode::NotUpdatable, stored->def.name);
-    return std::move(*stored);
-}
-
-QString rowidName(const TableDef &def)
-{
-    for (const char *alias : {"rowid", "_rowid_", "oid"}) {
-        bool shadowed = false;
-        for (const FieldDef &f : def.fields)
-            shadowed = shadowed || schema::sameName(f.name, QLatin1String(alias));
-        if (!shadowed)
-            return QLatin1String(alias);
-    }
-    throw EngineError(ErrorCode::NotUpdatable, def.name);
-}
-
-const FieldDef &field(const TableDef &def, const QString &name)
-{
-    for (const FieldDef &f : def.fields)
-        if (schema::sameName(f.name, name))
-            return f;
-    throw EngineError(ErrorCode::FieldNotFound, QStringLiteral("%1.%2").arg(def.name, name));
-}
-
 } // namespace
 
 JoinKeyset::JoinKeyset(std::shared_ptr<FileConnection> connection,
@@ -54,25 +24,15 @@ JoinKeyset::JoinKeyset(std::shared_ptr<FileConnection> connection,
     , m_readOnlyAccess(readOnlyAccess)
     , m_progress(std::move(progress))
 {
-    const auto first = storedTable(*m_connection, join.table);
-    const auto second = storedTable(*m_connection, join.otherTable);
-    const FieldDef &key = field(first.def, join.field);
-    const FieldDef &otherKey = field(second.def, join.otherField);
-    if (!Database::joinable(key, otherKey))
-        throw EngineError(ErrorCode::DataTypeMismatch,
-                          QStringLiteral("%1.%2, %3.%4")
-                              .arg(first.def.name, key.name, second.def.name, otherKey.name));
-    m_table = first.def.name;
-    m_source = QStringLiteral("%1, %2").arg(first.def.name, second.def.name);
-    m_fields = first.def.fields;
-    m_firstCount = int(m_fields.size());
-    for (FieldDef f : second.def.fields) {
-        f.name = second.def.name + u'.' + f.name;
-        f.attributes &= ~qint32(Updatable);
-        m_fields.append(f);
-    }
+    const JoinSql j = JoinSql::make(*m_connection, join);
+    m_table = j.first.def.name;
+    m_source = QStringLiteral("%1, %2").arg(j.first.def.name, j.second.def.name);
+    m_fields = j.fields;
+    m_firstCount = int(j.first.def.fields.size());
+    for (int i = m_firstCount; i < m_fields.size(); ++i)
+        m_fields[i].attributes &= ~qint32(Updatable);
     // A counter finds the record again for a write; without one the join is only shown.
-    for (const FieldDef &f : first.def.fields)
+    for (const FieldDef &f : j.first.def.fields)
         if (f.isAutoIncrement() && m_idField.isEmpty())
             m_idField = f.name;
     if (readOnlyAccess)
@@ -82,46 +42,38 @@ JoinKeyset::JoinKeyset(std::shared_ptr<FileConnection> connection,
             m_fields[i].attributes &= ~qint32(Updatable);
     m_values.resize(m_fields.size());
 
-    const QString a = QStringLiteral("a.") + rowidName(first.def);
-    const QString b = QStringLiteral("b.") + rowidName(second.def);
-    const QString from = QStringLiteral("%1 AS a %2 JOIN %3 AS b ON a.%4 = b.%5")
-                             .arg(schema::quote(first.def.name),
-                                  join.allRecords ? QStringLiteral("LEFT") : QString(),
-                                  schema::quote(second.def.name), schema::quote(key.name),
-                                  schema::quote(otherKey.name));
+    const QString a = QStringLiteral("a.") + j.firstRowid;
+    const QString b = QStringLiteral("b.") + j.secondRowid;
     QStringList columns;
-    for (const FieldDef &f : first.def.fields)
+    for (const FieldDef &f : j.first.def.fields)
         columns.append(QStringLiteral("a.") + schema::quote(f.name));
-    for (const FieldDef &f : second.def.fields)
+    for (const FieldDef &f : j.second.def.fields)
         columns.append(QStringLiteral("b.") + schema::quote(f.name));
     // The match is tested again at each read: a second record changed since no longer
     // belongs to the pair.
     m_fetch = SqliteStatement(
         m_connection->handle(),
-        QStringLiteral("SELECT %1 FROM %2 AS a LEFT JOIN %3 AS b ON %4 = ?2 AND a.%5 = b.%6 "
-                       "WHERE %7 = ?1")
-            .arg(columns.join(QStringLiteral(", ")), schema::quote(first.def.name),
-                 schema::quote(second.def.name), b, schema::quote(key.name),
-                 schema::quote(otherKey.name), a));
-
+        QStringLiteral("SELECT %1 FROM %2 AS a LEFT JOIN %3 AS b ON %4 = ?2 AND %5 WHERE %6 = ?1")
+            .arg(columns.join(QStringLiteral(", ")), schema::quote(j.first.def.name),
+                 schema::quote(j.second.def.name), b, j.on, a));
     m_partners = SqliteStatement(
         m_connection->handle(),
-        QStringLiteral(
-            "SELECT %1 FROM %2 AS a JOIN %3 AS b ON a.%4 = b.%5 WHERE %6 = ?1 ORDER BY %1")
-            .arg(b, schema::quote(first.def.name), schema::quote(second.def.name),
-                 schema::quote(key.name), schema::quote(otherKey.name), a));
+        QStringLiteral("SELECT %1 FROM %2 AS a JOIN %3 AS b ON %4 WHERE %5 = ?1 ORDER BY %1")
+            .arg(b, schema::quote(j.first.def.name), schema::quote(j.second.def.name), j.on, a));
 
     qint64 lastId = 0;
     {
         SqliteStatement end(m_connection->handle(),
                             QStringLiteral("SELECT max(%1) FROM %2")
-                                .arg(rowidName(first.def), schema::quote(first.def.name)));
+                                .arg(j.firstRowid, schema::quote(j.first.def.name)));
         if (end.step())
             lastId = end.columnInt(0);
         end.reset();
     }
-    SqliteStatement pairs(m_connection->handle(),
-                          QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1, %2").arg(a, b, from));
+    SqliteStatement pairs(
+        m_connection->handle(),
+        QStringLiteral("SELECT %1, %2%3 ORDER BY %4").arg(j.firstId, j.secondId, j.from, j.order));
+    pairs.bindAll(j.params);
     while (pairs.step()) {
         const QVariant other = pairs.column(1);
         m_pairs.emplace_back(pairs.columnInt(0), other.isNull() ? NoSecond : other.toLongLong());
