@@ -85,6 +85,7 @@ public:
         = 0;
     // Database::openJoin; a backend without joins refuses (NotUpdatable).
     virtual std::unique_ptr<Recordset::Impl> openJoin(const Database::JoinDef &join,
+                                                      bool readOnlyAccess,
                                                       Recordset::ProgressHandler progress);
     virtual std::unique_ptr<RecordStream::Source> openStream(const QString &source) = 0;
     virtual std::unique_ptr<RecordAppender::Target> openAppender(const QString &table,

@@ -423,9 +423,10 @@ std::unique_ptr<Recordset::Impl> FileConnection::openRecordset(const QString &so
 }
 
 std::unique_ptr<Recordset::Impl> FileConnection::openJoin(const Database::JoinDef &join,
+                                                          bool readOnlyAccess,
                                                           Recordset::ProgressHandler progress)
 {
-    return std::make_unique<JoinKeyset>(self(), join, std::move(progress));
+    return std::make_unique<JoinKeyset>(self(), join, readOnlyAccess, std::move(progress));
 }
 
 std::unique_ptr<RecordStream::Source> FileConnection::openStream(const QString &source)

@@ -75,6 +75,7 @@ public:
                                                    bool readOnlyAccess,
                                                    Recordset::ProgressHandler progress) override;
     std::unique_ptr<Recordset::Impl> openJoin(const Database::JoinDef &join,
+                                              bool readOnlyAccess,
                                               Recordset::ProgressHandler progress) override;
     std::unique_ptr<RecordStream::Source> openStream(const QString &source) override;
     std::unique_ptr<RecordAppender::Target>
