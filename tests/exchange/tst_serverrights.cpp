@@ -9,6 +9,7 @@
 #include "support/ServerFixture.h"
 
 #include "engine/Database.h"
+#include "engine/History.h"
 #include "exchange/windows/ImportCsvWindow.h"
 #include "platform/data/BoundTextBox.h"
 #include "platform/data/DataControl.h"
@@ -128,6 +129,11 @@ private slots:
         QCOMPARE(admin.value(QStringLiteral("SELECT string_agg(\"Name\", ',') FROM \"Notes\"")),
                  QStringLiteral("again by the clerk"));
         QCOMPARE(history(), QStringLiteral("filemint change"));
+        guarded([&] { // the owner's rows are not the clerk's to read or take back
+            const engine::Database db = engine::Database::open(server->uri(clerk));
+            QVERIFY(!engine::History::last(db, QStringLiteral("Notes")));
+            QVERIFY(engine::History::deleted(db, QStringLiteral("Notes")).isEmpty());
+        });
     }
 
     void commandsRefusedBeforeAnythingIsTyped()

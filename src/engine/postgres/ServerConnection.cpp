@@ -801,10 +801,12 @@ QString compact(const QJsonObject &object)
 
 QStringList ServerConnection::historyColumns()
 {
+    // Another user's history table this one may not read is none: nothing to undo here.
     PgResult shape = m_session.run(QStringLiteral(
         "SELECT a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid WHERE "
         "c.relname = 'filemint_history' AND c.relnamespace = current_schema()::regnamespace AND "
-        "a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum"));
+        "has_table_privilege(c.oid, 'SELECT') AND a.attnum > 0 AND NOT a.attisdropped "
+        "ORDER BY a.attnum"));
     QStringList names;
     for (int i = 0; i < shape.rows(); ++i)
         names << shape.text(i, 0);
