@@ -135,6 +135,7 @@ public:
     virtual void cancelUpdate() = 0;
     virtual void deleteCurrent() = 0;
     virtual Recordset::EditMode editMode() const = 0;
+    virtual void holdCurrent(const std::function<void()> &work) { work(); }
     virtual qint64 currentId() const = 0;
     virtual int takeIn(qint64 id) = 0;
     virtual int letGo(qint64 id) = 0;
