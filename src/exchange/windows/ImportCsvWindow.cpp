@@ -396,6 +396,7 @@ void ImportCsvWindow::runImport()
         csvtransfer::ImportOptions options;
         options.storeGood = StoreGoodOption->isChecked();
         options.sheet = m_analysis.sheet;
+        options.rows = m_analysis.rows;
         if (!fresh && !askAboutDuplicates(table, columns, options.leaveOut))
             return;
         if (!fresh
