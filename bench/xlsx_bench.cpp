@@ -8,6 +8,7 @@
 #include "BenchSupport.h"
 #include "exchange/CsvTransfer.h"
 #include "exchange/OdsExport.h"
+#include "exchange/SheetSpill.h"
 #include "exchange/SpreadsheetReader.h"
 #include "exchange/XlsxExport.h"
 
@@ -198,7 +199,7 @@ void importParts(const QString &xlsx, const QString &folder)
     csvtransfer::ImportOptions options;
     options.sheet = 0;
     options.rows = a.rows;
-    std::printf("rows kept: %s\n", a.rows ? "yes" : "no");
+    std::printf("rows kept: %.1f MB\n", a.rows ? SheetSpill::Reader(*a.rows).size() / 1e6 : 0.0);
     timer.restart();
     csvtransfer::import(db, xlsx, QStringLiteral("Fresh"), true, csvtransfer::proposeNewTable(a),
                         options);
