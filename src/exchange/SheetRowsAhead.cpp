@@ -5,6 +5,12 @@
 namespace {
 constexpr std::size_t BatchRows = 512;
 constexpr std::size_t Depth = 4;
+// Bytes of a batch, and of the batches waiting, past which no more are added: a sheet of
+// huge rows holds a few rows ahead, not thousands. A row's buffers past this are let go
+// before the slot takes another row.
+constexpr qsizetype BatchBytes = qsizetype(1) << 20;
+constexpr qsizetype WaitingBytes = 4 * BatchBytes;
+constexpr qsizetype KeptEnds = 4096;
 } // namespace
 
 SheetRowsAhead::SheetRowsAhead(SpreadsheetReader &reader)
@@ -17,6 +23,7 @@ SheetRowsAhead::SheetRowsAhead(SpreadsheetReader &reader)
 
 SheetRowsAhead::~SheetRowsAhead()
 {
+    m_stopping = true;
     {
         std::lock_guard lock(m_mutex);
         m_stop = true;
@@ -31,7 +38,10 @@ void SheetRowsAhead::run()
         Batch batch;
         {
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [this] { return m_full.size() < Depth || m_stop; });
+            m_changed.wait(lock, [this] {
+                return m_full.empty() || (m_full.size() < Depth && m_waiting < WaitingBytes)
+                    || m_stop;
+            });
             if (m_stop)
                 return;
             if (!m_free.empty()) {
@@ -41,16 +51,22 @@ void SheetRowsAhead::run()
         }
         batch.rows.resize(BatchRows);
         batch.count = 0;
+        batch.bytes = 0;
         bool more = true;
         std::exception_ptr error;
         try {
-            while (batch.count < BatchRows) {
+            while (batch.count < BatchRows && batch.bytes < BatchBytes && !m_stopping) {
                 Row &row = batch.rows[batch.count];
+                if (row.record.m_bytes.capacity() > BatchBytes)
+                    row.record.m_bytes = QByteArray();
+                if (row.record.m_ends.capacity() > KeptEnds)
+                    row.record.m_ends = QList<qsizetype>();
                 more = m_reader.next(row.record);
                 if (!more)
                     break;
                 row.line = m_reader.line();
                 row.position = m_reader.position();
+                batch.bytes += row.record.m_bytes.size() + row.record.m_ends.size() * 8;
                 ++batch.count;
             }
         } catch (...) {
@@ -58,8 +74,10 @@ void SheetRowsAhead::run()
             more = false;
         }
         std::lock_guard lock(m_mutex);
-        if (batch.count > 0)
+        if (batch.count > 0) {
+            m_waiting += batch.bytes;
             m_full.push_back(std::move(batch));
+        }
         if (!more) {
             m_error = error;
             m_ended = true;
@@ -87,6 +105,7 @@ bool SheetRowsAhead::next(CsvRecord &record)
         }
         m_current = std::move(m_full.front());
         m_full.pop_front();
+        m_waiting -= m_current.bytes;
     }
     Row &row = m_current.rows[m_next++];
     // Swapped, so the record's buffers go back to the thread for a later row.

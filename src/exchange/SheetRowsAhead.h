@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -46,6 +47,7 @@ private:
     {
         std::vector<Row> rows;
         std::size_t count = 0;
+        qsizetype bytes = 0;
     };
     void run();
 
@@ -62,6 +64,8 @@ private:
     std::condition_variable m_changed;
     std::deque<Batch> m_full;
     std::vector<Batch> m_free;
+    qsizetype m_waiting = 0; // bytes of the full batches
+    std::atomic<bool> m_stopping = false; // read between rows, without the lock
     std::exception_ptr m_error;
     bool m_ended = false;
     bool m_stop = false;
