@@ -181,3 +181,11 @@ bool SheetSpill::Reader::next(CsvRecord &record)
     m_done += row;
     return true;
 }
+
+bool SheetSpill::Reader::next(QStringList &fields)
+{
+    if (!next(m_record))
+        return false;
+    fields = m_record.texts();
+    return true;
+}

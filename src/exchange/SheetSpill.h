@@ -39,6 +39,7 @@ public:
     public:
         explicit Reader(const SheetSpill &spill);
         bool next(CsvRecord &record);
+        bool next(QStringList &fields);
         int line() const { return m_line; }
         QString sheetName() const { return m_spill.m_sheetName; }
         qint64 position() const { return m_done; }
@@ -55,6 +56,7 @@ public:
         qint64 m_offset = 0; // of m_buffer's end in the file
         qint64 m_done = 0; // bytes of the rows given
         int m_line = 0;
+        CsvRecord m_record; // for next(QStringList &)
     };
 
 private:

@@ -1,5 +1,6 @@
 #include "exchange/CsvTransfer.h"
 #include "exchange/CsvValues.h"
+#include "exchange/DuplicateRecords.h"
 #include "exchange/ExchangeError.h"
 #include "exchange/OdsExport.h"
 #include "exchange/SpreadsheetReader.h"
@@ -411,6 +412,12 @@ private slots:
         // Changed since its analysis, the file is no longer read when the rows are kept.
         if (!full)
             writeFile(out, "not a workbook any more");
+        // Goods holds every record of the file: the comparison reads the same rows.
+        QCOMPARE(DuplicateRecords::find(db, out, "Goods",
+                                        csvtransfer::matchTable(a, db.tableDef("Goods")), {}, 0,
+                                        a.rows.get())
+                     .size(),
+                 3000);
         csvtransfer::ImportOptions options;
         options.sheet = 0;
         options.rows = a.rows;

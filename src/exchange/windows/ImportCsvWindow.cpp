@@ -362,7 +362,7 @@ bool ImportCsvWindow::askAboutDuplicates(const QString &table,
                                 QStringLiteral("Comparing %1 with the records of %2...")
                                     .arg(QFileInfo(m_analysis.path).fileName(), table));
         equal = DuplicateRecords::find(m_db, m_analysis.path, table, columns, progress.progress(),
-                                       m_analysis.sheet);
+                                       m_analysis.sheet, m_analysis.rows.get());
     }
     if (equal.isEmpty())
         return true;
