@@ -94,6 +94,7 @@ FileConnection::FileConnection(sqlite3 *db, QString path)
 FileConnection::~FileConnection()
 {
     m_statements.clear();
+    m_spareStatements.clear();
     sqlite3_close_v2(m_db);
 }
 
@@ -267,6 +268,19 @@ SqliteStatement &FileConnection::statement(const QString &sql)
     if (it == m_statements.end())
         it = m_statements.insert(sql, std::make_shared<SqliteStatement>(m_db, sql));
     return **it;
+}
+
+SqliteStatement FileConnection::takeStatement(const QString &sql)
+{
+    if (const std::shared_ptr<SqliteStatement> spare = m_spareStatements.take(sql))
+        return std::move(*spare);
+    return SqliteStatement(m_db, sql);
+}
+
+void FileConnection::giveBackStatement(const QString &sql, SqliteStatement statement)
+{
+    statement.reset();
+    m_spareStatements.insert(sql, std::make_shared<SqliteStatement>(std::move(statement)));
 }
 
 void FileConnection::runWrite(const QString &sql,
