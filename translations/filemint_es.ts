@@ -2406,6 +2406,10 @@ Choose a sheet, or print line %1 as text.</source>
         <source>Change Record</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 belongs to the joined table %2: it is shown here and cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Form9</name>
@@ -3097,10 +3101,6 @@ Choose a sheet, or print line %1 as text.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Filemint keeps the changes it stores in the database itself, in a table named filemint_history, which no table list shows. It is made at the first change Filemint stores, so opening a database never changes it. Only changes made with Filemint are kept; the newest 10000 changes of each database are kept (the setting History/KeepChanges changes the number, 0 keeps none).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A change is not taken back when the record has been changed since, by another user on a server or by another program: taking it back would lose their work, so Filemint says so and leaves the record alone. If another program has altered the table filemint_history, Filemint says so and takes nothing back from it; your records are not affected.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3405,10 +3405,6 @@ Choose a sheet, or print line %1 as text.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>What you are typing is never replaced: while you type into a record, the window leaves it as it is. When another user changed the record meanwhile, Save Change keeps their changes to the fields you did not type into and stores yours beside them; the status bar says which fields were merged. Where both of you changed the same field, Save Change shows your value, theirs and the value you both started from, and asks which to keep: Yes keeps yours, No keeps theirs, Cancel goes back to your typing and stores nothing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>To be told of changes, Filemint adds a small trigger to each table it shows (named filemint_notify, with a function of the same name), where your rights on the server allow it. Where they do not, the window reads the shown record again each time you come back to it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3426,6 +3422,46 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>The choice is the setting Language in Filemint&apos;s settings file; once it is made, Filemint no longer follows your desktop&apos;s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filemint keeps the changes it stores in the database itself, in a table named filemint_history, which no table list shows. It is made at the first change Filemint stores, so opening a database never changes it. Only changes made with Filemint are kept; the newest 10000 changes of each database are kept (the setting History/KeepChanges changes the number, 0 keeps none). On a server, the table is made by the first user who may make tables there (usually the database&apos;s owner) and is theirs: other users&apos; changes are stored all the same, but kept for Undo only where the owner lets them write and read that table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet is read once, when the window opens: its rows are kept in a temporary file (in the system&apos;s temporary folder; about 100 MB for a sheet of a million rows of eight columns) until the window closes, and Import stores them as they were then, even if the file has changed since. Where the temporary folder has no room for them, Import reads the file again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>join, join tables, two tables, combine, relation, customer, order, match, related records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Tables in the record window&apos;s DataBase menu shows each record of the current table together with the matching record of a second table: an order with its customer&apos;s name and address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the second table, the field of the current table and the field of the second table whose values must be equal (for example Orders&apos; Cust and Customers&apos; ID). Numbers match numbers and texts match texts; two fields of different kinds are refused with a message. Choose &quot;Only records with a match&quot; to see only the records that have a partner, or &quot;All records&quot; to see every record of the current table, with the second table&apos;s fields empty where there is none. A record with two partners shows twice, once with each.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record window then shows the current table&apos;s fields and after them the second table&apos;s, each labelled with its table&apos;s name, as &quot;Customers.Name&quot;. The second table&apos;s fields are shown only: typing into one says so in the status bar. The status bar says &quot;Joined with Customers&quot; while the join is in force.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query looks up over the fields of both tables, and Sort Records orders by them; the join stays in force. The table list, the labels, the custom page and the CSV, xlsx and ods exports take the joined records, with the second table&apos;s fields named as in the record window (&quot;Customers.Name&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The join stays until you choose another table or choose No Join in the same window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What you are typing is never replaced: while you type into a record, the window leaves it as it is. When another user changed the record meanwhile, Save Change keeps their changes to the fields you did not type into and stores yours beside them; the status bar says which fields were merged. Where both of you changed the same field, Save Change shows your value, theirs and the value you both started from, and asks which to keep: Yes keeps yours, No keeps theirs, Cancel goes back to your typing and stores nothing. However often the other user saves, the merge is never given up: while it is stored, their next save waits for it, and if they change the field again while you decide, you are asked again with their newest value.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3704,6 +3740,49 @@ Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</sou
     </message>
 </context>
 <context>
+    <name>JoinTablesWindow</name>
+    <message>
+        <source>Join Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join %1 with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Field of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Only records with a match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All records of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field of %1 &amp;equal to it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a %2 field and %3.%4 a %5 field: a join matches numbers with numbers and texts with texts. Choose two fields of one kind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No record of %1 has a match in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database has no other table to join %1 with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LabelBarcode</name>
     <message>
         <source>Text</source>
@@ -3864,6 +3943,14 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
     <message>
         <source>%1, sorted by %2</source>
         <translation>%1, ordenado por %2</translation>
+    </message>
+    <message>
+        <source>Joined with %1, look-up: %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joined with %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

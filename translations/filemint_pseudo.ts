@@ -2411,6 +2411,10 @@ Choose a sheet, or print line %1 as text.</source>
         <source>Change Record</source>
         <translation>[Çháñgé Réçórd lóré]</translation>
     </message>
+    <message>
+        <source>%1 belongs to the joined table %2: it is shown here and cannot be changed.</source>
+        <translation>[%1 bélóñgš tó thé jóíñéd táblé %2: ít íš šhówñ héré áñd çáññót bé çháñgéd. lórém ípsúm dólór sít àmét l]</translation>
+    </message>
 </context>
 <context>
     <name>Form9</name>
@@ -3102,10 +3106,6 @@ Choose a sheet, or print line %1 as text.</source>
         <translation>[Úñdó, óñ thé réçórd wíñdów&apos;š Édít méñú, ór Çtrl+Z, tákéš báçk whát ýóú díd, óñé štép át á tímé. Fíršt ít tákéš báçk whát ýóú týpéd íñtó thé bóx ýóú áré íñ; préššéd ágáíñ, whát ýóú týpéd íñtó thé réšt óf thé réçórd (áš Éšçápé dóéš). Óñçé ñóthíñg týpéd íš léft, ít tákéš báçk thé lášt štóréd çháñgé óf thé táblé thé wíñdów šhówš: á réçórd áddéd, çháñgéd ór délétéd. Fílémíñt ñáméš thé réçórd áñd whéñ thé çháñgé wáš mádé (óñ á šérvér, álšó whó mádé ít) áñd áškš fíršt. Préšš Çtrl+Z ágáíñ tó gó fúrthér báçk, óñé çháñgé áftér áñóthér. Thíš wórkš áftér Fílémíñt wáš çlóšéd áñd ópéñéd ágáíñ tóó. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
     </message>
     <message>
-        <source>Filemint keeps the changes it stores in the database itself, in a table named filemint_history, which no table list shows. It is made at the first change Filemint stores, so opening a database never changes it. Only changes made with Filemint are kept; the newest 10000 changes of each database are kept (the setting History/KeepChanges changes the number, 0 keeps none).</source>
-        <translation>[Fílémíñt kéépš thé çháñgéš ít štóréš íñ thé dátábášé ítšélf, íñ á táblé ñáméd fílémíñt_híštórý, whíçh ñó táblé líšt šhówš. Ít íš mádé át thé fíršt çháñgé Fílémíñt štóréš, šó ópéñíñg á dátábášé ñévér çháñgéš ít. Óñlý çháñgéš mádé wíth Fílémíñt áré képt; thé ñéwéšt 10000 çháñgéš óf éáçh dátábášé áré képt (thé šéttíñg Híštórý/KéépÇháñgéš çháñgéš thé ñúmbér, 0 kéépš ñóñé). lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
-    </message>
-    <message>
         <source>A change is not taken back when the record has been changed since, by another user on a server or by another program: taking it back would lose their work, so Filemint says so and leaves the record alone. If another program has altered the table filemint_history, Filemint says so and takes nothing back from it; your records are not affected.</source>
         <translation>[Á çháñgé íš ñót tákéñ báçk whéñ thé réçórd háš bééñ çháñgéd šíñçé, bý áñóthér úšér óñ á šérvér ór bý áñóthér prógrám: tákíñg ít báçk wóúld lóšé théír wórk, šó Fílémíñt šáýš šó áñd léávéš thé réçórd álóñé. Íf áñóthér prógrám háš áltéréd thé táblé fílémíñt_híštórý, Fílémíñt šáýš šó áñd tákéš ñóthíñg báçk fróm ít; ýóúr réçórdš áré ñót áfféçtéd. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
     </message>
@@ -3410,10 +3410,6 @@ Choose a sheet, or print line %1 as text.</source>
         <translation>[Whílé thé réçórd wíñdów šhówš á táblé óf á šérvér dátábášé, á réçórd áñóthér úšér áddš, çháñgéš ór délétéš šhówš wíthóút á réfréšh: thé réçórd ýóú lóók át íš réád ágáíñ wíthíñ á móméñt óf théír šávé. Whéñ thé réçórd ýóú lóók át wáš délétéd, thé wíñdów šhówš thé óñé áftér ít. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
     </message>
     <message>
-        <source>What you are typing is never replaced: while you type into a record, the window leaves it as it is. When another user changed the record meanwhile, Save Change keeps their changes to the fields you did not type into and stores yours beside them; the status bar says which fields were merged. Where both of you changed the same field, Save Change shows your value, theirs and the value you both started from, and asks which to keep: Yes keeps yours, No keeps theirs, Cancel goes back to your typing and stores nothing.</source>
-        <translation>[Whát ýóú áré týpíñg íš ñévér répláçéd: whílé ýóú týpé íñtó á réçórd, thé wíñdów léávéš ít áš ít íš. Whéñ áñóthér úšér çháñgéd thé réçórd méáñwhílé, Šávé Çháñgé kéépš théír çháñgéš tó thé fíéldš ýóú díd ñót týpé íñtó áñd štóréš ýóúrš béšídé thém; thé štátúš bár šáýš whíçh fíéldš wéré mérgéd. Whéré bóth óf ýóú çháñgéd thé šámé fíéld, Šávé Çháñgé šhówš ýóúr válúé, théírš áñd thé válúé ýóú bóth štártéd fróm, áñd áškš whíçh tó kéép: Ýéš kéépš ýóúrš, Ñó kéépš théírš, Çáñçél góéš báçk tó ýóúr týpíñg áñd štóréš ñóthíñg. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
-    </message>
-    <message>
         <source>To be told of changes, Filemint adds a small trigger to each table it shows (named filemint_notify, with a function of the same name), where your rights on the server allow it. Where they do not, the window reads the shown record again each time you come back to it.</source>
         <translation>[Tó bé tóld óf çháñgéš, Fílémíñt áddš á šmáll tríggér tó éáçh táblé ít šhówš (ñáméd fílémíñt_ñótífý, wíth á fúñçtíóñ óf thé šámé ñámé), whéré ýóúr ríghtš óñ thé šérvér állów ít. Whéré théý dó ñót, thé wíñdów réádš thé šhówñ réçórd ágáíñ éáçh tímé ýóú çómé báçk tó ít. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àm]</translation>
     </message>
@@ -3432,6 +3428,46 @@ Choose a sheet, or print line %1 as text.</source>
     <message>
         <source>The choice is the setting Language in Filemint&apos;s settings file; once it is made, Filemint no longer follows your desktop&apos;s language.</source>
         <translation>[Thé çhóíçé íš thé šéttíñg Láñgúágé íñ Fílémíñt&apos;š šéttíñgš fílé; óñçé ít íš mádé, Fílémíñt ñó lóñgér fóllówš ýóúr déšktóp&apos;š láñgúágé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmé]</translation>
+    </message>
+    <message>
+        <source>Filemint keeps the changes it stores in the database itself, in a table named filemint_history, which no table list shows. It is made at the first change Filemint stores, so opening a database never changes it. Only changes made with Filemint are kept; the newest 10000 changes of each database are kept (the setting History/KeepChanges changes the number, 0 keeps none). On a server, the table is made by the first user who may make tables there (usually the database&apos;s owner) and is theirs: other users&apos; changes are stored all the same, but kept for Undo only where the owner lets them write and read that table.</source>
+        <translation>[Fílémíñt kéépš thé çháñgéš ít štóréš íñ thé dátábášé ítšélf, íñ á táblé ñáméd fílémíñt_híštórý, whíçh ñó táblé líšt šhówš. Ít íš mádé át thé fíršt çháñgé Fílémíñt štóréš, šó ópéñíñg á dátábášé ñévér çháñgéš ít. Óñlý çháñgéš mádé wíth Fílémíñt áré képt; thé ñéwéšt 10000 çháñgéš óf éáçh dátábášé áré képt (thé šéttíñg Híštórý/KéépÇháñgéš çháñgéš thé ñúmbér, 0 kéépš ñóñé). Óñ á šérvér, thé táblé íš mádé bý thé fíršt úšér whó máý máké tábléš théré (úšúállý thé dátábášé&apos;š ówñér) áñd íš théírš: óthér úšérš&apos; çháñgéš áré štóréd áll thé šámé, bút képt fór Úñdó óñlý whéré thé ówñér létš thém wríté áñd réád thát táblé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>The sheet is read once, when the window opens: its rows are kept in a temporary file (in the system&apos;s temporary folder; about 100 MB for a sheet of a million rows of eight columns) until the window closes, and Import stores them as they were then, even if the file has changed since. Where the temporary folder has no room for them, Import reads the file again.</source>
+        <translation>[Thé šhéét íš réád óñçé, whéñ thé wíñdów ópéñš: ítš rówš áré képt íñ á témpórárý fílé (íñ thé šýštém&apos;š témpórárý fóldér; ábóút 100 MB fór á šhéét óf á míllíóñ rówš óf éíght çólúmñš) úñtíl thé wíñdów çlóšéš, áñd Ímpórt štóréš thém áš théý wéré théñ, évéñ íf thé fílé háš çháñgéd šíñçé. Whéré thé témpórárý fóldér háš ñó róóm fór thém, Ímpórt réádš thé fílé ágáíñ. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Join Tables</source>
+        <translation>[Jóíñ Tábléš lór]</translation>
+    </message>
+    <message>
+        <source>join, join tables, two tables, combine, relation, customer, order, match, related records</source>
+        <translation>[jóíñ, jóíñ tábléš, twó tábléš, çómbíñé, rélátíóñ, çúštómér, órdér, mátçh, rélátéd réçórdš lórém ípsúm dólór sít àmét lórém íp]</translation>
+    </message>
+    <message>
+        <source>Join Tables in the record window&apos;s DataBase menu shows each record of the current table together with the matching record of a second table: an order with its customer&apos;s name and address.</source>
+        <translation>[Jóíñ Tábléš íñ thé réçórd wíñdów&apos;š DátáBášé méñú šhówš éáçh réçórd óf thé çúrréñt táblé tógéthér wíth thé mátçhíñg réçórd óf á šéçóñd táblé: áñ órdér wíth ítš çúštómér&apos;š ñámé áñd áddréšš. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sí]</translation>
+    </message>
+    <message>
+        <source>Choose the second table, the field of the current table and the field of the second table whose values must be equal (for example Orders&apos; Cust and Customers&apos; ID). Numbers match numbers and texts match texts; two fields of different kinds are refused with a message. Choose &quot;Only records with a match&quot; to see only the records that have a partner, or &quot;All records&quot; to see every record of the current table, with the second table&apos;s fields empty where there is none. A record with two partners shows twice, once with each.</source>
+        <translation>[Çhóóšé thé šéçóñd táblé, thé fíéld óf thé çúrréñt táblé áñd thé fíéld óf thé šéçóñd táblé whóšé válúéš múšt bé éqúál (fór éxámplé Órdérš&apos; Çúšt áñd Çúštómérš&apos; ÍD). Ñúmbérš mátçh ñúmbérš áñd téxtš mátçh téxtš; twó fíéldš óf dífféréñt kíñdš áré réfúšéd wíth á méššágé. Çhóóšé &quot;Óñlý réçórdš wíth á mátçh&quot; tó šéé óñlý thé réçórdš thát hávé á pártñér, ór &quot;Áll réçórdš&quot; tó šéé évérý réçórd óf thé çúrréñt táblé, wíth thé šéçóñd táblé&apos;š fíéldš émptý whéré théré íš ñóñé. Á réçórd wíth twó pártñérš šhówš twíçé, óñçé wíth éáçh. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>The record window then shows the current table&apos;s fields and after them the second table&apos;s, each labelled with its table&apos;s name, as &quot;Customers.Name&quot;. The second table&apos;s fields are shown only: typing into one says so in the status bar. The status bar says &quot;Joined with Customers&quot; while the join is in force.</source>
+        <translation>[Thé réçórd wíñdów théñ šhówš thé çúrréñt táblé&apos;š fíéldš áñd áftér thém thé šéçóñd táblé&apos;š, éáçh lábélléd wíth ítš táblé&apos;š ñámé, áš &quot;Çúštómérš.Ñámé&quot;. Thé šéçóñd táblé&apos;š fíéldš áré šhówñ óñlý: týpíñg íñtó óñé šáýš šó íñ thé štátúš bár. Thé štátúš bár šáýš &quot;Jóíñéd wíth Çúštómérš&quot; whílé thé jóíñ íš íñ fórçé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>Query looks up over the fields of both tables, and Sort Records orders by them; the join stays in force. The table list, the labels, the custom page and the CSV, xlsx and ods exports take the joined records, with the second table&apos;s fields named as in the record window (&quot;Customers.Name&quot;).</source>
+        <translation>[Qúérý lóókš úp óvér thé fíéldš óf bóth tábléš, áñd Šórt Réçórdš órdérš bý thém; thé jóíñ štáýš íñ fórçé. Thé táblé líšt, thé lábélš, thé çúštóm págé áñd thé ÇŠV, xlšx áñd ódš éxpórtš táké thé jóíñéd réçórdš, wíth thé šéçóñd táblé&apos;š fíéldš ñáméd áš íñ thé réçórd wíñdów (&quot;Çúštómérš.Ñámé&quot;). lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
+    </message>
+    <message>
+        <source>The join stays until you choose another table or choose No Join in the same window.</source>
+        <translation>[Thé jóíñ štáýš úñtíl ýóú çhóóšé áñóthér táblé ór çhóóšé Ñó Jóíñ íñ thé šámé wíñdów. lórém ípsúm dólór sít àmét lórém]</translation>
+    </message>
+    <message>
+        <source>What you are typing is never replaced: while you type into a record, the window leaves it as it is. When another user changed the record meanwhile, Save Change keeps their changes to the fields you did not type into and stores yours beside them; the status bar says which fields were merged. Where both of you changed the same field, Save Change shows your value, theirs and the value you both started from, and asks which to keep: Yes keeps yours, No keeps theirs, Cancel goes back to your typing and stores nothing. However often the other user saves, the merge is never given up: while it is stored, their next save waits for it, and if they change the field again while you decide, you are asked again with their newest value.</source>
+        <translation>[Whát ýóú áré týpíñg íš ñévér répláçéd: whílé ýóú týpé íñtó á réçórd, thé wíñdów léávéš ít áš ít íš. Whéñ áñóthér úšér çháñgéd thé réçórd méáñwhílé, Šávé Çháñgé kéépš théír çháñgéš tó thé fíéldš ýóú díd ñót týpé íñtó áñd štóréš ýóúrš béšídé thém; thé štátúš bár šáýš whíçh fíéldš wéré mérgéd. Whéré bóth óf ýóú çháñgéd thé šámé fíéld, Šávé Çháñgé šhówš ýóúr válúé, théírš áñd thé válúé ýóú bóth štártéd fróm, áñd áškš whíçh tó kéép: Ýéš kéépš ýóúrš, Ñó kéépš théírš, Çáñçél góéš báçk tó ýóúr týpíñg áñd štóréš ñóthíñg. Hówévér óftéñ thé óthér úšér šávéš, thé mérgé íš ñévér gívéñ úp: whílé ít íš štóréd, théír ñéxt šávé wáítš fór ít, áñd íf théý çháñgé thé fíéld ágáíñ whílé ýóú déçídé, ýóú áré áškéd ágáíñ wíth théír ñéwéšt válúé. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét lórém ípsúm dólór sít àmét ]</translation>
     </message>
 </context>
 <context>
@@ -3713,6 +3749,49 @@ Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</sou
     </message>
 </context>
 <context>
+    <name>JoinTablesWindow</name>
+    <message>
+        <source>Join Tables</source>
+        <translation>[Jóíñ Tábléš lór]</translation>
+    </message>
+    <message>
+        <source>&amp;Join %1 with</source>
+        <translation>[&amp;Jóíñ %1 wíth lór]</translation>
+    </message>
+    <message>
+        <source>&amp;Field of %1</source>
+        <translation>[&amp;Fíéld óf %1 lór]</translation>
+    </message>
+    <message>
+        <source>&amp;Only records with a match</source>
+        <translation>[&amp;Oñlý réçórdš wíth á mátçh lórém íps]</translation>
+    </message>
+    <message>
+        <source>&amp;All records of %1</source>
+        <translation>[&amp;All réçórdš óf %1 lórém]</translation>
+    </message>
+    <message>
+        <source>&amp;No Join</source>
+        <translation>[&amp;Nó Jóíñ ló]</translation>
+    </message>
+    <message>
+        <source>Field of %1 &amp;equal to it</source>
+        <translation>[Fíéld óf %1 &amp;eqúál tó ít lórém íp]</translation>
+    </message>
+    <message>
+        <source>%1 is a %2 field and %3.%4 a %5 field: a join matches numbers with numbers and texts with texts. Choose two fields of one kind.</source>
+        <translation>[%1 íš á %2 fíéld áñd %3.%4 á %5 fíéld: á jóíñ mátçhéš ñúmbérš wíth ñúmbérš áñd téxtš wíth téxtš. Çhóóšé twó fíéldš óf óñé kíñd. lórém ípsúm dólór sít àmét lórém ípsúm dólór sít]</translation>
+    </message>
+    <message>
+        <source>No record of %1 has a match in %2.</source>
+        <translation>[Ñó réçórd óf %1 háš á mátçh íñ %2. lórém ípsúm ]</translation>
+    </message>
+    <message>
+        <source>The database has no other table to join %1 with.</source>
+        <translation>[Thé dátábášé háš ñó óthér táblé tó jóíñ %1 wíth. lórém ípsúm dólór ]</translation>
+    </message>
+</context>
+<context>
     <name>LabelBarcode</name>
     <message>
         <source>Text</source>
@@ -3875,6 +3954,14 @@ Féwér lábélš áçróšš, léšš špáçíñg ór láñdšçápé íñ Pr�
     <message>
         <source>%1, sorted by %2</source>
         <translation>[%1, šórtéd bý %2 lórém]</translation>
+    </message>
+    <message>
+        <source>Joined with %1, look-up: %2 of %3</source>
+        <translation>[Jóíñéd wíth %1, lóók-úp: %2 óf %3 lórém ípsúm]</translation>
+    </message>
+    <message>
+        <source>Joined with %1</source>
+        <translation>[Jóíñéd wíth %1 lóré]</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,7 @@ public:
         = 0;
     // Database::openJoin; a backend without joins refuses (NotUpdatable).
     virtual std::unique_ptr<Recordset::Impl> openJoin(const Database::JoinDef &join,
+                                                      bool readOnlyAccess,
                                                       Recordset::ProgressHandler progress);
     virtual std::unique_ptr<RecordStream::Source> openStream(const QString &source) = 0;
     virtual std::unique_ptr<RecordAppender::Target> openAppender(const QString &table,
@@ -134,6 +135,7 @@ public:
     virtual void cancelUpdate() = 0;
     virtual void deleteCurrent() = 0;
     virtual Recordset::EditMode editMode() const = 0;
+    virtual void holdCurrent(const std::function<void()> &work) { work(); }
     virtual qint64 currentId() const = 0;
     virtual int takeIn(qint64 id) = 0;
     virtual int letGo(qint64 id) = 0;

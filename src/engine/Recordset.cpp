@@ -223,5 +223,9 @@ Recordset::EditMode Recordset::editMode() const
 {
     return m_impl ? m_impl->editMode() : EditMode::None;
 }
+void Recordset::holdCurrent(const std::function<void()> &work)
+{
+    open(m_impl).holdCurrent(work);
+}
 
 } // namespace engine

@@ -97,6 +97,11 @@ public:
     // move, and moveNext goes to the record after it. Not while adding (NoCurrentRecord).
     void deleteCurrent();
     EditMode editMode() const;
+    // Reads the current record again and keeps every other writer off it until work
+    // returns, in one transaction with work's update: what work decides from the values it
+    // finds cannot be outrun. A record deleted meanwhile throws RecordDeleted (none is
+    // current). Where only this program changes the records (a file), work just runs.
+    void holdCurrent(const std::function<void()> &work);
 
     // The current record's id (-1 without one): what another set showing the same table
     // is told about when the record is stored or deleted.

@@ -3,6 +3,8 @@
 #include "CsvValues.h"
 #include "CsvWriter.h"
 #include "ExchangeError.h"
+#include "SheetRowsAhead.h"
+#include "SheetSpill.h"
 #include "SpreadsheetReader.h"
 #include "engine/RecordStream.h"
 
@@ -92,7 +94,7 @@ QString where(const CsvReader &, qint64 line, bool inside = false)
                    : QCoreApplication::translate("CsvTransfer", "Line %1"))
         .arg(line);
 }
-QString where(const SpreadsheetReader &reader, qint64 line, bool inside = false)
+template<class SheetRows> QString where(const SheetRows &reader, qint64 line, bool inside = false)
 {
     return (inside ? QCoreApplication::translate("CsvTransfer", "sheet %1, row %2")
                    : QCoreApplication::translate("CsvTransfer", "Sheet %1, row %2"))
@@ -108,7 +110,8 @@ QString valueProblem(
     return QCoreApplication::translate("CsvTransfer", "field %1: \"%2\" %3")
         .arg(field, value, problem);
 }
-QString valueProblem(const SpreadsheetReader &,
+template<class SheetRows>
+QString valueProblem(const SheetRows &,
                      int index,
                      const QString &field,
                      const QString &value,
@@ -273,20 +276,45 @@ QStringList sheetsOf(const CsvReader &)
 {
     return {};
 }
-QStringList sheetsOf(const SpreadsheetReader &reader)
+QStringList sheetsOf(const SheetSpill::Reader &)
+{
+    return {};
+}
+QStringList sheetsOf(const SheetRowsAhead &reader)
 {
     return reader.sheets();
 }
 
-// The rows of a CSV file, or of a spreadsheet's sheet (sheet >= 0).
-template<class Work> auto readingRows(const QString &path, int sheet, const Work &work)
+// The rows of a CSV file, or of a spreadsheet's sheet (sheet >= 0): those an analysis kept
+// when given, else parsed ahead on a thread.
+template<class Work>
+auto readingRows(const QString &path, int sheet, const Work &work, const SheetSpill *kept = nullptr)
 {
     if (sheet >= 0) {
+        if (kept && kept->holds(path, sheet)) {
+            SheetSpill::Reader reader(*kept);
+            return work(reader);
+        }
         SpreadsheetReader reader(path);
         reader.open(sheet);
-        return work(reader);
+        SheetRowsAhead ahead(reader);
+        return work(ahead);
     }
     return readingAsItGoes(path, work);
+}
+
+// Where the rows of a sheet's analysis are kept; a CSV file is read again.
+std::shared_ptr<SheetSpill> spillFor(const CsvReader &, const QString &, int)
+{
+    return {};
+}
+std::shared_ptr<SheetSpill> spillFor(const SheetSpill::Reader &, const QString &, int)
+{
+    return {};
+}
+std::shared_ptr<SheetSpill> spillFor(const SheetRowsAhead &reader, const QString &path, int sheet)
+{
+    return std::make_shared<SheetSpill>(path, sheet, reader.sheetName());
 }
 
 [[noreturn]] void noHeader(const QString &path)
@@ -313,9 +341,12 @@ Analysis analyseSheet(const QString &path, int sheet, const Progress &progress, 
         a.path = path;
         a.sheet = sheet;
         a.sheets = sheetsOf(reader);
+        const std::shared_ptr<SheetSpill> kept = spillFor(reader, path, sheet);
         CsvRecord record;
         if (!reader.next(record))
             noHeader(path);
+        if (kept)
+            kept->add(reader.line(), record);
         // Refused before the records are read: no table could take the file.
         if (record.size() > maxFields)
             throw ExchangeError(
@@ -330,6 +361,8 @@ Analysis analyseSheet(const QString &path, int sheet, const Progress &progress, 
         QStringList errors;
         bool more = false;
         while (reader.next(record)) {
+            if (kept)
+                kept->add(reader.line(), record);
             if (record.size() != width) {
                 if (errors.size() < MaxListedErrors)
                     errors << fieldCountError(reader, reader.line(), record.size(), width);
@@ -346,6 +379,11 @@ Analysis analyseSheet(const QString &path, int sheet, const Progress &progress, 
             failWith(path, errors, more);
         a.encoding = reader.encoding();
         a.separator = reader.separator();
+        if (kept) {
+            kept->finish();
+            if (kept->usable())
+                a.rows = kept;
+        }
         return a;
     });
 }
@@ -457,161 +495,168 @@ ImportResult import(Database &database,
                     "holds at most %2 fields. Nothing was imported.")
                     .arg(QLocale().toString(fields), QLocale().toString(database.maxFields())));
     }
-    return readingRows(path, options.sheet, [&](auto &reader) {
-        CsvRecord record;
-        if (!reader.next(record))
-            noHeader(path);
-        const qsizetype width = record.size();
-        QList<int> sourceColumn; // CSV column of each imported field
-        QList<FieldDef> targets;
-        for (int i = 0; i < columns.size() && i < width; ++i)
-            if (columns[i].imported) {
-                sourceColumn << i;
-                targets << columns[i].field;
-            }
+    return readingRows(
+        path, options.sheet,
+        [&](auto &reader) {
+            CsvRecord record;
+            if (!reader.next(record))
+                noHeader(path);
+            const qsizetype width = record.size();
+            QList<int> sourceColumn; // CSV column of each imported field
+            QList<FieldDef> targets;
+            for (int i = 0; i < columns.size() && i < width; ++i)
+                if (columns[i].imported) {
+                    sourceColumn << i;
+                    targets << columns[i].field;
+                }
 
-        ImportResult result;
-        const auto noteBad = [&](const QString &text) {
-            if (result.bad.size() < MaxListedBadRecords)
-                result.bad << text;
-            ++result.badCount;
-        };
-        // A new table is made in the records' transaction: whatever stops the import (a
-        // commit another program's reading refuses among the rest) takes the table with
-        // it, where deleting it afterwards could be refused as well.
-        database.transaction([&] {
-            if (newTable)
-                database.createTable(newTableDef(table, columns));
-            engine::RecordAppender appender(database, table, targets, csvvalues::fromCsv);
-            QStringList errors;
-            bool more = false;
-            bool writing = true; // until the first error
-            const auto listError = [&](const QString &error) {
-                if (errors.size() < MaxListedErrors)
-                    errors << error;
-                else
-                    more = true;
+            ImportResult result;
+            const auto noteBad = [&](const QString &text) {
+                if (result.bad.size() < MaxListedBadRecords)
+                    result.bad << text;
+                ++result.badCount;
             };
-            // A rule of the table (a unique or required field, a check, another tool's
-            // key) broken by a record stored before: its line comes first.
-            const auto flushStored = [&] {
-                try {
-                    appender.flush();
-                } catch (const EngineError &e) {
-                    if (e.code() != ErrorCode::ConstraintFailed)
-                        throw;
-                    const qint64 line = appender.failedMark();
-                    errors.prepend(line > 0 ? QCoreApplication::translate("CsvTransfer", "%1: %2")
-                                                  .arg(where(reader, line))
-                                                  .arg(QString::fromUtf8(e.what()))
-                                            : QString::fromUtf8(e.what()));
-                    if (errors.size() > MaxListedErrors) {
-                        errors.removeLast();
+            // A new table is made in the records' transaction: whatever stops the import (a
+            // commit another program's reading refuses among the rest) takes the table with
+            // it, where deleting it afterwards could be refused as well.
+            database.transaction([&] {
+                if (newTable)
+                    database.createTable(newTableDef(table, columns));
+                engine::RecordAppender appender(database, table, targets, csvvalues::fromCsv);
+                QStringList errors;
+                bool more = false;
+                bool writing = true; // until the first error
+                const auto listError = [&](const QString &error) {
+                    if (errors.size() < MaxListedErrors)
+                        errors << error;
+                    else
                         more = true;
+                };
+                // A rule of the table (a unique or required field, a check, another tool's
+                // key) broken by a record stored before: its line comes first.
+                const auto flushStored = [&] {
+                    try {
+                        appender.flush();
+                    } catch (const EngineError &e) {
+                        if (e.code() != ErrorCode::ConstraintFailed)
+                            throw;
+                        const qint64 line = appender.failedMark();
+                        errors.prepend(line > 0
+                                           ? QCoreApplication::translate("CsvTransfer", "%1: %2")
+                                                 .arg(where(reader, line))
+                                                 .arg(QString::fromUtf8(e.what()))
+                                           : QString::fromUtf8(e.what()));
+                        if (errors.size() > MaxListedErrors) {
+                            errors.removeLast();
+                            more = true;
+                        }
                     }
-                }
-            };
-            const auto firstError = [&] {
-                if (writing && !options.storeGood) {
-                    writing = false;
-                    flushStored();
-                }
-            };
-            qint64 number = 0; // of the record in the file
-            qsizetype nextLeftOut = 0;
-            appender.transaction([&] {
-                while (reader.next(record)) {
-                    ++number;
-                    while (nextLeftOut < options.leaveOut.size()
-                           && options.leaveOut[nextLeftOut] < number)
-                        ++nextLeftOut;
-                    if (nextLeftOut < options.leaveOut.size()
-                        && options.leaveOut[nextLeftOut] == number) {
-                        ++result.leftOut;
-                    } else if (record.size() != width) {
-                        if (options.storeGood)
-                            noteBad(
-                                QCoreApplication::translate("CsvTransfer",
-                                                            "Record %1, %2: %3 fields where the "
-                                                            "header has %4.")
-                                    .arg(number)
-                                    .arg(where(reader, reader.line(), true))
-                                    .arg(record.size())
-                                    .arg(width));
-                        else {
-                            firstError();
-                            listError(fieldCountError(reader, reader.line(), record.size(), width));
-                        }
-                    } else {
-                        QStringList problems; // of this record
-                        for (int k = 0; k < targets.size(); ++k) {
-                            try {
-                                appender.set(k, record.field(sourceColumn[k]));
-                            } catch (const EngineError &e) {
-                                problems << valueProblem(reader, sourceColumn[k], targets[k].name,
-                                                         shown(record.field(sourceColumn[k])),
-                                                         problem(e, targets[k]));
+                };
+                const auto firstError = [&] {
+                    if (writing && !options.storeGood) {
+                        writing = false;
+                        flushStored();
+                    }
+                };
+                qint64 number = 0; // of the record in the file
+                qsizetype nextLeftOut = 0;
+                appender.transaction([&] {
+                    while (reader.next(record)) {
+                        ++number;
+                        while (nextLeftOut < options.leaveOut.size()
+                               && options.leaveOut[nextLeftOut] < number)
+                            ++nextLeftOut;
+                        if (nextLeftOut < options.leaveOut.size()
+                            && options.leaveOut[nextLeftOut] == number) {
+                            ++result.leftOut;
+                        } else if (record.size() != width) {
+                            if (options.storeGood)
+                                noteBad(QCoreApplication::translate(
+                                            "CsvTransfer",
+                                            "Record %1, %2: %3 fields where the "
+                                            "header has %4.")
+                                            .arg(number)
+                                            .arg(where(reader, reader.line(), true))
+                                            .arg(record.size())
+                                            .arg(width));
+                            else {
+                                firstError();
+                                listError(
+                                    fieldCountError(reader, reader.line(), record.size(), width));
                             }
-                        }
-                        if (options.storeGood) {
-                            if (!problems.isEmpty())
-                                noteBad(
-                                    QCoreApplication::translate("CsvTransfer", "Record %1, %2, %3.")
-                                        .arg(number)
-                                        .arg(where(reader, reader.line(), true))
-                                        .arg(problems.join(QStringLiteral("; "))));
-                        } else if (!problems.isEmpty()) {
-                            firstError();
-                            for (const QString &p : problems)
-                                listError(QCoreApplication::translate("CsvTransfer", "%1, %2.")
-                                              .arg(where(reader, reader.line()))
-                                              .arg(p));
-                        }
-                        // Without storeGood nothing more is written after the first error;
-                        // the rest is read only to list further errors.
-                        if (problems.isEmpty() && writing && errors.isEmpty()) {
-                            try {
-                                appender.store(reader.line());
-                                // A record that breaks a rule must be known as it is
-                                // stored, so that the others still go in.
-                                if (options.storeGood)
-                                    appender.flush();
-                                ++result.stored;
-                            } catch (const EngineError &e) {
-                                if (e.code() != ErrorCode::ConstraintFailed)
-                                    throw;
-                                const QString why = QString::fromUtf8(e.what());
-                                if (options.storeGood && !appender.transactionEnded()) {
+                        } else {
+                            QStringList problems; // of this record
+                            for (int k = 0; k < targets.size(); ++k) {
+                                try {
+                                    appender.set(k, record.field(sourceColumn[k]));
+                                } catch (const EngineError &e) {
+                                    problems
+                                        << valueProblem(reader, sourceColumn[k], targets[k].name,
+                                                        shown(record.field(sourceColumn[k])),
+                                                        problem(e, targets[k]));
+                                }
+                            }
+                            if (options.storeGood) {
+                                if (!problems.isEmpty())
                                     noteBad(QCoreApplication::translate("CsvTransfer",
-                                                                        "Record %1, %2: %3")
+                                                                        "Record %1, %2, %3.")
                                                 .arg(number)
                                                 .arg(where(reader, reader.line(), true))
-                                                .arg(why));
-                                } else {
-                                    writing = false;
-                                    errors << QCoreApplication::translate("CsvTransfer", "%1: %2")
-                                                  .arg(where(reader, appender.failedMark()))
-                                                  .arg(why);
+                                                .arg(problems.join(QStringLiteral("; "))));
+                            } else if (!problems.isEmpty()) {
+                                firstError();
+                                for (const QString &p : problems)
+                                    listError(QCoreApplication::translate("CsvTransfer", "%1, %2.")
+                                                  .arg(where(reader, reader.line()))
+                                                  .arg(p));
+                            }
+                            // Without storeGood nothing more is written after the first error;
+                            // the rest is read only to list further errors.
+                            if (problems.isEmpty() && writing && errors.isEmpty()) {
+                                try {
+                                    appender.store(reader.line());
+                                    // A record that breaks a rule must be known as it is
+                                    // stored, so that the others still go in.
+                                    if (options.storeGood)
+                                        appender.flush();
+                                    ++result.stored;
+                                } catch (const EngineError &e) {
+                                    if (e.code() != ErrorCode::ConstraintFailed)
+                                        throw;
+                                    const QString why = QString::fromUtf8(e.what());
+                                    if (options.storeGood && !appender.transactionEnded()) {
+                                        noteBad(QCoreApplication::translate("CsvTransfer",
+                                                                            "Record %1, %2: %3")
+                                                    .arg(number)
+                                                    .arg(where(reader, reader.line(), true))
+                                                    .arg(why));
+                                    } else {
+                                        writing = false;
+                                        errors
+                                            << QCoreApplication::translate("CsvTransfer", "%1: %2")
+                                                   .arg(where(reader, appender.failedMark()))
+                                                   .arg(why);
+                                    }
                                 }
                             }
                         }
+                        if (more)
+                            break;
+                        if (number % ProgressEvery == 0)
+                            report(progress, reader.position(), reader.size());
                     }
-                    if (more)
-                        break;
-                    if (number % ProgressEvery == 0)
-                        report(progress, reader.position(), reader.size());
-                }
-                if (writing && errors.isEmpty())
-                    flushStored();
-                if (!errors.isEmpty())
-                    failWith(path, errors, more);
-                if (result.stored == 0 && result.badCount > 0)
-                    failWith(path, result.bad.mid(0, MaxListedErrors),
-                             result.badCount > MaxListedErrors);
+                    if (writing && errors.isEmpty())
+                        flushStored();
+                    if (!errors.isEmpty())
+                        failWith(path, errors, more);
+                    if (result.stored == 0 && result.badCount > 0)
+                        failWith(path, result.bad.mid(0, MaxListedErrors),
+                                 result.badCount > MaxListedErrors);
+                });
             });
-        });
-        return result;
-    });
+            return result;
+        },
+        options.rows.get());
 }
 
 qint64 exportSource(const Database &database,

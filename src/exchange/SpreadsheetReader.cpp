@@ -309,11 +309,13 @@ bool appendSerial(std::string &out, double serial, bool system1904, CellKind kin
         date = QDate(1899, 12, 31).addDays(std::max<qint64>(days, 1) - (days == 60 ? 1 : 0));
     else
         date = QDate(1899, 12, 30).addDays(days);
-    appendDigits(out, date.year(), 4);
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day); // one calendar computation, not three
+    appendDigits(out, year, 4);
     out += '-';
-    appendDigits(out, date.month(), 2);
+    appendDigits(out, month, 2);
     out += '-';
-    appendDigits(out, date.day(), 2);
+    appendDigits(out, day, 2);
     if (seconds != 0) {
         out += ' ';
         appendTime(out, seconds);
@@ -725,31 +727,44 @@ public:
     void xlsxCell(std::string &out, const XlsxSheetScanner::Cell &cell, QByteArrayView value) const
     {
         const std::string &type = cell.type;
-        if (type == "s") {
+        // Most cells have no type (a number) or one of a letter.
+        const char kind = type.empty() ? 'n' : type.size() == 1 ? type[0] : '?';
+        if (kind == 'n' && !value.isEmpty()) {
+            if (const auto number = parseNumber(value)) {
+                appendNumberCell(out, cell, *number);
+                return;
+            }
+        }
+        if (kind == 's') {
             bool ok = false;
             const int i = QByteArray::fromRawData(value.data(), value.size()).toInt(&ok);
             if (!ok || i < 0 || i >= shared.size())
                 damaged(entryName());
             out.append(shared[i].constData(), std::size_t(shared[i].size()));
-        } else if (type == "b") {
+        } else if (kind == 'b') {
             out += value.trimmed() == "1" ? "Yes" : "No";
-        } else if (type == "d") {
+        } else if (kind == 'd') {
             const QByteArray text = isoText(QString::fromUtf8(value)).toUtf8();
             out.append(text.constData(), std::size_t(text.size()));
         } else if (type == "inlineStr" || type == "str" || type == "e" || value.isEmpty()) {
             out.append(value.data(), std::size_t(value.size()));
         } else if (const auto number = parseNumber(value)) {
-            const CellKind kind = cell.style >= 0 && cell.style < styles.size() ? styles[cell.style]
-                                                                                : CellKind::Number;
-            if ((kind == CellKind::Date || kind == CellKind::Time)
-                && appendSerial(out, *number, system1904, kind))
-                return;
-            if (kind == CellKind::Currency)
-                out += '$';
-            appendNumber(out, *number);
+            appendNumberCell(out, cell, *number);
         } else {
             out.append(value.data(), std::size_t(value.size()));
         }
+    }
+
+    void appendNumberCell(std::string &out, const XlsxSheetScanner::Cell &cell, double number) const
+    {
+        const CellKind kind
+            = cell.style >= 0 && cell.style < styles.size() ? styles[cell.style] : CellKind::Number;
+        if ((kind == CellKind::Date || kind == CellKind::Time)
+            && appendSerial(out, number, system1904, kind))
+            return;
+        if (kind == CellKind::Currency)
+            out += '$';
+        appendNumber(out, number);
     }
 
     [[noreturn]] void scanFailed(const XlsxSheetScanner::Error &e) const
@@ -1077,16 +1092,34 @@ bool SpreadsheetReader::next(CsvRecord &record)
     const int columns = d->filled.back().column + 1;
     if (d->width < 0)
         d->width = columns;
+    // The cells' texts lie in column order in texts unless a row gave them out of order:
+    // then they are copied one by one.
+    const auto &filled = d->filled;
+    const int width = std::max(d->width, columns);
+    record.m_ends.resize(width);
+    bool inOrder = true;
+    for (std::size_t k = 1; inOrder && k < filled.size(); ++k)
+        inOrder = filled[k].begin == filled[k - 1].end;
+    if (inOrder && !filled.empty() && filled.front().begin == 0) {
+        record.m_bytes.resize(qsizetype(filled.back().end));
+        std::memcpy(record.m_bytes.data(), d->texts.data(), std::size_t(filled.back().end));
+        qsizetype at = 0;
+        qsizetype end = 0;
+        for (int i = 0; i < width; ++i) {
+            if (at < qsizetype(filled.size()) && filled[std::size_t(at)].column == i)
+                end = filled[std::size_t(at++)].end;
+            record.m_ends[i] = end;
+        }
+        return true;
+    }
     record.m_bytes.resize(0);
-    record.m_ends.resize(0);
     qsizetype at = 0;
-    for (int i = 0; i < std::max(d->width, columns); ++i) {
-        const auto &filled = d->filled;
+    for (int i = 0; i < width; ++i) {
         if (at < qsizetype(filled.size()) && filled[std::size_t(at)].column == i) {
             const auto &slot = filled[std::size_t(at++)];
             record.m_bytes.append(d->texts.data() + slot.begin, slot.end - slot.begin);
         }
-        record.m_ends << record.m_bytes.size();
+        record.m_ends[i] = record.m_bytes.size();
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -55,6 +56,16 @@ void appendUtf8(std::string &out, char32_t c)
 bool validUtf8(const unsigned char *p, const unsigned char *end)
 {
     while (p < end) {
+        // Most values are ASCII: eight bytes at a time while they are.
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            p += 8;
+        }
+        if (p == end)
+            break;
         const unsigned char c = *p;
         if (c < 0x80) {
             ++p;
@@ -87,6 +98,20 @@ bool validUtf8(const unsigned char *p, const unsigned char *end)
         p += more + 1;
     }
     return true;
+}
+
+// As QByteArray::toInt reads it (0 for no number); plain short digits without its parser.
+int toInt(const char *p, const char *end)
+{
+    if (end - p > 0 && end - p <= 9) {
+        int n = 0;
+        const char *c = p;
+        for (; c < end && *c >= '0' && *c <= '9'; ++c)
+            n = n * 10 + (*c - '0');
+        if (c == end)
+            return n;
+    }
+    return QByteArray::fromRawData(p, end - p).toInt();
 }
 
 } // namespace
@@ -259,26 +284,23 @@ void XlsxSheetScanner::step()
             damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "a declaration it cannot hold"));
         }
     } else {
-        // The tag ends at the first '>' outside quotes.
-        qsizetype from = 1;
-        qsizetype close;
-        for (;;) {
-            close = find('>', from);
-            if (close < 0)
+        // The tag ends at the first '>' outside quotes; tags are short, so one pass over
+        // their bytes costs less than a search for each quote.
+        qsizetype close = -1;
+        char quote = 0;
+        for (qsizetype at = 1;; ++at) {
+            if (at >= m_end - m_pos && !need(at + 1))
                 damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "the document ends early"));
-            const char *p = m_buffer.data() + m_pos;
-            const char *quote = nullptr;
-            for (const char *c = p + from; c < p + close; ++c)
-                if (*c == '"' || *c == '\'') {
-                    quote = c;
-                    break;
-                }
-            if (!quote)
+            const char c = m_buffer[std::size_t(m_pos + at)];
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                close = at;
                 break;
-            const qsizetype end = find(*quote, quote - p + 1);
-            if (end < 0)
-                damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "the document ends early"));
-            from = end + 1;
+            }
         }
         const char *p = m_buffer.data() + m_pos;
         const bool empty = close > 1 && p[close - 1] == '/';
@@ -298,17 +320,14 @@ void XlsxSheetScanner::decode(std::string &out, const char *p, const char *end, 
         if (!stop)
             stop = end;
         // Line ends are read as XML reads them: CR LF and a lone CR as LF.
-        for (const char *c = p; c < stop; ++c) {
-            if (*c != '\r') {
-                const char *run = c;
-                while (c < stop && *c != '\r')
-                    ++c;
-                out.append(run, std::size_t(c - run));
-                --c;
-            } else {
+        for (const char *c = p; c < stop;) {
+            const void *cr = std::memchr(c, '\r', std::size_t(stop - c));
+            const char *run = cr ? static_cast<const char *>(cr) : stop;
+            out.append(c, std::size_t(run - c));
+            c = run;
+            if (c < stop) {
                 out += '\n';
-                if (c + 1 < stop && c[1] == '\n')
-                    ++c;
+                c += c + 1 < stop && c[1] == '\n' ? 2 : 1;
             }
         }
         if (stop == end)
@@ -416,23 +435,21 @@ void XlsxSheetScanner::attributes(const char *p, const char *end, bool wanted)
         bool plain = true;
         for (const char *c = value; plain && c < valueEnd; ++c)
             plain = *c != '&' && uchar(*c) < 0x80 && *c != '\r';
-        if (plain) {
-            m_scratch.assign(value, std::size_t(valueEnd - value));
-        } else {
+        if (!plain) {
             m_scratch.clear();
             decode(m_scratch, value, valueEnd, false);
+            value = m_scratch.data();
+            valueEnd = value + m_scratch.size();
         }
-        const QByteArray number
-            = QByteArray::fromRawData(m_scratch.data(), qsizetype(m_scratch.size()));
         if (row) {
             if (is(local, "r"))
-                m_rowNumber = number.toInt();
+                m_rowNumber = toInt(value, valueEnd);
         } else if (is(local, "r")) {
-            cell->ref = m_scratch;
+            cell->ref.assign(value, std::size_t(valueEnd - value));
         } else if (is(local, "t")) {
-            cell->type = m_scratch;
+            cell->type.assign(value, std::size_t(valueEnd - value));
         } else {
-            cell->style = number.toInt();
+            cell->style = toInt(value, valueEnd);
         }
     }
 }

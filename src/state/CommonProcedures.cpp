@@ -44,6 +44,22 @@ bool BrowseGuard()
     return false;
 }
 
+std::optional<engine::Database::JoinDef> JoinOfCurrentTable(const QString &recordSource)
+{
+    auto join = engine::Database::parseJoin(recordSource);
+    if (!join || join->table.compare(appState().CurrentTable, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return join;
+}
+
+QList<engine::FieldDef> RecordSourceFields(const QString &database, const QString &recordSource)
+{
+    const engine::Database db = engine::Database::open(database);
+    if (const auto join = JoinOfCurrentTable(recordSource))
+        return db.joinFields(*join);
+    return db.fieldDefs(appState().CurrentTable);
+}
+
 void LoadFieldNames(const QString &database,
                     const QString &recordSource,
                     std::array<QString, AppState::FieldSlots> &names,
@@ -60,8 +76,7 @@ void LoadFieldNames(const QString &database,
                MsgBoxStyle::Notice, QCoreApplication::translate("CommonProcedures", "No Table"));
         return;
     }
-    const engine::Database db = engine::Database::open(database);
-    const QList<engine::FieldDef> fields = db.fieldDefs(appState().CurrentTable);
+    const QList<engine::FieldDef> fields = RecordSourceFields(database, recordSource);
     // A table wider than the slots keeps its first 49 names rather than overrunning.
     const int count = std::min<int>(int(fields.size()), AppState::FieldSlots);
     upperBound = qint16(count - 1);

@@ -27,4 +27,7 @@ constexpr int UndoTopic = 6130;
 constexpr int DeletedRecordsTopic = 6120;
 constexpr int LanguageTopic = 6810;
 
+// The record window's Join Tables window.
+constexpr int JoinTablesTopic = 6720;
+
 } // namespace help

@@ -811,10 +811,12 @@ QString compact(const QJsonObject &object)
 
 QStringList ServerConnection::historyColumns()
 {
+    // Another user's history table this one may not read is none: nothing to undo here.
     PgResult shape = m_session.run(QStringLiteral(
         "SELECT a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid WHERE "
         "c.relname = 'filemint_history' AND c.relnamespace = current_schema()::regnamespace AND "
-        "a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum"));
+        "has_table_privilege(c.oid, 'SELECT') AND a.attnum > 0 AND NOT a.attisdropped "
+        "ORDER BY a.attnum"));
     QStringList names;
     for (int i = 0; i < shape.rows(); ++i)
         names << shape.text(i, 0);
@@ -836,16 +838,33 @@ void ServerConnection::writeHistory(const QString &tableName,
                                     const QString &after)
 {
     if (m_history == HistoryState::Unknown) {
-        m_session.run(QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS filemint_history (change_id bigserial PRIMARY KEY, "
-            "made timestamptz NOT NULL DEFAULT now(), user_name text NOT NULL DEFAULT "
-            "current_user, table_name text NOT NULL, record_id bigint NOT NULL, action text NOT "
-            "NULL, before text, after text, undone boolean NOT NULL DEFAULT false)"));
+        QStringList columns = historyColumns();
+        if (columns.isEmpty()) {
+            // Only the schema's owner may make tables in it by default: everyone else's
+            // changes are stored without history rows rather than refused.
+            m_session.run(QStringLiteral("SAVEPOINT filemint_history_table"));
+            try {
+                m_session.run(QStringLiteral(
+                    "CREATE TABLE IF NOT EXISTS filemint_history (change_id bigserial PRIMARY "
+                    "KEY, made timestamptz NOT NULL DEFAULT now(), user_name text NOT NULL "
+                    "DEFAULT current_user, table_name text NOT NULL, record_id bigint NOT NULL, "
+                    "action text NOT NULL, before text, after text, undone boolean NOT NULL "
+                    "DEFAULT false)"));
+                m_session.run(QStringLiteral("RELEASE SAVEPOINT filemint_history_table"));
+            } catch (const EngineError &e) {
+                m_session.run(QStringLiteral("ROLLBACK TO SAVEPOINT filemint_history_table"));
+                if (e.code() != ErrorCode::ReadOnlyDatabase)
+                    throw;
+                m_history = HistoryState::Denied;
+                return;
+            }
+            columns = historyColumns();
+        }
         // A history table another tool altered is not written: a failed statement would end
         // the transaction, and the user's change with it.
-        m_history = historyColumns() == HistoryColumns ? HistoryState::Ours : HistoryState::Altered;
+        m_history = columns == HistoryColumns ? HistoryState::Ours : HistoryState::Altered;
     }
-    if (m_history == HistoryState::Altered)
+    if (m_history != HistoryState::Ours)
         return;
     // Altered by another tool since: the row's failure must not end the user's change.
     m_session.run(QStringLiteral("SAVEPOINT filemint_history_row"));
@@ -860,8 +879,12 @@ void ServerConnection::writeHistory(const QString &tableName,
         m_session.run(QStringLiteral("DELETE FROM filemint_history WHERE change_id <= $1"),
                       {QString::number(newest - History::limit())});
         m_session.run(QStringLiteral("RELEASE SAVEPOINT filemint_history_row"));
-    } catch (const EngineError &) {
+    } catch (const EngineError &e) {
         m_session.run(QStringLiteral("ROLLBACK TO SAVEPOINT filemint_history_row"));
+        if (e.code() == ErrorCode::ReadOnlyDatabase) {
+            m_history = HistoryState::Denied; // another user's table, not granted to this one
+            return;
+        }
         if (historyColumns() == HistoryColumns)
             throw;
         m_history = HistoryState::Altered;

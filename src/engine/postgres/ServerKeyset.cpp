@@ -415,14 +415,15 @@ int ServerKeyset::readSteps(int direction)
     return read;
 }
 
-bool ServerKeyset::fetchRow(qint64 id, Row &row)
+bool ServerKeyset::fetchRow(qint64 id, Row &row, bool lock)
 {
     try {
         const QString where
             = m_key.isEmpty() ? QStringLiteral("ctid = $1::tid") : m_key + QStringLiteral(" = $1");
-        PgResult r = m_session.run(
-            QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnList(), m_quoted, where),
-            {keyParam(id)});
+        PgResult r = m_session.run(QStringLiteral("SELECT %1 FROM %2 WHERE %3%4")
+                                       .arg(columnList(), m_quoted, where,
+                                            lock ? QStringLiteral(" FOR UPDATE") : QString()),
+                                   {keyParam(id)});
         if (r.rows() == 0)
             return false;
         rowFrom(r, 0, 0, row);
@@ -430,6 +431,26 @@ bool ServerKeyset::fetchRow(qint64 id, Row &row)
     } catch (const EngineError &e) {
         rethrowMissing(e);
     }
+}
+
+void ServerKeyset::holdCurrent(const std::function<void()> &work)
+{
+    if (!m_onRecord)
+        throw EngineError(ErrorCode::NoCurrentRecord);
+    checkWritable();
+    cancel();
+    const qint64 id = m_ids[m_pos];
+    // The row lock lasts until the transaction ends: another writer's UPDATE waits for it,
+    // and the edit's own version check cannot fail meanwhile.
+    m_session.transaction([&] {
+        Row now;
+        if (!fetchRow(id, now, true)) {
+            dropCurrent();
+            throw EngineError(ErrorCode::RecordDeleted);
+        }
+        m_current = std::move(now);
+        work();
+    });
 }
 
 void ServerKeyset::checkWritable() const

@@ -94,6 +94,7 @@ FileConnection::FileConnection(sqlite3 *db, QString path)
 FileConnection::~FileConnection()
 {
     m_statements.clear();
+    m_spareStatements.clear();
     sqlite3_close_v2(m_db);
 }
 
@@ -269,6 +270,19 @@ SqliteStatement &FileConnection::statement(const QString &sql)
     return **it;
 }
 
+SqliteStatement FileConnection::takeStatement(const QString &sql)
+{
+    if (const std::shared_ptr<SqliteStatement> spare = m_spareStatements.take(sql))
+        return std::move(*spare);
+    return SqliteStatement(m_db, sql);
+}
+
+void FileConnection::giveBackStatement(const QString &sql, SqliteStatement statement)
+{
+    statement.reset();
+    m_spareStatements.insert(sql, std::make_shared<SqliteStatement>(std::move(statement)));
+}
+
 void FileConnection::runWrite(const QString &sql,
                               const std::function<void(SqliteStatement &)> &bind)
 {
@@ -423,9 +437,10 @@ std::unique_ptr<Recordset::Impl> FileConnection::openRecordset(const QString &so
 }
 
 std::unique_ptr<Recordset::Impl> FileConnection::openJoin(const Database::JoinDef &join,
+                                                          bool readOnlyAccess,
                                                           Recordset::ProgressHandler progress)
 {
-    return std::make_unique<JoinKeyset>(self(), join, std::move(progress));
+    return std::make_unique<JoinKeyset>(self(), join, readOnlyAccess, std::move(progress));
 }
 
 std::unique_ptr<RecordStream::Source> FileConnection::openStream(const QString &source)

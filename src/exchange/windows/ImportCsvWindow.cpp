@@ -371,7 +371,7 @@ bool ImportCsvWindow::askAboutDuplicates(const QString &table,
                                 tr("Comparing %1 with the records of %2...")
                                     .arg(QFileInfo(m_analysis.path).fileName(), table));
         equal = DuplicateRecords::find(m_db, m_analysis.path, table, columns, progress.progress(),
-                                       m_analysis.sheet);
+                                       m_analysis.sheet, m_analysis.rows.get());
     }
     if (equal.isEmpty())
         return true;
@@ -405,6 +405,7 @@ void ImportCsvWindow::runImport()
         csvtransfer::ImportOptions options;
         options.storeGood = StoreGoodOption->isChecked();
         options.sheet = m_analysis.sheet;
+        options.rows = m_analysis.rows;
         if (!fresh && !askAboutDuplicates(table, columns, options.leaveOut))
             return;
         if (!fresh
