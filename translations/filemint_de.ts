@@ -2413,7 +2413,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>%1 belongs to the joined table %2: it is shown here and cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört zur verknüpften Tabelle %2: Es wird hier gezeigt und kann nicht geändert werden.</translation>
     </message>
 </context>
 <context>
@@ -3439,7 +3439,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>Join Tables</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tabellen verknüpfen</translation>
     </message>
     <message>
         <source>join, join tables, two tables, combine, relation, customer, order, match, related records</source>
@@ -3752,43 +3752,43 @@ Auch sie speichern? Ja speichert sie, Nein lässt sie weg, Abbrechen speichert n
     <name>JoinTablesWindow</name>
     <message>
         <source>Join Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen verknüpfen</translation>
     </message>
     <message>
         <source>&amp;Join %1 with</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &amp;verknüpfen mit</translation>
     </message>
     <message>
         <source>&amp;Field of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feld von %1</translation>
     </message>
     <message>
         <source>&amp;Only records with a match</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nur Datensätze mit Entsprechung</translation>
     </message>
     <message>
         <source>&amp;All records of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Datensätze von %1</translation>
     </message>
     <message>
         <source>&amp;No Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keine Verknüpfung</translation>
     </message>
     <message>
         <source>Field of %1 &amp;equal to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld von %1, das ihm &amp;gleich ist</translation>
     </message>
     <message>
         <source>%1 is a %2 field and %3.%4 a %5 field: a join matches numbers with numbers and texts with texts. Choose two fields of one kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Feld vom Typ %2 und %3.%4 ein Feld vom Typ %5: Eine Verknüpfung ordnet Zahlen Zahlen und Texte Texten zu. Wählen Sie zwei Felder derselben Art.</translation>
     </message>
     <message>
         <source>No record of %1 has a match in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datensatz von %1 hat eine Entsprechung in %2.</translation>
     </message>
     <message>
         <source>The database has no other table to join %1 with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank hat keine andere Tabelle, mit der %1 verknüpft werden kann.</translation>
     </message>
 </context>
 <context>
@@ -3957,11 +3957,11 @@ Weniger Etiketten nebeneinander, weniger Abstand oder Querformat in „Drucker e
     </message>
     <message>
         <source>Joined with %1, look-up: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpft mit %1, Suche: %2 von %3</translation>
     </message>
     <message>
         <source>Joined with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpft mit %1</translation>
     </message>
 </context>
 <context>
