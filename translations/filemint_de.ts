@@ -2495,303 +2495,303 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     <name>HelpTopics</name>
     <message>
         <source>Filemint Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt der Filemint-Hilfe</translation>
     </message>
     <message>
         <source>contents, index, overview, help</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt, Index, Überblick, Hilfe</translation>
     </message>
     <message>
         <source>Filemint keeps your information in database files (with the extension .Mdb) in one data directory. Each database holds tables; each table holds records made of fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint bewahrt Ihre Informationen in Datenbankdateien (mit der Endung .Mdb) in einem Datenverzeichnis auf. Jede Datenbank enthält Tabellen; jede Tabelle enthält Datensätze, die aus Feldern bestehen.</translation>
     </message>
     <message>
         <source>A typical session: choose the data directory once with SetUp, choose a database and a table with Choose Table, then add, change, browse or look up records, and print a report. These commands are on the DataBase, Reports and Printer menus; the most used ones also have a tool button. The Exchange menu reads and writes CSV files and works with databases on a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine typische Sitzung: Wählen Sie einmal mit „Einrichten“ das Datenverzeichnis, wählen Sie mit „Tabelle wählen“ eine Datenbank und eine Tabelle, fügen Sie dann Datensätze hinzu, ändern, durchblättern oder suchen Sie sie, und drucken Sie einen Bericht. Diese Befehle stehen in den Menüs „Datenbank“, „Berichte“ und „Drucker“; die meistbenutzten haben auch eine Schaltfläche in der Werkzeugleiste. Das Menü „Austausch“ liest und schreibt CSV-Dateien und arbeitet mit Datenbanken auf einem Server.</translation>
     </message>
     <message>
         <source>Press F1 while a menu item is highlighted, or while a window is active, to read about that task. Use Search to find a topic by a word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie F1, während ein Menüeintrag markiert oder ein Fenster aktiv ist, um etwas über diese Aufgabe zu lesen. Mit „Hilfe durchsuchen“ finden Sie ein Thema über ein Wort.</translation>
     </message>
     <message>
         <source>SetUp: choosing the data directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichten: das Datenverzeichnis wählen</translation>
     </message>
     <message>
         <source>setup, set-up, data directory, directory, drive, folder</source>
-        <translation type="unfinished"></translation>
+        <translation>einrichten, Einrichtung, Datenverzeichnis, Verzeichnis, Laufwerk, Ordner</translation>
     </message>
     <message>
         <source>Filemint looks for database files in the data directory and remembers it between runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint sucht Datenbankdateien im Datenverzeichnis und merkt es sich zwischen den Programmstarts.</translation>
     </message>
     <message>
         <source>Choose SetUp on the DataBase menu. The Directory Set-Up window shows the current data directory. Click Change, pick the drive and then the directory in the lists, or type the folder into the box, and click O.K. (or press Enter) to make it the data directory. A typed folder that does not exist is refused with a message. Exit leaves everything as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie im Menü „Datenbank“ den Befehl „Einrichten“. Das Fenster „Verzeichnis einrichten“ zeigt das aktuelle Datenverzeichnis. Klicken Sie auf „Ändern“, wählen Sie in den Listen das Laufwerk und dann das Verzeichnis, oder geben Sie den Ordner in das Feld ein, und klicken Sie auf „OK“ (oder drücken Sie die Eingabetaste), um ihn zum Datenverzeichnis zu machen. Ein eingegebener Ordner, der nicht existiert, wird mit einer Meldung abgelehnt. „Beenden“ lässt alles, wie es war.</translation>
     </message>
     <message>
         <source>Choose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle wählen</translation>
     </message>
     <message>
         <source>choose, open, database, table, select, pick</source>
-        <translation type="unfinished"></translation>
+        <translation>wählen, öffnen, Datenbank, Tabelle, auswählen, aussuchen</translation>
     </message>
     <message>
         <source>Choose Table opens the Choose DataBase window. The left list shows the database files of the data directory; click one to make it the current database, and its tables appear in the right list. Click a table to make it the current table.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Tabelle wählen“ öffnet das Fenster „Datenbank wählen“. Die linke Liste zeigt die Datenbankdateien des Datenverzeichnisses; klicken Sie auf eine, um sie zur aktuellen Datenbank zu machen, und ihre Tabellen erscheinen in der rechten Liste. Klicken Sie auf eine Tabelle, um sie zur aktuellen Tabelle zu machen.</translation>
     </message>
     <message>
         <source>The status bar at the bottom of the main window shows the database and the table you chose. Most record and report commands need a table chosen first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statusleiste unten im Hauptfenster zeigt die gewählte Datenbank und Tabelle. Die meisten Befehle für Datensätze und Berichte brauchen zuerst eine gewählte Tabelle.</translation>
     </message>
     <message>
         <source>Query window: looking up records</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster „Suchen“: Datensätze suchen</translation>
     </message>
     <message>
         <source>look up, lookup, criteria, search, filter, find records, query</source>
-        <translation type="unfinished"></translation>
+        <translation>suchen, Suche, Kriterien, finden, Filter, Datensätze finden, Abfrage</translation>
     </message>
     <message>
         <source>The Query window narrows the records down to those that match your criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster „Suchen“ schränkt die Datensätze auf die ein, die Ihren Kriterien entsprechen.</translation>
     </message>
     <message>
         <source>Click Define. Click a field in the list, then a comparison: Begins with, Contains, Matches, Greater than, Less than or Not equal. Type the value to look for and click in the box. Answer Yes to add another criterion and choose And or Or to join it, or No to finish. Then click O.K.: the record window shows only the matching records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Festlegen“. Klicken Sie auf ein Feld in der Liste, dann auf einen Vergleich: „Beginnt mit“, „Enthält“, „Entspricht“, „Größer als“, „Kleiner als“ oder „Ungleich“. Geben Sie den gesuchten Wert ein und klicken Sie in das Feld. Antworten Sie „Ja“, um ein weiteres Kriterium hinzuzufügen, und wählen Sie „Und“ oder „Oder“, um es anzuschließen, oder „Nein“, um abzuschließen. Klicken Sie dann auf „OK“: Das Datensatzfenster zeigt nur die passenden Datensätze.</translation>
     </message>
     <message>
         <source>Cancel, or a double click on the window&apos;s background, clears the criteria and starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Abbrechen“ oder ein Doppelklick auf den Hintergrund des Fensters löscht die Kriterien und beginnt von vorn.</translation>
     </message>
     <message>
         <source>With the keyboard: the arrow keys pick an entry of a list and Enter chooses it; Enter in the value box takes the value; after the last answer Enter is O.K. Enter never cancels a look-up; Escape does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Tastatur: Die Pfeiltasten wählen einen Eintrag einer Liste, und die Eingabetaste übernimmt ihn; die Eingabetaste im Wertfeld übernimmt den Wert; nach der letzten Antwort wirkt die Eingabetaste wie „OK“. Die Eingabetaste bricht eine Suche nie ab; Escape tut es.</translation>
     </message>
     <message>
         <source>While a look-up is in force, Browse, Change, the reports and the CSV export take its records only, and the status bar says so with the count (&quot;Look-up: 3 of 4&quot;). Show All Records on the View menu makes the whole table the source again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange eine Suche aktiv ist, nehmen „Durchblättern“, „Ändern“, die Berichte und der CSV-Export nur ihre Datensätze, und die Statusleiste sagt es mit der Anzahl („Suche: 3 von 4“). „Alle Datensätze zeigen“ im Menü „Ansicht“ macht wieder die ganze Tabelle zur Quelle.</translation>
     </message>
     <message>
         <source>Create Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank erstellen</translation>
     </message>
     <message>
         <source>create, new database, mdb, file</source>
-        <translation type="unfinished"></translation>
+        <translation>erstellen, neue Datenbank, mdb, Datei</translation>
     </message>
     <message>
         <source>Create Database makes a new, empty database file in the current data directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Datenbank erstellen“ legt eine neue, leere Datenbankdatei im aktuellen Datenverzeichnis an.</translation>
     </message>
     <message>
         <source>Type a name of up to 64 characters for the new database (a longer one is cut, and the window says so); it cannot hold a &quot;.&quot; or a &quot;/&quot;. Filemint adds the extension .Mdb. You may move to another directory of the drive first. When the file has been made it becomes the current database, and Filemint offers to define a first table in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Namen mit bis zu 64 Zeichen für die neue Datenbank ein (ein längerer wird gekürzt, und das Fenster sagt es); er darf keinen „.“ und keinen „/“ enthalten. Filemint hängt die Endung .Mdb an. Sie können vorher in ein anderes Verzeichnis des Laufwerks wechseln. Sobald die Datei angelegt ist, wird sie die aktuelle Datenbank, und Filemint bietet an, eine erste Tabelle darin zu definieren.</translation>
     </message>
     <message>
         <source>Create Table and Define Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle erstellen und Tabelle definieren</translation>
     </message>
     <message>
         <source>create table, new table, define, fields, field type, length, index, yes/no, memo, double, byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle erstellen, neue Tabelle, definieren, Felder, Feldtyp, Länge, Index, Ja/Nein, Memo, Double, Byte</translation>
     </message>
     <message>
         <source>Create Table adds a new table to the current database. Type the table&apos;s name and click Create Table; you may first change the directory or the database with the check boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Tabelle erstellen“ fügt der aktuellen Datenbank eine neue Tabelle hinzu. Geben Sie den Namen der Tabelle ein und klicken Sie auf „Tabelle erstellen“; mit den Kontrollkästchen können Sie vorher das Verzeichnis oder die Datenbank wechseln.</translation>
     </message>
     <message>
         <source>The Define Table window follows. Click Add Fields, then for each field type its name, choose its type, type its length if it is a Text field and choose whether it is indexed. Each accepted field appears as a row of the grid. Click Save Fields to create the table. Filemint adds a numbered ID field of its own as the first field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danach folgt das Fenster „Tabelle definieren“. Klicken Sie auf „Felder hinzufügen“, geben Sie dann für jedes Feld seinen Namen ein, wählen Sie seinen Typ, geben Sie seine Länge ein, wenn es ein Textfeld ist, und wählen Sie, ob es indiziert wird. Jedes angenommene Feld erscheint als Zeile des Rasters. Klicken Sie auf „Felder speichern“, um die Tabelle anzulegen. Filemint fügt als erstes Feld ein eigenes, nummeriertes ID-Feld hinzu.</translation>
     </message>
     <message>
         <source>The types: Text (up to the length you give, 1 to 255 characters), Integer (whole numbers from -32768 to 32767), Currency (amounts with up to four decimals), Single and Double (numbers with a fraction; Double keeps about 15 digits, Single about 7), Long (whole numbers of about nine digits), Date, Yes/No (a flag such as &quot;Paid&quot;), Memo (text of any length, for notes) and Byte (whole numbers from 0 to 255). Only a Text field takes a length; for every other type the Length box shows the field&apos;s fixed size. The last type, Look-up, takes its value from another table: see &quot;Look-up fields&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Typen: Text (bis zur angegebenen Länge, 1 bis 255 Zeichen), Ganzzahl (ganze Zahlen von -32768 bis 32767), Währung (Beträge mit bis zu vier Nachkommastellen), Single und Double (Zahlen mit Nachkommastellen; Double behält etwa 15 Stellen, Single etwa 7), Long (ganze Zahlen mit etwa neun Stellen), Datum, Ja/Nein (ein Merkmal wie „Bezahlt“), Memo (Text beliebiger Länge, für Notizen) und Byte (ganze Zahlen von 0 bis 255). Nur ein Textfeld hat eine Länge; bei jedem anderen Typ zeigt das Feld „Länge“ die feste Größe des Feldes. Der letzte Typ, Nachschlagen, holt seinen Wert aus einer anderen Tabelle: siehe „Nachschlagefelder“.</translation>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation type="unfinished">Datensatz löschen</translation>
+        <translation>Datensatz löschen</translation>
     </message>
     <message>
         <source>delete, remove, erase, record</source>
-        <translation type="unfinished"></translation>
+        <translation>löschen, entfernen, tilgen, Datensatz</translation>
     </message>
     <message>
         <source>Delete Record removes the record that the record window shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Datensatz löschen“ entfernt den Datensatz, den das Datensatzfenster zeigt.</translation>
     </message>
     <message>
         <source>Move to the record with the arrows of the Records bar, then choose Delete on the DataBase menu and answer OK to &quot;ARE You SURE ?&quot;. Cancel keeps the record. A table must be chosen and its fields shown first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehen Sie mit den Pfeilen der Leiste „Datensätze“ zu dem Datensatz, wählen Sie dann im Menü „Datenbank“ den Befehl „Löschen“ und antworten Sie auf „SIND Sie SICHER ?“ mit „OK“. „Abbrechen“ behält den Datensatz. Vorher muss eine Tabelle gewählt sein und ihre Felder müssen angezeigt werden.</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished">Berichte</translation>
+        <translation>Berichte</translation>
     </message>
     <message>
         <source>report, print, report set-up, title, date, fields, pdf, page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht, drucken, Bericht einrichten, Titel, Datum, Felder, PDF, Seitenzahlen</translation>
     </message>
     <message>
         <source>Filemint prints three kinds of report: a table list, mailing labels and a custom page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint druckt drei Arten von Berichten: eine Tabellenliste, Adressetiketten und eine eigene Seite.</translation>
     </message>
     <message>
         <source>To reach Report Set-Up, choose Choose Table, click the database and then the table to report on, and choose Print Report on the Choose DataBase window&apos;s Reports menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um zu „Bericht einrichten“ zu gelangen, wählen Sie „Tabelle wählen“, klicken Sie auf die Datenbank und dann auf die Tabelle für den Bericht, und wählen Sie im Menü „Berichte“ des Fensters „Datenbank wählen“ den Befehl „Bericht drucken“.</translation>
     </message>
     <message>
         <source>In Report Set-Up choose the report type, and type a title and a date if the report should carry them; then choose Print Report on its Reports menu. In the Reports window click the fields to print in the order you want them, optionally click Run Query to print only some records, and click Run Report. A table list carries the title and the date (without them, the table&apos;s name and today&apos;s date) over its first page, the field names over every page, and the page number at each page&apos;s foot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie in „Bericht einrichten“ den Berichtstyp, und geben Sie einen Titel und ein Datum ein, wenn der Bericht sie tragen soll; wählen Sie dann in seinem Menü „Berichte“ den Befehl „Bericht drucken“. Klicken Sie im Fenster „Berichte“ die zu druckenden Felder in der gewünschten Reihenfolge an, klicken Sie wahlweise auf „Suche ausführen“, um nur einige Datensätze zu drucken, und klicken Sie auf „Bericht ausführen“. Eine Tabellenliste trägt den Titel und das Datum (ohne sie den Namen der Tabelle und das heutige Datum) über ihrer ersten Seite, die Feldnamen über jeder Seite und die Seitenzahl am Fuß jeder Seite.</translation>
     </message>
     <message>
         <source>Before anything prints you see where it goes: the printer chosen in Printer SetUp, or, without one, a file dialog for a PDF file named after the table and the report (an existing file is replaced only when you say so). Afterwards the status bar tells how many pages went where.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevor etwas gedruckt wird, sehen Sie, wohin es geht: an den in „Drucker einrichten“ gewählten Drucker oder, ohne einen, in einen Dateidialog für eine PDF-Datei, die nach der Tabelle und dem Bericht benannt ist (eine vorhandene Datei wird nur ersetzt, wenn Sie es sagen). Danach sagt die Statusleiste, wie viele Seiten wohin gingen.</translation>
     </message>
     <message>
         <source>Add Record</source>
-        <translation type="unfinished">Datensatz hinzufügen</translation>
+        <translation>Datensatz hinzufügen</translation>
     </message>
     <message>
         <source>add, new record, enter, type, save</source>
-        <translation type="unfinished"></translation>
+        <translation>hinzufügen, neuer Datensatz, eingeben, tippen, speichern</translation>
     </message>
     <message>
         <source>Add Record opens the record window with a new, empty record of the current table.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Datensatz hinzufügen“ öffnet das Datensatzfenster mit einem neuen, leeren Datensatz der aktuellen Tabelle.</translation>
     </message>
     <message>
         <source>Type a value into each field&apos;s box; use Next Page and Previous Page when the table has more than sixteen fields. Choose Save Change to store the record; Filemint checks numbers and dates first and tells you which value is wrong. A new empty record follows, ready for the next one, and the status bar says which record was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie in das Eingabefeld jedes Feldes einen Wert ein; benutzen Sie „Nächste Seite“ und „Vorherige Seite“, wenn die Tabelle mehr als sechzehn Felder hat. Wählen Sie „Änderung speichern“, um den Datensatz zu speichern; Filemint prüft zuerst Zahlen und Datumsangaben und sagt Ihnen, welcher Wert falsch ist. Danach folgt ein neuer, leerer Datensatz für den nächsten, und die Statusleiste sagt, welcher Datensatz gespeichert wurde.</translation>
     </message>
     <message>
         <source>Enter moves to the next box and Ctrl+S saves; the topic &quot;Keys of the record window&quot; lists every key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabetaste geht zum nächsten Eingabefeld und Strg+S speichert; das Thema „Tasten des Datensatzfensters“ nennt jede Taste.</translation>
     </message>
     <message>
         <source>Keys of the record window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten des Datensatzfensters</translation>
     </message>
     <message>
         <source>keys, keyboard, shortcuts, record window, enter, page down, page up, escape, ctrl+s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten, Tastatur, Tastenkürzel, Datensatzfenster, Eingabetaste, Bild ab, Bild auf, Escape, Strg+S</translation>
     </message>
     <message>
         <source>These keys work while the cursor is in a box of the record window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Tasten wirken, während der Cursor in einem Eingabefeld des Datensatzfensters steht:</translation>
     </message>
     <message>
         <source>Enter: go to the next field&apos;s box (on to the next page after the last box of a page, and from the last field back to the first).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabetaste: zum Eingabefeld des nächsten Feldes (nach dem letzten Eingabefeld einer Seite weiter auf die nächste Seite, und vom letzten Feld zurück zum ersten).</translation>
     </message>
     <message>
         <source>Tab and Shift+Tab: the next and the previous box, in the order of the fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab und Umschalt+Tab: das nächste und das vorherige Eingabefeld, in der Reihenfolge der Felder.</translation>
     </message>
     <message>
         <source>Ctrl+S: Save Change (store the record and start a new, empty one).</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+S: „Änderung speichern“ (den Datensatz speichern und einen neuen, leeren beginnen).</translation>
     </message>
     <message>
         <source>Page Down and Page Up: the next and the previous record; Ctrl+Page Down and Ctrl+Page Up do the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild ab und Bild auf: der nächste und der vorherige Datensatz; Strg+Bild ab und Strg+Bild auf tun dasselbe.</translation>
     </message>
     <message>
         <source>Ctrl+Home and Ctrl+End: the first and the last record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Pos1 und Strg+Ende: der erste und der letzte Datensatz.</translation>
     </message>
     <message>
         <source>Escape: take back what you typed into this box; pressed again, everything typed into the record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape: nimmt zurück, was Sie in dieses Eingabefeld getippt haben; nochmals gedrückt, alles in den Datensatz Getippte.</translation>
     </message>
     <message>
         <source>Shift+F2: show the whole text of the box in a larger window (a double click does the same in a memo field&apos;s box).</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt+F2: zeigt den ganzen Text des Eingabefeldes in einem größeren Fenster (ein Doppelklick tut dasselbe im Eingabefeld eines Memofeldes).</translation>
     </message>
     <message>
         <source>F1: this help, for what the window shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>F1: diese Hilfe, zu dem, was das Fenster zeigt.</translation>
     </message>
     <message>
         <source>Moving to another record stores what you typed first. When another program or user changed the record meanwhile, Filemint asks: Yes shows the stored record (your typing is dropped), No goes back to your typing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie zu einem anderen Datensatz gehen, wird zuerst gespeichert, was Sie getippt haben. Hat ein anderes Programm oder ein anderer Benutzer den Datensatz inzwischen geändert, fragt Filemint: „Ja“ zeigt den gespeicherten Datensatz (Ihre Eingabe wird verworfen), „Nein“ kehrt zu Ihrer Eingabe zurück.</translation>
     </message>
     <message>
         <source>Change Records</source>
-        <translation type="unfinished">Datensätze ändern</translation>
+        <translation>Datensätze ändern</translation>
     </message>
     <message>
         <source>change, edit, update, modify, record</source>
-        <translation type="unfinished"></translation>
+        <translation>ändern, bearbeiten, aktualisieren, verändern, Datensatz</translation>
     </message>
     <message>
         <source>Change Record shows the records of the current table, or those your last look-up found, one at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Datensatz ändern“ zeigt die Datensätze der aktuellen Tabelle, oder die, die Ihre letzte Suche gefunden hat, einzeln nacheinander.</translation>
     </message>
     <message>
         <source>Move between records with the arrows of the Records bar and type over the values you want to change. The change is stored when you move to another record or choose Save Change. If a value cannot be stored you are told, and what you typed stays in the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehen Sie mit den Pfeilen der Leiste „Datensätze“ von Datensatz zu Datensatz und überschreiben Sie die Werte, die Sie ändern möchten. Die Änderung wird gespeichert, wenn Sie zu einem anderen Datensatz gehen oder „Änderung speichern“ wählen. Kann ein Wert nicht gespeichert werden, erfahren Sie es, und Ihre Eingabe bleibt im Eingabefeld.</translation>
     </message>
     <message>
         <source>Table List report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht Tabellenliste</translation>
     </message>
     <message>
         <source>table list, list, print, preview, columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenliste, Liste, drucken, Seitenansicht, Spalten</translation>
     </message>
     <message>
         <source>The table list prints the fields you picked in the Reports window in columns, one record per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabellenliste druckt die im Fenster „Berichte“ gewählten Felder in Spalten, einen Datensatz pro Zeile.</translation>
     </message>
     <message>
         <source>Print Preview shows the records on the screen first. Print sends the list to the current printer. Printer SetUp chooses the printer. Exit goes back to the Reports window.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Seitenansicht“ zeigt die Datensätze zuerst auf dem Bildschirm. „Drucken“ schickt die Liste an den aktuellen Drucker. „Drucker einrichten“ wählt den Drucker. „Beenden“ kehrt zum Fenster „Berichte“ zurück.</translation>
     </message>
     <message>
         <source>Custom Page report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht Eigene Seite</translation>
     </message>
     <message>
         <source>custom page, layout, drag, labels, page, print</source>
-        <translation type="unfinished"></translation>
+        <translation>eigene Seite, Layout, ziehen, Beschriftungen, Seite, drucken</translation>
     </message>
     <message>
         <source>The custom page prints one page per record, laid out as you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eigene Seite druckt eine Seite pro Datensatz, angeordnet, wie Sie möchten.</translation>
     </message>
     <message>
         <source>The window shows a label for each field you picked, and the title and date if you typed them. Drag the labels to where the values should appear on the page, then click Print. Printer SetUp chooses the printer; Exit goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster zeigt eine Beschriftung für jedes gewählte Feld und, wenn Sie sie eingegeben haben, den Titel und das Datum. Ziehen Sie die Beschriftungen dorthin, wo die Werte auf der Seite stehen sollen, und klicken Sie dann auf „Drucken“. „Drucker einrichten“ wählt den Drucker; „Beenden“ kehrt zurück.</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten</translation>
     </message>
     <message>
         <source>labels, mailing labels, across, spacing, lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten, Adressetiketten, nebeneinander, Abstand, Zeilen</translation>
     </message>
     <message>
         <source>Labels prints one label per record, several side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Etiketten“ druckt ein Etikett pro Datensatz, mehrere nebeneinander.</translation>
     </message>
     <message>
         <source>In the Label Report window type how many labels stand across the sheet, how many print columns lie from one label column to the next, and how many blank lines separate the rows, then click OK. In the print window click a line box, then click field names in the list to put them on that line, separated by &quot;;&quot; (up to four per line, five lines). Click Print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie im Fenster „Etikettenbericht“ ein, wie viele Etiketten nebeneinander auf dem Bogen stehen, wie viele Druckspalten von einer Etikettenspalte zur nächsten liegen und wie viele Leerzeilen die Reihen trennen, und klicken Sie dann auf „OK“. Klicken Sie im Druckfenster auf ein Zeilenfeld und dann auf Feldnamen in der Liste, um sie in diese Zeile zu setzen, getrennt durch „;“ (bis zu vier pro Zeile, fünf Zeilen). Klicken Sie auf „Drucken“.</translation>
     </message>
     <message>
         <source>Every row of labels is as high as the last line box that holds names, then the blank lines between. A label&apos;s line is cut where the next label begins; a row that does not fit on the rest of the page starts the next page. The printer writes 12 characters to the inch and 6 lines to the inch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Reihe von Etiketten ist so hoch wie das letzte Zeilenfeld, das Namen enthält, dazu die Leerzeilen dazwischen. Die Zeile eines Etiketts wird dort abgeschnitten, wo das nächste Etikett beginnt; eine Reihe, die nicht mehr auf den Rest der Seite passt, beginnt die nächste Seite. Der Drucker schreibt 12 Zeichen pro Zoll und 6 Zeilen pro Zoll.</translation>
     </message>
     <message>
         <source>Common label sheets, with the half-inch margins Printer SetUp starts with and lines of up to 25 characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Übliche Etikettenbögen, mit den Rändern von einem halben Zoll, mit denen „Drucker einrichten“ beginnt, und Zeilen von bis zu 25 Zeichen:</translation>
     </message>
     <message>
         <source>Letter, 3 across and 10 down (2 5/8 x 1 inch labels): 3 labels across, 33 spaces across, 1 line between; use line boxes 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter, 3 nebeneinander und 10 untereinander (Etiketten 2 5/8 x 1 Zoll): 3 Etiketten nebeneinander, 33 Zeichen nebeneinander, 1 Zeile dazwischen; benutzen Sie die Zeilenfelder 1 bis 5.</translation>
     </message>
     <message>
         <source>A4, 3 across and 7 down (63.5 x 38.1 mm labels): 3 labels across, 31 spaces across, 4 lines between; leave line box 1 empty and use line boxes 2 to 5.</source>
