@@ -2795,263 +2795,263 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>A4, 3 across and 7 down (63.5 x 38.1 mm labels): 3 labels across, 31 spaces across, 4 lines between; leave line box 1 empty and use line boxes 2 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>A4, 3 nebeneinander und 7 untereinander (Etiketten 63,5 x 38,1 mm): 3 Etiketten nebeneinander, 31 Zeichen nebeneinander, 4 Zeilen dazwischen; lassen Sie Zeilenfeld 1 leer und benutzen Sie die Zeilenfelder 2 bis 5.</translation>
     </message>
     <message>
         <source>To print on a sheet of label stock by its maker and product number instead, choose the sheet under the buttons of the print window (see the topic &quot;Label stock&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um stattdessen auf einen Etikettenbogen nach Hersteller und Produktnummer zu drucken, wählen Sie den Bogen unter den Schaltflächen des Druckfensters (siehe das Thema „Etikettenbögen“).</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>query, look up, criteria, search</source>
-        <translation type="unfinished"></translation>
+        <translation>suchen, Suche, Kriterien, Abfrage, finden</translation>
     </message>
     <message>
         <source>Query opens the Query window, where you look up the records that match criteria of your own. A database and a table must be chosen first. See the topic &quot;Query window: looking up records&quot; for the steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Suchen“ öffnet das Fenster „Suchen“, in dem Sie die Datensätze suchen, die Ihren eigenen Kriterien entsprechen. Vorher müssen eine Datenbank und eine Tabelle gewählt sein. Die Schritte beschreibt das Thema „Fenster „Suchen“: Datensätze suchen“.</translation>
     </message>
     <message>
         <source>Browse Records</source>
-        <translation type="unfinished">Datensätze durchblättern</translation>
+        <translation>Datensätze durchblättern</translation>
     </message>
     <message>
         <source>browse, view, look at, records, next, previous</source>
-        <translation type="unfinished"></translation>
+        <translation>durchblättern, ansehen, anschauen, Datensätze, nächster, vorheriger</translation>
     </message>
     <message>
         <source>Browse shows the records of the current table, or those of your last look-up, in the record window. Move between them with the first, previous, next and last arrows of the Records bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Durchblättern“ zeigt die Datensätze der aktuellen Tabelle, oder die Ihrer letzten Suche, im Datensatzfenster. Wechseln Sie zwischen ihnen mit den Pfeilen für den ersten, vorherigen, nächsten und letzten Datensatz in der Leiste „Datensätze“.</translation>
     </message>
     <message>
         <source>The DataBase menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Menü „Datenbank“</translation>
     </message>
     <message>
         <source>database menu, menu, commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü Datenbank, Menü, Befehle</translation>
     </message>
     <message>
         <source>The DataBase menu holds the commands for databases, tables and records: Create Database, Choose Table, Create Table, Delete Table, Add Record, Change Record, Query, Browse, Delete Record, SetUp and Exit (or Close on the task windows). Press F1 on an item to read about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Menü „Datenbank“ enthält die Befehle für Datenbanken, Tabellen und Datensätze: „Datenbank erstellen“, „Tabelle wählen“, „Tabelle erstellen“, „Tabelle löschen“, „Datensatz hinzufügen“, „Datensatz ändern“, „Suchen“, „Durchblättern“, „Datensatz löschen“, „Einrichten“ und „Beenden“ (oder „Schließen“ in den Aufgabenfenstern). Drücken Sie F1 auf einem Eintrag, um etwas darüber zu lesen.</translation>
     </message>
     <message>
         <source>Delete Table</source>
-        <translation type="unfinished">Tabelle löschen</translation>
+        <translation>Tabelle löschen</translation>
     </message>
     <message>
         <source>delete table, remove table, drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle löschen, Tabelle entfernen, verwerfen</translation>
     </message>
     <message>
         <source>Delete Table removes a whole table and all its records from the current database.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Tabelle löschen“ entfernt eine ganze Tabelle mit allen ihren Datensätzen aus der aktuellen Datenbank.</translation>
     </message>
     <message>
         <source>Choose the database and click the table, then choose Delete Table. Filemint asks twice before it deletes; answer No to keep the table. Before the table goes, Filemint keeps a safety copy of the database file (see Safety Copies). Afterwards no table is current (the status bar shows the database alone) until you choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Datenbank und klicken Sie auf die Tabelle, wählen Sie dann „Tabelle löschen“. Filemint fragt zweimal, bevor es löscht; antworten Sie „Nein“, um die Tabelle zu behalten. Bevor die Tabelle verschwindet, legt Filemint eine Sicherheitskopie der Datenbankdatei an (siehe „Sicherheitskopien“). Danach ist keine Tabelle aktuell (die Statusleiste zeigt nur die Datenbank), bis Sie eine wählen.</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished">Druckereinrichtung</translation>
+        <translation>Drucker einrichten</translation>
     </message>
     <message>
         <source>printer, printer setup, print setup, paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker, Drucker einrichten, Druckeinrichtung, Papier</translation>
     </message>
     <message>
         <source>Printer Setup opens the system&apos;s print dialog. The printer and the settings you choose there are used by every report you print afterwards. Cancel leaves the printer as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Drucker einrichten“ öffnet den Druckdialog des Systems. Der Drucker und die Einstellungen, die Sie dort wählen, gelten für jeden Bericht, den Sie danach drucken. „Abbrechen“ lässt den Drucker, wie er war.</translation>
     </message>
     <message>
         <source>Show All Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Datensätze zeigen</translation>
     </message>
     <message>
         <source>show all records, all records, whole table, look-up, lookup, view</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Datensätze zeigen, alle Datensätze, ganze Tabelle, Suche, Ansicht</translation>
     </message>
     <message>
         <source>After a look-up the record window, the reports and the CSV export take only the records that matched; the record window&apos;s bar and the status bar say so with the count, for example &quot;Look-up: 3 of 4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einer Suche nehmen das Datensatzfenster, die Berichte und der CSV-Export nur die passenden Datensätze; die Leiste des Datensatzfensters und die Statusleiste sagen es mit der Anzahl, zum Beispiel „Suche: 3 von 4“.</translation>
     </message>
     <message>
         <source>Choose Show All Records on the View menu to make the whole table the source again. The look-up&apos;s criteria are dropped; use Query to look up again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie im Menü „Ansicht“ den Befehl „Alle Datensätze zeigen“, um wieder die ganze Tabelle zur Quelle zu machen. Die Kriterien der Suche werden verworfen; mit „Suchen“ suchen Sie erneut.</translation>
     </message>
     <message>
         <source>Sort Records</source>
-        <translation type="unfinished">Datensätze sortieren</translation>
+        <translation>Datensätze sortieren</translation>
     </message>
     <message>
         <source>sort, sort records, order, sorted, ascending, descending, view</source>
-        <translation type="unfinished"></translation>
+        <translation>sortieren, Datensätze sortieren, Reihenfolge, sortiert, aufsteigend, absteigend, Ansicht</translation>
     </message>
     <message>
         <source>Sort Records on the View menu puts the records of the table, or of the last look-up, in the order you choose: up to three fields, each ascending or descending. The second field orders the records that are equal in the first, the third those equal in both.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Datensätze sortieren“ im Menü „Ansicht“ bringt die Datensätze der Tabelle, oder die der letzten Suche, in die Reihenfolge, die Sie wählen: bis zu drei Felder, jedes aufsteigend oder absteigend. Das zweite Feld ordnet die Datensätze, die im ersten gleich sind, das dritte die, die in beiden gleich sind.</translation>
     </message>
     <message>
         <source>Texts are sorted alphabetically without regard to case or accents (Ärger sorts with the A&apos;s), numbers and amounts by value (negative ones first), dates by date, and No before Yes. Empty values come last in either direction; records that are equal in every chosen field stay in the order they were entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte werden alphabetisch sortiert, ohne Rücksicht auf Groß- und Kleinschreibung oder Akzente (Ärger steht bei den A), Zahlen und Beträge nach ihrem Wert (negative zuerst), Datumsangaben nach dem Datum, und Nein vor Ja. Leere Werte kommen in beiden Richtungen zuletzt; Datensätze, die in jedem gewählten Feld gleich sind, bleiben in der Reihenfolge, in der sie eingegeben wurden.</translation>
     </message>
     <message>
         <source>The record window, the table list, labels, the custom page and the exports then follow that order, and the status bar says it, for example &quot;Sorted by Name, Born descending&quot;. A new look-up keeps the order. Choose &quot;(none)&quot; as the first field to go back to the order of entry, or Show All Records to drop the look-up and the order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datensatzfenster, die Tabellenliste, die Etiketten, die eigene Seite und die Exporte folgen dann dieser Reihenfolge, und die Statusleiste nennt sie, zum Beispiel „Sortiert nach Name, Geboren absteigend“. Eine neue Suche behält die Reihenfolge bei. Wählen Sie „(keines)“ als erstes Feld, um zur Reihenfolge der Eingabe zurückzukehren, oder „Alle Datensätze zeigen“, um die Suche und die Reihenfolge zu verwerfen.</translation>
     </message>
     <message>
         <source>On a big table a sort by a number, amount, date or Yes/No field with an index shows its first record at once; other sorts take a moment, with a progress bar and Cancel when they take longer. While a table is sorted, records others add appear after the next sort or look-up; records others delete are skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei einer großen Tabelle zeigt eine Sortierung nach einem Zahlen-, Betrags-, Datums- oder Ja/Nein-Feld mit Index ihren ersten Datensatz sofort; andere Sortierungen dauern einen Moment, mit einem Fortschrittsbalken und „Abbrechen“, wenn sie länger dauern. Solange eine Tabelle sortiert ist, erscheinen Datensätze, die andere hinzufügen, nach der nächsten Sortierung oder Suche; Datensätze, die andere löschen, werden übersprungen.</translation>
     </message>
     <message>
         <source>Table View</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenansicht</translation>
     </message>
     <message>
         <source>table view, grid, rows, columns, spreadsheet view, many records, copy, view</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenansicht, Raster, Zeilen, Spalten, Tabellenblatt, viele Datensätze, kopieren, Ansicht</translation>
     </message>
     <message>
         <source>Table View on the View menu shows the records of the table, or of the last look-up, as rows and columns, in the order Sort Records set. The column headers are the field names; the columns are as wide as the fields. Big tables show at once: rows are read as they come into view.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Tabellenansicht“ im Menü „Ansicht“ zeigt die Datensätze der Tabelle, oder die der letzten Suche, als Zeilen und Spalten, in der Reihenfolge, die „Datensätze sortieren“ festgelegt hat. Die Spaltenköpfe sind die Feldnamen; die Spalten sind so breit wie die Felder. Große Tabellen erscheinen sofort: Die Zeilen werden gelesen, sobald sie ins Bild kommen.</translation>
     </message>
     <message>
         <source>Click a column&apos;s header to sort the records by that field; click it again to sort them the other way round. Press Enter, or double-click a row, to show that record in the record window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf den Kopf einer Spalte, um die Datensätze nach diesem Feld zu sortieren; klicken Sie erneut, um sie umgekehrt zu sortieren. Drücken Sie die Eingabetaste oder doppelklicken Sie auf eine Zeile, um diesen Datensatz im Datensatzfenster zu zeigen.</translation>
     </message>
     <message>
         <source>To change a value, select its cell and type (or press F2), then press Enter or move to another cell: the value is checked and stored as Save Change in the record window stores it, with the same messages. Escape takes back what you typed into the cell. Ctrl+C copies the selected cells as text with tabs between the columns, ready to paste into a spreadsheet. A screen reader says the field name with each cell&apos;s value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um einen Wert zu ändern, wählen Sie seine Zelle und tippen (oder drücken F2), dann drücken Sie die Eingabetaste oder gehen zu einer anderen Zelle: Der Wert wird geprüft und gespeichert, wie „Änderung speichern“ im Datensatzfenster ihn speichert, mit denselben Meldungen. Escape nimmt zurück, was Sie in die Zelle getippt haben. Strg+C kopiert die gewählten Zellen als Text mit Tabulatoren zwischen den Spalten, bereit zum Einfügen in ein Tabellendokument. Ein Bildschirmleser nennt zu jedem Zellwert den Feldnamen.</translation>
     </message>
     <message>
         <source>The table view and the record window keep in step: a record saved, added, deleted or taken back in the record window shows so in the table view at once, and a value stored in the table view shows in the record window when that record is shown there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenansicht und Datensatzfenster bleiben im Gleichschritt: Ein Datensatz, der im Datensatzfenster gespeichert, hinzugefügt, gelöscht oder zurückgenommen wird, erscheint sofort so in der Tabellenansicht, und ein in der Tabellenansicht gespeicherter Wert erscheint im Datensatzfenster, wenn dieser Datensatz dort gezeigt wird.</translation>
     </message>
     <message>
         <source>Saved Look-ups</source>
-        <translation type="unfinished">Gespeicherte Suchen</translation>
+        <translation>Gespeicherte Suchen</translation>
     </message>
     <message>
         <source>save look-up, saved look-ups, saved query, keep look-up, run look-up, rename, delete, view</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche speichern, gespeicherte Suchen, gespeicherte Abfrage, Suche aufbewahren, Suche ausführen, umbenennen, löschen, Ansicht</translation>
     </message>
     <message>
         <source>Save Look-up on the View menu keeps the look-up in force, its criteria and its order, under a name you type, in the database itself. Saving under a name that is taken asks before it replaces that look-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Suche speichern“ im Menü „Ansicht“ bewahrt die aktive Suche, ihre Kriterien und ihre Reihenfolge unter einem Namen, den Sie eingeben, in der Datenbank selbst auf. Beim Speichern unter einem schon vergebenen Namen wird gefragt, bevor diese Suche ersetzt wird.</translation>
     </message>
     <message>
         <source>Saved Look-ups on the View menu lists the database&apos;s saved look-ups with their tables. Select one and click Run (or press Enter) to make it the look-up in force: the record window shows its records, and the reports and the exports take them. Type a new name and click Rename to rename the selected one; Delete removes it after a question.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Gespeicherte Suchen“ im Menü „Ansicht“ listet die gespeicherten Suchen der Datenbank mit ihren Tabellen auf. Wählen Sie eine und klicken Sie auf „Ausführen“ (oder drücken Sie die Eingabetaste), um sie zur aktiven Suche zu machen: Das Datensatzfenster zeigt ihre Datensätze, und die Berichte und die Exporte nehmen sie. Geben Sie einen neuen Namen ein und klicken Sie auf „Umbenennen“, um die gewählte umzubenennen; „Löschen“ entfernt sie nach einer Rückfrage.</translation>
     </message>
     <message>
         <source>A saved look-up whose table has lost a field it uses is not run: the message names the field. Make the look-up again with Query and save it under the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine gespeicherte Suche, deren Tabelle ein von ihr benutztes Feld verloren hat, wird nicht ausgeführt: Die Meldung nennt das Feld. Erstellen Sie die Suche mit „Suchen“ neu und speichern Sie sie unter demselben Namen.</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished">CSV importieren</translation>
+        <translation>CSV importieren</translation>
     </message>
     <message>
         <source>import, import csv, csv, comma separated, spreadsheet, text file, exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Import, CSV importieren, CSV, kommagetrennt, Tabellendokument, Textdatei, Austausch</translation>
     </message>
     <message>
         <source>Import CSV reads a CSV file (values separated by commas, semicolons or tabs, with the field names in the first line) into a table of the current database. Choose it on the Exchange menu and pick the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„CSV importieren“ liest eine CSV-Datei (Werte getrennt durch Kommas, Semikolons oder Tabulatoren, mit den Feldnamen in der ersten Zeile) in eine Tabelle der aktuellen Datenbank ein. Wählen Sie den Befehl im Menü „Austausch“ und wählen Sie die Datei.</translation>
     </message>
     <message>
         <source>The Import CSV window shows the file&apos;s columns with the field and the type each one goes to. Import into a new table (type its name; Filemint proposes a type and a length for each column and adds its numbered ID field first) or into an existing table (columns go to the fields of the same name). Click Import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster „CSV importieren“ zeigt die Spalten der Datei mit dem Feld und dem Typ, in die jede geht. Importieren Sie in eine neue Tabelle (geben Sie ihren Namen ein; Filemint schlägt für jede Spalte einen Typ und eine Länge vor und fügt zuerst ihr nummeriertes ID-Feld hinzu) oder in eine vorhandene Tabelle (die Spalten gehen in die Felder gleichen Namens). Klicken Sie auf „Importieren“.</translation>
     </message>
     <message>
         <source>Nothing is stored when a value does not fit its field: the message names the line, the field and the value, and the table stays as it was. Cancel during the import stores nothing either.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird nichts gespeichert, wenn ein Wert nicht in sein Feld passt: Die Meldung nennt die Zeile, das Feld und den Wert, und die Tabelle bleibt, wie sie war. „Abbrechen“ während des Imports speichert ebenfalls nichts.</translation>
     </message>
     <message>
         <source>On a server database, when you may not add records to the current table, the import window says so beside that choice and offers a new table only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie bei einer Serverdatenbank der aktuellen Tabelle keine Datensätze hinzufügen dürfen, sagt das Importfenster es neben dieser Auswahl und bietet nur eine neue Tabelle an.</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished">CSV exportieren</translation>
+        <translation>CSV exportieren</translation>
     </message>
     <message>
         <source>export, export csv, csv, comma separated, spreadsheet, save as, exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Export, CSV exportieren, CSV, kommagetrennt, Tabellendokument, speichern unter, Austausch</translation>
     </message>
     <message>
         <source>Export CSV writes the records of the current table to a CSV file: the field names in the first line, then one line per record, values separated by commas. After a look-up only the matching records are written. Choose it on the Exchange menu and give the file&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>„CSV exportieren“ schreibt die Datensätze der aktuellen Tabelle in eine CSV-Datei: die Feldnamen in der ersten Zeile, dann eine Zeile pro Datensatz, die Werte durch Kommas getrennt. Nach einer Suche werden nur die passenden Datensätze geschrieben. Wählen Sie den Befehl im Menü „Austausch“ und geben Sie den Namen der Datei an.</translation>
     </message>
     <message>
         <source>Spreadsheets and other programs read the file. An existing file is replaced only when the export has finished; Cancel leaves no file and an older file as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenkalkulationen und andere Programme lesen die Datei. Eine vorhandene Datei wird erst ersetzt, wenn der Export fertig ist; „Abbrechen“ hinterlässt keine Datei und eine ältere Datei, wie sie war.</translation>
     </message>
     <message>
         <source>Connect to Server</source>
-        <translation type="unfinished">Mit Server verbinden</translation>
+        <translation>Mit Server verbinden</translation>
     </message>
     <message>
         <source>connect, server, postgresql, shared database, network, password, exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>verbinden, Server, PostgreSQL, gemeinsame Datenbank, Netzwerk, Passwort, Austausch</translation>
     </message>
     <message>
         <source>Connect to Server opens a database on a PostgreSQL server, so that several people can work on the same tables. Choose it on the Exchange menu, type the server&apos;s name, its port, the database and your user name, and click O.K. A password is asked for only when the server wants one; it is kept while the program runs and never written down.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Mit Server verbinden“ öffnet eine Datenbank auf einem PostgreSQL-Server, sodass mehrere Personen an denselben Tabellen arbeiten können. Wählen Sie den Befehl im Menü „Austausch“, geben Sie den Namen des Servers, seinen Port, die Datenbank und Ihren Benutzernamen ein, und klicken Sie auf „OK“. Nach einem Passwort wird nur gefragt, wenn der Server eines verlangt; es wird aufbewahrt, solange das Programm läuft, und nie aufgeschrieben.</translation>
     </message>
     <message>
         <source>The server database then is the current database: its tables are chosen, created, deleted, browsed, looked up and printed as a file&apos;s. A record that another user changed after you moved to it is not overwritten unseen: Save Change keeps their changes and asks about a field you both changed (see Other users&apos; changes, live). Choose a database file in Choose Table to work on files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Serverdatenbank ist dann die aktuelle Datenbank: Ihre Tabellen werden gewählt, erstellt, gelöscht, durchblättert, durchsucht und gedruckt wie die einer Datei. Ein Datensatz, den ein anderer Benutzer geändert hat, nachdem Sie zu ihm gegangen sind, wird nicht ungesehen überschrieben: „Änderung speichern“ behält dessen Änderungen und fragt nach einem Feld, das Sie beide geändert haben (siehe „Änderungen anderer Benutzer, sofort sichtbar“). Wählen Sie in „Tabelle wählen“ eine Datenbankdatei, um wieder mit Dateien zu arbeiten.</translation>
     </message>
     <message>
         <source>Copy DataBase to Server</source>
-        <translation type="unfinished">Datenbank auf Server kopieren</translation>
+        <translation>Datenbank auf Server kopieren</translation>
     </message>
     <message>
         <source>copy, copy database, server, upload, postgresql, exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>kopieren, Datenbank kopieren, Server, hochladen, PostgreSQL, Austausch</translation>
     </message>
     <message>
         <source>Copy DataBase to Server copies the current database file, with its tables, indexes and records, into an empty database on a PostgreSQL server. Choose a database file first, then Copy DataBase to Server on the Exchange menu, and type the server and the name of the server database to copy into.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Datenbank auf Server kopieren“ kopiert die aktuelle Datenbankdatei mit ihren Tabellen, Indizes und Datensätzen in eine leere Datenbank auf einem PostgreSQL-Server. Wählen Sie zuerst eine Datenbankdatei, dann im Menü „Austausch“ den Befehl „Datenbank auf Server kopieren“, und geben Sie den Server und den Namen der Serverdatenbank ein, in die kopiert wird.</translation>
     </message>
     <message>
         <source>The copy is made all at once: when a value cannot be stored on the server, or you click Cancel, nothing is left on the server. The file itself is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie entsteht in einem Schritt: Kann ein Wert auf dem Server nicht gespeichert werden oder klicken Sie auf „Abbrechen“, bleibt auf dem Server nichts zurück. Die Datei selbst wird nicht verändert.</translation>
     </message>
     <message>
         <source>Safety Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitskopien</translation>
     </message>
     <message>
         <source>safety copy, safety copies, backup, copy of the database, undo a deletion, keep, retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitskopie, Sicherheitskopien, Sicherung, Backup, Kopie der Datenbank, Löschen rückgängig machen, aufbewahren, Aufbewahrung</translation>
     </message>
     <message>
         <source>Filemint keeps copies of a database file for you, so that work done by mistake can be undone. A copy is made before Delete Table, before an import of a CSV file into a table that already exists, and at the first open of each file on each day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint bewahrt für Sie Kopien einer Datenbankdatei auf, damit versehentlich getane Arbeit rückgängig gemacht werden kann. Eine Kopie wird vor „Tabelle löschen“ angelegt, vor einem Import einer CSV-Datei in eine bereits vorhandene Tabelle und beim ersten Öffnen jeder Datei an jedem Tag.</translation>
     </message>
     <message>
         <source>The copies are kept in a hidden folder beside the database file, named after it (for BOOKS.MDB the folder is .BOOKS.MDB.copies). Choose Table and the file dialogs never list it. A copy is a whole SQLite database; it is written under a hidden name and gets its real name only once it is complete, so a copy that was interrupted (a crash, a power cut) is never taken for a whole one. The other copies stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopien liegen in einem versteckten Ordner neben der Datenbankdatei, der nach ihr benannt ist (für BOOKS.MDB heißt der Ordner .BOOKS.MDB.copies). „Tabelle wählen“ und die Dateidialoge zeigen ihn nie. Eine Kopie ist eine vollständige SQLite-Datenbank; sie wird unter einem versteckten Namen geschrieben und erhält ihren richtigen Namen erst, wenn sie vollständig ist, sodass eine unterbrochene Kopie (ein Absturz, ein Stromausfall) nie für eine vollständige gehalten wird. Die anderen Kopien bleiben, wie sie waren.</translation>
     </message>
     <message>
         <source>Filemint keeps the last ten copies, and besides them the first copy of each of the last seven days; older ones are removed. The settings SafetyCopies/KeepLast and SafetyCopies/KeepDays in Filemint&apos;s settings file change these numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint bewahrt die letzten zehn Kopien auf und daneben die erste Kopie jedes der letzten sieben Tage; ältere werden entfernt. Die Einstellungen SafetyCopies/KeepLast und SafetyCopies/KeepDays in der Einstellungsdatei von Filemint ändern diese Zahlen.</translation>
     </message>
     <message>
         <source>A big file shows a progress bar while it is copied; Cancel skips the copy. When a copy cannot be made (the disk has not enough free space, or the folder cannot be written), or was cancelled, Filemint says so and asks whether to go on without one: answer No to leave the database as it is. A copy that cannot be made at the day&apos;s first open is named in the status bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei einer großen Datei erscheint beim Kopieren ein Fortschrittsbalken; „Abbrechen“ überspringt die Kopie. Kann eine Kopie nicht angelegt werden (auf dem Datenträger ist nicht genug Platz frei, oder der Ordner kann nicht beschrieben werden) oder wurde sie abgebrochen, sagt Filemint es und fragt, ob ohne Kopie fortgefahren werden soll: Antworten Sie „Nein“, um die Datenbank zu lassen, wie sie ist. Eine Kopie, die beim ersten Öffnen des Tages nicht angelegt werden kann, wird in der Statusleiste genannt.</translation>
     </message>
     <message>
         <source>A database on a server is not a file, so no copies of it are made; the status bar says so when a command would have made one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datenbank auf einem Server ist keine Datei, daher werden von ihr keine Kopien angelegt; die Statusleiste sagt es, wenn ein Befehl eine angelegt hätte.</translation>
     </message>
     <message>
         <source>Restore a Safety Copy</source>
-        <translation type="unfinished">Sicherheitskopie wiederherstellen</translation>
+        <translation>Sicherheitskopie wiederherstellen</translation>
     </message>
     <message>
         <source>restore, restore a safety copy, safety copy, go back, undo, earlier copy, deleted table, recover, damaged copy</source>
