@@ -3055,223 +3055,223 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>restore, restore a safety copy, safety copy, go back, undo, earlier copy, deleted table, recover, damaged copy</source>
-        <translation type="unfinished"></translation>
+        <translation>wiederherstellen, Sicherheitskopie wiederherstellen, Sicherheitskopie, zurückgehen, rückgängig, frühere Kopie, gelöschte Tabelle, retten, beschädigte Kopie</translation>
     </message>
     <message>
         <source>Restore a Safety Copy, on the Edit menu, puts an earlier safety copy of the current database file in the file&apos;s place: use it to take back a table deleted by mistake, an import into the wrong table, or any other work since the copy was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Sicherheitskopie wiederherstellen“ im Menü „Bearbeiten“ setzt eine frühere Sicherheitskopie der aktuellen Datenbankdatei an die Stelle der Datei: Damit nehmen Sie eine versehentlich gelöschte Tabelle zurück, einen Import in die falsche Tabelle oder jede andere Arbeit seit dem Anlegen der Kopie.</translation>
     </message>
     <message>
         <source>The Restore a Safety Copy window lists the copies of the current database, newest first: when each was made, why (before Delete Table, before an import, at the day&apos;s first open, before a restore), and the tables it holds with their numbers of records. Choose one and click Restore (or double-click it), then answer Yes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster „Sicherheitskopie wiederherstellen“ listet die Kopien der aktuellen Datenbank auf, die neueste zuerst: wann jede angelegt wurde, warum (vor „Tabelle löschen“, vor einem Import, beim ersten Öffnen des Tages, vor einer Wiederherstellung) und die Tabellen, die sie enthält, mit ihrer Anzahl an Datensätzen. Wählen Sie eine und klicken Sie auf „Wiederherstellen“ (oder doppelklicken Sie darauf), und antworten Sie dann „Ja“.</translation>
     </message>
     <message>
         <source>Before anything changes, Filemint checks the copy. A copy that is damaged is named in a message and left as it is; the database stays unchanged. Otherwise Filemint stores what you typed in the record window, keeps the file as it is now as a safety copy of its own (so a restore can be taken back by restoring that copy; if that copy cannot be made, or you cancel it, Filemint asks whether to go on without one), lets go of the file in every window, and puts the copy in its place in one step: if the computer stops in the middle, the file is either the old one or the restored one, never a mix. Afterwards every window shows the restored records; a table the copy does not have is no longer the current table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevor sich etwas ändert, prüft Filemint die Kopie. Eine beschädigte Kopie wird in einer Meldung genannt und bleibt, wie sie ist; die Datenbank bleibt unverändert. Andernfalls speichert Filemint, was Sie im Datensatzfenster eingegeben haben, bewahrt die Datei, wie sie jetzt ist, als eigene Sicherheitskopie auf (so kann eine Wiederherstellung zurückgenommen werden, indem man diese Kopie wiederherstellt; kann diese Kopie nicht angelegt werden oder brechen Sie sie ab, fragt Filemint, ob ohne Kopie fortgefahren werden soll), gibt die Datei in jedem Fenster frei und setzt die Kopie in einem Schritt an ihre Stelle: Bleibt der Computer mittendrin stehen, ist die Datei entweder die alte oder die wiederhergestellte, nie eine Mischung. Danach zeigt jedes Fenster die wiederhergestellten Datensätze; eine Tabelle, die die Kopie nicht hat, ist nicht mehr die aktuelle Tabelle.</translation>
     </message>
     <message>
         <source>When another program is changing the file at that moment, the restore is refused and nothing changes: try again when it is done. A database on a server has no safety copies; the command says so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert gerade ein anderes Programm die Datei, wird die Wiederherstellung abgelehnt und nichts ändert sich: Versuchen Sie es erneut, wenn es fertig ist. Eine Datenbank auf einem Server hat keine Sicherheitskopien; der Befehl sagt es.</translation>
     </message>
     <message>
         <source>Deleted Records</source>
-        <translation type="unfinished">Gelöschte Datensätze</translation>
+        <translation>Gelöschte Datensätze</translation>
     </message>
     <message>
         <source>deleted records, deleted, bin, recycle, restore a record, bring back, recover, empty the bin</source>
-        <translation type="unfinished"></translation>
+        <translation>gelöschte Datensätze, gelöscht, Papierkorb, wiederverwerten, Datensatz wiederherstellen, zurückholen, retten, Papierkorb leeren</translation>
     </message>
     <message>
         <source>Deleted Records, on the Edit menu, lists the records deleted from the current table, the last deleted first: when each was deleted, its ID and its first fields. Choose one or several (Shift and Ctrl with a click) and click Restore to put them back. A record gets its old ID back when no other record has it now; otherwise it gets a new ID, and Filemint says which. The windows showing the table then show the records again.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Gelöschte Datensätze“ im Menü „Bearbeiten“ listet die aus der aktuellen Tabelle gelöschten Datensätze auf, den zuletzt gelöschten zuerst: wann jeder gelöscht wurde, seine ID und seine ersten Felder. Wählen Sie einen oder mehrere (Umschalt und Strg mit einem Klick) und klicken Sie auf „Wiederherstellen“, um sie zurückzuholen. Ein Datensatz erhält seine alte ID zurück, wenn kein anderer Datensatz sie jetzt hat; sonst erhält er eine neue ID, und Filemint sagt, welche. Die Fenster, die die Tabelle zeigen, zeigen die Datensätze dann wieder.</translation>
     </message>
     <message>
         <source>Empty the Bin forgets the deleted records of the table, after a question: they can then no longer be restored, nor taken back with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Papierkorb leeren“ vergisst nach einer Rückfrage die gelöschten Datensätze der Tabelle: Sie können dann weder wiederhergestellt noch mit „Rückgängig“ zurückgenommen werden.</translation>
     </message>
     <message>
         <source>Only records deleted with Filemint are listed, as far back as Filemint keeps its changes (the newest 10000 changes of each database; see Undo). It works the same for a database on a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgelistet werden nur Datensätze, die mit Filemint gelöscht wurden, so weit zurück, wie Filemint seine Änderungen aufbewahrt (die neuesten 10000 Änderungen jeder Datenbank; siehe „Rückgängig“). Bei einer Datenbank auf einem Server funktioniert es genauso.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Rückgängig</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>undo, take back, ctrl+z, mistake, history, changed record, deleted record, filemint_history</source>
-        <translation type="unfinished"></translation>
+        <translation>rückgängig, zurücknehmen, Strg+Z, Fehler, Versehen, Verlauf, geänderter Datensatz, gelöschter Datensatz, filemint_history</translation>
     </message>
     <message>
         <source>Undo, on the record window&apos;s Edit menu, or Ctrl+Z, takes back what you did, one step at a time. First it takes back what you typed into the box you are in; pressed again, what you typed into the rest of the record (as Escape does). Once nothing typed is left, it takes back the last stored change of the table the window shows: a record added, changed or deleted. Filemint names the record and when the change was made (on a server, also who made it) and asks first. Press Ctrl+Z again to go further back, one change after another. This works after Filemint was closed and opened again too.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Rückgängig“ im Menü „Bearbeiten“ des Datensatzfensters, oder Strg+Z, nimmt zurück, was Sie getan haben, Schritt für Schritt. Zuerst nimmt es zurück, was Sie in das Eingabefeld getippt haben, in dem Sie stehen; nochmals gedrückt, was Sie in den Rest des Datensatzes getippt haben (wie Escape). Ist nichts Getipptes mehr übrig, nimmt es die letzte gespeicherte Änderung der Tabelle zurück, die das Fenster zeigt: einen hinzugefügten, geänderten oder gelöschten Datensatz. Filemint nennt den Datensatz und wann die Änderung vorgenommen wurde (auf einem Server auch, von wem) und fragt zuerst. Drücken Sie erneut Strg+Z, um weiter zurückzugehen, eine Änderung nach der anderen. Das funktioniert auch, nachdem Filemint geschlossen und wieder geöffnet wurde.</translation>
     </message>
     <message>
         <source>A change is not taken back when the record has been changed since, by another user on a server or by another program: taking it back would lose their work, so Filemint says so and leaves the record alone. If another program has altered the table filemint_history, Filemint says so and takes nothing back from it; your records are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Änderung wird nicht zurückgenommen, wenn der Datensatz inzwischen geändert wurde, von einem anderen Benutzer auf einem Server oder von einem anderen Programm: Die Rücknahme würde deren Arbeit verlieren, daher sagt Filemint es und lässt den Datensatz in Ruhe. Hat ein anderes Programm die Tabelle filemint_history verändert, sagt Filemint es und nimmt aus ihr nichts zurück; Ihre Datensätze sind davon nicht betroffen.</translation>
     </message>
     <message>
         <source>Database files on a network share</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdateien auf einer Netzwerkfreigabe</translation>
     </message>
     <message>
         <source>network, network share, shared folder, NFS, SMB, CIFS, Samba, server, damaged file</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk, Netzwerkfreigabe, freigegebener Ordner, NFS, SMB, CIFS, Samba, Server, beschädigte Datei</translation>
     </message>
     <message>
         <source>A database file kept on a network share (a folder of another computer, reached over NFS, SMB/CIFS or another network file system) can be damaged: the network may drop the connection in the middle of a change, or fail to keep two computers from changing the file at once. Filemint warns you the first time it opens each such file, and does not ask again for that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datenbankdatei auf einer Netzwerkfreigabe (einem Ordner eines anderen Computers, erreicht über NFS, SMB/CIFS oder ein anderes Netzwerkdateisystem) kann beschädigt werden: Das Netzwerk kann die Verbindung mitten in einer Änderung abbrechen oder nicht verhindern, dass zwei Computer die Datei gleichzeitig ändern. Filemint warnt Sie beim ersten Öffnen jeder solchen Datei und fragt für diese Datei nicht noch einmal.</translation>
     </message>
     <message>
         <source>To share a database safely among several people, keep it on a database server instead: Exchange, Copy DataBase to Server... copies the file&apos;s tables and records into a server database, and Exchange, Connect to Server... opens it. Working alone, copy the file to a folder of your own computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um eine Datenbank sicher mit mehreren Personen zu teilen, legen Sie sie stattdessen auf einen Datenbankserver: Austausch, Datenbank auf Server kopieren... kopiert die Tabellen und Datensätze der Datei in eine Serverdatenbank, und Austausch, Mit Server verbinden... öffnet sie. Arbeiten Sie allein, kopieren Sie die Datei in einen Ordner Ihres eigenen Computers.</translation>
     </message>
     <message>
         <source>Export Spreadsheet</source>
-        <translation type="unfinished">Tabellendokument exportieren</translation>
+        <translation>Tabellendokument exportieren</translation>
     </message>
     <message>
         <source>export, export spreadsheet, spreadsheet, excel, xlsx, workbook, ods, opendocument, libreoffice, calc, save as, exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Export, Tabellendokument exportieren, Tabellendokument, Tabellenkalkulation, Excel, xlsx, Arbeitsmappe, ods, OpenDocument, LibreOffice, Calc, speichern unter, Austausch</translation>
     </message>
     <message>
         <source>Export Spreadsheet writes the records of the current table to an Excel workbook (.xlsx) or an OpenDocument spreadsheet (.ods), which Excel, LibreOffice Calc and other spreadsheet programs open. After a look-up only the matching records are written, in the look-up&apos;s order. Choose it on the Exchange menu and give the file&apos;s name; a name ending in .ods, or the type &quot;OpenDocument spreadsheets&quot; chosen in the dialog, writes an OpenDocument file, any other name a workbook (.xlsx is added when the name has no ending).</source>
-        <translation type="unfinished"></translation>
+        <translation>„Tabellendokument exportieren“ schreibt die Datensätze der aktuellen Tabelle in eine Excel-Arbeitsmappe (.xlsx) oder ein OpenDocument-Tabellendokument (.ods), die Excel, LibreOffice Calc und andere Tabellenkalkulationen öffnen. Nach einer Suche werden nur die passenden Datensätze geschrieben, in der Reihenfolge der Suche. Wählen Sie den Befehl im Menü „Austausch“ und geben Sie den Namen der Datei an; ein Name mit der Endung .ods oder der im Dialog gewählte Typ „OpenDocument-Tabellendokumente“ schreibt eine OpenDocument-Datei, jeder andere Name eine Arbeitsmappe (.xlsx wird angehängt, wenn der Name keine Endung hat).</translation>
     </message>
     <message>
         <source>The first row holds the field names and stays in view while you scroll; the columns are as wide as the fields. Numbers are numbers, amounts have a currency format, dates are dates, Yes/No fields are TRUE and FALSE, empty fields are empty cells, and text stays text: a text beginning with = is never taken as a formula. In a workbook a date before 1900, which it cannot count, is written as its text; an OpenDocument file keeps it as a date. An OpenDocument file cannot hold control characters (other than tabs and line ends) in a text: they are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zeile enthält die Feldnamen und bleibt beim Blättern sichtbar; die Spalten sind so breit wie die Felder. Zahlen sind Zahlen, Beträge haben ein Währungsformat, Datumsangaben sind Datumswerte, Ja/Nein-Felder sind WAHR und FALSCH, leere Felder sind leere Zellen, und Text bleibt Text: Ein Text, der mit = beginnt, wird nie als Formel genommen. In einer Arbeitsmappe wird ein Datum vor 1900, das sie nicht zählen kann, als Text geschrieben; eine OpenDocument-Datei behält es als Datum. Eine OpenDocument-Datei kann in einem Text keine Steuerzeichen (außer Tabulatoren und Zeilenenden) enthalten: Sie werden weggelassen.</translation>
     </message>
     <message>
         <source>A sheet holds at most 1,048,575 records below its header, and a cell at most 32,767 characters. A table beyond either limit is refused with the record and field named, and nothing is written: export it to CSV instead. An existing file is replaced only when the export has finished; Cancel leaves no file and an older file as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Blatt fasst höchstens 1.048.575 Datensätze unter seiner Kopfzeile und eine Zelle höchstens 32.767 Zeichen. Eine Tabelle jenseits einer dieser Grenzen wird unter Nennung von Datensatz und Feld abgelehnt, und es wird nichts geschrieben: Exportieren Sie sie stattdessen als CSV. Eine vorhandene Datei wird erst ersetzt, wenn der Export fertig ist; „Abbrechen“ hinterlässt keine Datei und eine ältere Datei, wie sie war.</translation>
     </message>
     <message>
         <source>Label stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenbögen</translation>
     </message>
     <message>
         <source>label stock, sheet, avery, zweckform, herma, product number, start at label, close up empty lines, labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenbogen, Etikettenbögen, Bogen, Avery, Zweckform, Herma, Produktnummer, bei Etikett beginnen, leere Zeilen schließen, Etiketten</translation>
     </message>
     <message>
         <source>The label print window can print on a sheet of label stock as its maker sells it. Under the buttons, choose the maker (or All makers) and type the product number printed on the box, for example 5160; equivalent products are found too, so 5960 finds the sheet laid out like 5160. The Sheet list shows what was found; the line under it gives the labels per sheet, their size and the paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Druckfenster für Etiketten kann auf einen Etikettenbogen drucken, wie ihn sein Hersteller verkauft. Wählen Sie unter den Schaltflächen den Hersteller (oder „Alle Hersteller“) und geben Sie die auf der Packung aufgedruckte Produktnummer ein, zum Beispiel 5160; gleichwertige Produkte werden ebenfalls gefunden, so findet 5960 den Bogen, der wie 5160 aufgeteilt ist. Die Liste „Blatt“ zeigt, was gefunden wurde; die Zeile darunter nennt die Etiketten pro Bogen, ihre Größe und das Papier.</translation>
     </message>
     <message>
         <source>With a sheet chosen every label is placed exactly where the maker put it, row after row, without creeping down the page. The lines of the line boxes are printed in the largest type (up to 12 points) at which they fit the label&apos;s height, and a line too long for the label is cut at its edge, never into the next label. The page is the sheet&apos;s own paper: a printer set up for another paper is named before the job starts, so you can put the sheets in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist ein Bogen gewählt, wird jedes Etikett genau dort platziert, wo der Hersteller es angebracht hat, Reihe um Reihe, ohne auf der Seite nach unten zu wandern. Die Zeilen der Zeilenfelder werden in der größten Schrift (bis zu 12 Punkt) gedruckt, bei der sie in die Höhe des Etiketts passen, und eine für das Etikett zu lange Zeile wird an seinem Rand abgeschnitten, nie bis ins nächste Etikett. Die Seite ist das eigene Papier des Bogens: Ein Drucker, der für anderes Papier eingerichtet ist, wird vor dem Druckauftrag genannt, damit Sie die Bögen einlegen können.</translation>
     </message>
     <message>
         <source>Start at label uses a partly used sheet: 5 puts the first record on the fifth label, counted across the rows. Close up empty lines, on at first and kept for the next time, moves a label&apos;s lines up over a line whose fields are all empty; turned off, the empty line keeps its room.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Bei Etikett beginnen“ benutzt einen angebrochenen Bogen: 5 setzt den ersten Datensatz auf das fünfte Etikett, gezählt die Reihen entlang. „Leere Zeilen schließen“, anfangs eingeschaltet und für das nächste Mal gemerkt, rückt die Zeilen eines Etiketts über eine Zeile nach oben, deren Felder alle leer sind; ausgeschaltet behält die leere Zeile ihren Platz.</translation>
     </message>
     <message>
         <source>The first entry of the Sheet list, Character cells, prints as the Label Report settings say (labels across, spacing, lines between). The sheets come from the label templates of the glabels-data package; when it is not installed the window says so and labels print in character cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Eintrag der Liste „Blatt“, „Zeichenzellen“, druckt so, wie es die Einstellungen des Etikettenberichts sagen (Etiketten nebeneinander, Abstand, Zeilen dazwischen). Die Bögen stammen aus den Etikettenvorlagen des Pakets glabels-data; ist es nicht installiert, sagt das Fenster es, und Etiketten werden in Zeichenzellen gedruckt.</translation>
     </message>
     <message>
         <source>Alignment page and printer offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtungsseite und Druckerversatz</translation>
     </message>
     <message>
         <source>alignment, alignment page, offset, labels, label stock, shift, printer, sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung, Ausrichtungsseite, Versatz, Etiketten, Etikettenbogen, verschieben, Drucker, Bogen</translation>
     </message>
     <message>
         <source>Printers do not all put the page exactly where it should be. With a sheet of label stock chosen in the label print window, Alignment Page prints the outline of every label of the sheet, with a small cross at each label&apos;s centre, on the sheet&apos;s paper. Print it on plain paper, lay it on a sheet of labels and hold both against the light.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Drucker setzen die Seite genau dorthin, wo sie sein sollte. Ist im Druckfenster für Etiketten ein Etikettenbogen gewählt, druckt „Ausrichtungsseite“ den Umriss jedes Etiketts des Bogens, mit einem kleinen Kreuz in der Mitte jedes Etiketts, auf das Papier des Bogens. Drucken Sie sie auf einfaches Papier, legen Sie es auf einen Etikettenbogen und halten Sie beides gegen das Licht.</translation>
     </message>
     <message>
         <source>If the outlines lie beside the labels, type the difference in millimetres into Offset across (to the right is positive) and down (downwards is positive), and print the alignment page again to check. The offset is kept for the printer chosen in Printer SetUp (PDF files have one of their own) and moves every label printed on a sheet of label stock, and the alignment page, by the same amount. Character-cell labels are not moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liegen die Umrisse neben den Etiketten, geben Sie den Unterschied in Millimetern bei „Versatz seitlich“ (nach rechts ist positiv) und „nach unten“ (abwärts ist positiv) ein, und drucken Sie die Ausrichtungsseite zur Kontrolle erneut. Der Versatz wird für den in „Drucker einrichten“ gewählten Drucker aufbewahrt (PDF-Dateien haben einen eigenen) und verschiebt jedes auf einen Etikettenbogen gedruckte Etikett und die Ausrichtungsseite um denselben Betrag. Etiketten in Zeichenzellen werden nicht verschoben.</translation>
     </message>
     <message>
         <source>Encrypted connections to a server</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselte Verbindungen zu einem Server</translation>
     </message>
     <message>
         <source>encryption, encrypted, ssl, tls, certificate, ca file, security, server identity, connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselung, verschlüsselt, SSL, TLS, Zertifikat, CA-Datei, Sicherheit, Identität des Servers, verbinden</translation>
     </message>
     <message>
         <source>The Connect to Server window&apos;s Encryption box says how the connection to the server is protected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „Verschlüsselung“ im Fenster „Mit Server verbinden“ legt fest, wie die Verbindung zum Server geschützt wird:</translation>
     </message>
     <message>
         <source>If the server offers it: the connection is encrypted when the server can, and plain otherwise. This is the usual choice on a network you trust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der Server sie anbietet: Die Verbindung wird verschlüsselt, wenn der Server es kann, und sonst unverschlüsselt aufgebaut. Das ist die übliche Wahl in einem Netzwerk, dem Sie vertrauen.</translation>
     </message>
     <message>
         <source>Required: the connection is made only when it can be encrypted; a server that offers no encryption is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderlich: Die Verbindung wird nur aufgebaut, wenn sie verschlüsselt werden kann; ein Server, der keine Verschlüsselung anbietet, wird abgelehnt.</translation>
     </message>
     <message>
         <source>Required, and check the server&apos;s identity: as Required, and the server must also show a certificate signed by the authority whose certificate is in the CA file you choose (type its path or click Choose...), made out to the server&apos;s name exactly as you typed it. This stops another computer from posing as your server. Ask whoever runs the server for the CA file. When the certificate is signed by another authority, or is made out to another name (for example you typed the server&apos;s address and the certificate names it by its name), Filemint says so and sends nothing, not even your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderlich, und die Identität des Servers prüfen: wie „Erforderlich“, und der Server muss außerdem ein Zertifikat vorweisen, das von der Stelle signiert ist, deren Zertifikat in der gewählten CA-Datei steht (geben Sie ihren Pfad ein oder klicken Sie auf „Auswählen...“), und das auf den Namen des Servers lautet, genau wie Sie ihn eingegeben haben. Das verhindert, dass sich ein anderer Computer als Ihr Server ausgibt. Die CA-Datei erhalten Sie von dem, der den Server betreibt. Ist das Zertifikat von einer anderen Stelle signiert oder lautet es auf einen anderen Namen (Sie haben zum Beispiel die Adresse des Servers eingegeben, und das Zertifikat nennt ihn bei seinem Namen), sagt Filemint es und sendet nichts, nicht einmal Ihr Passwort.</translation>
     </message>
     <message>
         <source>While the connection is encrypted, the status bar says &quot;(encrypted)&quot; after the database&apos;s name. A server on this computer reached through its socket folder is not encrypted: nothing leaves the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange die Verbindung verschlüsselt ist, steht in der Statusleiste „(verschlüsselt)“ nach dem Namen der Datenbank. Ein Server auf diesem Computer, der über seinen Socket-Ordner erreicht wird, ist nicht verschlüsselt: Nichts verlässt den Computer.</translation>
     </message>
     <message>
         <source>Change Table</source>
-        <translation type="unfinished">Tabelle ändern</translation>
+        <translation>Tabelle ändern</translation>
     </message>
     <message>
         <source>change table, alter, add field, rename field, remove field, field length, field type, index, table menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle ändern, umbauen, Feld hinzufügen, Feld umbenennen, Feld entfernen, Feldlänge, Feldtyp, Index, Menü Tabelle</translation>
     </message>
     <message>
         <source>Change Table, on the Table menu, changes the fields of the current table while it keeps its records. The window lists the table&apos;s fields (the ID field stays as it is). Click a field in the list and its name, type, length and index show in the boxes above.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Tabelle ändern“ im Menü „Tabelle“ ändert die Felder der aktuellen Tabelle und behält dabei ihre Datensätze. Das Fenster listet die Felder der Tabelle auf (das ID-Feld bleibt, wie es ist). Klicken Sie auf ein Feld in der Liste, und sein Name, Typ, seine Länge und sein Index erscheinen in den Eingabefeldern darüber.</translation>
     </message>
     <message>
         <source>To add a field, type its name, choose a type, a length for Text (1 to 255; the other types show their fixed size), Yes or No for an index, and click Add Field. To change a field, click it in the list, change the boxes and click Change Field: a new name, a longer or shorter Text, another type, an index added or taken away. Remove Field takes the field out of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ein Feld hinzuzufügen, geben Sie seinen Namen ein, wählen einen Typ, eine Länge für Text (1 bis 255; die anderen Typen zeigen ihre feste Größe), „Ja“ oder „Nein“ für einen Index, und klicken auf „Feld hinzufügen“. Um ein Feld zu ändern, klicken Sie es in der Liste an, ändern die Eingabefelder und klicken auf „Feld ändern“: ein neuer Name, ein längerer oder kürzerer Text, ein anderer Typ, ein Index hinzugefügt oder weggenommen. „Feld entfernen“ nimmt das Feld aus der Liste.</translation>
     </message>
     <message>
         <source>Nothing is written until you click Save. Save first keeps a safety copy of the file, then changes the table in one step: either the whole change is made or nothing. A field added on its own is quick even on a large table; other changes copy the records into the changed table, with a progress bar and Cancel, and Cancel leaves the table exactly as it was. When a value does not fit its field as changed (a word in a field made Integer, a text longer than the new length), nothing is changed and the first ten such records are listed by ID, field and value: correct them, or choose another type or length. A name the table has already is refused. While another program holds the file, Save reports Error # 1008 and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird nichts geschrieben, bis Sie auf „Speichern“ klicken. „Speichern“ legt zuerst eine Sicherheitskopie der Datei an und ändert dann die Tabelle in einem Schritt: Entweder wird die ganze Änderung vorgenommen oder nichts. Ein allein hinzugefügtes Feld geht auch bei einer großen Tabelle schnell; andere Änderungen kopieren die Datensätze in die geänderte Tabelle, mit einem Fortschrittsbalken und „Abbrechen“, und „Abbrechen“ lässt die Tabelle genau, wie sie war. Passt ein Wert nicht in sein geändertes Feld (ein Wort in einem Feld, das zur Ganzzahl wurde, ein Text, der länger als die neue Länge ist), wird nichts geändert, und die ersten zehn solchen Datensätze werden mit ID, Feld und Wert aufgelistet: Berichtigen Sie sie, oder wählen Sie einen anderen Typ oder eine andere Länge. Ein Name, den die Tabelle schon hat, wird abgelehnt. Solange ein anderes Programm die Datei belegt, meldet „Speichern“ den Fehler Nr. 1008 und ändert nichts.</translation>
     </message>
     <message>
         <source>The window whose menu ran Change Table is minimised while you change the table; after Save it comes back as it was and shows the changed fields at once (after Exit it stays minimised). Before a field is removed, the question that asks whether to go on names whatever uses it: the report&apos;s fields, the look-up in force, the sort order (Sort Records) and each saved look-up of the table that names it. Going on, the look-up in force gives way to all records, the field leaves the sort order and the report&apos;s fields, and a saved look-up that names it no longer runs until the field is back. A renamed field is renamed in the look-up in force, the sort order, the report&apos;s fields and, in the same step as the change, in every saved look-up of the table; a message names each of them. Triggers, views and foreign keys that other programs made on the table stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster, aus dessen Menü „Tabelle ändern“ aufgerufen wurde, wird minimiert, während Sie die Tabelle ändern; nach „Speichern“ kommt es zurück, wie es war, und zeigt sofort die geänderten Felder (nach „Beenden“ bleibt es minimiert). Bevor ein Feld entfernt wird, nennt die Frage, ob fortgefahren werden soll, alles, was es benutzt: die Felder des Berichts, die aktive Suche, die Sortierung („Datensätze sortieren“) und jede gespeicherte Suche der Tabelle, die es nennt. Fahren Sie fort, weicht die aktive Suche allen Datensätzen, das Feld verlässt die Sortierung und die Felder des Berichts, und eine gespeicherte Suche, die es nennt, läuft erst wieder, wenn das Feld zurück ist. Ein umbenanntes Feld wird in der aktiven Suche, der Sortierung, den Feldern des Berichts und, im selben Schritt wie die Änderung, in jeder gespeicherten Suche der Tabelle umbenannt; eine Meldung nennt jede davon. Trigger, Sichten und Fremdschlüssel, die andere Programme auf der Tabelle angelegt haben, bleiben erhalten.</translation>
     </message>
     <message>
         <source>On a database on a server the same changes are made, in one step too; no safety copy is kept there, since the server&apos;s data are not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei einer Datenbank auf einem Server werden dieselben Änderungen vorgenommen, ebenfalls in einem Schritt; dort wird keine Sicherheitskopie angelegt, da die Daten des Servers keine Datei sind.</translation>
     </message>
     <message>
         <source>Barcodes on labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Strichcodes auf Etiketten</translation>
     </message>
     <message>
         <source>barcode, barcodes, code 128, ean, ean-13, qr, qr code, article number, labels, label stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Strichcode, Strichcodes, Barcode, Code 128, EAN, EAN-13, QR, QR-Code, Artikelnummer, Etiketten, Etikettenbogen</translation>
     </message>
     <message>
         <source>A label line can print as a barcode of its field instead of text. In the label print window, the list beside each line box says how that line prints: Text, Code 128, EAN-13 or QR Code. Barcodes print on a sheet of label stock only (see the topic &quot;Label stock&quot;); with character cells the window says so and prints nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Etikettenzeile kann statt als Text als Strichcode ihres Feldes gedruckt werden. Im Druckfenster für Etiketten sagt die Liste neben jedem Zeilenfeld, wie diese Zeile gedruckt wird: Text, Code 128, EAN-13 oder QR-Code. Strichcodes werden nur auf einem Etikettenbogen gedruckt (siehe das Thema „Etikettenbögen“); bei Zeichenzellen sagt das Fenster es und druckt nichts.</translation>
     </message>
     <message>
         <source>The barcode is drawn as sharp lines, with the margins a scanner needs, as wide as the label allows (a QR Code as a square). A barcode line takes at least the height of three text lines and all the height the text lines leave. A record whose field is empty gets no barcode on that label; with Close up empty lines the lines below move up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Strichcode wird mit scharfen Linien gezeichnet, mit den Rändern, die ein Scanner braucht, so breit, wie das Etikett es erlaubt (ein QR-Code als Quadrat). Eine Strichcodezeile nimmt mindestens die Höhe von drei Textzeilen ein und die ganze Höhe, die die Textzeilen übrig lassen. Ein Datensatz, dessen Feld leer ist, erhält auf diesem Etikett keinen Strichcode; mit „Leere Zeilen schließen“ rücken die Zeilen darunter nach oben.</translation>
     </message>
     <message>
         <source>Code 128 holds letters, digits and signs (no characters beyond Western European ones). EAN-13 holds 13 digits, the last one the check digit; give all 13, or the first 12 and the check digit is added. QR Code holds any text up to a few thousand characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 128 fasst Buchstaben, Ziffern und Zeichen (keine Zeichen über die westeuropäischen hinaus). EAN-13 fasst 13 Ziffern, die letzte ist die Prüfziffer; geben Sie alle 13 an, oder die ersten 12, und die Prüfziffer wird angehängt. QR-Code fasst beliebigen Text bis zu einigen tausend Zeichen.</translation>
     </message>
     <message>
         <source>Before anything is printed every value is tried: a value the barcode cannot hold (letters in an EAN-13, a wrong check digit) is named with its record, counted from the first, and its field, and nothing is printed. Correct the record, or print that line as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevor etwas gedruckt wird, wird jeder Wert erprobt: Ein Wert, den der Strichcode nicht fassen kann (Buchstaben in einem EAN-13, eine falsche Prüfziffer), wird mit seinem Datensatz, gezählt ab dem ersten, und seinem Feld genannt, und es wird nichts gedruckt. Berichtigen Sie den Datensatz, oder drucken Sie diese Zeile als Text.</translation>
     </message>
     <message>
         <source>On the custom page, click a field&apos;s label with the right mouse button (or press the menu key) and choose Print as Code 128, Print as EAN-13 or Print as QR Code: the field&apos;s value prints as that barcode with its top-left corner where the label stands, a linear code half an inch high, a QR Code about half an inch square. Print as Text makes it text again; each new custom page starts with text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf der eigenen Seite mit der rechten Maustaste auf die Beschriftung eines Feldes (oder drücken Sie die Menütaste) und wählen Sie „Als Code 128 drucken“, „Als EAN-13 drucken“ oder „Als QR-Code drucken“: Der Wert des Feldes wird als dieser Strichcode gedruckt, mit seiner oberen linken Ecke dort, wo die Beschriftung steht, ein linearer Code einen halben Zoll hoch, ein QR-Code etwa einen halben Zoll im Quadrat. „Als Text drucken“ macht ihn wieder zu Text; jede neue eigene Seite beginnt mit Text.</translation>
     </message>
     <message>
         <source>Import Spreadsheet</source>
-        <translation type="unfinished">Tabellendokument importieren</translation>
+        <translation>Tabellendokument importieren</translation>
     </message>
     <message>
         <source>import, import spreadsheet, spreadsheet, excel, xlsx, workbook, ods, opendocument, libreoffice, calc, sheet, exchange</source>
