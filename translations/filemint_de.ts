@@ -3275,199 +3275,199 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>import, import spreadsheet, spreadsheet, excel, xlsx, workbook, ods, opendocument, libreoffice, calc, sheet, exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Import, Tabellendokument importieren, Tabellendokument, Tabellenkalkulation, Excel, xlsx, Arbeitsmappe, ods, OpenDocument, LibreOffice, Calc, Blatt, Austausch</translation>
     </message>
     <message>
         <source>Import Spreadsheet reads a sheet of an Excel workbook (.xlsx) or an OpenDocument spreadsheet (.ods) into a table of the current database, with the field names in the sheet&apos;s first row. Choose it on the Exchange menu and pick the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Tabellendokument importieren“ liest ein Blatt einer Excel-Arbeitsmappe (.xlsx) oder eines OpenDocument-Tabellendokuments (.ods) in eine Tabelle der aktuellen Datenbank ein, mit den Feldnamen in der ersten Zeile des Blatts. Wählen Sie den Befehl im Menü „Austausch“ und wählen Sie die Datei.</translation>
     </message>
     <message>
         <source>The Import Spreadsheet window works as the Import CSV window does: into a new table, whose field types Filemint proposes from the cells (numbers, amounts, dates, Yes/No and texts; you may change them), or into the current table. A file with several sheets shows them in the Sheet box: the first is read, choose another there. A formula gives the value the file last computed; empty rows are left out, and merged cells give their value to the first of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster „Tabellendokument importieren“ arbeitet wie das Fenster „CSV importieren“: in eine neue Tabelle, deren Feldtypen Filemint aus den Zellen vorschlägt (Zahlen, Beträge, Datumsangaben, Ja/Nein und Texte; Sie können sie ändern), oder in die aktuelle Tabelle. Eine Datei mit mehreren Blättern zeigt sie im Feld „Blatt“: Das erste wird gelesen, wählen Sie dort ein anderes. Eine Formel ergibt den Wert, den die Datei zuletzt berechnet hat; leere Zeilen werden weggelassen, und verbundene Zellen geben ihren Wert an die erste von ihnen.</translation>
     </message>
     <message>
         <source>Nothing is stored when a value does not fit its field: the message names the sheet, the row, the column, the field and the value, and the table stays as it was. Cancel during the import stores nothing either.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird nichts gespeichert, wenn ein Wert nicht in sein Feld passt: Die Meldung nennt das Blatt, die Zeile, die Spalte, das Feld und den Wert, und die Tabelle bleibt, wie sie war. „Abbrechen“ während des Imports speichert ebenfalls nichts.</translation>
     </message>
     <message>
         <source>Saved server connections and the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Serververbindungen und der Schlüsselbund</translation>
     </message>
     <message>
         <source>saved connections, remember, recent, connection list, keyring, password, remove, forget, connect</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeicherte Verbindungen, merken, zuletzt benutzt, Verbindungsliste, Schlüsselbund, Passwort, entfernen, vergessen, verbinden</translation>
     </message>
     <message>
         <source>The Connect to Server window remembers every connection it opened: the server, the port, the database, the user and the encryption. They are listed under Saved, the most recent first, and the window starts with the last one filled in. Click an entry to fill in the boxes from it, then O.K. To forget an entry, click it and then Remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster „Mit Server verbinden“ merkt sich jede Verbindung, die es geöffnet hat: den Server, den Port, die Datenbank, den Benutzer und die Verschlüsselung. Sie stehen unter „Gespeichert“, die neueste zuerst, und das Fenster beginnt mit der letzten ausgefüllt. Klicken Sie auf einen Eintrag, um die Felder damit auszufüllen, dann auf „OK“. Um einen Eintrag zu vergessen, klicken Sie darauf und dann auf „Entfernen“.</translation>
     </message>
     <message>
         <source>The password is not part of a saved connection. When the server asks for one, you may tick &quot;Remember the password in the desktop keyring&quot;: the password is then kept in your desktop&apos;s keyring (GNOME Keyring or KWallet), locked with your login, and the next connection through that entry takes it from there without asking. Untick the box when you type the password again, or remove the entry, and the keyring forgets it. Filemint never writes a password into a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort gehört nicht zu einer gespeicherten Verbindung. Fragt der Server nach einem, können Sie „Passwort im Schlüsselbund des Desktops merken“ ankreuzen: Das Passwort wird dann im Schlüsselbund Ihres Desktops aufbewahrt (GNOME Keyring oder KWallet), durch Ihre Anmeldung geschützt, und die nächste Verbindung über diesen Eintrag nimmt es von dort, ohne zu fragen. Nehmen Sie das Häkchen weg, wenn Sie das Passwort erneut eingeben, oder entfernen Sie den Eintrag, und der Schlüsselbund vergisst es. Filemint schreibt nie ein Passwort in eine Datei.</translation>
     </message>
     <message>
         <source>Where no keyring answers (no desktop session, or none is installed), the box says so and cannot be ticked: the password is then kept only while Filemint runs, and asked for again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo kein Schlüsselbund antwortet (keine Desktopsitzung, oder keiner ist installiert), sagt das Kästchen es und kann nicht angekreuzt werden: Das Passwort wird dann nur aufbewahrt, solange Filemint läuft, und beim nächsten Start erneut erfragt.</translation>
     </message>
     <message>
         <source>Rights on a server table</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte an einer Servertabelle</translation>
     </message>
     <message>
         <source>rights, permissions, privileges, read only, may not change, grant, server, access</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte, Berechtigungen, Privilegien, schreibgeschützt, nur lesen, darf nicht ändern, gewähren, Server, Zugriff</translation>
     </message>
     <message>
         <source>On a database server, whoever runs the server decides what each user may do with each table: read its records, add records, change them or delete them. When you choose a table of a server database, Filemint asks the server for your rights on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf einem Datenbankserver entscheidet, wer den Server betreibt, was jeder Benutzer mit jeder Tabelle tun darf: ihre Datensätze lesen, Datensätze hinzufügen, sie ändern oder sie löschen. Wenn Sie eine Tabelle einer Serverdatenbank wählen, fragt Filemint den Server nach Ihren Rechten daran.</translation>
     </message>
     <message>
         <source>A command you may not use is refused at once, before its window opens, so you never type a record that cannot be stored: &quot;You may not change this table&quot; when you may only read the table, otherwise the right that is missing (&quot;You may not add records to this table&quot;, &quot;You may not change the records of this table&quot;, &quot;You may not delete records of this table&quot;). Browse Records shows the records either way; without the right to change them its boxes take no typing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Befehl, den Sie nicht benutzen dürfen, wird sofort abgelehnt, bevor sein Fenster öffnet, sodass Sie nie einen Datensatz eingeben, der nicht gespeichert werden kann: „Sie dürfen diese Tabelle nicht ändern“, wenn Sie die Tabelle nur lesen dürfen, sonst das fehlende Recht („Sie dürfen dieser Tabelle keine Datensätze hinzufügen“, „Sie dürfen die Datensätze dieser Tabelle nicht ändern“, „Sie dürfen keine Datensätze dieser Tabelle löschen“). „Datensätze durchblättern“ zeigt die Datensätze in jedem Fall; ohne das Recht, sie zu ändern, nehmen seine Eingabefelder keine Eingabe an.</translation>
     </message>
     <message>
         <source>When you may only read a table, the status bar says &quot;read only&quot; after its name. Ask whoever runs the server when you need more rights; choose the table again after they are granted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dürfen Sie eine Tabelle nur lesen, steht in der Statusleiste „schreibgeschützt“ nach ihrem Namen. Fragen Sie den, der den Server betreibt, wenn Sie mehr Rechte brauchen; wählen Sie die Tabelle erneut, nachdem sie gewährt wurden.</translation>
     </message>
     <message>
         <source>Look-up fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachschlagefelder</translation>
     </message>
     <message>
         <source>look-up field, lookup field, drop-down, other table, reference, relation, customer, foreign key, type-ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachschlagefeld, Nachschlagen, Auswahlliste, andere Tabelle, Verweis, Beziehung, Kunde, Fremdschlüssel, Vorschlag beim Tippen</translation>
     </message>
     <message>
         <source>A look-up field takes its value from another table of the same database: an order names its customer by picking &quot;John&quot; from the Customers table instead of typing his number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Nachschlagefeld holt seinen Wert aus einer anderen Tabelle derselben Datenbank: Eine Bestellung nennt ihren Kunden, indem man „Hans“ aus der Tabelle Kunden auswählt, statt seine Nummer einzugeben.</translation>
     </message>
     <message>
         <source>In Define Table choose the type Look-up. In place of the length, the Look Up In list offers every field of the tables that have an ID field, as &quot;Customers: Name&quot;: choose the table and the field to show. The field keeps the other record&apos;s ID, and the file (or the server) declares it as a reference to that table, so other programs see the relation too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie in „Tabelle definieren“ den Typ Nachschlagen. Anstelle der Länge bietet die Liste „Nachschlagen in“ jedes Feld der Tabellen an, die ein ID-Feld haben, als „Kunden: Name“: Wählen Sie die Tabelle und das Feld, das gezeigt werden soll. Das Feld speichert die ID des anderen Datensatzes, und die Datei (oder der Server) erklärt es als Verweis auf diese Tabelle, sodass auch andere Programme die Beziehung sehen.</translation>
     </message>
     <message>
         <source>In the record window the field shows the other record&apos;s text. Type its first letters and the list shows the matching entries; pick one with the arrow keys and Enter, or press F4 (or Alt+Down) for the whole list. Where two records show the same text, each entry shows its ID after it. A text that no record of the other table has is refused with a message when the record is saved, and the typing stays for you to mend; a record added to the other table meanwhile is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Datensatzfenster zeigt das Feld den Text des anderen Datensatzes. Tippen Sie seine ersten Buchstaben, und die Liste zeigt die passenden Einträge; wählen Sie einen mit den Pfeiltasten und der Eingabetaste, oder drücken Sie F4 (oder Alt+Nach-unten) für die ganze Liste. Wo zwei Datensätze denselben Text zeigen, zeigt jeder Eintrag seine ID dahinter. Ein Text, den kein Datensatz der anderen Tabelle hat, wird beim Speichern des Datensatzes mit einer Meldung abgelehnt, und die Eingabe bleibt stehen, damit Sie sie verbessern können; ein inzwischen der anderen Tabelle hinzugefügter Datensatz wird gefunden.</translation>
     </message>
     <message>
         <source>Deleting a record that other records name asks first and says how many name it; Yes deletes it and empties their look-up fields, so no record is left naming one that is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen eines Datensatzes, den andere Datensätze nennen, fragt zuerst und sagt, wie viele ihn nennen; „Ja“ löscht ihn und leert ihre Nachschlagefelder, sodass kein Datensatz übrig bleibt, der einen nicht mehr vorhandenen nennt.</translation>
     </message>
     <message>
         <source>The table list, the labels, the custom page and the CSV, xlsx and ods exports print the text the field shows, not the number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabellenliste, die Etiketten, die eigene Seite und die Exporte nach CSV, xlsx und ods drucken den Text, den das Feld zeigt, nicht die Nummer.</translation>
     </message>
     <message>
         <source>When the server is slow or the connection is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der Server langsam ist oder die Verbindung abbricht</translation>
     </message>
     <message>
         <source>slow server, waiting, no answer, cancel, connection lost, reconnect, timeout, wait seconds, password again</source>
-        <translation type="unfinished"></translation>
+        <translation>langsamer Server, warten, keine Antwort, abbrechen, Verbindung abgebrochen, neu verbinden, Zeitüberschreitung, Wartesekunden, Passwort erneut</translation>
     </message>
     <message>
         <source>When the database server does not answer a read or a save within two seconds, a window &quot;Waiting for the server&quot; shows with Cancel, and the other windows keep answering. Cancel gives the work up: what you typed stays in the record window, so you can save it again later. The time before the window shows is the setting Server/WaitSeconds in Filemint&apos;s settings file (1 to 600 seconds).</source>
-        <translation type="unfinished"></translation>
+        <translation>Beantwortet der Datenbankserver ein Lesen oder Speichern nicht innerhalb von zwei Sekunden, erscheint ein Fenster „Warten auf den Server“ mit „Abbrechen“, und die anderen Fenster reagieren weiter. „Abbrechen“ gibt die Arbeit auf: Was Sie eingegeben haben, bleibt im Datensatzfenster, sodass Sie es später erneut speichern können. Die Zeit, bis das Fenster erscheint, ist die Einstellung Server/WaitSeconds in der Einstellungsdatei von Filemint (1 bis 600 Sekunden).</translation>
     </message>
     <message>
         <source>When the connection to the server is lost (the server was restarted, or the network went away), the command that met the loss says so; the next command connects again by itself, with the password typed for this database in this run, and the values you typed are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bricht die Verbindung zum Server ab (der Server wurde neu gestartet oder das Netzwerk ist weg), sagt es der Befehl, der auf den Abbruch gestoßen ist; der nächste Befehl verbindet sich von selbst neu, mit dem Passwort, das in diesem Programmlauf für diese Datenbank eingegeben wurde, und die eingegebenen Werte bleiben erhalten.</translation>
     </message>
     <message>
         <source>While a server database is open, Connect to Server for the same database asks for its password again and checks it: a wrong password is refused even though the database is already open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange eine Serverdatenbank geöffnet ist, fragt „Mit Server verbinden“ für dieselbe Datenbank erneut nach ihrem Passwort und prüft es: Ein falsches Passwort wird abgelehnt, auch wenn die Datenbank schon geöffnet ist.</translation>
     </message>
     <message>
         <source>Filemint in your language</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint in Ihrer Sprache</translation>
     </message>
     <message>
         <source>language, translation, german, deutsch, french, français, spanish, español, english, locale</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache, Übersetzung, Deutsch, German, Französisch, français, Spanisch, español, Englisch, English, Gebietsschema</translation>
     </message>
     <message>
         <source>Filemint shows its windows and messages in German, French or Spanish when your desktop is set to one of these languages, and in English otherwise. The standard windows (choosing a file, setting up the printer) follow the same language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint zeigt seine Fenster und Meldungen auf Deutsch, Französisch oder Spanisch, wenn Ihr Desktop auf eine dieser Sprachen eingestellt ist, und sonst auf Englisch. Die Standardfenster (eine Datei wählen, den Drucker einrichten) folgen derselben Sprache.</translation>
     </message>
     <message>
         <source>To choose another language, set Language in Filemint&apos;s settings file (~/.config/Filemint/Filemint.conf, in the section [General]) to de, fr or es, or to en for English whatever your desktop&apos;s language, and start Filemint again. Without the setting Filemint follows your desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um eine andere Sprache zu wählen, setzen Sie Language in der Einstellungsdatei von Filemint (~/.config/Filemint/Filemint.conf, im Abschnitt [General]) auf de, fr oder es, oder auf en für Englisch, gleich welche Sprache Ihr Desktop hat, und starten Sie Filemint neu. Ohne die Einstellung folgt Filemint Ihrem Desktop.</translation>
     </message>
     <message>
         <source>The language changes only the words: CSV files and spreadsheets that Filemint writes keep the same form in every language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache ändert nur die Wörter: CSV-Dateien und Tabellendokumente, die Filemint schreibt, behalten in jeder Sprache dieselbe Form.</translation>
     </message>
     <message>
         <source>Other users&apos; changes, live</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen anderer Benutzer, sofort sichtbar</translation>
     </message>
     <message>
         <source>live, other users, changes, refresh, update, notify, shared database, another user, concurrent, conflict, merge, merged</source>
-        <translation type="unfinished"></translation>
+        <translation>sofort, live, andere Benutzer, Änderungen, aktualisieren, auffrischen, benachrichtigen, gemeinsame Datenbank, anderer Benutzer, gleichzeitig, Konflikt, zusammenführen, zusammengeführt</translation>
     </message>
     <message>
         <source>While the record window shows a table of a server database, a record another user adds, changes or deletes shows without a refresh: the record you look at is read again within a moment of their save. When the record you look at was deleted, the window shows the one after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange das Datensatzfenster eine Tabelle einer Serverdatenbank zeigt, erscheint ein Datensatz, den ein anderer Benutzer hinzufügt, ändert oder löscht, ohne Aktualisieren: Der Datensatz, den Sie ansehen, wird kurz nach dessen Speichern neu gelesen. Wurde der Datensatz, den Sie ansehen, gelöscht, zeigt das Fenster den nach ihm.</translation>
     </message>
     <message>
         <source>To be told of changes, Filemint adds a small trigger to each table it shows (named filemint_notify, with a function of the same name), where your rights on the server allow it. Where they do not, the window reads the shown record again each time you come back to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um von Änderungen zu erfahren, fügt Filemint jeder Tabelle, die es zeigt, einen kleinen Trigger hinzu (namens filemint_notify, mit einer gleichnamigen Funktion), wo Ihre Rechte auf dem Server es erlauben. Wo nicht, liest das Fenster den gezeigten Datensatz jedes Mal neu, wenn Sie zu ihm zurückkehren.</translation>
     </message>
     <message>
         <source>Choosing the language</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache wählen</translation>
     </message>
     <message>
         <source>language, choose language, translation, english, deutsch, français, español, next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache, Sprache wählen, Übersetzung, English, Deutsch, Français, Español, nächster Start</translation>
     </message>
     <message>
         <source>Edit, Language... lists the languages Filemint speaks, each named in its own words: English, Deutsch, Français and Español. Choose one and press OK: Filemint keeps the choice and shows its windows and messages in that language from its next start; the windows open now keep their words until then. Cancel leaves the language as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten, Sprache... listet die Sprachen auf, die Filemint spricht, jede in ihren eigenen Worten: English, Deutsch, Français und Español. Wählen Sie eine und drücken Sie „OK“: Filemint merkt sich die Wahl und zeigt seine Fenster und Meldungen ab dem nächsten Start in dieser Sprache; die jetzt geöffneten Fenster behalten ihre Wörter bis dahin. „Abbrechen“ lässt die Sprache, wie sie war.</translation>
     </message>
     <message>
         <source>The choice is the setting Language in Filemint&apos;s settings file; once it is made, Filemint no longer follows your desktop&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wahl ist die Einstellung Language in der Einstellungsdatei von Filemint; sobald sie getroffen ist, folgt Filemint nicht mehr der Sprache Ihres Desktops.</translation>
     </message>
     <message>
         <source>Filemint keeps the changes it stores in the database itself, in a table named filemint_history, which no table list shows. It is made at the first change Filemint stores, so opening a database never changes it. Only changes made with Filemint are kept; the newest 10000 changes of each database are kept (the setting History/KeepChanges changes the number, 0 keeps none). On a server, the table is made by the first user who may make tables there (usually the database&apos;s owner) and is theirs: other users&apos; changes are stored all the same, but kept for Undo only where the owner lets them write and read that table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint bewahrt die Änderungen, die es speichert, in der Datenbank selbst auf, in einer Tabelle namens filemint_history, die keine Tabellenliste zeigt. Sie wird bei der ersten Änderung angelegt, die Filemint speichert, sodass das Öffnen einer Datenbank sie nie verändert. Aufbewahrt werden nur Änderungen, die mit Filemint vorgenommen wurden, und zwar die neuesten 10000 Änderungen jeder Datenbank (die Einstellung History/KeepChanges ändert die Zahl, 0 bewahrt keine auf). Auf einem Server legt der erste Benutzer, der dort Tabellen anlegen darf (meist der Eigentümer der Datenbank), die Tabelle an, und sie gehört ihm: Die Änderungen anderer Benutzer werden trotzdem gespeichert, für „Rückgängig“ aber nur aufbewahrt, wo der Eigentümer sie diese Tabelle schreiben und lesen lässt.</translation>
     </message>
     <message>
         <source>The sheet is read once, when the window opens: its rows are kept in a temporary file (in the system&apos;s temporary folder; about 100 MB for a sheet of a million rows of eight columns) until the window closes, and Import stores them as they were then, even if the file has changed since. Where the temporary folder has no room for them, Import reads the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Blatt wird einmal gelesen, wenn das Fenster öffnet: Seine Zeilen werden in einer temporären Datei aufbewahrt (im temporären Ordner des Systems; etwa 100 MB für ein Blatt mit einer Million Zeilen zu acht Spalten), bis das Fenster schließt, und „Importieren“ speichert sie so, wie sie damals waren, auch wenn sich die Datei seitdem geändert hat. Hat der temporäre Ordner keinen Platz für sie, liest „Importieren“ die Datei erneut.</translation>
     </message>
     <message>
         <source>Join Tables</source>
-        <translation type="unfinished">Tabellen verknüpfen</translation>
+        <translation>Tabellen verknüpfen</translation>
     </message>
     <message>
         <source>join, join tables, two tables, combine, relation, customer, order, match, related records</source>
-        <translation type="unfinished"></translation>
+        <translation>verknüpfen, Tabellen verknüpfen, zwei Tabellen, verbinden, kombinieren, Beziehung, Kunde, Bestellung, Entsprechung, zugehörige Datensätze</translation>
     </message>
     <message>
         <source>Join Tables in the record window&apos;s DataBase menu shows each record of the current table together with the matching record of a second table: an order with its customer&apos;s name and address.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Tabellen verknüpfen“ im Menü „Datenbank“ des Datensatzfensters zeigt jeden Datensatz der aktuellen Tabelle zusammen mit dem passenden Datensatz einer zweiten Tabelle: eine Bestellung mit Name und Adresse ihres Kunden.</translation>
     </message>
     <message>
         <source>Choose the second table, the field of the current table and the field of the second table whose values must be equal (for example Orders&apos; Cust and Customers&apos; ID). Numbers match numbers and texts match texts; two fields of different kinds are refused with a message. Choose &quot;Only records with a match&quot; to see only the records that have a partner, or &quot;All records&quot; to see every record of the current table, with the second table&apos;s fields empty where there is none. A record with two partners shows twice, once with each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die zweite Tabelle, das Feld der aktuellen Tabelle und das Feld der zweiten Tabelle, deren Werte gleich sein müssen (zum Beispiel Kunde von Bestellungen und ID von Kunden). Zahlen passen zu Zahlen und Texte zu Texten; zwei Felder verschiedener Art werden mit einer Meldung abgelehnt. Wählen Sie „Nur Datensätze mit Entsprechung“, um nur die Datensätze zu sehen, die einen Partner haben, oder „Alle Datensätze“, um jeden Datensatz der aktuellen Tabelle zu sehen, mit leeren Feldern der zweiten Tabelle, wo es keinen gibt. Ein Datensatz mit zwei Partnern erscheint zweimal, einmal mit jedem.</translation>
     </message>
     <message>
         <source>The record window then shows the current table&apos;s fields and after them the second table&apos;s, each labelled with its table&apos;s name, as &quot;Customers.Name&quot;. The second table&apos;s fields are shown only: typing into one says so in the status bar. The status bar says &quot;Joined with Customers&quot; while the join is in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datensatzfenster zeigt dann die Felder der aktuellen Tabelle und danach die der zweiten, jedes mit dem Namen seiner Tabelle beschriftet, als „Kunden.Name“. Die Felder der zweiten Tabelle werden nur gezeigt: Tippen in eines meldet das in der Statusleiste. Die Statusleiste zeigt „Verknüpft mit Kunden“, solange die Verknüpfung aktiv ist.</translation>
     </message>
     <message>
         <source>Query looks up over the fields of both tables, and Sort Records orders by them; the join stays in force. The table list, the labels, the custom page and the CSV, xlsx and ods exports take the joined records, with the second table&apos;s fields named as in the record window (&quot;Customers.Name&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>„Suchen“ sucht über die Felder beider Tabellen, und „Datensätze sortieren“ ordnet nach ihnen; die Verknüpfung bleibt aktiv. Die Tabellenliste, die Etiketten, die eigene Seite und die Exporte nach CSV, xlsx und ods nehmen die verknüpften Datensätze, mit den Feldern der zweiten Tabelle benannt wie im Datensatzfenster („Kunden.Name“).</translation>
     </message>
     <message>
         <source>The join stays until you choose another table or choose No Join in the same window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verknüpfung bleibt, bis Sie eine andere Tabelle wählen oder im selben Fenster „Keine Verknüpfung“ wählen.</translation>
     </message>
     <message>
         <source>What you are typing is never replaced: while you type into a record, the window leaves it as it is. When another user changed the record meanwhile, Save Change keeps their changes to the fields you did not type into and stores yours beside them; the status bar says which fields were merged. Where both of you changed the same field, Save Change shows your value, theirs and the value you both started from, and asks which to keep: Yes keeps yours, No keeps theirs, Cancel goes back to your typing and stores nothing. However often the other user saves, the merge is never given up: while it is stored, their next save waits for it, and if they change the field again while you decide, you are asked again with their newest value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Sie gerade eingeben, wird nie ersetzt: Solange Sie in einen Datensatz tippen, lässt das Fenster ihn, wie er ist. Hat ein anderer Benutzer den Datensatz inzwischen geändert, behält „Änderung speichern“ dessen Änderungen an den Feldern, in die Sie nicht getippt haben, und speichert Ihre daneben; die Statusleiste sagt, welche Felder zusammengeführt wurden. Wo Sie beide dasselbe Feld geändert haben, zeigt „Änderung speichern“ Ihren Wert, den des anderen und den Wert, von dem Sie beide ausgingen, und fragt, welcher bleiben soll: „Ja“ behält Ihren, „Nein“ den des anderen, „Abbrechen“ kehrt zu Ihrer Eingabe zurück und speichert nichts. Wie oft der andere Benutzer auch speichert, die Zusammenführung wird nie aufgegeben: Während sie gespeichert wird, wartet sein nächstes Speichern auf sie, und ändert er das Feld erneut, während Sie entscheiden, werden Sie mit seinem neuesten Wert erneut gefragt.</translation>
     </message>
 </context>
 <context>
