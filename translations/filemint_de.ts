@@ -2456,7 +2456,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>&amp;Create Table</source>
-        <translation>Tabelle &amp;erstellen</translation>
+        <translation>Tabelle e&amp;rstellen</translation>
     </message>
     <message>
         <source>Cha&amp;nge </source>
@@ -4348,7 +4348,7 @@ Der Drucker %1 ist für Papier %2 eingerichtet; diese Bögen sind %3. Legen Sie 
     <name>PrinterDialog</name>
     <message>
         <source>Printer Setup</source>
-        <translation>Druckereinrichtung</translation>
+        <translation>Drucker einrichten</translation>
     </message>
 </context>
 <context>
@@ -4713,7 +4713,7 @@ Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>There is no look-up to save: look up records with Query, or sort them, first.</source>
-        <translation>Es gibt keine Suche zum Speichern: Suchen Sie zuerst Datensätze mit Query, oder sortieren Sie sie.</translation>
+        <translation>Es gibt keine Suche zum Speichern: Suchen Sie zuerst Datensätze mit „Suchen“, oder sortieren Sie sie.</translation>
     </message>
     <message>
         <source>Type a name for the look-up.</source>
