@@ -67,6 +67,7 @@ TableViewWindow::TableViewWindow()
     QObject::disconnect(Grid->horizontalHeader(), SIGNAL(sectionPressed(int)), Grid, nullptr);
     QObject::disconnect(Grid->horizontalHeader(), SIGNAL(sectionEntered(int)), Grid, nullptr);
     Grid->installEventFilter(this);
+    Grid->viewport()->installEventFilter(this);
     layout->addWidget(Grid);
     m_model = new RecordTableModel(Data1, this);
     Grid->setModel(m_model);
@@ -155,6 +156,11 @@ void TableViewWindow::copySelection()
 
 bool TableViewWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_model && watched == Grid->viewport() && event->type() == QEvent::Resize) {
+        // The rows a screen shows are read together.
+        const int rowHeight = qMax(1, Grid->verticalHeader()->defaultSectionSize());
+        m_model->setRowsAtOnce(Grid->viewport()->height() / rowHeight + 1);
+    }
     // An editor takes its own keys; these reach the grid only outside one.
     if (watched == Grid && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
