@@ -1,6 +1,7 @@
 #include "TableViewWindow.h"
 
 #include "Form5.h"
+#include "GridCellDelegate.h"
 #include "RecordTableModel.h"
 #include "SortRecordsWindow.h"
 
@@ -66,6 +67,7 @@ TableViewWindow::TableViewWindow()
     // the whole column of a big set would be copied by Ctrl+C.
     QObject::disconnect(Grid->horizontalHeader(), SIGNAL(sectionPressed(int)), Grid, nullptr);
     QObject::disconnect(Grid->horizontalHeader(), SIGNAL(sectionEntered(int)), Grid, nullptr);
+    Grid->setItemDelegate(new GridCellDelegate(Grid));
     Grid->installEventFilter(this);
     Grid->viewport()->installEventFilter(this);
     layout->addWidget(Grid);

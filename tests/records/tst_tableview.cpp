@@ -253,6 +253,28 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral("ork"));
         QTest::keyClick(editor, Qt::Key_Return);
         QCOMPARE(stored("City"), QStringList {QStringLiteral("York")});
+        // That Enter only stores, and goes down a row; the record window stays shut.
+        QCOMPARE(grid->currentIndex(), m->index(1, 2));
+        const auto recordWindowShown = [] {
+            Form5 *records = Forms::ifLoaded<Form5>();
+            return records && records->isFormVisible();
+        };
+        QVERIFY(!recordWindowShown());
+        // A refused value keeps the cell.
+        grid->setCurrentIndex(m->index(1, 3));
+        QTest::keyClicks(grid, QStringLiteral("x"));
+        editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        msg.expect(QStringLiteral("The Data in field  'Age' Is of the wrong type"),
+                   QStringLiteral("Type MisMatch"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(msg.shown().size(), 1);
+        QCOMPARE(grid->currentIndex(), m->index(1, 3));
+        QVERIFY(!recordWindowShown());
+        // Enter on a cell not being edited opens its record.
+        QTest::keyClick(grid, Qt::Key_Return);
+        QVERIFY(recordWindowShown());
+        QCOMPARE(Forms::get<Form5>().Text1[1]->text(), QStringLiteral("smythe"));
         QCOMPARE(msg.unexpected().size(), 0);
     }
 
