@@ -4400,27 +4400,27 @@ Der Drucker %1 ist für Papier %2 eingerichtet; diese Bögen sind %3. Legen Sie 
     <name>RecordUndo</name>
     <message>
         <source>Take back the addition of %1 in %2, made %3 by %4?</source>
-        <translation>Das Hinzufügen von %1 in %2, vorgenommen %3 von %4, zurücknehmen?</translation>
+        <translation>Das Hinzufügen von %1 in %2, vorgenommen am %3 von %4, zurücknehmen?</translation>
     </message>
     <message>
         <source>Take back the addition of %1 in %2, made %3?</source>
-        <translation>Das Hinzufügen von %1 in %2, vorgenommen %3, zurücknehmen?</translation>
+        <translation>Das Hinzufügen von %1 in %2, vorgenommen am %3, zurücknehmen?</translation>
     </message>
     <message>
         <source>Take back the change of %1 in %2, made %3 by %4?</source>
-        <translation>Die Änderung von %1 in %2, vorgenommen %3 von %4, zurücknehmen?</translation>
+        <translation>Die Änderung von %1 in %2, vorgenommen am %3 von %4, zurücknehmen?</translation>
     </message>
     <message>
         <source>Take back the change of %1 in %2, made %3?</source>
-        <translation>Die Änderung von %1 in %2, vorgenommen %3, zurücknehmen?</translation>
+        <translation>Die Änderung von %1 in %2, vorgenommen am %3, zurücknehmen?</translation>
     </message>
     <message>
         <source>Take back the deletion of %1 in %2, made %3 by %4?</source>
-        <translation>Das Löschen von %1 in %2, vorgenommen %3 von %4, zurücknehmen?</translation>
+        <translation>Das Löschen von %1 in %2, vorgenommen am %3 von %4, zurücknehmen?</translation>
     </message>
     <message>
         <source>Take back the deletion of %1 in %2, made %3?</source>
-        <translation>Das Löschen von %1 in %2, vorgenommen %3, zurücknehmen?</translation>
+        <translation>Das Löschen von %1 in %2, vorgenommen am %3, zurücknehmen?</translation>
     </message>
     <message>
         <source>%1 has been changed since, by another user or another program: taking back the addition of it would lose their change, so it is left as it is.</source>
