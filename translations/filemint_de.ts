@@ -2527,7 +2527,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>Choose SetUp on the DataBase menu. The Directory Set-Up window shows the current data directory. Click Change, pick the drive and then the directory in the lists, or type the folder into the box, and click O.K. (or press Enter) to make it the data directory. A typed folder that does not exist is refused with a message. Exit leaves everything as it was.</source>
-        <translation>Wählen Sie im Menü „Datenbank“ den Befehl „Einrichten“. Das Fenster „Verzeichnis einrichten“ zeigt das aktuelle Datenverzeichnis. Klicken Sie auf „Ändern“, wählen Sie in den Listen das Laufwerk und dann das Verzeichnis, oder geben Sie den Ordner in das Feld ein, und klicken Sie auf „OK“ (oder drücken Sie die Eingabetaste), um ihn zum Datenverzeichnis zu machen. Ein eingegebener Ordner, der nicht existiert, wird mit einer Meldung abgelehnt. „Beenden“ lässt alles, wie es war.</translation>
+        <translation>Wählen Sie im Menü „Datenbank“ den Befehl „Einrichten“. Das Fenster „Verzeichnis einrichten“ zeigt das aktuelle Datenverzeichnis. Klicken Sie auf „Ändern“, wählen Sie in den Listen das Laufwerk und dann das Verzeichnis, oder geben Sie den Ordner in das Eingabefeld ein, und klicken Sie auf „OK“ (oder drücken Sie die Eingabetaste), um ihn zum Datenverzeichnis zu machen. Ein eingegebener Ordner, der nicht existiert, wird mit einer Meldung abgelehnt. „Beenden“ lässt alles, wie es war.</translation>
     </message>
     <message>
         <source>Choose Table</source>
@@ -2559,7 +2559,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>Click Define. Click a field in the list, then a comparison: Begins with, Contains, Matches, Greater than, Less than or Not equal. Type the value to look for and click in the box. Answer Yes to add another criterion and choose And or Or to join it, or No to finish. Then click O.K.: the record window shows only the matching records.</source>
-        <translation>Klicken Sie auf „Festlegen“. Klicken Sie auf ein Feld in der Liste, dann auf einen Vergleich: „Beginnt mit“, „Enthält“, „Entspricht“, „Größer als“, „Kleiner als“ oder „Ungleich“. Geben Sie den gesuchten Wert ein und klicken Sie in das Feld. Antworten Sie „Ja“, um ein weiteres Kriterium hinzuzufügen, und wählen Sie „Und“ oder „Oder“, um es anzuschließen, oder „Nein“, um abzuschließen. Klicken Sie dann auf „OK“: Das Datensatzfenster zeigt nur die passenden Datensätze.</translation>
+        <translation>Klicken Sie auf „Festlegen“. Klicken Sie auf ein Feld in der Liste, dann auf einen Vergleich: „Beginnt mit“, „Enthält“, „Entspricht“, „Größer als“, „Kleiner als“ oder „Ungleich“. Geben Sie den gesuchten Wert ein und klicken Sie in das Eingabefeld. Antworten Sie „Ja“, um ein weiteres Kriterium hinzuzufügen, und wählen Sie „Und“ oder „Oder“, um es anzuschließen, oder „Nein“, um abzuschließen. Klicken Sie dann auf „OK“: Das Datensatzfenster zeigt nur die passenden Datensätze.</translation>
     </message>
     <message>
         <source>Cancel, or a double click on the window&apos;s background, clears the criteria and starts again.</source>
@@ -2567,7 +2567,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>With the keyboard: the arrow keys pick an entry of a list and Enter chooses it; Enter in the value box takes the value; after the last answer Enter is O.K. Enter never cancels a look-up; Escape does.</source>
-        <translation>Mit der Tastatur: Die Pfeiltasten wählen einen Eintrag einer Liste, und die Eingabetaste übernimmt ihn; die Eingabetaste im Wertfeld übernimmt den Wert; nach der letzten Antwort wirkt die Eingabetaste wie „OK“. Die Eingabetaste bricht eine Suche nie ab; Escape tut es.</translation>
+        <translation>Mit der Tastatur: Die Pfeiltasten wählen einen Eintrag einer Liste, und die Eingabetaste übernimmt ihn; die Eingabetaste im Eingabefeld für den Wert übernimmt den Wert; nach der letzten Antwort wirkt die Eingabetaste wie „OK“. Die Eingabetaste bricht eine Suche nie ab; Escape tut es.</translation>
     </message>
     <message>
         <source>While a look-up is in force, Browse, Change, the reports and the CSV export take its records only, and the status bar says so with the count (&quot;Look-up: 3 of 4&quot;). Show All Records on the View menu makes the whole table the source again.</source>
@@ -2607,7 +2607,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>The types: Text (up to the length you give, 1 to 255 characters), Integer (whole numbers from -32768 to 32767), Currency (amounts with up to four decimals), Single and Double (numbers with a fraction; Double keeps about 15 digits, Single about 7), Long (whole numbers of about nine digits), Date, Yes/No (a flag such as &quot;Paid&quot;), Memo (text of any length, for notes) and Byte (whole numbers from 0 to 255). Only a Text field takes a length; for every other type the Length box shows the field&apos;s fixed size. The last type, Look-up, takes its value from another table: see &quot;Look-up fields&quot;.</source>
-        <translation>Die Typen: Text (bis zur angegebenen Länge, 1 bis 255 Zeichen), Ganzzahl (ganze Zahlen von -32768 bis 32767), Währung (Beträge mit bis zu vier Nachkommastellen), Single und Double (Zahlen mit Nachkommastellen; Double behält etwa 15 Stellen, Single etwa 7), Long (ganze Zahlen mit etwa neun Stellen), Datum, Ja/Nein (ein Merkmal wie „Bezahlt“), Memo (Text beliebiger Länge, für Notizen) und Byte (ganze Zahlen von 0 bis 255). Nur ein Textfeld hat eine Länge; bei jedem anderen Typ zeigt das Feld „Länge“ die feste Größe des Feldes. Der letzte Typ, Nachschlagen, holt seinen Wert aus einer anderen Tabelle: siehe „Nachschlagefelder“.</translation>
+        <translation>Die Typen: Text (bis zur angegebenen Länge, 1 bis 255 Zeichen), Ganzzahl (ganze Zahlen von -32768 bis 32767), Währung (Beträge mit bis zu vier Nachkommastellen), Single und Double (Zahlen mit Nachkommastellen; Double behält etwa 15 Stellen, Single etwa 7), Long (ganze Zahlen mit etwa neun Stellen), Datum, Ja/Nein (ein Merkmal wie „Bezahlt“), Memo (Text beliebiger Länge, für Notizen) und Byte (ganze Zahlen von 0 bis 255). Nur ein Textfeld hat eine Länge; bei jedem anderen Typ zeigt das Eingabefeld „Länge“ die feste Größe des Feldes. Der letzte Typ, Nachschlagen, holt seinen Wert aus einer anderen Tabelle: siehe „Nachschlagefelder“.</translation>
     </message>
     <message>
         <source>Delete Record</source>
@@ -3191,7 +3191,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>The Connect to Server window&apos;s Encryption box says how the connection to the server is protected:</source>
-        <translation>Das Feld „Verschlüsselung“ im Fenster „Mit Server verbinden“ legt fest, wie die Verbindung zum Server geschützt wird:</translation>
+        <translation>Das Listenfeld „Verschlüsselung“ im Fenster „Mit Server verbinden“ legt fest, wie die Verbindung zum Server geschützt wird:</translation>
     </message>
     <message>
         <source>If the server offers it: the connection is encrypted when the server can, and plain otherwise. This is the usual choice on a network you trust.</source>
@@ -3279,7 +3279,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>The Import Spreadsheet window works as the Import CSV window does: into a new table, whose field types Filemint proposes from the cells (numbers, amounts, dates, Yes/No and texts; you may change them), or into the current table. A file with several sheets shows them in the Sheet box: the first is read, choose another there. A formula gives the value the file last computed; empty rows are left out, and merged cells give their value to the first of them.</source>
-        <translation>Das Fenster „Tabellendokument importieren“ arbeitet wie das Fenster „CSV importieren“: in eine neue Tabelle, deren Feldtypen Filemint aus den Zellen vorschlägt (Zahlen, Beträge, Datumsangaben, Ja/Nein und Texte; Sie können sie ändern), oder in die aktuelle Tabelle. Eine Datei mit mehreren Blättern zeigt sie im Feld „Blatt“: Das erste wird gelesen, wählen Sie dort ein anderes. Eine Formel ergibt den Wert, den die Datei zuletzt berechnet hat; leere Zeilen werden weggelassen, und verbundene Zellen geben ihren Wert an die erste von ihnen.</translation>
+        <translation>Das Fenster „Tabellendokument importieren“ arbeitet wie das Fenster „CSV importieren“: in eine neue Tabelle, deren Feldtypen Filemint aus den Zellen vorschlägt (Zahlen, Beträge, Datumsangaben, Ja/Nein und Texte; Sie können sie ändern), oder in die aktuelle Tabelle. Eine Datei mit mehreren Blättern zeigt sie im Listenfeld „Blatt“: Das erste wird gelesen, wählen Sie dort ein anderes. Eine Formel ergibt den Wert, den die Datei zuletzt berechnet hat; leere Zeilen werden weggelassen, und verbundene Zellen geben ihren Wert an die erste von ihnen.</translation>
     </message>
     <message>
         <source>Nothing is stored when a value does not fit its field: the message names the sheet, the row, the column, the field and the value, and the table stays as it was. Cancel during the import stores nothing either.</source>
@@ -3295,7 +3295,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>The Connect to Server window remembers every connection it opened: the server, the port, the database, the user and the encryption. They are listed under Saved, the most recent first, and the window starts with the last one filled in. Click an entry to fill in the boxes from it, then O.K. To forget an entry, click it and then Remove.</source>
-        <translation>Das Fenster „Mit Server verbinden“ merkt sich jede Verbindung, die es geöffnet hat: den Server, den Port, die Datenbank, den Benutzer und die Verschlüsselung. Sie stehen unter „Gespeichert“, die neueste zuerst, und das Fenster beginnt mit der letzten ausgefüllt. Klicken Sie auf einen Eintrag, um die Felder damit auszufüllen, dann auf „OK“. Um einen Eintrag zu vergessen, klicken Sie darauf und dann auf „Entfernen“.</translation>
+        <translation>Das Fenster „Mit Server verbinden“ merkt sich jede Verbindung, die es geöffnet hat: den Server, den Port, die Datenbank, den Benutzer und die Verschlüsselung. Sie stehen unter „Gespeichert“, die neueste zuerst, und das Fenster beginnt mit der letzten ausgefüllt. Klicken Sie auf einen Eintrag, um die Eingabefelder damit auszufüllen, dann auf „OK“. Um einen Eintrag zu vergessen, klicken Sie darauf und dann auf „Entfernen“.</translation>
     </message>
     <message>
         <source>The password is not part of a saved connection. When the server asks for one, you may tick &quot;Remember the password in the desktop keyring&quot;: the password is then kept in your desktop&apos;s keyring (GNOME Keyring or KWallet), locked with your login, and the next connection through that entry takes it from there without asking. Untick the box when you type the password again, or remove the entry, and the keyring forgets it. Filemint never writes a password into a file.</source>
