@@ -2507,7 +2507,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>A typical session: choose the data directory once with SetUp, choose a database and a table with Choose Table, then add, change, browse or look up records, and print a report. These commands are on the DataBase, Reports and Printer menus; the most used ones also have a tool button. The Exchange menu reads and writes CSV files and works with databases on a server.</source>
-        <translation>Eine typische Sitzung: Wählen Sie einmal mit „Einrichten“ das Datenverzeichnis, wählen Sie mit „Tabelle wählen“ eine Datenbank und eine Tabelle, fügen Sie dann Datensätze hinzu, ändern, durchblättern oder suchen Sie sie, und drucken Sie einen Bericht. Diese Befehle stehen in den Menüs „Datenbank“, „Berichte“ und „Drucker“; die meistbenutzten haben auch eine Schaltfläche in der Werkzeugleiste. Das Menü „Austausch“ liest und schreibt CSV-Dateien und arbeitet mit Datenbanken auf einem Server.</translation>
+        <translation>Eine typische Sitzung: Wählen Sie einmal mit „Einrichten“ das Datenverzeichnis, wählen Sie mit „Tabelle wählen“ eine Datenbank und eine Tabelle, dann können Sie Datensätze hinzufügen, ändern, durchblättern oder suchen und einen Bericht drucken. Diese Befehle stehen in den Menüs „Datenbank“, „Berichte“ und „Drucker“; die meistbenutzten haben auch eine Schaltfläche in der Werkzeugleiste. Das Menü „Austausch“ liest und schreibt CSV-Dateien und arbeitet mit Datenbanken auf einem Server.</translation>
     </message>
     <message>
         <source>Press F1 while a menu item is highlighted, or while a window is active, to read about that task. Use Search to find a topic by a word.</source>
@@ -2811,7 +2811,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>Query opens the Query window, where you look up the records that match criteria of your own. A database and a table must be chosen first. See the topic &quot;Query window: looking up records&quot; for the steps.</source>
-        <translation>„Suchen“ öffnet das Fenster „Suchen“, in dem Sie die Datensätze suchen, die Ihren eigenen Kriterien entsprechen. Vorher müssen eine Datenbank und eine Tabelle gewählt sein. Die Schritte beschreibt das Thema „Fenster „Suchen“: Datensätze suchen“.</translation>
+        <translation>„Suchen“ öffnet das Fenster „Suchen“, in dem Sie die Datensätze suchen, die Ihren eigenen Kriterien entsprechen. Vorher müssen eine Datenbank und eine Tabelle gewählt sein. Die Schritte beschreibt das Thema „Fenster ‚Suchen‘: Datensätze suchen“.</translation>
     </message>
     <message>
         <source>Browse Records</source>
