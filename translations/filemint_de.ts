@@ -2511,7 +2511,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>Press F1 while a menu item is highlighted, or while a window is active, to read about that task. Use Search to find a topic by a word.</source>
-        <translation>Drücken Sie F1, während ein Menüeintrag markiert oder ein Fenster aktiv ist, um etwas über diese Aufgabe zu lesen. Mit „Hilfe durchsuchen“ finden Sie ein Thema über ein Wort.</translation>
+        <translation>Drücken Sie F1, während ein Menüeintrag markiert oder ein Fenster aktiv ist, um etwas über diese Aufgabe zu lesen. Mit „Hilfe durchsuchen“ finden Sie ein Thema anhand eines Wortes.</translation>
     </message>
     <message>
         <source>SetUp: choosing the data directory</source>
@@ -2959,7 +2959,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>The Import CSV window shows the file&apos;s columns with the field and the type each one goes to. Import into a new table (type its name; Filemint proposes a type and a length for each column and adds its numbered ID field first) or into an existing table (columns go to the fields of the same name). Click Import.</source>
-        <translation>Das Fenster „CSV importieren“ zeigt die Spalten der Datei mit dem Feld und dem Typ, in die jede geht. Importieren Sie in eine neue Tabelle (geben Sie ihren Namen ein; Filemint schlägt für jede Spalte einen Typ und eine Länge vor und fügt zuerst ihr nummeriertes ID-Feld hinzu) oder in eine vorhandene Tabelle (die Spalten gehen in die Felder gleichen Namens). Klicken Sie auf „Importieren“.</translation>
+        <translation>Das Fenster „CSV importieren“ zeigt die Spalten der Datei, jede mit dem Feld und dem Typ, in die sie übernommen wird. Importieren Sie in eine neue Tabelle (geben Sie ihren Namen ein; Filemint schlägt für jede Spalte einen Typ und eine Länge vor und fügt zuerst ihr nummeriertes ID-Feld hinzu) oder in eine vorhandene Tabelle (die Spalten gehen in die Felder gleichen Namens). Klicken Sie auf „Importieren“.</translation>
     </message>
     <message>
         <source>Nothing is stored when a value does not fit its field: the message names the line, the field and the value, and the table stays as it was. Cancel during the import stores nothing either.</source>
@@ -3319,7 +3319,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>A command you may not use is refused at once, before its window opens, so you never type a record that cannot be stored: &quot;You may not change this table&quot; when you may only read the table, otherwise the right that is missing (&quot;You may not add records to this table&quot;, &quot;You may not change the records of this table&quot;, &quot;You may not delete records of this table&quot;). Browse Records shows the records either way; without the right to change them its boxes take no typing.</source>
-        <translation>Ein Befehl, den Sie nicht benutzen dürfen, wird sofort abgelehnt, bevor sein Fenster öffnet, sodass Sie nie einen Datensatz eingeben, der nicht gespeichert werden kann: „Sie dürfen diese Tabelle nicht ändern“, wenn Sie die Tabelle nur lesen dürfen, sonst das fehlende Recht („Sie dürfen dieser Tabelle keine Datensätze hinzufügen“, „Sie dürfen die Datensätze dieser Tabelle nicht ändern“, „Sie dürfen keine Datensätze dieser Tabelle löschen“). „Datensätze durchblättern“ zeigt die Datensätze in jedem Fall; ohne das Recht, sie zu ändern, nehmen seine Eingabefelder keine Eingabe an.</translation>
+        <translation>Ein Befehl, den Sie nicht benutzen dürfen, wird sofort abgelehnt, bevor sein Fenster öffnet, sodass Sie nie einen Datensatz eingeben, der nicht gespeichert werden kann: „Sie dürfen diese Tabelle nicht ändern“, wenn Sie die Tabelle nur lesen dürfen, sonst das fehlende Recht („Sie dürfen dieser Tabelle keine Datensätze hinzufügen“, „Sie dürfen die Datensätze dieser Tabelle nicht ändern“, „Sie dürfen keine Datensätze dieser Tabelle löschen“). „Durchblättern“ zeigt die Datensätze in jedem Fall; ohne das Recht, sie zu ändern, nehmen seine Eingabefelder keine Eingabe an.</translation>
     </message>
     <message>
         <source>When you may only read a table, the status bar says &quot;read only&quot; after its name. Ask whoever runs the server when you need more rights; choose the table again after they are granted.</source>
