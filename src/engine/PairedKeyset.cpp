@@ -34,11 +34,31 @@ void PairedKeyset::describe(const QString &table,
     m_values.resize(m_fields.size());
 }
 
-void PairedKeyset::addPair(qint64 first, qint64 second, int percent)
+void PairedKeyset::addPair(qint64 first, qint64 second)
 {
     m_pairs.emplace_back(first, second);
-    if ((m_pairs.size() & 0xffff) == 0 && m_progress && !m_progress(qBound(0, percent, 100)))
-        throw EngineError(ErrorCode::ReadCancelled, m_table);
+}
+
+void PairedKeyset::readUntil(int position)
+{
+    while (!m_complete && (position < 0 || position >= int(m_pairs.size()))) {
+        m_complete = readPairs(0); // one step: the handler is asked between steps
+        if (!m_complete && m_progress && !m_progress(qBound(0, readPercent(), 100)))
+            throw EngineError(ErrorCode::ReadCancelled, m_table);
+    }
+}
+
+int PairedKeyset::recordCount()
+{
+    readUntil(-1);
+    return int(m_pairs.size());
+}
+
+bool PairedKeyset::readAhead(int milliseconds)
+{
+    if (!m_complete)
+        m_complete = readPairs(milliseconds);
+    return m_complete;
 }
 
 int PairedKeyset::fieldIndex(const QString &name) const
@@ -62,11 +82,17 @@ bool PairedKeyset::fetch(int position)
 
 void PairedKeyset::settle(int position, int step)
 {
+    // Read first: a cancelled read leaves the set where it was.
+    if (position >= 0)
+        readUntil(position);
     m_own.reset();
     m_droppedHere = false;
-    const int count = int(m_pairs.size());
-    while (position >= 0 && position < count && !fetch(position))
+    while (position >= 0 && position < int(m_pairs.size()) && !fetch(position)) {
         position += step;
+        if (position >= 0)
+            readUntil(position);
+    }
+    const int count = int(m_pairs.size());
     m_position = position < 0 ? -1 : qMin(position, count);
     m_onRecord = m_position >= 0 && m_position < count;
 }
@@ -78,6 +104,7 @@ void PairedKeyset::moveFirst()
 
 void PairedKeyset::moveLast()
 {
+    readUntil(-1);
     settle(int(m_pairs.size()) - 1, -1);
 }
 
@@ -95,6 +122,8 @@ void PairedKeyset::movePrevious()
 
 void PairedKeyset::setAbsolutePosition(int position)
 {
+    if (position >= 0)
+        readUntil(position);
     if (position < 0 || position >= int(m_pairs.size()))
         throw EngineError(ErrorCode::NoCurrentRecord, m_source);
     settle(position, 1);

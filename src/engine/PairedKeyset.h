@@ -35,12 +35,12 @@ public:
     bool bof() const override { return m_position < 0 || m_pairs.empty(); }
     bool eof() const override { return m_position >= int(m_pairs.size()); }
     bool hasCurrent() const override { return m_onRecord; }
-    int recordCount() override { return int(m_pairs.size()); }
+    int recordCount() override; // reads the pairs not read yet
     int absolutePosition() override { return m_onRecord ? m_position : -1; }
-    bool idsComplete() const override { return true; }
+    bool idsComplete() const override { return m_complete; }
     int knownCount() const override { return int(m_pairs.size()); }
     int knownPosition() const override { return m_onRecord ? m_position : -1; }
-    bool readAhead(int) override { return true; }
+    bool readAhead(int milliseconds) override;
     void setProgressHandler(Recordset::ProgressHandler handler) override
     {
         m_progress = std::move(handler);
@@ -75,11 +75,17 @@ protected:
                   const QString &otherTable,
                   QList<FieldDef> fields,
                   int firstCount);
-    // While the pairs are read: each in turn, with how far the read is (0-100); a false
-    // answer of the progress handler ends the read (ReadCancelled).
-    void addPair(qint64 first, qint64 second, int percent);
-    // After the pairs: the first record becomes current.
+    // In readPairs: each pair in turn, in the set's order.
+    void addPair(qint64 first, qint64 second);
+    // After the backend is ready to read pairs: the first record becomes current, read
+    // with as few pairs as find it.
     void start() { settle(0, 1); }
+
+    // Reads further pairs for about the given time (at least one step); true when all
+    // are read.
+    virtual bool readPairs(int milliseconds) = 0;
+    // How much of the pairs is read, 0-100, for the progress handler.
+    virtual int readPercent() const = 0;
 
     // The pair's values in field order; false when its first record is gone. A second
     // record that no longer matches leaves its fields null.
@@ -91,6 +97,9 @@ protected:
 
 private:
     [[noreturn]] void refuse() const;
+    // Reads pairs until the one at position is read (or all, for -1 and past the end),
+    // calling the progress handler between steps; false from it throws ReadCancelled.
+    void readUntil(int position);
     // Makes the record at position current, skipping those whose first record is gone in
     // the direction step (+1, -1).
     void settle(int position, int step);
@@ -106,6 +115,7 @@ private:
     QList<FieldDef> m_fields;
     int m_firstCount = 0; // fields of the first table, at the front of m_fields
     std::vector<std::pair<qint64, qint64>> m_pairs; // record ids; NoSecond for none
+    bool m_complete = false; // every pair is read
     QVector<QVariant> m_values;
     int m_position = -1;
     bool m_onRecord = false;

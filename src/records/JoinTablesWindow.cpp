@@ -173,7 +173,7 @@ void JoinTablesWindow::confirm()
     accept();
     Form5 *records = Forms::ifLoaded<Form5>();
     if (!join.allRecords && records && records->Data1->isOpen()
-        && records->Data1->recordset().recordCount() == 0)
+        && !records->Data1->recordset().hasCurrent()) // read until one is found, or all
         MsgBox(tr("No record of %1 has a match in %2.").arg(join.table, join.otherTable),
                MsgBoxStyle::Notice, title());
 }

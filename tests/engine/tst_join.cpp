@@ -293,6 +293,44 @@ private slots:
         });
     }
 
+    // A big join shows its first record before every pair is read; the rest comes in
+    // between events, or at once for a count, and a cancelled wait moves nothing.
+    void readInSlices()
+    {
+        guarded([&] {
+            add(QStringLiteral("Customers"), {QStringLiteral("Code"), QStringLiteral("Name")},
+                {1, QStringLiteral("Ann")});
+            RecordAppender lines(db, QStringLiteral("Order Lines"),
+                                 {db.fieldDefs(QStringLiteral("Order Lines"))[1],
+                                  db.fieldDefs(QStringLiteral("Order Lines"))[2]});
+            constexpr int N = 20000;
+            lines.transaction([&] {
+                for (int i = 0; i < N; ++i) {
+                    lines.set(0, QStringLiteral("o%1").arg(i));
+                    lines.set(1, i % 2 ? QStringLiteral("1") : QStringLiteral("7"));
+                    lines.store();
+                }
+            });
+            Recordset rs = db.openJoin(join(false));
+            QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("o1"));
+            QVERIFY(!rs.idsComplete());
+            QVERIFY(rs.knownCount() < N / 2);
+            // A wait for the last pairs that the user cancels leaves the record current.
+            rs.setProgressHandler([](int) { return false; });
+            EXPECT_ENGINE_ERROR(rs.moveLast(), ErrorCode::ReadCancelled);
+            QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("o1"));
+            rs.setProgressHandler({});
+            while (!rs.readAhead(5)) { }
+            QCOMPARE(rs.recordCount(), N / 2);
+            rs.moveLast();
+            QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("o%1").arg(N - 1));
+            Recordset counted = db.openJoin(join(true));
+            QCOMPARE(counted.recordCount(), N);
+            counted.setAbsolutePosition(N - 2);
+            QCOMPARE(counted.text(QStringLiteral("Name")), QStringLiteral("o%1").arg(N - 2));
+        });
+    }
+
     void asRecordSource()
     {
         guarded([&] {

@@ -35,14 +35,18 @@ ServerJoinKeyset::ServerJoinKeyset(std::shared_ptr<ServerConnection> connection,
         = QStringLiteral(
               "SELECT %1 FROM %2 AS a JOIN %3 AS b ON %4 WHERE %5 = $1::bigint ORDER BY %1")
               .arg(b, j.first.quoted, j.second.quoted, j.on, a);
-    const PgResult pairs = m_connection->session().exec(
-        QStringLiteral("SELECT %1, %2%3 ORDER BY %4").arg(j.firstId, j.secondId, j.from, j.order),
-        j.params);
-    const int rows = pairs.rows();
-    for (int r = 0; r < rows; ++r)
-        addPair(pairs.integer(r, 0), pairs.isNull(r, 1) ? NoSecond : pairs.integer(r, 1),
-                int(qint64(r) * 100 / rows));
+    m_pairsSql
+        = QStringLiteral("SELECT %1, %2%3 ORDER BY %4").arg(j.firstId, j.secondId, j.from, j.order);
+    m_pairsParams = j.params;
     start();
+}
+
+bool ServerJoinKeyset::readPairs(int)
+{
+    const PgResult pairs = m_connection->session().exec(m_pairsSql, m_pairsParams);
+    for (int r = 0; r < pairs.rows(); ++r)
+        addPair(pairs.integer(r, 0), pairs.isNull(r, 1) ? NoSecond : pairs.integer(r, 1));
+    return true;
 }
 
 bool ServerJoinKeyset::fetchPair(qint64 first, qint64 second, QVector<QVariant> &values)

@@ -19,6 +19,9 @@ public:
                      Recordset::ProgressHandler progress);
 
 private:
+    // The pairs in one statement: a server sends the whole result at once.
+    bool readPairs(int milliseconds) override;
+    int readPercent() const override { return 0; }
     bool fetchPair(qint64 first, qint64 second, QVector<QVariant> &values) override;
     std::vector<qint64> partnersOf(qint64 first) override;
     std::unique_ptr<Recordset::Impl> openOwn(const QString &source, bool readOnly) override;
@@ -27,6 +30,8 @@ private:
     QList<FieldDef> m_fieldsRead;
     QString m_fetchSql;
     QString m_partnersSql;
+    QString m_pairsSql;
+    QList<QVariant> m_pairsParams;
 };
 
 } // namespace engine::postgres

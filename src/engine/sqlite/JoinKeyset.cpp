@@ -5,6 +5,8 @@
 #include "Schema.h"
 #include "Storage.h"
 
+#include <QElapsedTimer>
+
 namespace engine::sqlite {
 
 JoinKeyset::JoinKeyset(std::shared_ptr<FileConnection> connection,
@@ -37,32 +39,79 @@ JoinKeyset::JoinKeyset(std::shared_ptr<FileConnection> connection,
         QStringLiteral("SELECT %1 FROM %2 AS a JOIN %3 AS b ON %4 WHERE %5 = ?1 ORDER BY %1")
             .arg(b, schema::quote(j.first.def.name), schema::quote(j.second.def.name), j.on, a));
 
-    qint64 lastId = 0;
-    {
-        SqliteStatement end(m_connection->handle(),
-                            QStringLiteral("SELECT max(%1) FROM %2")
-                                .arg(j.firstRowid, schema::quote(j.first.def.name)));
-        if (end.step())
-            lastId = end.columnInt(0);
-        end.reset();
-    }
-    SqliteStatement pairs(
-        m_connection->handle(),
-        QStringLiteral("SELECT %1, %2%3 ORDER BY %4").arg(j.firstId, j.secondId, j.from, j.order));
-    pairs.bindAll(j.params);
-    try {
-        while (pairs.step()) {
-            const qint64 first = pairs.columnInt(0);
-            const QVariant other = pairs.column(1);
-            addPair(first, other.isNull() ? NoSecond : other.toLongLong(),
-                    lastId > 0 ? int(first * 100 / lastId) : 0);
+    if (!join.condition.isEmpty()) {
+        m_wholeSql = QStringLiteral("SELECT %1, %2%3 ORDER BY %4")
+                         .arg(j.firstId, j.secondId, j.from, j.order);
+        m_wholeParams = j.params;
+    } else {
+        SqliteStatement range(m_connection->handle(),
+                              QStringLiteral("SELECT min(%1), max(%1) FROM %2")
+                                  .arg(j.firstRowid, schema::quote(j.first.def.name)));
+        if (range.step() && !range.column(0).isNull()) {
+            m_firstId = m_low = range.columnInt(0);
+            m_lastId = range.columnInt(1);
+        } else {
+            m_low = 1; // empty: nothing to read
         }
-    } catch (...) {
-        pairs.reset();
-        throw;
+        range.reset();
+        m_slice = SqliteStatement(m_connection->handle(),
+                                  QStringLiteral("SELECT %1, %2%3 WHERE %1 BETWEEN ?1 AND ?2 "
+                                                 "ORDER BY %4")
+                                      .arg(j.firstId, j.secondId, j.from, j.order));
     }
-    pairs.reset();
     start();
+}
+
+bool JoinKeyset::readPairs(int milliseconds)
+{
+    if (!m_wholeSql.isEmpty()) {
+        SqliteStatement whole(m_connection->handle(), m_wholeSql);
+        whole.bindAll(m_wholeParams);
+        try {
+            while (whole.step()) {
+                const QVariant other = whole.column(1);
+                addPair(whole.columnInt(0), other.isNull() ? NoSecond : other.toLongLong());
+            }
+        } catch (...) {
+            whole.reset();
+            throw;
+        }
+        whole.reset();
+        return true;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (m_low > m_lastId)
+            return true;
+        const qint64 high = m_low + m_span - 1;
+        QElapsedTimer slice;
+        slice.start();
+        m_slice.bind(1, m_low);
+        m_slice.bind(2, high);
+        try {
+            while (m_slice.step()) {
+                const QVariant other = m_slice.column(1);
+                addPair(m_slice.columnInt(0), other.isNull() ? NoSecond : other.toLongLong());
+            }
+        } catch (...) {
+            m_slice.reset();
+            throw;
+        }
+        m_slice.reset();
+        m_low = high + 1;
+        // Slices grow while they stay short, so a big table costs few statements.
+        if (slice.elapsed() < 2 && m_span < (qint64(1) << 20))
+            m_span *= 2;
+    } while (clock.elapsed() < milliseconds);
+    return m_low > m_lastId;
+}
+
+int JoinKeyset::readPercent() const
+{
+    if (!m_wholeSql.isEmpty() || m_lastId < m_firstId)
+        return 0;
+    return int((m_low - m_firstId) * 100 / (m_lastId - m_firstId + 1));
 }
 
 bool JoinKeyset::fetchPair(qint64 first, qint64 second, QVector<QVariant> &values)

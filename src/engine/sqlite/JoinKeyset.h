@@ -20,6 +20,8 @@ public:
                Recordset::ProgressHandler progress);
 
 private:
+    bool readPairs(int milliseconds) override;
+    int readPercent() const override;
     bool fetchPair(qint64 first, qint64 second, QVector<QVariant> &values) override;
     std::vector<qint64> partnersOf(qint64 first) override;
     std::unique_ptr<Recordset::Impl> openOwn(const QString &source, bool readOnly) override;
@@ -29,6 +31,16 @@ private:
     QList<FieldDef> m_fieldsRead; // as fetchPair reads them
     SqliteStatement m_fetch;
     SqliteStatement m_partners;
+    // A plain join is read in slices of the first table's record ids, so its first
+    // record shows at once and the rest is read between events; one with a condition
+    // (criteria, an order) in one statement, its order being the whole result's.
+    SqliteStatement m_slice; // the pairs of a range of first ids
+    QString m_wholeSql;
+    QList<QVariant> m_wholeParams;
+    qint64 m_low = 0; // the next first id to read
+    qint64 m_firstId = 0;
+    qint64 m_lastId = 0; // the first table's last id when the set opened
+    qint64 m_span = 256;
 };
 
 } // namespace engine::sqlite
