@@ -4,6 +4,7 @@
 #include "Database.h"
 
 #include <QVector>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -114,7 +115,9 @@ private:
     QString m_table;
     QList<FieldDef> m_fields;
     int m_firstCount = 0; // fields of the first table, at the front of m_fields
-    std::vector<std::pair<qint64, qint64>> m_pairs; // record ids; NoSecond for none
+    // Record ids; NoSecond for none. In blocks: a vector of millions moved whole to grow
+    // would hold the window up.
+    std::deque<std::pair<qint64, qint64>> m_pairs;
     bool m_complete = false; // every pair is read
     QVector<QVariant> m_values;
     int m_position = -1;

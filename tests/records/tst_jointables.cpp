@@ -339,6 +339,11 @@ private slots:
         pick(w->OtherTable, QStringLiteral("Notes"));
         QCOMPARE(w->OwnField->currentText(), QStringLiteral("Cust"));
         QCOMPARE(w->OtherField->currentText(), QStringLiteral("Cust"));
+        // A number field named after the other table, with that table's counter.
+        pick(w->OtherTable, QStringLiteral("Customers"));
+        QCOMPARE(w->OwnField->currentText(), QStringLiteral("Cust"));
+        QCOMPARE(w->OtherField->currentText(), QStringLiteral("ID"));
+        pick(w->OtherTable, QStringLiteral("Notes"));
         // An empty second table: no record has a match, and the user is told.
         msg.expect(QStringLiteral("No record of Order Lines has a match in Notes."),
                    QStringLiteral("Join Tables"), 1);

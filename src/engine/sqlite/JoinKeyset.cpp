@@ -29,24 +29,26 @@ JoinKeyset::JoinKeyset(std::shared_ptr<FileConnection> connection,
         columns.append(QStringLiteral("b.") + schema::quote(f.name));
     // The match is tested again at each read: a second record changed since no longer
     // belongs to the pair.
-    m_fetch = SqliteStatement(
-        m_connection->handle(),
-        QStringLiteral("SELECT %1 FROM %2 AS a LEFT JOIN %3 AS b ON %4 = ?2 AND %5 WHERE %6 = ?1")
-            .arg(columns.join(QStringLiteral(", ")), schema::quote(j.first.def.name),
-                 schema::quote(j.second.def.name), b, j.on, a));
-    m_partners = SqliteStatement(
-        m_connection->handle(),
-        QStringLiteral("SELECT %1 FROM %2 AS a JOIN %3 AS b ON %4 WHERE %5 = ?1 ORDER BY %1")
-            .arg(b, schema::quote(j.first.def.name), schema::quote(j.second.def.name), j.on, a));
+    // Kept prepared with the connection: a join opened again prepares nothing. Each use
+    // binds, steps and resets at once, so sets on the same join share them safely.
+    m_fetchSql
+        = QStringLiteral("SELECT %1 FROM %2 AS a LEFT JOIN %3 AS b ON %4 = ?2 AND %5 WHERE %6 = ?1")
+              .arg(columns.join(QStringLiteral(", ")), schema::quote(j.first.def.name),
+                   schema::quote(j.second.def.name), b, j.on, a);
+    m_partnersSql
+        = QStringLiteral("SELECT %1 FROM %2 AS a JOIN %3 AS b ON %4 WHERE %5 = ?1 ORDER BY %1")
+              .arg(b, schema::quote(j.first.def.name), schema::quote(j.second.def.name), j.on, a);
 
     if (!join.condition.isEmpty()) {
         m_wholeSql = QStringLiteral("SELECT %1, %2%3 ORDER BY %4")
                          .arg(j.firstId, j.secondId, j.from, j.order);
         m_wholeParams = j.params;
     } else {
-        SqliteStatement range(m_connection->handle(),
-                              QStringLiteral("SELECT min(%1), max(%1) FROM %2")
-                                  .arg(j.firstRowid, schema::quote(j.first.def.name)));
+        SqliteStatement &range = m_connection->statement(
+            // Apart, each is one step down the table's tree.
+            QStringLiteral("SELECT (SELECT min(%1) FROM %2), "
+                           "(SELECT max(%1) FROM %2)")
+                .arg(j.firstRowid, schema::quote(j.first.def.name)));
         if (range.step() && !range.column(0).isNull()) {
             m_firstId = m_low = range.columnInt(0);
             m_lastId = range.columnInt(1);
@@ -54,10 +56,8 @@ JoinKeyset::JoinKeyset(std::shared_ptr<FileConnection> connection,
             m_low = 1; // empty: nothing to read
         }
         range.reset();
-        m_slice = SqliteStatement(m_connection->handle(),
-                                  QStringLiteral("SELECT %1, %2%3 WHERE %1 BETWEEN ?1 AND ?2 "
-                                                 "ORDER BY %4")
-                                      .arg(j.firstId, j.secondId, j.from, j.order));
+        m_sliceSql = QStringLiteral("SELECT %1, %2%3 WHERE %1 BETWEEN ?1 AND ?2 ORDER BY %4")
+                         .arg(j.firstId, j.secondId, j.from, j.order);
     }
     start();
 }
@@ -87,18 +87,19 @@ bool JoinKeyset::readPairs(int milliseconds)
         const qint64 high = m_low + m_span - 1;
         QElapsedTimer slice;
         slice.start();
-        m_slice.bind(1, m_low);
-        m_slice.bind(2, high);
+        SqliteStatement &pairs = m_connection->statement(m_sliceSql);
+        pairs.bind(1, m_low);
+        pairs.bind(2, high);
         try {
-            while (m_slice.step()) {
-                const QVariant other = m_slice.column(1);
-                addPair(m_slice.columnInt(0), other.isNull() ? NoSecond : other.toLongLong());
+            while (pairs.step()) {
+                const QVariant other = pairs.column(1);
+                addPair(pairs.columnInt(0), other.isNull() ? NoSecond : other.toLongLong());
             }
         } catch (...) {
-            m_slice.reset();
+            pairs.reset();
             throw;
         }
-        m_slice.reset();
+        pairs.reset();
         m_low = high + 1;
         // Slices grow while they stay short, so a big table costs few statements.
         if (slice.elapsed() < 2 && m_span < (qint64(1) << 20))
@@ -116,23 +117,25 @@ int JoinKeyset::readPercent() const
 
 bool JoinKeyset::fetchPair(qint64 first, qint64 second, QVector<QVariant> &values)
 {
-    m_fetch.bind(1, first);
-    m_fetch.bind(2, second == NoSecond ? QVariant() : QVariant(second));
-    const bool found = m_fetch.step();
+    SqliteStatement &fetch = m_connection->statement(m_fetchSql);
+    fetch.bind(1, first);
+    fetch.bind(2, second == NoSecond ? QVariant() : QVariant(second));
+    const bool found = fetch.step();
     if (found)
         for (int i = 0; i < m_fieldsRead.size(); ++i)
-            values[i] = fromStorage(m_fieldsRead[i], m_fetch.column(i));
-    m_fetch.reset();
+            values[i] = fromStorage(m_fieldsRead[i], fetch.column(i));
+    fetch.reset();
     return found;
 }
 
 std::vector<qint64> JoinKeyset::partnersOf(qint64 first)
 {
     std::vector<qint64> out;
-    m_partners.bind(1, first);
-    while (m_partners.step())
-        out.push_back(m_partners.columnInt(0));
-    m_partners.reset();
+    SqliteStatement &partners = m_connection->statement(m_partnersSql);
+    partners.bind(1, first);
+    while (partners.step())
+        out.push_back(partners.columnInt(0));
+    partners.reset();
     return out;
 }
 

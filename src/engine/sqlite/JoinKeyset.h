@@ -29,18 +29,18 @@ private:
     // The connection is declared first so that the statements below go before it.
     std::shared_ptr<FileConnection> m_connection;
     QList<FieldDef> m_fieldsRead; // as fetchPair reads them
-    SqliteStatement m_fetch;
-    SqliteStatement m_partners;
+    QString m_fetchSql; // a pair's values by its two ids
+    QString m_partnersSql; // the second ids of one first id
     // A plain join is read in slices of the first table's record ids, so its first
     // record shows at once and the rest is read between events; one with a condition
     // (criteria, an order) in one statement, its order being the whole result's.
-    SqliteStatement m_slice; // the pairs of a range of first ids
+    QString m_sliceSql; // the pairs of a range of first ids
     QString m_wholeSql;
     QList<QVariant> m_wholeParams;
     qint64 m_low = 0; // the next first id to read
     qint64 m_firstId = 0;
     qint64 m_lastId = 0; // the first table's last id when the set opened
-    qint64 m_span = 256;
+    qint64 m_span = 32; // the first slice small: the first record shows at once
 };
 
 } // namespace engine::sqlite
