@@ -11,6 +11,7 @@
 #include "records/JoinTablesWindow.h"
 #include "records/LookupCount.h"
 #include "records/SortRecordsWindow.h"
+#include "records/TableViewWindow.h"
 #include "shell/MDIForm1.h"
 #include "state/AppState.h"
 #include "state/CommonProcedures.h"
@@ -20,12 +21,15 @@
 #include "support/TestEnvironment.h"
 #include "support/UserActions.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QtTest>
 
 using namespace fixtures;
@@ -311,6 +315,13 @@ private slots:
                                     "Customers.Name"));
         lookUp(QStringLiteral("Name"), QStringLiteral("Contains"), QStringLiteral("m"));
         QCOMPARE(shown({1, 4}), (QList<QStringList> {{"jam", ""}}));
+
+        // Table View shows the same joined rows, the second table's columns by their names.
+        frame.frameMenuBar()->findChild<QAction *>(QStringLiteral("TblVwMnu"))->trigger();
+        QAbstractItemModel *grid = Forms::get<TableViewWindow>().Grid->model();
+        QTRY_COMPARE(grid->rowCount(), 1);
+        QCOMPARE(grid->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Customers.ID"));
+        QCOMPARE(grid->index(0, 1).data().toString(), QStringLiteral("jam"));
 
         AppState &s = appState();
         LoadFieldNames(s.CurrentDatabase, s.RecordSource, s.FieldNames, s.FieldUpperBound);
