@@ -191,7 +191,8 @@ public:
     void renameLookup(const QString &from, const QString &to);
     void deleteLookup(const QString &name);
     // The first field the statement names that its table does not have; empty when
-    // every one is there. Throws TableNotFound for a table that is gone.
+    // every one is there (a join's own two and its condition's, "Customers.Name"). Throws
+    // TableNotFound for a table that is gone.
     QString missingField(const QString &statement) const;
 
     class Connection; // the backend's shared connection (Backend.h)

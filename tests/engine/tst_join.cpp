@@ -285,11 +285,19 @@ private slots:
                                              stream.value(5).toString()};
                 QCOMPARE(streamed, k.expected);
             }
-            // A criterion on a field neither table has is refused, naming it.
+            // A criterion on a field neither table has is refused, naming it; a saved
+            // look-up is asked for it before it runs.
             Database::JoinDef wrong = join(true);
             wrong.condition = QStringLiteral("WHERE [Customers.Nope] = '1'");
             EXPECT_ENGINE_ERROR(db.openRecordset(Database::joinSource(wrong)),
                                 ErrorCode::UnknownFieldInStatement);
+            QCOMPARE(db.missingField(Database::joinSource(wrong)),
+                     QStringLiteral("Customers.Nope"));
+            wrong.condition = QStringLiteral("WHERE [Customers.Name] = 'x' ORDER BY [Cust]");
+            QCOMPARE(db.missingField(Database::joinSource(wrong)), QString());
+            wrong.otherField = QStringLiteral("Gone");
+            QCOMPARE(db.missingField(Database::joinSource(wrong)),
+                     QStringLiteral("Customers.Gone"));
         });
     }
 
