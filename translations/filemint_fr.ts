@@ -5,91 +5,91 @@
     <name>AboutRows</name>
     <message>
         <source>Extra 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplément 1</translation>
     </message>
     <message>
         <source>Extra 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplément 2</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la société</translation>
     </message>
     <message>
         <source>Win Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de Windows</translation>
     </message>
     <message>
         <source>Dos Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de DOS</translation>
     </message>
     <message>
         <source>Win Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de Windows</translation>
     </message>
     <message>
         <source>Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire :</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire</translation>
     </message>
     <message>
         <source>Math Co-processor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coprocesseur mathématique :</translation>
     </message>
     <message>
         <source>Math Coproc</source>
-        <translation type="unfinished"></translation>
+        <translation>Coproc. math.</translation>
     </message>
     <message>
         <source>System Resources:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources système :</translation>
     </message>
     <message>
         <source>FSRs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ress. libres</translation>
     </message>
     <message>
         <source>%1 KB Free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ko libres</translation>
     </message>
     <message>
         <source>Windows %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows %1.%2</translation>
     </message>
     <message>
         <source>DOS %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS %1.%2</translation>
     </message>
     <message>
         <source>386 Enhanced Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 386 étendu</translation>
     </message>
     <message>
         <source>Standard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode standard</translation>
     </message>
     <message>
         <source>Real Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode réel</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Présent</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Absent</translation>
     </message>
     <message>
         <source>%1% Free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % libres</translation>
     </message>
 </context>
 <context>
@@ -103,219 +103,222 @@
     <name>ChangeTable</name>
     <message>
         <source>Change Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la table</translation>
     </message>
     <message>
         <source>Field Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du champ</translation>
     </message>
     <message>
         <source>Field Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type du champ</translation>
     </message>
     <message>
         <source>Field Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du champ</translation>
     </message>
     <message>
         <source>Indexed</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexé</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Add Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le champ</translation>
     </message>
     <message>
         <source>Change Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le champ</translation>
     </message>
     <message>
         <source>Remove Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le champ</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>(type %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(type %1)</translation>
     </message>
     <message>
         <source>Must Name Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut nommer le champ</translation>
     </message>
     <message>
         <source>Unamed Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ sans nom</translation>
     </message>
     <message>
         <source>Must Choose DataType</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut choisir un type de données</translation>
     </message>
     <message>
         <source>No Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun type de données</translation>
     </message>
     <message>
         <source>Must Set Field Lenth</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut indiquer la longueur du champ</translation>
     </message>
     <message>
         <source>No Lenth Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune longueur indiquée</translation>
     </message>
     <message>
         <source>The Length of field &apos;%1&apos; must be from 1 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur du champ « %1 » doit aller de 1 à 255</translation>
     </message>
     <message>
         <source>The table has a field named %1 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table a déjà un champ nommé %1.</translation>
     </message>
     <message>
         <source>Maximum Number of Fields Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de champs atteint</translation>
     </message>
     <message>
         <source>Maxed Out !</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum atteint !</translation>
     </message>
     <message>
         <source>Choose the field to change in the list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord dans la liste le champ à modifier.</translation>
     </message>
     <message>
         <source>Choose the field to remove in the list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord dans la liste le champ à retirer.</translation>
     </message>
     <message>
         <source>No field has been changed: there is nothing to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun champ n&apos;a été modifié : il n&apos;y a rien à enregistrer.</translation>
     </message>
     <message>
         <source>Save removes the fields %1 and every value in them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer retire les champs %1 et toutes leurs valeurs.</translation>
     </message>
     <message>
         <source>Save removes the field %1 and every value in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer retire le champ %1 et toutes ses valeurs.</translation>
     </message>
     <message>
         <source>%1 Go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Continuer ?</translation>
     </message>
     <message>
         <source>%1
 %2
 Go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+Continuer ?</translation>
     </message>
     <message>
         <source>Changing the table %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification de la table %1...</translation>
     </message>
     <message>
         <source>Record %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement %1, %2 : %3</translation>
     </message>
     <message>
         <source>These values do not fit the fields as changed, so nothing was changed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces valeurs ne tiennent pas dans les champs modifiés, rien n&apos;a donc été modifié :
+%1</translation>
     </message>
     <message>
         <source>The saved look-up %1 named the field %2: it is %3 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche enregistrée %1 nommait le champ %2 : il s&apos;appelle maintenant %3.</translation>
     </message>
     <message>
         <source>Table is Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>La table est modifiée</translation>
     </message>
     <message>
         <source>The report&apos;s fields name the field %1: it will be left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les champs du rapport nomment le champ %1 : il en sera retiré.</translation>
     </message>
     <message>
         <source>The look-up in force names the field %1: all records will be shown again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche en cours nomme le champ %1 : tous les enregistrements seront de nouveau affichés.</translation>
     </message>
     <message>
         <source>The sort order names the field %1: it will be left out of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordre de tri nomme le champ %1 : il en sera retiré.</translation>
     </message>
     <message>
         <source>The saved look-up %1 names the field %2: it will not run until the field is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche enregistrée %1 nomme le champ %2 : elle ne s&apos;exécutera plus tant que le champ ne sera pas revenu.</translation>
     </message>
     <message>
         <source>The look-up in force named the field %1: it is %2 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche en cours nommait le champ %1 : il s&apos;appelle maintenant %2.</translation>
     </message>
     <message>
         <source>The sort order named the field %1: it is %2 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordre de tri nommait le champ %1 : il s&apos;appelle maintenant %2.</translation>
     </message>
     <message>
         <source>The report&apos;s fields named the field %1: it is %2 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les champs du rapport nommaient le champ %1 : il s&apos;appelle maintenant %2.</translation>
     </message>
     <message>
         <source>The changes are not saved. Close and lose them ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications ne sont pas enregistrées. Fermer et les perdre ?</translation>
     </message>
 </context>
 <context>
     <name>ChildMenu</name>
     <message>
         <source>&amp;Create DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une &amp;base de données</translation>
     </message>
     <message>
         <source>&amp;Choose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hoisir une table</translation>
     </message>
     <message>
         <source>C&amp;reate Table</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;réer une table</translation>
     </message>
     <message>
         <source>D&amp;elete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer une &amp;table</translation>
     </message>
     <message>
         <source>&amp;Join Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Joindre des tables</translation>
     </message>
     <message>
         <source>&amp;Add Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter un enregistrement</translation>
     </message>
     <message>
         <source>&amp;Change</source>
         <extracomment>a verb: change the records</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>&amp;Query</source>
         <extracomment>a verb: look up records</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;echercher</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -323,39 +326,39 @@ Go on?</source>
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir</translation>
     </message>
     <message>
         <source>&amp;Save Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Enre&amp;gistrer la modification</translation>
     </message>
     <message>
         <source>&amp;SetUp</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuration</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&amp;Custom Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Page personnalisée</translation>
     </message>
     <message>
         <source>&amp;Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;tiquettes</translation>
     </message>
     <message>
         <source>&amp;Table List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste de la table</translation>
     </message>
     <message>
         <source>&amp;Print Report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer le rapport</translation>
     </message>
     <message>
         <source>Printer &amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuration de l&apos;imprimante</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -363,275 +366,275 @@ Go on?</source>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chercher dans l&apos;aide</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>&amp;Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer un CSV...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter en CSV...</translation>
     </message>
     <message>
         <source>Export &amp;Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en feuille de ca&amp;lcul...</translation>
     </message>
     <message>
         <source>Import Sp&amp;readsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une feuille de &amp;calcul...</translation>
     </message>
     <message>
         <source>Connect to &amp;Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à un &amp;serveur...</translation>
     </message>
     <message>
         <source>Copy DataBase to Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la base de données sur un serveur...</translation>
     </message>
     <message>
         <source>Show &amp;All Records</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher tous les enregistrements</translation>
     </message>
     <message>
         <source>&amp;Restore a Safety Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer une copie de sécurité...</translation>
     </message>
     <message>
         <source>S&amp;ort Records...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trier les enregistrements...</translation>
     </message>
     <message>
         <source>Change &amp;Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la &amp;table...</translation>
     </message>
     <message>
         <source>&amp;Table View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vue de la table</translation>
     </message>
     <message>
         <source>Sa&amp;ve Look-up...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer la recherche...</translation>
     </message>
     <message>
         <source>Saved &amp;Look-ups...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recherches enregistrées...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Défaire</translation>
     </message>
     <message>
         <source>&amp;Deleted Records...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements &amp;supprimés...</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue...</translation>
     </message>
     <message>
         <source>&amp;DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Base de données</translation>
     </message>
     <message>
         <source>R&amp;eports</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapports</translation>
     </message>
     <message>
         <source>&amp;Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimante</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtre</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>E&amp;xchange</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;change</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Ed&amp;it</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Table</translation>
     </message>
 </context>
 <context>
     <name>ChooseDB</name>
     <message>
         <source>Choose DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une base de données</translation>
     </message>
     <message>
         <source>DataBases</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de données</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables</translation>
     </message>
 </context>
 <context>
     <name>Commands</name>
     <message>
         <source>No Forms are active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune fenêtre n&apos;est active</translation>
     </message>
     <message>
         <source>No Active Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune fenêtre active</translation>
     </message>
     <message>
         <source>You may not change this table</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas modifier cette table</translation>
     </message>
     <message>
         <source>You may not add records to this table</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas ajouter d&apos;enregistrements à cette table</translation>
     </message>
     <message>
         <source>You may not change the records of this table</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas modifier les enregistrements de cette table</translation>
     </message>
     <message>
         <source>You may not delete records of this table</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer d&apos;enregistrements de cette table</translation>
     </message>
     <message>
         <source>Add Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un enregistrement</translation>
     </message>
     <message>
         <source>Change Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Change Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier des enregistrements</translation>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>No Current Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement en cours</translation>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement</translation>
     </message>
 </context>
 <context>
     <name>CommonProcedures</name>
     <message>
         <source>Must Choose DataBase !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut choisir une base de données !</translation>
     </message>
     <message>
         <source>Must Choose DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut choisir une base de données</translation>
     </message>
     <message>
         <source>No DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune base de données</translation>
     </message>
     <message>
         <source>Must Choose Table !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut choisir une table !</translation>
     </message>
     <message>
         <source>Must Choose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut choisir une table</translation>
     </message>
     <message>
         <source>No Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune table</translation>
     </message>
     <message>
         <source>The Data in field  &apos;%1&apos; Is of the wrong type</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données du champ  « %1 » ne sont pas du bon type</translation>
     </message>
     <message>
         <source>Type MisMatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Type incompatible</translation>
     </message>
     <message>
         <source>Dates are typed as %1 (%2) or as 2026-12-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates se tapent sous la forme %1 (%2) ou 2026-12-31</translation>
     </message>
 </context>
 <context>
     <name>ConnectServerWindow</name>
     <message>
         <source>Sa&amp;ved :</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregi&amp;strées :</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>&amp;Server :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ser&amp;veur :</translation>
     </message>
     <message>
         <source>P&amp;ort :</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ort :</translation>
     </message>
     <message>
         <source>&amp;DataBase :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Base de données :</translation>
     </message>
     <message>
         <source>&amp;User :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utilisateur :</translation>
     </message>
     <message>
         <source>&amp;Encryption :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiffrement :</translation>
     </message>
     <message>
         <source>If the server offers it</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le serveur le propose</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Obligatoire</translation>
     </message>
     <message>
         <source>Required, and check the server&apos;s identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Obligatoire, et vérifier l&apos;identité du serveur</translation>
     </message>
     <message>
         <source>&amp;CA file :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier CA :</translation>
     </message>
     <message>
         <source>C&amp;hoose...</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hoisir...</translation>
     </message>
     <message>
         <source>Pass&amp;word :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mot de passe :</translation>
     </message>
     <message>
         <source>Remember the password in the desktop &amp;keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenir le mot de passe dans le &amp;trousseau du bureau</translation>
     </message>
     <message>
         <source>O.K.</source>
@@ -644,152 +647,153 @@ Go on?</source>
     <message>
         <source>%1 The password stays in memory only.</source>
         <extracomment>%1 is why the keyring cannot be used, a whole sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Le mot de passe reste en mémoire seulement.</translation>
     </message>
     <message>
         <source>The password was not kept: %1 It stays in memory until Filemint ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe n&apos;a pas été conservé : %1 Il reste en mémoire jusqu&apos;à la fin de Filemint.</translation>
     </message>
     <message>
         <source>The server asks for the password of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur demande le mot de passe de %1.</translation>
     </message>
     <message>
         <source>CA file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CA</translation>
     </message>
     <message>
         <source>Certificates (*.crt *.pem *.cer);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificats (*.crt *.pem *.cer);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Connecting to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à %1...</translation>
     </message>
     <message>
         <source>The server refused the password kept in the keyring; type it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a refusé le mot de passe conservé dans le trousseau ; tapez-le.</translation>
     </message>
 </context>
 <context>
     <name>CsvReader</name>
     <message>
         <source>The file &quot;%1&quot; cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » ne peut pas être ouvert : %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » ne peut pas être lu : %2.</translation>
     </message>
     <message>
         <source>this is not a text file (it holds control characters), so it cannot be read as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier texte (il contient des caractères de contrôle), il ne peut donc pas être lu comme CSV.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
     <message>
         <source>a quoted field is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>un champ entre guillemets n&apos;est pas fermé.</translation>
     </message>
     <message>
         <source>text follows the closing quote of field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>du texte suit le guillemet fermant du champ %1.</translation>
     </message>
 </context>
 <context>
     <name>CsvTransfer</name>
     <message>
         <source>is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas une date</translation>
     </message>
     <message>
         <source>is not Yes or No</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est ni Oui ni Non</translation>
     </message>
     <message>
         <source>is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>is out of the field&apos;s range</source>
-        <translation type="unfinished"></translation>
+        <translation>sort des limites du champ</translation>
     </message>
     <message>
         <source>is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>has more than four decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>a plus de quatre décimales</translation>
     </message>
     <message>
         <source>is longer than the field&apos;s %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>dépasse les %1 caractères du champ</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;. The error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été importé de « %1 ». L&apos;erreur :</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;. The first errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été importé de « %1 ». Les premières erreurs :</translation>
     </message>
     <message>
         <source>
 (and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+(et d&apos;autres)</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1</translation>
     </message>
     <message>
         <source>sheet %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>feuille %1, ligne %2</translation>
     </message>
     <message>
         <source>Sheet %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille %1, ligne %2</translation>
     </message>
     <message>
         <source>field %1: &quot;%2&quot; %3</source>
         <extracomment>%3 says what is wrong with the value, e.g. &quot;is not a date&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>champ %1 : « %2 » %3</translation>
     </message>
     <message>
         <source>column %1, field %2: &quot;%3&quot; %4</source>
         <extracomment>%4 says what is wrong with the value, e.g. &quot;is not a date&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>colonne %1, champ %2 : « %3 » %4</translation>
     </message>
     <message>
         <source>%1: %2 fields where the header has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 champs alors que l&apos;en-tête en a %3.</translation>
     </message>
     <message>
         <source>Record %1, field %2 holds binary data, which a CSV file cannot hold. Nothing was exported to &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement %1, champ %2, contient des données binaires, qu&apos;un fichier CSV ne peut pas contenir. Rien n&apos;a été exporté vers « %3 ».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is empty: it has no header line with the field names.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est vide : il n&apos;a pas de ligne d&apos;en-tête avec les noms des champs.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: the file has %2 columns; a table holds at most %3 fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » : le fichier a %2 colonnes ; une table contient au plus %3 champs.</translation>
     </message>
     <message>
         <source>Field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ %1</translation>
     </message>
     <message>
         <source>The new table would have %1 fields with its ID counter; a table holds at most %2 fields. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle table aurait %1 champs avec son compteur ID ; une table contient au plus %2 champs. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -797,11 +801,11 @@ Go on?</source>
     </message>
     <message>
         <source>Record %1, %2: %3 fields where the header has %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement %1, %2 : %3 champs alors que l&apos;en-tête en a %4.</translation>
     </message>
     <message>
         <source>Record %1, %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement %1, %2, %3.</translation>
     </message>
     <message>
         <source>%1, %2.</source>
@@ -809,33 +813,33 @@ Go on?</source>
     </message>
     <message>
         <source>Record %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement %1, %2 : %3</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » ne peut pas être écrit : %2.</translation>
     </message>
 </context>
 <context>
     <name>CsvWriter</name>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » ne peut pas être écrit : %2.</translation>
     </message>
     <message>
         <source>The file cannot be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être écrit : %1.</translation>
     </message>
 </context>
 <context>
     <name>CurrentPlace</name>
     <message>
         <source>%1 (encrypted)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (chiffrée)</translation>
     </message>
     <message>
         <source>%1 - read only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - lecture seule</translation>
     </message>
 </context>
 <context>
@@ -843,11 +847,11 @@ Go on?</source>
     <message>
         <source>custom page</source>
         <extracomment>What is printed, after the table&apos;s name: in the print question and the proposed file name (&quot;Customers custom page.pdf&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>page personnalisée</translation>
     </message>
     <message>
         <source>Printing the custom page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression de la page personnalisée...</translation>
     </message>
 </context>
 <context>
@@ -943,582 +947,582 @@ Oui garde la vôtre, Non garde la sienne, Annuler revient à votre saisie.</tran
     <name>DatabaseCopy</name>
     <message>
         <source>The server database %1 is not empty: it holds the table %2. A database is copied only into an empty one, so that nothing there is mixed with it or overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données %1 du serveur n&apos;est pas vide : elle contient la table %2. Une base de données n&apos;est copiée que dans une base vide, pour que rien n&apos;y soit mélangé ni écrasé.</translation>
     </message>
     <message>
         <source>The server database %1 is not empty: it holds the tables %2. A database is copied only into an empty one, so that nothing there is mixed with it or overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données %1 du serveur n&apos;est pas vide : elle contient les tables %2. Une base de données n&apos;est copiée que dans une base vide, pour que rien n&apos;y soit mélangé ni écrasé.</translation>
     </message>
     <message>
         <source>The field %1 of the table %2 holds binary data, which cannot be copied to a server. Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ %1 de la table %2 contient des données binaires, qui ne peuvent pas être copiées sur un serveur. Rien n&apos;a été copié.</translation>
     </message>
     <message>
         <source>Table %1, record %2, field %3 holds binary data, which cannot be copied to a server. Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Table %1, enregistrement %2, champ %3 : contient des données binaires, qui ne peuvent pas être copiées sur un serveur. Rien n&apos;a été copié.</translation>
     </message>
     <message>
         <source>Table %1, record %2, field %3: &quot;%4&quot; cannot be stored on the server (%5) Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Table %1, enregistrement %2, champ %3 : « %4 » ne peut pas être stocké sur le serveur (%5) Rien n&apos;a été copié.</translation>
     </message>
 </context>
 <context>
     <name>DeletedRecordsWindow</name>
     <message>
         <source>Deleted Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements supprimés</translation>
     </message>
     <message>
         <source>(binary data)</source>
-        <translation type="unfinished"></translation>
+        <translation>(données binaires)</translation>
     </message>
     <message>
         <source>Records deleted from %1, the last deleted first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements supprimés de %1, le dernier supprimé en premier :</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>&amp;Empty the Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider la corbeille</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Deleted</source>
         <extracomment>Column heading: when the record was deleted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé le</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Record %1 is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement %1 est revenu.</translation>
     </message>
     <message>
         <source>Record %1 is back as record %2: another record has its old ID now.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement %1 est revenu comme enregistrement %2 : un autre enregistrement a maintenant son ancien ID.</translation>
     </message>
     <message numerus="yes">
         <source>%n deleted record(s) of %1 restored</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n enregistrement supprimé de %1 restauré</numerusform>
+            <numerusform>%n enregistrements supprimés de %1 restaurés</numerusform>
         </translation>
     </message>
     <message>
         <source>Forget the %1 deleted records of %2? They can then no longer be restored or taken back with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier les %1 enregistrements supprimés de %2 ? Ils ne pourront plus être restaurés ni récupérés avec Défaire.</translation>
     </message>
 </context>
 <context>
     <name>EngineError</name>
     <message>
         <source>Table %1 (tables of this database cannot be changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Table %1 (les tables de cette base de données ne peuvent pas être modifiées)</translation>
     </message>
     <message>
         <source>Field: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ : %1 (%2)</translation>
     </message>
     <message>
         <source>a look-up holds a record ID</source>
-        <translation type="unfinished"></translation>
+        <translation>une recherche contient un ID d&apos;enregistrement</translation>
     </message>
     <message>
         <source>no table %1 to look up</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune table %1 où chercher</translation>
     </message>
     <message>
         <source>the table %1 has no counter field</source>
-        <translation type="unfinished"></translation>
+        <translation>la table %1 n&apos;a pas de champ compteur</translation>
     </message>
     <message>
         <source>the table %1 has no field %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la table %1 n&apos;a pas de champ %2</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;: %3</source>
         <extracomment>%1 is what the name belongs to (Table, Field or Index), %2 the name, %3 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 « %2 » : %3</translation>
     </message>
     <message>
         <source>the name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom est vide.</translation>
     </message>
     <message>
         <source>the name begins with a blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom commence par un blanc.</translation>
     </message>
     <message>
         <source>the name is longer than 64 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom dépasse 64 caractères.</translation>
     </message>
     <message>
         <source>the name holds a control character.</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom contient un caractère de contrôle.</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <source>Field: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ : %1</translation>
     </message>
     <message>
         <source>Field: %1 (a table has one counter field)</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ : %1 (une table a un seul champ compteur)</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>The database file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de base de données est introuvable.</translation>
     </message>
     <message>
         <source>The path names a folder, not a database file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin désigne un dossier, pas un fichier de base de données.</translation>
     </message>
     <message>
         <source>The file is not a database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas une base de données.</translation>
     </message>
     <message>
         <source>The database file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de base de données est endommagé.</translation>
     </message>
     <message>
         <source>A file of that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de ce nom existe déjà.</translation>
     </message>
     <message>
         <source>The database file cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de base de données ne peut pas être créé.</translation>
     </message>
     <message>
         <source>The database is read-only; it cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données est en lecture seule ; elle ne peut pas être modifiée.</translation>
     </message>
     <message>
         <source>The database is in use by another program. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données est utilisée par un autre programme. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein.</translation>
     </message>
     <message>
         <source>The database file cannot be read or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de base de données ne peut être ni lu ni écrit.</translation>
     </message>
     <message>
         <source>The path is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>No database is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune base de données n&apos;est ouverte.</translation>
     </message>
     <message>
         <source>The path leads round a loop of symbolic links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin tourne en boucle à travers des liens symboliques.</translation>
     </message>
     <message>
         <source>The folder that holds the database is read-only, so the database cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier qui contient la base de données est en lecture seule, la base de données ne peut donc pas être modifiée.</translation>
     </message>
     <message>
         <source>The database server cannot be reached: it is not running, or the host or port is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de base de données est injoignable : il n&apos;est pas démarré, ou l&apos;hôte ou le port est incorrect.</translation>
     </message>
     <message>
         <source>The database server refused the login: check the user name and the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de base de données a refusé la connexion : vérifiez le nom d&apos;utilisateur et le mot de passe.</translation>
     </message>
     <message>
         <source>The database server asks for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de base de données demande un mot de passe.</translation>
     </message>
     <message>
         <source>The connection to the database server was lost. Try again when the server is back; move to the record again to see whether the last change was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au serveur de base de données a été perdue. Réessayez quand le serveur sera revenu ; revenez sur l&apos;enregistrement pour voir si la dernière modification a été stockée.</translation>
     </message>
     <message>
         <source>The database was not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données est introuvable sur le serveur.</translation>
     </message>
     <message>
         <source>The database file was replaced, moved or deleted by another program; open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de base de données a été remplacé, déplacé ou supprimé par un autre programme ; ouvrez-le de nouveau.</translation>
     </message>
     <message>
         <source>The connection to the database server cannot be encrypted as chosen, so nothing was sent to it:</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au serveur de base de données ne peut pas être chiffrée comme demandé, rien ne lui a donc été envoyé :</translation>
     </message>
     <message>
         <source>The table does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table n&apos;existe pas.</translation>
     </message>
     <message>
         <source>A table of that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une table de ce nom existe déjà.</translation>
     </message>
     <message>
         <source>The name is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>The field does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Two fields have the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux champs ont le même nom.</translation>
     </message>
     <message>
         <source>The field type is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type de champ n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>The field size is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille du champ n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>An index of that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un index de ce nom existe déjà.</translation>
     </message>
     <message>
         <source>The index names a field the table lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;index nomme un champ que la table n&apos;a pas.</translation>
     </message>
     <message>
         <source>The table has no fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table n&apos;a aucun champ.</translation>
     </message>
     <message>
         <source>The table has been changed by another program; choose the table again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table a été modifiée par un autre programme ; choisissez de nouveau la table.</translation>
     </message>
     <message>
         <source>No current record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement en cours.</translation>
     </message>
     <message>
         <source>The records cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enregistrements ne peuvent pas être modifiés.</translation>
     </message>
     <message>
         <source>No record is being changed or added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement n&apos;est en cours de modification ou d&apos;ajout.</translation>
     </message>
     <message>
         <source>The record has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement a été supprimé.</translation>
     </message>
     <message>
         <source>Data type mismatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de données incompatibles.</translation>
     </message>
     <message>
         <source>The value is too large or too small for the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur est trop grande ou trop petite pour le champ.</translation>
     </message>
     <message>
         <source>The text is longer than the field allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte est plus long que le champ ne le permet.</translation>
     </message>
     <message>
         <source>The field holds whole numbers only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ ne contient que des nombres entiers.</translation>
     </message>
     <message>
         <source>The field holds at most four decimal places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ contient au plus quatre décimales.</translation>
     </message>
     <message>
         <source>The record breaks a rule of the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement enfreint une règle de la table.</translation>
     </message>
     <message>
         <source>The record has been changed by another program; nothing was written. Move to the record again to see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement a été modifié par un autre programme ; rien n&apos;a été écrit. Revenez sur l&apos;enregistrement pour le voir.</translation>
     </message>
     <message>
         <source>The record has been changed by another user; nothing was written. Move to the record again to see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement a été modifié par un autre utilisateur ; rien n&apos;a été écrit. Revenez sur l&apos;enregistrement pour le voir.</translation>
     </message>
     <message>
         <source>The record has been changed since, by another user or another program; the change is not taken back, so theirs is not lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement a été modifié depuis, par un autre utilisateur ou un autre programme ; la modification n&apos;est pas défaite, pour que la leur ne soit pas perdue.</translation>
     </message>
     <message>
         <source>The table of changes (filemint_history) has been altered by another program; nothing can be taken back from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table des modifications (filemint_history) a été altérée par un autre programme ; rien ne peut y être défait.</translation>
     </message>
     <message>
         <source>Reading the records was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture des enregistrements a été annulée.</translation>
     </message>
     <message>
         <source>Syntax error in the statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de syntaxe dans l&apos;instruction.</translation>
     </message>
     <message>
         <source>The statement names a table that does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instruction nomme une table qui n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The statement names a field that does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instruction nomme un champ qui n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The database engine met an unexpected error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur de base de données a rencontré une erreur inattendue.</translation>
     </message>
     <message>
         <source>Unknown database error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de base de données inconnue.</translation>
     </message>
     <message>
         <source>At position %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>À la position %1 : %2</translation>
     </message>
     <message>
         <source>the text that starts here has no closing apostrophe.</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte qui commence ici n&apos;a pas d&apos;apostrophe fermante.</translation>
     </message>
     <message>
         <source>the name that starts here has no closing &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom qui commence ici n&apos;a pas de « ] » fermant.</translation>
     </message>
     <message>
         <source>the brackets hold no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>les crochets ne contiennent aucun nom.</translation>
     </message>
     <message>
         <source>the statement ends</source>
-        <translation type="unfinished"></translation>
+        <translation>la fin de l&apos;instruction</translation>
     </message>
     <message>
         <source>the text &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte « %1 »</translation>
     </message>
     <message>
         <source>%1 where %2 was expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 là où %2 était attendu.</translation>
     </message>
     <message>
         <source>The field %1 cannot be compared with &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ %1 ne peut pas être comparé à « %2 ».</translation>
     </message>
     <message>
         <source>a table name</source>
-        <translation type="unfinished"></translation>
+        <translation>un nom de table</translation>
     </message>
     <message>
         <source>a field name</source>
-        <translation type="unfinished"></translation>
+        <translation>un nom de champ</translation>
     </message>
     <message>
         <source>&quot;,&quot;, &quot;ASC&quot;, &quot;DESC&quot; or the end of the statement</source>
-        <translation type="unfinished"></translation>
+        <translation>« , », « ASC », « DESC » ou la fin de l&apos;instruction</translation>
     </message>
     <message>
         <source>a comparison (=, &lt;&gt;, &gt;, &lt;, LIKE or NOT LIKE)</source>
-        <translation type="unfinished"></translation>
+        <translation>une comparaison (=, &lt;&gt;, &gt;, &lt;, LIKE ou NOT LIKE)</translation>
     </message>
     <message>
         <source>a value in apostrophes</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur entre apostrophes</translation>
     </message>
     <message>
         <source>the statement has more than %1 criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;instruction a plus de %1 critères.</translation>
     </message>
     <message>
         <source>&quot;And&quot;, &quot;Or&quot; or the end of the statement</source>
-        <translation type="unfinished"></translation>
+        <translation>« And », « Or » ou la fin de l&apos;instruction</translation>
     </message>
     <message>
         <source>(no server address)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune adresse de serveur)</translation>
     </message>
     <message>
         <source>Index %1: field %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Index %1 : champ %2</translation>
     </message>
     <message>
         <source>A saved look-up is called &quot;%1&quot; already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une recherche enregistrée s&apos;appelle déjà « %1 ».</translation>
     </message>
     <message>
         <source>Table %1 (on a server the fields keep their order; a new one goes last)</source>
-        <translation type="unfinished"></translation>
+        <translation>Table %1 (sur un serveur, les champs gardent leur ordre ; un nouveau champ va en dernier)</translation>
     </message>
     <message>
         <source>Table %1 (no key to convert its records by)</source>
-        <translation type="unfinished"></translation>
+        <translation>Table %1 (aucune clé pour convertir ses enregistrements)</translation>
     </message>
     <message>
         <source>The table %1 has no record ids to sort by.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table %1 n&apos;a pas d&apos;ID d&apos;enregistrement pour trier.</translation>
     </message>
     <message>
         <source>Table &quot;%1&quot; has no integer primary key: its records can be browsed here but not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table « %1 » n&apos;a pas de clé primaire entière : ses enregistrements peuvent être parcourus ici, mais pas modifiés.</translation>
     </message>
     <message>
         <source>the name is longer than the server takes (63 bytes in UTF-8).</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom est plus long que ce que le serveur accepte (63 octets en UTF-8).</translation>
     </message>
     <message>
         <source>the name is reserved for the engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom est réservé au moteur.</translation>
     </message>
     <message>
         <source>Field: %1 (a counter field is a long integer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ : %1 (un champ compteur est un entier long)</translation>
     </message>
     <message>
         <source>Field: %1 (text holds 1 to 255 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ : %1 (un texte contient de 1 à 255 caractères)</translation>
     </message>
     <message>
         <source>Field: %1 (type %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ : %1 (type %2)</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is made out to &quot;%1&quot;, not to &quot;%2&quot; as typed. Type the server&apos;s name as its certificate has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>le certificat du serveur est établi au nom de « %1 », et non de « %2 » comme tapé. Tapez le nom du serveur tel que son certificat l&apos;indique.</translation>
     </message>
     <message>
         <source>the server does not offer encryption.</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur ne propose pas de chiffrement.</translation>
     </message>
     <message>
         <source>the CA file &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier CA « %1 » ne peut pas être lu.</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is not signed by the CA file chosen, so the server may not be the one it claims to be.</source>
-        <translation type="unfinished"></translation>
+        <translation>le certificat du serveur n&apos;est pas signé par le fichier CA choisi, le serveur n&apos;est donc peut-être pas celui qu&apos;il prétend être.</translation>
     </message>
     <message>
         <source>(the server is still answering another request)</source>
-        <translation type="unfinished"></translation>
+        <translation>(le serveur répond encore à une autre requête)</translation>
     </message>
     <message>
         <source>(out of memory)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mémoire insuffisante)</translation>
     </message>
     <message>
         <source>(the server did not answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(le serveur n&apos;a pas répondu)</translation>
     </message>
     <message>
         <source>Field: %1 (the server cannot store the character NUL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ : %1 (le serveur ne peut pas stocker le caractère NUL)</translation>
     </message>
     <message>
         <source>(no record set is open)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun jeu d&apos;enregistrements n&apos;est ouvert)</translation>
     </message>
     <message>
         <source>Field: #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ : n° %1</translation>
     </message>
     <message>
         <source>the file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est manquant</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne peut pas être lu</translation>
     </message>
     <message>
         <source>(position %1; the set has %2 records)</source>
-        <translation type="unfinished"></translation>
+        <translation>(position %1 ; le jeu a %2 enregistrements)</translation>
     </message>
     <message>
         <source>(table %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(table %1)</translation>
     </message>
     <message>
         <source>(no file name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun nom de fichier)</translation>
     </message>
     <message>
         <source>(file %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(fichier %1)</translation>
     </message>
     <message>
         <source>Index: %1, field: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Index : %1, champ : %2</translation>
     </message>
     <message>
         <source>Table &quot;%1&quot;: the engine&apos;s own tables cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Table « %1 » : les tables propres au moteur ne peuvent pas être supprimées.</translation>
     </message>
     <message>
         <source>Table &quot;%1&quot;: the engine&apos;s own tables cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Table « %1 » : les tables propres au moteur ne peuvent pas être modifiées.</translation>
     </message>
     <message>
         <source>Table &quot;%1&quot; has no record ids the engine can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table « %1 » n&apos;a pas d&apos;ID d&apos;enregistrement utilisable par le moteur.</translation>
     </message>
     <message>
         <source>Table &quot;%1&quot; is stored without record ids (WITHOUT ROWID): its records can be browsed here but not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table « %1 » est stockée sans ID d&apos;enregistrement (WITHOUT ROWID) : ses enregistrements peuvent être parcourus ici, mais pas modifiés.</translation>
     </message>
     <message>
         <source>Field: %1 (it holds binary data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ : %1 (il contient des données binaires)</translation>
     </message>
     <message>
         <source>%1 was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été créé.</translation>
     </message>
     <message>
         <source>(folder %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(dossier %1)</translation>
     </message>
     <message>
         <source>Table %1 (its definition cannot be rewritten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Table %1 (sa définition ne peut pas être réécrite)</translation>
     </message>
     <message>
         <source>Trigger %1 names the field %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le déclencheur %1 nomme le champ %2</translation>
     </message>
     <message>
         <source>View %1 would no longer work</source>
-        <translation type="unfinished"></translation>
+        <translation>La vue %1 ne fonctionnerait plus</translation>
     </message>
     <message>
         <source>Foreign key of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé étrangère de %1</translation>
     </message>
     <message>
         <source>Field: %1 (the counter field keeps its type)</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ : %1 (le champ compteur garde son type)</translation>
     </message>
     <message>
         <source>Field: %1 (the counter field stays)</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ : %1 (le champ compteur reste)</translation>
     </message>
 </context>
 <context>
@@ -1534,59 +1538,59 @@ Oui garde la vôtre, Non garde la sienne, Annuler revient à votre saisie.</tran
     <name>ExchangeCommands</name>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Reading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de %1...</translation>
     </message>
     <message>
         <source>Import Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une feuille de calcul</translation>
     </message>
     <message>
         <source>Spreadsheets (*.xlsx *.ods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles de calcul (*.xlsx *.ods)</translation>
     </message>
     <message>
         <source>Writing %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de %1...</translation>
     </message>
     <message>
         <source>%1 record exported to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistrement exporté vers %2.</translation>
     </message>
     <message>
         <source>%1 records exported to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistrements exportés vers %2.</translation>
     </message>
     <message>
         <source>The export was cancelled; %1 was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exportation a été annulée ; %1 n&apos;a pas été écrit.</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message>
         <source>Export Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en feuille de calcul</translation>
     </message>
     <message>
         <source>Excel workbooks (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Classeurs Excel (*.xlsx)</translation>
     </message>
     <message>
         <source>OpenDocument spreadsheets (*.ods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles de calcul OpenDocument (*.ods)</translation>
     </message>
 </context>
 <context>
@@ -1597,7 +1601,7 @@ Oui garde la vôtre, Non garde la sienne, Annuler revient à votre saisie.</tran
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <source>%1, Version %2</source>
