@@ -322,7 +322,7 @@ Continuer ?</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished">&amp;Supprimer</translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Browse</source>
@@ -362,7 +362,7 @@ Continuer ?</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished">&amp;Sommaire</translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Search</source>
@@ -638,11 +638,11 @@ Continuer ?</translation>
     </message>
     <message>
         <source>O.K.</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>%1 The password stays in memory only.</source>
@@ -797,7 +797,7 @@ Continuer ?</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Record %1, %2: %3 fields where the header has %4.</source>
@@ -809,7 +809,7 @@ Continuer ?</translation>
     </message>
     <message>
         <source>%1, %2.</source>
-        <translation type="unfinished">%1 : %2. {1,?}</translation>
+        <translation>%1, %2.</translation>
     </message>
     <message>
         <source>Record %1, %2: %3</source>
@@ -1597,7 +1597,7 @@ Oui garde la vôtre, Non garde la sienne, Annuler revient à votre saisie.</tran
     <name>FAB</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -1605,58 +1605,58 @@ Oui garde la vôtre, Non garde la sienne, Annuler revient à votre saisie.</tran
     </message>
     <message>
         <source>%1, Version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, version %2</translation>
     </message>
     <message>
         <source>Copyright © %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 %2</translation>
     </message>
 </context>
 <context>
     <name>FieldTypeNames</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entier</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Monétaire</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Réel simple</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Entier long</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Yes/No</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui/Non</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémo</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Réel double</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Octet</translation>
     </message>
     <message>
         <source>Look-up</source>
-        <translation type="unfinished">Recherche</translation>
+        <translation>Recherche</translation>
     </message>
 </context>
 <context>
@@ -1679,625 +1679,626 @@ Oui garde la vôtre, Non garde la sienne, Annuler revient à votre saisie.</tran
     </message>
     <message>
         <source>Define Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la table</translation>
     </message>
     <message>
         <source>Table Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Définition de la table</translation>
     </message>
     <message>
         <source>Field Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du champ</translation>
     </message>
     <message>
         <source>Field Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type du champ</translation>
     </message>
     <message>
         <source>Field Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du champ</translation>
     </message>
     <message>
         <source>Indexed</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexé</translation>
     </message>
     <message>
         <source>Add Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des champs</translation>
     </message>
     <message>
         <source>Save Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les champs</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>&amp;Delete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer une &amp;table</translation>
     </message>
     <message>
         <source>C&amp;hange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Fermer</translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&amp;Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapports</translation>
     </message>
     <message>
         <source>Lenth</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Must Name Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut nommer le champ</translation>
     </message>
     <message>
         <source>Unamed Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ sans nom</translation>
     </message>
     <message>
         <source>Must Choose DataType</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut choisir un type de données</translation>
     </message>
     <message>
         <source>No Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun type de données</translation>
     </message>
     <message>
         <source>Must Set Field Lenth</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut indiquer la longueur du champ</translation>
     </message>
     <message>
         <source>No Lenth Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune longueur indiquée</translation>
     </message>
     <message>
         <source>Maximum Number of Fields Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de champs atteint</translation>
     </message>
     <message>
         <source>Maxed Out !</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum atteint !</translation>
     </message>
     <message>
         <source>The Length of field &apos;%1&apos; must be from -32768 to 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur du champ « %1 » doit aller de -32768 à 32767</translation>
     </message>
     <message>
         <source>The Length of field &apos;%1&apos; must be from 1 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur du champ « %1 » doit aller de 1 à 255</translation>
     </message>
     <message>
         <source>   %1  Has been created !</source>
-        <translation type="unfinished"></translation>
+        <translation>   %1  a été créée !</translation>
     </message>
     <message>
         <source>The fields are not saved. Close and lose them ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les champs ne sont pas enregistrés. Fermer et les perdre ?</translation>
     </message>
 </context>
 <context>
     <name>Form11</name>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports</translation>
     </message>
     <message>
         <source>Filemint !</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint !</translation>
     </message>
     <message>
         <source>Table List Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Liste de la table</translation>
     </message>
     <message>
         <source>Field Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des champs</translation>
     </message>
     <message>
         <source>Choose Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les champs</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le rapport</translation>
     </message>
     <message>
         <source>Run Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer une recherche</translation>
     </message>
     <message>
         <source>Help!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide !</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Print Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre d&apos;impression</translation>
     </message>
     <message>
         <source>Fields Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs choisis</translation>
     </message>
     <message>
         <source>Custom Page Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Page personnalisée</translation>
     </message>
     <message>
         <source>Label Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Étiquettes</translation>
     </message>
     <message>
         <source>No more than %1 fields can be picked; this one is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas choisir plus de %1 champs ; celui-ci est laissé de côté.</translation>
     </message>
     <message>
         <source>Too Many Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de champs</translation>
     </message>
     <message>
         <source>Must Choose Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut choisir des champs</translation>
     </message>
     <message>
         <source>No Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun champ</translation>
     </message>
     <message>
         <source>Must Choose Report Type !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut choisir un type de rapport !</translation>
     </message>
     <message>
         <source>No Type Choosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun type choisi</translation>
     </message>
 </context>
 <context>
     <name>Form12</name>
     <message>
         <source>Report Set-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du rapport</translation>
     </message>
     <message>
         <source>Report Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de rapport :</translation>
     </message>
     <message>
         <source> Table List</source>
-        <translation type="unfinished"></translation>
+        <translation> Liste de la table</translation>
     </message>
     <message>
         <source> Custom Page</source>
-        <translation type="unfinished"></translation>
+        <translation> Page personnalisée</translation>
     </message>
     <message>
         <source>  Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>  Étiquettes</translation>
     </message>
     <message>
         <source>Include :</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure :</translation>
     </message>
     <message>
         <source>  Report Date</source>
-        <translation type="unfinished"></translation>
+        <translation>  Date du rapport</translation>
     </message>
     <message>
         <source>  Report Title</source>
-        <translation type="unfinished"></translation>
+        <translation>  Titre du rapport</translation>
     </message>
     <message>
         <source>Date :</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Title :</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre :</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>Must Choose Report Type !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut choisir un type de rapport !</translation>
     </message>
     <message>
         <source>No Type Choosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun type choisi</translation>
     </message>
 </context>
 <context>
     <name>Form13</name>
     <message>
         <source>Report Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression du rapport</translation>
     </message>
     <message>
         <source>Filemint !</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint !</translation>
     </message>
     <message>
         <source>Print Table List</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la liste de la table</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <source>Printer SetUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Imprimer</translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>There are no records to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun enregistrement à afficher.</translation>
     </message>
     <message>
         <source>No Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement</translation>
     </message>
 </context>
 <context>
     <name>Form14</name>
     <message>
         <source>Filemint Label Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression d&apos;étiquettes Filemint</translation>
     </message>
     <message>
         <source>Print On Line %1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer sur la ligne %1 :</translation>
     </message>
     <message>
         <source>Line %1 prints as</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 s&apos;imprime en</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Imprimer</translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Line %1 is a barcode, and barcodes print on a sheet of label stock only.
 Choose a sheet, or print line %1 as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 est un code-barres, et les codes-barres ne s&apos;impriment que sur une planche d&apos;étiquettes.
+Choisissez une planche, ou imprimez la ligne %1 en texte.</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres</translation>
     </message>
 </context>
 <context>
     <name>Form15</name>
     <message>
         <source>Label Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Étiquettes</translation>
     </message>
     <message>
         <source>Number of Labels across :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;étiquettes en largeur :</translation>
     </message>
     <message>
         <source>Tab - Spaces Across:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulation - espaces en largeur :</translation>
     </message>
     <message>
         <source>Number of Lines Between</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de lignes entre</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Must Enter # Across !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut indiquer le nombre en largeur !</translation>
     </message>
     <message>
         <source>Must Enter # Spaces !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut indiquer le nombre d&apos;espaces !</translation>
     </message>
     <message>
         <source>Must Enter # Lines !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut indiquer le nombre de lignes !</translation>
     </message>
     <message>
         <source>Missing Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre manquant</translation>
     </message>
 </context>
 <context>
     <name>Form18</name>
     <message>
         <source>Create DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une base de données</translation>
     </message>
     <message>
         <source>Current Data Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Répertoire des données actuel :</translation>
     </message>
     <message>
         <source>Name for New DataBase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la nouvelle base de données :</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source>Define Table ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir une table ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Do you wish to change this ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous changer ceci ?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>&amp;Create DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une &amp;base de données</translation>
     </message>
     <message>
         <source>C&amp;hoose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hoisir une table</translation>
     </message>
     <message>
         <source>Delete &amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer une &amp;table</translation>
     </message>
     <message>
         <source>Cha&amp;nge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>Invalid Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom non valide</translation>
     </message>
     <message>
         <source>Cannot use &apos;.&apos; in file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;utiliser « . » dans un nom de fichier</translation>
     </message>
     <message>
         <source>Cannot use &apos;%1&apos; in file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;utiliser « %1 » dans un nom de fichier</translation>
     </message>
     <message>
         <source>Must Enter a Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut saisir un nom</translation>
     </message>
     <message>
         <source>Create New DataBase (cut to %1) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle base de données (coupé à %1) - </translation>
     </message>
     <message>
         <source>Create New DataBase - </source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle base de données - </translation>
     </message>
     <message>
         <source>DataBase Created !</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données créée !</translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>DataBase Management System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système de gestion de base de données</translation>
     </message>
     <message>
         <source>Version 1.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.6</translation>
     </message>
     <message>
         <source>Copyright 1994</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 1994</translation>
     </message>
 </context>
 <context>
     <name>Form27</name>
     <message>
         <source>Begins with</source>
-        <translation type="unfinished"></translation>
+        <translation>Commence par</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished"></translation>
+        <translation>Contient</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspond à</translation>
     </message>
     <message>
         <source>Greater than</source>
-        <translation type="unfinished"></translation>
+        <translation>Supérieur à</translation>
     </message>
     <message>
         <source>Less than</source>
-        <translation type="unfinished"></translation>
+        <translation>Inférieur à</translation>
     </message>
     <message>
         <source>Not equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Différent de</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>And</source>
-        <translation type="unfinished"></translation>
+        <translation>Et</translation>
     </message>
     <message>
         <source>Or</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Look Up Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Critères de recherche</translation>
     </message>
     <message>
         <source>Define</source>
         <extracomment>Button: begins a new criterion.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Définir</translation>
     </message>
     <message>
         <source>O.K.</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Search Field :</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ à chercher :</translation>
     </message>
     <message>
         <source>Search For :</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur cherchée :</translation>
     </message>
     <message>
         <source>Add more criteria ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter d&apos;autres critères ?</translation>
     </message>
     <message>
         <source>Operator :</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur :</translation>
     </message>
     <message>
         <source>Search field :</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ à chercher :</translation>
     </message>
     <message>
         <source>Type :</source>
         <extracomment>Heading of the column of comparisons (&quot;Begins with&quot;, &quot;Contains&quot;, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison :</translation>
     </message>
     <message>
         <source>Search for :</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur cherchée :</translation>
     </message>
     <message>
         <source>No records match the look-up criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement ne correspond aux critères de recherche.</translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>Custom Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page personnalisée</translation>
     </message>
     <message>
         <source>Print as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer en %1</translation>
     </message>
     <message>
         <source>Prints as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;imprime en %1</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Imprimer</translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Printer SetUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>Form4</name>
     <message>
         <source>Directory Set-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du répertoire</translation>
     </message>
     <message>
         <source>Current Data Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Répertoire des données actuel :</translation>
     </message>
     <message>
         <source>New Data Drive :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau lecteur de données :</translation>
     </message>
     <message>
         <source>New Data Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau répertoire des données :</translation>
     </message>
     <message>
         <source>O.K.</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Change</source>
         <extracomment>a button: choose the folder from the lists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Changer</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Type the folder of the data, or choose it with Change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le dossier des données, ou choisissez-le avec Changer.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier « %1 » n&apos;existe pas.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a file, not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est un fichier, pas un dossier.</translation>
     </message>
 </context>
 <context>
@@ -2327,167 +2328,167 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>What was typed into the record could not be stored. Discard it and close the window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui a été tapé dans l&apos;enregistrement n&apos;a pas pu être stocké. L&apos;abandonner et fermer la fenêtre ?</translation>
     </message>
     <message>
         <source>Page 1</source>
         <extracomment>A page of the window&apos;s entry boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page 1</translation>
     </message>
     <message>
         <source>Page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page 2</translation>
     </message>
     <message>
         <source>Page 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Page 3</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished">Enregistrements</translation>
+        <translation>Enregistrements</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>What was typed into the record could not be stored. Discard it and change the table?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui a été tapé dans l&apos;enregistrement n&apos;a pas pu être stocké. L&apos;abandonner et changer de table ?</translation>
     </message>
     <message>
         <source>&amp;Join Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Joindre des tables</translation>
     </message>
     <message>
         <source>&amp;Save Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Enre&amp;gistrer la modification</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Défaire</translation>
     </message>
     <message>
         <source>Browse Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les enregistrements</translation>
     </message>
     <message>
         <source>Change Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier des enregistrements</translation>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Must Choose a Record </source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut choisir un enregistrement </translation>
     </message>
     <message>
         <source>ARE You SURE ?</source>
-        <translation type="unfinished"></translation>
+        <translation>ÊTES-VOUS SÛR ?</translation>
     </message>
     <message>
         <source>No Current Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement en cours</translation>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished">%1 : %2 {1;?}</translation>
+        <translation>%1 ; %2</translation>
     </message>
     <message>
         <source>What was typed into the record could not be stored. Discard it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui a été tapé dans l&apos;enregistrement n&apos;a pas pu être stocké. L&apos;abandonner et quitter ?</translation>
     </message>
     <message>
         <source>Change Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;enregistrement</translation>
     </message>
     <message>
         <source>%1 belongs to the joined table %2: it is shown here and cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appartient à la table jointe %2 : il est affiché ici et ne peut pas être modifié.</translation>
     </message>
 </context>
 <context>
     <name>Form9</name>
     <message>
         <source>Create Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une table</translation>
     </message>
     <message>
         <source>Current Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Répertoire actuel :</translation>
     </message>
     <message>
         <source>Current DataBase :</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données actuelle :</translation>
     </message>
     <message>
         <source>New Table Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la nouvelle table :</translation>
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de répertoire</translation>
     </message>
     <message>
         <source>Change DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de base de données</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Crea&amp;te DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une &amp;base de données</translation>
     </message>
     <message>
         <source>C&amp;hoose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hoisir une table</translation>
     </message>
     <message>
         <source>&amp;Create Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Créer une table</translation>
     </message>
     <message>
         <source>Cha&amp;nge </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier </translation>
     </message>
     <message>
         <source>&amp;Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapports</translation>
     </message>
     <message>
         <source>No DataBase Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune base de données n&apos;existe</translation>
     </message>
     <message>
         <source>Non-Existant</source>
-        <translation type="unfinished"></translation>
+        <translation>Inexistante</translation>
     </message>
     <message>
         <source>Must Name !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut un nom !</translation>
     </message>
     <message>
         <source>Name Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer la table</translation>
     </message>
     <message>
         <source>Must Choose Another Name !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut choisir un autre nom !</translation>
     </message>
     <message>
         <source>Duplicate Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom en double</translation>
     </message>
 </context>
 <context>
