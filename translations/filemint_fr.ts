@@ -3498,7 +3498,7 @@ Choisissez une planche, ou imprimez la ligne %1 en texte.</translation>
     </message>
     <message>
         <source>No topic contains &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune rubrique ne contient « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -3506,285 +3506,289 @@ Choisissez une planche, ou imprimez la ligne %1 en texte.</translation>
     <message>
         <source>record %1</source>
         <extracomment>%1 is the record&apos;s id, %2 its first values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement %1</translation>
     </message>
     <message>
         <source>record %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ImportCsvWindow</name>
     <message>
         <source>Not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Non importée</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémo</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Entier long</translation>
     </message>
     <message>
         <source>Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entier</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Octet</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Réel double</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Réel simple</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Monétaire</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Yes/No</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui/Non</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>UTF-8 with byte-order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 avec indicateur d&apos;ordre des octets</translation>
     </message>
     <message>
         <source>tab</source>
-        <translation type="unfinished"></translation>
+        <translation>tabulation</translation>
     </message>
     <message>
         <source>semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>point-virgule</translation>
     </message>
     <message>
         <source>comma</source>
-        <translation type="unfinished"></translation>
+        <translation>virgule</translation>
     </message>
     <message>
         <source>Import Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une feuille de calcul</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un CSV</translation>
     </message>
     <message>
         <source>S&amp;heet:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feuille :</translation>
     </message>
     <message>
         <source>&amp;Add them to the current table (no table is chosen)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Les ajouter à la table actuelle (aucune table n&apos;est choisie)</translation>
     </message>
     <message>
         <source>&amp;Add them to the table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Les ajouter à la table %1</translation>
     </message>
     <message>
         <source>&amp;Add them to the table %1 (you may not add records to it)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Les ajouter à la table %1 (vous ne pouvez pas y ajouter d&apos;enregistrements)</translation>
     </message>
     <message>
         <source>&amp;New table:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle table :</translation>
     </message>
     <message>
         <source>&amp;Store the good records and list the bad ones</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stocker les bons enregistrements et lister les mauvais</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importée</translation>
     </message>
     <message>
         <source>%1, sheet %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, feuille %2 : %3</translation>
     </message>
     <message>
         <source>%1: %2, %3, fields separated by %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2, %3, champs séparés par %4</translation>
     </message>
     <message>
         <source>Reading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de %1...</translation>
     </message>
     <message>
         <source>Choose where the records go: into the table %1, or into a new table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez où vont les enregistrements : dans la table %1, ou dans une nouvelle table.</translation>
     </message>
     <message>
         <source>Not imported (counter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non importée (compteur)</translation>
     </message>
     <message>
         <source>Columns that match no field and are not imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes qui ne correspondent à aucun champ et ne sont pas importées : %1</translation>
     </message>
     <message>
         <source>Type a name for the new table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez un nom pour la nouvelle table.</translation>
     </message>
     <message>
         <source>A table named %1 already exists. Type another name for the new table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une table nommée %1 existe déjà. Tapez un autre nom pour la nouvelle table.</translation>
     </message>
     <message>
         <source>The length of the text field %1 must be 1 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur du champ texte %1 doit aller de 1 à 255.</translation>
     </message>
     <message>
         <source>No column is chosen for import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune colonne n&apos;est choisie pour l&apos;importation.</translation>
     </message>
     <message>
         <source>No column of the file matches a field of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune colonne du fichier ne correspond à un champ de %1.</translation>
     </message>
     <message>
         <source>These columns match no field of %1 and are not imported: %2.
 Import the other columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces colonnes ne correspondent à aucun champ de %1 et ne sont pas importées : %2.
+Importer les autres colonnes ?</translation>
     </message>
     <message>
         <source>Comparing %1 with the records of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de %1 avec les enregistrements de %2...</translation>
     </message>
     <message>
         <source>1 record of %1 is equal to a record already in %2.
 Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 enregistrement de %1 est identique à un enregistrement déjà présent dans %2.
+Le stocker aussi ? Oui le stocke, Non le laisse de côté, Annuler ne stocke rien.</translation>
     </message>
     <message>
         <source>%3 records of %1 are equal to records already in %2.
 Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 enregistrements de %1 sont identiques à des enregistrements déjà présents dans %2.
+Les stocker aussi ? Oui les stocke, Non les laisse de côté, Annuler ne stocke rien.</translation>
     </message>
     <message>
         <source>Importing records into %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des enregistrements dans %1...</translation>
     </message>
     <message>
         <source>%1 imported from %2 into %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importé(s) de %2 dans %3.</translation>
     </message>
     <message>
         <source>1 record equal to one already there was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 enregistrement identique à un enregistrement déjà présent a été laissé de côté.</translation>
     </message>
     <message>
         <source>%1 records equal to records already there were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistrements identiques à des enregistrements déjà présents ont été laissés de côté.</translation>
     </message>
     <message>
         <source>1 record was not stored; the window lists it.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 enregistrement n&apos;a pas été stocké ; la fenêtre l&apos;indique.</translation>
     </message>
     <message>
         <source>%1 records were not stored; the window lists them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistrements n&apos;ont pas été stockés ; la fenêtre les indique.</translation>
     </message>
     <message>
         <source>The import of %1 was cancelled; nothing was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importation de %1 a été annulée ; rien n&apos;a été stocké.</translation>
     </message>
     <message>
         <source>
 (and %1 more)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+(et %1 de plus)</translation>
     </message>
     <message>
         <source>The records of %1 listed above were not stored; the others were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enregistrements de %1 listés ci-dessus n&apos;ont pas été stockés ; les autres l&apos;ont été.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>JoinTablesWindow</name>
     <message>
         <source>Join Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre des tables</translation>
     </message>
     <message>
         <source>&amp;Join %1 with</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Joindre %1 à</translation>
     </message>
     <message>
         <source>&amp;Field of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Champ de %1</translation>
     </message>
     <message>
         <source>&amp;Only records with a match</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seulement les enregistrements avec correspondance</translation>
     </message>
     <message>
         <source>&amp;All records of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tous les enregistrements de %1</translation>
     </message>
     <message>
         <source>&amp;No Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aucune jointure</translation>
     </message>
     <message>
         <source>Field of %1 &amp;equal to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de %1 &amp;égal à celui-ci</translation>
     </message>
     <message>
         <source>%1 is a %2 field and %3.%4 a %5 field: a join matches numbers with numbers and texts with texts. Choose two fields of one kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un champ %2 et %3.%4 un champ %5 : une jointure fait correspondre des nombres à des nombres et des textes à des textes. Choisissez deux champs de même nature.</translation>
     </message>
     <message>
         <source>No record of %1 has a match in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement de %1 n&apos;a de correspondance dans %2.</translation>
     </message>
     <message>
         <source>The database has no other table to join %1 with.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données n&apos;a aucune autre table à joindre à %1.</translation>
     </message>
 </context>
 <context>
@@ -3792,31 +3796,31 @@ Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</sou
     <message>
         <source>Text</source>
         <extracomment>A label line printed as plain text, not as a barcode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code QR</translation>
     </message>
     <message>
         <source>Record %1: the value &quot;%2&quot; of %3 cannot be printed as %4 (%5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement %1 : la valeur « %2 » de %3 ne peut pas être imprimée en %4 (%5).</translation>
     </message>
     <message>
         <source>a text line is no barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne de texte n&apos;est pas un code-barres</translation>
     </message>
     <message>
         <source>the value is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur est vide</translation>
     </message>
     <message>
         <source>an EAN-13 has 12 or 13 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>un EAN-13 a 12 ou 13 chiffres</translation>
     </message>
     <message>
         <source>no memory for the barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de mémoire pour le code-barres</translation>
     </message>
 </context>
 <context>
@@ -3824,111 +3828,113 @@ Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</sou
     <message>
         <source>labels</source>
         <extracomment>What is printed, after the table&apos;s name: in the print question and the proposed file name (&quot;Customers labels.pdf&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>étiquettes</translation>
     </message>
     <message>
         <source>Printing the labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression des étiquettes...</translation>
     </message>
     <message>
         <source>Label %1 starts at column %2; the page holds %3.
 Its lines go on the next line.
 Fewer labels across, less spacing or landscape in Printer SetUp make the labels fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étiquette %1 commence à la colonne %2 ; la page en contient %3.
+Ses lignes passent à la ligne suivante.
+Moins d&apos;étiquettes en largeur, moins d&apos;espacement ou le format paysage dans Configuration de l&apos;imprimante font tenir les étiquettes.</translation>
     </message>
 </context>
 <context>
     <name>LabelStock</name>
     <message>
         <source>%1 %2 (as %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (comme %3)</translation>
     </message>
 </context>
 <context>
     <name>LabelStockChooser</name>
     <message>
         <source>Character cells (the Label Report settings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellules de caractères (les paramètres du rapport Étiquettes)</translation>
     </message>
     <message>
         <source>Label &amp;stock :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fabricant :</translation>
     </message>
     <message>
         <source>N&amp;umber :</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;uméro :</translation>
     </message>
     <message>
         <source>S&amp;heet :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Planche :</translation>
     </message>
     <message>
         <source>S&amp;tart at label</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer à l&apos;é&amp;tiquette</translation>
     </message>
     <message>
         <source>Close up &amp;empty lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les lignes &amp;vides</translation>
     </message>
     <message>
         <source>&amp;Offset across</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Décalage horizontal</translation>
     </message>
     <message>
         <source>do&amp;wn</source>
         <extracomment>After &quot;Offset across&quot;: the offset downwards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;vertical</translation>
     </message>
     <message>
         <source>&amp;Alignment Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;&amp;alignement</translation>
     </message>
     <message>
         <source>All makers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fabricants</translation>
     </message>
     <message>
         <source>No label stock is installed (the package glabels-data); labels print in character cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune planche d&apos;étiquettes n&apos;est installée (le paquet glabels-data) ; les étiquettes s&apos;impriment en cellules de caractères.</translation>
     </message>
     <message>
         <source>mm for PDF files</source>
-        <translation type="unfinished"></translation>
+        <translation>mm pour les fichiers PDF</translation>
     </message>
     <message>
         <source>mm for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mm pour %1</translation>
     </message>
     <message>
         <source>Labels print in character cells, as the Label Report settings say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étiquettes s&apos;impriment en cellules de caractères, selon les paramètres du rapport Étiquettes.</translation>
     </message>
     <message>
         <source>%1 labels (%2) of %3 x %4 %5 on %6 paper</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 étiquettes (%2) de %3 x %4 %5 sur papier %6</translation>
     </message>
 </context>
 <context>
     <name>LanguageWindow</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>The language of the windows:</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue des fenêtres :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Filemint speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint parlera %1 à partir de son prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -3951,234 +3957,234 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
     </message>
     <message>
         <source>Joined with %1, look-up: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Joint à %1, recherche : %2 sur %3</translation>
     </message>
     <message>
         <source>Joined with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Joint à %1</translation>
     </message>
 </context>
 <context>
     <name>MDIForm1</name>
     <message>
         <source>Minimize Active Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la fenêtre active</translation>
     </message>
     <message>
         <source>Open selected form</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fenêtre choisie</translation>
     </message>
     <message>
         <source>Create a new DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle base de données</translation>
     </message>
     <message>
         <source>Create a New Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle table</translation>
     </message>
     <message>
         <source>Create Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un rapport</translation>
     </message>
     <message>
         <source>Browse Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les enregistrements</translation>
     </message>
     <message>
         <source>Add Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un enregistrement</translation>
     </message>
     <message>
         <source>Change Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished">Configuration de l&apos;imprimante</translation>
+        <translation>Configuration de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Filemint Help</source>
-        <translation type="unfinished">Aide de Filemint</translation>
+        <translation>Aide de Filemint</translation>
     </message>
     <message>
         <source>&amp;DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Base de données</translation>
     </message>
     <message>
         <source>Create Data&amp;base</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une &amp;base de données</translation>
     </message>
     <message>
         <source>C&amp;hoose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hoisir une table</translation>
     </message>
     <message>
         <source>C&amp;reate Table</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;réer une table</translation>
     </message>
     <message>
         <source>&amp;Delete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer une &amp;table</translation>
     </message>
     <message>
         <source>&amp;Add Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter un enregistrement</translation>
     </message>
     <message>
         <source>&amp;Change Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier l&apos;enregistrement</translation>
     </message>
     <message>
         <source>&amp;Query</source>
         <extracomment>a verb: look up records</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;echercher</translation>
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir</translation>
     </message>
     <message>
         <source>D&amp;elete Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>&amp;SetUp</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuration</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapports</translation>
     </message>
     <message>
         <source>&amp;Custom Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Page personnalisée</translation>
     </message>
     <message>
         <source>&amp;Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;tiquettes</translation>
     </message>
     <message>
         <source>&amp;Table List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste de la table</translation>
     </message>
     <message>
         <source>&amp;Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimante</translation>
     </message>
     <message>
         <source>Printer &amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuration de l&apos;imprimante</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Show &amp;All Records</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher tous les enregistrements</translation>
     </message>
     <message>
         <source>S&amp;ort Records...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trier les enregistrements...</translation>
     </message>
     <message>
         <source>&amp;Table View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vue de la table</translation>
     </message>
     <message>
         <source>Sa&amp;ve Look-up...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer la recherche...</translation>
     </message>
     <message>
         <source>Saved &amp;Look-ups...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recherches enregistrées...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished">&amp;Sommaire</translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chercher dans l&apos;aide</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>E&amp;xchange</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;change</translation>
     </message>
     <message>
         <source>&amp;Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer un CSV...</translation>
     </message>
     <message>
         <source>Import Sp&amp;readsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une feuille de &amp;calcul...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter en CSV...</translation>
     </message>
     <message>
         <source>Export &amp;Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en feuille de ca&amp;lcul...</translation>
     </message>
     <message>
         <source>Connect to &amp;Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à un &amp;serveur...</translation>
     </message>
     <message>
         <source>Copy DataBase to Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la base de données sur un serveur...</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Restore a Safety Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer une copie de sécurité...</translation>
     </message>
     <message>
         <source>&amp;Deleted Records...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements &amp;supprimés...</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue...</translation>
     </message>
     <message>
         <source>&amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Table</translation>
     </message>
     <message>
         <source>Change &amp;Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la &amp;table...</translation>
     </message>
     <message>
         <source>Current Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Répertoire actuel :</translation>
     </message>
     <message>
         <source>DataBase :</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données :</translation>
     </message>
 </context>
 <context>
     <name>MenuBuilder</name>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtre</translation>
     </message>
 </context>
 <context>
@@ -4208,11 +4214,15 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
 A database file used over a network can be damaged when the connection drops during a change, or when two computers change it at once, since the network does not always keep the file&apos;s locks.
 
 To share a database safely, keep it on a database server: Exchange, Copy DataBase to Server... copies this file to one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est sur un partage réseau (%2).
+
+Un fichier de base de données utilisé à travers un réseau peut être endommagé quand la connexion tombe pendant une modification, ou quand deux ordinateurs le modifient en même temps, car le réseau ne respecte pas toujours les verrous du fichier.
+
+Pour partager une base de données en toute sécurité, gardez-la sur un serveur de base de données : Échange, Copier la base de données sur un serveur... y copie ce fichier.</translation>
     </message>
     <message>
         <source>Network Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage réseau</translation>
     </message>
 </context>
 <context>
@@ -4250,19 +4260,19 @@ To share a database safely, keep it on a database server: Exchange, Copy DataBas
     <name>PasswordKeyring</name>
     <message>
         <source>The desktop keyring did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trousseau du bureau n&apos;a pas répondu.</translation>
     </message>
     <message>
         <source>No desktop keyring answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun trousseau du bureau ne répond.</translation>
     </message>
     <message>
         <source>The desktop keyring refused access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trousseau du bureau a refusé l&apos;accès.</translation>
     </message>
     <message>
         <source>The desktop keyring failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trousseau du bureau a échoué : %1</translation>
     </message>
 </context>
 <context>
@@ -4327,11 +4337,11 @@ L&apos;imprimante %1 est configurée pour le papier %2 ; ces feuilles sont au fo
     <name>PrintProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
 </context>
 <context>
@@ -4345,23 +4355,23 @@ L&apos;imprimante %1 est configurée pour le papier %2 ; ces feuilles sont au fo
     <name>ProgressWindow</name>
     <message>
         <source>%1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistrement</translation>
     </message>
     <message>
         <source>%1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistrements</translation>
     </message>
     <message>
         <source>%1 table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 table</translation>
     </message>
     <message>
         <source>%1 tables</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tables</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -4390,257 +4400,261 @@ L&apos;imprimante %1 est configurée pour le papier %2 ; ces feuilles sont au fo
     <name>RecordUndo</name>
     <message>
         <source>Take back the addition of %1 in %2, made %3 by %4?</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaire l&apos;ajout de %1 dans %2, fait %3 par %4 ?</translation>
     </message>
     <message>
         <source>Take back the addition of %1 in %2, made %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaire l&apos;ajout de %1 dans %2, fait %3 ?</translation>
     </message>
     <message>
         <source>Take back the change of %1 in %2, made %3 by %4?</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaire la modification de %1 dans %2, faite %3 par %4 ?</translation>
     </message>
     <message>
         <source>Take back the change of %1 in %2, made %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaire la modification de %1 dans %2, faite %3 ?</translation>
     </message>
     <message>
         <source>Take back the deletion of %1 in %2, made %3 by %4?</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaire la suppression de %1 dans %2, faite %3 par %4 ?</translation>
     </message>
     <message>
         <source>Take back the deletion of %1 in %2, made %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaire la suppression de %1 dans %2, faite %3 ?</translation>
     </message>
     <message>
         <source>%1 has been changed since, by another user or another program: taking back the addition of it would lose their change, so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié depuis, par un autre utilisateur ou un autre programme : défaire son ajout ferait perdre cette modification, il est donc laissé tel quel.</translation>
     </message>
     <message>
         <source>%1 has been changed since, by another user or another program: taking back the change of it would lose their change, so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié depuis, par un autre utilisateur ou un autre programme : défaire sa modification ferait perdre la leur, il est donc laissé tel quel.</translation>
     </message>
     <message>
         <source>%1 has been changed since, by another user or another program: taking back the deletion of it would lose their change, so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié depuis, par un autre utilisateur ou un autre programme : défaire sa suppression ferait perdre leur modification, il est donc laissé tel quel.</translation>
     </message>
     <message>
         <source>Taken back: the addition of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Défait : l&apos;ajout de %1</translation>
     </message>
     <message>
         <source>Taken back: the change of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Défait : la modification de %1</translation>
     </message>
     <message>
         <source>Taken back: the deletion of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Défait : la suppression de %1</translation>
     </message>
     <message>
         <source>No stored change of %1 is left to take back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne reste aucune modification stockée de %1 à défaire.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaire</translation>
     </message>
 </context>
 <context>
     <name>ReportPrinted</name>
     <message>
         <source>1 page printed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 page imprimée</translation>
     </message>
     <message>
         <source>%1 pages printed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pages imprimées</translation>
     </message>
     <message>
         <source>1 page to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 page vers %1</translation>
     </message>
     <message>
         <source>%1 pages to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pages vers %2</translation>
     </message>
 </context>
 <context>
     <name>ReportRun</name>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres</translation>
     </message>
     <message>
         <source>Wider Than The Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus large que la page</translation>
     </message>
     <message>
         <source>There are no records to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun enregistrement à imprimer.</translation>
     </message>
     <message>
         <source>No Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement</translation>
     </message>
 </context>
 <context>
     <name>RestoreCopyWindow</name>
     <message>
         <source>Restore a Safety Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une copie de sécurité</translation>
     </message>
     <message>
         <source>Safety copies of %1, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies de sécurité de %1, la plus récente en premier :</translation>
     </message>
     <message>
         <source>Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Faite le</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi</translation>
     </message>
     <message>
         <source>Tables and records</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables et enregistrements</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>no tables</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune table</translation>
     </message>
     <message>
         <source>(cannot be read: damaged)</source>
-        <translation type="unfinished"></translation>
+        <translation>(illisible : endommagée)</translation>
     </message>
     <message>
         <source>Put %1 back as it was on %2?
 The file as it is now is kept as a safety copy first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre %1 tel qu&apos;il était le %2 ?
+Le fichier tel qu&apos;il est maintenant est d&apos;abord gardé comme copie de sécurité.</translation>
     </message>
 </context>
 <context>
     <name>SafetyCommands</name>
     <message>
         <source>Restore a Safety Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une copie de sécurité</translation>
     </message>
     <message>
         <source>%1 is a database on a server: no safety copies exist there, as they are made of database files only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une base de données sur un serveur : il n&apos;y existe aucune copie de sécurité, car elles ne sont faites que de fichiers de base de données.</translation>
     </message>
     <message>
         <source>No safety copies of %1 have been made yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune copie de sécurité de %1 n&apos;a encore été faite.</translation>
     </message>
 </context>
 <context>
     <name>SafetyCopies</name>
     <message>
         <source>First open of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Première ouverture du jour</translation>
     </message>
     <message>
         <source>Before Delete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant Supprimer une table</translation>
     </message>
     <message>
         <source>Before an import into a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant une importation dans une table</translation>
     </message>
     <message>
         <source>Before a restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant une restauration</translation>
     </message>
     <message>
         <source>Before Change Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant Modifier la table</translation>
     </message>
 </context>
 <context>
     <name>SafetyCopy</name>
     <message>
         <source>there is not enough free space on the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a pas assez d&apos;espace libre sur le disque.</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 ne peut pas être créé ou écrit.</translation>
     </message>
     <message>
         <source>Making a safety copy of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de sécurité de %1...</translation>
     </message>
     <message>
         <source>The safety copy of %1 was cancelled.
 Go on without one?</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de sécurité de %1 a été annulée.
+Continuer sans copie ?</translation>
     </message>
     <message>
         <source>No safety copy of %1 could be made: %2
 Go on without one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune copie de sécurité de %1 n&apos;a pu être faite : %2
+Continuer sans copie ?</translation>
     </message>
     <message>
         <source>No safety copy is made of a database on a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune copie de sécurité n&apos;est faite d&apos;une base de données sur un serveur.</translation>
     </message>
     <message>
         <source>Safety Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de sécurité</translation>
     </message>
     <message>
         <source>No safety copy of %1 was made today: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune copie de sécurité de %1 n&apos;a été faite aujourd&apos;hui : %2</translation>
     </message>
     <message>
         <source>Restore a Safety Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une copie de sécurité</translation>
     </message>
     <message>
         <source>The safety copy %1 is damaged (%2). It was not restored and is left as it is; %3 is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de sécurité %1 est endommagée (%2). Elle n&apos;a pas été restaurée et reste telle quelle ; %3 n&apos;a pas changé.</translation>
     </message>
     <message>
         <source>%1 is still open in Filemint.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est encore ouvert dans Filemint.</translation>
     </message>
     <message>
         <source>Restoring %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration de %1...</translation>
     </message>
     <message>
         <source>another program is changing %1 now. Try again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme modifie %1 en ce moment. Réessayez quand il aura fini.</translation>
     </message>
     <message>
         <source>the safety copy %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie de sécurité %1 est endommagée.</translation>
     </message>
     <message>
         <source>%1 was not restored: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été restauré : %2</translation>
     </message>
     <message>
         <source>%1
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>%1 restored; the file as it was is kept as a safety copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restauré ; le fichier tel qu&apos;il était est gardé comme copie de sécurité.</translation>
     </message>
     <message>
         <source>%1 restored; no safety copy of the file as it was is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restauré ; aucune copie de sécurité du fichier tel qu&apos;il était n&apos;est gardée.</translation>
     </message>
 </context>
 <context>
@@ -4648,11 +4662,11 @@ Nothing was changed.</source>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the server and database, %2 the user</extracomment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1, encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, chiffrée</translation>
     </message>
 </context>
 <context>
@@ -4727,98 +4741,102 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Save Look-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la recherche</translation>
     </message>
     <message>
         <source>Saved Look-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherches enregistrées</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ServerAddress</name>
     <message>
         <source>Type the name of the server (localhost for this computer).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le nom du serveur (localhost pour cet ordinateur).</translation>
     </message>
     <message>
         <source>The port is a number from 1 to 65535 (the server&apos;s usual one is 5432).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port est un nombre de 1 à 65535 (celui du serveur est d&apos;ordinaire 5432).</translation>
     </message>
     <message>
         <source>Type the name of the database on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le nom de la base de données sur le serveur.</translation>
     </message>
     <message>
         <source>A name cannot hold control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ne peut pas contenir de caractères de contrôle.</translation>
     </message>
     <message>
         <source>Choose the CA file: the certificate of the authority that signed the server&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le fichier CA : le certificat de l&apos;autorité qui a signé le certificat du serveur.</translation>
     </message>
     <message>
         <source>%1 on %2</source>
         <extracomment>%1 is a database, %2 the folder of the server&apos;s socket</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>ServerCommands</name>
     <message>
         <source>Connect to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à un serveur</translation>
     </message>
     <message>
         <source>Copy DataBase to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la base de données sur un serveur</translation>
     </message>
     <message>
         <source>%1 table with %2 record copied to %3.
 Open the copied database now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 table avec %2 enregistrement copiée vers %3.
+Ouvrir maintenant la base de données copiée ?</translation>
     </message>
     <message>
         <source>%1 table with %2 records copied to %3.
 Open the copied database now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 table avec %2 enregistrements copiée vers %3.
+Ouvrir maintenant la base de données copiée ?</translation>
     </message>
     <message>
         <source>%1 tables with %2 record copied to %3.
 Open the copied database now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tables avec %2 enregistrement copiées vers %3.
+Ouvrir maintenant la base de données copiée ?</translation>
     </message>
     <message>
         <source>%1 tables with %2 records copied to %3.
 Open the copied database now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tables avec %2 enregistrements copiées vers %3.
+Ouvrir maintenant la base de données copiée ?</translation>
     </message>
     <message>
         <source>Copying %1 to %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de %1 vers %2...</translation>
     </message>
     <message>
         <source>The copy of %1 to %2 was cancelled; nothing was left on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de %1 vers %2 a été annulée ; rien n&apos;est resté sur le serveur.</translation>
     </message>
     <message>
         <source>The current database is on a server already. Choose a database file to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données actuelle est déjà sur un serveur. Choisissez un fichier de base de données à copier.</translation>
     </message>
     <message>
         <source>The current database is on a server already. Copy the database file %1, the last one in use?</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données actuelle est déjà sur un serveur. Copier le fichier de base de données %1, le dernier utilisé ?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne peut pas être ouvert : %2</translation>
     </message>
     <message>
         <source>Open DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une base de données</translation>
     </message>
 </context>
 <context>
@@ -4846,22 +4864,22 @@ Annuler abandonne le travail ; ce que vous avez saisi reste dans la fenêtre.</n
     <name>ShellError</name>
     <message>
         <source>The folder cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier ne peut pas être ouvert</translation>
     </message>
     <message>
         <source>The data directory cannot be remembered: this file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Le répertoire des données ne peut pas être retenu : ce fichier ne peut pas être écrit</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
     <name>SortOrder</name>
     <message>
         <source>%1 descending</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 décroissant</translation>
     </message>
 </context>
 <context>
@@ -4896,19 +4914,19 @@ Annuler abandonne le travail ; ce que vous avez saisi reste dans la fenêtre.</n
     </message>
     <message>
         <source>Sort Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les enregistrements</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <source>O.K.</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -4926,125 +4944,125 @@ Annuler abandonne le travail ; ce que vous avez saisi reste dans la fenêtre.</n
     <name>SpreadsheetReader</name>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>trop grand</translation>
     </message>
     <message>
         <source>it is not an xlsx or ods file, or it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier xlsx ou ods, ou il est endommagé</translation>
     </message>
     <message>
         <source>it is an OpenDocument file, but not a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un fichier OpenDocument, mais pas une feuille de calcul</translation>
     </message>
     <message>
         <source>it is protected by a password</source>
-        <translation type="unfinished"></translation>
+        <translation>il est protégé par un mot de passe</translation>
     </message>
     <message>
         <source>it is not an xlsx or ods file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier xlsx ou ods</translation>
     </message>
     <message>
         <source>it has no sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a aucune feuille</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as a spreadsheet: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne peut pas être lu comme feuille de calcul : %2.</translation>
     </message>
     <message>
         <source>its part %1 is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>sa partie %1 est endommagée</translation>
     </message>
     <message>
         <source>it has no part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas de partie %1</translation>
     </message>
     <message>
         <source>its part %1 unpacks to more than a spreadsheet holds (a zip bomb?)</source>
-        <translation type="unfinished"></translation>
+        <translation>sa partie %1 se décompresse en plus que ce que contient une feuille de calcul (une bombe zip ?)</translation>
     </message>
     <message>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>il est endommagé</translation>
     </message>
     <message>
         <source>its part %1 lies outside the archive</source>
-        <translation type="unfinished"></translation>
+        <translation>sa partie %1 se trouve hors de l&apos;archive</translation>
     </message>
     <message>
         <source>its part %1 declares entities, which a spreadsheet does not</source>
-        <translation type="unfinished"></translation>
+        <translation>sa partie %1 déclare des entités, ce que ne fait pas une feuille de calcul</translation>
     </message>
     <message>
         <source>its part %1 is damaged (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>sa partie %1 est endommagée (%2)</translation>
     </message>
     <message>
         <source>its sheet %1 points outside the archive</source>
-        <translation type="unfinished"></translation>
+        <translation>sa feuille %1 pointe hors de l&apos;archive</translation>
     </message>
     <message>
         <source>its sheet has more than %1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>sa feuille a plus de %1 lignes</translation>
     </message>
     <message>
         <source>a row has more than %1 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne a plus de %1 colonnes</translation>
     </message>
     <message>
         <source>it is protected by a password, or it is an old Excel file (.xls); save it as .xlsx without a password</source>
-        <translation type="unfinished"></translation>
+        <translation>il est protégé par un mot de passe, ou c&apos;est un ancien fichier Excel (.xls) ; enregistrez-le en .xlsx sans mot de passe</translation>
     </message>
     <message>
         <source>it is protected by a password, or it is an old Excel file</source>
-        <translation type="unfinished"></translation>
+        <translation>il est protégé par un mot de passe, ou c&apos;est un ancien fichier Excel</translation>
     </message>
     <message>
         <source>it has no sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas de feuille %1</translation>
     </message>
 </context>
 <context>
     <name>SpreadsheetSheet</name>
     <message>
         <source>The %1 records do not fit in a spreadsheet: a sheet holds %2 records below its header. Export to CSV instead, which has no such limit. Nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 enregistrements ne tiennent pas dans une feuille de calcul : une feuille contient %2 enregistrements sous son en-tête. Exportez plutôt en CSV, qui n&apos;a pas cette limite. Rien n&apos;a été exporté.</translation>
     </message>
     <message>
         <source>Record %1, field %2 holds a text of %3 characters; a spreadsheet cell holds at most %4. Export to CSV instead, which has no such limit. Nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement %1, champ %2, contient un texte de %3 caractères ; une cellule de feuille de calcul en contient au plus %4. Exportez plutôt en CSV, qui n&apos;a pas cette limite. Rien n&apos;a été exporté.</translation>
     </message>
     <message>
         <source>Record %1, field %2 holds binary data, which a spreadsheet cannot hold. Nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement %1, champ %2, contient des données binaires, qu&apos;une feuille de calcul ne peut pas contenir. Rien n&apos;a été exporté.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » ne peut pas être écrit : %2.</translation>
     </message>
 </context>
 <context>
     <name>StartUp</name>
     <message>
         <source>You must run SETUP before proceding !</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez lancer la CONFIGURATION avant de continuer !</translation>
     </message>
     <message>
         <source>Path Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chemin</translation>
     </message>
     <message>
         <source>Open DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une base de données</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n&apos;existe pas.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a database that Filemint can open.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une base de données que Filemint peut ouvrir.</translation>
     </message>
 </context>
 <context>
@@ -5052,64 +5070,66 @@ Annuler abandonne le travail ; ce que vous avez saisi reste dans la fenêtre.</n
     <message>
         <source>alignment page</source>
         <extracomment>What is printed, after the sheet&apos;s name: in the print question and the proposed file name (&quot;Avery 5160 alignment page.pdf&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>page d&apos;alignement</translation>
     </message>
 </context>
 <context>
     <name>TableDeletion</name>
     <message>
         <source>Must Choose Table !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut choisir une table !</translation>
     </message>
     <message>
         <source>No Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune table</translation>
     </message>
     <message>
         <source>Delete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer une table</translation>
     </message>
     <message>
         <source>This will totally destroy %1.. Are you SURE ??</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci va détruire entièrement %1.. En êtes-vous SÛR ??</translation>
     </message>
     <message>
         <source>This will totally destroy %1. Are you SURE ??</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci va détruire entièrement %1. En êtes-vous SÛR ??</translation>
     </message>
     <message>
         <source>REALLY, REALLY, SURE ??</source>
-        <translation type="unfinished"></translation>
+        <translation>VRAIMENT, VRAIMENT SÛR ??</translation>
     </message>
     <message>
         <source>Deleting the table %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de la table %1...</translation>
     </message>
     <message>
         <source>Table is Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>La table est supprimée</translation>
     </message>
 </context>
 <context>
     <name>TableListReport</name>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
     <message>
         <source>table list</source>
         <extracomment>What is printed, after the table&apos;s name: in the print question and the proposed file name (&quot;Customers table list.pdf&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>liste de la table</translation>
     </message>
     <message>
         <source>Printing the table list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression de la liste de la table...</translation>
     </message>
     <message>
         <source>The list is %1 columns wide; the page holds %2.
 What passes the last column goes on the next line.
 Landscape in Printer SetUp gives more columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste fait %1 colonnes de large ; la page en contient %2.
+Ce qui dépasse la dernière colonne passe à la ligne suivante.
+Le format paysage dans Configuration de l&apos;imprimante donne plus de colonnes.</translation>
     </message>
 </context>
 <context>
@@ -5127,66 +5147,66 @@ Landscape in Printer SetUp gives more columns.</source>
     <name>XlsxExport</name>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » ne peut pas être écrit : %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » ne peut pas être écrit.</translation>
     </message>
 </context>
 <context>
     <name>XlsxSheetScanner</name>
     <message>
         <source>a tag or text is longer than a sheet&apos;s can be</source>
-        <translation type="unfinished"></translation>
+        <translation>une balise ou un texte est plus long que ne peut l&apos;être celui d&apos;une feuille</translation>
     </message>
     <message>
         <source>it is not in UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;est pas en UTF-8</translation>
     </message>
     <message>
         <source>the document ends early</source>
-        <translation type="unfinished"></translation>
+        <translation>le document se termine trop tôt</translation>
     </message>
     <message>
         <source>it holds no element</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient aucun élément</translation>
     </message>
     <message>
         <source>text outside the document</source>
-        <translation type="unfinished"></translation>
+        <translation>du texte hors du document</translation>
     </message>
     <message>
         <source>a declaration it cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>une déclaration qu&apos;il ne peut pas contenir</translation>
     </message>
     <message>
         <source>it holds bytes that are not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient des octets qui ne sont pas de l&apos;UTF-8</translation>
     </message>
     <message>
         <source>an entity it does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>une entité qu&apos;il ne connaît pas</translation>
     </message>
     <message>
         <source>a character reference it cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>une référence de caractère illisible</translation>
     </message>
     <message>
         <source>a tag it cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>une balise illisible</translation>
     </message>
     <message>
         <source>elements nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>des éléments imbriqués trop profondément</translation>
     </message>
     <message>
         <source>an element inside a value</source>
-        <translation type="unfinished"></translation>
+        <translation>un élément à l&apos;intérieur d&apos;une valeur</translation>
     </message>
     <message>
         <source>an end tag that does not match its start</source>
-        <translation type="unfinished"></translation>
+        <translation>une balise de fin qui ne correspond pas à son début</translation>
     </message>
 </context>
 <context>
