@@ -2495,499 +2495,499 @@ Choisissez une planche, ou imprimez la ligne %1 en texte.</translation>
     <name>HelpTopics</name>
     <message>
         <source>Filemint Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire de l&apos;aide de Filemint</translation>
     </message>
     <message>
         <source>contents, index, overview, help</source>
-        <translation type="unfinished"></translation>
+        <translation>sommaire, index, vue d&apos;ensemble, aide</translation>
     </message>
     <message>
         <source>Filemint keeps your information in database files (with the extension .Mdb) in one data directory. Each database holds tables; each table holds records made of fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint garde vos informations dans des fichiers de base de données (avec l&apos;extension .Mdb) rangés dans un répertoire des données. Chaque base de données contient des tables ; chaque table contient des enregistrements faits de champs.</translation>
     </message>
     <message>
         <source>A typical session: choose the data directory once with SetUp, choose a database and a table with Choose Table, then add, change, browse or look up records, and print a report. These commands are on the DataBase, Reports and Printer menus; the most used ones also have a tool button. The Exchange menu reads and writes CSV files and works with databases on a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une séance type : choisissez une fois le répertoire des données avec Configuration, choisissez une base de données et une table avec Choisir une table, puis ajoutez, modifiez, parcourez ou recherchez des enregistrements, et imprimez un rapport. Ces commandes se trouvent dans les menus Base de données, Rapports et Imprimante ; les plus utilisées ont aussi un bouton dans la barre d&apos;outils. Le menu Échange lit et écrit des fichiers CSV et travaille avec des bases de données sur un serveur.</translation>
     </message>
     <message>
         <source>Press F1 while a menu item is highlighted, or while a window is active, to read about that task. Use Search to find a topic by a word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur F1 quand une commande de menu est en surbrillance, ou quand une fenêtre est active, pour lire l&apos;aide sur cette tâche. Utilisez Chercher dans l&apos;aide pour trouver une rubrique par un mot.</translation>
     </message>
     <message>
         <source>SetUp: choosing the data directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration : choisir le répertoire des données</translation>
     </message>
     <message>
         <source>setup, set-up, data directory, directory, drive, folder</source>
-        <translation type="unfinished"></translation>
+        <translation>configuration, paramétrage, répertoire des données, répertoire, lecteur, dossier</translation>
     </message>
     <message>
         <source>Filemint looks for database files in the data directory and remembers it between runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint cherche les fichiers de base de données dans le répertoire des données et le retient d&apos;une fois sur l&apos;autre.</translation>
     </message>
     <message>
         <source>Choose SetUp on the DataBase menu. The Directory Set-Up window shows the current data directory. Click Change, pick the drive and then the directory in the lists, or type the folder into the box, and click O.K. (or press Enter) to make it the data directory. A typed folder that does not exist is refused with a message. Exit leaves everything as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez Configuration dans le menu Base de données. La fenêtre Configuration du répertoire affiche le répertoire des données actuel. Cliquez sur Changer, choisissez le lecteur puis le répertoire dans les listes, ou tapez le dossier dans la zone, et cliquez sur OK (ou appuyez sur Entrée) pour en faire le répertoire des données. Un dossier tapé qui n&apos;existe pas est refusé avec un message. Quitter laisse tout comme avant.</translation>
     </message>
     <message>
         <source>Choose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une table</translation>
     </message>
     <message>
         <source>choose, open, database, table, select, pick</source>
-        <translation type="unfinished"></translation>
+        <translation>choisir, ouvrir, base de données, table, sélectionner, prendre</translation>
     </message>
     <message>
         <source>Choose Table opens the Choose DataBase window. The left list shows the database files of the data directory; click one to make it the current database, and its tables appear in the right list. Click a table to make it the current table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une table ouvre la fenêtre Choisir une base de données. La liste de gauche affiche les fichiers de base de données du répertoire des données ; cliquez sur l&apos;un d&apos;eux pour en faire la base de données actuelle, et ses tables apparaissent dans la liste de droite. Cliquez sur une table pour en faire la table actuelle.</translation>
     </message>
     <message>
         <source>The status bar at the bottom of the main window shows the database and the table you chose. Most record and report commands need a table chosen first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La barre d&apos;état, en bas de la fenêtre principale, affiche la base de données et la table que vous avez choisies. La plupart des commandes d&apos;enregistrement et de rapport demandent d&apos;abord le choix d&apos;une table.</translation>
     </message>
     <message>
         <source>Query window: looking up records</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre Rechercher : rechercher des enregistrements</translation>
     </message>
     <message>
         <source>look up, lookup, criteria, search, filter, find records, query</source>
-        <translation type="unfinished"></translation>
+        <translation>rechercher, recherche, critères, chercher, filtre, filtrer, trouver des enregistrements, requête</translation>
     </message>
     <message>
         <source>The Query window narrows the records down to those that match your criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre Rechercher restreint les enregistrements à ceux qui correspondent à vos critères.</translation>
     </message>
     <message>
         <source>Click Define. Click a field in the list, then a comparison: Begins with, Contains, Matches, Greater than, Less than or Not equal. Type the value to look for and click in the box. Answer Yes to add another criterion and choose And or Or to join it, or No to finish. Then click O.K.: the record window shows only the matching records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Définir. Cliquez sur un champ dans la liste, puis sur une comparaison : Commence par, Contient, Correspond à, Supérieur à, Inférieur à ou Différent de. Tapez la valeur à chercher et cliquez dans la zone. Répondez Oui pour ajouter un autre critère et choisissez Et ou Ou pour le relier, ou Non pour terminer. Cliquez ensuite sur OK : la fenêtre des enregistrements n&apos;affiche plus que les enregistrements correspondants.</translation>
     </message>
     <message>
         <source>Cancel, or a double click on the window&apos;s background, clears the criteria and starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler, ou un double-clic sur le fond de la fenêtre, efface les critères et recommence.</translation>
     </message>
     <message>
         <source>With the keyboard: the arrow keys pick an entry of a list and Enter chooses it; Enter in the value box takes the value; after the last answer Enter is O.K. Enter never cancels a look-up; Escape does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au clavier : les touches fléchées choisissent une entrée d&apos;une liste et Entrée la valide ; Entrée dans la zone de valeur prend la valeur ; après la dernière réponse, Entrée vaut OK. Entrée n&apos;annule jamais une recherche ; Échap le fait.</translation>
     </message>
     <message>
         <source>While a look-up is in force, Browse, Change, the reports and the CSV export take its records only, and the status bar says so with the count (&quot;Look-up: 3 of 4&quot;). Show All Records on the View menu makes the whole table the source again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant qu&apos;une recherche est en cours, Parcourir, Modifier, les rapports et l&apos;exportation CSV ne prennent que ses enregistrements, et la barre d&apos;état l&apos;indique avec le nombre (« Recherche : 3 sur 4 »). Afficher tous les enregistrements, dans le menu Affichage, fait de nouveau de toute la table la source.</translation>
     </message>
     <message>
         <source>Create Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une base de données</translation>
     </message>
     <message>
         <source>create, new database, mdb, file</source>
-        <translation type="unfinished"></translation>
+        <translation>créer, créer une base de données, nouvelle base de données, mdb, fichier</translation>
     </message>
     <message>
         <source>Create Database makes a new, empty database file in the current data directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une base de données crée un nouveau fichier de base de données vide dans le répertoire des données actuel.</translation>
     </message>
     <message>
         <source>Type a name of up to 64 characters for the new database (a longer one is cut, and the window says so); it cannot hold a &quot;.&quot; or a &quot;/&quot;. Filemint adds the extension .Mdb. You may move to another directory of the drive first. When the file has been made it becomes the current database, and Filemint offers to define a first table in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez un nom d&apos;au plus 64 caractères pour la nouvelle base de données (un nom plus long est coupé, et la fenêtre le signale) ; il ne peut contenir ni « . » ni « / ». Filemint ajoute l&apos;extension .Mdb. Vous pouvez d&apos;abord passer dans un autre répertoire du lecteur. Une fois le fichier créé, il devient la base de données actuelle, et Filemint propose d&apos;y définir une première table.</translation>
     </message>
     <message>
         <source>Create Table and Define Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une table et Définir la table</translation>
     </message>
     <message>
         <source>create table, new table, define, fields, field type, length, index, yes/no, memo, double, byte</source>
-        <translation type="unfinished"></translation>
+        <translation>créer une table, nouvelle table, définir, définir la table, champs, type de champ, longueur, index, oui/non, mémo, réel double, octet</translation>
     </message>
     <message>
         <source>Create Table adds a new table to the current database. Type the table&apos;s name and click Create Table; you may first change the directory or the database with the check boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une table ajoute une nouvelle table à la base de données actuelle. Tapez le nom de la table et cliquez sur Créer une table ; vous pouvez d&apos;abord changer de répertoire ou de base de données avec les cases à cocher.</translation>
     </message>
     <message>
         <source>The Define Table window follows. Click Add Fields, then for each field type its name, choose its type, type its length if it is a Text field and choose whether it is indexed. Each accepted field appears as a row of the grid. Click Save Fields to create the table. Filemint adds a numbered ID field of its own as the first field.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre Définir la table suit. Cliquez sur Ajouter des champs, puis, pour chaque champ, tapez son nom, choisissez son type, tapez sa longueur s&apos;il s&apos;agit d&apos;un champ Texte et choisissez s&apos;il est indexé. Chaque champ accepté apparaît comme une ligne de la grille. Cliquez sur Enregistrer les champs pour créer la table. Filemint ajoute en premier un champ ID numéroté qui lui est propre.</translation>
     </message>
     <message>
         <source>The types: Text (up to the length you give, 1 to 255 characters), Integer (whole numbers from -32768 to 32767), Currency (amounts with up to four decimals), Single and Double (numbers with a fraction; Double keeps about 15 digits, Single about 7), Long (whole numbers of about nine digits), Date, Yes/No (a flag such as &quot;Paid&quot;), Memo (text of any length, for notes) and Byte (whole numbers from 0 to 255). Only a Text field takes a length; for every other type the Length box shows the field&apos;s fixed size. The last type, Look-up, takes its value from another table: see &quot;Look-up fields&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les types : Texte (jusqu&apos;à la longueur que vous indiquez, de 1 à 255 caractères), Entier (nombres entiers de -32768 à 32767), Monétaire (montants avec jusqu&apos;à quatre décimales), Réel simple et Réel double (nombres avec une partie décimale ; Réel double garde environ 15 chiffres, Réel simple environ 7), Entier long (nombres entiers d&apos;environ neuf chiffres), Date, Oui/Non (un indicateur comme « Payé »), Mémo (texte de toute longueur, pour des notes) et Octet (nombres entiers de 0 à 255). Seul un champ Texte prend une longueur ; pour tous les autres types, la zone Longueur affiche la taille fixe du champ. Le dernier type, Recherche, prend sa valeur dans une autre table : voir « Champs de recherche ».</translation>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>delete, remove, erase, record</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimer, supprimer l&apos;enregistrement, retirer, effacer, enregistrement</translation>
     </message>
     <message>
         <source>Delete Record removes the record that the record window shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;enregistrement retire l&apos;enregistrement que montre la fenêtre des enregistrements.</translation>
     </message>
     <message>
         <source>Move to the record with the arrows of the Records bar, then choose Delete on the DataBase menu and answer OK to &quot;ARE You SURE ?&quot;. Cancel keeps the record. A table must be chosen and its fields shown first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allez à l&apos;enregistrement avec les flèches de la barre Enregistrements, puis choisissez Supprimer dans le menu Base de données et répondez OK à « ÊTES-VOUS SÛR ? ». Annuler garde l&apos;enregistrement. Il faut d&apos;abord avoir choisi une table et affiché ses champs.</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports</translation>
     </message>
     <message>
         <source>report, print, report set-up, title, date, fields, pdf, page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>rapport, rapports, imprimer, imprimer le rapport, paramètres du rapport, titre, date, champs, pdf, numéros de page</translation>
     </message>
     <message>
         <source>Filemint prints three kinds of report: a table list, mailing labels and a custom page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint imprime trois sortes de rapport : une liste de la table, des étiquettes d&apos;adresse et une page personnalisée.</translation>
     </message>
     <message>
         <source>To reach Report Set-Up, choose Choose Table, click the database and then the table to report on, and choose Print Report on the Choose DataBase window&apos;s Reports menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour atteindre Paramètres du rapport, choisissez Choisir une table, cliquez sur la base de données puis sur la table du rapport, et choisissez Imprimer le rapport dans le menu Rapports de la fenêtre Choisir une base de données.</translation>
     </message>
     <message>
         <source>In Report Set-Up choose the report type, and type a title and a date if the report should carry them; then choose Print Report on its Reports menu. In the Reports window click the fields to print in the order you want them, optionally click Run Query to print only some records, and click Run Report. A table list carries the title and the date (without them, the table&apos;s name and today&apos;s date) over its first page, the field names over every page, and the page number at each page&apos;s foot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans Paramètres du rapport, choisissez le type de rapport, et tapez un titre et une date si le rapport doit en porter ; choisissez ensuite Imprimer le rapport dans son menu Rapports. Dans la fenêtre Rapports, cliquez sur les champs à imprimer dans l&apos;ordre voulu, cliquez si vous le souhaitez sur Lancer une recherche pour n&apos;imprimer que certains enregistrements, et cliquez sur Lancer le rapport. Une liste de la table porte le titre et la date (sans eux, le nom de la table et la date du jour) en haut de sa première page, les noms des champs en haut de chaque page, et le numéro de page au pied de chaque page.</translation>
     </message>
     <message>
         <source>Before anything prints you see where it goes: the printer chosen in Printer SetUp, or, without one, a file dialog for a PDF file named after the table and the report (an existing file is replaced only when you say so). Afterwards the status bar tells how many pages went where.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant toute impression, vous voyez où elle va : l&apos;imprimante choisie dans Configuration de l&apos;imprimante ou, sans imprimante, une boîte de dialogue de fichier pour un fichier PDF nommé d&apos;après la table et le rapport (un fichier existant n&apos;est remplacé que si vous le dites). Ensuite, la barre d&apos;état indique combien de pages sont allées où.</translation>
     </message>
     <message>
         <source>Add Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un enregistrement</translation>
     </message>
     <message>
         <source>add, new record, enter, type, save</source>
-        <translation type="unfinished"></translation>
+        <translation>ajouter, ajouter un enregistrement, nouvel enregistrement, saisir, taper, enregistrer</translation>
     </message>
     <message>
         <source>Add Record opens the record window with a new, empty record of the current table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un enregistrement ouvre la fenêtre des enregistrements avec un nouvel enregistrement vide de la table actuelle.</translation>
     </message>
     <message>
         <source>Type a value into each field&apos;s box; use Next Page and Previous Page when the table has more than sixteen fields. Choose Save Change to store the record; Filemint checks numbers and dates first and tells you which value is wrong. A new empty record follows, ready for the next one, and the status bar says which record was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez une valeur dans la zone de chaque champ ; utilisez Page suivante et Page précédente quand la table a plus de seize champs. Choisissez Enregistrer la modification pour stocker l&apos;enregistrement ; Filemint vérifie d&apos;abord les nombres et les dates et vous indique quelle valeur est incorrecte. Un nouvel enregistrement vide suit, prêt pour le suivant, et la barre d&apos;état indique quel enregistrement a été enregistré.</translation>
     </message>
     <message>
         <source>Enter moves to the next box and Ctrl+S saves; the topic &quot;Keys of the record window&quot; lists every key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée passe à la zone suivante et Ctrl+S enregistre ; la rubrique « Touches de la fenêtre des enregistrements » donne toutes les touches.</translation>
     </message>
     <message>
         <source>Keys of the record window</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches de la fenêtre des enregistrements</translation>
     </message>
     <message>
         <source>keys, keyboard, shortcuts, record window, enter, page down, page up, escape, ctrl+s</source>
-        <translation type="unfinished"></translation>
+        <translation>touches, clavier, raccourcis, fenêtre des enregistrements, entrée, pg suiv, pg préc, échap, ctrl+s</translation>
     </message>
     <message>
         <source>These keys work while the cursor is in a box of the record window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces touches fonctionnent quand le curseur est dans une zone de la fenêtre des enregistrements :</translation>
     </message>
     <message>
         <source>Enter: go to the next field&apos;s box (on to the next page after the last box of a page, and from the last field back to the first).</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée : aller à la zone du champ suivant (à la page suivante après la dernière zone d&apos;une page, et du dernier champ de nouveau au premier).</translation>
     </message>
     <message>
         <source>Tab and Shift+Tab: the next and the previous box, in the order of the fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab et Maj+Tab : la zone suivante et la zone précédente, dans l&apos;ordre des champs.</translation>
     </message>
     <message>
         <source>Ctrl+S: Save Change (store the record and start a new, empty one).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S : Enregistrer la modification (stocker l&apos;enregistrement et en commencer un nouveau, vide).</translation>
     </message>
     <message>
         <source>Page Down and Page Up: the next and the previous record; Ctrl+Page Down and Ctrl+Page Up do the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pg Suiv et Pg Préc : l&apos;enregistrement suivant et l&apos;enregistrement précédent ; Ctrl+Pg Suiv et Ctrl+Pg Préc font de même.</translation>
     </message>
     <message>
         <source>Ctrl+Home and Ctrl+End: the first and the last record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Origine et Ctrl+Fin : le premier et le dernier enregistrement.</translation>
     </message>
     <message>
         <source>Escape: take back what you typed into this box; pressed again, everything typed into the record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap : défaire ce que vous avez tapé dans cette zone ; appuyé de nouveau, tout ce qui a été tapé dans l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Shift+F2: show the whole text of the box in a larger window (a double click does the same in a memo field&apos;s box).</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj+F2 : afficher tout le texte de la zone dans une fenêtre plus grande (un double-clic fait de même dans la zone d&apos;un champ mémo).</translation>
     </message>
     <message>
         <source>F1: this help, for what the window shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 : cette aide, pour ce que montre la fenêtre.</translation>
     </message>
     <message>
         <source>Moving to another record stores what you typed first. When another program or user changed the record meanwhile, Filemint asks: Yes shows the stored record (your typing is dropped), No goes back to your typing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à un autre enregistrement stocke d&apos;abord ce que vous avez tapé. Quand un autre programme ou un autre utilisateur a modifié l&apos;enregistrement entre-temps, Filemint demande : Oui affiche l&apos;enregistrement stocké (votre saisie est abandonnée), Non revient à votre saisie.</translation>
     </message>
     <message>
         <source>Change Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier des enregistrements</translation>
     </message>
     <message>
         <source>change, edit, update, modify, record</source>
-        <translation type="unfinished"></translation>
+        <translation>modifier, modifier des enregistrements, modifier l&apos;enregistrement, changer, mettre à jour, enregistrement</translation>
     </message>
     <message>
         <source>Change Record shows the records of the current table, or those your last look-up found, one at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;enregistrement affiche les enregistrements de la table actuelle, ou ceux que votre dernière recherche a trouvés, un à la fois.</translation>
     </message>
     <message>
         <source>Move between records with the arrows of the Records bar and type over the values you want to change. The change is stored when you move to another record or choose Save Change. If a value cannot be stored you are told, and what you typed stays in the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passez d&apos;un enregistrement à l&apos;autre avec les flèches de la barre Enregistrements et tapez par-dessus les valeurs à modifier. La modification est stockée quand vous passez à un autre enregistrement ou choisissez Enregistrer la modification. Si une valeur ne peut pas être stockée, vous en êtes averti, et ce que vous avez tapé reste dans la zone.</translation>
     </message>
     <message>
         <source>Table List report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Liste de la table</translation>
     </message>
     <message>
         <source>table list, list, print, preview, columns</source>
-        <translation type="unfinished"></translation>
+        <translation>liste de la table, liste, imprimer, aperçu, colonnes</translation>
     </message>
     <message>
         <source>The table list prints the fields you picked in the Reports window in columns, one record per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de la table imprime en colonnes les champs choisis dans la fenêtre Rapports, un enregistrement par ligne.</translation>
     </message>
     <message>
         <source>Print Preview shows the records on the screen first. Print sends the list to the current printer. Printer SetUp chooses the printer. Exit goes back to the Reports window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression affiche d&apos;abord les enregistrements à l&apos;écran. Imprimer envoie la liste à l&apos;imprimante actuelle. Configuration de l&apos;imprimante choisit l&apos;imprimante. Quitter revient à la fenêtre Rapports.</translation>
     </message>
     <message>
         <source>Custom Page report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Page personnalisée</translation>
     </message>
     <message>
         <source>custom page, layout, drag, labels, page, print</source>
-        <translation type="unfinished"></translation>
+        <translation>page personnalisée, mise en page, glisser, étiquettes, page, imprimer</translation>
     </message>
     <message>
         <source>The custom page prints one page per record, laid out as you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page personnalisée imprime une page par enregistrement, disposée comme vous le souhaitez.</translation>
     </message>
     <message>
         <source>The window shows a label for each field you picked, and the title and date if you typed them. Drag the labels to where the values should appear on the page, then click Print. Printer SetUp chooses the printer; Exit goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre affiche une étiquette pour chaque champ choisi, ainsi que le titre et la date si vous les avez tapés. Faites glisser les étiquettes là où les valeurs doivent apparaître sur la page, puis cliquez sur Imprimer. Configuration de l&apos;imprimante choisit l&apos;imprimante ; Quitter revient en arrière.</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>labels, mailing labels, across, spacing, lines</source>
-        <translation type="unfinished"></translation>
+        <translation>étiquettes, étiquettes d&apos;adresse, en largeur, espacement, lignes</translation>
     </message>
     <message>
         <source>Labels prints one label per record, several side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes imprime une étiquette par enregistrement, plusieurs côte à côte.</translation>
     </message>
     <message>
         <source>In the Label Report window type how many labels stand across the sheet, how many print columns lie from one label column to the next, and how many blank lines separate the rows, then click OK. In the print window click a line box, then click field names in the list to put them on that line, separated by &quot;;&quot; (up to four per line, five lines). Click Print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la fenêtre Rapport Étiquettes, tapez combien d&apos;étiquettes tiennent en largeur sur la feuille, combien de colonnes d&apos;impression séparent une colonne d&apos;étiquettes de la suivante, et combien de lignes vides séparent les rangées, puis cliquez sur OK. Dans la fenêtre d&apos;impression, cliquez sur une zone de ligne, puis sur des noms de champs dans la liste pour les placer sur cette ligne, séparés par « ; » (jusqu&apos;à quatre par ligne, cinq lignes). Cliquez sur Imprimer.</translation>
     </message>
     <message>
         <source>Every row of labels is as high as the last line box that holds names, then the blank lines between. A label&apos;s line is cut where the next label begins; a row that does not fit on the rest of the page starts the next page. The printer writes 12 characters to the inch and 6 lines to the inch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque rangée d&apos;étiquettes est aussi haute que la dernière zone de ligne qui contient des noms, plus les lignes vides entre les rangées. La ligne d&apos;une étiquette est coupée là où commence l&apos;étiquette suivante ; une rangée qui ne tient pas sur le reste de la page commence la page suivante. L&apos;imprimante écrit 12 caractères par pouce et 6 lignes par pouce.</translation>
     </message>
     <message>
         <source>Common label sheets, with the half-inch margins Printer SetUp starts with and lines of up to 25 characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Planches d&apos;étiquettes courantes, avec les marges d&apos;un demi-pouce par lesquelles commence Configuration de l&apos;imprimante et des lignes d&apos;au plus 25 caractères :</translation>
     </message>
     <message>
         <source>Letter, 3 across and 10 down (2 5/8 x 1 inch labels): 3 labels across, 33 spaces across, 1 line between; use line boxes 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter, 3 en largeur et 10 en hauteur (étiquettes de 2 5/8 x 1 pouce) : 3 étiquettes en largeur, 33 espaces en largeur, 1 ligne entre ; utilisez les zones de ligne 1 à 5.</translation>
     </message>
     <message>
         <source>A4, 3 across and 7 down (63.5 x 38.1 mm labels): 3 labels across, 31 spaces across, 4 lines between; leave line box 1 empty and use line boxes 2 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>A4, 3 en largeur et 7 en hauteur (étiquettes de 63,5 x 38,1 mm) : 3 étiquettes en largeur, 31 espaces en largeur, 4 lignes entre ; laissez vide la zone de ligne 1 et utilisez les zones de ligne 2 à 5.</translation>
     </message>
     <message>
         <source>To print on a sheet of label stock by its maker and product number instead, choose the sheet under the buttons of the print window (see the topic &quot;Label stock&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour imprimer plutôt sur une planche d&apos;étiquettes désignée par son fabricant et son numéro de produit, choisissez la planche sous les boutons de la fenêtre d&apos;impression (voir la rubrique « Planches d&apos;étiquettes »).</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>query, look up, criteria, search</source>
-        <translation type="unfinished"></translation>
+        <translation>rechercher, recherche, critères, chercher, requête</translation>
     </message>
     <message>
         <source>Query opens the Query window, where you look up the records that match criteria of your own. A database and a table must be chosen first. See the topic &quot;Query window: looking up records&quot; for the steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher ouvre la fenêtre Rechercher, où vous recherchez les enregistrements qui correspondent à vos propres critères. Il faut d&apos;abord avoir choisi une base de données et une table. Voir la rubrique « Fenêtre Rechercher : rechercher des enregistrements » pour les étapes.</translation>
     </message>
     <message>
         <source>Browse Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les enregistrements</translation>
     </message>
     <message>
         <source>browse, view, look at, records, next, previous</source>
-        <translation type="unfinished"></translation>
+        <translation>parcourir, afficher, consulter, enregistrements, suivant, précédent</translation>
     </message>
     <message>
         <source>Browse shows the records of the current table, or those of your last look-up, in the record window. Move between them with the first, previous, next and last arrows of the Records bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir affiche dans la fenêtre des enregistrements les enregistrements de la table actuelle, ou ceux de votre dernière recherche. Passez de l&apos;un à l&apos;autre avec les flèches premier, précédent, suivant et dernier de la barre Enregistrements.</translation>
     </message>
     <message>
         <source>The DataBase menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Le menu Base de données</translation>
     </message>
     <message>
         <source>database menu, menu, commands</source>
-        <translation type="unfinished"></translation>
+        <translation>menu base de données, menu, commandes</translation>
     </message>
     <message>
         <source>The DataBase menu holds the commands for databases, tables and records: Create Database, Choose Table, Create Table, Delete Table, Add Record, Change Record, Query, Browse, Delete Record, SetUp and Exit (or Close on the task windows). Press F1 on an item to read about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le menu Base de données contient les commandes pour les bases de données, les tables et les enregistrements : Créer une base de données, Choisir une table, Créer une table, Supprimer une table, Ajouter un enregistrement, Modifier l&apos;enregistrement, Rechercher, Parcourir, Supprimer l&apos;enregistrement, Configuration et Quitter (ou Fermer dans les fenêtres de tâche). Appuyez sur F1 sur une commande pour lire l&apos;aide qui la concerne.</translation>
     </message>
     <message>
         <source>Delete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer une table</translation>
     </message>
     <message>
         <source>delete table, remove table, drop</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimer une table, retirer une table, effacer une table</translation>
     </message>
     <message>
         <source>Delete Table removes a whole table and all its records from the current database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer une table retire une table entière et tous ses enregistrements de la base de données actuelle.</translation>
     </message>
     <message>
         <source>Choose the database and click the table, then choose Delete Table. Filemint asks twice before it deletes; answer No to keep the table. Before the table goes, Filemint keeps a safety copy of the database file (see Safety Copies). Afterwards no table is current (the status bar shows the database alone) until you choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la base de données et cliquez sur la table, puis choisissez Supprimer une table. Filemint demande deux fois avant de supprimer ; répondez Non pour garder la table. Avant que la table disparaisse, Filemint garde une copie de sécurité du fichier de base de données (voir Copies de sécurité). Ensuite, aucune table n&apos;est actuelle (la barre d&apos;état n&apos;affiche que la base de données) jusqu&apos;à ce que vous en choisissiez une.</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished">Configuration de l&apos;imprimante</translation>
+        <translation>Configuration de l&apos;imprimante</translation>
     </message>
     <message>
         <source>printer, printer setup, print setup, paper</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimante, configuration de l&apos;imprimante, configuration de l&apos;impression, papier</translation>
     </message>
     <message>
         <source>Printer Setup opens the system&apos;s print dialog. The printer and the settings you choose there are used by every report you print afterwards. Cancel leaves the printer as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;imprimante ouvre la boîte de dialogue d&apos;impression du système. L&apos;imprimante et les réglages que vous y choisissez servent à tous les rapports imprimés ensuite. Annuler laisse l&apos;imprimante comme avant.</translation>
     </message>
     <message>
         <source>Show All Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les enregistrements</translation>
     </message>
     <message>
         <source>show all records, all records, whole table, look-up, lookup, view</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher tous les enregistrements, tous les enregistrements, toute la table, recherche, affichage</translation>
     </message>
     <message>
         <source>After a look-up the record window, the reports and the CSV export take only the records that matched; the record window&apos;s bar and the status bar say so with the count, for example &quot;Look-up: 3 of 4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après une recherche, la fenêtre des enregistrements, les rapports et l&apos;exportation CSV ne prennent que les enregistrements correspondants ; la barre de la fenêtre des enregistrements et la barre d&apos;état l&apos;indiquent avec le nombre, par exemple « Recherche : 3 sur 4 ».</translation>
     </message>
     <message>
         <source>Choose Show All Records on the View menu to make the whole table the source again. The look-up&apos;s criteria are dropped; use Query to look up again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez Afficher tous les enregistrements dans le menu Affichage pour faire de nouveau de toute la table la source. Les critères de la recherche sont abandonnés ; utilisez Rechercher pour faire une nouvelle recherche.</translation>
     </message>
     <message>
         <source>Sort Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les enregistrements</translation>
     </message>
     <message>
         <source>sort, sort records, order, sorted, ascending, descending, view</source>
-        <translation type="unfinished"></translation>
+        <translation>trier, trier les enregistrements, ordre, trié, croissant, décroissant, affichage</translation>
     </message>
     <message>
         <source>Sort Records on the View menu puts the records of the table, or of the last look-up, in the order you choose: up to three fields, each ascending or descending. The second field orders the records that are equal in the first, the third those equal in both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les enregistrements, dans le menu Affichage, met les enregistrements de la table, ou de la dernière recherche, dans l&apos;ordre que vous choisissez : jusqu&apos;à trois champs, chacun croissant ou décroissant. Le deuxième champ ordonne les enregistrements égaux dans le premier, le troisième ceux qui sont égaux dans les deux.</translation>
     </message>
     <message>
         <source>Texts are sorted alphabetically without regard to case or accents (Ärger sorts with the A&apos;s), numbers and amounts by value (negative ones first), dates by date, and No before Yes. Empty values come last in either direction; records that are equal in every chosen field stay in the order they were entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les textes sont triés par ordre alphabétique sans tenir compte de la casse ni des accents (Ärger se range avec les A), les nombres et les montants par valeur (les négatifs d&apos;abord), les dates par date, et Non avant Oui. Les valeurs vides viennent en dernier dans les deux sens ; les enregistrements égaux dans tous les champs choisis restent dans l&apos;ordre de leur saisie.</translation>
     </message>
     <message>
         <source>The record window, the table list, labels, the custom page and the exports then follow that order, and the status bar says it, for example &quot;Sorted by Name, Born descending&quot;. A new look-up keeps the order. Choose &quot;(none)&quot; as the first field to go back to the order of entry, or Show All Records to drop the look-up and the order.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre des enregistrements, la liste de la table, les étiquettes, la page personnalisée et les exportations suivent alors cet ordre, et la barre d&apos;état l&apos;indique, par exemple « Trié par Name, Born décroissant ». Une nouvelle recherche garde l&apos;ordre. Choisissez « (aucun) » comme premier champ pour revenir à l&apos;ordre de saisie, ou Afficher tous les enregistrements pour abandonner la recherche et l&apos;ordre.</translation>
     </message>
     <message>
         <source>On a big table a sort by a number, amount, date or Yes/No field with an index shows its first record at once; other sorts take a moment, with a progress bar and Cancel when they take longer. While a table is sorted, records others add appear after the next sort or look-up; records others delete are skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur une grande table, un tri par un champ nombre, montant, date ou Oui/Non muni d&apos;un index affiche tout de suite son premier enregistrement ; les autres tris prennent un moment, avec une barre de progression et Annuler quand ils durent plus longtemps. Tant qu&apos;une table est triée, les enregistrements que d&apos;autres ajoutent apparaissent après le tri ou la recherche suivants ; ceux que d&apos;autres suppriment sont sautés.</translation>
     </message>
     <message>
         <source>Table View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de la table</translation>
     </message>
     <message>
         <source>table view, grid, rows, columns, spreadsheet view, many records, copy, view</source>
-        <translation type="unfinished"></translation>
+        <translation>vue de la table, grille, lignes, colonnes, vue tableur, beaucoup d&apos;enregistrements, copier, affichage</translation>
     </message>
     <message>
         <source>Table View on the View menu shows the records of the table, or of the last look-up, as rows and columns, in the order Sort Records set. The column headers are the field names; the columns are as wide as the fields. Big tables show at once: rows are read as they come into view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de la table, dans le menu Affichage, montre les enregistrements de la table, ou de la dernière recherche, en lignes et en colonnes, dans l&apos;ordre fixé par Trier les enregistrements. Les en-têtes de colonne sont les noms des champs ; les colonnes sont aussi larges que les champs. Les grandes tables s&apos;affichent tout de suite : les lignes sont lues à mesure qu&apos;elles apparaissent.</translation>
     </message>
     <message>
         <source>Click a column&apos;s header to sort the records by that field; click it again to sort them the other way round. Press Enter, or double-click a row, to show that record in the record window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l&apos;en-tête d&apos;une colonne pour trier les enregistrements par ce champ ; cliquez de nouveau pour les trier dans l&apos;autre sens. Appuyez sur Entrée, ou double-cliquez sur une ligne, pour afficher cet enregistrement dans la fenêtre des enregistrements.</translation>
     </message>
     <message>
         <source>To change a value, select its cell and type (or press F2), then press Enter or move to another cell: the value is checked and stored as Save Change in the record window stores it, with the same messages. Escape takes back what you typed into the cell. Ctrl+C copies the selected cells as text with tabs between the columns, ready to paste into a spreadsheet. A screen reader says the field name with each cell&apos;s value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour modifier une valeur, sélectionnez sa cellule et tapez (ou appuyez sur F2), puis appuyez sur Entrée ou passez à une autre cellule : la valeur est vérifiée et stockée comme Enregistrer la modification la stocke dans la fenêtre des enregistrements, avec les mêmes messages. Échap défait ce que vous avez tapé dans la cellule. Ctrl+C copie les cellules sélectionnées en texte avec des tabulations entre les colonnes, prêt à coller dans une feuille de calcul. Un lecteur d&apos;écran annonce le nom du champ avec la valeur de chaque cellule.</translation>
     </message>
     <message>
         <source>The table view and the record window keep in step: a record saved, added, deleted or taken back in the record window shows so in the table view at once, and a value stored in the table view shows in the record window when that record is shown there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vue de la table et la fenêtre des enregistrements restent synchronisées : un enregistrement enregistré, ajouté, supprimé ou défait dans la fenêtre des enregistrements apparaît aussitôt ainsi dans la vue de la table, et une valeur stockée dans la vue de la table apparaît dans la fenêtre des enregistrements quand cet enregistrement y est affiché.</translation>
     </message>
     <message>
         <source>Saved Look-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherches enregistrées</translation>
     </message>
     <message>
         <source>save look-up, saved look-ups, saved query, keep look-up, run look-up, rename, delete, view</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer la recherche, recherches enregistrées, requête enregistrée, garder une recherche, exécuter une recherche, renommer, supprimer, affichage</translation>
     </message>
     <message>
         <source>Save Look-up on the View menu keeps the look-up in force, its criteria and its order, under a name you type, in the database itself. Saving under a name that is taken asks before it replaces that look-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la recherche, dans le menu Affichage, garde la recherche en cours, ses critères et son ordre, sous un nom que vous tapez, dans la base de données elle-même. Enregistrer sous un nom déjà pris demande confirmation avant de remplacer cette recherche.</translation>
     </message>
     <message>
         <source>Saved Look-ups on the View menu lists the database&apos;s saved look-ups with their tables. Select one and click Run (or press Enter) to make it the look-up in force: the record window shows its records, and the reports and the exports take them. Type a new name and click Rename to rename the selected one; Delete removes it after a question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherches enregistrées, dans le menu Affichage, liste les recherches enregistrées de la base de données avec leurs tables. Sélectionnez-en une et cliquez sur Exécuter (ou appuyez sur Entrée) pour en faire la recherche en cours : la fenêtre des enregistrements affiche ses enregistrements, et les rapports et les exportations les prennent. Tapez un nouveau nom et cliquez sur Renommer pour renommer celle qui est sélectionnée ; Supprimer la retire après une question.</translation>
     </message>
     <message>
         <source>A saved look-up whose table has lost a field it uses is not run: the message names the field. Make the look-up again with Query and save it under the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une recherche enregistrée dont la table a perdu un champ qu&apos;elle utilise n&apos;est pas exécutée : le message nomme le champ. Refaites la recherche avec Rechercher et enregistrez-la sous le même nom.</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un CSV</translation>
     </message>
     <message>
         <source>import, import csv, csv, comma separated, spreadsheet, text file, exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>importer, importer un csv, csv, séparé par des virgules, feuille de calcul, fichier texte, échange</translation>
     </message>
     <message>
         <source>Import CSV reads a CSV file (values separated by commas, semicolons or tabs, with the field names in the first line) into a table of the current database. Choose it on the Exchange menu and pick the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un CSV lit un fichier CSV (valeurs séparées par des virgules, des points-virgules ou des tabulations, avec les noms des champs sur la première ligne) dans une table de la base de données actuelle. Choisissez-le dans le menu Échange et choisissez le fichier.</translation>
     </message>
     <message>
         <source>The Import CSV window shows the file&apos;s columns with the field and the type each one goes to. Import into a new table (type its name; Filemint proposes a type and a length for each column and adds its numbered ID field first) or into an existing table (columns go to the fields of the same name). Click Import.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre Importer un CSV montre les colonnes du fichier avec le champ et le type où va chacune. Importez dans une nouvelle table (tapez son nom ; Filemint propose un type et une longueur pour chaque colonne et ajoute d&apos;abord son champ ID numéroté) ou dans une table existante (les colonnes vont dans les champs du même nom). Cliquez sur Importer.</translation>
     </message>
     <message>
         <source>Nothing is stored when a value does not fit its field: the message names the line, the field and the value, and the table stays as it was. Cancel during the import stores nothing either.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est stocké quand une valeur ne tient pas dans son champ : le message nomme la ligne, le champ et la valeur, et la table reste comme avant. Annuler pendant l&apos;importation ne stocke rien non plus.</translation>
     </message>
     <message>
         <source>On a server database, when you may not add records to the current table, the import window says so beside that choice and offers a new table only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur une base de données d&apos;un serveur, quand vous ne pouvez pas ajouter d&apos;enregistrements à la table actuelle, la fenêtre d&apos;importation l&apos;indique à côté de ce choix et ne propose qu&apos;une nouvelle table.</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message>
         <source>export, export csv, csv, comma separated, spreadsheet, save as, exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>exporter, exporter en csv, csv, séparé par des virgules, feuille de calcul, enregistrer sous, échange</translation>
     </message>
     <message>
         <source>Export CSV writes the records of the current table to a CSV file: the field names in the first line, then one line per record, values separated by commas. After a look-up only the matching records are written. Choose it on the Exchange menu and give the file&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV écrit les enregistrements de la table actuelle dans un fichier CSV : les noms des champs sur la première ligne, puis une ligne par enregistrement, valeurs séparées par des virgules. Après une recherche, seuls les enregistrements correspondants sont écrits. Choisissez-le dans le menu Échange et donnez le nom du fichier.</translation>
     </message>
     <message>
         <source>Spreadsheets and other programs read the file. An existing file is replaced only when the export has finished; Cancel leaves no file and an older file as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tableurs et d&apos;autres programmes lisent ce fichier. Un fichier existant n&apos;est remplacé qu&apos;une fois l&apos;exportation terminée ; Annuler ne laisse aucun fichier et laisse un fichier plus ancien tel qu&apos;il était.</translation>
     </message>
     <message>
         <source>Connect to Server</source>
