@@ -2991,483 +2991,483 @@ Choisissez une planche, ou imprimez la ligne %1 en texte.</translation>
     </message>
     <message>
         <source>Connect to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à un serveur</translation>
     </message>
     <message>
         <source>connect, server, postgresql, shared database, network, password, exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>se connecter, connexion, serveur, postgresql, base de données partagée, réseau, mot de passe, échange</translation>
     </message>
     <message>
         <source>Connect to Server opens a database on a PostgreSQL server, so that several people can work on the same tables. Choose it on the Exchange menu, type the server&apos;s name, its port, the database and your user name, and click O.K. A password is asked for only when the server wants one; it is kept while the program runs and never written down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à un serveur ouvre une base de données sur un serveur PostgreSQL, pour que plusieurs personnes puissent travailler sur les mêmes tables. Choisissez-le dans le menu Échange, tapez le nom du serveur, son port, la base de données et votre nom d&apos;utilisateur, et cliquez sur OK. Un mot de passe n&apos;est demandé que si le serveur en veut un ; il est gardé tant que le programme tourne et n&apos;est jamais écrit nulle part.</translation>
     </message>
     <message>
         <source>The server database then is the current database: its tables are chosen, created, deleted, browsed, looked up and printed as a file&apos;s. A record that another user changed after you moved to it is not overwritten unseen: Save Change keeps their changes and asks about a field you both changed (see Other users&apos; changes, live). Choose a database file in Choose Table to work on files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données du serveur est alors la base de données actuelle : ses tables se choisissent, se créent, se suppriment, se parcourent, se recherchent et s&apos;impriment comme celles d&apos;un fichier. Un enregistrement qu&apos;un autre utilisateur a modifié après que vous y êtes allé n&apos;est pas écrasé à votre insu : Enregistrer la modification garde ses modifications et vous interroge sur un champ que vous avez modifié tous les deux (voir « Les modifications des autres utilisateurs, en direct »). Choisissez un fichier de base de données dans Choisir une table pour travailler de nouveau sur des fichiers.</translation>
     </message>
     <message>
         <source>Copy DataBase to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la base de données sur un serveur</translation>
     </message>
     <message>
         <source>copy, copy database, server, upload, postgresql, exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>copier, copier la base de données, serveur, envoyer, postgresql, échange</translation>
     </message>
     <message>
         <source>Copy DataBase to Server copies the current database file, with its tables, indexes and records, into an empty database on a PostgreSQL server. Choose a database file first, then Copy DataBase to Server on the Exchange menu, and type the server and the name of the server database to copy into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la base de données sur un serveur copie le fichier de base de données actuel, avec ses tables, ses index et ses enregistrements, dans une base de données vide d&apos;un serveur PostgreSQL. Choisissez d&apos;abord un fichier de base de données, puis Copier la base de données sur un serveur dans le menu Échange, et tapez le serveur et le nom de la base de données du serveur où copier.</translation>
     </message>
     <message>
         <source>The copy is made all at once: when a value cannot be stored on the server, or you click Cancel, nothing is left on the server. The file itself is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie se fait d&apos;un seul coup : quand une valeur ne peut pas être stockée sur le serveur, ou que vous cliquez sur Annuler, rien ne reste sur le serveur. Le fichier lui-même n&apos;est pas modifié.</translation>
     </message>
     <message>
         <source>Safety Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies de sécurité</translation>
     </message>
     <message>
         <source>safety copy, safety copies, backup, copy of the database, undo a deletion, keep, retention</source>
-        <translation type="unfinished"></translation>
+        <translation>copie de sécurité, copies de sécurité, sauvegarde, copie de la base de données, annuler une suppression, garder, conservation</translation>
     </message>
     <message>
         <source>Filemint keeps copies of a database file for you, so that work done by mistake can be undone. A copy is made before Delete Table, before an import of a CSV file into a table that already exists, and at the first open of each file on each day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint garde pour vous des copies d&apos;un fichier de base de données, pour qu&apos;un travail fait par erreur puisse être défait. Une copie est faite avant Supprimer une table, avant l&apos;importation d&apos;un fichier CSV dans une table qui existe déjà, et à la première ouverture de chaque fichier chaque jour.</translation>
     </message>
     <message>
         <source>The copies are kept in a hidden folder beside the database file, named after it (for BOOKS.MDB the folder is .BOOKS.MDB.copies). Choose Table and the file dialogs never list it. A copy is a whole SQLite database; it is written under a hidden name and gets its real name only once it is complete, so a copy that was interrupted (a crash, a power cut) is never taken for a whole one. The other copies stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les copies sont gardées dans un dossier caché à côté du fichier de base de données, nommé d&apos;après lui (pour BOOKS.MDB, le dossier est .BOOKS.MDB.copies). Choisir une table et les boîtes de dialogue de fichier ne l&apos;affichent jamais. Une copie est une base de données SQLite complète ; elle est écrite sous un nom caché et ne reçoit son vrai nom qu&apos;une fois complète, si bien qu&apos;une copie interrompue (un plantage, une coupure de courant) n&apos;est jamais prise pour une copie complète. Les autres copies restent telles quelles.</translation>
     </message>
     <message>
         <source>Filemint keeps the last ten copies, and besides them the first copy of each of the last seven days; older ones are removed. The settings SafetyCopies/KeepLast and SafetyCopies/KeepDays in Filemint&apos;s settings file change these numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint garde les dix dernières copies et, en plus, la première copie de chacun des sept derniers jours ; les plus anciennes sont retirées. Les réglages SafetyCopies/KeepLast et SafetyCopies/KeepDays du fichier de réglages de Filemint changent ces nombres.</translation>
     </message>
     <message>
         <source>A big file shows a progress bar while it is copied; Cancel skips the copy. When a copy cannot be made (the disk has not enough free space, or the folder cannot be written), or was cancelled, Filemint says so and asks whether to go on without one: answer No to leave the database as it is. A copy that cannot be made at the day&apos;s first open is named in the status bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour un gros fichier, une barre de progression s&apos;affiche pendant la copie ; Annuler saute la copie. Quand une copie ne peut pas être faite (le disque n&apos;a pas assez d&apos;espace libre, ou le dossier ne peut pas être écrit), ou a été annulée, Filemint le dit et demande s&apos;il faut continuer sans copie : répondez Non pour laisser la base de données telle qu&apos;elle est. Une copie qui ne peut pas être faite à la première ouverture du jour est signalée dans la barre d&apos;état.</translation>
     </message>
     <message>
         <source>A database on a server is not a file, so no copies of it are made; the status bar says so when a command would have made one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une base de données sur un serveur n&apos;est pas un fichier, aucune copie n&apos;en est donc faite ; la barre d&apos;état le dit quand une commande en aurait fait une.</translation>
     </message>
     <message>
         <source>Restore a Safety Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une copie de sécurité</translation>
     </message>
     <message>
         <source>restore, restore a safety copy, safety copy, go back, undo, earlier copy, deleted table, recover, damaged copy</source>
-        <translation type="unfinished"></translation>
+        <translation>restaurer, restaurer une copie de sécurité, copie de sécurité, revenir en arrière, défaire, copie antérieure, table supprimée, récupérer, copie endommagée</translation>
     </message>
     <message>
         <source>Restore a Safety Copy, on the Edit menu, puts an earlier safety copy of the current database file in the file&apos;s place: use it to take back a table deleted by mistake, an import into the wrong table, or any other work since the copy was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une copie de sécurité, dans le menu Édition, met une copie de sécurité antérieure du fichier de base de données actuel à la place du fichier : servez-vous-en pour récupérer une table supprimée par erreur, une importation dans la mauvaise table, ou tout autre travail fait depuis la copie.</translation>
     </message>
     <message>
         <source>The Restore a Safety Copy window lists the copies of the current database, newest first: when each was made, why (before Delete Table, before an import, at the day&apos;s first open, before a restore), and the tables it holds with their numbers of records. Choose one and click Restore (or double-click it), then answer Yes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre Restaurer une copie de sécurité liste les copies de la base de données actuelle, la plus récente en premier : quand chacune a été faite, pourquoi (avant Supprimer une table, avant une importation, à la première ouverture du jour, avant une restauration), et les tables qu&apos;elle contient avec leur nombre d&apos;enregistrements. Choisissez-en une et cliquez sur Restaurer (ou double-cliquez dessus), puis répondez Oui.</translation>
     </message>
     <message>
         <source>Before anything changes, Filemint checks the copy. A copy that is damaged is named in a message and left as it is; the database stays unchanged. Otherwise Filemint stores what you typed in the record window, keeps the file as it is now as a safety copy of its own (so a restore can be taken back by restoring that copy; if that copy cannot be made, or you cancel it, Filemint asks whether to go on without one), lets go of the file in every window, and puts the copy in its place in one step: if the computer stops in the middle, the file is either the old one or the restored one, never a mix. Afterwards every window shows the restored records; a table the copy does not have is no longer the current table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant que quoi que ce soit change, Filemint vérifie la copie. Une copie endommagée est nommée dans un message et laissée telle quelle ; la base de données ne change pas. Sinon, Filemint stocke ce que vous avez tapé dans la fenêtre des enregistrements, garde le fichier tel qu&apos;il est maintenant comme copie de sécurité à part (une restauration peut donc être défaite en restaurant cette copie ; si cette copie ne peut pas être faite, ou si vous l&apos;annulez, Filemint demande s&apos;il faut continuer sans elle), libère le fichier dans toutes les fenêtres, et met la copie à sa place en une seule étape : si l&apos;ordinateur s&apos;arrête au milieu, le fichier est soit l&apos;ancien soit le restauré, jamais un mélange. Ensuite, toutes les fenêtres affichent les enregistrements restaurés ; une table que la copie n&apos;a pas n&apos;est plus la table actuelle.</translation>
     </message>
     <message>
         <source>When another program is changing the file at that moment, the restore is refused and nothing changes: try again when it is done. A database on a server has no safety copies; the command says so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand un autre programme modifie le fichier à ce moment-là, la restauration est refusée et rien ne change : réessayez quand il aura fini. Une base de données sur un serveur n&apos;a pas de copies de sécurité ; la commande le dit.</translation>
     </message>
     <message>
         <source>Deleted Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements supprimés</translation>
     </message>
     <message>
         <source>deleted records, deleted, bin, recycle, restore a record, bring back, recover, empty the bin</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrements supprimés, supprimé, corbeille, recycler, restaurer un enregistrement, ramener, récupérer, vider la corbeille</translation>
     </message>
     <message>
         <source>Deleted Records, on the Edit menu, lists the records deleted from the current table, the last deleted first: when each was deleted, its ID and its first fields. Choose one or several (Shift and Ctrl with a click) and click Restore to put them back. A record gets its old ID back when no other record has it now; otherwise it gets a new ID, and Filemint says which. The windows showing the table then show the records again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements supprimés, dans le menu Édition, liste les enregistrements supprimés de la table actuelle, le dernier supprimé en premier : quand chacun a été supprimé, son ID et ses premiers champs. Choisissez-en un ou plusieurs (Maj et Ctrl avec un clic) et cliquez sur Restaurer pour les remettre. Un enregistrement retrouve son ancien ID quand aucun autre enregistrement ne l&apos;a maintenant ; sinon il reçoit un nouvel ID, et Filemint indique lequel. Les fenêtres qui affichent la table montrent alors de nouveau les enregistrements.</translation>
     </message>
     <message>
         <source>Empty the Bin forgets the deleted records of the table, after a question: they can then no longer be restored, nor taken back with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la corbeille oublie les enregistrements supprimés de la table, après une question : ils ne peuvent plus alors être restaurés, ni récupérés avec Défaire.</translation>
     </message>
     <message>
         <source>Only records deleted with Filemint are listed, as far back as Filemint keeps its changes (the newest 10000 changes of each database; see Undo). It works the same for a database on a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les enregistrements supprimés avec Filemint sont listés, aussi loin que Filemint garde ses modifications (les 10000 modifications les plus récentes de chaque base de données ; voir Défaire). Cela fonctionne de la même façon pour une base de données sur un serveur.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaire</translation>
     </message>
     <message>
         <source>undo, take back, ctrl+z, mistake, history, changed record, deleted record, filemint_history</source>
-        <translation type="unfinished"></translation>
+        <translation>défaire, revenir en arrière, ctrl+z, erreur, historique, enregistrement modifié, enregistrement supprimé, filemint_history</translation>
     </message>
     <message>
         <source>Undo, on the record window&apos;s Edit menu, or Ctrl+Z, takes back what you did, one step at a time. First it takes back what you typed into the box you are in; pressed again, what you typed into the rest of the record (as Escape does). Once nothing typed is left, it takes back the last stored change of the table the window shows: a record added, changed or deleted. Filemint names the record and when the change was made (on a server, also who made it) and asks first. Press Ctrl+Z again to go further back, one change after another. This works after Filemint was closed and opened again too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaire, dans le menu Édition de la fenêtre des enregistrements, ou Ctrl+Z, défait ce que vous avez fait, une étape à la fois. D&apos;abord, il défait ce que vous avez tapé dans la zone où vous êtes ; appuyé de nouveau, ce que vous avez tapé dans le reste de l&apos;enregistrement (comme le fait Échap). Une fois qu&apos;il ne reste plus rien de tapé, il défait la dernière modification stockée de la table que montre la fenêtre : un enregistrement ajouté, modifié ou supprimé. Filemint nomme l&apos;enregistrement et le moment de la modification (sur un serveur, aussi qui l&apos;a faite) et demande d&apos;abord. Appuyez de nouveau sur Ctrl+Z pour remonter plus loin, une modification après l&apos;autre. Cela fonctionne aussi après que Filemint a été fermé puis rouvert.</translation>
     </message>
     <message>
         <source>A change is not taken back when the record has been changed since, by another user on a server or by another program: taking it back would lose their work, so Filemint says so and leaves the record alone. If another program has altered the table filemint_history, Filemint says so and takes nothing back from it; your records are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une modification n&apos;est pas défaite quand l&apos;enregistrement a été modifié depuis, par un autre utilisateur sur un serveur ou par un autre programme : la défaire ferait perdre leur travail, Filemint le dit donc et laisse l&apos;enregistrement tel quel. Si un autre programme a altéré la table filemint_history, Filemint le dit et n&apos;y défait rien ; vos enregistrements ne sont pas touchés.</translation>
     </message>
     <message>
         <source>Database files on a network share</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de base de données sur un partage réseau</translation>
     </message>
     <message>
         <source>network, network share, shared folder, NFS, SMB, CIFS, Samba, server, damaged file</source>
-        <translation type="unfinished"></translation>
+        <translation>réseau, partage réseau, dossier partagé, NFS, SMB, CIFS, Samba, serveur, fichier endommagé</translation>
     </message>
     <message>
         <source>A database file kept on a network share (a folder of another computer, reached over NFS, SMB/CIFS or another network file system) can be damaged: the network may drop the connection in the middle of a change, or fail to keep two computers from changing the file at once. Filemint warns you the first time it opens each such file, and does not ask again for that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de base de données gardé sur un partage réseau (un dossier d&apos;un autre ordinateur, atteint par NFS, SMB/CIFS ou un autre système de fichiers réseau) peut être endommagé : le réseau peut couper la connexion au milieu d&apos;une modification, ou ne pas empêcher deux ordinateurs de modifier le fichier en même temps. Filemint vous avertit la première fois qu&apos;il ouvre chacun de ces fichiers, et ne redemande plus pour ce fichier.</translation>
     </message>
     <message>
         <source>To share a database safely among several people, keep it on a database server instead: Exchange, Copy DataBase to Server... copies the file&apos;s tables and records into a server database, and Exchange, Connect to Server... opens it. Working alone, copy the file to a folder of your own computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour partager une base de données en toute sécurité entre plusieurs personnes, gardez-la plutôt sur un serveur de base de données : Échange, Copier la base de données sur un serveur... copie les tables et les enregistrements du fichier dans une base de données du serveur, et Échange, Se connecter à un serveur... l&apos;ouvre. Si vous travaillez seul, copiez le fichier dans un dossier de votre propre ordinateur.</translation>
     </message>
     <message>
         <source>Export Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en feuille de calcul</translation>
     </message>
     <message>
         <source>export, export spreadsheet, spreadsheet, excel, xlsx, workbook, ods, opendocument, libreoffice, calc, save as, exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>exporter, exporter en feuille de calcul, feuille de calcul, tableur, excel, xlsx, classeur, ods, opendocument, libreoffice, calc, enregistrer sous, échange</translation>
     </message>
     <message>
         <source>Export Spreadsheet writes the records of the current table to an Excel workbook (.xlsx) or an OpenDocument spreadsheet (.ods), which Excel, LibreOffice Calc and other spreadsheet programs open. After a look-up only the matching records are written, in the look-up&apos;s order. Choose it on the Exchange menu and give the file&apos;s name; a name ending in .ods, or the type &quot;OpenDocument spreadsheets&quot; chosen in the dialog, writes an OpenDocument file, any other name a workbook (.xlsx is added when the name has no ending).</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en feuille de calcul écrit les enregistrements de la table actuelle dans un classeur Excel (.xlsx) ou une feuille de calcul OpenDocument (.ods), qu&apos;ouvrent Excel, LibreOffice Calc et les autres tableurs. Après une recherche, seuls les enregistrements correspondants sont écrits, dans l&apos;ordre de la recherche. Choisissez-le dans le menu Échange et donnez le nom du fichier ; un nom qui se termine par .ods, ou le type « Feuilles de calcul OpenDocument » choisi dans la boîte de dialogue, écrit un fichier OpenDocument, tout autre nom un classeur (.xlsx est ajouté quand le nom n&apos;a pas d&apos;extension).</translation>
     </message>
     <message>
         <source>The first row holds the field names and stays in view while you scroll; the columns are as wide as the fields. Numbers are numbers, amounts have a currency format, dates are dates, Yes/No fields are TRUE and FALSE, empty fields are empty cells, and text stays text: a text beginning with = is never taken as a formula. In a workbook a date before 1900, which it cannot count, is written as its text; an OpenDocument file keeps it as a date. An OpenDocument file cannot hold control characters (other than tabs and line ends) in a text: they are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première ligne contient les noms des champs et reste visible pendant le défilement ; les colonnes sont aussi larges que les champs. Les nombres sont des nombres, les montants ont un format monétaire, les dates sont des dates, les champs Oui/Non valent VRAI et FAUX, les champs vides sont des cellules vides, et le texte reste du texte : un texte qui commence par = n&apos;est jamais pris pour une formule. Dans un classeur, une date antérieure à 1900, qu&apos;il ne sait pas compter, est écrite sous forme de texte ; un fichier OpenDocument la garde comme date. Un fichier OpenDocument ne peut pas contenir de caractères de contrôle (autres que les tabulations et les fins de ligne) dans un texte : ils sont laissés de côté.</translation>
     </message>
     <message>
         <source>A sheet holds at most 1,048,575 records below its header, and a cell at most 32,767 characters. A table beyond either limit is refused with the record and field named, and nothing is written: export it to CSV instead. An existing file is replaced only when the export has finished; Cancel leaves no file and an older file as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une feuille contient au plus 1 048 575 enregistrements sous son en-tête, et une cellule au plus 32 767 caractères. Une table qui dépasse l&apos;une de ces limites est refusée, avec l&apos;enregistrement et le champ nommés, et rien n&apos;est écrit : exportez-la plutôt en CSV. Un fichier existant n&apos;est remplacé qu&apos;une fois l&apos;exportation terminée ; Annuler ne laisse aucun fichier et laisse un fichier plus ancien tel qu&apos;il était.</translation>
     </message>
     <message>
         <source>Label stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Planches d&apos;étiquettes</translation>
     </message>
     <message>
         <source>label stock, sheet, avery, zweckform, herma, product number, start at label, close up empty lines, labels</source>
-        <translation type="unfinished"></translation>
+        <translation>planche d&apos;étiquettes, planche, avery, zweckform, herma, numéro de produit, commencer à l&apos;étiquette, resserrer les lignes vides, étiquettes</translation>
     </message>
     <message>
         <source>The label print window can print on a sheet of label stock as its maker sells it. Under the buttons, choose the maker (or All makers) and type the product number printed on the box, for example 5160; equivalent products are found too, so 5960 finds the sheet laid out like 5160. The Sheet list shows what was found; the line under it gives the labels per sheet, their size and the paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre d&apos;impression des étiquettes peut imprimer sur une planche d&apos;étiquettes telle que son fabricant la vend. Sous les boutons, choisissez le fabricant (ou Tous les fabricants) et tapez le numéro de produit imprimé sur la boîte, par exemple 5160 ; les produits équivalents sont trouvés aussi, ainsi 5960 trouve la planche disposée comme 5160. La liste Planche montre ce qui a été trouvé ; la ligne au-dessous donne le nombre d&apos;étiquettes par planche, leur taille et le papier.</translation>
     </message>
     <message>
         <source>With a sheet chosen every label is placed exactly where the maker put it, row after row, without creeping down the page. The lines of the line boxes are printed in the largest type (up to 12 points) at which they fit the label&apos;s height, and a line too long for the label is cut at its edge, never into the next label. The page is the sheet&apos;s own paper: a printer set up for another paper is named before the job starts, so you can put the sheets in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec une planche choisie, chaque étiquette est placée exactement là où le fabricant l&apos;a mise, rangée après rangée, sans glisser vers le bas de la page. Les lignes des zones de ligne sont imprimées dans le plus grand corps (jusqu&apos;à 12 points) qui tient dans la hauteur de l&apos;étiquette, et une ligne trop longue pour l&apos;étiquette est coupée à son bord, jamais dans l&apos;étiquette suivante. La page est le papier propre à la planche : une imprimante configurée pour un autre papier est signalée avant le début de l&apos;impression, pour que vous puissiez mettre les planches.</translation>
     </message>
     <message>
         <source>Start at label uses a partly used sheet: 5 puts the first record on the fifth label, counted across the rows. Close up empty lines, on at first and kept for the next time, moves a label&apos;s lines up over a line whose fields are all empty; turned off, the empty line keeps its room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer à l&apos;étiquette utilise une planche déjà entamée : 5 met le premier enregistrement sur la cinquième étiquette, en comptant le long des rangées. Resserrer les lignes vides, activé au départ et gardé pour la fois suivante, remonte les lignes d&apos;une étiquette par-dessus une ligne dont tous les champs sont vides ; désactivé, la ligne vide garde sa place.</translation>
     </message>
     <message>
         <source>The first entry of the Sheet list, Character cells, prints as the Label Report settings say (labels across, spacing, lines between). The sheets come from the label templates of the glabels-data package; when it is not installed the window says so and labels print in character cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première entrée de la liste Planche, Cellules de caractères, imprime selon les paramètres du rapport Étiquettes (étiquettes en largeur, espacement, lignes entre). Les planches viennent des modèles d&apos;étiquettes du paquet glabels-data ; quand il n&apos;est pas installé, la fenêtre le dit et les étiquettes s&apos;impriment en cellules de caractères.</translation>
     </message>
     <message>
         <source>Alignment page and printer offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;alignement et décalage de l&apos;imprimante</translation>
     </message>
     <message>
         <source>alignment, alignment page, offset, labels, label stock, shift, printer, sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>alignement, page d&apos;alignement, décalage, étiquettes, planche d&apos;étiquettes, déplacer, imprimante, planche</translation>
     </message>
     <message>
         <source>Printers do not all put the page exactly where it should be. With a sheet of label stock chosen in the label print window, Alignment Page prints the outline of every label of the sheet, with a small cross at each label&apos;s centre, on the sheet&apos;s paper. Print it on plain paper, lay it on a sheet of labels and hold both against the light.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les imprimantes ne placent pas toutes la page exactement où elle devrait être. Avec une planche d&apos;étiquettes choisie dans la fenêtre d&apos;impression des étiquettes, Page d&apos;alignement imprime le contour de chaque étiquette de la planche, avec une petite croix au centre de chaque étiquette, sur le papier de la planche. Imprimez-la sur du papier ordinaire, posez-la sur une planche d&apos;étiquettes et tenez les deux devant la lumière.</translation>
     </message>
     <message>
         <source>If the outlines lie beside the labels, type the difference in millimetres into Offset across (to the right is positive) and down (downwards is positive), and print the alignment page again to check. The offset is kept for the printer chosen in Printer SetUp (PDF files have one of their own) and moves every label printed on a sheet of label stock, and the alignment page, by the same amount. Character-cell labels are not moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si les contours tombent à côté des étiquettes, tapez la différence en millimètres dans Décalage horizontal (vers la droite est positif) et vertical (vers le bas est positif), et imprimez de nouveau la page d&apos;alignement pour vérifier. Le décalage est gardé pour l&apos;imprimante choisie dans Configuration de l&apos;imprimante (les fichiers PDF ont le leur) et déplace de la même quantité chaque étiquette imprimée sur une planche d&apos;étiquettes, ainsi que la page d&apos;alignement. Les étiquettes en cellules de caractères ne sont pas déplacées.</translation>
     </message>
     <message>
         <source>Encrypted connections to a server</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions chiffrées à un serveur</translation>
     </message>
     <message>
         <source>encryption, encrypted, ssl, tls, certificate, ca file, security, server identity, connect</source>
-        <translation type="unfinished"></translation>
+        <translation>chiffrement, chiffrée, ssl, tls, certificat, fichier ca, sécurité, identité du serveur, connexion</translation>
     </message>
     <message>
         <source>The Connect to Server window&apos;s Encryption box says how the connection to the server is protected:</source>
-        <translation type="unfinished"></translation>
+        <translation>La zone Chiffrement de la fenêtre Se connecter à un serveur indique comment la connexion au serveur est protégée :</translation>
     </message>
     <message>
         <source>If the server offers it: the connection is encrypted when the server can, and plain otherwise. This is the usual choice on a network you trust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le serveur le propose : la connexion est chiffrée quand le serveur le peut, et en clair sinon. C&apos;est le choix habituel sur un réseau de confiance.</translation>
     </message>
     <message>
         <source>Required: the connection is made only when it can be encrypted; a server that offers no encryption is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obligatoire : la connexion n&apos;est établie que si elle peut être chiffrée ; un serveur qui ne propose pas de chiffrement est refusé.</translation>
     </message>
     <message>
         <source>Required, and check the server&apos;s identity: as Required, and the server must also show a certificate signed by the authority whose certificate is in the CA file you choose (type its path or click Choose...), made out to the server&apos;s name exactly as you typed it. This stops another computer from posing as your server. Ask whoever runs the server for the CA file. When the certificate is signed by another authority, or is made out to another name (for example you typed the server&apos;s address and the certificate names it by its name), Filemint says so and sends nothing, not even your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obligatoire, et vérifier l&apos;identité du serveur : comme Obligatoire, et le serveur doit aussi présenter un certificat signé par l&apos;autorité dont le certificat est dans le fichier CA que vous choisissez (tapez son chemin ou cliquez sur Choisir...), établi au nom du serveur exactement tel que vous l&apos;avez tapé. Cela empêche un autre ordinateur de se faire passer pour votre serveur. Demandez le fichier CA à la personne qui gère le serveur. Quand le certificat est signé par une autre autorité, ou établi à un autre nom (par exemple, vous avez tapé l&apos;adresse du serveur et le certificat le désigne par son nom), Filemint le dit et n&apos;envoie rien, pas même votre mot de passe.</translation>
     </message>
     <message>
         <source>While the connection is encrypted, the status bar says &quot;(encrypted)&quot; after the database&apos;s name. A server on this computer reached through its socket folder is not encrypted: nothing leaves the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant que la connexion est chiffrée, la barre d&apos;état affiche « (chiffrée) » après le nom de la base de données. Un serveur sur cet ordinateur atteint par son dossier de socket n&apos;est pas chiffré : rien ne quitte l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>Change Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la table</translation>
     </message>
     <message>
         <source>change table, alter, add field, rename field, remove field, field length, field type, index, table menu</source>
-        <translation type="unfinished"></translation>
+        <translation>modifier la table, changer la table, ajouter le champ, renommer un champ, retirer le champ, longueur du champ, type du champ, index, menu table</translation>
     </message>
     <message>
         <source>Change Table, on the Table menu, changes the fields of the current table while it keeps its records. The window lists the table&apos;s fields (the ID field stays as it is). Click a field in the list and its name, type, length and index show in the boxes above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la table, dans le menu Table, modifie les champs de la table actuelle tout en gardant ses enregistrements. La fenêtre liste les champs de la table (le champ ID reste tel quel). Cliquez sur un champ dans la liste et ses nom, type, longueur et index s&apos;affichent dans les zones au-dessus.</translation>
     </message>
     <message>
         <source>To add a field, type its name, choose a type, a length for Text (1 to 255; the other types show their fixed size), Yes or No for an index, and click Add Field. To change a field, click it in the list, change the boxes and click Change Field: a new name, a longer or shorter Text, another type, an index added or taken away. Remove Field takes the field out of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour ajouter un champ, tapez son nom, choisissez un type, une longueur pour Texte (de 1 à 255 ; les autres types affichent leur taille fixe), Oui ou Non pour un index, et cliquez sur Ajouter le champ. Pour modifier un champ, cliquez dessus dans la liste, changez les zones et cliquez sur Modifier le champ : un nouveau nom, un Texte plus long ou plus court, un autre type, un index ajouté ou retiré. Retirer le champ enlève le champ de la liste.</translation>
     </message>
     <message>
         <source>Nothing is written until you click Save. Save first keeps a safety copy of the file, then changes the table in one step: either the whole change is made or nothing. A field added on its own is quick even on a large table; other changes copy the records into the changed table, with a progress bar and Cancel, and Cancel leaves the table exactly as it was. When a value does not fit its field as changed (a word in a field made Integer, a text longer than the new length), nothing is changed and the first ten such records are listed by ID, field and value: correct them, or choose another type or length. A name the table has already is refused. While another program holds the file, Save reports Error # 1008 and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est écrit avant que vous cliquiez sur Enregistrer. Enregistrer garde d&apos;abord une copie de sécurité du fichier, puis modifie la table en une seule étape : soit toute la modification est faite, soit rien. Un champ ajouté seul est rapide, même sur une grande table ; les autres modifications copient les enregistrements dans la table modifiée, avec une barre de progression et Annuler, et Annuler laisse la table exactement comme elle était. Quand une valeur ne tient pas dans son champ modifié (un mot dans un champ devenu Entier, un texte plus long que la nouvelle longueur), rien n&apos;est modifié et les dix premiers de ces enregistrements sont listés par ID, champ et valeur : corrigez-les, ou choisissez un autre type ou une autre longueur. Un nom que la table a déjà est refusé. Tant qu&apos;un autre programme tient le fichier, Enregistrer signale l&apos;erreur n° 1008 et ne modifie rien.</translation>
     </message>
     <message>
         <source>The window whose menu ran Change Table is minimised while you change the table; after Save it comes back as it was and shows the changed fields at once (after Exit it stays minimised). Before a field is removed, the question that asks whether to go on names whatever uses it: the report&apos;s fields, the look-up in force, the sort order (Sort Records) and each saved look-up of the table that names it. Going on, the look-up in force gives way to all records, the field leaves the sort order and the report&apos;s fields, and a saved look-up that names it no longer runs until the field is back. A renamed field is renamed in the look-up in force, the sort order, the report&apos;s fields and, in the same step as the change, in every saved look-up of the table; a message names each of them. Triggers, views and foreign keys that other programs made on the table stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre dont le menu a lancé Modifier la table est réduite pendant que vous modifiez la table ; après Enregistrer, elle revient comme elle était et affiche aussitôt les champs modifiés (après Quitter, elle reste réduite). Avant qu&apos;un champ soit retiré, la question qui demande s&apos;il faut continuer nomme tout ce qui l&apos;utilise : les champs du rapport, la recherche en cours, l&apos;ordre de tri (Trier les enregistrements) et chaque recherche enregistrée de la table qui le nomme. Si vous continuez, la recherche en cours cède la place à tous les enregistrements, le champ quitte l&apos;ordre de tri et les champs du rapport, et une recherche enregistrée qui le nomme ne s&apos;exécute plus tant que le champ n&apos;est pas revenu. Un champ renommé est renommé dans la recherche en cours, l&apos;ordre de tri, les champs du rapport et, dans la même étape que la modification, dans chaque recherche enregistrée de la table ; un message nomme chacun d&apos;eux. Les déclencheurs, les vues et les clés étrangères que d&apos;autres programmes ont créés sur la table restent.</translation>
     </message>
     <message>
         <source>On a database on a server the same changes are made, in one step too; no safety copy is kept there, since the server&apos;s data are not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur une base de données d&apos;un serveur, les mêmes modifications sont faites, elles aussi en une seule étape ; aucune copie de sécurité n&apos;y est gardée, puisque les données du serveur ne sont pas un fichier.</translation>
     </message>
     <message>
         <source>Barcodes on labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes-barres sur les étiquettes</translation>
     </message>
     <message>
         <source>barcode, barcodes, code 128, ean, ean-13, qr, qr code, article number, labels, label stock</source>
-        <translation type="unfinished"></translation>
+        <translation>code-barres, codes-barres, code 128, ean, ean-13, qr, code qr, numéro d&apos;article, étiquettes, planche d&apos;étiquettes</translation>
     </message>
     <message>
         <source>A label line can print as a barcode of its field instead of text. In the label print window, the list beside each line box says how that line prints: Text, Code 128, EAN-13 or QR Code. Barcodes print on a sheet of label stock only (see the topic &quot;Label stock&quot;); with character cells the window says so and prints nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne d&apos;étiquette peut s&apos;imprimer comme code-barres de son champ au lieu de texte. Dans la fenêtre d&apos;impression des étiquettes, la liste à côté de chaque zone de ligne indique comment cette ligne s&apos;imprime : Texte, Code 128, EAN-13 ou Code QR. Les codes-barres ne s&apos;impriment que sur une planche d&apos;étiquettes (voir la rubrique « Planches d&apos;étiquettes ») ; avec des cellules de caractères, la fenêtre le dit et n&apos;imprime rien.</translation>
     </message>
     <message>
         <source>The barcode is drawn as sharp lines, with the margins a scanner needs, as wide as the label allows (a QR Code as a square). A barcode line takes at least the height of three text lines and all the height the text lines leave. A record whose field is empty gets no barcode on that label; with Close up empty lines the lines below move up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code-barres est dessiné en traits nets, avec les marges dont un lecteur a besoin, aussi large que l&apos;étiquette le permet (un Code QR en carré). Une ligne de code-barres prend au moins la hauteur de trois lignes de texte et toute la hauteur que laissent les lignes de texte. Un enregistrement dont le champ est vide n&apos;a pas de code-barres sur cette étiquette ; avec Resserrer les lignes vides, les lignes du dessous remontent.</translation>
     </message>
     <message>
         <source>Code 128 holds letters, digits and signs (no characters beyond Western European ones). EAN-13 holds 13 digits, the last one the check digit; give all 13, or the first 12 and the check digit is added. QR Code holds any text up to a few thousand characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 128 contient des lettres, des chiffres et des signes (aucun caractère au-delà de ceux d&apos;Europe occidentale). EAN-13 contient 13 chiffres, le dernier étant la clé de contrôle ; donnez les 13, ou les 12 premiers et la clé est ajoutée. Code QR contient n&apos;importe quel texte jusqu&apos;à quelques milliers de caractères.</translation>
     </message>
     <message>
         <source>Before anything is printed every value is tried: a value the barcode cannot hold (letters in an EAN-13, a wrong check digit) is named with its record, counted from the first, and its field, and nothing is printed. Correct the record, or print that line as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant toute impression, chaque valeur est essayée : une valeur que le code-barres ne peut pas contenir (des lettres dans un EAN-13, une clé de contrôle fausse) est nommée avec son enregistrement, compté à partir du premier, et son champ, et rien n&apos;est imprimé. Corrigez l&apos;enregistrement, ou imprimez cette ligne en texte.</translation>
     </message>
     <message>
         <source>On the custom page, click a field&apos;s label with the right mouse button (or press the menu key) and choose Print as Code 128, Print as EAN-13 or Print as QR Code: the field&apos;s value prints as that barcode with its top-left corner where the label stands, a linear code half an inch high, a QR Code about half an inch square. Print as Text makes it text again; each new custom page starts with text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur la page personnalisée, cliquez sur l&apos;étiquette d&apos;un champ avec le bouton droit de la souris (ou appuyez sur la touche Menu) et choisissez Imprimer en Code 128, Imprimer en EAN-13 ou Imprimer en Code QR : la valeur du champ s&apos;imprime dans ce code-barres avec son coin supérieur gauche là où se trouve l&apos;étiquette, un code linéaire d&apos;un demi-pouce de haut, un Code QR d&apos;environ un demi-pouce de côté. Imprimer en Texte en refait du texte ; chaque nouvelle page personnalisée commence en texte.</translation>
     </message>
     <message>
         <source>Import Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une feuille de calcul</translation>
     </message>
     <message>
         <source>import, import spreadsheet, spreadsheet, excel, xlsx, workbook, ods, opendocument, libreoffice, calc, sheet, exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>importer, importer une feuille de calcul, feuille de calcul, tableur, excel, xlsx, classeur, ods, opendocument, libreoffice, calc, feuille, échange</translation>
     </message>
     <message>
         <source>Import Spreadsheet reads a sheet of an Excel workbook (.xlsx) or an OpenDocument spreadsheet (.ods) into a table of the current database, with the field names in the sheet&apos;s first row. Choose it on the Exchange menu and pick the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une feuille de calcul lit une feuille d&apos;un classeur Excel (.xlsx) ou d&apos;une feuille de calcul OpenDocument (.ods) dans une table de la base de données actuelle, avec les noms des champs sur la première ligne de la feuille. Choisissez-le dans le menu Échange et choisissez le fichier.</translation>
     </message>
     <message>
         <source>The Import Spreadsheet window works as the Import CSV window does: into a new table, whose field types Filemint proposes from the cells (numbers, amounts, dates, Yes/No and texts; you may change them), or into the current table. A file with several sheets shows them in the Sheet box: the first is read, choose another there. A formula gives the value the file last computed; empty rows are left out, and merged cells give their value to the first of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre Importer une feuille de calcul fonctionne comme la fenêtre Importer un CSV : dans une nouvelle table, dont Filemint propose les types de champ d&apos;après les cellules (nombres, montants, dates, Oui/Non et textes ; vous pouvez les changer), ou dans la table actuelle. Un fichier à plusieurs feuilles les montre dans la zone Feuille : la première est lue, choisissez-en une autre à cet endroit. Une formule donne la valeur que le fichier a calculée en dernier ; les lignes vides sont laissées de côté, et des cellules fusionnées donnent leur valeur à la première d&apos;entre elles.</translation>
     </message>
     <message>
         <source>Nothing is stored when a value does not fit its field: the message names the sheet, the row, the column, the field and the value, and the table stays as it was. Cancel during the import stores nothing either.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est stocké quand une valeur ne tient pas dans son champ : le message nomme la feuille, la ligne, la colonne, le champ et la valeur, et la table reste comme avant. Annuler pendant l&apos;importation ne stocke rien non plus.</translation>
     </message>
     <message>
         <source>Saved server connections and the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions enregistrées aux serveurs et trousseau</translation>
     </message>
     <message>
         <source>saved connections, remember, recent, connection list, keyring, password, remove, forget, connect</source>
-        <translation type="unfinished"></translation>
+        <translation>connexions enregistrées, retenir, récentes, liste des connexions, trousseau, mot de passe, retirer, oublier, connexion</translation>
     </message>
     <message>
         <source>The Connect to Server window remembers every connection it opened: the server, the port, the database, the user and the encryption. They are listed under Saved, the most recent first, and the window starts with the last one filled in. Click an entry to fill in the boxes from it, then O.K. To forget an entry, click it and then Remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre Se connecter à un serveur retient chaque connexion qu&apos;elle a ouverte : le serveur, le port, la base de données, l&apos;utilisateur et le chiffrement. Elles sont listées sous Enregistrées, la plus récente en premier, et la fenêtre s&apos;ouvre avec la dernière déjà remplie. Cliquez sur une entrée pour remplir les zones d&apos;après elle, puis sur OK. Pour oublier une entrée, cliquez dessus puis sur Retirer.</translation>
     </message>
     <message>
         <source>The password is not part of a saved connection. When the server asks for one, you may tick &quot;Remember the password in the desktop keyring&quot;: the password is then kept in your desktop&apos;s keyring (GNOME Keyring or KWallet), locked with your login, and the next connection through that entry takes it from there without asking. Untick the box when you type the password again, or remove the entry, and the keyring forgets it. Filemint never writes a password into a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe ne fait pas partie d&apos;une connexion enregistrée. Quand le serveur en demande un, vous pouvez cocher « Retenir le mot de passe dans le trousseau du bureau » : le mot de passe est alors gardé dans le trousseau de votre bureau (GNOME Keyring ou KWallet), verrouillé par votre ouverture de session, et la connexion suivante par cette entrée l&apos;y prend sans demander. Décochez la case quand vous tapez de nouveau le mot de passe, ou retirez l&apos;entrée, et le trousseau l&apos;oublie. Filemint n&apos;écrit jamais de mot de passe dans un fichier.</translation>
     </message>
     <message>
         <source>Where no keyring answers (no desktop session, or none is installed), the box says so and cannot be ticked: the password is then kept only while Filemint runs, and asked for again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Là où aucun trousseau ne répond (pas de session de bureau, ou aucun n&apos;est installé), la case le dit et ne peut pas être cochée : le mot de passe n&apos;est alors gardé que tant que Filemint tourne, et il est redemandé au démarrage suivant.</translation>
     </message>
     <message>
         <source>Rights on a server table</source>
-        <translation type="unfinished"></translation>
+        <translation>Droits sur une table d&apos;un serveur</translation>
     </message>
     <message>
         <source>rights, permissions, privileges, read only, may not change, grant, server, access</source>
-        <translation type="unfinished"></translation>
+        <translation>droits, permissions, privilèges, lecture seule, vous ne pouvez pas modifier, accorder, serveur, accès</translation>
     </message>
     <message>
         <source>On a database server, whoever runs the server decides what each user may do with each table: read its records, add records, change them or delete them. When you choose a table of a server database, Filemint asks the server for your rights on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur un serveur de base de données, la personne qui gère le serveur décide de ce que chaque utilisateur peut faire avec chaque table : lire ses enregistrements, ajouter des enregistrements, les modifier ou les supprimer. Quand vous choisissez une table d&apos;une base de données d&apos;un serveur, Filemint demande au serveur vos droits sur elle.</translation>
     </message>
     <message>
         <source>A command you may not use is refused at once, before its window opens, so you never type a record that cannot be stored: &quot;You may not change this table&quot; when you may only read the table, otherwise the right that is missing (&quot;You may not add records to this table&quot;, &quot;You may not change the records of this table&quot;, &quot;You may not delete records of this table&quot;). Browse Records shows the records either way; without the right to change them its boxes take no typing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une commande que vous ne pouvez pas utiliser est refusée tout de suite, avant que sa fenêtre s&apos;ouvre, si bien que vous ne tapez jamais un enregistrement qui ne peut pas être stocké : « Vous ne pouvez pas modifier cette table » quand vous pouvez seulement lire la table, sinon le droit qui manque (« Vous ne pouvez pas ajouter d&apos;enregistrements à cette table », « Vous ne pouvez pas modifier les enregistrements de cette table », « Vous ne pouvez pas supprimer d&apos;enregistrements de cette table »). Parcourir les enregistrements affiche les enregistrements dans tous les cas ; sans le droit de les modifier, ses zones n&apos;acceptent aucune saisie.</translation>
     </message>
     <message>
         <source>When you may only read a table, the status bar says &quot;read only&quot; after its name. Ask whoever runs the server when you need more rights; choose the table again after they are granted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous pouvez seulement lire une table, la barre d&apos;état affiche « lecture seule » après son nom. Demandez à la personne qui gère le serveur quand il vous faut plus de droits ; choisissez de nouveau la table une fois qu&apos;ils sont accordés.</translation>
     </message>
     <message>
         <source>Look-up fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs de recherche</translation>
     </message>
     <message>
         <source>look-up field, lookup field, drop-down, other table, reference, relation, customer, foreign key, type-ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>champ de recherche, recherche, liste déroulante, autre table, référence, relation, client, clé étrangère, saisie semi-automatique</translation>
     </message>
     <message>
         <source>A look-up field takes its value from another table of the same database: an order names its customer by picking &quot;John&quot; from the Customers table instead of typing his number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un champ de recherche prend sa valeur dans une autre table de la même base de données : une commande désigne son client en choisissant « John » dans la table Customers au lieu de taper son numéro.</translation>
     </message>
     <message>
         <source>In Define Table choose the type Look-up. In place of the length, the Look Up In list offers every field of the tables that have an ID field, as &quot;Customers: Name&quot;: choose the table and the field to show. The field keeps the other record&apos;s ID, and the file (or the server) declares it as a reference to that table, so other programs see the relation too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans Définir la table, choisissez le type Recherche. À la place de la longueur, la liste Chercher dans propose chaque champ des tables qui ont un champ ID, sous la forme « Customers: Name » : choisissez la table et le champ à afficher. Le champ garde l&apos;ID de l&apos;autre enregistrement, et le fichier (ou le serveur) le déclare comme référence à cette table, si bien que les autres programmes voient aussi la relation.</translation>
     </message>
     <message>
         <source>In the record window the field shows the other record&apos;s text. Type its first letters and the list shows the matching entries; pick one with the arrow keys and Enter, or press F4 (or Alt+Down) for the whole list. Where two records show the same text, each entry shows its ID after it. A text that no record of the other table has is refused with a message when the record is saved, and the typing stays for you to mend; a record added to the other table meanwhile is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la fenêtre des enregistrements, le champ affiche le texte de l&apos;autre enregistrement. Tapez ses premières lettres et la liste montre les entrées correspondantes ; choisissez-en une avec les touches fléchées et Entrée, ou appuyez sur F4 (ou Alt+Bas) pour la liste entière. Là où deux enregistrements affichent le même texte, chaque entrée montre son ID après lui. Un texte qu&apos;aucun enregistrement de l&apos;autre table n&apos;a est refusé avec un message à l&apos;enregistrement, et la saisie reste pour que vous la corrigiez ; un enregistrement ajouté entre-temps à l&apos;autre table est trouvé.</translation>
     </message>
     <message>
         <source>Deleting a record that other records name asks first and says how many name it; Yes deletes it and empties their look-up fields, so no record is left naming one that is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer un enregistrement que d&apos;autres enregistrements nomment demande d&apos;abord confirmation et indique combien le nomment ; Oui le supprime et vide leurs champs de recherche, si bien qu&apos;aucun enregistrement ne reste à nommer un enregistrement disparu.</translation>
     </message>
     <message>
         <source>The table list, the labels, the custom page and the CSV, xlsx and ods exports print the text the field shows, not the number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de la table, les étiquettes, la page personnalisée et les exportations CSV, xlsx et ods impriment le texte qu&apos;affiche le champ, pas le numéro.</translation>
     </message>
     <message>
         <source>When the server is slow or the connection is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand le serveur est lent ou que la connexion est perdue</translation>
     </message>
     <message>
         <source>slow server, waiting, no answer, cancel, connection lost, reconnect, timeout, wait seconds, password again</source>
-        <translation type="unfinished"></translation>
+        <translation>serveur lent, attente, pas de réponse, annuler, connexion perdue, reconnexion, délai, secondes d&apos;attente, mot de passe de nouveau</translation>
     </message>
     <message>
         <source>When the database server does not answer a read or a save within two seconds, a window &quot;Waiting for the server&quot; shows with Cancel, and the other windows keep answering. Cancel gives the work up: what you typed stays in the record window, so you can save it again later. The time before the window shows is the setting Server/WaitSeconds in Filemint&apos;s settings file (1 to 600 seconds).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand le serveur de base de données ne répond pas à une lecture ou à un enregistrement dans les deux secondes, une fenêtre « En attente du serveur » s&apos;affiche avec Annuler, et les autres fenêtres continuent de répondre. Annuler abandonne le travail : ce que vous avez tapé reste dans la fenêtre des enregistrements, vous pouvez donc l&apos;enregistrer de nouveau plus tard. Le délai avant l&apos;affichage de la fenêtre est le réglage Server/WaitSeconds du fichier de réglages de Filemint (de 1 à 600 secondes).</translation>
     </message>
     <message>
         <source>When the connection to the server is lost (the server was restarted, or the network went away), the command that met the loss says so; the next command connects again by itself, with the password typed for this database in this run, and the values you typed are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand la connexion au serveur est perdue (le serveur a redémarré, ou le réseau a disparu), la commande qui a subi la perte le dit ; la commande suivante se reconnecte d&apos;elle-même, avec le mot de passe tapé pour cette base de données pendant cette séance, et les valeurs que vous avez tapées sont gardées.</translation>
     </message>
     <message>
         <source>While a server database is open, Connect to Server for the same database asks for its password again and checks it: a wrong password is refused even though the database is already open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant qu&apos;une base de données d&apos;un serveur est ouverte, Se connecter à un serveur pour la même base de données redemande son mot de passe et le vérifie : un mot de passe faux est refusé même si la base de données est déjà ouverte.</translation>
     </message>
     <message>
         <source>Filemint in your language</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint dans votre langue</translation>
     </message>
     <message>
         <source>language, translation, german, deutsch, french, français, spanish, español, english, locale</source>
-        <translation type="unfinished"></translation>
+        <translation>langue, traduction, allemand, deutsch, français, french, espagnol, español, anglais, english, paramètres régionaux</translation>
     </message>
     <message>
         <source>Filemint shows its windows and messages in German, French or Spanish when your desktop is set to one of these languages, and in English otherwise. The standard windows (choosing a file, setting up the printer) follow the same language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint affiche ses fenêtres et ses messages en allemand, en français ou en espagnol quand votre bureau est réglé sur l&apos;une de ces langues, et en anglais sinon. Les fenêtres standard (choix d&apos;un fichier, configuration de l&apos;imprimante) suivent la même langue.</translation>
     </message>
     <message>
         <source>To choose another language, set Language in Filemint&apos;s settings file (~/.config/Filemint/Filemint.conf, in the section [General]) to de, fr or es, or to en for English whatever your desktop&apos;s language, and start Filemint again. Without the setting Filemint follows your desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour choisir une autre langue, réglez Language dans le fichier de réglages de Filemint (~/.config/Filemint/Filemint.conf, dans la section [General]) sur de, fr ou es, ou sur en pour l&apos;anglais quelle que soit la langue de votre bureau, et redémarrez Filemint. Sans ce réglage, Filemint suit votre bureau.</translation>
     </message>
     <message>
         <source>The language changes only the words: CSV files and spreadsheets that Filemint writes keep the same form in every language.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue ne change que les mots : les fichiers CSV et les feuilles de calcul qu&apos;écrit Filemint gardent la même forme dans toutes les langues.</translation>
     </message>
     <message>
         <source>Other users&apos; changes, live</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications des autres utilisateurs, en direct</translation>
     </message>
     <message>
         <source>live, other users, changes, refresh, update, notify, shared database, another user, concurrent, conflict, merge, merged</source>
-        <translation type="unfinished"></translation>
+        <translation>en direct, autres utilisateurs, modifications, actualiser, mettre à jour, notifier, base de données partagée, autre utilisateur, simultané, conflit, fusionner, fusionné</translation>
     </message>
     <message>
         <source>While the record window shows a table of a server database, a record another user adds, changes or deletes shows without a refresh: the record you look at is read again within a moment of their save. When the record you look at was deleted, the window shows the one after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant que la fenêtre des enregistrements affiche une table d&apos;une base de données d&apos;un serveur, un enregistrement qu&apos;un autre utilisateur ajoute, modifie ou supprime apparaît sans actualisation : l&apos;enregistrement que vous regardez est relu dans l&apos;instant qui suit son enregistrement. Quand l&apos;enregistrement que vous regardez a été supprimé, la fenêtre affiche celui qui le suit.</translation>
     </message>
     <message>
         <source>To be told of changes, Filemint adds a small trigger to each table it shows (named filemint_notify, with a function of the same name), where your rights on the server allow it. Where they do not, the window reads the shown record again each time you come back to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour être averti des modifications, Filemint ajoute un petit déclencheur à chaque table qu&apos;il affiche (nommé filemint_notify, avec une fonction du même nom), là où vos droits sur le serveur le permettent. Là où ils ne le permettent pas, la fenêtre relit l&apos;enregistrement affiché chaque fois que vous y revenez.</translation>
     </message>
     <message>
         <source>Choosing the language</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la langue</translation>
     </message>
     <message>
         <source>language, choose language, translation, english, deutsch, français, español, next start</source>
-        <translation type="unfinished"></translation>
+        <translation>langue, choisir la langue, traduction, english, deutsch, français, español, prochain démarrage</translation>
     </message>
     <message>
         <source>Edit, Language... lists the languages Filemint speaks, each named in its own words: English, Deutsch, Français and Español. Choose one and press OK: Filemint keeps the choice and shows its windows and messages in that language from its next start; the windows open now keep their words until then. Cancel leaves the language as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition, Langue... liste les langues que parle Filemint, chacune nommée dans sa propre langue : English, Deutsch, Français et Español. Choisissez-en une et appuyez sur OK : Filemint garde ce choix et affiche ses fenêtres et ses messages dans cette langue à partir de son prochain démarrage ; les fenêtres ouvertes maintenant gardent leurs mots jusque-là. Annuler laisse la langue comme avant.</translation>
     </message>
     <message>
         <source>The choice is the setting Language in Filemint&apos;s settings file; once it is made, Filemint no longer follows your desktop&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce choix est le réglage Language du fichier de réglages de Filemint ; une fois qu&apos;il est fait, Filemint ne suit plus la langue de votre bureau.</translation>
     </message>
     <message>
         <source>Filemint keeps the changes it stores in the database itself, in a table named filemint_history, which no table list shows. It is made at the first change Filemint stores, so opening a database never changes it. Only changes made with Filemint are kept; the newest 10000 changes of each database are kept (the setting History/KeepChanges changes the number, 0 keeps none). On a server, the table is made by the first user who may make tables there (usually the database&apos;s owner) and is theirs: other users&apos; changes are stored all the same, but kept for Undo only where the owner lets them write and read that table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint garde les modifications qu&apos;il stocke dans la base de données elle-même, dans une table nommée filemint_history, qu&apos;aucune liste de tables n&apos;affiche. Elle est créée à la première modification que stocke Filemint, si bien qu&apos;ouvrir une base de données ne la modifie jamais. Seules les modifications faites avec Filemint sont gardées ; les 10000 modifications les plus récentes de chaque base de données sont gardées (le réglage History/KeepChanges change ce nombre, 0 n&apos;en garde aucune). Sur un serveur, la table est créée par le premier utilisateur qui peut y créer des tables (d&apos;ordinaire le propriétaire de la base de données) et lui appartient : les modifications des autres utilisateurs sont stockées quand même, mais gardées pour Défaire seulement là où le propriétaire les laisse écrire et lire cette table.</translation>
     </message>
     <message>
         <source>The sheet is read once, when the window opens: its rows are kept in a temporary file (in the system&apos;s temporary folder; about 100 MB for a sheet of a million rows of eight columns) until the window closes, and Import stores them as they were then, even if the file has changed since. Where the temporary folder has no room for them, Import reads the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille est lue une fois, à l&apos;ouverture de la fenêtre : ses lignes sont gardées dans un fichier temporaire (dans le dossier temporaire du système ; environ 100 Mo pour une feuille d&apos;un million de lignes de huit colonnes) jusqu&apos;à la fermeture de la fenêtre, et Importer les stocke telles qu&apos;elles étaient alors, même si le fichier a changé depuis. Là où le dossier temporaire n&apos;a pas la place de les contenir, Importer relit le fichier.</translation>
     </message>
     <message>
         <source>Join Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre des tables</translation>
     </message>
     <message>
         <source>join, join tables, two tables, combine, relation, customer, order, match, related records</source>
-        <translation type="unfinished"></translation>
+        <translation>joindre, joindre des tables, jointure, deux tables, combiner, relation, client, commande, correspondance, enregistrements liés</translation>
     </message>
     <message>
         <source>Join Tables in the record window&apos;s DataBase menu shows each record of the current table together with the matching record of a second table: an order with its customer&apos;s name and address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre des tables, dans le menu Base de données de la fenêtre des enregistrements, affiche chaque enregistrement de la table actuelle avec l&apos;enregistrement correspondant d&apos;une seconde table : une commande avec le nom et l&apos;adresse de son client.</translation>
     </message>
     <message>
         <source>Choose the second table, the field of the current table and the field of the second table whose values must be equal (for example Orders&apos; Cust and Customers&apos; ID). Numbers match numbers and texts match texts; two fields of different kinds are refused with a message. Choose &quot;Only records with a match&quot; to see only the records that have a partner, or &quot;All records&quot; to see every record of the current table, with the second table&apos;s fields empty where there is none. A record with two partners shows twice, once with each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la seconde table, le champ de la table actuelle et le champ de la seconde table dont les valeurs doivent être égales (par exemple Cust d&apos;Orders et ID de Customers). Les nombres correspondent aux nombres et les textes aux textes ; deux champs de natures différentes sont refusés avec un message. Choisissez « Seulement les enregistrements avec correspondance » pour ne voir que les enregistrements qui ont un partenaire, ou « Tous les enregistrements » pour voir chaque enregistrement de la table actuelle, avec les champs de la seconde table vides là où il n&apos;y en a pas. Un enregistrement qui a deux partenaires apparaît deux fois, une fois avec chacun.</translation>
     </message>
     <message>
         <source>The record window then shows the current table&apos;s fields and after them the second table&apos;s, each labelled with its table&apos;s name, as &quot;Customers.Name&quot;. The second table&apos;s fields are shown only: typing into one says so in the status bar. The status bar says &quot;Joined with Customers&quot; while the join is in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre des enregistrements affiche alors les champs de la table actuelle puis ceux de la seconde table, chacun marqué du nom de sa table, sous la forme « Customers.Name ». Les champs de la seconde table sont seulement affichés : taper dans l&apos;un d&apos;eux le signale dans la barre d&apos;état. La barre d&apos;état affiche « Joint à Customers » tant que la jointure est en cours.</translation>
     </message>
     <message>
         <source>Query looks up over the fields of both tables, and Sort Records orders by them; the join stays in force. The table list, the labels, the custom page and the CSV, xlsx and ods exports take the joined records, with the second table&apos;s fields named as in the record window (&quot;Customers.Name&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher cherche dans les champs des deux tables, et Trier les enregistrements trie selon eux ; la jointure reste en cours. La liste de la table, les étiquettes, la page personnalisée et les exportations CSV, xlsx et ods prennent les enregistrements joints, avec les champs de la seconde table nommés comme dans la fenêtre des enregistrements (« Customers.Name »).</translation>
     </message>
     <message>
         <source>The join stays until you choose another table or choose No Join in the same window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La jointure reste jusqu&apos;à ce que vous choisissiez une autre table ou Aucune jointure dans la même fenêtre.</translation>
     </message>
     <message>
         <source>What you are typing is never replaced: while you type into a record, the window leaves it as it is. When another user changed the record meanwhile, Save Change keeps their changes to the fields you did not type into and stores yours beside them; the status bar says which fields were merged. Where both of you changed the same field, Save Change shows your value, theirs and the value you both started from, and asks which to keep: Yes keeps yours, No keeps theirs, Cancel goes back to your typing and stores nothing. However often the other user saves, the merge is never given up: while it is stored, their next save waits for it, and if they change the field again while you decide, you are asked again with their newest value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que vous tapez n&apos;est jamais remplacé : tant que vous tapez dans un enregistrement, la fenêtre le laisse tel quel. Quand un autre utilisateur a modifié l&apos;enregistrement entre-temps, Enregistrer la modification garde ses modifications des champs où vous n&apos;avez pas tapé et stocke les vôtres à côté ; la barre d&apos;état indique quels champs ont été fusionnés. Là où vous avez tous deux modifié le même champ, Enregistrer la modification montre votre valeur, la sienne et la valeur de départ commune, et demande laquelle garder : Oui garde la vôtre, Non garde la sienne, Annuler revient à votre saisie et ne stocke rien. Aussi souvent que l&apos;autre utilisateur enregistre, la fusion n&apos;est jamais abandonnée : pendant qu&apos;elle est stockée, son enregistrement suivant l&apos;attend, et s&apos;il modifie de nouveau le champ pendant que vous décidez, la question vous est reposée avec sa valeur la plus récente.</translation>
     </message>
 </context>
 <context>
