@@ -2456,7 +2456,7 @@ Choisissez une planche, ou imprimez la ligne %1 en texte.</translation>
     </message>
     <message>
         <source>&amp;Create Table</source>
-        <translation>&amp;Créer une table</translation>
+        <translation>C&amp;réer une table</translation>
     </message>
     <message>
         <source>Cha&amp;nge </source>
@@ -3874,7 +3874,7 @@ Moins d&apos;étiquettes en largeur, moins d&apos;espacement ou le format paysag
     </message>
     <message>
         <source>Close up &amp;empty lines</source>
-        <translation>Supprimer les lignes &amp;vides</translation>
+        <translation>&amp;Resserrer les lignes vides</translation>
     </message>
     <message>
         <source>&amp;Offset across</source>
@@ -4713,7 +4713,7 @@ Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>There is no look-up to save: look up records with Query, or sort them, first.</source>
-        <translation>Il n&apos;y a aucune recherche à enregistrer : recherchez d&apos;abord des enregistrements avec Query, ou triez-les.</translation>
+        <translation>Il n&apos;y a aucune recherche à enregistrer : recherchez d&apos;abord des enregistrements avec Rechercher, ou triez-les.</translation>
     </message>
     <message>
         <source>Type a name for the look-up.</source>
