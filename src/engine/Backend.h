@@ -124,6 +124,16 @@ public:
     virtual int knownCount() const = 0;
     virtual int knownPosition() const = 0;
     virtual bool readAhead(int milliseconds) = 0;
+    virtual int knowFirst(int count, int milliseconds)
+    {
+        (void)count, (void)milliseconds;
+        return knownCount();
+    }
+    // A backend that reads one record at a time leaves every row to a move.
+    virtual void readRows(int first, int count, const Recordset::RowHandler &row)
+    {
+        (void)first, (void)count, (void)row;
+    }
     virtual void setProgressHandler(Recordset::ProgressHandler handler) = 0;
     virtual void setAbsolutePosition(int position) = 0;
 

@@ -133,6 +133,17 @@ bool Recordset::readAhead(int milliseconds)
     return !m_impl || m_impl->readAhead(milliseconds);
 }
 
+int Recordset::knowFirst(int count, int milliseconds)
+{
+    return m_impl ? m_impl->knowFirst(count, milliseconds) : 0;
+}
+
+void Recordset::readRows(int first, int count, const RowHandler &row)
+{
+    if (m_impl && count > 0)
+        m_impl->readRows(first, count, row);
+}
+
 void Recordset::setProgressHandler(ProgressHandler handler)
 {
     if (m_impl)

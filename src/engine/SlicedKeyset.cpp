@@ -519,4 +519,18 @@ bool SlicedKeyset::readAhead(int milliseconds)
     return complete();
 }
 
+int SlicedKeyset::knowFirst(int count, int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!complete() && knownCount() < count) {
+        // A sort that has found nothing yet is not waited for.
+        if (readMore(+1, 0) == 0 && m_ordered)
+            break;
+        if (clock.elapsed() >= milliseconds)
+            break;
+    }
+    return knownCount();
+}
+
 } // namespace engine

@@ -786,6 +786,65 @@ void Keyset::setAbsolutePosition(int position)
     following([this, position] { SlicedKeyset::setAbsolutePosition(position); });
 }
 
+void Keyset::readRows(int first, int count, const Recordset::RowHandler &row)
+{
+    // A table without rowid reads by key, one record at a time.
+    if (!m_hasRowid)
+        return;
+    const int end = int(qMin<qint64>(qint64(first) + count, knownCount()));
+    if (first < 0 || first >= end)
+        return;
+    if (m_rowsSql.isEmpty()) {
+        QStringList columns, marks;
+        for (const FieldDef &f : std::as_const(m_fields))
+            columns.append(schema::quote(f.name));
+        for (int i = 0; i < RowsAtOnce; ++i)
+            marks.append(QStringLiteral("?"));
+        m_rowsSql = QStringLiteral("SELECT %1, %2%3 FROM %4 WHERE %1 IN (%5)")
+                        .arg(m_rowid, columns.join(QStringLiteral(", ")), m_printSql,
+                             schema::quote(m_table), marks.join(QStringLiteral(", ")));
+    }
+    const int n = int(m_fields.size());
+    QHash<qint64, int> positions;
+    std::vector<std::pair<int, QVector<QVariant>>> found;
+    for (int from = first; from < end; from += RowsAtOnce) {
+        const int to = qMin(end, from + RowsAtOnce);
+        positions.clear();
+        found.clear();
+        SqliteStatement &st = kept(m_rowsSql);
+        try {
+            for (int p = from; p < to; ++p) {
+                positions.insert(m_ids[p], p);
+                st.bind(p - from + 1, m_ids[p]);
+            }
+            while (st.step()) {
+                const qint64 id = st.columnInt(0);
+                const auto at = positions.constFind(id);
+                if (at == positions.cend())
+                    continue;
+                // As fetchPending takes a record without asking more: the same one the set
+                // read under this id. Any other is left to a move, which matches it again.
+                if (m_fingerprinted) {
+                    const auto known = m_prints.constFind(id);
+                    if (known != m_prints.cend() && *known != quint64(st.columnInt(1 + n)))
+                        continue;
+                }
+                QVector<QVariant> values(n);
+                for (int i = 0; i < n; ++i)
+                    values[i] = sqlite::fromStorage(m_fields[i], st.column(1 + i));
+                found.emplace_back(*at, std::move(values));
+            }
+            st.reset();
+        } catch (const EngineError &e) {
+            st.reset();
+            rethrowMissing(e);
+        }
+        // Only now, with nothing held for the next chunk.
+        for (const auto &[position, values] : found)
+            row(position, values);
+    }
+}
+
 bool Keyset::recordExists(qint64 id)
 {
     QVector<QVariant> raw;

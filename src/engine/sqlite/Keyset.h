@@ -38,6 +38,7 @@ public:
     void moveNext() override;
     void movePrevious() override;
     void setAbsolutePosition(int position) override;
+    void readRows(int first, int count, const Recordset::RowHandler &row) override;
 
     // The connection is declared first so that the statements below go before it.
     std::shared_ptr<FileConnection> m_connection;
@@ -54,6 +55,8 @@ public:
     // the set's ids in a rowid range, the first rowid at or above one, the last at or
     // below one, a record by its id.
     QString m_sliceSql, m_nextRowidSql, m_lastRowidSql, m_fetchSql;
+    QString m_rowsSql; // records by up to RowsAtOnce ids, made when first used
+    static constexpr int RowsAtOnce = 32;
     QList<QVariant> m_params; // of the source's condition
     QVector<QVariant> m_values;
     // The current record as stored when it was read, so a write can check that the
