@@ -959,7 +959,7 @@ Oui garde la vôtre, Non garde la sienne, Annuler revient à votre saisie.</tran
     </message>
     <message>
         <source>Table %1, record %2, field %3 holds binary data, which cannot be copied to a server. Nothing was copied.</source>
-        <translation>Table %1, enregistrement %2, champ %3 : contient des données binaires, qui ne peuvent pas être copiées sur un serveur. Rien n&apos;a été copié.</translation>
+        <translation>Le champ %3 de l&apos;enregistrement %2 de la table %1 contient des données binaires, qui ne peuvent pas être copiées sur un serveur. Rien n&apos;a été copié.</translation>
     </message>
     <message>
         <source>Table %1, record %2, field %3: &quot;%4&quot; cannot be stored on the server (%5) Nothing was copied.</source>
@@ -3494,7 +3494,7 @@ Choisissez une planche, ou imprimez la ligne %1 en texte.</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Chercher :</translation>
     </message>
     <message>
         <source>No topic contains &quot;%1&quot;.</source>
@@ -3506,11 +3506,11 @@ Choisissez une planche, ou imprimez la ligne %1 en texte.</translation>
     <message>
         <source>record %1</source>
         <extracomment>%1 is the record&apos;s id, %2 its first values</extracomment>
-        <translation>enregistrement %1</translation>
+        <translation>l&apos;enregistrement %1</translation>
     </message>
     <message>
         <source>record %1 (%2)</source>
-        <translation>enregistrement %1 (%2)</translation>
+        <translation>l&apos;enregistrement %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -4400,31 +4400,31 @@ L&apos;imprimante %1 est configurée pour le papier %2 ; ces feuilles sont au fo
     <name>RecordUndo</name>
     <message>
         <source>Take back the addition of %1 in %2, made %3 by %4?</source>
-        <translation>Défaire l&apos;ajout de %1 dans %2, fait %3 par %4 ?</translation>
+        <translation>Défaire l&apos;ajout de %1 dans %2, fait le %3 par %4 ?</translation>
     </message>
     <message>
         <source>Take back the addition of %1 in %2, made %3?</source>
-        <translation>Défaire l&apos;ajout de %1 dans %2, fait %3 ?</translation>
+        <translation>Défaire l&apos;ajout de %1 dans %2, fait le %3 ?</translation>
     </message>
     <message>
         <source>Take back the change of %1 in %2, made %3 by %4?</source>
-        <translation>Défaire la modification de %1 dans %2, faite %3 par %4 ?</translation>
+        <translation>Défaire la modification de %1 dans %2, faite le %3 par %4 ?</translation>
     </message>
     <message>
         <source>Take back the change of %1 in %2, made %3?</source>
-        <translation>Défaire la modification de %1 dans %2, faite %3 ?</translation>
+        <translation>Défaire la modification de %1 dans %2, faite le %3 ?</translation>
     </message>
     <message>
         <source>Take back the deletion of %1 in %2, made %3 by %4?</source>
-        <translation>Défaire la suppression de %1 dans %2, faite %3 par %4 ?</translation>
+        <translation>Défaire la suppression de %1 dans %2, faite le %3 par %4 ?</translation>
     </message>
     <message>
         <source>Take back the deletion of %1 in %2, made %3?</source>
-        <translation>Défaire la suppression de %1 dans %2, faite %3 ?</translation>
+        <translation>Défaire la suppression de %1 dans %2, faite le %3 ?</translation>
     </message>
     <message>
         <source>%1 has been changed since, by another user or another program: taking back the addition of it would lose their change, so it is left as it is.</source>
-        <translation>%1 a été modifié depuis, par un autre utilisateur ou un autre programme : défaire son ajout ferait perdre cette modification, il est donc laissé tel quel.</translation>
+        <translation>%1 a été modifié depuis, par un autre utilisateur ou un autre programme : défaire son ajout ferait perdre leur modification, il est donc laissé tel quel.</translation>
     </message>
     <message>
         <source>%1 has been changed since, by another user or another program: taking back the change of it would lose their change, so it is left as it is.</source>
