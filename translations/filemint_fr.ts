@@ -2107,7 +2107,7 @@ Choisissez une planche, ou imprimez la ligne %1 en texte.</translation>
     </message>
     <message>
         <source>Create New DataBase (cut to %1) - </source>
-        <translation>Créer une nouvelle base de données (coupé à %1) - </translation>
+        <translation>Créer une nouvelle base de données (coupé à %1 caractères) - </translation>
     </message>
     <message>
         <source>Create New DataBase - </source>
@@ -4906,7 +4906,7 @@ Annuler abandonne le travail ; ce que vous avez saisi reste dans la fenêtre.</n
     </message>
     <message>
         <source>Records in record order</source>
-        <translation>Enregistrements dans l&apos;ordre des enregistrements</translation>
+        <translation>Enregistrements dans l&apos;ordre de saisie</translation>
     </message>
     <message>
         <source>Records sorted by %1</source>
