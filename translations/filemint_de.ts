@@ -2412,8 +2412,8 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
         <translation>Datensatz ändern</translation>
     </message>
     <message>
-        <source>%1 belongs to the joined table %2: it is shown here and cannot be changed.</source>
-        <translation>%1 gehört zur verknüpften Tabelle %2: Es wird hier gezeigt und kann nicht geändert werden.</translation>
+        <source>%1 is read-only here</source>
+        <translation>%1 ist hier schreibgeschützt</translation>
     </message>
 </context>
 <context>
