@@ -5,91 +5,91 @@
     <name>AboutRows</name>
     <message>
         <source>Extra 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra 1</translation>
     </message>
     <message>
         <source>Extra 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra 2</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la empresa</translation>
     </message>
     <message>
         <source>Win Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de Windows</translation>
     </message>
     <message>
         <source>Dos Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de DOS</translation>
     </message>
     <message>
         <source>Win Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de Windows</translation>
     </message>
     <message>
         <source>Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria:</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria</translation>
     </message>
     <message>
         <source>Math Co-processor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coprocesador matemático:</translation>
     </message>
     <message>
         <source>Math Coproc</source>
-        <translation type="unfinished"></translation>
+        <translation>Coproc. matemático</translation>
     </message>
     <message>
         <source>System Resources:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos del sistema:</translation>
     </message>
     <message>
         <source>FSRs</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos</translation>
     </message>
     <message>
         <source>%1 KB Free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB libres</translation>
     </message>
     <message>
         <source>Windows %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows %1.%2</translation>
     </message>
     <message>
         <source>DOS %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS %1.%2</translation>
     </message>
     <message>
         <source>386 Enhanced Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo mejorado 386</translation>
     </message>
     <message>
         <source>Standard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo estándar</translation>
     </message>
     <message>
         <source>Real Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo real</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Presente</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausente</translation>
     </message>
     <message>
         <source>%1% Free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% libre</translation>
     </message>
 </context>
 <context>
@@ -103,739 +103,743 @@
     <name>ChangeTable</name>
     <message>
         <source>Change Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tabla</translation>
     </message>
     <message>
         <source>Field Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del campo</translation>
     </message>
     <message>
         <source>Field Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de campo</translation>
     </message>
     <message>
         <source>Field Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del campo</translation>
     </message>
     <message>
         <source>Indexed</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexado</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Add Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir campo</translation>
     </message>
     <message>
         <source>Change Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar campo</translation>
     </message>
     <message>
         <source>Remove Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar campo</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>(type %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(tipo %1)</translation>
     </message>
     <message>
         <source>Must Name Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe dar un nombre al campo</translation>
     </message>
     <message>
         <source>Unamed Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo sin nombre</translation>
     </message>
     <message>
         <source>Must Choose DataType</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe elegir el tipo de datos</translation>
     </message>
     <message>
         <source>No Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin tipo de datos</translation>
     </message>
     <message>
         <source>Must Set Field Lenth</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe indicar la longitud del campo</translation>
     </message>
     <message>
         <source>No Lenth Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin longitud</translation>
     </message>
     <message>
         <source>The Length of field &apos;%1&apos; must be from 1 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud del campo «%1» debe estar entre 1 y 255</translation>
     </message>
     <message>
         <source>The table has a field named %1 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla ya tiene un campo llamado %1.</translation>
     </message>
     <message>
         <source>Maximum Number of Fields Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha alcanzado el número máximo de campos</translation>
     </message>
     <message>
         <source>Maxed Out !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No caben más!</translation>
     </message>
     <message>
         <source>Choose the field to change in the list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija primero en la lista el campo que desea cambiar.</translation>
     </message>
     <message>
         <source>Choose the field to remove in the list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija primero en la lista el campo que desea quitar.</translation>
     </message>
     <message>
         <source>No field has been changed: there is nothing to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha cambiado ningún campo: no hay nada que guardar.</translation>
     </message>
     <message>
         <source>Save removes the fields %1 and every value in them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar quita los campos %1 y todos sus valores.</translation>
     </message>
     <message>
         <source>Save removes the field %1 and every value in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar quita el campo %1 y todos sus valores.</translation>
     </message>
     <message>
         <source>%1 Go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ¿Continuar?</translation>
     </message>
     <message>
         <source>%1
 %2
 Go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+¿Continuar?</translation>
     </message>
     <message>
         <source>Changing the table %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiando la tabla %1...</translation>
     </message>
     <message>
         <source>Record %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro %1, %2: %3</translation>
     </message>
     <message>
         <source>These values do not fit the fields as changed, so nothing was changed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos valores no caben en los campos tal como quedan, así que no se ha cambiado nada:
+%1</translation>
     </message>
     <message>
         <source>The saved look-up %1 named the field %2: it is %3 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda guardada %1 nombraba el campo %2: ahora es %3.</translation>
     </message>
     <message>
         <source>Table is Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla cambiada</translation>
     </message>
     <message>
         <source>The report&apos;s fields name the field %1: it will be left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los campos del informe nombran el campo %1: se dejará fuera.</translation>
     </message>
     <message>
         <source>The look-up in force names the field %1: all records will be shown again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda en vigor nombra el campo %1: se volverán a mostrar todos los registros.</translation>
     </message>
     <message>
         <source>The sort order names the field %1: it will be left out of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El orden nombra el campo %1: se quitará del orden.</translation>
     </message>
     <message>
         <source>The saved look-up %1 names the field %2: it will not run until the field is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda guardada %1 nombra el campo %2: no se ejecutará hasta que el campo vuelva.</translation>
     </message>
     <message>
         <source>The look-up in force named the field %1: it is %2 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda en vigor nombraba el campo %1: ahora es %2.</translation>
     </message>
     <message>
         <source>The sort order named the field %1: it is %2 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>El orden nombraba el campo %1: ahora es %2.</translation>
     </message>
     <message>
         <source>The report&apos;s fields named the field %1: it is %2 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los campos del informe nombraban el campo %1: ahora es %2.</translation>
     </message>
     <message>
         <source>The changes are not saved. Close and lose them ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios no están guardados. ¿Cerrar y perderlos?</translation>
     </message>
 </context>
 <context>
     <name>ChildMenu</name>
     <message>
         <source>&amp;Create DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear base de &amp;datos</translation>
     </message>
     <message>
         <source>&amp;Choose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elegir tabla</translation>
     </message>
     <message>
         <source>C&amp;reate Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear &amp;tabla</translation>
     </message>
     <message>
         <source>D&amp;elete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar tab&amp;la</translation>
     </message>
     <message>
         <source>&amp;Join Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unir tablas</translation>
     </message>
     <message>
         <source>&amp;Add Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir registro</translation>
     </message>
     <message>
         <source>&amp;Change</source>
         <extracomment>a verb: change the records</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;mbiar</translation>
     </message>
     <message>
         <source>&amp;Query</source>
         <extracomment>a verb: look up records</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished">&amp;Borrar</translation>
+        <translation>B&amp;orrar</translation>
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xaminar</translation>
     </message>
     <message>
         <source>&amp;Save Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar cambio</translation>
     </message>
     <message>
         <source>&amp;SetUp</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurar</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
     <message>
         <source>&amp;Custom Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Página personalizada</translation>
     </message>
     <message>
         <source>&amp;Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Etiquetas</translation>
     </message>
     <message>
         <source>&amp;Table List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista de tabla</translation>
     </message>
     <message>
         <source>&amp;Print Report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir informe</translation>
     </message>
     <message>
         <source>Printer &amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurar impresora</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished">&amp;Contenido</translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>&amp;Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar CSV...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar CSV...</translation>
     </message>
     <message>
         <source>Export &amp;Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar h&amp;oja de cálculo...</translation>
     </message>
     <message>
         <source>Import Sp&amp;readsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar &amp;hoja de cálculo...</translation>
     </message>
     <message>
         <source>Connect to &amp;Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar con el &amp;servidor...</translation>
     </message>
     <message>
         <source>Copy DataBase to Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar base de datos al servidor...</translation>
     </message>
     <message>
         <source>Show &amp;All Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;todos los registros</translation>
     </message>
     <message>
         <source>&amp;Restore a Safety Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar una copia de seguridad...</translation>
     </message>
     <message>
         <source>S&amp;ort Records...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordenar registros...</translation>
     </message>
     <message>
         <source>Change &amp;Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar &amp;tabla...</translation>
     </message>
     <message>
         <source>&amp;Table View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista de tabla</translation>
     </message>
     <message>
         <source>Sa&amp;ve Look-up...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar búsqueda...</translation>
     </message>
     <message>
         <source>Saved &amp;Look-ups...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Búsquedas guardadas...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Deleted Records...</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros &amp;borrados...</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma...</translation>
     </message>
     <message>
         <source>&amp;DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Base de datos</translation>
     </message>
     <message>
         <source>R&amp;eports</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informes</translation>
     </message>
     <message>
         <source>&amp;Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;presora</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;ntana</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>E&amp;xchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Interca&amp;mbio</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Ed&amp;it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabla</translation>
     </message>
 </context>
 <context>
     <name>ChooseDB</name>
     <message>
         <source>Choose DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir base de datos</translation>
     </message>
     <message>
         <source>DataBases</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de datos</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas</translation>
     </message>
 </context>
 <context>
     <name>Commands</name>
     <message>
         <source>No Forms are active</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna ventana activa</translation>
     </message>
     <message>
         <source>No Active Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna ventana activa</translation>
     </message>
     <message>
         <source>You may not change this table</source>
-        <translation type="unfinished"></translation>
+        <translation>No puede cambiar esta tabla</translation>
     </message>
     <message>
         <source>You may not add records to this table</source>
-        <translation type="unfinished"></translation>
+        <translation>No puede añadir registros a esta tabla</translation>
     </message>
     <message>
         <source>You may not change the records of this table</source>
-        <translation type="unfinished"></translation>
+        <translation>No puede cambiar los registros de esta tabla</translation>
     </message>
     <message>
         <source>You may not delete records of this table</source>
-        <translation type="unfinished"></translation>
+        <translation>No puede borrar registros de esta tabla</translation>
     </message>
     <message>
         <source>Add Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir registro</translation>
     </message>
     <message>
         <source>Change Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar registro</translation>
     </message>
     <message>
         <source>Change Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar registros</translation>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar registro</translation>
     </message>
     <message>
         <source>No Current Record</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay registro actual</translation>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún registro</translation>
     </message>
 </context>
 <context>
     <name>CommonProcedures</name>
     <message>
         <source>Must Choose DataBase !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debe elegir una base de datos!</translation>
     </message>
     <message>
         <source>Must Choose DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe elegir una base de datos</translation>
     </message>
     <message>
         <source>No DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna base de datos</translation>
     </message>
     <message>
         <source>Must Choose Table !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debe elegir una tabla!</translation>
     </message>
     <message>
         <source>Must Choose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe elegir una tabla</translation>
     </message>
     <message>
         <source>No Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna tabla</translation>
     </message>
     <message>
         <source>The Data in field  &apos;%1&apos; Is of the wrong type</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos del campo «%1» son de un tipo incorrecto</translation>
     </message>
     <message>
         <source>Type MisMatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo incorrecto</translation>
     </message>
     <message>
         <source>Dates are typed as %1 (%2) or as 2026-12-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fechas se escriben como %1 (%2) o como 2026-12-31</translation>
     </message>
 </context>
 <context>
     <name>ConnectServerWindow</name>
     <message>
         <source>Sa&amp;ved :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardadas:</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>&amp;Server :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Servidor:</translation>
     </message>
     <message>
         <source>P&amp;ort :</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;uerto:</translation>
     </message>
     <message>
         <source>&amp;DataBase :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Base de datos:</translation>
     </message>
     <message>
         <source>&amp;User :</source>
-        <translation type="unfinished"></translation>
+        <translation>Us&amp;uario:</translation>
     </message>
     <message>
         <source>&amp;Encryption :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cifrado:</translation>
     </message>
     <message>
         <source>If the server offers it</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el servidor lo ofrece</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Obligatorio</translation>
     </message>
     <message>
         <source>Required, and check the server&apos;s identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Obligatorio, y comprobar la identidad del servidor</translation>
     </message>
     <message>
         <source>&amp;CA file :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo de CA:</translation>
     </message>
     <message>
         <source>C&amp;hoose...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elegir...</translation>
     </message>
     <message>
         <source>Pass&amp;word :</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrase&amp;ña:</translation>
     </message>
     <message>
         <source>Remember the password in the desktop &amp;keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar la contraseña en el &amp;llavero del escritorio</translation>
     </message>
     <message>
         <source>O.K.</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1 The password stays in memory only.</source>
         <extracomment>%1 is why the keyring cannot be used, a whole sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 La contraseña solo se queda en la memoria.</translation>
     </message>
     <message>
         <source>The password was not kept: %1 It stays in memory until Filemint ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no se ha guardado: %1 Se queda en la memoria hasta que Filemint termine.</translation>
     </message>
     <message>
         <source>The server asks for the password of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor pide la contraseña de %1.</translation>
     </message>
     <message>
         <source>CA file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de CA</translation>
     </message>
     <message>
         <source>Certificates (*.crt *.pem *.cer);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificados (*.crt *.pem *.cer);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Connecting to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con %1...</translation>
     </message>
     <message>
         <source>The server refused the password kept in the keyring; type it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha rechazado la contraseña guardada en el llavero; escríbala.</translation>
     </message>
 </context>
 <context>
     <name>CsvReader</name>
     <message>
         <source>The file &quot;%1&quot; cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo «%1»: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo «%1»: %2.</translation>
     </message>
     <message>
         <source>this is not a text file (it holds control characters), so it cannot be read as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de texto (contiene caracteres de control), así que no se puede leer como CSV.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2</translation>
     </message>
     <message>
         <source>a quoted field is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo entre comillas no está cerrado.</translation>
     </message>
     <message>
         <source>text follows the closing quote of field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>hay texto después de las comillas de cierre del campo %1.</translation>
     </message>
 </context>
 <context>
     <name>CsvTransfer</name>
     <message>
         <source>is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una fecha</translation>
     </message>
     <message>
         <source>is not Yes or No</source>
-        <translation type="unfinished"></translation>
+        <translation>no es Sí ni No</translation>
     </message>
     <message>
         <source>is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un número</translation>
     </message>
     <message>
         <source>is out of the field&apos;s range</source>
-        <translation type="unfinished"></translation>
+        <translation>está fuera del intervalo del campo</translation>
     </message>
     <message>
         <source>is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un número entero</translation>
     </message>
     <message>
         <source>has more than four decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene más de cuatro decimales</translation>
     </message>
     <message>
         <source>is longer than the field&apos;s %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>es más largo que los %1 caracteres del campo</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;. The error:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha importado nada de «%1». El error:</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;. The first errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha importado nada de «%1». Los primeros errores:</translation>
     </message>
     <message>
         <source>
 (and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+(y más)</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1</translation>
     </message>
     <message>
         <source>sheet %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>hoja %1, fila %2</translation>
     </message>
     <message>
         <source>Sheet %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja %1, fila %2</translation>
     </message>
     <message>
         <source>field %1: &quot;%2&quot; %3</source>
         <extracomment>%3 says what is wrong with the value, e.g. &quot;is not a date&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>campo %1: «%2» %3</translation>
     </message>
     <message>
         <source>column %1, field %2: &quot;%3&quot; %4</source>
         <extracomment>%4 says what is wrong with the value, e.g. &quot;is not a date&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>columna %1, campo %2: «%3» %4</translation>
     </message>
     <message>
         <source>%1: %2 fields where the header has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 campos donde el encabezado tiene %3.</translation>
     </message>
     <message>
         <source>Record %1, field %2 holds binary data, which a CSV file cannot hold. Nothing was exported to &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro %1, campo %2, contiene datos binarios, que un archivo CSV no puede contener. No se ha exportado nada a «%3».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is empty: it has no header line with the field names.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» está vacío: no tiene ninguna línea de encabezado con los nombres de los campos.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: the file has %2 columns; a table holds at most %3 fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: el archivo tiene %2 columnas; una tabla contiene como máximo %3 campos.</translation>
     </message>
     <message>
         <source>Field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo %1</translation>
     </message>
     <message>
         <source>The new table would have %1 fields with its ID counter; a table holds at most %2 fields. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla nueva tendría %1 campos con su contador de ID; una tabla contiene como máximo %2 campos. No se ha importado nada.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Record %1, %2: %3 fields where the header has %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro %1, %2: %3 campos donde el encabezado tiene %4.</translation>
     </message>
     <message>
         <source>Record %1, %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro %1, %2, %3.</translation>
     </message>
     <message>
         <source>%1, %2.</source>
-        <translation type="unfinished">%1: %2. {1,?}</translation>
+        <translation>%1, %2.</translation>
     </message>
     <message>
         <source>Record %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro %1, %2: %3</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo «%1»: %2.</translation>
     </message>
 </context>
 <context>
     <name>CsvWriter</name>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo «%1»: %2.</translation>
     </message>
     <message>
         <source>The file cannot be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo: %1.</translation>
     </message>
 </context>
 <context>
     <name>CurrentPlace</name>
     <message>
         <source>%1 (encrypted)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (cifrada)</translation>
     </message>
     <message>
         <source>%1 - read only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - solo lectura</translation>
     </message>
 </context>
 <context>
@@ -843,11 +847,11 @@ Go on?</source>
     <message>
         <source>custom page</source>
         <extracomment>What is printed, after the table&apos;s name: in the print question and the proposed file name (&quot;Customers custom page.pdf&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>página personalizada</translation>
     </message>
     <message>
         <source>Printing the custom page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo la página personalizada...</translation>
     </message>
 </context>
 <context>
@@ -943,78 +947,78 @@ Sí conserva el suyo, No el del otro usuario, Cancelar vuelve a lo que escribió
     <name>DatabaseCopy</name>
     <message>
         <source>The server database %1 is not empty: it holds the table %2. A database is copied only into an empty one, so that nothing there is mixed with it or overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos %1 del servidor no está vacía: contiene la tabla %2. Una base de datos solo se copia en una vacía, para que nada de lo que hay allí se mezcle con ella ni se sobrescriba.</translation>
     </message>
     <message>
         <source>The server database %1 is not empty: it holds the tables %2. A database is copied only into an empty one, so that nothing there is mixed with it or overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos %1 del servidor no está vacía: contiene las tablas %2. Una base de datos solo se copia en una vacía, para que nada de lo que hay allí se mezcle con ella ni se sobrescriba.</translation>
     </message>
     <message>
         <source>The field %1 of the table %2 holds binary data, which cannot be copied to a server. Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo %1 de la tabla %2 contiene datos binarios, que no se pueden copiar a un servidor. No se ha copiado nada.</translation>
     </message>
     <message>
         <source>Table %1, record %2, field %3 holds binary data, which cannot be copied to a server. Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla %1, registro %2, campo %3, contiene datos binarios, que no se pueden copiar a un servidor. No se ha copiado nada.</translation>
     </message>
     <message>
         <source>Table %1, record %2, field %3: &quot;%4&quot; cannot be stored on the server (%5) Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla %1, registro %2, campo %3: «%4» no se puede guardar en el servidor (%5) No se ha copiado nada.</translation>
     </message>
 </context>
 <context>
     <name>DeletedRecordsWindow</name>
     <message>
         <source>Deleted Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros borrados</translation>
     </message>
     <message>
         <source>(binary data)</source>
-        <translation type="unfinished"></translation>
+        <translation>(datos binarios)</translation>
     </message>
     <message>
         <source>Records deleted from %1, the last deleted first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros borrados de %1, el último borrado primero:</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>&amp;Empty the Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaciar la papelera</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Deleted</source>
         <extracomment>Column heading: when the record was deleted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Borrado</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Record %1 is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro %1 ha vuelto.</translation>
     </message>
     <message>
         <source>Record %1 is back as record %2: another record has its old ID now.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro %1 ha vuelto como registro %2: otro registro tiene ahora su ID anterior.</translation>
     </message>
     <message numerus="yes">
         <source>%n deleted record(s) of %1 restored</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro borrado de %1 restaurado</numerusform>
+            <numerusform>%n registros borrados de %1 restaurados</numerusform>
         </translation>
     </message>
     <message>
         <source>Forget the %1 deleted records of %2? They can then no longer be restored or taken back with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Olvidar los %1 registros borrados de %2? Después ya no se podrán restaurar ni recuperar con Deshacer.</translation>
     </message>
 </context>
 <context>
