@@ -594,7 +594,7 @@ Go on?</source>
     </message>
     <message>
         <source>P&amp;ort :</source>
-        <translation>P&amp;uerto:</translation>
+        <translation>&amp;Puerto:</translation>
     </message>
     <message>
         <source>&amp;DataBase :</source>
@@ -602,7 +602,7 @@ Go on?</source>
     </message>
     <message>
         <source>&amp;User :</source>
-        <translation>Us&amp;uario:</translation>
+        <translation>&amp;Usuario:</translation>
     </message>
     <message>
         <source>&amp;Encryption :</source>
@@ -630,7 +630,7 @@ Go on?</source>
     </message>
     <message>
         <source>Pass&amp;word :</source>
-        <translation>Contrase&amp;ña:</translation>
+        <translation>C&amp;ontraseña:</translation>
     </message>
     <message>
         <source>Remember the password in the desktop &amp;keyring</source>
@@ -1025,504 +1025,504 @@ Sí conserva el suyo, No el del otro usuario, Cancelar vuelve a lo que escribió
     <name>EngineError</name>
     <message>
         <source>Table %1 (tables of this database cannot be changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla %1 (las tablas de esta base de datos no se pueden cambiar)</translation>
     </message>
     <message>
         <source>Field: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo: %1 (%2)</translation>
     </message>
     <message>
         <source>a look-up holds a record ID</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo de búsqueda contiene un ID de registro</translation>
     </message>
     <message>
         <source>no table %1 to look up</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna tabla %1 en la que buscar</translation>
     </message>
     <message>
         <source>the table %1 has no counter field</source>
-        <translation type="unfinished"></translation>
+        <translation>la tabla %1 no tiene ningún campo contador</translation>
     </message>
     <message>
         <source>the table %1 has no field %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la tabla %1 no tiene ningún campo %2</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;: %3</source>
         <extracomment>%1 is what the name belongs to (Table, Field or Index), %2 the name, %3 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 «%2»: %3</translation>
     </message>
     <message>
         <source>the name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre está vacío.</translation>
     </message>
     <message>
         <source>the name begins with a blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre empieza por un espacio en blanco.</translation>
     </message>
     <message>
         <source>the name is longer than 64 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre tiene más de 64 caracteres.</translation>
     </message>
     <message>
         <source>the name holds a control character.</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre contiene un carácter de control.</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Field: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo: %1</translation>
     </message>
     <message>
         <source>Field: %1 (a table has one counter field)</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo: %1 (una tabla tiene un solo campo contador)</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>The database file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el archivo de la base de datos.</translation>
     </message>
     <message>
         <source>The path names a folder, not a database file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta indica una carpeta, no un archivo de base de datos.</translation>
     </message>
     <message>
         <source>The file is not a database.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es una base de datos.</translation>
     </message>
     <message>
         <source>The database file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de la base de datos está dañado.</translation>
     </message>
     <message>
         <source>A file of that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un archivo con ese nombre.</translation>
     </message>
     <message>
         <source>The database file cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo de la base de datos.</translation>
     </message>
     <message>
         <source>The database is read-only; it cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos es de solo lectura; no se puede cambiar.</translation>
     </message>
     <message>
         <source>The database is in use by another program. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa está usando la base de datos. Vuelva a intentarlo dentro de un momento.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco está lleno.</translation>
     </message>
     <message>
         <source>The database file cannot be read or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer ni escribir el archivo de la base de datos.</translation>
     </message>
     <message>
         <source>The path is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta no es válida.</translation>
     </message>
     <message>
         <source>No database is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna base de datos abierta.</translation>
     </message>
     <message>
         <source>The path leads round a loop of symbolic links.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta da vueltas en un bucle de enlaces simbólicos.</translation>
     </message>
     <message>
         <source>The folder that holds the database is read-only, so the database cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta que contiene la base de datos es de solo lectura, así que la base de datos no se puede cambiar.</translation>
     </message>
     <message>
         <source>The database server cannot be reached: it is not running, or the host or port is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede llegar al servidor de base de datos: no está en marcha, o el host o el puerto son incorrectos.</translation>
     </message>
     <message>
         <source>The database server refused the login: check the user name and the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de base de datos ha rechazado el inicio de sesión: compruebe el nombre de usuario y la contraseña.</translation>
     </message>
     <message>
         <source>The database server asks for a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de base de datos pide una contraseña.</translation>
     </message>
     <message>
         <source>The connection to the database server was lost. Try again when the server is back; move to the record again to see whether the last change was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha perdido la conexión con el servidor de base de datos. Vuelva a intentarlo cuando el servidor esté de nuevo disponible; vaya otra vez al registro para ver si el último cambio se guardó.</translation>
     </message>
     <message>
         <source>The database was not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la base de datos en el servidor.</translation>
     </message>
     <message>
         <source>The database file was replaced, moved or deleted by another program; open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha reemplazado, movido o borrado el archivo de la base de datos; vuelva a abrirlo.</translation>
     </message>
     <message>
         <source>The connection to the database server cannot be encrypted as chosen, so nothing was sent to it:</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión con el servidor de base de datos no se puede cifrar como se ha elegido, así que no se le ha enviado nada:</translation>
     </message>
     <message>
         <source>The table does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla no existe.</translation>
     </message>
     <message>
         <source>A table of that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una tabla con ese nombre.</translation>
     </message>
     <message>
         <source>The name is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre no es válido.</translation>
     </message>
     <message>
         <source>The field does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo no existe.</translation>
     </message>
     <message>
         <source>Two fields have the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos campos tienen el mismo nombre.</translation>
     </message>
     <message>
         <source>The field type is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de campo no es válido.</translation>
     </message>
     <message>
         <source>The field size is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño del campo no es válido.</translation>
     </message>
     <message>
         <source>An index of that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un índice con ese nombre.</translation>
     </message>
     <message>
         <source>The index names a field the table lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>El índice nombra un campo que la tabla no tiene.</translation>
     </message>
     <message>
         <source>The table has no fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla no tiene campos.</translation>
     </message>
     <message>
         <source>The table has been changed by another program; choose the table again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha cambiado la tabla; vuelva a elegirla.</translation>
     </message>
     <message>
         <source>No current record.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay registro actual.</translation>
     </message>
     <message>
         <source>The records cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los registros no se pueden cambiar.</translation>
     </message>
     <message>
         <source>No record is being changed or added.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se está cambiando ni añadiendo ningún registro.</translation>
     </message>
     <message>
         <source>The record has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro ha sido borrado.</translation>
     </message>
     <message>
         <source>Data type mismatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los tipos de datos no coinciden.</translation>
     </message>
     <message>
         <source>The value is too large or too small for the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor es demasiado grande o demasiado pequeño para el campo.</translation>
     </message>
     <message>
         <source>The text is longer than the field allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto es más largo de lo que permite el campo.</translation>
     </message>
     <message>
         <source>The field holds whole numbers only.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo solo contiene números enteros.</translation>
     </message>
     <message>
         <source>The field holds at most four decimal places.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo contiene como máximo cuatro decimales.</translation>
     </message>
     <message>
         <source>The record breaks a rule of the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro incumple una regla de la tabla.</translation>
     </message>
     <message>
         <source>The record has been changed by another program; nothing was written. Move to the record again to see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha cambiado el registro; no se ha escrito nada. Vaya otra vez al registro para verlo.</translation>
     </message>
     <message>
         <source>The record has been changed by another user; nothing was written. Move to the record again to see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro usuario ha cambiado el registro; no se ha escrito nada. Vaya otra vez al registro para verlo.</translation>
     </message>
     <message>
         <source>The record has been changed since, by another user or another program; the change is not taken back, so theirs is not lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro ha cambiado desde entonces, por otro usuario u otro programa; el cambio no se deshace, para que no se pierda el suyo.</translation>
     </message>
     <message>
         <source>The table of changes (filemint_history) has been altered by another program; nothing can be taken back from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha alterado la tabla de cambios (filemint_history); no se puede deshacer nada a partir de ella.</translation>
     </message>
     <message>
         <source>Reading the records was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cancelado la lectura de los registros.</translation>
     </message>
     <message>
         <source>Syntax error in the statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sintaxis en la instrucción.</translation>
     </message>
     <message>
         <source>The statement names a table that does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La instrucción nombra una tabla que no existe.</translation>
     </message>
     <message>
         <source>The statement names a field that does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La instrucción nombra un campo que no existe.</translation>
     </message>
     <message>
         <source>The database engine met an unexpected error.</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor de base de datos ha encontrado un error inesperado.</translation>
     </message>
     <message>
         <source>Unknown database error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de base de datos desconocido.</translation>
     </message>
     <message>
         <source>At position %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>En la posición %1: %2</translation>
     </message>
     <message>
         <source>the text that starts here has no closing apostrophe.</source>
-        <translation type="unfinished"></translation>
+        <translation>al texto que empieza aquí le falta el apóstrofo de cierre.</translation>
     </message>
     <message>
         <source>the name that starts here has no closing &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>al nombre que empieza aquí le falta el «]» de cierre.</translation>
     </message>
     <message>
         <source>the brackets hold no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>los corchetes no contienen ningún nombre.</translation>
     </message>
     <message>
         <source>the statement ends</source>
-        <translation type="unfinished"></translation>
+        <translation>la instrucción termina</translation>
     </message>
     <message>
         <source>the text &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 where %2 was expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 donde se esperaba %2.</translation>
     </message>
     <message>
         <source>The field %1 cannot be compared with &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo %1 no se puede comparar con &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>a table name</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de tabla</translation>
     </message>
     <message>
         <source>a field name</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de campo</translation>
     </message>
     <message>
         <source>&quot;,&quot;, &quot;ASC&quot;, &quot;DESC&quot; or the end of the statement</source>
-        <translation type="unfinished"></translation>
+        <translation>«,», «ASC», «DESC» o el final de la instrucción</translation>
     </message>
     <message>
         <source>a comparison (=, &lt;&gt;, &gt;, &lt;, LIKE or NOT LIKE)</source>
-        <translation type="unfinished"></translation>
+        <translation>una comparación (=, &lt;&gt;, &gt;, &lt;, LIKE o NOT LIKE)</translation>
     </message>
     <message>
         <source>a value in apostrophes</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor entre apóstrofos</translation>
     </message>
     <message>
         <source>the statement has more than %1 criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>la instrucción tiene más de %1 criterios.</translation>
     </message>
     <message>
         <source>&quot;And&quot;, &quot;Or&quot; or the end of the statement</source>
-        <translation type="unfinished"></translation>
+        <translation>«And», «Or» o el final de la instrucción</translation>
     </message>
     <message>
         <source>(no server address)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin dirección de servidor)</translation>
     </message>
     <message>
         <source>Index %1: field %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice %1: campo %2</translation>
     </message>
     <message>
         <source>A saved look-up is called &quot;%1&quot; already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay una búsqueda guardada llamada «%1».</translation>
     </message>
     <message>
         <source>Table %1 (on a server the fields keep their order; a new one goes last)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla %1 (en un servidor los campos conservan su orden; uno nuevo va al final)</translation>
     </message>
     <message>
         <source>Table %1 (no key to convert its records by)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla %1 (no tiene ninguna clave por la que convertir sus registros)</translation>
     </message>
     <message>
         <source>The table %1 has no record ids to sort by.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla %1 no tiene identificadores de registro por los que ordenar.</translation>
     </message>
     <message>
         <source>Table &quot;%1&quot; has no integer primary key: its records can be browsed here but not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla «%1» no tiene clave primaria entera: sus registros se pueden examinar aquí, pero no cambiar.</translation>
     </message>
     <message>
         <source>the name is longer than the server takes (63 bytes in UTF-8).</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre es más largo de lo que admite el servidor (63 bytes en UTF-8).</translation>
     </message>
     <message>
         <source>the name is reserved for the engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre está reservado para el motor.</translation>
     </message>
     <message>
         <source>Field: %1 (a counter field is a long integer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo: %1 (un campo contador es un entero largo)</translation>
     </message>
     <message>
         <source>Field: %1 (text holds 1 to 255 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo: %1 (un texto contiene de 1 a 255 caracteres)</translation>
     </message>
     <message>
         <source>Field: %1 (type %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo: %1 (tipo %2)</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is made out to &quot;%1&quot;, not to &quot;%2&quot; as typed. Type the server&apos;s name as its certificate has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>el certificado del servidor está extendido a nombre de «%1», no de «%2» como se ha escrito. Escriba el nombre del servidor tal como figura en su certificado.</translation>
     </message>
     <message>
         <source>the server does not offer encryption.</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor no ofrece cifrado.</translation>
     </message>
     <message>
         <source>the CA file &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el archivo de CA «%1».</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is not signed by the CA file chosen, so the server may not be the one it claims to be.</source>
-        <translation type="unfinished"></translation>
+        <translation>el certificado del servidor no está firmado por el archivo de CA elegido, así que puede que el servidor no sea el que dice ser.</translation>
     </message>
     <message>
         <source>(the server is still answering another request)</source>
-        <translation type="unfinished"></translation>
+        <translation>(el servidor todavía está respondiendo a otra petición)</translation>
     </message>
     <message>
         <source>(out of memory)</source>
-        <translation type="unfinished"></translation>
+        <translation>(memoria agotada)</translation>
     </message>
     <message>
         <source>(the server did not answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(el servidor no ha respondido)</translation>
     </message>
     <message>
         <source>Field: %1 (the server cannot store the character NUL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo: %1 (el servidor no puede guardar el carácter NUL)</translation>
     </message>
     <message>
         <source>(no record set is open)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no hay ningún conjunto de registros abierto)</translation>
     </message>
     <message>
         <source>Field: #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo: n.º %1</translation>
     </message>
     <message>
         <source>the file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el archivo</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el archivo</translation>
     </message>
     <message>
         <source>(position %1; the set has %2 records)</source>
-        <translation type="unfinished"></translation>
+        <translation>(posición %1; el conjunto tiene %2 registros)</translation>
     </message>
     <message>
         <source>(table %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(tabla %1)</translation>
     </message>
     <message>
         <source>(no file name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin nombre de archivo)</translation>
     </message>
     <message>
         <source>(file %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(archivo %1)</translation>
     </message>
     <message>
         <source>Index: %1, field: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice: %1, campo: %2</translation>
     </message>
     <message>
         <source>Table &quot;%1&quot;: the engine&apos;s own tables cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla «%1»: las tablas propias del motor no se pueden borrar.</translation>
     </message>
     <message>
         <source>Table &quot;%1&quot;: the engine&apos;s own tables cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla «%1»: las tablas propias del motor no se pueden cambiar.</translation>
     </message>
     <message>
         <source>Table &quot;%1&quot; has no record ids the engine can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla «%1» no tiene identificadores de registro que el motor pueda usar.</translation>
     </message>
     <message>
         <source>Table &quot;%1&quot; is stored without record ids (WITHOUT ROWID): its records can be browsed here but not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla «%1» está guardada sin identificadores de registro (WITHOUT ROWID): sus registros se pueden examinar aquí, pero no cambiar.</translation>
     </message>
     <message>
         <source>Field: %1 (it holds binary data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo: %1 (contiene datos binarios)</translation>
     </message>
     <message>
         <source>%1 was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha creado %1.</translation>
     </message>
     <message>
         <source>(folder %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(carpeta %1)</translation>
     </message>
     <message>
         <source>Table %1 (its definition cannot be rewritten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla %1 (su definición no se puede reescribir)</translation>
     </message>
     <message>
         <source>Trigger %1 names the field %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El desencadenador %1 nombra el campo %2</translation>
     </message>
     <message>
         <source>View %1 would no longer work</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista %1 dejaría de funcionar</translation>
     </message>
     <message>
         <source>Foreign key of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave externa de %1</translation>
     </message>
     <message>
         <source>Field: %1 (the counter field keeps its type)</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo: %1 (el campo contador conserva su tipo)</translation>
     </message>
     <message>
         <source>Field: %1 (the counter field stays)</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo: %1 (el campo contador se queda)</translation>
     </message>
 </context>
 <context>
@@ -1538,125 +1538,125 @@ Sí conserva el suyo, No el del otro usuario, Cancelar vuelve a lo que escribió
     <name>ExchangeCommands</name>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Reading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo %1...</translation>
     </message>
     <message>
         <source>Import Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar hoja de cálculo</translation>
     </message>
     <message>
         <source>Spreadsheets (*.xlsx *.ods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas de cálculo (*.xlsx *.ods)</translation>
     </message>
     <message>
         <source>Writing %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo %1...</translation>
     </message>
     <message>
         <source>%1 record exported to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 registro exportado a %2.</translation>
     </message>
     <message>
         <source>%1 records exported to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 registros exportados a %2.</translation>
     </message>
     <message>
         <source>The export was cancelled; %1 was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cancelado la exportación; no se ha escrito %1.</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV</translation>
     </message>
     <message>
         <source>Export Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar hoja de cálculo</translation>
     </message>
     <message>
         <source>Excel workbooks (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libros de Excel (*.xlsx)</translation>
     </message>
     <message>
         <source>OpenDocument spreadsheets (*.ods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas de cálculo OpenDocument (*.ods)</translation>
     </message>
 </context>
 <context>
     <name>FAB</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <source>%1, Version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, versión %2</translation>
     </message>
     <message>
         <source>Copyright © %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 %2</translation>
     </message>
 </context>
 <context>
     <name>FieldTypeNames</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entero</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Largo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Yes/No</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí/No</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>Look-up</source>
-        <translation type="unfinished">Búsqueda</translation>
+        <translation>Búsqueda</translation>
     </message>
 </context>
 <context>
@@ -1679,625 +1679,626 @@ Sí conserva el suyo, No el del otro usuario, Cancelar vuelve a lo que escribió
     </message>
     <message>
         <source>Define Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir tabla</translation>
     </message>
     <message>
         <source>Table Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Definición de la tabla</translation>
     </message>
     <message>
         <source>Field Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del campo</translation>
     </message>
     <message>
         <source>Field Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de campo</translation>
     </message>
     <message>
         <source>Field Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del campo</translation>
     </message>
     <message>
         <source>Indexed</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexado</translation>
     </message>
     <message>
         <source>Add Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir campos</translation>
     </message>
     <message>
         <source>Save Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar campos</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>&amp;Delete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar tab&amp;la</translation>
     </message>
     <message>
         <source>C&amp;hange</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;mbiar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">Ce&amp;rrar</translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
     <message>
         <source>&amp;Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informes</translation>
     </message>
     <message>
         <source>Lenth</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Must Name Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe dar un nombre al campo</translation>
     </message>
     <message>
         <source>Unamed Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo sin nombre</translation>
     </message>
     <message>
         <source>Must Choose DataType</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe elegir el tipo de datos</translation>
     </message>
     <message>
         <source>No Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin tipo de datos</translation>
     </message>
     <message>
         <source>Must Set Field Lenth</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe indicar la longitud del campo</translation>
     </message>
     <message>
         <source>No Lenth Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin longitud</translation>
     </message>
     <message>
         <source>Maximum Number of Fields Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha alcanzado el número máximo de campos</translation>
     </message>
     <message>
         <source>Maxed Out !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No caben más!</translation>
     </message>
     <message>
         <source>The Length of field &apos;%1&apos; must be from -32768 to 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud del campo «%1» debe estar entre -32768 y 32767</translation>
     </message>
     <message>
         <source>The Length of field &apos;%1&apos; must be from 1 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud del campo «%1» debe estar entre 1 y 255</translation>
     </message>
     <message>
         <source>   %1  Has been created !</source>
-        <translation type="unfinished"></translation>
+        <translation>   ¡%1 se ha creado!</translation>
     </message>
     <message>
         <source>The fields are not saved. Close and lose them ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Los campos no están guardados. ¿Cerrar y perderlos?</translation>
     </message>
 </context>
 <context>
     <name>Form11</name>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Informes</translation>
     </message>
     <message>
         <source>Filemint !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Filemint!</translation>
     </message>
     <message>
         <source>Table List Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de lista de tabla</translation>
     </message>
     <message>
         <source>Field Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de campo</translation>
     </message>
     <message>
         <source>Choose Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir campos</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar informe</translation>
     </message>
     <message>
         <source>Run Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar búsqueda</translation>
     </message>
     <message>
         <source>Help!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ayuda!</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Print Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de impresión</translation>
     </message>
     <message>
         <source>Fields Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos elegidos</translation>
     </message>
     <message>
         <source>Custom Page Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de página personalizada</translation>
     </message>
     <message>
         <source>Label Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de etiquetas</translation>
     </message>
     <message>
         <source>No more than %1 fields can be picked; this one is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden elegir más de %1 campos; este se deja fuera.</translation>
     </message>
     <message>
         <source>Too Many Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados campos</translation>
     </message>
     <message>
         <source>Must Choose Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe elegir campos</translation>
     </message>
     <message>
         <source>No Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún campo</translation>
     </message>
     <message>
         <source>Must Choose Report Type !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debe elegir el tipo de informe!</translation>
     </message>
     <message>
         <source>No Type Choosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún tipo elegido</translation>
     </message>
 </context>
 <context>
     <name>Form12</name>
     <message>
         <source>Report Set-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar informe</translation>
     </message>
     <message>
         <source>Report Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de informe:</translation>
     </message>
     <message>
         <source> Table List</source>
-        <translation type="unfinished"></translation>
+        <translation> Lista de tabla</translation>
     </message>
     <message>
         <source> Custom Page</source>
-        <translation type="unfinished"></translation>
+        <translation> Página personalizada</translation>
     </message>
     <message>
         <source>  Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>  Etiquetas</translation>
     </message>
     <message>
         <source>Include :</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir:</translation>
     </message>
     <message>
         <source>  Report Date</source>
-        <translation type="unfinished"></translation>
+        <translation>  Fecha del informe</translation>
     </message>
     <message>
         <source>  Report Title</source>
-        <translation type="unfinished"></translation>
+        <translation>  Título del informe</translation>
     </message>
     <message>
         <source>Date :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <source>Title :</source>
-        <translation type="unfinished"></translation>
+        <translation>Título:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>Must Choose Report Type !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debe elegir el tipo de informe!</translation>
     </message>
     <message>
         <source>No Type Choosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún tipo elegido</translation>
     </message>
 </context>
 <context>
     <name>Form13</name>
     <message>
         <source>Report Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión del informe</translation>
     </message>
     <message>
         <source>Filemint !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Filemint!</translation>
     </message>
     <message>
         <source>Print Table List</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir lista de tabla</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Printer SetUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresora</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Imprimir</translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>There are no records to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún registro que mostrar.</translation>
     </message>
     <message>
         <source>No Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún registro</translation>
     </message>
 </context>
 <context>
     <name>Form14</name>
     <message>
         <source>Filemint Label Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión de etiquetas de Filemint</translation>
     </message>
     <message>
         <source>Print On Line %1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en la línea %1:</translation>
     </message>
     <message>
         <source>Line %1 prints as</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 se imprime como</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Imprimir</translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Line %1 is a barcode, and barcodes print on a sheet of label stock only.
 Choose a sheet, or print line %1 as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 es un código de barras, y los códigos de barras solo se imprimen en una hoja de etiquetas.
+Elija una hoja, o imprima la línea %1 como texto.</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras</translation>
     </message>
 </context>
 <context>
     <name>Form15</name>
     <message>
         <source>Label Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de etiquetas</translation>
     </message>
     <message>
         <source>Number of Labels across :</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de etiquetas a lo ancho:</translation>
     </message>
     <message>
         <source>Tab - Spaces Across:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab - espacios a lo ancho:</translation>
     </message>
     <message>
         <source>Number of Lines Between</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de líneas entre etiquetas</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Must Enter # Across !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debe indicar el número a lo ancho!</translation>
     </message>
     <message>
         <source>Must Enter # Spaces !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debe indicar el número de espacios!</translation>
     </message>
     <message>
         <source>Must Enter # Lines !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debe indicar el número de líneas!</translation>
     </message>
     <message>
         <source>Missing Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta un número</translation>
     </message>
 </context>
 <context>
     <name>Form18</name>
     <message>
         <source>Create DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear base de datos</translation>
     </message>
     <message>
         <source>Current Data Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio de datos actual:</translation>
     </message>
     <message>
         <source>Name for New DataBase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la base de datos nueva:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Define Table ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Definir una tabla?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Do you wish to change this ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea cambiar esto?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>&amp;Create DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear base de &amp;datos</translation>
     </message>
     <message>
         <source>C&amp;hoose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elegir tabla</translation>
     </message>
     <message>
         <source>Delete &amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar tab&amp;la</translation>
     </message>
     <message>
         <source>Cha&amp;nge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;mbiar</translation>
     </message>
     <message>
         <source>Invalid Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre no válido</translation>
     </message>
     <message>
         <source>Cannot use &apos;.&apos; in file name</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar &apos;.&apos; en el nombre del archivo</translation>
     </message>
     <message>
         <source>Cannot use &apos;%1&apos; in file name</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar &apos;%1&apos; en el nombre del archivo</translation>
     </message>
     <message>
         <source>Must Enter a Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe escribir un nombre</translation>
     </message>
     <message>
         <source>Create New DataBase (cut to %1) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Crear base de datos nueva (recortado a %1) - </translation>
     </message>
     <message>
         <source>Create New DataBase - </source>
-        <translation type="unfinished"></translation>
+        <translation>Crear base de datos nueva - </translation>
     </message>
     <message>
         <source>DataBase Created !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Base de datos creada!</translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>DataBase Management System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de gestión de bases de datos</translation>
     </message>
     <message>
         <source>Version 1.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.6</translation>
     </message>
     <message>
         <source>Copyright 1994</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 1994</translation>
     </message>
 </context>
 <context>
     <name>Form27</name>
     <message>
         <source>Begins with</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza por</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincide con</translation>
     </message>
     <message>
         <source>Greater than</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor que</translation>
     </message>
     <message>
         <source>Less than</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor que</translation>
     </message>
     <message>
         <source>Not equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinto de</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>And</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Or</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Look Up Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Criterios de búsqueda</translation>
     </message>
     <message>
         <source>Define</source>
         <extracomment>Button: begins a new criterion.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Definir</translation>
     </message>
     <message>
         <source>O.K.</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Search Field :</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de búsqueda:</translation>
     </message>
     <message>
         <source>Search For :</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:</translation>
     </message>
     <message>
         <source>Add more criteria ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Añadir más criterios?</translation>
     </message>
     <message>
         <source>Operator :</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador:</translation>
     </message>
     <message>
         <source>Search field :</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de búsqueda:</translation>
     </message>
     <message>
         <source>Type :</source>
         <extracomment>Heading of the column of comparisons (&quot;Begins with&quot;, &quot;Contains&quot;, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Search for :</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:</translation>
     </message>
     <message>
         <source>No records match the look-up criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún registro cumple los criterios de búsqueda.</translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>Custom Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página personalizada</translation>
     </message>
     <message>
         <source>Print as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir como %1</translation>
     </message>
     <message>
         <source>Prints as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se imprime como %1</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Imprimir</translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Printer SetUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresora</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
     <name>Form4</name>
     <message>
         <source>Directory Set-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar directorio</translation>
     </message>
     <message>
         <source>Current Data Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio de datos actual:</translation>
     </message>
     <message>
         <source>New Data Drive :</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de datos nueva:</translation>
     </message>
     <message>
         <source>New Data Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio de datos nuevo:</translation>
     </message>
     <message>
         <source>O.K.</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Change</source>
         <extracomment>a button: choose the folder from the lists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Type the folder of the data, or choose it with Change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la carpeta de los datos, o elíjala con Cambiar.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta «%1» no existe.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a file, not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es un archivo, no una carpeta.</translation>
     </message>
 </context>
 <context>
@@ -2327,167 +2328,167 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>What was typed into the record could not be stored. Discard it and close the window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que se ha escrito en el registro no se ha podido guardar. ¿Descartarlo y cerrar la ventana?</translation>
     </message>
     <message>
         <source>Page 1</source>
         <extracomment>A page of the window&apos;s entry boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Página 1</translation>
     </message>
     <message>
         <source>Page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página 2</translation>
     </message>
     <message>
         <source>Page 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Página 3</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished">Registros</translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>What was typed into the record could not be stored. Discard it and change the table?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que se ha escrito en el registro no se ha podido guardar. ¿Descartarlo y cambiar de tabla?</translation>
     </message>
     <message>
         <source>&amp;Join Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unir tablas</translation>
     </message>
     <message>
         <source>&amp;Save Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar cambio</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Browse Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar registros</translation>
     </message>
     <message>
         <source>Change Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar registros</translation>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar registro</translation>
     </message>
     <message>
         <source>Must Choose a Record </source>
-        <translation type="unfinished"></translation>
+        <translation>Debe elegir un registro </translation>
     </message>
     <message>
         <source>ARE You SURE ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿ESTÁ SEGURO?</translation>
     </message>
     <message>
         <source>No Current Record</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay registro actual</translation>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún registro</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished">%1: %2 {1;?}</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>What was typed into the record could not be stored. Discard it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que se ha escrito en el registro no se ha podido guardar. ¿Descartarlo y salir?</translation>
     </message>
     <message>
         <source>Change Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar registro</translation>
     </message>
     <message>
         <source>%1 belongs to the joined table %2: it is shown here and cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pertenece a la tabla unida %2: se muestra aquí y no se puede cambiar.</translation>
     </message>
 </context>
 <context>
     <name>Form9</name>
     <message>
         <source>Create Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear tabla</translation>
     </message>
     <message>
         <source>Current Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio actual:</translation>
     </message>
     <message>
         <source>Current DataBase :</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos actual:</translation>
     </message>
     <message>
         <source>New Table Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la tabla nueva:</translation>
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar directorio</translation>
     </message>
     <message>
         <source>Change DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar base de datos</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Crea&amp;te DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear base de &amp;datos</translation>
     </message>
     <message>
         <source>C&amp;hoose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elegir tabla</translation>
     </message>
     <message>
         <source>&amp;Create Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear &amp;tabla</translation>
     </message>
     <message>
         <source>Cha&amp;nge </source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;mbiar </translation>
     </message>
     <message>
         <source>&amp;Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informes</translation>
     </message>
     <message>
         <source>No DataBase Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ninguna base de datos</translation>
     </message>
     <message>
         <source>Non-Existant</source>
-        <translation type="unfinished"></translation>
+        <translation>Inexistente</translation>
     </message>
     <message>
         <source>Must Name !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debe dar un nombre!</translation>
     </message>
     <message>
         <source>Name Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la tabla</translation>
     </message>
     <message>
         <source>Must Choose Another Name !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debe elegir otro nombre!</translation>
     </message>
     <message>
         <source>Duplicate Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre repetido</translation>
     </message>
 </context>
 <context>
@@ -3497,7 +3498,7 @@ Choose a sheet, or print line %1 as text.</source>
     </message>
     <message>
         <source>No topic contains &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún tema contiene «%1».</translation>
     </message>
 </context>
 <context>
@@ -3505,285 +3506,289 @@ Choose a sheet, or print line %1 as text.</source>
     <message>
         <source>record %1</source>
         <extracomment>%1 is the record&apos;s id, %2 its first values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>registro %1</translation>
     </message>
     <message>
         <source>record %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>registro %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ImportCsvWindow</name>
     <message>
         <source>Not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>No importada</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Largo</translation>
     </message>
     <message>
         <source>Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entero</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Yes/No</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí/No</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra</translation>
     </message>
     <message>
         <source>UTF-8 with byte-order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 con marca de orden de bytes</translation>
     </message>
     <message>
         <source>tab</source>
-        <translation type="unfinished"></translation>
+        <translation>tabulador</translation>
     </message>
     <message>
         <source>semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>punto y coma</translation>
     </message>
     <message>
         <source>comma</source>
-        <translation type="unfinished"></translation>
+        <translation>coma</translation>
     </message>
     <message>
         <source>Import Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar hoja de cálculo</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar CSV</translation>
     </message>
     <message>
         <source>S&amp;heet:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoja:</translation>
     </message>
     <message>
         <source>&amp;Add them to the current table (no table is chosen)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadirlos a la tabla actual (no se ha elegido ninguna tabla)</translation>
     </message>
     <message>
         <source>&amp;Add them to the table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadirlos a la tabla %1</translation>
     </message>
     <message>
         <source>&amp;Add them to the table %1 (you may not add records to it)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadirlos a la tabla %1 (no puede añadirle registros)</translation>
     </message>
     <message>
         <source>&amp;New table:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabla nueva:</translation>
     </message>
     <message>
         <source>&amp;Store the good records and list the bad ones</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar los registros correctos y listar los erróneos</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importada</translation>
     </message>
     <message>
         <source>%1, sheet %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, hoja %2: %3</translation>
     </message>
     <message>
         <source>%1: %2, %3, fields separated by %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3, campos separados por %4</translation>
     </message>
     <message>
         <source>Reading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo %1...</translation>
     </message>
     <message>
         <source>Choose where the records go: into the table %1, or into a new table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija adónde van los registros: a la tabla %1 o a una tabla nueva.</translation>
     </message>
     <message>
         <source>Not imported (counter)</source>
-        <translation type="unfinished"></translation>
+        <translation>No importada (contador)</translation>
     </message>
     <message>
         <source>Columns that match no field and are not imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas que no corresponden a ningún campo y no se importan: %1</translation>
     </message>
     <message>
         <source>Type a name for the new table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre para la tabla nueva.</translation>
     </message>
     <message>
         <source>A table named %1 already exists. Type another name for the new table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una tabla llamada %1. Escriba otro nombre para la tabla nueva.</translation>
     </message>
     <message>
         <source>The length of the text field %1 must be 1 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud del campo de texto %1 debe estar entre 1 y 255.</translation>
     </message>
     <message>
         <source>No column is chosen for import.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido ninguna columna para importar.</translation>
     </message>
     <message>
         <source>No column of the file matches a field of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna columna del archivo corresponde a un campo de %1.</translation>
     </message>
     <message>
         <source>These columns match no field of %1 and are not imported: %2.
 Import the other columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas columnas no corresponden a ningún campo de %1 y no se importan: %2.
+¿Importar las demás columnas?</translation>
     </message>
     <message>
         <source>Comparing %1 with the records of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparando %1 con los registros de %2...</translation>
     </message>
     <message>
         <source>1 record of %1 is equal to a record already in %2.
 Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 registro de %1 es igual a un registro que ya está en %2.
+¿Guardarlo también? Sí lo guarda, No lo deja fuera, Cancelar no guarda nada.</translation>
     </message>
     <message>
         <source>%3 records of %1 are equal to records already in %2.
 Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 registros de %1 son iguales a registros que ya están en %2.
+¿Guardarlos también? Sí los guarda, No los deja fuera, Cancelar no guarda nada.</translation>
     </message>
     <message>
         <source>Importing records into %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando registros en %1...</translation>
     </message>
     <message>
         <source>%1 imported from %2 into %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importados de %2 en %3.</translation>
     </message>
     <message>
         <source>1 record equal to one already there was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha dejado fuera 1 registro igual a uno que ya estaba.</translation>
     </message>
     <message>
         <source>%1 records equal to records already there were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han dejado fuera %1 registros iguales a registros que ya estaban.</translation>
     </message>
     <message>
         <source>1 record was not stored; the window lists it.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 registro no se ha guardado; la ventana lo lista.</translation>
     </message>
     <message>
         <source>%1 records were not stored; the window lists them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 registros no se han guardado; la ventana los lista.</translation>
     </message>
     <message>
         <source>The import of %1 was cancelled; nothing was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cancelado la importación de %1; no se ha guardado nada.</translation>
     </message>
     <message>
         <source>
 (and %1 more)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+(y %1 más)</translation>
     </message>
     <message>
         <source>The records of %1 listed above were not stored; the others were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los registros de %1 listados arriba no se han guardado; los demás, sí.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>JoinTablesWindow</name>
     <message>
         <source>Join Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir tablas</translation>
     </message>
     <message>
         <source>&amp;Join %1 with</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unir %1 con</translation>
     </message>
     <message>
         <source>&amp;Field of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Campo de %1</translation>
     </message>
     <message>
         <source>&amp;Only records with a match</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Solo los registros con pareja</translation>
     </message>
     <message>
         <source>&amp;All records of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos los registros de %1</translation>
     </message>
     <message>
         <source>&amp;No Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Si&amp;n unión</translation>
     </message>
     <message>
         <source>Field of %1 &amp;equal to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de %1 &amp;igual a él</translation>
     </message>
     <message>
         <source>%1 is a %2 field and %3.%4 a %5 field: a join matches numbers with numbers and texts with texts. Choose two fields of one kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un campo de tipo %2 y %3.%4 un campo de tipo %5: una unión empareja números con números y textos con textos. Elija dos campos de la misma clase.</translation>
     </message>
     <message>
         <source>No record of %1 has a match in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún registro de %1 tiene pareja en %2.</translation>
     </message>
     <message>
         <source>The database has no other table to join %1 with.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos no tiene ninguna otra tabla con la que unir %1.</translation>
     </message>
 </context>
 <context>
@@ -3791,31 +3796,31 @@ Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</sou
     <message>
         <source>Text</source>
         <extracomment>A label line printed as plain text, not as a barcode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código QR</translation>
     </message>
     <message>
         <source>Record %1: the value &quot;%2&quot; of %3 cannot be printed as %4 (%5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro %1: el valor «%2» de %3 no se puede imprimir como %4 (%5).</translation>
     </message>
     <message>
         <source>a text line is no barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea de texto no es un código de barras</translation>
     </message>
     <message>
         <source>the value is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el valor está vacío</translation>
     </message>
     <message>
         <source>an EAN-13 has 12 or 13 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>un EAN-13 tiene 12 o 13 dígitos</translation>
     </message>
     <message>
         <source>no memory for the barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay memoria para el código de barras</translation>
     </message>
 </context>
 <context>
@@ -3823,111 +3828,113 @@ Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</sou
     <message>
         <source>labels</source>
         <extracomment>What is printed, after the table&apos;s name: in the print question and the proposed file name (&quot;Customers labels.pdf&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>etiquetas</translation>
     </message>
     <message>
         <source>Printing the labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo las etiquetas...</translation>
     </message>
     <message>
         <source>Label %1 starts at column %2; the page holds %3.
 Its lines go on the next line.
 Fewer labels across, less spacing or landscape in Printer SetUp make the labels fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>La etiqueta %1 empieza en la columna %2; la página tiene %3.
+Sus líneas siguen en la línea siguiente.
+Menos etiquetas a lo ancho, menos espacio o la orientación horizontal en Configurar impresora hacen que las etiquetas quepan.</translation>
     </message>
 </context>
 <context>
     <name>LabelStock</name>
     <message>
         <source>%1 %2 (as %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (como %3)</translation>
     </message>
 </context>
 <context>
     <name>LabelStockChooser</name>
     <message>
         <source>Character cells (the Label Report settings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celdas de caracteres (la configuración del Informe de etiquetas)</translation>
     </message>
     <message>
         <source>Label &amp;stock :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hojas de etiquetas:</translation>
     </message>
     <message>
         <source>N&amp;umber :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Número:</translation>
     </message>
     <message>
         <source>S&amp;heet :</source>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;oja:</translation>
     </message>
     <message>
         <source>S&amp;tart at label</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Empezar en la etiqueta</translation>
     </message>
     <message>
         <source>Close up &amp;empty lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suprimir líneas vacías</translation>
     </message>
     <message>
         <source>&amp;Offset across</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desplazamiento horizontal</translation>
     </message>
     <message>
         <source>do&amp;wn</source>
         <extracomment>After &quot;Offset across&quot;: the offset downwards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;vertical</translation>
     </message>
     <message>
         <source>&amp;Alignment Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Página de alineación</translation>
     </message>
     <message>
         <source>All makers</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los fabricantes</translation>
     </message>
     <message>
         <source>No label stock is installed (the package glabels-data); labels print in character cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay hojas de etiquetas instaladas (el paquete glabels-data); las etiquetas se imprimen en celdas de caracteres.</translation>
     </message>
     <message>
         <source>mm for PDF files</source>
-        <translation type="unfinished"></translation>
+        <translation>mm para archivos PDF</translation>
     </message>
     <message>
         <source>mm for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mm para %1</translation>
     </message>
     <message>
         <source>Labels print in character cells, as the Label Report settings say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las etiquetas se imprimen en celdas de caracteres, según la configuración del Informe de etiquetas.</translation>
     </message>
     <message>
         <source>%1 labels (%2) of %3 x %4 %5 on %6 paper</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 etiquetas (%2) de %3 x %4 %5 en papel %6</translation>
     </message>
 </context>
 <context>
     <name>LanguageWindow</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>The language of the windows:</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma de las ventanas:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Filemint speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint hablará %1 a partir del próximo inicio.</translation>
     </message>
 </context>
 <context>
@@ -3950,234 +3957,234 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
     </message>
     <message>
         <source>Joined with %1, look-up: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Unida con %1, búsqueda: %2 de %3</translation>
     </message>
     <message>
         <source>Joined with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unida con %1</translation>
     </message>
 </context>
 <context>
     <name>MDIForm1</name>
     <message>
         <source>Minimize Active Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar la ventana activa</translation>
     </message>
     <message>
         <source>Open selected form</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la ventana elegida</translation>
     </message>
     <message>
         <source>Create a new DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una base de datos nueva</translation>
     </message>
     <message>
         <source>Create a New Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una tabla nueva</translation>
     </message>
     <message>
         <source>Create Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un informe</translation>
     </message>
     <message>
         <source>Browse Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar registros</translation>
     </message>
     <message>
         <source>Add Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir registro</translation>
     </message>
     <message>
         <source>Change Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar registro</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished">Configurar impresora</translation>
+        <translation>Configurar impresora</translation>
     </message>
     <message>
         <source>Filemint Help</source>
-        <translation type="unfinished">Ayuda de Filemint</translation>
+        <translation>Ayuda de Filemint</translation>
     </message>
     <message>
         <source>&amp;DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Base de datos</translation>
     </message>
     <message>
         <source>Create Data&amp;base</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear base de &amp;datos</translation>
     </message>
     <message>
         <source>C&amp;hoose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elegir tabla</translation>
     </message>
     <message>
         <source>C&amp;reate Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear &amp;tabla</translation>
     </message>
     <message>
         <source>&amp;Delete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar tab&amp;la</translation>
     </message>
     <message>
         <source>&amp;Add Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir registro</translation>
     </message>
     <message>
         <source>&amp;Change Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;mbiar registro</translation>
     </message>
     <message>
         <source>&amp;Query</source>
         <extracomment>a verb: look up records</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xaminar</translation>
     </message>
     <message>
         <source>D&amp;elete Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar re&amp;gistro</translation>
     </message>
     <message>
         <source>&amp;SetUp</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informes</translation>
     </message>
     <message>
         <source>&amp;Custom Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Página personalizada</translation>
     </message>
     <message>
         <source>&amp;Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Etiquetas</translation>
     </message>
     <message>
         <source>&amp;Table List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista de tabla</translation>
     </message>
     <message>
         <source>&amp;Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;presora</translation>
     </message>
     <message>
         <source>Printer &amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurar impresora</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Show &amp;All Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;todos los registros</translation>
     </message>
     <message>
         <source>S&amp;ort Records...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordenar registros...</translation>
     </message>
     <message>
         <source>&amp;Table View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista de tabla</translation>
     </message>
     <message>
         <source>Sa&amp;ve Look-up...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar búsqueda...</translation>
     </message>
     <message>
         <source>Saved &amp;Look-ups...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Búsquedas guardadas...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished">&amp;Contenido</translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>E&amp;xchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Interca&amp;mbio</translation>
     </message>
     <message>
         <source>&amp;Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar CSV...</translation>
     </message>
     <message>
         <source>Import Sp&amp;readsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar &amp;hoja de cálculo...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar CSV...</translation>
     </message>
     <message>
         <source>Export &amp;Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar h&amp;oja de cálculo...</translation>
     </message>
     <message>
         <source>Connect to &amp;Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar con el &amp;servidor...</translation>
     </message>
     <message>
         <source>Copy DataBase to Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar base de datos al servidor...</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Restore a Safety Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar una copia de seguridad...</translation>
     </message>
     <message>
         <source>&amp;Deleted Records...</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros &amp;borrados...</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma...</translation>
     </message>
     <message>
         <source>&amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabla</translation>
     </message>
     <message>
         <source>Change &amp;Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar &amp;tabla...</translation>
     </message>
     <message>
         <source>Current Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio actual:</translation>
     </message>
     <message>
         <source>DataBase :</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos:</translation>
     </message>
 </context>
 <context>
     <name>MenuBuilder</name>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;ntana</translation>
     </message>
 </context>
 <context>
@@ -4207,11 +4214,15 @@ Fewer labels across, less spacing or landscape in Printer SetUp make the labels 
 A database file used over a network can be damaged when the connection drops during a change, or when two computers change it at once, since the network does not always keep the file&apos;s locks.
 
 To share a database safely, keep it on a database server: Exchange, Copy DataBase to Server... copies this file to one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en una carpeta compartida de red (%2).
+
+Un archivo de base de datos usado a través de una red puede dañarse cuando la conexión se corta durante un cambio, o cuando dos ordenadores lo cambian a la vez, ya que la red no siempre mantiene los bloqueos del archivo.
+
+Para compartir una base de datos de forma segura, guárdela en un servidor de base de datos: Intercambio, Copiar base de datos al servidor... copia este archivo a uno.</translation>
     </message>
     <message>
         <source>Network Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta compartida de red</translation>
     </message>
 </context>
 <context>
@@ -4249,19 +4260,19 @@ To share a database safely, keep it on a database server: Exchange, Copy DataBas
     <name>PasswordKeyring</name>
     <message>
         <source>The desktop keyring did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El llavero del escritorio no ha respondido.</translation>
     </message>
     <message>
         <source>No desktop keyring answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>No responde ningún llavero del escritorio.</translation>
     </message>
     <message>
         <source>The desktop keyring refused access.</source>
-        <translation type="unfinished"></translation>
+        <translation>El llavero del escritorio ha denegado el acceso.</translation>
     </message>
     <message>
         <source>The desktop keyring failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El llavero del escritorio ha fallado: %1</translation>
     </message>
 </context>
 <context>
@@ -4326,11 +4337,11 @@ La impresora %1 está configurada para papel %2; estas hojas son %3. Ponga prime
     <name>PrintProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo</translation>
     </message>
 </context>
 <context>
@@ -4344,23 +4355,23 @@ La impresora %1 está configurada para papel %2; estas hojas son %3. Ponga prime
     <name>ProgressWindow</name>
     <message>
         <source>%1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 registro</translation>
     </message>
     <message>
         <source>%1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 registros</translation>
     </message>
     <message>
         <source>%1 table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tabla</translation>
     </message>
     <message>
         <source>%1 tables</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tablas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -4389,257 +4400,261 @@ La impresora %1 está configurada para papel %2; estas hojas son %3. Ponga prime
     <name>RecordUndo</name>
     <message>
         <source>Take back the addition of %1 in %2, made %3 by %4?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Deshacer la adición de %1 en %2, hecha %3 por %4?</translation>
     </message>
     <message>
         <source>Take back the addition of %1 in %2, made %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Deshacer la adición de %1 en %2, hecha %3?</translation>
     </message>
     <message>
         <source>Take back the change of %1 in %2, made %3 by %4?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Deshacer el cambio de %1 en %2, hecho %3 por %4?</translation>
     </message>
     <message>
         <source>Take back the change of %1 in %2, made %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Deshacer el cambio de %1 en %2, hecho %3?</translation>
     </message>
     <message>
         <source>Take back the deletion of %1 in %2, made %3 by %4?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Deshacer el borrado de %1 en %2, hecho %3 por %4?</translation>
     </message>
     <message>
         <source>Take back the deletion of %1 in %2, made %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Deshacer el borrado de %1 en %2, hecho %3?</translation>
     </message>
     <message>
         <source>%1 has been changed since, by another user or another program: taking back the addition of it would lose their change, so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha cambiado desde entonces, por otro usuario u otro programa: deshacer su adición perdería ese cambio, así que se deja como está.</translation>
     </message>
     <message>
         <source>%1 has been changed since, by another user or another program: taking back the change of it would lose their change, so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha cambiado desde entonces, por otro usuario u otro programa: deshacer su cambio perdería el cambio posterior, así que se deja como está.</translation>
     </message>
     <message>
         <source>%1 has been changed since, by another user or another program: taking back the deletion of it would lose their change, so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha cambiado desde entonces, por otro usuario u otro programa: deshacer su borrado perdería ese cambio, así que se deja como está.</translation>
     </message>
     <message>
         <source>Taken back: the addition of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshecho: la adición de %1</translation>
     </message>
     <message>
         <source>Taken back: the change of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshecho: el cambio de %1</translation>
     </message>
     <message>
         <source>Taken back: the deletion of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshecho: el borrado de %1</translation>
     </message>
     <message>
         <source>No stored change of %1 is left to take back.</source>
-        <translation type="unfinished"></translation>
+        <translation>No queda ningún cambio guardado de %1 que deshacer.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
 </context>
 <context>
     <name>ReportPrinted</name>
     <message>
         <source>1 page printed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 página impresa</translation>
     </message>
     <message>
         <source>%1 pages printed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas impresas</translation>
     </message>
     <message>
         <source>1 page to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 página en %1</translation>
     </message>
     <message>
         <source>%1 pages to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas en %2</translation>
     </message>
 </context>
 <context>
     <name>ReportRun</name>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras</translation>
     </message>
     <message>
         <source>Wider Than The Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Más ancho que la página</translation>
     </message>
     <message>
         <source>There are no records to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún registro que imprimir.</translation>
     </message>
     <message>
         <source>No Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún registro</translation>
     </message>
 </context>
 <context>
     <name>RestoreCopyWindow</name>
     <message>
         <source>Restore a Safety Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar una copia de seguridad</translation>
     </message>
     <message>
         <source>Safety copies of %1, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de seguridad de %1, la más reciente primero:</translation>
     </message>
     <message>
         <source>Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecha</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <source>Tables and records</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas y registros</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>no tables</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna tabla</translation>
     </message>
     <message>
         <source>(cannot be read: damaged)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no se puede leer: dañada)</translation>
     </message>
     <message>
         <source>Put %1 back as it was on %2?
 The file as it is now is kept as a safety copy first.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Devolver %1 al estado del %2?
+Antes se guarda el archivo tal como está ahora como copia de seguridad.</translation>
     </message>
 </context>
 <context>
     <name>SafetyCommands</name>
     <message>
         <source>Restore a Safety Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar una copia de seguridad</translation>
     </message>
     <message>
         <source>%1 is a database on a server: no safety copies exist there, as they are made of database files only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una base de datos de un servidor: allí no existen copias de seguridad, ya que solo se hacen de archivos de base de datos.</translation>
     </message>
     <message>
         <source>No safety copies of %1 have been made yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no se ha hecho ninguna copia de seguridad de %1.</translation>
     </message>
 </context>
 <context>
     <name>SafetyCopies</name>
     <message>
         <source>First open of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera apertura del día</translation>
     </message>
     <message>
         <source>Before Delete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de Borrar tabla</translation>
     </message>
     <message>
         <source>Before an import into a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de una importación en una tabla</translation>
     </message>
     <message>
         <source>Before a restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de una restauración</translation>
     </message>
     <message>
         <source>Before Change Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de Cambiar tabla</translation>
     </message>
 </context>
 <context>
     <name>SafetyCopy</name>
     <message>
         <source>there is not enough free space on the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay suficiente espacio libre en el disco.</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta %1 no se puede crear ni escribir.</translation>
     </message>
     <message>
         <source>Making a safety copy of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Haciendo una copia de seguridad de %1...</translation>
     </message>
     <message>
         <source>The safety copy of %1 was cancelled.
 Go on without one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cancelado la copia de seguridad de %1.
+¿Continuar sin ella?</translation>
     </message>
     <message>
         <source>No safety copy of %1 could be made: %2
 Go on without one?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido hacer ninguna copia de seguridad de %1: %2
+¿Continuar sin ella?</translation>
     </message>
     <message>
         <source>No safety copy is made of a database on a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se hacen copias de seguridad de una base de datos de un servidor.</translation>
     </message>
     <message>
         <source>Safety Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad</translation>
     </message>
     <message>
         <source>No safety copy of %1 was made today: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy no se ha hecho ninguna copia de seguridad de %1: %2</translation>
     </message>
     <message>
         <source>Restore a Safety Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar una copia de seguridad</translation>
     </message>
     <message>
         <source>The safety copy %1 is damaged (%2). It was not restored and is left as it is; %3 is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad %1 está dañada (%2). No se ha restaurado y se deja como está; %3 no ha cambiado.</translation>
     </message>
     <message>
         <source>%1 is still open in Filemint.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sigue abierta en Filemint.</translation>
     </message>
     <message>
         <source>Restoring %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando %1...</translation>
     </message>
     <message>
         <source>another program is changing %1 now. Try again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa está cambiando %1 ahora. Vuelva a intentarlo cuando termine.</translation>
     </message>
     <message>
         <source>the safety copy %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>la copia de seguridad %1 está dañada.</translation>
     </message>
     <message>
         <source>%1 was not restored: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha restaurado %1: %2</translation>
     </message>
     <message>
         <source>%1
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>%1 restored; the file as it was is kept as a safety copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restaurada; el archivo tal como estaba se guarda como copia de seguridad.</translation>
     </message>
     <message>
         <source>%1 restored; no safety copy of the file as it was is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restaurada; no se guarda ninguna copia de seguridad del archivo tal como estaba.</translation>
     </message>
 </context>
 <context>
@@ -4647,11 +4662,11 @@ Nothing was changed.</source>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the server and database, %2 the user</extracomment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1, encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, cifrada</translation>
     </message>
 </context>
 <context>
@@ -4698,7 +4713,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>There is no look-up to save: look up records with Query, or sort them, first.</source>
-        <translation>No hay ninguna búsqueda que guardar: busque primero registros con Query, u ordénelos.</translation>
+        <translation>No hay ninguna búsqueda que guardar: busque primero registros con Buscar, u ordénelos.</translation>
     </message>
     <message>
         <source>Type a name for the look-up.</source>
@@ -4726,98 +4741,102 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Save Look-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar búsqueda</translation>
     </message>
     <message>
         <source>Saved Look-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsquedas guardadas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ServerAddress</name>
     <message>
         <source>Type the name of the server (localhost for this computer).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre del servidor (localhost para este ordenador).</translation>
     </message>
     <message>
         <source>The port is a number from 1 to 65535 (the server&apos;s usual one is 5432).</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto es un número de 1 a 65535 (el habitual del servidor es 5432).</translation>
     </message>
     <message>
         <source>Type the name of the database on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre de la base de datos en el servidor.</translation>
     </message>
     <message>
         <source>A name cannot hold control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre no puede contener caracteres de control.</translation>
     </message>
     <message>
         <source>Choose the CA file: the certificate of the authority that signed the server&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el archivo de CA: el certificado de la autoridad que firmó el certificado del servidor.</translation>
     </message>
     <message>
         <source>%1 on %2</source>
         <extracomment>%1 is a database, %2 the folder of the server&apos;s socket</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
 </context>
 <context>
     <name>ServerCommands</name>
     <message>
         <source>Connect to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar con el servidor</translation>
     </message>
     <message>
         <source>Copy DataBase to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar base de datos al servidor</translation>
     </message>
     <message>
         <source>%1 table with %2 record copied to %3.
 Open the copied database now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tabla con %2 registro copiada a %3.
+¿Abrir ahora la base de datos copiada?</translation>
     </message>
     <message>
         <source>%1 table with %2 records copied to %3.
 Open the copied database now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tabla con %2 registros copiada a %3.
+¿Abrir ahora la base de datos copiada?</translation>
     </message>
     <message>
         <source>%1 tables with %2 record copied to %3.
 Open the copied database now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tablas con %2 registro copiadas a %3.
+¿Abrir ahora la base de datos copiada?</translation>
     </message>
     <message>
         <source>%1 tables with %2 records copied to %3.
 Open the copied database now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tablas con %2 registros copiadas a %3.
+¿Abrir ahora la base de datos copiada?</translation>
     </message>
     <message>
         <source>Copying %1 to %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando %1 a %2...</translation>
     </message>
     <message>
         <source>The copy of %1 to %2 was cancelled; nothing was left on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cancelado la copia de %1 a %2; no ha quedado nada en el servidor.</translation>
     </message>
     <message>
         <source>The current database is on a server already. Choose a database file to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos actual ya está en un servidor. Elija un archivo de base de datos para copiarlo.</translation>
     </message>
     <message>
         <source>The current database is on a server already. Copy the database file %1, the last one in use?</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos actual ya está en un servidor. ¿Copiar el archivo de base de datos %1, el último que se usó?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir «%1»: %2</translation>
     </message>
     <message>
         <source>Open DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir base de datos</translation>
     </message>
 </context>
 <context>
@@ -4845,22 +4864,22 @@ Cancelar abandona el trabajo; lo que ha escrito se queda en la ventana.</numerus
     <name>ShellError</name>
     <message>
         <source>The folder cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la carpeta</translation>
     </message>
     <message>
         <source>The data directory cannot be remembered: this file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede recordar el directorio de datos: no se puede escribir este archivo</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>SortOrder</name>
     <message>
         <source>%1 descending</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 descendente</translation>
     </message>
 </context>
 <context>
@@ -4895,19 +4914,19 @@ Cancelar abandona el trabajo; lo que ha escrito se queda en la ventana.</numerus
     </message>
     <message>
         <source>Sort Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar registros</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguno)</translation>
     </message>
     <message>
         <source>O.K.</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -4925,125 +4944,125 @@ Cancelar abandona el trabajo; lo que ha escrito se queda en la ventana.</numerus
     <name>SpreadsheetReader</name>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado grande</translation>
     </message>
     <message>
         <source>it is not an xlsx or ods file, or it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo xlsx ni ods, o está dañado</translation>
     </message>
     <message>
         <source>it is an OpenDocument file, but not a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo OpenDocument, pero no una hoja de cálculo</translation>
     </message>
     <message>
         <source>it is protected by a password</source>
-        <translation type="unfinished"></translation>
+        <translation>está protegido con contraseña</translation>
     </message>
     <message>
         <source>it is not an xlsx or ods file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo xlsx ni ods</translation>
     </message>
     <message>
         <source>it has no sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene ninguna hoja</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as a spreadsheet: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no se puede leer como hoja de cálculo: %2.</translation>
     </message>
     <message>
         <source>its part %1 is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>su parte %1 está dañada</translation>
     </message>
     <message>
         <source>it has no part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene ninguna parte %1</translation>
     </message>
     <message>
         <source>its part %1 unpacks to more than a spreadsheet holds (a zip bomb?)</source>
-        <translation type="unfinished"></translation>
+        <translation>su parte %1 se descomprime en más de lo que contiene una hoja de cálculo (¿una bomba zip?)</translation>
     </message>
     <message>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>está dañado</translation>
     </message>
     <message>
         <source>its part %1 lies outside the archive</source>
-        <translation type="unfinished"></translation>
+        <translation>su parte %1 está fuera del archivo comprimido</translation>
     </message>
     <message>
         <source>its part %1 declares entities, which a spreadsheet does not</source>
-        <translation type="unfinished"></translation>
+        <translation>su parte %1 declara entidades, lo que una hoja de cálculo no hace</translation>
     </message>
     <message>
         <source>its part %1 is damaged (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>su parte %1 está dañada (%2)</translation>
     </message>
     <message>
         <source>its sheet %1 points outside the archive</source>
-        <translation type="unfinished"></translation>
+        <translation>su hoja %1 apunta fuera del archivo comprimido</translation>
     </message>
     <message>
         <source>its sheet has more than %1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>su hoja tiene más de %1 filas</translation>
     </message>
     <message>
         <source>a row has more than %1 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>una fila tiene más de %1 columnas</translation>
     </message>
     <message>
         <source>it is protected by a password, or it is an old Excel file (.xls); save it as .xlsx without a password</source>
-        <translation type="unfinished"></translation>
+        <translation>está protegido con contraseña, o es un archivo antiguo de Excel (.xls); guárdelo como .xlsx sin contraseña</translation>
     </message>
     <message>
         <source>it is protected by a password, or it is an old Excel file</source>
-        <translation type="unfinished"></translation>
+        <translation>está protegido con contraseña, o es un archivo antiguo de Excel</translation>
     </message>
     <message>
         <source>it has no sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene ninguna hoja %1</translation>
     </message>
 </context>
 <context>
     <name>SpreadsheetSheet</name>
     <message>
         <source>The %1 records do not fit in a spreadsheet: a sheet holds %2 records below its header. Export to CSV instead, which has no such limit. Nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los %1 registros no caben en una hoja de cálculo: una hoja contiene %2 registros debajo de su encabezado. Exporte a CSV, que no tiene ese límite. No se ha exportado nada.</translation>
     </message>
     <message>
         <source>Record %1, field %2 holds a text of %3 characters; a spreadsheet cell holds at most %4. Export to CSV instead, which has no such limit. Nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro %1, campo %2, contiene un texto de %3 caracteres; una celda de hoja de cálculo contiene como máximo %4. Exporte a CSV, que no tiene ese límite. No se ha exportado nada.</translation>
     </message>
     <message>
         <source>Record %1, field %2 holds binary data, which a spreadsheet cannot hold. Nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro %1, campo %2, contiene datos binarios, que una hoja de cálculo no puede contener. No se ha exportado nada.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo «%1»: %2.</translation>
     </message>
 </context>
 <context>
     <name>StartUp</name>
     <message>
         <source>You must run SETUP before proceding !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debe ejecutar Configurar antes de continuar!</translation>
     </message>
     <message>
         <source>Path Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ruta</translation>
     </message>
     <message>
         <source>Open DataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir base de datos</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» no existe.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a database that Filemint can open.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una base de datos que Filemint pueda abrir.</translation>
     </message>
 </context>
 <context>
@@ -5051,64 +5070,66 @@ Cancelar abandona el trabajo; lo que ha escrito se queda en la ventana.</numerus
     <message>
         <source>alignment page</source>
         <extracomment>What is printed, after the sheet&apos;s name: in the print question and the proposed file name (&quot;Avery 5160 alignment page.pdf&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>página de alineación</translation>
     </message>
 </context>
 <context>
     <name>TableDeletion</name>
     <message>
         <source>Must Choose Table !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debe elegir una tabla!</translation>
     </message>
     <message>
         <source>No Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna tabla</translation>
     </message>
     <message>
         <source>Delete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar tabla</translation>
     </message>
     <message>
         <source>This will totally destroy %1.. Are you SURE ??</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto destruirá por completo %1.. ¿ESTÁ SEGURO?</translation>
     </message>
     <message>
         <source>This will totally destroy %1. Are you SURE ??</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto destruirá por completo %1. ¿ESTÁ SEGURO?</translation>
     </message>
     <message>
         <source>REALLY, REALLY, SURE ??</source>
-        <translation type="unfinished"></translation>
+        <translation>¿DE VERDAD, DE VERDAD ESTÁ SEGURO?</translation>
     </message>
     <message>
         <source>Deleting the table %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrando la tabla %1...</translation>
     </message>
     <message>
         <source>Table is Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla borrada</translation>
     </message>
 </context>
 <context>
     <name>TableListReport</name>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <source>table list</source>
         <extracomment>What is printed, after the table&apos;s name: in the print question and the proposed file name (&quot;Customers table list.pdf&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lista de tabla</translation>
     </message>
     <message>
         <source>Printing the table list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo la lista de tabla...</translation>
     </message>
     <message>
         <source>The list is %1 columns wide; the page holds %2.
 What passes the last column goes on the next line.
 Landscape in Printer SetUp gives more columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista tiene %1 columnas de ancho; la página tiene %2.
+Lo que pasa de la última columna sigue en la línea siguiente.
+La orientación horizontal en Configurar impresora da más columnas.</translation>
     </message>
 </context>
 <context>
@@ -5119,73 +5140,73 @@ Landscape in Printer SetUp gives more columns.</source>
     </message>
     <message>
         <source>Table View - %1</source>
-        <translation>Vista de la tabla - %1</translation>
+        <translation>Vista de tabla - %1</translation>
     </message>
 </context>
 <context>
     <name>XlsxExport</name>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo «%1»: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo «%1».</translation>
     </message>
 </context>
 <context>
     <name>XlsxSheetScanner</name>
     <message>
         <source>a tag or text is longer than a sheet&apos;s can be</source>
-        <translation type="unfinished"></translation>
+        <translation>una etiqueta o un texto es más largo de lo que puede ser en una hoja</translation>
     </message>
     <message>
         <source>it is not in UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>no está en UTF-8</translation>
     </message>
     <message>
         <source>the document ends early</source>
-        <translation type="unfinished"></translation>
+        <translation>el documento termina antes de tiempo</translation>
     </message>
     <message>
         <source>it holds no element</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ningún elemento</translation>
     </message>
     <message>
         <source>text outside the document</source>
-        <translation type="unfinished"></translation>
+        <translation>texto fuera del documento</translation>
     </message>
     <message>
         <source>a declaration it cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>una declaración que no puede contener</translation>
     </message>
     <message>
         <source>it holds bytes that are not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene bytes que no son UTF-8</translation>
     </message>
     <message>
         <source>an entity it does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>una entidad que no conoce</translation>
     </message>
     <message>
         <source>a character reference it cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>una referencia de carácter que no puede leer</translation>
     </message>
     <message>
         <source>a tag it cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>una etiqueta que no puede leer</translation>
     </message>
     <message>
         <source>elements nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>elementos anidados a demasiada profundidad</translation>
     </message>
     <message>
         <source>an element inside a value</source>
-        <translation type="unfinished"></translation>
+        <translation>un elemento dentro de un valor</translation>
     </message>
     <message>
         <source>an end tag that does not match its start</source>
-        <translation type="unfinished"></translation>
+        <translation>una etiqueta de cierre que no corresponde a su apertura</translation>
     </message>
 </context>
 <context>
