@@ -2495,463 +2495,463 @@ Elija una hoja, o imprima la línea %1 como texto.</translation>
     <name>HelpTopics</name>
     <message>
         <source>Filemint Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido de la ayuda de Filemint</translation>
     </message>
     <message>
         <source>contents, index, overview, help</source>
-        <translation type="unfinished"></translation>
+        <translation>contenido, índice, resumen, ayuda</translation>
     </message>
     <message>
         <source>Filemint keeps your information in database files (with the extension .Mdb) in one data directory. Each database holds tables; each table holds records made of fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint guarda su información en archivos de base de datos (con la extensión .Mdb) en un directorio de datos. Cada base de datos contiene tablas; cada tabla contiene registros formados por campos.</translation>
     </message>
     <message>
         <source>A typical session: choose the data directory once with SetUp, choose a database and a table with Choose Table, then add, change, browse or look up records, and print a report. These commands are on the DataBase, Reports and Printer menus; the most used ones also have a tool button. The Exchange menu reads and writes CSV files and works with databases on a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una sesión típica: elija una vez el directorio de datos con Configurar, elija una base de datos y una tabla con Elegir tabla, luego añada, cambie, examine o busque registros, e imprima un informe. Estas órdenes están en los menús Base de datos, Informes e Impresora; las más usadas también tienen un botón en la barra de herramientas. El menú Intercambio lee y escribe archivos CSV y trabaja con bases de datos de un servidor.</translation>
     </message>
     <message>
         <source>Press F1 while a menu item is highlighted, or while a window is active, to read about that task. Use Search to find a topic by a word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse F1 mientras un elemento de menú está resaltado, o mientras una ventana está activa, para leer sobre esa tarea. Use Buscar para encontrar un tema por una palabra.</translation>
     </message>
     <message>
         <source>SetUp: choosing the data directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar: elegir el directorio de datos</translation>
     </message>
     <message>
         <source>setup, set-up, data directory, directory, drive, folder</source>
-        <translation type="unfinished"></translation>
+        <translation>configurar, configuración, directorio de datos, directorio, unidad, carpeta</translation>
     </message>
     <message>
         <source>Filemint looks for database files in the data directory and remembers it between runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint busca los archivos de base de datos en el directorio de datos y lo recuerda de una vez para otra.</translation>
     </message>
     <message>
         <source>Choose SetUp on the DataBase menu. The Directory Set-Up window shows the current data directory. Click Change, pick the drive and then the directory in the lists, or type the folder into the box, and click O.K. (or press Enter) to make it the data directory. A typed folder that does not exist is refused with a message. Exit leaves everything as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija Configurar en el menú Base de datos. La ventana Configurar directorio muestra el directorio de datos actual. Haga clic en Cambiar, elija la unidad y luego el directorio en las listas, o escriba la carpeta en el cuadro, y haga clic en Aceptar (o pulse Intro) para convertirlo en el directorio de datos. Una carpeta escrita que no existe se rechaza con un mensaje. Salir lo deja todo como estaba.</translation>
     </message>
     <message>
         <source>Choose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir tabla</translation>
     </message>
     <message>
         <source>choose, open, database, table, select, pick</source>
-        <translation type="unfinished"></translation>
+        <translation>elegir, abrir, base de datos, tabla, seleccionar, escoger</translation>
     </message>
     <message>
         <source>Choose Table opens the Choose DataBase window. The left list shows the database files of the data directory; click one to make it the current database, and its tables appear in the right list. Click a table to make it the current table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir tabla abre la ventana Elegir base de datos. La lista de la izquierda muestra los archivos de base de datos del directorio de datos; haga clic en uno para convertirlo en la base de datos actual, y sus tablas aparecen en la lista de la derecha. Haga clic en una tabla para convertirla en la tabla actual.</translation>
     </message>
     <message>
         <source>The status bar at the bottom of the main window shows the database and the table you chose. Most record and report commands need a table chosen first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La barra de estado, en la parte inferior de la ventana principal, muestra la base de datos y la tabla que ha elegido. La mayoría de las órdenes de registros y de informes necesitan que antes se haya elegido una tabla.</translation>
     </message>
     <message>
         <source>Query window: looking up records</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana Buscar: buscar registros</translation>
     </message>
     <message>
         <source>look up, lookup, criteria, search, filter, find records, query</source>
-        <translation type="unfinished"></translation>
+        <translation>buscar, búsqueda, criterios, filtro, filtrar, encontrar registros, consulta</translation>
     </message>
     <message>
         <source>The Query window narrows the records down to those that match your criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana Buscar reduce los registros a los que cumplen sus criterios.</translation>
     </message>
     <message>
         <source>Click Define. Click a field in the list, then a comparison: Begins with, Contains, Matches, Greater than, Less than or Not equal. Type the value to look for and click in the box. Answer Yes to add another criterion and choose And or Or to join it, or No to finish. Then click O.K.: the record window shows only the matching records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Definir. Haga clic en un campo de la lista y luego en una comparación: Empieza por, Contiene, Coincide con, Mayor que, Menor que o Distinto de. Escriba el valor que busca y haga clic en el cuadro. Responda Sí para añadir otro criterio y elija Y u O para unirlo, o No para terminar. Luego haga clic en Aceptar: la ventana de registros muestra solo los registros que coinciden.</translation>
     </message>
     <message>
         <source>Cancel, or a double click on the window&apos;s background, clears the criteria and starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar, o un doble clic en el fondo de la ventana, borra los criterios y vuelve a empezar.</translation>
     </message>
     <message>
         <source>With the keyboard: the arrow keys pick an entry of a list and Enter chooses it; Enter in the value box takes the value; after the last answer Enter is O.K. Enter never cancels a look-up; Escape does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con el teclado: las teclas de flecha eligen una entrada de una lista e Intro la acepta; Intro en el cuadro del valor toma el valor; después de la última respuesta Intro equivale a Aceptar. Intro nunca cancela una búsqueda; Esc sí.</translation>
     </message>
     <message>
         <source>While a look-up is in force, Browse, Change, the reports and the CSV export take its records only, and the status bar says so with the count (&quot;Look-up: 3 of 4&quot;). Show All Records on the View menu makes the whole table the source again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras una búsqueda está en vigor, Examinar, Cambiar, los informes y la exportación CSV toman solo sus registros, y la barra de estado lo indica con el recuento («Búsqueda: 3 de 4»). Mostrar todos los registros, en el menú Ver, vuelve a tomar como origen la tabla entera.</translation>
     </message>
     <message>
         <source>Create Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear base de datos</translation>
     </message>
     <message>
         <source>create, new database, mdb, file</source>
-        <translation type="unfinished"></translation>
+        <translation>crear, base de datos nueva, mdb, archivo</translation>
     </message>
     <message>
         <source>Create Database makes a new, empty database file in the current data directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear base de datos crea un archivo de base de datos nuevo y vacío en el directorio de datos actual.</translation>
     </message>
     <message>
         <source>Type a name of up to 64 characters for the new database (a longer one is cut, and the window says so); it cannot hold a &quot;.&quot; or a &quot;/&quot;. Filemint adds the extension .Mdb. You may move to another directory of the drive first. When the file has been made it becomes the current database, and Filemint offers to define a first table in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre de hasta 64 caracteres para la base de datos nueva (uno más largo se recorta, y la ventana lo indica); no puede contener «.» ni «/». Filemint añade la extensión .Mdb. Antes puede ir a otro directorio de la unidad. Cuando el archivo se ha creado, pasa a ser la base de datos actual, y Filemint le ofrece definir en ella una primera tabla.</translation>
     </message>
     <message>
         <source>Create Table and Define Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear tabla y Definir tabla</translation>
     </message>
     <message>
         <source>create table, new table, define, fields, field type, length, index, yes/no, memo, double, byte</source>
-        <translation type="unfinished"></translation>
+        <translation>crear tabla, tabla nueva, definir, campos, tipo de campo, longitud, índice, sí/no, memo, doble, byte</translation>
     </message>
     <message>
         <source>Create Table adds a new table to the current database. Type the table&apos;s name and click Create Table; you may first change the directory or the database with the check boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear tabla añade una tabla nueva a la base de datos actual. Escriba el nombre de la tabla y haga clic en Crear tabla; antes puede cambiar el directorio o la base de datos con las casillas.</translation>
     </message>
     <message>
         <source>The Define Table window follows. Click Add Fields, then for each field type its name, choose its type, type its length if it is a Text field and choose whether it is indexed. Each accepted field appears as a row of the grid. Click Save Fields to create the table. Filemint adds a numbered ID field of its own as the first field.</source>
-        <translation type="unfinished"></translation>
+        <translation>A continuación aparece la ventana Definir tabla. Haga clic en Añadir campos y, para cada campo, escriba su nombre, elija su tipo, escriba su longitud si es un campo de texto y elija si está indexado. Cada campo aceptado aparece como una fila de la cuadrícula. Haga clic en Guardar campos para crear la tabla. Filemint añade como primer campo un campo ID numerado propio.</translation>
     </message>
     <message>
         <source>The types: Text (up to the length you give, 1 to 255 characters), Integer (whole numbers from -32768 to 32767), Currency (amounts with up to four decimals), Single and Double (numbers with a fraction; Double keeps about 15 digits, Single about 7), Long (whole numbers of about nine digits), Date, Yes/No (a flag such as &quot;Paid&quot;), Memo (text of any length, for notes) and Byte (whole numbers from 0 to 255). Only a Text field takes a length; for every other type the Length box shows the field&apos;s fixed size. The last type, Look-up, takes its value from another table: see &quot;Look-up fields&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los tipos: Texto (hasta la longitud que indique, de 1 a 255 caracteres), Entero (números enteros de -32768 a 32767), Moneda (importes con hasta cuatro decimales), Simple y Doble (números con decimales; Doble conserva unas 15 cifras, Simple unas 7), Largo (números enteros de unas nueve cifras), Fecha, Sí/No (una marca como «Pagado»), Memo (texto de cualquier longitud, para notas) y Byte (números enteros de 0 a 255). Solo un campo de texto admite una longitud; para cualquier otro tipo el cuadro Longitud muestra el tamaño fijo del campo. El último tipo, Búsqueda, toma su valor de otra tabla: vea «Campos de búsqueda».</translation>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar registro</translation>
     </message>
     <message>
         <source>delete, remove, erase, record</source>
-        <translation type="unfinished"></translation>
+        <translation>borrar, quitar, eliminar, registro</translation>
     </message>
     <message>
         <source>Delete Record removes the record that the record window shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar registro quita el registro que muestra la ventana de registros.</translation>
     </message>
     <message>
         <source>Move to the record with the arrows of the Records bar, then choose Delete on the DataBase menu and answer OK to &quot;ARE You SURE ?&quot;. Cancel keeps the record. A table must be chosen and its fields shown first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaya al registro con las flechas de la barra Registros, luego elija Borrar en el menú Base de datos y responda Aceptar a «¿ESTÁ SEGURO?». Cancelar conserva el registro. Antes hay que haber elegido una tabla y mostrado sus campos.</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Informes</translation>
     </message>
     <message>
         <source>report, print, report set-up, title, date, fields, pdf, page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>informe, imprimir, configurar informe, título, fecha, campos, pdf, números de página</translation>
     </message>
     <message>
         <source>Filemint prints three kinds of report: a table list, mailing labels and a custom page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint imprime tres clases de informe: una lista de tabla, etiquetas postales y una página personalizada.</translation>
     </message>
     <message>
         <source>To reach Report Set-Up, choose Choose Table, click the database and then the table to report on, and choose Print Report on the Choose DataBase window&apos;s Reports menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para llegar a Configurar informe, elija Elegir tabla, haga clic en la base de datos y luego en la tabla del informe, y elija Imprimir informe en el menú Informes de la ventana Elegir base de datos.</translation>
     </message>
     <message>
         <source>In Report Set-Up choose the report type, and type a title and a date if the report should carry them; then choose Print Report on its Reports menu. In the Reports window click the fields to print in the order you want them, optionally click Run Query to print only some records, and click Run Report. A table list carries the title and the date (without them, the table&apos;s name and today&apos;s date) over its first page, the field names over every page, and the page number at each page&apos;s foot.</source>
-        <translation type="unfinished"></translation>
+        <translation>En Configurar informe elija el tipo de informe, y escriba un título y una fecha si el informe debe llevarlos; luego elija Imprimir informe en su menú Informes. En la ventana Informes haga clic en los campos que desea imprimir en el orden en que los quiere; si lo desea, haga clic en Ejecutar búsqueda para imprimir solo algunos registros, y haga clic en Ejecutar informe. Una lista de tabla lleva el título y la fecha (sin ellos, el nombre de la tabla y la fecha de hoy) encima de su primera página, los nombres de los campos encima de cada página y el número de página al pie de cada página.</translation>
     </message>
     <message>
         <source>Before anything prints you see where it goes: the printer chosen in Printer SetUp, or, without one, a file dialog for a PDF file named after the table and the report (an existing file is replaced only when you say so). Afterwards the status bar tells how many pages went where.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de que se imprima nada, usted ve adónde va: a la impresora elegida en Configurar impresora o, si no hay ninguna, a un diálogo de archivo para un archivo PDF con el nombre de la tabla y del informe (un archivo que ya existe solo se reemplaza si usted lo indica). Después, la barra de estado dice cuántas páginas fueron y adónde.</translation>
     </message>
     <message>
         <source>Add Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir registro</translation>
     </message>
     <message>
         <source>add, new record, enter, type, save</source>
-        <translation type="unfinished"></translation>
+        <translation>añadir, registro nuevo, introducir, escribir, guardar</translation>
     </message>
     <message>
         <source>Add Record opens the record window with a new, empty record of the current table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir registro abre la ventana de registros con un registro nuevo y vacío de la tabla actual.</translation>
     </message>
     <message>
         <source>Type a value into each field&apos;s box; use Next Page and Previous Page when the table has more than sixteen fields. Choose Save Change to store the record; Filemint checks numbers and dates first and tells you which value is wrong. A new empty record follows, ready for the next one, and the status bar says which record was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un valor en el cuadro de cada campo; use Página siguiente y Página anterior cuando la tabla tenga más de dieciséis campos. Elija Guardar cambio para guardar el registro; Filemint comprueba antes los números y las fechas y le dice qué valor es incorrecto. A continuación aparece un registro nuevo vacío, listo para el siguiente, y la barra de estado dice qué registro se ha guardado.</translation>
     </message>
     <message>
         <source>Enter moves to the next box and Ctrl+S saves; the topic &quot;Keys of the record window&quot; lists every key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro pasa al cuadro siguiente y Ctrl+S guarda; el tema «Teclas de la ventana de registros» lista todas las teclas.</translation>
     </message>
     <message>
         <source>Keys of the record window</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de la ventana de registros</translation>
     </message>
     <message>
         <source>keys, keyboard, shortcuts, record window, enter, page down, page up, escape, ctrl+s</source>
-        <translation type="unfinished"></translation>
+        <translation>teclas, teclado, atajos, ventana de registros, intro, av pág, re pág, esc, ctrl+s</translation>
     </message>
     <message>
         <source>These keys work while the cursor is in a box of the record window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas teclas funcionan mientras el cursor está en un cuadro de la ventana de registros:</translation>
     </message>
     <message>
         <source>Enter: go to the next field&apos;s box (on to the next page after the last box of a page, and from the last field back to the first).</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro: ir al cuadro del campo siguiente (a la página siguiente después del último cuadro de una página, y del último campo de vuelta al primero).</translation>
     </message>
     <message>
         <source>Tab and Shift+Tab: the next and the previous box, in the order of the fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab y Mayús+Tab: el cuadro siguiente y el anterior, en el orden de los campos.</translation>
     </message>
     <message>
         <source>Ctrl+S: Save Change (store the record and start a new, empty one).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S: Guardar cambio (guardar el registro y empezar uno nuevo y vacío).</translation>
     </message>
     <message>
         <source>Page Down and Page Up: the next and the previous record; Ctrl+Page Down and Ctrl+Page Up do the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Av Pág y Re Pág: el registro siguiente y el anterior; Ctrl+Av Pág y Ctrl+Re Pág hacen lo mismo.</translation>
     </message>
     <message>
         <source>Ctrl+Home and Ctrl+End: the first and the last record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Inicio y Ctrl+Fin: el primer y el último registro.</translation>
     </message>
     <message>
         <source>Escape: take back what you typed into this box; pressed again, everything typed into the record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc: deshacer lo que ha escrito en este cuadro; pulsada otra vez, todo lo escrito en el registro.</translation>
     </message>
     <message>
         <source>Shift+F2: show the whole text of the box in a larger window (a double click does the same in a memo field&apos;s box).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayús+F2: mostrar el texto entero del cuadro en una ventana más grande (un doble clic hace lo mismo en el cuadro de un campo memo).</translation>
     </message>
     <message>
         <source>F1: this help, for what the window shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>F1: esta ayuda, sobre lo que muestra la ventana.</translation>
     </message>
     <message>
         <source>Moving to another record stores what you typed first. When another program or user changed the record meanwhile, Filemint asks: Yes shows the stored record (your typing is dropped), No goes back to your typing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al ir a otro registro, primero se guarda lo que ha escrito. Si mientras tanto otro programa u otro usuario ha cambiado el registro, Filemint pregunta: Sí muestra el registro guardado (se descarta lo que ha escrito), No vuelve a lo que ha escrito.</translation>
     </message>
     <message>
         <source>Change Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar registros</translation>
     </message>
     <message>
         <source>change, edit, update, modify, record</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiar, editar, actualizar, modificar, registro</translation>
     </message>
     <message>
         <source>Change Record shows the records of the current table, or those your last look-up found, one at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar registro muestra los registros de la tabla actual, o los que encontró su última búsqueda, de uno en uno.</translation>
     </message>
     <message>
         <source>Move between records with the arrows of the Records bar and type over the values you want to change. The change is stored when you move to another record or choose Save Change. If a value cannot be stored you are told, and what you typed stays in the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pase de un registro a otro con las flechas de la barra Registros y escriba encima de los valores que desea cambiar. El cambio se guarda cuando va a otro registro o elige Guardar cambio. Si un valor no se puede guardar, se le avisa, y lo que ha escrito se queda en el cuadro.</translation>
     </message>
     <message>
         <source>Table List report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de lista de tabla</translation>
     </message>
     <message>
         <source>table list, list, print, preview, columns</source>
-        <translation type="unfinished"></translation>
+        <translation>lista de tabla, lista, imprimir, vista previa, columnas</translation>
     </message>
     <message>
         <source>The table list prints the fields you picked in the Reports window in columns, one record per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de tabla imprime en columnas los campos que eligió en la ventana Informes, un registro por línea.</translation>
     </message>
     <message>
         <source>Print Preview shows the records on the screen first. Print sends the list to the current printer. Printer SetUp chooses the printer. Exit goes back to the Reports window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa muestra primero los registros en la pantalla. Imprimir envía la lista a la impresora actual. Configurar impresora elige la impresora. Salir vuelve a la ventana Informes.</translation>
     </message>
     <message>
         <source>Custom Page report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de página personalizada</translation>
     </message>
     <message>
         <source>custom page, layout, drag, labels, page, print</source>
-        <translation type="unfinished"></translation>
+        <translation>página personalizada, diseño, arrastrar, etiquetas, página, imprimir</translation>
     </message>
     <message>
         <source>The custom page prints one page per record, laid out as you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página personalizada imprime una página por registro, con la disposición que usted quiera.</translation>
     </message>
     <message>
         <source>The window shows a label for each field you picked, and the title and date if you typed them. Drag the labels to where the values should appear on the page, then click Print. Printer SetUp chooses the printer; Exit goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana muestra una etiqueta por cada campo que eligió, y el título y la fecha si los escribió. Arrastre las etiquetas hasta donde deben aparecer los valores en la página y luego haga clic en Imprimir. Configurar impresora elige la impresora; Salir vuelve atrás.</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>labels, mailing labels, across, spacing, lines</source>
-        <translation type="unfinished"></translation>
+        <translation>etiquetas, etiquetas postales, a lo ancho, espaciado, líneas</translation>
     </message>
     <message>
         <source>Labels prints one label per record, several side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas imprime una etiqueta por registro, varias una junto a otra.</translation>
     </message>
     <message>
         <source>In the Label Report window type how many labels stand across the sheet, how many print columns lie from one label column to the next, and how many blank lines separate the rows, then click OK. In the print window click a line box, then click field names in the list to put them on that line, separated by &quot;;&quot; (up to four per line, five lines). Click Print.</source>
-        <translation type="unfinished"></translation>
+        <translation>En la ventana Informe de etiquetas escriba cuántas etiquetas caben a lo ancho de la hoja, cuántas columnas de impresión hay de una columna de etiquetas a la siguiente y cuántas líneas en blanco separan las filas, y luego haga clic en Aceptar. En la ventana de impresión haga clic en un cuadro de línea y luego en nombres de campo de la lista para ponerlos en esa línea, separados por «;» (hasta cuatro por línea, cinco líneas). Haga clic en Imprimir.</translation>
     </message>
     <message>
         <source>Every row of labels is as high as the last line box that holds names, then the blank lines between. A label&apos;s line is cut where the next label begins; a row that does not fit on the rest of the page starts the next page. The printer writes 12 characters to the inch and 6 lines to the inch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada fila de etiquetas es tan alta como el último cuadro de línea que contiene nombres, más las líneas en blanco de separación. La línea de una etiqueta se corta donde empieza la etiqueta siguiente; una fila que no cabe en lo que queda de página empieza la página siguiente. La impresora escribe 12 caracteres por pulgada y 6 líneas por pulgada.</translation>
     </message>
     <message>
         <source>Common label sheets, with the half-inch margins Printer SetUp starts with and lines of up to 25 characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas de etiquetas habituales, con los márgenes de media pulgada con los que empieza Configurar impresora y líneas de hasta 25 caracteres:</translation>
     </message>
     <message>
         <source>Letter, 3 across and 10 down (2 5/8 x 1 inch labels): 3 labels across, 33 spaces across, 1 line between; use line boxes 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta, 3 a lo ancho y 10 a lo alto (etiquetas de 2 5/8 x 1 pulgadas): 3 etiquetas a lo ancho, 33 espacios a lo ancho, 1 línea entre etiquetas; use los cuadros de línea 1 a 5.</translation>
     </message>
     <message>
         <source>A4, 3 across and 7 down (63.5 x 38.1 mm labels): 3 labels across, 31 spaces across, 4 lines between; leave line box 1 empty and use line boxes 2 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>A4, 3 a lo ancho y 7 a lo alto (etiquetas de 63,5 x 38,1 mm): 3 etiquetas a lo ancho, 31 espacios a lo ancho, 4 líneas entre etiquetas; deje vacío el cuadro de línea 1 y use los cuadros de línea 2 a 5.</translation>
     </message>
     <message>
         <source>To print on a sheet of label stock by its maker and product number instead, choose the sheet under the buttons of the print window (see the topic &quot;Label stock&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Para imprimir en cambio en una hoja de etiquetas por su fabricante y número de producto, elija la hoja debajo de los botones de la ventana de impresión (vea el tema «Hojas de etiquetas»).</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>query, look up, criteria, search</source>
-        <translation type="unfinished"></translation>
+        <translation>buscar, búsqueda, criterios, consulta</translation>
     </message>
     <message>
         <source>Query opens the Query window, where you look up the records that match criteria of your own. A database and a table must be chosen first. See the topic &quot;Query window: looking up records&quot; for the steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar abre la ventana Buscar, donde se buscan los registros que cumplen criterios que usted mismo define. Antes hay que haber elegido una base de datos y una tabla. Vea el tema «Ventana Buscar: buscar registros» para los pasos.</translation>
     </message>
     <message>
         <source>Browse Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar registros</translation>
     </message>
     <message>
         <source>browse, view, look at, records, next, previous</source>
-        <translation type="unfinished"></translation>
+        <translation>examinar, ver, mirar, registros, siguiente, anterior</translation>
     </message>
     <message>
         <source>Browse shows the records of the current table, or those of your last look-up, in the record window. Move between them with the first, previous, next and last arrows of the Records bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar muestra en la ventana de registros los registros de la tabla actual, o los de su última búsqueda. Pase de uno a otro con las flechas primero, anterior, siguiente y último de la barra Registros.</translation>
     </message>
     <message>
         <source>The DataBase menu</source>
-        <translation type="unfinished"></translation>
+        <translation>El menú Base de datos</translation>
     </message>
     <message>
         <source>database menu, menu, commands</source>
-        <translation type="unfinished"></translation>
+        <translation>menú base de datos, menú, órdenes</translation>
     </message>
     <message>
         <source>The DataBase menu holds the commands for databases, tables and records: Create Database, Choose Table, Create Table, Delete Table, Add Record, Change Record, Query, Browse, Delete Record, SetUp and Exit (or Close on the task windows). Press F1 on an item to read about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El menú Base de datos contiene las órdenes para bases de datos, tablas y registros: Crear base de datos, Elegir tabla, Crear tabla, Borrar tabla, Añadir registro, Cambiar registro, Buscar, Examinar, Borrar registro, Configurar y Salir (o Cerrar en las ventanas de tareas). Pulse F1 sobre un elemento para leer sobre él.</translation>
     </message>
     <message>
         <source>Delete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar tabla</translation>
     </message>
     <message>
         <source>delete table, remove table, drop</source>
-        <translation type="unfinished"></translation>
+        <translation>borrar tabla, quitar tabla, eliminar tabla</translation>
     </message>
     <message>
         <source>Delete Table removes a whole table and all its records from the current database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar tabla quita una tabla entera y todos sus registros de la base de datos actual.</translation>
     </message>
     <message>
         <source>Choose the database and click the table, then choose Delete Table. Filemint asks twice before it deletes; answer No to keep the table. Before the table goes, Filemint keeps a safety copy of the database file (see Safety Copies). Afterwards no table is current (the status bar shows the database alone) until you choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la base de datos y haga clic en la tabla; luego elija Borrar tabla. Filemint pregunta dos veces antes de borrar; responda No para conservar la tabla. Antes de que la tabla desaparezca, Filemint guarda una copia de seguridad del archivo de la base de datos (vea Copias de seguridad). Después no hay ninguna tabla actual (la barra de estado muestra solo la base de datos) hasta que elija una.</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished">Configurar impresora</translation>
+        <translation>Configurar impresora</translation>
     </message>
     <message>
         <source>printer, printer setup, print setup, paper</source>
-        <translation type="unfinished"></translation>
+        <translation>impresora, configurar impresora, configuración de impresión, papel</translation>
     </message>
     <message>
         <source>Printer Setup opens the system&apos;s print dialog. The printer and the settings you choose there are used by every report you print afterwards. Cancel leaves the printer as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresora abre el diálogo de impresión del sistema. La impresora y las opciones que elija allí se usan en todos los informes que imprima después. Cancelar deja la impresora como estaba.</translation>
     </message>
     <message>
         <source>Show All Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos los registros</translation>
     </message>
     <message>
         <source>show all records, all records, whole table, look-up, lookup, view</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar todos los registros, todos los registros, tabla entera, búsqueda, ver</translation>
     </message>
     <message>
         <source>After a look-up the record window, the reports and the CSV export take only the records that matched; the record window&apos;s bar and the status bar say so with the count, for example &quot;Look-up: 3 of 4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Después de una búsqueda, la ventana de registros, los informes y la exportación CSV toman solo los registros que coincidieron; la barra de la ventana de registros y la barra de estado lo indican con el recuento, por ejemplo «Búsqueda: 3 de 4».</translation>
     </message>
     <message>
         <source>Choose Show All Records on the View menu to make the whole table the source again. The look-up&apos;s criteria are dropped; use Query to look up again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija Mostrar todos los registros en el menú Ver para volver a tomar como origen la tabla entera. Los criterios de la búsqueda se descartan; use Buscar para volver a buscar.</translation>
     </message>
     <message>
         <source>Sort Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar registros</translation>
     </message>
     <message>
         <source>sort, sort records, order, sorted, ascending, descending, view</source>
-        <translation type="unfinished"></translation>
+        <translation>ordenar, ordenar registros, orden, ordenado, ascendente, descendente, ver</translation>
     </message>
     <message>
         <source>Sort Records on the View menu puts the records of the table, or of the last look-up, in the order you choose: up to three fields, each ascending or descending. The second field orders the records that are equal in the first, the third those equal in both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar registros, en el menú Ver, pone los registros de la tabla, o de la última búsqueda, en el orden que usted elija: hasta tres campos, cada uno ascendente o descendente. El segundo campo ordena los registros que son iguales en el primero, y el tercero los que son iguales en ambos.</translation>
     </message>
     <message>
         <source>Texts are sorted alphabetically without regard to case or accents (Ärger sorts with the A&apos;s), numbers and amounts by value (negative ones first), dates by date, and No before Yes. Empty values come last in either direction; records that are equal in every chosen field stay in the order they were entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los textos se ordenan alfabéticamente sin tener en cuenta mayúsculas ni acentos (Ärger va con las aes), los números y los importes por su valor (los negativos primero), las fechas por fecha, y No antes que Sí. Los valores vacíos van al final en cualquier sentido; los registros que son iguales en todos los campos elegidos se quedan en el orden en que se introdujeron.</translation>
     </message>
     <message>
         <source>The record window, the table list, labels, the custom page and the exports then follow that order, and the status bar says it, for example &quot;Sorted by Name, Born descending&quot;. A new look-up keeps the order. Choose &quot;(none)&quot; as the first field to go back to the order of entry, or Show All Records to drop the look-up and the order.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de registros, la lista de tabla, las etiquetas, la página personalizada y las exportaciones siguen entonces ese orden, y la barra de estado lo indica, por ejemplo «Ordenado por Nombre, Nacido descendente». Una búsqueda nueva conserva el orden. Elija «(ninguno)» como primer campo para volver al orden de introducción, o Mostrar todos los registros para descartar la búsqueda y el orden.</translation>
     </message>
     <message>
         <source>On a big table a sort by a number, amount, date or Yes/No field with an index shows its first record at once; other sorts take a moment, with a progress bar and Cancel when they take longer. While a table is sorted, records others add appear after the next sort or look-up; records others delete are skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>En una tabla grande, un orden por un campo numérico, de importe, de fecha o Sí/No con índice muestra su primer registro enseguida; otros órdenes tardan un momento, con una barra de progreso y Cancelar cuando tardan más. Mientras una tabla está ordenada, los registros que añaden otros aparecen después del siguiente orden o búsqueda; los registros que borran otros se saltan.</translation>
     </message>
     <message>
         <source>Table View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de tabla</translation>
     </message>
     <message>
         <source>table view, grid, rows, columns, spreadsheet view, many records, copy, view</source>
-        <translation type="unfinished"></translation>
+        <translation>vista de tabla, cuadrícula, filas, columnas, vista de hoja de cálculo, muchos registros, copiar, ver</translation>
     </message>
     <message>
         <source>Table View on the View menu shows the records of the table, or of the last look-up, as rows and columns, in the order Sort Records set. The column headers are the field names; the columns are as wide as the fields. Big tables show at once: rows are read as they come into view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de tabla, en el menú Ver, muestra los registros de la tabla, o de la última búsqueda, en filas y columnas, en el orden que fijó Ordenar registros. Los encabezados de columna son los nombres de los campos; las columnas son tan anchas como los campos. Las tablas grandes se muestran enseguida: las filas se leen a medida que aparecen en pantalla.</translation>
     </message>
     <message>
         <source>Click a column&apos;s header to sort the records by that field; click it again to sort them the other way round. Press Enter, or double-click a row, to show that record in the record window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el encabezado de una columna para ordenar los registros por ese campo; vuelva a hacer clic para ordenarlos al revés. Pulse Intro, o haga doble clic en una fila, para mostrar ese registro en la ventana de registros.</translation>
     </message>
     <message>
         <source>To change a value, select its cell and type (or press F2), then press Enter or move to another cell: the value is checked and stored as Save Change in the record window stores it, with the same messages. Escape takes back what you typed into the cell. Ctrl+C copies the selected cells as text with tabs between the columns, ready to paste into a spreadsheet. A screen reader says the field name with each cell&apos;s value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cambiar un valor, seleccione su celda y escriba (o pulse F2); luego pulse Intro o vaya a otra celda: el valor se comprueba y se guarda como lo guarda Guardar cambio en la ventana de registros, con los mismos mensajes. Esc deshace lo que ha escrito en la celda. Ctrl+C copia las celdas seleccionadas como texto, con tabuladores entre las columnas, listo para pegarlo en una hoja de cálculo. Un lector de pantalla dice el nombre del campo con el valor de cada celda.</translation>
     </message>
     <message>
         <source>The table view and the record window keep in step: a record saved, added, deleted or taken back in the record window shows so in the table view at once, and a value stored in the table view shows in the record window when that record is shown there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista de tabla y la ventana de registros van al mismo paso: un registro guardado, añadido, borrado o deshecho en la ventana de registros se refleja enseguida en la vista de tabla, y un valor guardado en la vista de tabla se ve en la ventana de registros cuando allí se muestra ese registro.</translation>
     </message>
     <message>
         <source>Saved Look-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsquedas guardadas</translation>
     </message>
     <message>
         <source>save look-up, saved look-ups, saved query, keep look-up, run look-up, rename, delete, view</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar búsqueda, búsquedas guardadas, consulta guardada, conservar búsqueda, ejecutar búsqueda, cambiar nombre, borrar, ver</translation>
     </message>
     <message>
         <source>Save Look-up on the View menu keeps the look-up in force, its criteria and its order, under a name you type, in the database itself. Saving under a name that is taken asks before it replaces that look-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar búsqueda, en el menú Ver, guarda la búsqueda en vigor, sus criterios y su orden, con el nombre que usted escriba, en la propia base de datos. Al guardar con un nombre que ya existe, se pregunta antes de reemplazar esa búsqueda.</translation>
     </message>
     <message>
         <source>Saved Look-ups on the View menu lists the database&apos;s saved look-ups with their tables. Select one and click Run (or press Enter) to make it the look-up in force: the record window shows its records, and the reports and the exports take them. Type a new name and click Rename to rename the selected one; Delete removes it after a question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsquedas guardadas, en el menú Ver, lista las búsquedas guardadas de la base de datos con sus tablas. Seleccione una y haga clic en Ejecutar (o pulse Intro) para convertirla en la búsqueda en vigor: la ventana de registros muestra sus registros, y los informes y las exportaciones los toman. Escriba un nombre nuevo y haga clic en Cambiar nombre para cambiar el nombre de la seleccionada; Borrar la quita después de una pregunta.</translation>
     </message>
     <message>
         <source>A saved look-up whose table has lost a field it uses is not run: the message names the field. Make the look-up again with Query and save it under the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una búsqueda guardada cuya tabla ha perdido un campo que usa no se ejecuta: el mensaje nombra el campo. Vuelva a hacer la búsqueda con Buscar y guárdela con el mismo nombre.</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar CSV</translation>
     </message>
     <message>
         <source>import, import csv, csv, comma separated, spreadsheet, text file, exchange</source>
@@ -3711,7 +3711,7 @@ Store them too? Yes stores them, No leaves them out, Cancel stores nothing.</sou
     </message>
     <message>
         <source>%1 imported from %2 into %3.</source>
-        <translation>%1 importados de %2 en %3.</translation>
+        <translation>Importado de %2 en %3: %1.</translation>
     </message>
     <message>
         <source>1 record equal to one already there was left out.</source>
