@@ -2955,519 +2955,519 @@ Elija una hoja, o imprima la línea %1 como texto.</translation>
     </message>
     <message>
         <source>import, import csv, csv, comma separated, spreadsheet, text file, exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>importar, importar csv, csv, separado por comas, hoja de cálculo, archivo de texto, intercambio</translation>
     </message>
     <message>
         <source>Import CSV reads a CSV file (values separated by commas, semicolons or tabs, with the field names in the first line) into a table of the current database. Choose it on the Exchange menu and pick the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar CSV lee un archivo CSV (valores separados por comas, puntos y coma o tabuladores, con los nombres de los campos en la primera línea) en una tabla de la base de datos actual. Elíjalo en el menú Intercambio y elija el archivo.</translation>
     </message>
     <message>
         <source>The Import CSV window shows the file&apos;s columns with the field and the type each one goes to. Import into a new table (type its name; Filemint proposes a type and a length for each column and adds its numbered ID field first) or into an existing table (columns go to the fields of the same name). Click Import.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana Importar CSV muestra las columnas del archivo con el campo y el tipo al que va cada una. Importe a una tabla nueva (escriba su nombre; Filemint propone un tipo y una longitud para cada columna y añade primero su campo ID numerado) o a una tabla existente (las columnas van a los campos del mismo nombre). Haga clic en Importar.</translation>
     </message>
     <message>
         <source>Nothing is stored when a value does not fit its field: the message names the line, the field and the value, and the table stays as it was. Cancel during the import stores nothing either.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guarda nada cuando un valor no cabe en su campo: el mensaje nombra la línea, el campo y el valor, y la tabla se queda como estaba. Cancelar durante la importación tampoco guarda nada.</translation>
     </message>
     <message>
         <source>On a server database, when you may not add records to the current table, the import window says so beside that choice and offers a new table only.</source>
-        <translation type="unfinished"></translation>
+        <translation>En una base de datos de un servidor, cuando usted no puede añadir registros a la tabla actual, la ventana de importación lo indica junto a esa opción y solo ofrece una tabla nueva.</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV</translation>
     </message>
     <message>
         <source>export, export csv, csv, comma separated, spreadsheet, save as, exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>exportar, exportar csv, csv, separado por comas, hoja de cálculo, guardar como, intercambio</translation>
     </message>
     <message>
         <source>Export CSV writes the records of the current table to a CSV file: the field names in the first line, then one line per record, values separated by commas. After a look-up only the matching records are written. Choose it on the Exchange menu and give the file&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV escribe los registros de la tabla actual en un archivo CSV: los nombres de los campos en la primera línea y después una línea por registro, con los valores separados por comas. Después de una búsqueda solo se escriben los registros que coinciden. Elíjalo en el menú Intercambio y dé el nombre del archivo.</translation>
     </message>
     <message>
         <source>Spreadsheets and other programs read the file. An existing file is replaced only when the export has finished; Cancel leaves no file and an older file as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las hojas de cálculo y otros programas leen el archivo. Un archivo existente solo se reemplaza cuando la exportación ha terminado; Cancelar no deja ningún archivo y deja como estaba un archivo anterior.</translation>
     </message>
     <message>
         <source>Connect to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar con el servidor</translation>
     </message>
     <message>
         <source>connect, server, postgresql, shared database, network, password, exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>conectar, servidor, postgresql, base de datos compartida, red, contraseña, intercambio</translation>
     </message>
     <message>
         <source>Connect to Server opens a database on a PostgreSQL server, so that several people can work on the same tables. Choose it on the Exchange menu, type the server&apos;s name, its port, the database and your user name, and click O.K. A password is asked for only when the server wants one; it is kept while the program runs and never written down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar con el servidor abre una base de datos de un servidor PostgreSQL, para que varias personas puedan trabajar con las mismas tablas. Elíjalo en el menú Intercambio, escriba el nombre del servidor, su puerto, la base de datos y su nombre de usuario, y haga clic en Aceptar. Solo se pide una contraseña cuando el servidor la quiere; se conserva mientras el programa está en marcha y nunca se escribe en ninguna parte.</translation>
     </message>
     <message>
         <source>The server database then is the current database: its tables are chosen, created, deleted, browsed, looked up and printed as a file&apos;s. A record that another user changed after you moved to it is not overwritten unseen: Save Change keeps their changes and asks about a field you both changed (see Other users&apos; changes, live). Choose a database file in Choose Table to work on files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos del servidor pasa entonces a ser la base de datos actual: sus tablas se eligen, crean, borran, examinan, buscan e imprimen como las de un archivo. Un registro que otro usuario cambió después de que usted fuera a él no se sobrescribe sin que se vea: Guardar cambio conserva sus cambios y pregunta por un campo que ambos cambiaron (vea Cambios de otros usuarios, en directo). Elija un archivo de base de datos en Elegir tabla para volver a trabajar con archivos.</translation>
     </message>
     <message>
         <source>Copy DataBase to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar base de datos al servidor</translation>
     </message>
     <message>
         <source>copy, copy database, server, upload, postgresql, exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>copiar, copiar base de datos, servidor, subir, postgresql, intercambio</translation>
     </message>
     <message>
         <source>Copy DataBase to Server copies the current database file, with its tables, indexes and records, into an empty database on a PostgreSQL server. Choose a database file first, then Copy DataBase to Server on the Exchange menu, and type the server and the name of the server database to copy into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar base de datos al servidor copia el archivo de base de datos actual, con sus tablas, índices y registros, en una base de datos vacía de un servidor PostgreSQL. Elija primero un archivo de base de datos, luego Copiar base de datos al servidor en el menú Intercambio, y escriba el servidor y el nombre de la base de datos del servidor en la que copiar.</translation>
     </message>
     <message>
         <source>The copy is made all at once: when a value cannot be stored on the server, or you click Cancel, nothing is left on the server. The file itself is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia se hace de una sola vez: cuando un valor no se puede guardar en el servidor, o usted hace clic en Cancelar, no queda nada en el servidor. El propio archivo no cambia.</translation>
     </message>
     <message>
         <source>Safety Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de seguridad</translation>
     </message>
     <message>
         <source>safety copy, safety copies, backup, copy of the database, undo a deletion, keep, retention</source>
-        <translation type="unfinished"></translation>
+        <translation>copia de seguridad, copias de seguridad, respaldo, copia de la base de datos, deshacer un borrado, conservar, retención</translation>
     </message>
     <message>
         <source>Filemint keeps copies of a database file for you, so that work done by mistake can be undone. A copy is made before Delete Table, before an import of a CSV file into a table that already exists, and at the first open of each file on each day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint guarda por usted copias de un archivo de base de datos, para que el trabajo hecho por error se pueda deshacer. Se hace una copia antes de Borrar tabla, antes de importar un archivo CSV en una tabla que ya existe, y en la primera apertura de cada archivo cada día.</translation>
     </message>
     <message>
         <source>The copies are kept in a hidden folder beside the database file, named after it (for BOOKS.MDB the folder is .BOOKS.MDB.copies). Choose Table and the file dialogs never list it. A copy is a whole SQLite database; it is written under a hidden name and gets its real name only once it is complete, so a copy that was interrupted (a crash, a power cut) is never taken for a whole one. The other copies stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las copias se guardan en una carpeta oculta junto al archivo de la base de datos, con el nombre de este (para BOOKS.MDB la carpeta es .BOOKS.MDB.copies). Elegir tabla y los diálogos de archivo nunca la listan. Una copia es una base de datos SQLite completa; se escribe con un nombre oculto y solo recibe su nombre real cuando está completa, así que una copia que se interrumpió (un fallo, un corte de luz) nunca se toma por una completa. Las demás copias se quedan como estaban.</translation>
     </message>
     <message>
         <source>Filemint keeps the last ten copies, and besides them the first copy of each of the last seven days; older ones are removed. The settings SafetyCopies/KeepLast and SafetyCopies/KeepDays in Filemint&apos;s settings file change these numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint conserva las diez últimas copias y, además, la primera copia de cada uno de los últimos siete días; las más antiguas se quitan. Las opciones SafetyCopies/KeepLast y SafetyCopies/KeepDays del archivo de configuración de Filemint cambian estos números.</translation>
     </message>
     <message>
         <source>A big file shows a progress bar while it is copied; Cancel skips the copy. When a copy cannot be made (the disk has not enough free space, or the folder cannot be written), or was cancelled, Filemint says so and asks whether to go on without one: answer No to leave the database as it is. A copy that cannot be made at the day&apos;s first open is named in the status bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo grande muestra una barra de progreso mientras se copia; Cancelar omite la copia. Cuando no se puede hacer una copia (el disco no tiene espacio libre suficiente, o no se puede escribir en la carpeta), o se canceló, Filemint lo indica y pregunta si continuar sin ella: responda No para dejar la base de datos como está. Una copia que no se puede hacer en la primera apertura del día se indica en la barra de estado.</translation>
     </message>
     <message>
         <source>A database on a server is not a file, so no copies of it are made; the status bar says so when a command would have made one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una base de datos de un servidor no es un archivo, así que no se hacen copias de ella; la barra de estado lo indica cuando una orden habría hecho una.</translation>
     </message>
     <message>
         <source>Restore a Safety Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar una copia de seguridad</translation>
     </message>
     <message>
         <source>restore, restore a safety copy, safety copy, go back, undo, earlier copy, deleted table, recover, damaged copy</source>
-        <translation type="unfinished"></translation>
+        <translation>restaurar, restaurar una copia de seguridad, copia de seguridad, volver atrás, deshacer, copia anterior, tabla borrada, recuperar, copia dañada</translation>
     </message>
     <message>
         <source>Restore a Safety Copy, on the Edit menu, puts an earlier safety copy of the current database file in the file&apos;s place: use it to take back a table deleted by mistake, an import into the wrong table, or any other work since the copy was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar una copia de seguridad, en el menú Edición, pone una copia de seguridad anterior de la base de datos actual en lugar del archivo: úsela para recuperar una tabla borrada por error, una importación en la tabla equivocada o cualquier otro trabajo hecho desde que se hizo la copia.</translation>
     </message>
     <message>
         <source>The Restore a Safety Copy window lists the copies of the current database, newest first: when each was made, why (before Delete Table, before an import, at the day&apos;s first open, before a restore), and the tables it holds with their numbers of records. Choose one and click Restore (or double-click it), then answer Yes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana Restaurar una copia de seguridad lista las copias de la base de datos actual, la más reciente primero: cuándo se hizo cada una, por qué (antes de Borrar tabla, antes de una importación, en la primera apertura del día, antes de una restauración) y las tablas que contiene con su número de registros. Elija una y haga clic en Restaurar (o haga doble clic en ella); luego responda Sí.</translation>
     </message>
     <message>
         <source>Before anything changes, Filemint checks the copy. A copy that is damaged is named in a message and left as it is; the database stays unchanged. Otherwise Filemint stores what you typed in the record window, keeps the file as it is now as a safety copy of its own (so a restore can be taken back by restoring that copy; if that copy cannot be made, or you cancel it, Filemint asks whether to go on without one), lets go of the file in every window, and puts the copy in its place in one step: if the computer stops in the middle, the file is either the old one or the restored one, never a mix. Afterwards every window shows the restored records; a table the copy does not have is no longer the current table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de cambiar nada, Filemint comprueba la copia. Una copia dañada se nombra en un mensaje y se deja como está; la base de datos no cambia. Si no, Filemint guarda lo que ha escrito en la ventana de registros, guarda el archivo tal como está ahora como copia de seguridad propia (así una restauración se puede deshacer restaurando esa copia; si esa copia no se puede hacer, o usted la cancela, Filemint pregunta si continuar sin ella), suelta el archivo en todas las ventanas y pone la copia en su lugar en un solo paso: si el ordenador se detiene a mitad, el archivo es o el antiguo o el restaurado, nunca una mezcla. Después todas las ventanas muestran los registros restaurados; una tabla que la copia no tiene deja de ser la tabla actual.</translation>
     </message>
     <message>
         <source>When another program is changing the file at that moment, the restore is refused and nothing changes: try again when it is done. A database on a server has no safety copies; the command says so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando otro programa está cambiando el archivo en ese momento, la restauración se rechaza y nada cambia: vuelva a intentarlo cuando termine. Una base de datos de un servidor no tiene copias de seguridad; la orden lo indica.</translation>
     </message>
     <message>
         <source>Deleted Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros borrados</translation>
     </message>
     <message>
         <source>deleted records, deleted, bin, recycle, restore a record, bring back, recover, empty the bin</source>
-        <translation type="unfinished"></translation>
+        <translation>registros borrados, borrado, papelera, reciclar, restaurar un registro, recuperar, vaciar la papelera</translation>
     </message>
     <message>
         <source>Deleted Records, on the Edit menu, lists the records deleted from the current table, the last deleted first: when each was deleted, its ID and its first fields. Choose one or several (Shift and Ctrl with a click) and click Restore to put them back. A record gets its old ID back when no other record has it now; otherwise it gets a new ID, and Filemint says which. The windows showing the table then show the records again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros borrados, en el menú Edición, lista los registros borrados de la tabla actual, el último borrado primero: cuándo se borró cada uno, su ID y sus primeros campos. Elija uno o varios (Mayús y Ctrl con un clic) y haga clic en Restaurar para devolverlos. Un registro recupera su ID anterior cuando ningún otro registro lo tiene ahora; si no, recibe un ID nuevo, y Filemint dice cuál. Las ventanas que muestran la tabla vuelven entonces a mostrar los registros.</translation>
     </message>
     <message>
         <source>Empty the Bin forgets the deleted records of the table, after a question: they can then no longer be restored, nor taken back with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar la papelera olvida los registros borrados de la tabla, después de una pregunta: después ya no se pueden restaurar ni recuperar con Deshacer.</translation>
     </message>
     <message>
         <source>Only records deleted with Filemint are listed, as far back as Filemint keeps its changes (the newest 10000 changes of each database; see Undo). It works the same for a database on a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se listan los registros borrados con Filemint, hasta donde Filemint conserva sus cambios (los 10000 cambios más recientes de cada base de datos; vea Deshacer). Funciona igual para una base de datos de un servidor.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>undo, take back, ctrl+z, mistake, history, changed record, deleted record, filemint_history</source>
-        <translation type="unfinished"></translation>
+        <translation>deshacer, volver atrás, ctrl+z, error, historial, registro cambiado, registro borrado, filemint_history</translation>
     </message>
     <message>
         <source>Undo, on the record window&apos;s Edit menu, or Ctrl+Z, takes back what you did, one step at a time. First it takes back what you typed into the box you are in; pressed again, what you typed into the rest of the record (as Escape does). Once nothing typed is left, it takes back the last stored change of the table the window shows: a record added, changed or deleted. Filemint names the record and when the change was made (on a server, also who made it) and asks first. Press Ctrl+Z again to go further back, one change after another. This works after Filemint was closed and opened again too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer, en el menú Edición de la ventana de registros, o Ctrl+Z, deshace lo que ha hecho, paso a paso. Primero deshace lo que ha escrito en el cuadro en el que está; pulsado otra vez, lo que ha escrito en el resto del registro (como hace Esc). Cuando no queda nada escrito, deshace el último cambio guardado de la tabla que muestra la ventana: un registro añadido, cambiado o borrado. Filemint nombra el registro y cuándo se hizo el cambio (en un servidor, también quién lo hizo) y pregunta antes. Pulse Ctrl+Z otra vez para ir más atrás, un cambio tras otro. Esto también funciona después de cerrar Filemint y volver a abrirlo.</translation>
     </message>
     <message>
         <source>A change is not taken back when the record has been changed since, by another user on a server or by another program: taking it back would lose their work, so Filemint says so and leaves the record alone. If another program has altered the table filemint_history, Filemint says so and takes nothing back from it; your records are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cambio no se deshace cuando el registro ha cambiado desde entonces, por otro usuario en un servidor o por otro programa: deshacerlo perdería su trabajo, así que Filemint lo indica y deja el registro como está. Si otro programa ha alterado la tabla filemint_history, Filemint lo indica y no deshace nada a partir de ella; sus registros no se ven afectados.</translation>
     </message>
     <message>
         <source>Database files on a network share</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de base de datos en una carpeta compartida de red</translation>
     </message>
     <message>
         <source>network, network share, shared folder, NFS, SMB, CIFS, Samba, server, damaged file</source>
-        <translation type="unfinished"></translation>
+        <translation>red, carpeta compartida de red, carpeta compartida, NFS, SMB, CIFS, Samba, servidor, archivo dañado</translation>
     </message>
     <message>
         <source>A database file kept on a network share (a folder of another computer, reached over NFS, SMB/CIFS or another network file system) can be damaged: the network may drop the connection in the middle of a change, or fail to keep two computers from changing the file at once. Filemint warns you the first time it opens each such file, and does not ask again for that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de base de datos guardado en una carpeta compartida de red (una carpeta de otro ordenador, a la que se llega a través de NFS, SMB/CIFS u otro sistema de archivos en red) puede dañarse: la red puede cortar la conexión en mitad de un cambio, o no impedir que dos ordenadores cambien el archivo a la vez. Filemint le avisa la primera vez que abre cada uno de esos archivos, y no vuelve a preguntar por ese archivo.</translation>
     </message>
     <message>
         <source>To share a database safely among several people, keep it on a database server instead: Exchange, Copy DataBase to Server... copies the file&apos;s tables and records into a server database, and Exchange, Connect to Server... opens it. Working alone, copy the file to a folder of your own computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para compartir una base de datos de forma segura entre varias personas, guárdela en cambio en un servidor de base de datos: Intercambio, Copiar base de datos al servidor... copia las tablas y los registros del archivo en una base de datos del servidor, e Intercambio, Conectar con el servidor... la abre. Si trabaja solo, copie el archivo a una carpeta de su propio ordenador.</translation>
     </message>
     <message>
         <source>Export Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar hoja de cálculo</translation>
     </message>
     <message>
         <source>export, export spreadsheet, spreadsheet, excel, xlsx, workbook, ods, opendocument, libreoffice, calc, save as, exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>exportar, exportar hoja de cálculo, hoja de cálculo, excel, xlsx, libro, ods, opendocument, libreoffice, calc, guardar como, intercambio</translation>
     </message>
     <message>
         <source>Export Spreadsheet writes the records of the current table to an Excel workbook (.xlsx) or an OpenDocument spreadsheet (.ods), which Excel, LibreOffice Calc and other spreadsheet programs open. After a look-up only the matching records are written, in the look-up&apos;s order. Choose it on the Exchange menu and give the file&apos;s name; a name ending in .ods, or the type &quot;OpenDocument spreadsheets&quot; chosen in the dialog, writes an OpenDocument file, any other name a workbook (.xlsx is added when the name has no ending).</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar hoja de cálculo escribe los registros de la tabla actual en un libro de Excel (.xlsx) o en una hoja de cálculo OpenDocument (.ods), que abren Excel, LibreOffice Calc y otros programas de hojas de cálculo. Después de una búsqueda solo se escriben los registros que coinciden, en el orden de la búsqueda. Elíjalo en el menú Intercambio y dé el nombre del archivo; un nombre que termina en .ods, o el tipo «Hojas de cálculo OpenDocument» elegido en el diálogo, escribe un archivo OpenDocument; cualquier otro nombre, un libro (se añade .xlsx cuando el nombre no tiene terminación).</translation>
     </message>
     <message>
         <source>The first row holds the field names and stays in view while you scroll; the columns are as wide as the fields. Numbers are numbers, amounts have a currency format, dates are dates, Yes/No fields are TRUE and FALSE, empty fields are empty cells, and text stays text: a text beginning with = is never taken as a formula. In a workbook a date before 1900, which it cannot count, is written as its text; an OpenDocument file keeps it as a date. An OpenDocument file cannot hold control characters (other than tabs and line ends) in a text: they are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera fila contiene los nombres de los campos y sigue a la vista mientras se desplaza; las columnas son tan anchas como los campos. Los números son números, los importes tienen formato de moneda, las fechas son fechas, los campos Sí/No son VERDADERO y FALSO, los campos vacíos son celdas vacías, y el texto sigue siendo texto: un texto que empieza por = nunca se toma como fórmula. En un libro, una fecha anterior a 1900, que no puede contar, se escribe como texto; un archivo OpenDocument la conserva como fecha. Un archivo OpenDocument no puede contener caracteres de control (salvo tabuladores y finales de línea) en un texto: se dejan fuera.</translation>
     </message>
     <message>
         <source>A sheet holds at most 1,048,575 records below its header, and a cell at most 32,767 characters. A table beyond either limit is refused with the record and field named, and nothing is written: export it to CSV instead. An existing file is replaced only when the export has finished; Cancel leaves no file and an older file as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una hoja contiene como máximo 1.048.575 registros debajo de su encabezado, y una celda como máximo 32.767 caracteres. Una tabla que pasa de cualquiera de los dos límites se rechaza nombrando el registro y el campo, y no se escribe nada: expórtela a CSV en su lugar. Un archivo existente solo se reemplaza cuando la exportación ha terminado; Cancelar no deja ningún archivo y deja como estaba un archivo anterior.</translation>
     </message>
     <message>
         <source>Label stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas de etiquetas</translation>
     </message>
     <message>
         <source>label stock, sheet, avery, zweckform, herma, product number, start at label, close up empty lines, labels</source>
-        <translation type="unfinished"></translation>
+        <translation>hojas de etiquetas, hoja, avery, zweckform, herma, número de producto, empezar en la etiqueta, suprimir líneas vacías, etiquetas</translation>
     </message>
     <message>
         <source>The label print window can print on a sheet of label stock as its maker sells it. Under the buttons, choose the maker (or All makers) and type the product number printed on the box, for example 5160; equivalent products are found too, so 5960 finds the sheet laid out like 5160. The Sheet list shows what was found; the line under it gives the labels per sheet, their size and the paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de impresión de etiquetas puede imprimir en una hoja de etiquetas tal como la vende su fabricante. Debajo de los botones, elija el fabricante (o Todos los fabricantes) y escriba el número de producto impreso en la caja, por ejemplo 5160; también se encuentran los productos equivalentes, así que 5960 encuentra la hoja con la misma disposición que 5160. La lista Hoja muestra lo que se ha encontrado; la línea de debajo indica las etiquetas por hoja, su tamaño y el papel.</translation>
     </message>
     <message>
         <source>With a sheet chosen every label is placed exactly where the maker put it, row after row, without creeping down the page. The lines of the line boxes are printed in the largest type (up to 12 points) at which they fit the label&apos;s height, and a line too long for the label is cut at its edge, never into the next label. The page is the sheet&apos;s own paper: a printer set up for another paper is named before the job starts, so you can put the sheets in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con una hoja elegida, cada etiqueta se coloca exactamente donde la puso el fabricante, fila tras fila, sin desplazarse página abajo. Las líneas de los cuadros de línea se imprimen con la letra más grande (hasta 12 puntos) con la que caben en la altura de la etiqueta, y una línea demasiado larga para la etiqueta se corta en su borde, nunca dentro de la etiqueta siguiente. La página es el propio papel de la hoja: una impresora configurada para otro papel se indica antes de que empiece el trabajo, para que pueda poner las hojas.</translation>
     </message>
     <message>
         <source>Start at label uses a partly used sheet: 5 puts the first record on the fifth label, counted across the rows. Close up empty lines, on at first and kept for the next time, moves a label&apos;s lines up over a line whose fields are all empty; turned off, the empty line keeps its room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar en la etiqueta aprovecha una hoja usada en parte: 5 pone el primer registro en la quinta etiqueta, contando a lo ancho de las filas. Suprimir líneas vacías, activada al principio y conservada para la vez siguiente, sube las líneas de una etiqueta por encima de una línea cuyos campos están todos vacíos; desactivada, la línea vacía conserva su espacio.</translation>
     </message>
     <message>
         <source>The first entry of the Sheet list, Character cells, prints as the Label Report settings say (labels across, spacing, lines between). The sheets come from the label templates of the glabels-data package; when it is not installed the window says so and labels print in character cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera entrada de la lista Hoja, Celdas de caracteres, imprime según la configuración del Informe de etiquetas (etiquetas a lo ancho, espaciado, líneas entre etiquetas). Las hojas proceden de las plantillas de etiquetas del paquete glabels-data; cuando no está instalado, la ventana lo indica y las etiquetas se imprimen en celdas de caracteres.</translation>
     </message>
     <message>
         <source>Alignment page and printer offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de alineación y desplazamiento de la impresora</translation>
     </message>
     <message>
         <source>alignment, alignment page, offset, labels, label stock, shift, printer, sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>alineación, página de alineación, desplazamiento, etiquetas, hojas de etiquetas, mover, impresora, hoja</translation>
     </message>
     <message>
         <source>Printers do not all put the page exactly where it should be. With a sheet of label stock chosen in the label print window, Alignment Page prints the outline of every label of the sheet, with a small cross at each label&apos;s centre, on the sheet&apos;s paper. Print it on plain paper, lay it on a sheet of labels and hold both against the light.</source>
-        <translation type="unfinished"></translation>
+        <translation>No todas las impresoras ponen la página exactamente donde debe estar. Con una hoja de etiquetas elegida en la ventana de impresión de etiquetas, Página de alineación imprime el contorno de cada etiqueta de la hoja, con una pequeña cruz en el centro de cada etiqueta, en el papel de la hoja. Imprímala en papel normal, póngala sobre una hoja de etiquetas y mire las dos a contraluz.</translation>
     </message>
     <message>
         <source>If the outlines lie beside the labels, type the difference in millimetres into Offset across (to the right is positive) and down (downwards is positive), and print the alignment page again to check. The offset is kept for the printer chosen in Printer SetUp (PDF files have one of their own) and moves every label printed on a sheet of label stock, and the alignment page, by the same amount. Character-cell labels are not moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si los contornos quedan desplazados de las etiquetas, escriba la diferencia en milímetros en Desplazamiento horizontal (hacia la derecha es positivo) y vertical (hacia abajo es positivo), y vuelva a imprimir la página de alineación para comprobarlo. El desplazamiento se guarda para la impresora elegida en Configurar impresora (los archivos PDF tienen uno propio) y mueve en la misma medida todas las etiquetas impresas en una hoja de etiquetas, y la página de alineación. Las etiquetas en celdas de caracteres no se mueven.</translation>
     </message>
     <message>
         <source>Encrypted connections to a server</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones cifradas con un servidor</translation>
     </message>
     <message>
         <source>encryption, encrypted, ssl, tls, certificate, ca file, security, server identity, connect</source>
-        <translation type="unfinished"></translation>
+        <translation>cifrado, cifrada, ssl, tls, certificado, archivo de ca, seguridad, identidad del servidor, conectar</translation>
     </message>
     <message>
         <source>The Connect to Server window&apos;s Encryption box says how the connection to the server is protected:</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro Cifrado de la ventana Conectar con el servidor indica cómo se protege la conexión con el servidor:</translation>
     </message>
     <message>
         <source>If the server offers it: the connection is encrypted when the server can, and plain otherwise. This is the usual choice on a network you trust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el servidor lo ofrece: la conexión se cifra cuando el servidor puede, y va sin cifrar en caso contrario. Es la opción habitual en una red de confianza.</translation>
     </message>
     <message>
         <source>Required: the connection is made only when it can be encrypted; a server that offers no encryption is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obligatorio: la conexión solo se establece cuando se puede cifrar; un servidor que no ofrece cifrado se rechaza.</translation>
     </message>
     <message>
         <source>Required, and check the server&apos;s identity: as Required, and the server must also show a certificate signed by the authority whose certificate is in the CA file you choose (type its path or click Choose...), made out to the server&apos;s name exactly as you typed it. This stops another computer from posing as your server. Ask whoever runs the server for the CA file. When the certificate is signed by another authority, or is made out to another name (for example you typed the server&apos;s address and the certificate names it by its name), Filemint says so and sends nothing, not even your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obligatorio, y comprobar la identidad del servidor: como Obligatorio, y además el servidor debe mostrar un certificado firmado por la autoridad cuyo certificado está en el archivo de CA que elija (escriba su ruta o haga clic en Elegir...), extendido a nombre del servidor exactamente como usted lo escribió. Esto impide que otro ordenador se haga pasar por su servidor. Pida el archivo de CA a quien administre el servidor. Cuando el certificado está firmado por otra autoridad, o extendido a otro nombre (por ejemplo, usted escribió la dirección del servidor y el certificado lo nombra por su nombre), Filemint lo indica y no envía nada, ni siquiera su contraseña.</translation>
     </message>
     <message>
         <source>While the connection is encrypted, the status bar says &quot;(encrypted)&quot; after the database&apos;s name. A server on this computer reached through its socket folder is not encrypted: nothing leaves the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras la conexión está cifrada, la barra de estado dice «(cifrada)» después del nombre de la base de datos. Un servidor de este ordenador al que se llega a través de su carpeta de sockets no se cifra: nada sale del ordenador.</translation>
     </message>
     <message>
         <source>Change Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tabla</translation>
     </message>
     <message>
         <source>change table, alter, add field, rename field, remove field, field length, field type, index, table menu</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiar tabla, modificar, añadir campo, cambiar nombre de campo, quitar campo, longitud del campo, tipo de campo, índice, menú tabla</translation>
     </message>
     <message>
         <source>Change Table, on the Table menu, changes the fields of the current table while it keeps its records. The window lists the table&apos;s fields (the ID field stays as it is). Click a field in the list and its name, type, length and index show in the boxes above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tabla, en el menú Tabla, cambia los campos de la tabla actual conservando sus registros. La ventana lista los campos de la tabla (el campo ID se queda como está). Haga clic en un campo de la lista y su nombre, tipo, longitud e índice aparecen en los cuadros de arriba.</translation>
     </message>
     <message>
         <source>To add a field, type its name, choose a type, a length for Text (1 to 255; the other types show their fixed size), Yes or No for an index, and click Add Field. To change a field, click it in the list, change the boxes and click Change Field: a new name, a longer or shorter Text, another type, an index added or taken away. Remove Field takes the field out of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para añadir un campo, escriba su nombre, elija un tipo, una longitud para Texto (de 1 a 255; los demás tipos muestran su tamaño fijo), Sí o No para un índice, y haga clic en Añadir campo. Para cambiar un campo, haga clic en él en la lista, cambie los cuadros y haga clic en Cambiar campo: un nombre nuevo, un Texto más largo o más corto, otro tipo, un índice añadido o quitado. Quitar campo saca el campo de la lista.</translation>
     </message>
     <message>
         <source>Nothing is written until you click Save. Save first keeps a safety copy of the file, then changes the table in one step: either the whole change is made or nothing. A field added on its own is quick even on a large table; other changes copy the records into the changed table, with a progress bar and Cancel, and Cancel leaves the table exactly as it was. When a value does not fit its field as changed (a word in a field made Integer, a text longer than the new length), nothing is changed and the first ten such records are listed by ID, field and value: correct them, or choose another type or length. A name the table has already is refused. While another program holds the file, Save reports Error # 1008 and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribe nada hasta que haga clic en Guardar. Guardar guarda primero una copia de seguridad del archivo y luego cambia la tabla en un solo paso: o se hace el cambio entero o nada. Un campo añadido por sí solo es rápido incluso en una tabla grande; los demás cambios copian los registros en la tabla cambiada, con una barra de progreso y Cancelar, y Cancelar deja la tabla exactamente como estaba. Cuando un valor no cabe en su campo tal como queda (una palabra en un campo convertido en Entero, un texto más largo que la longitud nueva), no se cambia nada y se listan los diez primeros de esos registros por ID, campo y valor: corríjalos, o elija otro tipo u otra longitud. Un nombre que la tabla ya tiene se rechaza. Mientras otro programa tiene ocupado el archivo, Guardar informa del error n.º 1008 y no cambia nada.</translation>
     </message>
     <message>
         <source>The window whose menu ran Change Table is minimised while you change the table; after Save it comes back as it was and shows the changed fields at once (after Exit it stays minimised). Before a field is removed, the question that asks whether to go on names whatever uses it: the report&apos;s fields, the look-up in force, the sort order (Sort Records) and each saved look-up of the table that names it. Going on, the look-up in force gives way to all records, the field leaves the sort order and the report&apos;s fields, and a saved look-up that names it no longer runs until the field is back. A renamed field is renamed in the look-up in force, the sort order, the report&apos;s fields and, in the same step as the change, in every saved look-up of the table; a message names each of them. Triggers, views and foreign keys that other programs made on the table stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana cuyo menú ejecutó Cambiar tabla se minimiza mientras usted cambia la tabla; después de Guardar vuelve como estaba y muestra enseguida los campos cambiados (después de Salir se queda minimizada). Antes de quitar un campo, la pregunta de si continuar nombra todo lo que lo usa: los campos del informe, la búsqueda en vigor, el orden (Ordenar registros) y cada búsqueda guardada de la tabla que lo nombra. Si continúa, la búsqueda en vigor da paso a todos los registros, el campo sale del orden y de los campos del informe, y una búsqueda guardada que lo nombra deja de ejecutarse hasta que el campo vuelva. Un campo con nombre nuevo se renombra en la búsqueda en vigor, en el orden, en los campos del informe y, en el mismo paso que el cambio, en todas las búsquedas guardadas de la tabla; un mensaje nombra cada una de ellas. Los desencadenadores, vistas y claves externas que otros programas crearon en la tabla se quedan.</translation>
     </message>
     <message>
         <source>On a database on a server the same changes are made, in one step too; no safety copy is kept there, since the server&apos;s data are not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>En una base de datos de un servidor se hacen los mismos cambios, también en un solo paso; allí no se guarda ninguna copia de seguridad, ya que los datos del servidor no son un archivo.</translation>
     </message>
     <message>
         <source>Barcodes on labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de barras en etiquetas</translation>
     </message>
     <message>
         <source>barcode, barcodes, code 128, ean, ean-13, qr, qr code, article number, labels, label stock</source>
-        <translation type="unfinished"></translation>
+        <translation>código de barras, códigos de barras, code 128, ean, ean-13, qr, código qr, número de artículo, etiquetas, hojas de etiquetas</translation>
     </message>
     <message>
         <source>A label line can print as a barcode of its field instead of text. In the label print window, the list beside each line box says how that line prints: Text, Code 128, EAN-13 or QR Code. Barcodes print on a sheet of label stock only (see the topic &quot;Label stock&quot;); with character cells the window says so and prints nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una línea de etiqueta puede imprimirse como código de barras de su campo en lugar de como texto. En la ventana de impresión de etiquetas, la lista junto a cada cuadro de línea indica cómo se imprime esa línea: Texto, Code 128, EAN-13 o Código QR. Los códigos de barras solo se imprimen en una hoja de etiquetas (vea el tema «Hojas de etiquetas»); con celdas de caracteres, la ventana lo indica y no imprime nada.</translation>
     </message>
     <message>
         <source>The barcode is drawn as sharp lines, with the margins a scanner needs, as wide as the label allows (a QR Code as a square). A barcode line takes at least the height of three text lines and all the height the text lines leave. A record whose field is empty gets no barcode on that label; with Close up empty lines the lines below move up.</source>
-        <translation type="unfinished"></translation>
+        <translation>El código de barras se dibuja con líneas nítidas, con los márgenes que necesita un lector, tan ancho como permite la etiqueta (un código QR, como un cuadrado). Una línea de código de barras ocupa como mínimo la altura de tres líneas de texto y toda la altura que dejan las líneas de texto. Un registro cuyo campo está vacío no lleva código de barras en esa etiqueta; con Suprimir líneas vacías, las líneas de debajo suben.</translation>
     </message>
     <message>
         <source>Code 128 holds letters, digits and signs (no characters beyond Western European ones). EAN-13 holds 13 digits, the last one the check digit; give all 13, or the first 12 and the check digit is added. QR Code holds any text up to a few thousand characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 128 contiene letras, cifras y signos (ningún carácter que no sea de Europa occidental). EAN-13 contiene 13 cifras, la última de ellas el dígito de control; indique las 13, o las 12 primeras y se añade el dígito de control. Código QR contiene cualquier texto de hasta unos pocos miles de caracteres.</translation>
     </message>
     <message>
         <source>Before anything is printed every value is tried: a value the barcode cannot hold (letters in an EAN-13, a wrong check digit) is named with its record, counted from the first, and its field, and nothing is printed. Correct the record, or print that line as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de imprimir nada se prueba cada valor: un valor que el código de barras no puede contener (letras en un EAN-13, un dígito de control incorrecto) se nombra con su registro, contado desde el primero, y su campo, y no se imprime nada. Corrija el registro, o imprima esa línea como texto.</translation>
     </message>
     <message>
         <source>On the custom page, click a field&apos;s label with the right mouse button (or press the menu key) and choose Print as Code 128, Print as EAN-13 or Print as QR Code: the field&apos;s value prints as that barcode with its top-left corner where the label stands, a linear code half an inch high, a QR Code about half an inch square. Print as Text makes it text again; each new custom page starts with text.</source>
-        <translation type="unfinished"></translation>
+        <translation>En la página personalizada, haga clic en la etiqueta de un campo con el botón derecho del ratón (o pulse la tecla de menú) y elija Imprimir como Code 128, Imprimir como EAN-13 o Imprimir como Código QR: el valor del campo se imprime como ese código de barras con su esquina superior izquierda donde está la etiqueta; un código lineal de media pulgada de alto, un código QR de aproximadamente media pulgada de lado. Imprimir como Texto lo vuelve a convertir en texto; cada página personalizada nueva empieza con texto.</translation>
     </message>
     <message>
         <source>Import Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar hoja de cálculo</translation>
     </message>
     <message>
         <source>import, import spreadsheet, spreadsheet, excel, xlsx, workbook, ods, opendocument, libreoffice, calc, sheet, exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>importar, importar hoja de cálculo, hoja de cálculo, excel, xlsx, libro, ods, opendocument, libreoffice, calc, hoja, intercambio</translation>
     </message>
     <message>
         <source>Import Spreadsheet reads a sheet of an Excel workbook (.xlsx) or an OpenDocument spreadsheet (.ods) into a table of the current database, with the field names in the sheet&apos;s first row. Choose it on the Exchange menu and pick the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar hoja de cálculo lee una hoja de un libro de Excel (.xlsx) o de una hoja de cálculo OpenDocument (.ods) en una tabla de la base de datos actual, con los nombres de los campos en la primera fila de la hoja. Elíjalo en el menú Intercambio y elija el archivo.</translation>
     </message>
     <message>
         <source>The Import Spreadsheet window works as the Import CSV window does: into a new table, whose field types Filemint proposes from the cells (numbers, amounts, dates, Yes/No and texts; you may change them), or into the current table. A file with several sheets shows them in the Sheet box: the first is read, choose another there. A formula gives the value the file last computed; empty rows are left out, and merged cells give their value to the first of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana Importar hoja de cálculo funciona como la ventana Importar CSV: a una tabla nueva, cuyos tipos de campo propone Filemint a partir de las celdas (números, importes, fechas, Sí/No y textos; puede cambiarlos), o a la tabla actual. Un archivo con varias hojas las muestra en el cuadro Hoja: se lee la primera; elija otra allí. Una fórmula da el valor que el archivo calculó por última vez; las filas vacías se dejan fuera, y las celdas combinadas dan su valor a la primera de ellas.</translation>
     </message>
     <message>
         <source>Nothing is stored when a value does not fit its field: the message names the sheet, the row, the column, the field and the value, and the table stays as it was. Cancel during the import stores nothing either.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guarda nada cuando un valor no cabe en su campo: el mensaje nombra la hoja, la fila, la columna, el campo y el valor, y la tabla se queda como estaba. Cancelar durante la importación tampoco guarda nada.</translation>
     </message>
     <message>
         <source>Saved server connections and the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones guardadas con servidores y el llavero</translation>
     </message>
     <message>
         <source>saved connections, remember, recent, connection list, keyring, password, remove, forget, connect</source>
-        <translation type="unfinished"></translation>
+        <translation>conexiones guardadas, recordar, recientes, lista de conexiones, llavero, contraseña, quitar, olvidar, conectar</translation>
     </message>
     <message>
         <source>The Connect to Server window remembers every connection it opened: the server, the port, the database, the user and the encryption. They are listed under Saved, the most recent first, and the window starts with the last one filled in. Click an entry to fill in the boxes from it, then O.K. To forget an entry, click it and then Remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana Conectar con el servidor recuerda todas las conexiones que abrió: el servidor, el puerto, la base de datos, el usuario y el cifrado. Se listan en Guardadas, la más reciente primero, y la ventana empieza con la última ya rellenada. Haga clic en una entrada para rellenar los cuadros a partir de ella y luego en Aceptar. Para olvidar una entrada, haga clic en ella y luego en Quitar.</translation>
     </message>
     <message>
         <source>The password is not part of a saved connection. When the server asks for one, you may tick &quot;Remember the password in the desktop keyring&quot;: the password is then kept in your desktop&apos;s keyring (GNOME Keyring or KWallet), locked with your login, and the next connection through that entry takes it from there without asking. Untick the box when you type the password again, or remove the entry, and the keyring forgets it. Filemint never writes a password into a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no forma parte de una conexión guardada. Cuando el servidor pide una, puede marcar «Recordar la contraseña en el llavero del escritorio»: la contraseña se guarda entonces en el llavero de su escritorio (GNOME Keyring o KWallet), protegido con su inicio de sesión, y la siguiente conexión a través de esa entrada la toma de allí sin preguntar. Desmarque la casilla cuando vuelva a escribir la contraseña, o quite la entrada, y el llavero la olvida. Filemint nunca escribe una contraseña en un archivo.</translation>
     </message>
     <message>
         <source>Where no keyring answers (no desktop session, or none is installed), the box says so and cannot be ticked: the password is then kept only while Filemint runs, and asked for again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donde no responde ningún llavero (no hay sesión de escritorio, o no hay ninguno instalado), la casilla lo indica y no se puede marcar: la contraseña se conserva entonces solo mientras Filemint está en marcha, y se vuelve a pedir en el siguiente inicio.</translation>
     </message>
     <message>
         <source>Rights on a server table</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos sobre una tabla de un servidor</translation>
     </message>
     <message>
         <source>rights, permissions, privileges, read only, may not change, grant, server, access</source>
-        <translation type="unfinished"></translation>
+        <translation>permisos, derechos, privilegios, solo lectura, no puede cambiar, conceder, servidor, acceso</translation>
     </message>
     <message>
         <source>On a database server, whoever runs the server decides what each user may do with each table: read its records, add records, change them or delete them. When you choose a table of a server database, Filemint asks the server for your rights on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>En un servidor de base de datos, quien administra el servidor decide qué puede hacer cada usuario con cada tabla: leer sus registros, añadir registros, cambiarlos o borrarlos. Cuando usted elige una tabla de una base de datos de un servidor, Filemint pregunta al servidor por sus permisos sobre ella.</translation>
     </message>
     <message>
         <source>A command you may not use is refused at once, before its window opens, so you never type a record that cannot be stored: &quot;You may not change this table&quot; when you may only read the table, otherwise the right that is missing (&quot;You may not add records to this table&quot;, &quot;You may not change the records of this table&quot;, &quot;You may not delete records of this table&quot;). Browse Records shows the records either way; without the right to change them its boxes take no typing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una orden que usted no puede usar se rechaza enseguida, antes de que se abra su ventana, para que nunca escriba un registro que no se pueda guardar: «No puede cambiar esta tabla» cuando solo puede leer la tabla; si no, el permiso que falta («No puede añadir registros a esta tabla», «No puede cambiar los registros de esta tabla», «No puede borrar registros de esta tabla»). Examinar registros muestra los registros en cualquier caso; sin permiso para cambiarlos, sus cuadros no admiten escritura.</translation>
     </message>
     <message>
         <source>When you may only read a table, the status bar says &quot;read only&quot; after its name. Ask whoever runs the server when you need more rights; choose the table again after they are granted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando solo puede leer una tabla, la barra de estado dice «solo lectura» después de su nombre. Pida más permisos a quien administre el servidor cuando los necesite; vuelva a elegir la tabla después de que se los concedan.</translation>
     </message>
     <message>
         <source>Look-up fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos de búsqueda</translation>
     </message>
     <message>
         <source>look-up field, lookup field, drop-down, other table, reference, relation, customer, foreign key, type-ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>campo de búsqueda, lista desplegable, otra tabla, referencia, relación, cliente, clave externa, autocompletar</translation>
     </message>
     <message>
         <source>A look-up field takes its value from another table of the same database: an order names its customer by picking &quot;John&quot; from the Customers table instead of typing his number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un campo de búsqueda toma su valor de otra tabla de la misma base de datos: un pedido nombra a su cliente eligiendo «Juan» de la tabla Clientes en lugar de escribir su número.</translation>
     </message>
     <message>
         <source>In Define Table choose the type Look-up. In place of the length, the Look Up In list offers every field of the tables that have an ID field, as &quot;Customers: Name&quot;: choose the table and the field to show. The field keeps the other record&apos;s ID, and the file (or the server) declares it as a reference to that table, so other programs see the relation too.</source>
-        <translation type="unfinished"></translation>
+        <translation>En Definir tabla elija el tipo Búsqueda. En lugar de la longitud, la lista Buscar en ofrece todos los campos de las tablas que tienen un campo ID, como «Clientes: Nombre»: elija la tabla y el campo que se mostrará. El campo guarda el ID del otro registro, y el archivo (o el servidor) lo declara como referencia a esa tabla, así que otros programas también ven la relación.</translation>
     </message>
     <message>
         <source>In the record window the field shows the other record&apos;s text. Type its first letters and the list shows the matching entries; pick one with the arrow keys and Enter, or press F4 (or Alt+Down) for the whole list. Where two records show the same text, each entry shows its ID after it. A text that no record of the other table has is refused with a message when the record is saved, and the typing stays for you to mend; a record added to the other table meanwhile is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>En la ventana de registros el campo muestra el texto del otro registro. Escriba sus primeras letras y la lista muestra las entradas que coinciden; elija una con las teclas de flecha e Intro, o pulse F4 (o Alt+Flecha abajo) para ver la lista entera. Donde dos registros muestran el mismo texto, cada entrada muestra su ID detrás. Un texto que no tiene ningún registro de la otra tabla se rechaza con un mensaje al guardar el registro, y lo escrito se queda para que lo corrija; un registro añadido mientras tanto a la otra tabla sí se encuentra.</translation>
     </message>
     <message>
         <source>Deleting a record that other records name asks first and says how many name it; Yes deletes it and empties their look-up fields, so no record is left naming one that is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al borrar un registro que otros registros nombran, se pregunta antes y se dice cuántos lo nombran; Sí lo borra y vacía sus campos de búsqueda, para que no quede ningún registro que nombre a uno que ya no existe.</translation>
     </message>
     <message>
         <source>The table list, the labels, the custom page and the CSV, xlsx and ods exports print the text the field shows, not the number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de tabla, las etiquetas, la página personalizada y las exportaciones CSV, xlsx y ods imprimen el texto que muestra el campo, no el número.</translation>
     </message>
     <message>
         <source>When the server is slow or the connection is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando el servidor va lento o se pierde la conexión</translation>
     </message>
     <message>
         <source>slow server, waiting, no answer, cancel, connection lost, reconnect, timeout, wait seconds, password again</source>
-        <translation type="unfinished"></translation>
+        <translation>servidor lento, esperar, sin respuesta, cancelar, conexión perdida, volver a conectar, tiempo de espera, segundos de espera, contraseña otra vez</translation>
     </message>
     <message>
         <source>When the database server does not answer a read or a save within two seconds, a window &quot;Waiting for the server&quot; shows with Cancel, and the other windows keep answering. Cancel gives the work up: what you typed stays in the record window, so you can save it again later. The time before the window shows is the setting Server/WaitSeconds in Filemint&apos;s settings file (1 to 600 seconds).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando el servidor de base de datos no responde a una lectura o a un guardado en dos segundos, aparece una ventana «Esperando al servidor» con Cancelar, y las demás ventanas siguen respondiendo. Cancelar abandona el trabajo: lo que ha escrito se queda en la ventana de registros, así que puede volver a guardarlo más tarde. El tiempo antes de que aparezca la ventana es la opción Server/WaitSeconds del archivo de configuración de Filemint (de 1 a 600 segundos).</translation>
     </message>
     <message>
         <source>When the connection to the server is lost (the server was restarted, or the network went away), the command that met the loss says so; the next command connects again by itself, with the password typed for this database in this run, and the values you typed are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando se pierde la conexión con el servidor (el servidor se reinició, o la red desapareció), la orden que se encontró con la pérdida lo indica; la orden siguiente vuelve a conectarse por sí sola, con la contraseña escrita para esta base de datos en esta sesión, y los valores que ha escrito se conservan.</translation>
     </message>
     <message>
         <source>While a server database is open, Connect to Server for the same database asks for its password again and checks it: a wrong password is refused even though the database is already open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras una base de datos de un servidor está abierta, Conectar con el servidor para la misma base de datos vuelve a pedir su contraseña y la comprueba: una contraseña incorrecta se rechaza aunque la base de datos ya esté abierta.</translation>
     </message>
     <message>
         <source>Filemint in your language</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint en su idioma</translation>
     </message>
     <message>
         <source>language, translation, german, deutsch, french, français, spanish, español, english, locale</source>
-        <translation type="unfinished"></translation>
+        <translation>idioma, traducción, alemán, deutsch, francés, français, español, spanish, inglés, english, configuración regional</translation>
     </message>
     <message>
         <source>Filemint shows its windows and messages in German, French or Spanish when your desktop is set to one of these languages, and in English otherwise. The standard windows (choosing a file, setting up the printer) follow the same language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint muestra sus ventanas y mensajes en alemán, francés o español cuando su escritorio está configurado en uno de estos idiomas, y en inglés en caso contrario. Las ventanas estándar (elegir un archivo, configurar la impresora) siguen el mismo idioma.</translation>
     </message>
     <message>
         <source>To choose another language, set Language in Filemint&apos;s settings file (~/.config/Filemint/Filemint.conf, in the section [General]) to de, fr or es, or to en for English whatever your desktop&apos;s language, and start Filemint again. Without the setting Filemint follows your desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para elegir otro idioma, ponga Language en el archivo de configuración de Filemint (~/.config/Filemint/Filemint.conf, en la sección [General]) en de, fr o es, o en en para inglés sea cual sea el idioma de su escritorio, y vuelva a iniciar Filemint. Sin esa opción, Filemint sigue a su escritorio.</translation>
     </message>
     <message>
         <source>The language changes only the words: CSV files and spreadsheets that Filemint writes keep the same form in every language.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma solo cambia las palabras: los archivos CSV y las hojas de cálculo que escribe Filemint conservan la misma forma en todos los idiomas.</translation>
     </message>
     <message>
         <source>Other users&apos; changes, live</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de otros usuarios, en directo</translation>
     </message>
     <message>
         <source>live, other users, changes, refresh, update, notify, shared database, another user, concurrent, conflict, merge, merged</source>
-        <translation type="unfinished"></translation>
+        <translation>en directo, otros usuarios, cambios, actualizar, refrescar, avisar, base de datos compartida, otro usuario, simultáneo, conflicto, combinar, combinado</translation>
     </message>
     <message>
         <source>While the record window shows a table of a server database, a record another user adds, changes or deletes shows without a refresh: the record you look at is read again within a moment of their save. When the record you look at was deleted, the window shows the one after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras la ventana de registros muestra una tabla de una base de datos de un servidor, un registro que otro usuario añade, cambia o borra aparece sin necesidad de actualizar: el registro que usted mira se vuelve a leer un momento después de que el otro lo guarde. Cuando el registro que mira ha sido borrado, la ventana muestra el que le sigue.</translation>
     </message>
     <message>
         <source>To be told of changes, Filemint adds a small trigger to each table it shows (named filemint_notify, with a function of the same name), where your rights on the server allow it. Where they do not, the window reads the shown record again each time you come back to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para enterarse de los cambios, Filemint añade un pequeño desencadenador a cada tabla que muestra (llamado filemint_notify, con una función del mismo nombre), donde sus permisos en el servidor lo permiten. Donde no lo permiten, la ventana vuelve a leer el registro mostrado cada vez que usted vuelve a ella.</translation>
     </message>
     <message>
         <source>Choosing the language</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el idioma</translation>
     </message>
     <message>
         <source>language, choose language, translation, english, deutsch, français, español, next start</source>
-        <translation type="unfinished"></translation>
+        <translation>idioma, elegir idioma, traducción, english, deutsch, français, español, próximo inicio</translation>
     </message>
     <message>
         <source>Edit, Language... lists the languages Filemint speaks, each named in its own words: English, Deutsch, Français and Español. Choose one and press OK: Filemint keeps the choice and shows its windows and messages in that language from its next start; the windows open now keep their words until then. Cancel leaves the language as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición, Idioma... lista los idiomas que habla Filemint, cada uno con su propio nombre: English, Deutsch, Français y Español. Elija uno y pulse Aceptar: Filemint guarda la elección y muestra sus ventanas y mensajes en ese idioma a partir del próximo inicio; las ventanas abiertas ahora conservan sus palabras hasta entonces. Cancelar deja el idioma como estaba.</translation>
     </message>
     <message>
         <source>The choice is the setting Language in Filemint&apos;s settings file; once it is made, Filemint no longer follows your desktop&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>La elección es la opción Language del archivo de configuración de Filemint; una vez hecha, Filemint deja de seguir el idioma de su escritorio.</translation>
     </message>
     <message>
         <source>Filemint keeps the changes it stores in the database itself, in a table named filemint_history, which no table list shows. It is made at the first change Filemint stores, so opening a database never changes it. Only changes made with Filemint are kept; the newest 10000 changes of each database are kept (the setting History/KeepChanges changes the number, 0 keeps none). On a server, the table is made by the first user who may make tables there (usually the database&apos;s owner) and is theirs: other users&apos; changes are stored all the same, but kept for Undo only where the owner lets them write and read that table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filemint guarda los cambios que hace en la propia base de datos, en una tabla llamada filemint_history, que ninguna lista de tablas muestra. Se crea con el primer cambio que guarda Filemint, así que abrir una base de datos nunca la cambia. Solo se guardan los cambios hechos con Filemint; se conservan los 10000 cambios más recientes de cada base de datos (la opción History/KeepChanges cambia el número; 0 no conserva ninguno). En un servidor, la tabla la crea el primer usuario que puede crear tablas allí (normalmente el propietario de la base de datos) y es suya: los cambios de los demás usuarios se guardan igualmente, pero solo se conservan para Deshacer donde el propietario les deja escribir y leer esa tabla.</translation>
     </message>
     <message>
         <source>The sheet is read once, when the window opens: its rows are kept in a temporary file (in the system&apos;s temporary folder; about 100 MB for a sheet of a million rows of eight columns) until the window closes, and Import stores them as they were then, even if the file has changed since. Where the temporary folder has no room for them, Import reads the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja se lee una vez, al abrirse la ventana: sus filas se guardan en un archivo temporal (en la carpeta temporal del sistema; unos 100 MB para una hoja de un millón de filas de ocho columnas) hasta que se cierra la ventana, e Importar las guarda tal como estaban entonces, aunque el archivo haya cambiado desde entonces. Donde la carpeta temporal no tiene sitio para ellas, Importar vuelve a leer el archivo.</translation>
     </message>
     <message>
         <source>Join Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir tablas</translation>
     </message>
     <message>
         <source>join, join tables, two tables, combine, relation, customer, order, match, related records</source>
-        <translation type="unfinished"></translation>
+        <translation>unir, unir tablas, dos tablas, combinar, relación, cliente, pedido, emparejar, registros relacionados</translation>
     </message>
     <message>
         <source>Join Tables in the record window&apos;s DataBase menu shows each record of the current table together with the matching record of a second table: an order with its customer&apos;s name and address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir tablas, en el menú Base de datos de la ventana de registros, muestra cada registro de la tabla actual junto con el registro correspondiente de una segunda tabla: un pedido con el nombre y la dirección de su cliente.</translation>
     </message>
     <message>
         <source>Choose the second table, the field of the current table and the field of the second table whose values must be equal (for example Orders&apos; Cust and Customers&apos; ID). Numbers match numbers and texts match texts; two fields of different kinds are refused with a message. Choose &quot;Only records with a match&quot; to see only the records that have a partner, or &quot;All records&quot; to see every record of the current table, with the second table&apos;s fields empty where there is none. A record with two partners shows twice, once with each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la segunda tabla, el campo de la tabla actual y el campo de la segunda tabla cuyos valores deben ser iguales (por ejemplo, Cliente de Pedidos e ID de Clientes). Los números se emparejan con números y los textos con textos; dos campos de clases distintas se rechazan con un mensaje. Elija «Solo los registros con pareja» para ver solo los registros que tienen pareja, o «Todos los registros» para ver todos los registros de la tabla actual, con los campos de la segunda tabla vacíos donde no la hay. Un registro con dos parejas aparece dos veces, una con cada una.</translation>
     </message>
     <message>
         <source>The record window then shows the current table&apos;s fields and after them the second table&apos;s, each labelled with its table&apos;s name, as &quot;Customers.Name&quot;. The second table&apos;s fields are shown only: typing into one says so in the status bar. The status bar says &quot;Joined with Customers&quot; while the join is in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de registros muestra entonces los campos de la tabla actual y, después, los de la segunda tabla, cada uno rotulado con el nombre de su tabla, como «Clientes.Nombre». Los campos de la segunda tabla solo se muestran: escribir en uno lo indica en la barra de estado. La barra de estado dice «Unida con Clientes» mientras la unión está en vigor.</translation>
     </message>
     <message>
         <source>Query looks up over the fields of both tables, and Sort Records orders by them; the join stays in force. The table list, the labels, the custom page and the CSV, xlsx and ods exports take the joined records, with the second table&apos;s fields named as in the record window (&quot;Customers.Name&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar busca en los campos de ambas tablas, y Ordenar registros ordena por ellos; la unión sigue en vigor. La lista de tabla, las etiquetas, la página personalizada y las exportaciones CSV, xlsx y ods toman los registros unidos, con los campos de la segunda tabla nombrados como en la ventana de registros («Clientes.Nombre»).</translation>
     </message>
     <message>
         <source>The join stays until you choose another table or choose No Join in the same window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unión sigue hasta que elija otra tabla o elija Sin unión en la misma ventana.</translation>
     </message>
     <message>
         <source>What you are typing is never replaced: while you type into a record, the window leaves it as it is. When another user changed the record meanwhile, Save Change keeps their changes to the fields you did not type into and stores yours beside them; the status bar says which fields were merged. Where both of you changed the same field, Save Change shows your value, theirs and the value you both started from, and asks which to keep: Yes keeps yours, No keeps theirs, Cancel goes back to your typing and stores nothing. However often the other user saves, the merge is never given up: while it is stored, their next save waits for it, and if they change the field again while you decide, you are asked again with their newest value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que está escribiendo nunca se reemplaza: mientras usted escribe en un registro, la ventana lo deja como está. Si otro usuario cambió el registro mientras tanto, Guardar cambio conserva sus cambios en los campos en los que usted no escribió y guarda los suyos junto a ellos; la barra de estado dice qué campos se combinaron. Donde los dos cambiaron el mismo campo, Guardar cambio muestra su valor, el del otro usuario y el valor del que ambos partieron, y pregunta cuál conservar: Sí conserva el suyo, No el del otro usuario, Cancelar vuelve a lo que escribió y no guarda nada. Por mucho que el otro usuario guarde, la combinación nunca se abandona: mientras se guarda, el siguiente guardado del otro la espera, y si vuelve a cambiar el campo mientras usted decide, se le vuelve a preguntar con el valor más reciente del otro.</translation>
     </message>
 </context>
 <context>
