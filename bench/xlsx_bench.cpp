@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <malloc.h>
 
 using namespace engine;
 
@@ -208,6 +209,9 @@ void importParts(const QString &xlsx, const QString &folder)
 
 int main(int argc, char **argv)
 {
+    // One arena for every thread: heapInUse() counts the main arena only, and the import
+    // parses and inflates on threads of their own.
+    mallopt(M_ARENA_MAX, 1);
     QCoreApplication app(argc, argv);
     if (argc > 1) {
         QTemporaryDir folder;

@@ -292,8 +292,10 @@ auto readingRows(const QString &path, int sheet, const Work &work, const SheetSp
 {
     if (sheet >= 0) {
         if (kept && kept->holds(path, sheet)) {
-            SheetSpill::Reader reader(*kept);
-            return work(reader);
+            try {
+                SheetSpill::Reader reader(*kept);
+                return work(reader);
+            } catch (const SheetSpill::Unreadable &) { } // the work undone, the file read
         }
         SpreadsheetReader reader(path);
         reader.open(sheet);

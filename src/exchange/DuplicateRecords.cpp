@@ -128,9 +128,15 @@ QList<qint64> DuplicateRecords::find(const Database &database,
         }
     };
     if (sheet >= 0 && rows && rows->holds(path, sheet)) {
-        SheetSpill::Reader reader(*rows);
-        compare(reader);
-    } else if (sheet >= 0) {
+        try {
+            SheetSpill::Reader reader(*rows);
+            compare(reader);
+            return equal;
+        } catch (const SheetSpill::Unreadable &) {
+            equal.clear(); // compared again from the file
+        }
+    }
+    if (sheet >= 0) {
         SpreadsheetReader reader(path);
         reader.open(sheet);
         compare(reader);

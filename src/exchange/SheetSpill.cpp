@@ -151,22 +151,30 @@ bool SheetSpill::Reader::need(qsizetype bytes)
     return true;
 }
 
+// The file ends before all that was written, or reading it failed: never a short import.
+void SheetSpill::Reader::failed() const
+{
+    throw Unreadable();
+}
+
 bool SheetSpill::Reader::next(CsvRecord &record)
 {
-    if (m_done >= m_spill.m_written || !need(sizeof(RowHead)))
+    if (m_done >= m_spill.m_written)
         return false;
+    if (!need(sizeof(RowHead)))
+        failed();
     RowHead head;
     std::memcpy(&head, m_buffer.data() + m_pos, sizeof head);
     const qsizetype ends = qsizetype(head.fields) * 4;
     std::uint32_t bytes = 0;
     if (head.fields > 0) {
         if (!need(qsizetype(sizeof head) + ends))
-            return false;
+            failed();
         std::memcpy(&bytes, m_buffer.data() + m_pos + sizeof head + std::size_t(ends) - 4, 4);
     }
     const qsizetype row = qsizetype(sizeof head) + ends + qsizetype(bytes);
     if (!need(row))
-        return false;
+        failed();
     const char *p = m_buffer.data() + m_pos + sizeof head;
     record.m_ends.resize(qsizetype(head.fields));
     for (qsizetype i = 0; i < qsizetype(head.fields); ++i) {

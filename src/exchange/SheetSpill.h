@@ -33,6 +33,11 @@ public:
         return usable() && path == m_path && sheet == m_sheet;
     }
 
+    // Thrown by a reader whose file cannot give back what was written: the caller undoes
+    // its work and reads the sheet itself, as where no rows were kept.
+    struct Unreadable
+    {
+    };
     // Reads the rows back in their order, as SpreadsheetReader gives them.
     class Reader
     {
@@ -49,6 +54,7 @@ public:
 
     private:
         bool need(qsizetype bytes);
+        [[noreturn]] void failed() const;
         const SheetSpill &m_spill;
         std::vector<char> m_buffer;
         qsizetype m_pos = 0; // in m_buffer

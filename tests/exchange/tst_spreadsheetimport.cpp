@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <sys/mount.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -373,16 +374,19 @@ private slots:
     }
 
     // The import reads the rows its analysis kept instead of the file; where the temporary
-    // folder has no room for them it reads the file again. Either way the folder shows no file.
+    // folder has no room for them, or they cannot be read back whole, it reads the file
+    // again. Either way the folder shows no file.
     void importReadsTheRowsItsAnalysisKept_data()
     {
-        QTest::addColumn<bool>("full");
-        QTest::newRow("room for the rows") << false;
-        QTest::newRow("temporary folder full") << true;
+        QTest::addColumn<QString>("what");
+        QTest::newRow("room for the rows") << "room";
+        QTest::newRow("temporary folder full") << "full";
+        QTest::newRow("kept rows cut short") << "cut";
     }
     void importReadsTheRowsItsAnalysisKept()
     {
-        QFETCH(bool, full);
+        QFETCH(QString, what);
+        const bool full = what == "full";
         const QString folder = path("tmp");
         QVERIFY(QDir().mkpath(folder));
         const QByteArray where = QFile::encodeName(folder);
@@ -410,8 +414,20 @@ private slots:
         QCOMPARE(bool(a.rows), !full);
         QVERIFY(nothingIn());
         // Changed since its analysis, the file is no longer read when the rows are kept.
-        if (!full)
+        if (what == "room")
             writeFile(out, "not a workbook any more");
+        // The kept rows' file, found by the folder its unnamed file was made in, loses its end.
+        if (what == "cut") {
+            int cut = 0;
+            for (int fd = 0; fd < 1024; ++fd) {
+                char target[4096];
+                const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+                const ssize_t n = ::readlink(link.constData(), target, sizeof target);
+                if (n > 0 && QByteArray(target, n).startsWith(where + '/') && ++cut)
+                    QCOMPARE(::ftruncate(fd, 1000), 0);
+            }
+            QCOMPARE(cut, 1);
+        }
         // Goods holds every record of the file: the comparison reads the same rows.
         QCOMPARE(DuplicateRecords::find(db, out, "Goods",
                                         csvtransfer::matchTable(a, db.tableDef("Goods")), {}, 0,
