@@ -2198,7 +2198,7 @@ Elija una hoja, o imprima la línea %1 como texto.</translation>
     </message>
     <message>
         <source>Search Field :</source>
-        <translation>Campo de búsqueda:</translation>
+        <translation>Campo:</translation>
     </message>
     <message>
         <source>Search For :</source>
@@ -2214,12 +2214,12 @@ Elija una hoja, o imprima la línea %1 como texto.</translation>
     </message>
     <message>
         <source>Search field :</source>
-        <translation>Campo de búsqueda:</translation>
+        <translation>Campo:</translation>
     </message>
     <message>
         <source>Type :</source>
         <extracomment>Heading of the column of comparisons (&quot;Begins with&quot;, &quot;Contains&quot;, ...).</extracomment>
-        <translation>Tipo:</translation>
+        <translation>Comparación:</translation>
     </message>
     <message>
         <source>Search for :</source>
@@ -2511,7 +2511,7 @@ Elija una hoja, o imprima la línea %1 como texto.</translation>
     </message>
     <message>
         <source>Press F1 while a menu item is highlighted, or while a window is active, to read about that task. Use Search to find a topic by a word.</source>
-        <translation>Pulse F1 mientras un elemento de menú está resaltado, o mientras una ventana está activa, para leer sobre esa tarea. Use Buscar para encontrar un tema por una palabra.</translation>
+        <translation>Pulse F1 mientras un elemento de menú está resaltado, o mientras una ventana está activa, para leer sobre esa tarea. Use Buscar, en el menú Ayuda, para encontrar un tema por una palabra.</translation>
     </message>
     <message>
         <source>SetUp: choosing the data directory</source>
@@ -3561,7 +3561,7 @@ Elija una hoja, o imprima la línea %1 como texto.</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation>Otra</translation>
+        <translation>Otro</translation>
     </message>
     <message>
         <source>UTF-8 with byte-order mark</source>
