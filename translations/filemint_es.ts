@@ -2903,7 +2903,7 @@ Elija una hoja, o imprima la línea %1 como texto.</translation>
     </message>
     <message>
         <source>On a big table a sort by a number, amount, date or Yes/No field with an index shows its first record at once; other sorts take a moment, with a progress bar and Cancel when they take longer. While a table is sorted, records others add appear after the next sort or look-up; records others delete are skipped.</source>
-        <translation>En una tabla grande, un orden por un campo numérico, de importe, de fecha o Sí/No con índice muestra su primer registro enseguida; otros órdenes tardan un momento, con una barra de progreso y Cancelar cuando tardan más. Mientras una tabla está ordenada, los registros que añaden otros aparecen después del siguiente orden o búsqueda; los registros que borran otros se saltan.</translation>
+        <translation>En una tabla grande, ordenar por un campo numérico, de importe, de fecha o Sí/No que tenga índice muestra su primer registro enseguida; otras ordenaciones tardan un momento, con una barra de progreso y Cancelar cuando tardan más. Mientras una tabla está ordenada, los registros que añaden otros aparecen después de la siguiente ordenación o búsqueda; los registros que borran otros se saltan.</translation>
     </message>
     <message>
         <source>Table View</source>
