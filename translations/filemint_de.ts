@@ -2407,7 +2407,7 @@ Choose a sheet, or print line %1 as text.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 belongs to the joined table %2: it is shown here and cannot be changed.</source>
+        <source>%1 is read-only here</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2412,8 +2412,8 @@ Elija una hoja, o imprima la línea %1 como texto.</translation>
         <translation>Cambiar registro</translation>
     </message>
     <message>
-        <source>%1 belongs to the joined table %2: it is shown here and cannot be changed.</source>
-        <translation>%1 pertenece a la tabla unida %2: se muestra aquí y no se puede cambiar.</translation>
+        <source>%1 is read-only here</source>
+        <translation>%1 es de solo lectura aquí</translation>
     </message>
 </context>
 <context>

@@ -2412,8 +2412,8 @@ Choose a sheet, or print line %1 as text.</source>
         <translation>[Çháñgé Réçórd lóré]</translation>
     </message>
     <message>
-        <source>%1 belongs to the joined table %2: it is shown here and cannot be changed.</source>
-        <translation>[%1 bélóñgš tó thé jóíñéd táblé %2: ít íš šhówñ héré áñd çáññót bé çháñgéd. lórém ípsúm dólór sít àmét l]</translation>
+        <source>%1 is read-only here</source>
+        <translation>[%1 íš réád-óñlý héré lórém í]</translation>
     </message>
 </context>
 <context>
