@@ -2107,7 +2107,7 @@ Elija una hoja, o imprima la línea %1 como texto.</translation>
     </message>
     <message>
         <source>Create New DataBase (cut to %1) - </source>
-        <translation>Crear base de datos nueva (recortado a %1) - </translation>
+        <translation>Crear base de datos nueva (recortado a %1 caracteres) - </translation>
     </message>
     <message>
         <source>Create New DataBase - </source>
@@ -3506,11 +3506,11 @@ Elija una hoja, o imprima la línea %1 como texto.</translation>
     <message>
         <source>record %1</source>
         <extracomment>%1 is the record&apos;s id, %2 its first values</extracomment>
-        <translation>registro %1</translation>
+        <translation>el registro %1</translation>
     </message>
     <message>
         <source>record %1 (%2)</source>
-        <translation>registro %1 (%2)</translation>
+        <translation>el registro %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -4400,51 +4400,51 @@ La impresora %1 está configurada para papel %2; estas hojas son %3. Ponga prime
     <name>RecordUndo</name>
     <message>
         <source>Take back the addition of %1 in %2, made %3 by %4?</source>
-        <translation>¿Deshacer la adición de %1 en %2, hecha %3 por %4?</translation>
+        <translation>%4 añadió %1 a %2 el %3. ¿Deshacer la adición?</translation>
     </message>
     <message>
         <source>Take back the addition of %1 in %2, made %3?</source>
-        <translation>¿Deshacer la adición de %1 en %2, hecha %3?</translation>
+        <translation>Se añadió %1 a %2 el %3. ¿Deshacer la adición?</translation>
     </message>
     <message>
         <source>Take back the change of %1 in %2, made %3 by %4?</source>
-        <translation>¿Deshacer el cambio de %1 en %2, hecho %3 por %4?</translation>
+        <translation>%4 cambió %1 en %2 el %3. ¿Deshacer el cambio?</translation>
     </message>
     <message>
         <source>Take back the change of %1 in %2, made %3?</source>
-        <translation>¿Deshacer el cambio de %1 en %2, hecho %3?</translation>
+        <translation>Se cambió %1 en %2 el %3. ¿Deshacer el cambio?</translation>
     </message>
     <message>
         <source>Take back the deletion of %1 in %2, made %3 by %4?</source>
-        <translation>¿Deshacer el borrado de %1 en %2, hecho %3 por %4?</translation>
+        <translation>%4 borró %1 de %2 el %3. ¿Deshacer el borrado?</translation>
     </message>
     <message>
         <source>Take back the deletion of %1 in %2, made %3?</source>
-        <translation>¿Deshacer el borrado de %1 en %2, hecho %3?</translation>
+        <translation>Se borró %1 de %2 el %3. ¿Deshacer el borrado?</translation>
     </message>
     <message>
         <source>%1 has been changed since, by another user or another program: taking back the addition of it would lose their change, so it is left as it is.</source>
-        <translation>%1 ha cambiado desde entonces, por otro usuario u otro programa: deshacer su adición perdería ese cambio, así que se deja como está.</translation>
+        <translation>Desde entonces, otro usuario u otro programa ha cambiado %1: deshacer su adición perdería ese cambio, así que se deja como está.</translation>
     </message>
     <message>
         <source>%1 has been changed since, by another user or another program: taking back the change of it would lose their change, so it is left as it is.</source>
-        <translation>%1 ha cambiado desde entonces, por otro usuario u otro programa: deshacer su cambio perdería el cambio posterior, así que se deja como está.</translation>
+        <translation>Desde entonces, otro usuario u otro programa ha cambiado %1: deshacer el cambio perdería el cambio posterior, así que se deja como está.</translation>
     </message>
     <message>
         <source>%1 has been changed since, by another user or another program: taking back the deletion of it would lose their change, so it is left as it is.</source>
-        <translation>%1 ha cambiado desde entonces, por otro usuario u otro programa: deshacer su borrado perdería ese cambio, así que se deja como está.</translation>
+        <translation>Desde entonces, otro usuario u otro programa ha cambiado %1: deshacer su borrado perdería ese cambio, así que se deja como está.</translation>
     </message>
     <message>
         <source>Taken back: the addition of %1</source>
-        <translation>Deshecho: la adición de %1</translation>
+        <translation>Adición deshecha: %1</translation>
     </message>
     <message>
         <source>Taken back: the change of %1</source>
-        <translation>Deshecho: el cambio de %1</translation>
+        <translation>Cambio deshecho: %1</translation>
     </message>
     <message>
         <source>Taken back: the deletion of %1</source>
-        <translation>Deshecho: el borrado de %1</translation>
+        <translation>Borrado deshecho: %1</translation>
     </message>
     <message>
         <source>No stored change of %1 is left to take back.</source>
@@ -4906,7 +4906,7 @@ Cancelar abandona el trabajo; lo que ha escrito se queda en la ventana.</numerus
     </message>
     <message>
         <source>Records in record order</source>
-        <translation>Registros en el orden de los registros</translation>
+        <translation>Registros en el orden de introducción</translation>
     </message>
     <message>
         <source>Records sorted by %1</source>
