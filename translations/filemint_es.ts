@@ -4534,7 +4534,7 @@ La impresora %1 está configurada para papel %2; estas hojas son %3. Ponga prime
     <message>
         <source>Put %1 back as it was on %2?
 The file as it is now is kept as a safety copy first.</source>
-        <translation>¿Devolver %1 al estado del %2?
+        <translation>¿Devolver %1 a como estaba el %2?
 Antes se guarda el archivo tal como está ahora como copia de seguridad.</translation>
     </message>
 </context>
