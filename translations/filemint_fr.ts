@@ -2413,7 +2413,7 @@ Choisissez une planche, ou imprimez la ligne %1 en texte.</translation>
     </message>
     <message>
         <source>%1 is read-only here</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en lecture seule ici</translation>
     </message>
 </context>
 <context>
