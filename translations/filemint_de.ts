@@ -2107,7 +2107,7 @@ Wählen Sie einen Bogen, oder drucken Sie Zeile %1 als Text.</translation>
     </message>
     <message>
         <source>Create New DataBase (cut to %1) - </source>
-        <translation>Neue Datenbank erstellen (gekürzt auf %1) - </translation>
+        <translation>Neue Datenbank erstellen (gekürzt auf %1 Zeichen) - </translation>
     </message>
     <message>
         <source>Create New DataBase - </source>
@@ -4906,7 +4906,7 @@ Abbrechen gibt die Arbeit auf; was Sie eingegeben haben, bleibt im Fenster.</num
     </message>
     <message>
         <source>Records in record order</source>
-        <translation>Datensätze in der Reihenfolge der Datensätze</translation>
+        <translation>Datensätze in der Reihenfolge der Eingabe</translation>
     </message>
     <message>
         <source>Records sorted by %1</source>
