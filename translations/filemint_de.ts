@@ -4534,7 +4534,7 @@ Der Drucker %1 ist für Papier %2 eingerichtet; diese Bögen sind %3. Legen Sie 
     <message>
         <source>Put %1 back as it was on %2?
 The file as it is now is kept as a safety copy first.</source>
-        <translation>%1 so zurückholen, wie es am %2 war?
+        <translation>%1 auf den Stand vom %2 zurücksetzen?
 Die Datei, wie sie jetzt ist, wird zuerst als Sicherheitskopie aufbewahrt.</translation>
     </message>
 </context>
