@@ -533,7 +533,7 @@ std::optional<FileConnection::StoredTable> FileConnection::readTable(const QStri
     // PRIMARY KEY alias). Not kept: any text may be asked for, a look-up's too.
     StoredTable table;
     std::optional<QString> stored;
-    {
+    if (!name.contains(QChar(0))) { // it would end the statement's text
         SqliteStatement st(m_db,
                            QStringLiteral("PRAGMA main.table_list(%1)").arg(schema::quote(name)));
         if (st.step() && st.column(2).toString() != QLatin1String("view")) {
