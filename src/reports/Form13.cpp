@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -216,8 +217,10 @@ void Form13::placeControls()
     const int extraHeight = std::max(0, twips::fromPixelsY(height()) - DesignHeight);
     const std::pair<SSCommand *, int> buttons[]
         = {{Command3D1, 480}, {Command3D2, 2280}, {Command3D3, 4200}, {Command3D4, 6120}};
+    // Buttons widened for their translated texts stand apart by as much.
     for (const auto &button : buttons)
-        button.first->move(twips::toPixels(button.second, 3360 + extraHeight, 0, 0).topLeft());
+        button.first->move(int(std::lround(twips::toPixelsX(button.second) * widthScale())),
+                           twips::toPixelsY(3360 + extraHeight));
     if (!m_previewShown)
         return;
     const TableListLayout &layout = m_previewLayout;

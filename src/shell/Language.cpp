@@ -1,5 +1,7 @@
 #include "Language.h"
 
+#include "platform/frame/TextFit.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -49,7 +51,8 @@ void choose(const QString &language)
     QSettings().setValue(QLatin1String(SettingKey), language);
 }
 
-QString install(const QString &language)
+namespace {
+QString installTexts(const QString &language)
 {
     removeInstalled();
     if (language == QLatin1String("en"))
@@ -79,6 +82,14 @@ QString install(const QString &language)
         qts() = std::move(qt);
     }
     return QLocale(ours()->language()).name().section(u'_', 0, 0);
+}
+} // namespace
+
+QString install(const QString &language)
+{
+    const QString installed = installTexts(language);
+    textfit::setActive(installed != QLatin1String("en"));
+    return installed;
 }
 
 } // namespace language

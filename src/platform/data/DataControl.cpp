@@ -7,6 +7,7 @@
 #include "engine/EngineError.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/frame/ErrorHandling.h"
+#include "platform/frame/TextFit.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -126,6 +127,7 @@ DataControl::DataControl(QWidget *parent)
         // place as well.
         m_position = new QLabel(parent);
         m_position->setObjectName(QStringLiteral("recordPosition"));
+        m_position->setProperty(textfit::PlacedBySibling, true);
         m_position->setAccessibleName(tr("Record position"));
         m_position->setTextFormat(Qt::PlainText); // never markup; spares the check on each move
         m_position->hide();

@@ -4,6 +4,7 @@
 #include "FormRegistry.h"
 #include "MdiFrame.h"
 #include "ProgramIcon.h"
+#include "TextFit.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -224,7 +225,7 @@ void Form::applyGeometry()
 {
     QWidget *w = m_subWindow ? static_cast<QWidget *>(m_subWindow.data()) : this;
     if (m_twipsSize)
-        w->resize(*m_twipsSize);
+        w->resize(m_twipsSize->width() + m_grownBy, m_twipsSize->height());
     if (m_twipsPos)
         w->move(*m_twipsPos);
 }
@@ -295,6 +296,23 @@ void Form::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitTexts();
+}
+
+void Form::fitTexts()
+{
+    QWidget *outer = m_subWindow ? static_cast<QWidget *>(m_subWindow.data()) : this;
+    const int before = outer->width();
+    const double factor = textfit::fitWindow(this, outer);
+    if (factor <= 1.0)
+        return;
+    m_widthScale *= factor;
+    m_grownBy += outer->width() - before;
 }
 
 void Form::hideEvent(QHideEvent *event)

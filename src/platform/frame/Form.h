@@ -74,6 +74,13 @@ public:
     void setEscapeButton(QAbstractButton *button);
 
     QMdiSubWindow *subWindow() const;
+
+    // Widens the window and its controls where a translated text needs more room than its
+    // control has (run at each show; a window that changes texts on screen runs it too).
+    void fitTexts();
+    // How much the controls were widened; windows that place controls themselves on a
+    // resize scale their twips by it.
+    double widthScale() const { return m_widthScale; }
     // Where the window's close button leads: unload by default.
     virtual void closeRequested() { unload(); }
 
@@ -91,6 +98,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -110,5 +118,7 @@ private:
     std::optional<QSize> m_twipsSize;
     std::optional<State> m_pendingState;
     bool m_unloading = false;
+    int m_grownBy = 0;
+    double m_widthScale = 1.0;
     QPointer<QAbstractButton> m_escapeButton;
 };
