@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QResizeEvent>
 
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -217,9 +216,9 @@ void Form13::placeControls()
     const int extraHeight = std::max(0, twips::fromPixelsY(height()) - DesignHeight);
     const std::pair<SSCommand *, int> buttons[]
         = {{Command3D1, 480}, {Command3D2, 2280}, {Command3D3, 4200}, {Command3D4, 6120}};
-    // Buttons widened for their translated texts stand apart by as much.
+    // Where buttons stand after widening for their translated texts.
     for (const auto &button : buttons)
-        button.first->move(int(std::lround(twips::toPixelsX(button.second) * widthScale())),
+        button.first->move(fittedX(twips::toPixelsX(button.second)),
                            twips::toPixelsY(3360 + extraHeight));
     if (!m_previewShown)
         return;

@@ -308,11 +308,21 @@ void Form::fitTexts()
 {
     QWidget *outer = m_subWindow ? static_cast<QWidget *>(m_subWindow.data()) : this;
     const int before = outer->width();
-    const double factor = textfit::fitWindow(this, outer);
-    if (factor <= 1.0)
+    const textfit::XMap map = textfit::fitWindow(this, outer);
+    if (map.isIdentity())
         return;
-    m_widthScale *= factor;
+    m_fits.append(map.edges);
     m_grownBy += outer->width() - before;
+}
+
+int Form::fittedX(int x) const
+{
+    for (const auto &edges : m_fits) {
+        textfit::XMap map;
+        map.edges = edges;
+        x = map(x);
+    }
+    return x;
 }
 
 void Form::hideEvent(QHideEvent *event)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -78,9 +80,9 @@ public:
     // Widens the window and its controls where a translated text needs more room than its
     // control has (run at each show; a window that changes texts on screen runs it too).
     void fitTexts();
-    // How much the controls were widened; windows that place controls themselves on a
-    // resize scale their twips by it.
-    double widthScale() const { return m_widthScale; }
+    // Where an x of the window's own controls went when they widened for their texts;
+    // a window that places controls itself on a resize puts them there.
+    int fittedX(int x) const;
     // Where the window's close button leads: unload by default.
     virtual void closeRequested() { unload(); }
 
@@ -119,6 +121,6 @@ private:
     std::optional<State> m_pendingState;
     bool m_unloading = false;
     int m_grownBy = 0;
-    double m_widthScale = 1.0;
+    QList<QList<QPair<int, int>>> m_fits; // each widening's edges, old and new
     QPointer<QAbstractButton> m_escapeButton;
 };

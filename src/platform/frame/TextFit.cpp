@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 
 namespace textfit {
@@ -53,68 +54,140 @@ bool marked(const QWidget *w, const char *property)
     return w->property(property).toBool();
 }
 
-// Placed by its parent's own code (a layout, a scroll area's viewport, a tab's page):
-// the parent's size decides, not ours.
-bool placedByParent(const QWidget *w)
+// A widget that places its own parts (a scroll area's viewport, a box's line edit).
+bool placesItsParts(const QWidget *w)
 {
-    const QWidget *parent = w->parentWidget();
-    return parent->layout() || qobject_cast<const QAbstractScrollArea *>(parent)
-        || qobject_cast<const QAbstractSpinBox *>(parent) || qobject_cast<const QComboBox *>(parent)
-        || qobject_cast<const QLineEdit *>(parent) || qobject_cast<const QTabWidget *>(parent);
+    return w->layout() || qobject_cast<const QAbstractScrollArea *>(w)
+        || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w)
+        || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTabWidget *>(w);
 }
 
-bool skipped(const QWidget *w)
+// The children that stand where the program put them.
+QList<QWidget *> placedChildren(const QWidget *parent)
 {
-    return w->isWindow() || qobject_cast<const QMenuBar *>(w) || marked(w, KeepPlace)
-        || marked(w, PlacedBySibling);
-}
-
-// The control itself when it is placed by twips, else its nearest such ancestor below
-// the window; nullptr inside a paper layout or a widget that places its own parts.
-QWidget *placedAncestor(QWidget *control, QWidget *window)
-{
-    for (QWidget *w = control; w && w != window; w = w->parentWidget()) {
-        if (skipped(w))
-            return nullptr;
-        if (!placedByParent(w)) {
-            for (QWidget *up = w->parentWidget(); up && up != window; up = up->parentWidget())
-                if (skipped(up) || placedByParent(up))
-                    return nullptr;
-            return w;
-        }
-    }
-    return nullptr;
-}
-
-// The width factor the label needs for its wrapped lines to fit its height.
-double wrappedFactor(const QLabel *label, double cap)
-{
-    const int width = qMax(1, label->width());
-    double factor = 1.0;
-    while (label->heightForWidth(int(std::ceil(width * factor))) > label->height() && factor < cap)
-        factor += 0.05;
-    return qMin(factor, cap);
-}
-
-void scale(QWidget *parent, double factor)
-{
+    QList<QWidget *> out;
+    if (placesItsParts(parent))
+        return out;
     for (QObject *child : parent->children()) {
         auto *w = qobject_cast<QWidget *>(child);
-        if (!w || w->isWindow() || qobject_cast<QMenuBar *>(w) || marked(w, PlacedBySibling)
-            || placedByParent(w))
-            continue;
+        if (w && !w->isWindow() && !qobject_cast<QMenuBar *>(w) && !marked(w, PlacedBySibling))
+            out << w;
+    }
+    return out;
+}
+
+// The width a text needs in its control.
+int textWidth(const QWidget *control, int widest)
+{
+    auto *label = qobject_cast<const QLabel *>(control);
+    if (label && label->wordWrap()) {
+        int width = control->width();
+        while (label->heightForWidth(width) > label->height() && width < widest)
+            width = qMin(widest, width + qMax(4, width / 20));
+        return width;
+    }
+    return control->sizeHint().width();
+}
+
+struct Fit
+{
+    int width; // the width the control needs
+    std::function<void()> apply; // places its contents for that width
+};
+
+Fit fitControl(QWidget *control, int widest);
+
+// Computes the map of a container's children, and the container's width with it.
+XMap mapChildren(QWidget *parent, int widest, QList<std::function<void()>> &applies)
+{
+    const QList<QWidget *> children = placedChildren(parent);
+    struct Need
+    {
+        QWidget *w;
+        int left, right, width;
+    };
+    QList<Need> needs;
+    QList<int> xs {0, parent->width()};
+    for (QWidget *w : children) {
         const QRect g = w->geometry();
-        const int left = int(std::lround(g.x() * factor));
-        if (marked(w, KeepPlace)) {
-            w->move(left, g.y());
-            continue;
+        int width = g.width();
+        if (!marked(w, KeepPlace)) {
+            Fit fit = fitControl(w, widest);
+            width = qMax(width, fit.width);
+            applies << fit.apply;
         }
-        const int right = int(std::lround((g.x() + g.width()) * factor));
-        w->setGeometry(left, g.y(), right - left, g.height());
-        scale(w, factor);
+        needs.append({w, g.x(), g.x() + g.width(), width});
+        xs << g.x() << g.x() + g.width();
+    }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    XMap map;
+    for (int i = 0; i < xs.size(); ++i) {
+        int to = i == 0 ? xs[0] : map.edges.last().second + xs[i] - xs[i - 1];
+        for (const Need &n : needs)
+            if (n.right == xs[i] && n.width > n.right - n.left)
+                to = qMax(to, map(n.left) + n.width);
+        map.edges.append({xs[i], to});
+    }
+    return map;
+}
+
+void place(QWidget *parent, const XMap &map)
+{
+    for (QWidget *w : placedChildren(parent)) {
+        const QRect g = w->geometry();
+        const int left = map(g.x());
+        if (marked(w, KeepPlace))
+            w->move(left, g.y());
+        else
+            w->setGeometry(left, g.y(), map(g.x() + g.width()) - left, g.height());
     }
 }
+
+Fit fitControl(QWidget *control, int widest)
+{
+    int width = control->width();
+    if (!textOf(control).isEmpty())
+        width = qMax(width, textWidth(control, widest));
+    if (!placesItsParts(control)) {
+        QList<std::function<void()>> applies;
+        const XMap map = mapChildren(control, widest, applies);
+        if (map.isIdentity())
+            return {width, [] {}};
+        width = qMax(width, map(control->width()));
+        return {width, [control, map, applies] {
+                    for (const auto &apply : applies)
+                        apply();
+                    place(control, map);
+                }};
+    }
+    // A text in a laid-out bar or a box's parts gets its room from the whole; parts side
+    // by side each need theirs.
+    int shortBy = 0;
+    for (QWidget *part : control->findChildren<QWidget *>())
+        if (!textOf(part).isEmpty() && !part->isWindow())
+            shortBy += qMax(0, textWidth(part, widest) - part->width());
+    return {qMax(width, control->width() + shortBy), [] {}};
+}
 } // namespace
+
+int XMap::operator()(int x) const
+{
+    if (edges.isEmpty())
+        return x;
+    auto it = std::upper_bound(edges.cbegin(), edges.cend(), x,
+                               [](int v, const QPair<int, int> &e) { return v < e.first; });
+    if (it == edges.cbegin())
+        return x + edges.first().second - edges.first().first;
+    --it;
+    return it->second + x - it->first;
+}
+
+bool XMap::isIdentity() const
+{
+    return std::all_of(edges.cbegin(), edges.cend(),
+                       [](const QPair<int, int> &e) { return e.first == e.second; });
+}
 
 void setActive(bool active)
 {
@@ -130,58 +203,37 @@ bool active()
     return g_active;
 }
 
-double neededFactor(QWidget *window, int maxWidth)
-{
-    const double cap = qMax(1.0, double(maxWidth) / qMax(1, window->width()));
-    double factor = 1.0;
-    for (QWidget *control : window->findChildren<QWidget *>()) {
-        if (textOf(control).isEmpty())
-            continue;
-        QWidget *placed = placedAncestor(control, window);
-        if (!placed)
-            continue;
-        auto *label = qobject_cast<QLabel *>(control);
-        if (label && label->wordWrap()) {
-            if (label == placed)
-                factor = qMax(factor, wrappedFactor(label, cap));
-            continue;
-        }
-        const int short_ = control->sizeHint().width() - control->width();
-        if (short_ <= 0)
-            continue;
-        // A pixel over, so rounding the scaled edges never takes one back.
-        factor = qMax(factor, double(placed->width() + short_ + 1) / qMax(1, placed->width()));
-    }
-    return qMin(factor, cap);
-}
-
-void widenControls(QWidget *window, double factor)
-{
-    if (factor > 1.0)
-        scale(window, factor);
-}
-
-double fitWindow(QWidget *window, QWidget *outer)
+XMap fitWindow(QWidget *window, QWidget *outer)
 {
     if (!g_active)
-        return 1.0;
+        return {};
     const QScreen *screen = outer->screen();
     if (!screen)
-        return 1.0;
+        return {};
     // The window manager's frame counts against the screen too.
     const int frameWidth
         = (outer->isWindow() ? outer->frameGeometry().width() : outer->width()) - window->width();
-    const double factor = neededFactor(window, screen->availableGeometry().width() - frameWidth);
-    if (factor <= 1.0)
-        return 1.0;
-    const int grow = int(std::lround(window->width() * factor)) - window->width();
-    widenControls(window, factor);
-    const int width = outer->width() + grow;
+    const int widest = qMax(window->width(), screen->availableGeometry().width() - frameWidth);
+    QList<std::function<void()>> applies;
+    XMap map = mapChildren(window, widest, applies);
+    if (map.isIdentity())
+        return {};
+    const int width = window->width();
+    if (const int wanted = map(width); wanted > widest) {
+        // Each edge gives up the same share of what it gained; none moves left of where it was.
+        const double keep = double(widest - width) / (wanted - width);
+        for (auto &edge : map.edges)
+            edge.second = edge.first + int((edge.second - edge.first) * keep);
+    }
+    for (const auto &apply : applies)
+        apply();
+    place(window, map);
+    const int grow = map(width) - width;
     if (outer->minimumWidth() == outer->maximumWidth())
-        outer->setFixedWidth(width);
+        outer->setFixedWidth(outer->width() + grow);
     else
-        outer->resize(width, outer->height());
-    return factor;
+        outer->resize(outer->width() + grow, outer->height());
+    return map;
 }
 
 } // namespace textfit

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
+
 class QWidget;
 
 // The windows are placed in twips for the English texts. A translated text may need more
-// room than its control has: widen the window's controls, never cut the text.
+// room than its control has: widen the control and move what stands to its right by as
+// much, never cutting the text.
 namespace textfit {
 
 // On while a translation is in force; English windows keep their geometry exactly. While
@@ -18,17 +22,21 @@ inline constexpr const char *KeepPlace = "filemint_keepPlace";
 // A widget carrying this property is placed by a sibling, which follows its own moves.
 inline constexpr const char *PlacedBySibling = "filemint_placedBySibling";
 
-// The factor by which the window's fixed-placed controls must widen so every text fits
-// its control (a word-wrapped label by height), capped at what fits `maxWidth` pixels
-// of the window; 1 when all fit.
-double neededFactor(QWidget *window, int maxWidth);
+// Where the x coordinates of a window's controls went: each old edge and its new place,
+// in order; between edges a point moves with the edge before it.
+class XMap
+{
+public:
+    int operator()(int x) const;
+    bool isIdentity() const;
+    QList<QPair<int, int>> edges;
+};
 
-// Scales the x and width of every fixed-placed control of the window (inside containers
-// without a layout too) by the factor, so neighbours never overlap.
-void widenControls(QWidget *window, double factor);
-
-// Widens the window's controls and the window by the needed factor, up to the screen's
-// width; returns the factor applied (1 when all fit or it is off).
-double fitWindow(QWidget *window, QWidget *outer);
+// Widens, in a window placed in twips, each control whose text needs more room than it has
+// (its size hint against its width; a word-wrapped label by height; a text in a laid-out
+// bar against the bar) and moves everything right of it by as much, inside plain
+// containers too, so neighbours never overlap; then the window (`outer` its frame), up to
+// the screen's width. Returns the map of the window's own x coordinates.
+XMap fitWindow(QWidget *window, QWidget *outer);
 
 } // namespace textfit

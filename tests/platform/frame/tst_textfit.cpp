@@ -13,8 +13,8 @@
 #include <QTest>
 
 namespace {
-// A row of two buttons, a label in a plain panel, a caption in a laid-out bar and a paper
-// drawing, placed in twips as the program's windows are.
+// A row of two buttons, a label in a plain panel, a caption in a laid-out bar below the
+// first button and a paper drawing, placed in twips as the program's windows are.
 class Placed : public Form
 {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
         right = twips::make<QPushButton>(this, "right", 1440, 120, 1200, 375, QStringLiteral("OK"));
         panel = twips::make<QWidget>(this, "panel", 2760, 120, 2000, 1000);
         inPanel = twips::make<QLabel>(panel, "inPanel", 60, 60, 900, 255, longText);
-        bar = twips::make<QWidget>(this, "bar", 120, 1300, 2000, 300);
+        bar = twips::make<QWidget>(this, "bar", 120, 1300, 1200, 300);
         auto *row = new QHBoxLayout(bar);
         row->setContentsMargins(0, 0, 0, 0);
         row->addWidget(new QPushButton(QStringLiteral("<"), bar));
@@ -78,26 +78,29 @@ private slots:
         textfit::setActive(true);
         Placed window(QStringLiteral("Longer text"));
         const QRect paper = window.paper->geometry();
+        const QRect right = window.right->geometry();
+        const int gap = window.right->x() - window.left->geometry().right();
         const int width = window.width();
         window.showForm();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (QWidget *w :
              QList<QWidget *> {window.left, window.right, window.inPanel, window.caption})
             QVERIFY2(fits(w), qPrintable(w->objectName()));
-        QCOMPARE_LE(window.left->geometry().right(), window.right->x());
+        // What needs no room keeps its width, and its distance to the control before it.
+        QCOMPARE(window.right->width(), right.width());
+        QCOMPARE(window.right->x() - window.left->geometry().right(), gap);
         QCOMPARE_LE(window.right->geometry().right(), window.panel->x());
         QVERIFY(window.panel->geometry().contains(
             window.inPanel->geometry().translated(window.panel->pos())));
-        const double factor = window.widthScale();
-        QVERIFY(factor > 1.0);
-        QCOMPARE(window.width(), qRound(width * factor));
+        const int grown = window.width() - width;
+        QVERIFY(grown > 0);
+        QCOMPARE(window.fittedX(right.x()), window.right->x());
         QCOMPARE(window.paper->size(), paper.size()); // the drawing stays as drawn
         // Shown again, or placed again in twips, it neither grows further nor shrinks back.
         window.hideForm();
         window.resizeTwips(6000, 3000);
         window.showForm();
-        QCOMPARE(window.width(), qRound(width * factor));
-        QCOMPARE(window.widthScale(), factor);
+        QCOMPARE(window.width(), width + grown);
     }
 
     void noWiderThanTheScreen()
