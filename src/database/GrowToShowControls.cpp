@@ -2,11 +2,13 @@
 
 #include "platform/data/DataControl.h"
 #include "platform/frame/Form.h"
+#include "platform/frame/TextFit.h"
 #include "platform/frame/Twips.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -30,6 +32,9 @@ void GrowToShowControls(Form &form)
 
 void GrowToShowText(Form &form, QLineEdit *box)
 {
+    // Grown from where the window placed it from the left, then mirrored again.
+    textfit::unmirror(&form);
+    const auto mirrorAgain = qScopeGuard([&form] { textfit::mirror(&form); });
     QStyleOptionFrame option;
     option.initFrom(box);
     option.lineWidth = box->hasFrame()

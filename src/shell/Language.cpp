@@ -3,6 +3,7 @@
 #include "platform/frame/TextFit.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
@@ -13,6 +14,7 @@ namespace language {
 namespace {
 const QString Folder = QStringLiteral(":/i18n");
 const QString Pseudo = QStringLiteral("pseudo");
+const QString PseudoRtl = QStringLiteral("pseudo-rtl");
 
 std::unique_ptr<QTranslator> &ours()
 {
@@ -87,7 +89,18 @@ QString installTexts(const QString &language)
 
 QString install(const QString &language)
 {
-    const QString installed = installTexts(language);
+    // The pseudo texts laid out as an Arabic or Hebrew translation would be.
+    const bool rightToLeft = language == PseudoRtl;
+    static bool setRightToLeft = false;
+    QString installed = installTexts(rightToLeft ? Pseudo : language);
+    if (rightToLeft && installed == Pseudo) {
+        installed = PseudoRtl;
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        setRightToLeft = true;
+    } else if (setRightToLeft) {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        setRightToLeft = false;
+    }
     textfit::setActive(installed != QLatin1String("en"));
     return installed;
 }

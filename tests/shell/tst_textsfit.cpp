@@ -459,8 +459,9 @@ private slots:
     void initTestCase_data()
     {
         QTest::addColumn<QString>("language");
-        for (const QString &language : {QStringLiteral("pseudo"), QStringLiteral("de"),
-                                        QStringLiteral("fr"), QStringLiteral("es")})
+        for (const QString &language :
+             {QStringLiteral("pseudo"), QStringLiteral("pseudo-rtl"), QStringLiteral("de"),
+              QStringLiteral("fr"), QStringLiteral("es")})
             QTest::newRow(qPrintable(language)) << language;
     }
 
@@ -489,6 +490,84 @@ private slots:
         QVERIFY2(m_survey.cut.isEmpty(), qPrintable(m_survey.cut.join(u'\n')));
         const QStringList mnemonics = mnemonicProblems(m_survey, &english);
         QVERIFY2(mnemonics.isEmpty(), qPrintable(mnemonics.join(u'\n')));
+    }
+
+    // Right to left, a window's controls stand where left to right puts them, mirrored
+    // (x from the right edge), the record's place on the reading side of its bar, and the
+    // custom page's fields where they print.
+    void rightToLeftMirrorsTheWindows_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("record window") << "Add Record"
+                                       << "Form5";
+        QTest::newRow("look-up") << "Query criteria"
+                                 << "Form27";
+        QTest::newRow("report set-up") << "Report Set-Up"
+                                       << "Form12";
+        QTest::newRow("custom page") << "Custom Page window"
+                                     << "Form3";
+        QTest::newRow("deleted records") << "Deleted Records"
+                                         << "DeletedRecords";
+    }
+    void rightToLeftMirrorsTheWindows()
+    {
+        QFETCH_GLOBAL(QString, language);
+        if (language != QLatin1String("pseudo"))
+            QSKIP("once, from the pseudo-language");
+        QFETCH(QString, scenario);
+        QFETCH(QString, window);
+        const auto it = std::find_if(scenarios().cbegin(), scenarios().cend(),
+                                     [&](const Scenario &s) { return scenario == s.name; });
+        QVERIFY(it != scenarios().cend());
+        const auto places = [&] {
+            QMap<QString, QRect> out;
+            QWidget *w = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (!w)
+                    w = top->objectName() == window ? top : top->findChild<QWidget *>(window);
+            if (!w)
+                return out;
+            out.insert(QString(), QRect(0, 0, w->width(), 0));
+            for (QObject *child : w->children())
+                if (auto *c = qobject_cast<QWidget *>(child);
+                    c && !c->objectName().isEmpty() && !c->isWindow())
+                    out.insert(c->objectName(), c->geometry());
+            return out;
+        };
+        open(*it);
+        const QMap<QString, QRect> ltr = places();
+        cleanup();
+        QVERIFY(translated(QStringLiteral("pseudo-rtl")));
+        open(*it);
+        const QMap<QString, QRect> rtl = places();
+        QVERIFY(ltr.size() > 3);
+        QCOMPARE(rtl.keys(), ltr.keys());
+        const int width = ltr.value(QString()).width();
+        QCOMPARE(rtl.value(QString()).width(), width);
+        for (auto l = ltr.cbegin(); l != ltr.cend(); ++l) {
+            const QRect r = rtl.value(l.key());
+            if (l.key().isEmpty())
+                continue;
+            if (l.key() == QLatin1String("recordPosition")) {
+                QVERIFY(r.right() < rtl.value(QStringLiteral("Data1")).x());
+                continue;
+            }
+            const bool paper = l.key().startsWith(QLatin1String("Label1("))
+                || (window == QLatin1String("Form3") && l.key().startsWith(QLatin1String("Label")));
+            const QRect expected = paper || l.key().startsWith(QLatin1String("MenuBar"))
+                ? l.value()
+                : QRect(width - l->x() - l->width(), l->y(), l->width(), l->height());
+            QVERIFY2(r == expected,
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5, not %6,%7")
+                                    .arg(l.key())
+                                    .arg(r.x())
+                                    .arg(r.y())
+                                    .arg(r.width())
+                                    .arg(r.height())
+                                    .arg(expected.x())
+                                    .arg(expected.y())));
+        }
     }
 
     void messageBoxes_data()

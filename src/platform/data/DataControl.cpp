@@ -754,7 +754,10 @@ void DataControl::placePosition()
         m_gapFont = font();
         m_gap = fontMetrics().averageCharWidth();
     }
-    const QRect place(geometry().right() + 1 + m_gap, y(), positionWidth() + m_gap, height());
+    const int width = positionWidth() + m_gap;
+    // Beside the bar on its reading side: left of it in a right-to-left window.
+    const QRect place(isRightToLeft() ? x() - m_gap - width : geometry().right() + 1 + m_gap, y(),
+                      width, height());
     if (m_position->geometry() != place) { // most moves leave it where it is
         // Fixed, so that a new text asks the window for no layout on every move.
         m_position->setFixedSize(place.size());

@@ -302,6 +302,16 @@ void Form::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     fitTexts();
+    textfit::mirror(this);
+}
+
+bool Form::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // After the window's own resize handling, which places from the left.
+    if (event->type() == QEvent::Resize && isRightToLeft())
+        textfit::mirror(this);
+    return handled;
 }
 
 void Form::fitTexts()
@@ -309,6 +319,7 @@ void Form::fitTexts()
     QWidget *outer = m_subWindow ? static_cast<QWidget *>(m_subWindow.data()) : this;
     const int before = outer->width();
     const textfit::XMap map = textfit::fitWindow(this, outer);
+    textfit::mirror(this);
     if (map.isIdentity())
         return;
     m_fits.append(map.edges);

@@ -29,10 +29,12 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && g_active && watched->isWidgetType()) {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto *w = static_cast<QWidget *>(watched);
-            if (w->isWindow() && !w->inherits("Form"))
+            if (w->isWindow() && !w->inherits("Form")) {
                 fitWindow(w, w);
+                mirror(w);
+            }
         }
         return false;
     }
@@ -169,7 +171,62 @@ Fit fitControl(QWidget *control, int widest)
             shortBy += qMax(0, textWidth(part, widest) - part->width());
     return {qMax(width, control->width() + shortBy), [] {}};
 }
+const char *const LeftToRightPlace = "filemint_leftToRightPlace";
+const char *const MirroredPlace = "filemint_mirroredPlace";
+
+// The place the window gave the control, from the left.
+QRect leftToRightPlace(const QWidget *w)
+{
+    const QVariant mirrored = w->property(MirroredPlace);
+    if (mirrored.isValid() && mirrored.toRect() == w->geometry())
+        return w->property(LeftToRightPlace).toRect();
+    return w->geometry();
+}
+
+void mirrorChildren(QWidget *parent, bool rightToLeft)
+{
+    const int width = parent->width();
+    for (QWidget *w : placedChildren(parent)) {
+        if (marked(w, KeepPlace))
+            continue;
+        const QRect ltr = leftToRightPlace(w);
+        const QRect place = rightToLeft
+            ? QRect(width - ltr.x() - ltr.width(), ltr.y(), ltr.width(), ltr.height())
+            : ltr;
+        if (w->geometry() != place)
+            w->setGeometry(place);
+        if (rightToLeft) {
+            w->setProperty(LeftToRightPlace, ltr);
+            w->setProperty(MirroredPlace, place);
+        } else {
+            w->setProperty(MirroredPlace, QVariant());
+        }
+        mirrorChildren(w, rightToLeft);
+    }
+}
 } // namespace
+
+const char *const Mirrored = "filemint_mirrored";
+
+void mirror(QWidget *window)
+{
+    if (!window->isRightToLeft()) {
+        unmirror(window); // the direction may have changed since
+        return;
+    }
+    if (placesItsParts(window))
+        return;
+    mirrorChildren(window, true);
+    window->setProperty(Mirrored, true);
+}
+
+void unmirror(QWidget *window)
+{
+    if (!marked(window, Mirrored))
+        return;
+    mirrorChildren(window, false);
+    window->setProperty(Mirrored, QVariant());
+}
 
 int XMap::operator()(int x) const
 {
@@ -193,7 +250,7 @@ void setActive(bool active)
 {
     g_active = active;
     static QPointer<ShowFilter> filter;
-    if (active && !filter && qApp) {
+    if (!filter && qApp) {
         filter = new ShowFilter(qApp);
         qApp->installEventFilter(filter);
     }
@@ -207,6 +264,7 @@ XMap fitWindow(QWidget *window, QWidget *outer)
 {
     if (!g_active)
         return {};
+    unmirror(window);
     const QScreen *screen = outer->screen();
     if (!screen)
         return {};

@@ -39,4 +39,12 @@ public:
 // the screen's width. Returns the map of the window's own x coordinates.
 XMap fitWindow(QWidget *window, QWidget *outer);
 
+// In a right-to-left application, places the window's controls from its right edge
+// (x' = width - x - w), inside plain containers too; a drawing in twips stays. Runs again
+// after any resize: a control the window placed afresh meanwhile is taken as placed from
+// the left, one left alone is placed again for the new width.
+void mirror(QWidget *window);
+// Puts a mirrored window's controls back where the window placed them from the left.
+void unmirror(QWidget *window);
+
 } // namespace textfit

@@ -6,6 +6,7 @@
 #include "platform/frame/Twips.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -61,7 +62,11 @@ class TstTextFit : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { textfit::setActive(false); }
+    void cleanup()
+    {
+        textfit::setActive(false);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
 
     void englishKeepsItsGeometry()
     {
@@ -127,6 +132,38 @@ private slots:
         QVERIFY(fits(button));
         QVERIFY(dialog.width() > width);
         QCOMPARE(dialog.minimumWidth(), dialog.maximumWidth());
+    }
+
+    // Right to left, the controls stand from the window's right edge, inside the panel
+    // too, and follow a resize; the drawing does not move; back to left to right, all
+    // stand where they were.
+    void rightToLeftMirrors()
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        Placed window(QStringLiteral("Text"));
+        const QList<QRect> before = geometries(&window);
+        const QRect left = window.left->geometry(), inPanel = window.inPanel->geometry(),
+                    paper = window.paper->geometry();
+        window.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto mirrored = [](const QRect &r, int width) {
+            return QRect(width - r.x() - r.width(), r.y(), r.width(), r.height());
+        };
+        QCOMPARE(window.left->geometry(), mirrored(left, window.width()));
+        QCOMPARE(window.inPanel->geometry(), mirrored(inPanel, window.panel->width()));
+        QCOMPARE(window.paper->geometry(), paper);
+        window.resize(window.width() + 100, window.height());
+        QCOMPARE(window.left->geometry(), mirrored(left, window.width()));
+        // A control the window places afresh is placed from the left, and mirrored again.
+        window.left->move(0, left.y());
+        window.resize(window.width() + 10, window.height());
+        QCOMPARE(window.left->x(), window.width() - left.width());
+        window.left->move(left.topLeft());
+        window.resize(window.width() - 110, window.height());
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        window.hideForm();
+        window.showForm();
+        QCOMPARE(geometries(&window), before);
     }
 };
 
