@@ -38,6 +38,7 @@ constexpr int Changes = 1000;
 constexpr int Saves = 2000;
 constexpr int MedianTargetMs = 100, P99TargetMs = 500;
 constexpr double SaveTarget = 1.2;
+constexpr int SaveRounds = 6;
 constexpr int StormChanges = 100000;
 constexpr int StormBlockTargetMs = 100; // the longest the window may not answer
 
@@ -108,6 +109,24 @@ double saveTime(Database &db)
     return double(clock.nsecsElapsed()) / 1000.0 / Saves;
 }
 
+// The same change as one plain statement, each its own transaction: what the trigger adds
+// to the server's work alone.
+double rawUpdateTime(PGconn *conn)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < Saves; ++i) {
+        const QByteArray value = 'r' + QByteArray::number(i);
+        const char *params[] = {value.constData()};
+        PGresult *r = PQexecParams(conn, "UPDATE \"Fruit\" SET \"Name\" = $1 WHERE \"ID\" = 1", 1,
+                                   nullptr, params, nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK)
+            fail(std::string("libpq: ") + PQresultErrorMessage(r));
+        PQclear(r);
+    }
+    return double(clock.nsecsElapsed()) / 1000.0 / Saves;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -146,7 +165,7 @@ int main(int argc, char **argv)
                             .arg(QString::fromUtf8(QUrl::toPercentEncoding(folder)));
 
     std::vector<double> shown, told;
-    double withTrigger = 0, without = 0;
+    double withTrigger = 0, without = 0, rawWith = 0, rawWithout = 0;
     double stormMs = 0, stormScriptMs = 0, stormLongest = 0;
     try {
         Database db = Database::open(uri);
@@ -215,16 +234,31 @@ int main(int argc, char **argv)
         other.closeWriteChannel();
         other.waitForFinished(10000);
 
-        // Save Change with the trigger and without it, alternating, the best of each.
-        withTrigger = without = 1e18;
-        for (int round = 0; round < 3; ++round) {
+        // Save Change with the trigger and without it, the best of each. The order turns
+        // every round (with, without, without, with, ...): whatever grows with the run (the
+        // history table) weighs on both alike.
+        withTrigger = without = rawWith = rawWithout = 1e18;
+        const auto measureWith = [&] {
             withTrigger = std::min(withTrigger, saveTime(db));
+            rawWith = std::min(rawWith, rawUpdateTime(raw));
+        };
+        const auto measureWithout = [&] {
             PQclear(PQexec(raw, "DROP TRIGGER filemint_notify ON \"Fruit\""));
             without = std::min(without, saveTime(db));
+            rawWithout = std::min(rawWithout, rawUpdateTime(raw));
             PQclear(PQexec(raw,
                            "CREATE TRIGGER filemint_notify AFTER INSERT OR UPDATE OR DELETE "
                            "OR TRUNCATE ON \"Fruit\" FOR EACH STATEMENT EXECUTE FUNCTION "
                            "filemint_notify()"));
+        };
+        for (int round = 0; round < SaveRounds; ++round) {
+            if (round % 2 == 0) {
+                measureWith();
+                measureWithout();
+            } else {
+                measureWithout();
+                measureWith();
+            }
         }
 
         // The storm: another program commits many changes one by one, each told; the
@@ -289,6 +323,9 @@ int main(int argc, char **argv)
     std::printf("Save Change with the notify trigger vs without: %.0f us vs %.0f us = %.2f "
                 "(target %.1f)  %s\n",
                 withTrigger, without, ratio, SaveTarget, ratio <= SaveTarget ? "ok" : "MISSED");
+    std::printf("  one plain UPDATE with the trigger vs without: %.0f us vs %.0f us: the trigger's "
+                "own work %.0f us a save\n",
+                rawWith, rawWithout, rawWith - rawWithout);
     std::printf("notification storm, %d changes committed one by one: longest event-loop block "
                 "%.0f ms (target %d)  %s; the script took %.0f ms, the window showed the last "
                 "after %.0f ms\n",

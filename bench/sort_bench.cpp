@@ -155,27 +155,35 @@ int main(int argc, char **argv)
     constexpr int FirstRounds = 20;
     ours = rawMs = 1e300;
     qint64 rawFirst = 0, first = 0;
+    double oursCold = 0, rawCold = 0;
     for (int round = 0; round < FirstRounds; ++round) {
-        rawMs = std::min(rawMs, msOf([&] {
-                             sqlite3_stmt *st = nullptr;
-                             check(sqlite3_prepare_v2(
-                                       raw,
-                                       "SELECT rowid, Name, Code FROM People ORDER BY Code LIMIT 1",
-                                       -1, &st, nullptr),
-                                   raw);
-                             check(sqlite3_step(st), raw);
-                             rawFirst = sqlite3_column_int64(st, 0);
-                             sqlite3_finalize(st);
-                         }));
-        ours = std::min(ours, msOf([&] {
-                            Recordset sorted = db.openRecordset(
-                                QStringLiteral("SELECT * FROM People ORDER BY Code"));
-                            first = sorted.value(QStringLiteral("ID")).toLongLong();
-                        }));
+        const double rawRound = msOf([&] {
+            sqlite3_stmt *st = nullptr;
+            check(sqlite3_prepare_v2(raw,
+                                     "SELECT rowid, Name, Code FROM People ORDER BY Code LIMIT 1",
+                                     -1, &st, nullptr),
+                  raw);
+            check(sqlite3_step(st), raw);
+            rawFirst = sqlite3_column_int64(st, 0);
+            sqlite3_finalize(st);
+        });
+        const double oursRound = msOf([&] {
+            Recordset sorted
+                = db.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY Code"));
+            first = sorted.value(QStringLiteral("ID")).toLongLong();
+        });
+        if (round == 0)
+            oursCold = oursRound, rawCold = rawRound;
+        rawMs = std::min(rawMs, rawRound);
+        ours = std::min(ours, oursRound);
     }
     if (first != rawFirst)
         fail("first of the indexed sort");
     report("first record, indexed sort", ours, rawMs, 2.0);
+    // The connection keeps the opening's statements: only the first opening of an order
+    // prepares them.
+    std::printf("first record, indexed sort, first opening: %.2f x (ours %.3f ms, raw %.3f ms)\n",
+                oursCold / rawCold, oursCold, rawCold);
     std::printf("worst: %d figures over their targets\n", over);
     sqlite3_close(raw);
     return over > 0 ? 1 : 0;

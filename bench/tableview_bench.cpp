@@ -116,8 +116,15 @@ int main(int argc, char **argv)
     rawGrid.verticalHeader()->setDefaultSectionSize(grid->verticalHeader()->defaultSectionSize());
     QApplication::processEvents();
     const int rows = visibleRows(grid);
+    // The first screen is every row that fits, there before the first paint.
+    const int fit = grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize();
+    if (rows < std::min(fit, records)) {
+        std::fprintf(stderr, "the first screen shows %d rows of %d\n", rows, fit);
+        std::exit(3);
+    }
 
-    constexpr int Rounds = 10;
+    // More rounds for a profiler: FILEMINT_BENCH_ROUNDS.
+    const int Rounds = qMax(10, qEnvironmentVariableIntValue("FILEMINT_BENCH_ROUNDS"));
     double ours = 1e300, rawMs = 1e300;
     for (int round = 0; round < Rounds; ++round) {
         ours = std::min(ours, msOf([&] {
@@ -145,8 +152,10 @@ int main(int argc, char **argv)
                 rawGrid.viewport()->repaint();
             }));
     }
-    if (grid->model()->index(0, 0).data().toString() != rawModel.item(0, 0)->text())
+    if (grid->model()->index(0, 0).data().toString() != rawModel.item(0, 0)->text()
+        || grid->model()->rowCount() < rows)
         std::exit(3);
+    std::printf("first screen: %d rows\n", rows);
     report("table view first screen", ours, rawMs, 1.5);
     std::printf("memory after the first screen: %.1f MB (target 100 MB)\n", residentMb());
     over += residentMb() > 100;

@@ -8,6 +8,8 @@
 #include "BenchSupport.h"
 #include "exchange/CsvTransfer.h"
 #include "exchange/OdsExport.h"
+#include "exchange/SheetSpill.h"
+#include "exchange/SpreadsheetReader.h"
 #include "exchange/XlsxExport.h"
 
 #include "engine/Database.h"
@@ -25,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <malloc.h>
 
 using namespace engine;
 
@@ -173,9 +176,48 @@ size_t exportPeak(const Database &db, const QString &table, const QString &out)
 }
 } // namespace
 
+// Where an import's time goes, on a workbook given: reading its rows alone, the analysis
+// (rows and the type proposal) and the storing pass.
+void importParts(const QString &xlsx, const QString &folder)
+{
+    QElapsedTimer timer;
+    timer.start();
+    qint64 rows = 0;
+    {
+        SpreadsheetReader reader(xlsx);
+        reader.open(0);
+        CsvRecord record;
+        while (reader.next(record))
+            ++rows;
+    }
+    std::printf("read %lld rows: %.2f s\n", rows, timer.nsecsElapsed() / 1e9);
+    timer.restart();
+    const csvtransfer::Analysis a = csvtransfer::analyseSheet(xlsx, 0);
+    std::printf("analysis: %.2f s\n", timer.nsecsElapsed() / 1e9);
+    const QString path = QDir(folder).filePath(QStringLiteral("parts.mdb"));
+    Database::create(path, Database::GeneralCollatingOrder);
+    Database db = Database::open(path);
+    csvtransfer::ImportOptions options;
+    options.sheet = 0;
+    options.rows = a.rows;
+    std::printf("rows kept: %.1f MB\n", a.rows ? SheetSpill::Reader(*a.rows).size() / 1e6 : 0.0);
+    timer.restart();
+    csvtransfer::import(db, xlsx, QStringLiteral("Fresh"), true, csvtransfer::proposeNewTable(a),
+                        options);
+    std::printf("import: %.2f s\n", timer.nsecsElapsed() / 1e9);
+}
+
 int main(int argc, char **argv)
 {
+    // One arena for every thread: heapInUse() counts the main arena only, and the import
+    // parses and inflates on threads of their own.
+    mallopt(M_ARENA_MAX, 1);
     QCoreApplication app(argc, argv);
+    if (argc > 1) {
+        QTemporaryDir folder;
+        importParts(QString::fromLocal8Bit(argv[1]), folder.path());
+        return 0;
+    }
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("bench.mdb"));
     Database::create(path, Database::GeneralCollatingOrder);
@@ -219,6 +261,7 @@ int main(int argc, char **argv)
         const csvtransfer::Analysis a = csvtransfer::analyseSheet(file, 0, progress);
         csvtransfer::ImportOptions options;
         options.sheet = 0;
+        options.rows = a.rows;
         const qint64 stored
             = csvtransfer::import(db, file, QStringLiteral("Fresh"), true,
                                   csvtransfer::proposeNewTable(a), options, progress)

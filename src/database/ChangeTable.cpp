@@ -22,6 +22,7 @@
 #include "state/SafetyCopy.h"
 #include "state/SortOrder.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,12 +34,21 @@ using parts::Blue;
 using parts::LightYellow;
 using parts::Red;
 
-const QString Title = QStringLiteral("Change Table");
+QString title()
+{
+    return QCoreApplication::translate("ChangeTable", "Change Table");
+}
 
 QString chosen(const QListWidget *list)
 {
     const QList<QListWidgetItem *> items = list->selectedItems();
     return items.isEmpty() ? QString() : items.first()->text();
+}
+
+int selectedRow(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->row(items.first());
 }
 
 void choose(QListWidget *list, const QString &text)
@@ -83,7 +93,7 @@ ChangeTable::ChangeTable()
     : Form(Kind::Child)
 {
     setObjectName(QStringLiteral("ChangeTable"));
-    setCaption(Title);
+    setCaption(title());
     setHelpContextId(help::ChangeTableTopic);
     setAutoFillBackground(true);
     controlcolors::setBackColor(this, LightYellow);
@@ -91,10 +101,10 @@ ChangeTable::ChangeTable()
     moveTwips(1515, 1770);
 
     Label2 = parts::label(this, "Label2", QString(), 240, 120, 6600, 255, Red);
-    parts::label(this, "Label3", QStringLiteral("Field Name"), 240, 600, 1455, 255, Blue);
-    parts::label(this, "Label4", QStringLiteral("Field Type"), 2040, 600, 1575, 255, Blue);
-    parts::label(this, "Label5", QStringLiteral("Field Length"), 3840, 600, 1455, 255, Blue);
-    parts::label(this, "Label6", QStringLiteral("Indexed"), 5640, 600, 1215, 255, Blue);
+    parts::label(this, "Label3", tr("Field Name"), 240, 600, 1455, 255, Blue);
+    parts::label(this, "Label4", tr("Field Type"), 2040, 600, 1575, 255, Blue);
+    parts::label(this, "Label5", tr("Field Length"), 3840, 600, 1455, 255, Blue);
+    parts::label(this, "Label6", tr("Indexed"), 5640, 600, 1215, 255, Blue);
 
     Text1 = twips::make<QLineEdit>(this, "Text1", 240, 840, 1455, 285);
     List2 = twips::make<QListWidget>(this, "List2", 2040, 840, 1575, 480);
@@ -107,7 +117,7 @@ ChangeTable::ChangeTable()
         list->setSelectionMode(QAbstractItemView::SingleSelection);
     }
     List2->addItems(fieldtypes::names());
-    List1->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
+    List1->addItems({tr("Yes"), tr("No")});
     parts::startWithoutCurrent(List1);
     parts::startWithoutCurrent(List2);
     // Two whole entries high, as in Define Table: a cut third entry reads as a choice.
@@ -126,20 +136,20 @@ ChangeTable::ChangeTable()
     Grid1->setFixedCols(0);
     Grid1->setFont(parts::windowFont(9));
     const int widths[4] = {2100, 1600, 1200, 1200};
-    const char *headings[4] = {"Field Name", "Field Type", "Length", "Indexed"};
+    const QString headings[4] = {tr("Field Name"), tr("Field Type"), tr("Length"), tr("Indexed")};
     for (int col = 0; col < 4; ++col) {
         Grid1->setColWidth(col, widths[col]);
-        Grid1->setTextMatrix(0, col, QString::fromLatin1(headings[col]));
+        Grid1->setTextMatrix(0, col, headings[col]);
     }
 
     auto button = [this](const char *name, const char *text, int left) {
-        return parts::button(this, name, QString::fromLatin1(text), left, 3780, 1335, 375);
+        return parts::button(this, name, tr(text), left, 3780, 1335, 375);
     };
-    Command1 = button("Command1", "Add Field", 240);
-    Command4 = button("Command4", "Change Field", 1680);
-    Command5 = button("Command5", "Remove Field", 3120);
-    Command2 = button("Command2", "Save", 4560);
-    Command3 = button("Command3", "Exit", 6000);
+    Command1 = button("Command1", QT_TR_NOOP("Add Field"), 240);
+    Command4 = button("Command4", QT_TR_NOOP("Change Field"), 1680);
+    Command5 = button("Command5", QT_TR_NOOP("Remove Field"), 3120);
+    Command2 = button("Command2", QT_TR_NOOP("Save"), 4560);
+    Command3 = button("Command3", QT_TR_NOOP("Exit"), 6000);
     parts::readingTabOrder(this);
     setEscapeButton(Command3);
 
@@ -151,6 +161,12 @@ ChangeTable::ChangeTable()
     connectCommand(Command2, &QPushButton::clicked, this, [this] { save(); });
     connectCommand(Command3, &QPushButton::clicked, this, [this] { exitWindow(); });
     buildMenu();
+}
+
+void ChangeTable::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    GrowToShowTexts(*this);
 }
 
 void ChangeTable::buildMenu()
@@ -211,11 +227,11 @@ void ChangeTable::fillGrid()
         const Row &row = m_rows[i];
         QString type = fieldtypes::name(row.def.type);
         if (type.isEmpty())
-            type = QStringLiteral("(type %1)").arg(row.def.type);
+            type = tr("(type %1)").arg(row.def.type);
         Grid1->setTextMatrix(i + 1, 0, row.def.name);
         Grid1->setTextMatrix(i + 1, 1, type);
         Grid1->setTextMatrix(i + 1, 2, QString::number(row.def.size));
-        Grid1->setTextMatrix(i + 1, 3, row.indexed ? QStringLiteral("Yes") : QStringLiteral("No"));
+        Grid1->setTextMatrix(i + 1, 3, row.indexed ? tr("Yes") : tr("No"));
     }
 }
 
@@ -230,13 +246,13 @@ void ChangeTable::chooseRow(int row)
     Text1->setText(r.def.name);
     choose(List2, fieldtypes::name(r.def.type));
     Text2->setText(QString::number(r.def.size));
-    choose(List1, r.indexed ? QStringLiteral("Yes") : QStringLiteral("No"));
+    choose(List1, r.indexed ? tr("Yes") : tr("No"));
 }
 
 void ChangeTable::showLengthForType()
 {
     const QString typeName = chosen(List2);
-    const bool fixed = !typeName.isEmpty() && typeName != QLatin1String("Text");
+    const bool fixed = !typeName.isEmpty() && fieldtypes::code(typeName) != engine::Text;
     if (fixed)
         Text2->setText(QString::number(fieldtypes::fixedSize(fieldtypes::code(typeName))));
     else if (Text2->isReadOnly())
@@ -254,23 +270,23 @@ bool ChangeTable::readEntry(Row &row, int except)
 {
     const QString name = Text1->text();
     if (name.trimmed().isEmpty()) {
-        refuse(QStringLiteral("Must Name Field"), QStringLiteral("Unamed Field"), Text1);
+        refuse(tr("Must Name Field"), tr("Unamed Field"), Text1);
         return false;
     }
     const QString typeName = chosen(List2);
     if (typeName.isEmpty()) {
-        refuse(QStringLiteral("Must Choose DataType"), QStringLiteral("No Data Type"), List2);
+        refuse(tr("Must Choose DataType"), tr("No Data Type"), List2);
         return false;
     }
     if (Text2->text().isEmpty()) {
-        refuse(QStringLiteral("Must Set Field Lenth"), QStringLiteral("No Lenth Set"), Text2);
+        refuse(tr("Must Set Field Lenth"), tr("No Lenth Set"), Text2);
         return false;
     }
     const std::optional<qint16> length = FieldLength(Text2->text());
     const qint16 type = fieldtypes::code(typeName);
     if (type == engine::Text && (!length || *length < 1 || *length > 255)) {
-        refuse(QStringLiteral("The Length of field '%1' must be from 1 to 255").arg(name),
-               QStringLiteral("Field Length"), Text2);
+        refuse(tr("The Length of field '%1' must be from 1 to 255").arg(name), tr("Field Length"),
+               Text2);
         return false;
     }
     bool taken = false;
@@ -279,7 +295,7 @@ bool ChangeTable::readEntry(Row &row, int except)
     for (int i = 0; i < m_rows.size(); ++i)
         taken = taken || (i + 1 != except && sameName(m_rows[i].def.name, name));
     if (taken) {
-        refuse(QStringLiteral("The table has a field named %1 already.").arg(name), Title, Text1);
+        refuse(tr("The table has a field named %1 already.").arg(name), title(), Text1);
         return false;
     }
     const bool sameType = row.def.type == type && !row.from.isEmpty();
@@ -291,7 +307,8 @@ bool ChangeTable::readEntry(Row &row, int except)
     // Another tool's integer keeps its 64 bits unless its type is changed.
     if (type == engine::Text || !sameType)
         row.def.size = type == engine::Text ? *length : fieldtypes::fixedSize(type);
-    const bool indexed = chosen(List1) == QLatin1String("Yes");
+    // By row: the text is the user's language.
+    const bool indexed = selectedRow(List1) == 0;
     if (indexed && !row.indexed)
         row.indexName.clear();
     row.indexed = indexed;
@@ -302,8 +319,7 @@ void ChangeTable::addField()
 {
     // The record window shows 48 fields, as many as Define Table gives a table.
     if (m_counters.size() + m_rows.size() >= AppState::FieldSlots - 1) {
-        refuse(QStringLiteral("Maximum Number of Fields Reached"), QStringLiteral("Maxed Out !"),
-               Command2);
+        refuse(tr("Maximum Number of Fields Reached"), tr("Maxed Out !"), Command2);
         return;
     }
     Row row;
@@ -320,7 +336,7 @@ void ChangeTable::addField()
 void ChangeTable::changeField()
 {
     if (m_chosen < 1) {
-        refuse(QStringLiteral("Choose the field to change in the list first."), Title, Grid1);
+        refuse(tr("Choose the field to change in the list first."), title(), Grid1);
         return;
     }
     Row row = m_rows[m_chosen - 1];
@@ -334,7 +350,7 @@ void ChangeTable::changeField()
 void ChangeTable::removeField()
 {
     if (m_chosen < 1) {
-        refuse(QStringLiteral("Choose the field to remove in the list first."), Title, Grid1);
+        refuse(tr("Choose the field to remove in the list first."), title(), Grid1);
         return;
     }
     m_rows.removeAt(m_chosen - 1);
@@ -347,8 +363,8 @@ void ChangeTable::removeField()
 void ChangeTable::save()
 {
     if (!m_edited) {
-        MsgBox(QStringLiteral("No field has been changed: there is nothing to save."),
-               MsgBoxStyle::Notice, Title);
+        MsgBox(tr("No field has been changed: there is nothing to save."), MsgBoxStyle::Notice,
+               title());
         return;
     }
     engine::TableChange change;
@@ -382,41 +398,41 @@ void ChangeTable::save()
             saved.append(l);
     if (!removed.isEmpty()) {
         const QStringList users = usersOfRemoved(removed, saved, current);
-        QString text = QStringLiteral("Save removes the field%1 %2 and every value in %3.")
-                           .arg(removed.size() > 1 ? QStringLiteral("s") : QString(),
-                                removed.join(QStringLiteral(", ")),
-                                removed.size() > 1 ? QStringLiteral("them") : QStringLiteral("it"));
-        text += users.isEmpty() ? QStringLiteral(" Go on?")
-                                : u'\n' + users.join(u'\n') + QStringLiteral("\nGo on?");
-        if (MsgBox(text, MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, Title)
+        const QString fields = removed.join(QStringLiteral(", "));
+        const QString sentence = removed.size() > 1
+            ? tr("Save removes the fields %1 and every value in them.").arg(fields)
+            : tr("Save removes the field %1 and every value in it.").arg(fields);
+        const QString text = users.isEmpty()
+            ? tr("%1 Go on?").arg(sentence)
+            : tr("%1\n%2\nGo on?").arg(sentence, users.join(u'\n'));
+        if (MsgBox(text, MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, title())
             != MsgBoxAnswer::Yes)
             return;
     }
     if (!CurrentPlace::prepareTableChange(m_database, m_table))
         return;
     if (!SafetyCopy::beforeChange(this, m_database, engine::SafetyCopies::Reason::ChangeTable,
-                                  Title))
+                                  title()))
         return;
     QList<engine::ConversionProblem> problems;
-    ReadProgress progress(this, QStringLiteral("Changing the table %1...").arg(m_table), Title);
+    ReadProgress progress(this, tr("Changing the table %1...").arg(m_table), title());
     if (!progress.wait(
             [&] { problems = database.changeTable(m_table, change, progress.handler()); }))
         return; // cancelled: the table is as it was
     if (!problems.isEmpty()) {
         QStringList lines;
         for (const engine::ConversionProblem &p : std::as_const(problems))
-            lines.append(QStringLiteral("Record %1, %2: %3").arg(p.record, p.field, p.value));
-        MsgBox(QStringLiteral("These values do not fit the fields as changed, so nothing was "
-                              "changed:\n")
-                   + lines.join(u'\n'),
-               MsgBoxStyle::Notice, Title);
+            lines.append(tr("Record %1, %2: %3").arg(p.record, p.field, p.value));
+        MsgBox(tr("These values do not fit the fields as changed, so nothing was changed:\n%1")
+                   .arg(lines.join(u'\n')),
+               MsgBoxStyle::Notice, title());
         return;
     }
     QStringList told;
     for (const engine::Database::SavedLookup &l : std::as_const(saved))
         for (const auto &[was, now] : renamed)
             if (namesField(engine::LookupStatement::fieldNames(l.statement), was))
-                told.append(QStringLiteral("The saved look-up %1 named the field %2: it is %3 now.")
+                told.append(tr("The saved look-up %1 named the field %2: it is %3 now.")
                                 .arg(l.name, was, now));
     openTable(m_database, m_table);
     if (current) {
@@ -428,9 +444,9 @@ void ChangeTable::save()
             CurrentPlace::setRecordSource(kept);
     }
     if (!told.isEmpty())
-        MsgBox(told.join(u'\n'), MsgBoxStyle::Notice, Title);
+        MsgBox(told.join(u'\n'), MsgBoxStyle::Notice, title());
     CurrentPlace::announceChangedTable(m_database, m_table);
-    MsgBox(QStringLiteral("Table is Changed"), MsgBoxStyle::Notice, Title);
+    MsgBox(tr("Table is Changed"), MsgBoxStyle::Notice, title());
     if (Form *caller = m_caller.data(); caller && !caller->isUnloading()) {
         m_caller.clear();
         caller->setFormState(m_callerState == State::Minimized ? State::Normal : m_callerState);
@@ -456,22 +472,20 @@ QStringList ChangeTable::usersOfRemoved(const QStringList &removed,
     for (const QString &field : removed) {
         if (current) {
             if (inReport(field))
-                lines.append(QStringLiteral("The report's fields name the field %1: it will be "
-                                            "left out.")
-                                 .arg(field));
+                lines.append(
+                    tr("The report's fields name the field %1: it will be left out.").arg(field));
             if (namesField(criteriaFields(s.RecordSource, m_table), field))
-                lines.append(QStringLiteral("The look-up in force names the field %1: all "
-                                            "records will be shown again.")
+                lines.append(tr("The look-up in force names the field %1: all records will be "
+                                "shown again.")
                                  .arg(field));
             if (namesField(sortFields(s.RecordSource), field))
-                lines.append(QStringLiteral("The sort order names the field %1: it will be left "
-                                            "out of it.")
-                                 .arg(field));
+                lines.append(
+                    tr("The sort order names the field %1: it will be left out of it.").arg(field));
         }
         for (const engine::Database::SavedLookup &l : saved)
             if (namesField(engine::LookupStatement::fieldNames(l.statement), field))
-                lines.append(QStringLiteral("The saved look-up %1 names the field %2: it will not "
-                                            "run until the field is back.")
+                lines.append(tr("The saved look-up %1 names the field %2: it will not run until "
+                                "the field is back.")
                                  .arg(l.name, field));
     }
     return lines;
@@ -491,15 +505,13 @@ QStringList ChangeTable::followChange(const QStringList &removed,
         }
     for (const auto &[was, now] : renamed) {
         if (namesField(criteriaFields(s.RecordSource, m_table), was))
-            lines.append(QStringLiteral("The look-up in force named the field %1: it is %2 now.")
-                             .arg(was, now));
-        if (namesField(sortFields(s.RecordSource), was))
             lines.append(
-                QStringLiteral("The sort order named the field %1: it is %2 now.").arg(was, now));
+                tr("The look-up in force named the field %1: it is %2 now.").arg(was, now));
+        if (namesField(sortFields(s.RecordSource), was))
+            lines.append(tr("The sort order named the field %1: it is %2 now.").arg(was, now));
         if (const int i = inReport(was)) {
             s.SelectedFieldNames[size_t(i)] = now;
-            lines.append(QStringLiteral("The report's fields named the field %1: it is %2 now.")
-                             .arg(was, now));
+            lines.append(tr("The report's fields named the field %1: it is %2 now.").arg(was, now));
         }
     }
     return lines;
@@ -549,8 +561,8 @@ bool ChangeTable::mayDiscard()
 {
     if (!m_edited)
         return true;
-    return MsgBox(QStringLiteral("The changes are not saved. Close and lose them ?"),
-                  MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, Title)
+    return MsgBox(tr("The changes are not saved. Close and lose them ?"),
+                  MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, title())
         == MsgBoxAnswer::Yes;
 }
 

@@ -53,6 +53,7 @@ public:
 
 protected:
     void closeRequested() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct Row

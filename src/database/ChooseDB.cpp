@@ -36,14 +36,14 @@ ChooseDB::ChooseDB()
     : Form(Kind::Child)
 {
     setObjectName(QStringLiteral("ChooseDB"));
-    setCaption(QStringLiteral("Choose DataBase"));
+    setCaption(tr("Choose DataBase"));
     setHelpContextId(2000);
     setAutoFillBackground(true);
     controlcolors::setBackColor(this, LightYellow);
     resizeTwips(5055, 2280);
 
-    Label2 = parts::label(this, "Label2", QStringLiteral("DataBases"), 600, 240, 1335, 255, Blue);
-    Label3 = parts::label(this, "Label3", QStringLiteral("Tables"), 3240, 240, 855, 255, Blue);
+    Label2 = parts::label(this, "Label2", tr("DataBases"), 600, 240, 1335, 255, Blue);
+    Label3 = parts::label(this, "Label3", tr("Tables"), 3240, 240, 855, 255, Blue);
 
     File1 = twips::make<FileList>(this, "File1", 360, 600, 1935, 1230);
     File1->setPattern(QStringLiteral("*.MDB"));
@@ -130,6 +130,7 @@ void ChooseDB::load()
 void ChooseDB::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
+    GrowToShowTexts(*this);
     GrowToShowControls(*this);
     refreshFiles();
     const QString &current = appState().CurrentDatabase;

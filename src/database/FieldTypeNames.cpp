@@ -2,26 +2,32 @@
 
 #include "engine/Definitions.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace fieldtypes {
 
 namespace {
-const QList<std::pair<QString, qint16>> &table()
+// English here; the lists show, and compare, the texts in the user's language.
+const QList<std::pair<const char *, qint16>> &table()
 {
-    static const QList<std::pair<QString, qint16>> types = {
-        {QStringLiteral("Text"), engine::Text},
-        {QStringLiteral("Integer"), engine::Integer},
-        {QStringLiteral("Currency"), engine::Currency},
-        {QStringLiteral("Single"), engine::Single},
-        {QStringLiteral("Long"), engine::Long},
-        {QStringLiteral("Date"), engine::Date},
-        {QStringLiteral("Yes/No"), engine::Boolean},
-        {QStringLiteral("Memo"), engine::Memo},
-        {QStringLiteral("Double"), engine::Double},
-        {QStringLiteral("Byte"), engine::Byte},
+    static const QList<std::pair<const char *, qint16>> types = {
+        {QT_TRANSLATE_NOOP("FieldTypeNames", "Text"), engine::Text},
+        {QT_TRANSLATE_NOOP("FieldTypeNames", "Integer"), engine::Integer},
+        {QT_TRANSLATE_NOOP("FieldTypeNames", "Currency"), engine::Currency},
+        {QT_TRANSLATE_NOOP("FieldTypeNames", "Single"), engine::Single},
+        {QT_TRANSLATE_NOOP("FieldTypeNames", "Long"), engine::Long},
+        {QT_TRANSLATE_NOOP("FieldTypeNames", "Date"), engine::Date},
+        {QT_TRANSLATE_NOOP("FieldTypeNames", "Yes/No"), engine::Boolean},
+        {QT_TRANSLATE_NOOP("FieldTypeNames", "Memo"), engine::Memo},
+        {QT_TRANSLATE_NOOP("FieldTypeNames", "Double"), engine::Double},
+        {QT_TRANSLATE_NOOP("FieldTypeNames", "Byte"), engine::Byte},
     };
     return types;
+}
+QString shown(const char *name)
+{
+    return QCoreApplication::translate("FieldTypeNames", name);
 }
 } // namespace
 
@@ -29,13 +35,13 @@ QStringList names()
 {
     QStringList out;
     for (const auto &t : table())
-        out.append(t.first);
+        out.append(shown(t.first));
     return out;
 }
 
 QString lookupName()
 {
-    return QStringLiteral("Look-up");
+    return QCoreApplication::translate("FieldTypeNames", "Look-up");
 }
 
 qint16 code(const QString &name)
@@ -43,7 +49,7 @@ qint16 code(const QString &name)
     if (name == lookupName())
         return engine::Long;
     for (const auto &t : table())
-        if (t.first == name)
+        if (shown(t.first) == name)
             return t.second;
     return engine::Text;
 }
@@ -52,7 +58,7 @@ QString name(qint16 code)
 {
     for (const auto &t : table())
         if (t.second == code)
-            return t.first;
+            return shown(t.first);
     return QString();
 }
 

@@ -19,6 +19,7 @@
 #include "state/CurrentPlace.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
@@ -34,7 +35,8 @@ using parts::Red;
 
 QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int left)
 {
-    return parts::button(parent, name, QString::fromLatin1(text), left, 3360, 1455, 375);
+    return parts::button(parent, name, QCoreApplication::translate("Form10", text), left, 3360,
+                         1455, 375);
 }
 
 // The one entry chosen in a list, or nothing: a list that only has a current row
@@ -64,20 +66,18 @@ Form10::Form10()
     : Form(Kind::Child)
 {
     setObjectName(QStringLiteral("Form10"));
-    setCaption(QStringLiteral("Define Table"));
+    setCaption(tr("Define Table"));
     setHelpContextId(3200);
     setAutoFillBackground(true);
     controlcolors::setBackColor(this, LightYellow);
     resizeTwips(7125, 4035);
     moveTwips(1515, 1770);
 
-    Label2 = parts::label(this, "Label2", QStringLiteral("Table Definition"), 2640, 120, 1695, 255,
-                          Red);
-    Label3 = parts::label(this, "Label3", QStringLiteral("Field Name"), 240, 600, 1455, 255, Blue);
-    Label4 = parts::label(this, "Label4", QStringLiteral("Field Type"), 2040, 600, 1575, 255, Blue);
-    Label5
-        = parts::label(this, "Label5", QStringLiteral("Field Length"), 3840, 600, 1455, 255, Blue);
-    Label6 = parts::label(this, "Label6", QStringLiteral("Indexed"), 5640, 600, 1215, 255, Blue);
+    Label2 = parts::label(this, "Label2", tr("Table Definition"), 2640, 120, 1695, 255, Red);
+    Label3 = parts::label(this, "Label3", tr("Field Name"), 240, 600, 1455, 255, Blue);
+    Label4 = parts::label(this, "Label4", tr("Field Type"), 2040, 600, 1575, 255, Blue);
+    Label5 = parts::label(this, "Label5", tr("Field Length"), 3840, 600, 1455, 255, Blue);
+    Label6 = parts::label(this, "Label6", tr("Indexed"), 5640, 600, 1215, 255, Blue);
 
     const QFont boxFont = parts::windowFont(9);
     // The lists are made two whole rows high when filled (fitWholeRows): a one-row list
@@ -112,9 +112,9 @@ Form10::Form10()
     controlcolors::setForeColor(Text3, Red);
     Text3->hide();
 
-    Command1 = makeButton(this, "Command1", "Add Fields", 1320);
-    Command2 = makeButton(this, "Command2", "Save Fields", 2760);
-    Command3 = makeButton(this, "Command3", "Exit", 4200);
+    Command1 = makeButton(this, "Command1", QT_TR_NOOP("Add Fields"), 1320);
+    Command2 = makeButton(this, "Command2", QT_TR_NOOP("Save Fields"), 2760);
+    Command3 = makeButton(this, "Command3", QT_TR_NOOP("Exit"), 4200);
     Data1 = new DataControl(this);
     Data1->setObjectName(QStringLiteral("Data1"));
     Data1->hide();
@@ -141,14 +141,14 @@ void Form10::buildMenu()
     using C = ChildMenu::Command;
     ChildMenu menu(*this, 5);
     menu.setState(C::CreateTable, ChildMenu::State::Greyed)
-        .setText(C::DeleteTable, QStringLiteral("&Delete Table"))
+        .setText(C::DeleteTable, tr("&Delete Table"))
         .setName(C::DeleteTable, QStringLiteral("DTblMnu5"))
         .handle(C::DeleteTable, [this] { deleteTable(); })
-        .setText(C::Change, QStringLiteral("C&hange"))
-        .setText(C::Close, QStringLiteral("&Close"))
+        .setText(C::Change, tr("C&hange"))
+        .setText(C::Close, tr("&Close"))
         .setState(C::Close, ChildMenu::State::Inert)
         .setState(C::PrinterSetup, ChildMenu::State::Inert)
-        .setMenuText(ChildMenu::Menu::Reports, QStringLiteral("&Reports"))
+        .setMenuText(ChildMenu::Menu::Reports, tr("&Reports"))
         .clearMenu(ChildMenu::Menu::Reports)
         .setMenuEnabled(ChildMenu::Menu::Reports, false);
     menu.build();
@@ -157,6 +157,7 @@ void Form10::buildMenu()
 void Form10::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
+    GrowToShowTexts(*this);
     GrowToShowControls(*this);
 }
 
@@ -186,15 +187,15 @@ void Form10::addFields()
     for (QWidget *w : std::initializer_list<QWidget *> {Text1, List2, List1, Text2, Grid1})
         w->show();
     const int widths[4] = {1400, 1400, 700, 800};
-    const char *headings[4] = {"Field Name", "Field Type", "Lenth", "Indexed"};
+    const QString headings[4] = {tr("Field Name"), tr("Field Type"), tr("Lenth"), tr("Indexed")};
     for (int col = 0; col < 4; ++col) {
         Grid1->setColWidth(col, widths[col]);
-        Grid1->setTextMatrix(0, col, QString::fromLatin1(headings[col]));
+        Grid1->setTextMatrix(0, col, headings[col]);
         Grid1->setColAlignment(col, 2);
     }
     List2->addItems(fieldtypes::names());
     List2->addItem(fieldtypes::lookupName());
-    List1->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
+    List1->addItems({tr("Yes"), tr("No")});
     for (QListWidget *list : {List2, List1})
         fitWholeRows(list, ListRows);
     Text1->setFocus();
@@ -237,10 +238,10 @@ void Form10::showLengthForType()
     } else if (!lookup && !LookupIn->isHidden()) {
         LookupIn->hide();
         Text2->show();
-        Label5->setText(QStringLiteral("Field Length"));
+        Label5->setText(tr("Field Length"));
         setHelpContextId(3200);
     }
-    const bool fixed = !typeName.isEmpty() && typeName != QLatin1String("Text");
+    const bool fixed = !typeName.isEmpty() && fieldtypes::code(typeName) != engine::Text;
     if (fixed)
         Text2->setText(QString::number(fieldtypes::fixedSize(fieldtypes::code(typeName))));
     else if (Text2->isReadOnly())
@@ -266,32 +267,28 @@ void Form10::acceptField()
     } reset {m_accepting};
 
     if (Text1->text().isEmpty())
-        return refuse(QStringLiteral("Must Name Field"), QStringLiteral("Unamed Field"), Text1);
+        return refuse(tr("Must Name Field"), tr("Unamed Field"), Text1);
     if (chosen(List2).isEmpty())
-        return refuse(QStringLiteral("Must Choose DataType"), QStringLiteral("No Data Type"),
-                      List2);
+        return refuse(tr("Must Choose DataType"), tr("No Data Type"), List2);
     const bool lookup = chosen(List2) == fieldtypes::lookupName();
     if (lookup && LookupIn->currentIndex() < 0)
         return refuse(tr("Must Choose the Table and Field to Look Up"), tr("No Look-up Set"),
                       LookupIn);
     if (Text2->text().isEmpty())
-        return refuse(QStringLiteral("Must Set Field Lenth"), QStringLiteral("No Lenth Set"),
-                      Text2);
+        return refuse(tr("Must Set Field Lenth"), tr("No Lenth Set"), Text2);
     if (m_fieldCount >= MaxFields)
-        return refuse(QStringLiteral("Maximum Number of Fields Reached"),
-                      QStringLiteral("Maxed Out !"), Command2);
+        return refuse(tr("Maximum Number of Fields Reached"), tr("Maxed Out !"), Command2);
 
     // A length the engine cannot keep is refused here, where the user can still mend it.
     const QString name = Text1->text();
     const QString typeName = chosen(List2);
     const std::optional<qint16> length = FieldLength(Text2->text());
     if (!length)
-        return refuse(
-            QStringLiteral("The Length of field '%1' must be from -32768 to 32767").arg(name),
-            QStringLiteral("Field Length"), Text2);
-    if (typeName == QLatin1String("Text") && (*length < 1 || *length > 255))
-        return refuse(QStringLiteral("The Length of field '%1' must be from 1 to 255").arg(name),
-                      QStringLiteral("Field Length"), Text2);
+        return refuse(tr("The Length of field '%1' must be from -32768 to 32767").arg(name),
+                      tr("Field Length"), Text2);
+    if (fieldtypes::code(typeName) == engine::Text && (*length < 1 || *length > 255))
+        return refuse(tr("The Length of field '%1' must be from 1 to 255").arg(name),
+                      tr("Field Length"), Text2);
 
     const int n = ++m_fieldCount;
     m_names[n] = name;
@@ -301,13 +298,14 @@ void Form10::acceptField()
     m_lookupTables[n] = target.value(0);
     m_lookupShows[n] = target.value(1);
     m_saved = false;
-    const QString indexed = chosen(List1);
-    m_indexed[n] = indexed.isEmpty() ? QStringLiteral("No") : indexed;
+    // By row: the text is the user's language. None chosen is No.
+    const QList<QListWidgetItem *> indexed = List1->selectedItems();
+    m_indexed[n] = !indexed.isEmpty() && List1->row(indexed.first()) == 0;
 
     Grid1->setTextMatrix(n, 0, m_names[n]);
     Grid1->setTextMatrix(n, 1, m_typeNames[n]);
     Grid1->setTextMatrix(n, 2, lookup ? LookupIn->currentText() : QString::number(m_lengths[n]));
-    Grid1->setTextMatrix(n, 3, m_indexed[n]);
+    Grid1->setTextMatrix(n, 3, m_indexed[n] ? tr("Yes") : tr("No"));
     Text1->clear();
     Text2->clear();
     LookupIn->setCurrentIndex(-1);
@@ -315,8 +313,7 @@ void Form10::acceptField()
     showLengthForType(); // the type stays chosen, and with it a fixed size
 
     if (n == MaxFields)
-        return refuse(QStringLiteral("Maximum Number of Fields Reached"),
-                      QStringLiteral("Maxed Out !"), Command2);
+        return refuse(tr("Maximum Number of Fields Reached"), tr("Maxed Out !"), Command2);
     parts::focusIfShown(Text1);
 }
 
@@ -348,7 +345,7 @@ void Form10::saveFields()
         def.fields << engine::FieldDef {m_names[i],        fieldtypes::code(m_typeNames[i]),
                                         m_lengths[i],      engine::Updatable,
                                         m_lookupTables[i], m_lookupShows[i]};
-        if (m_indexed[i] == QLatin1String("Yes"))
+        if (m_indexed[i])
             def.indexes << engine::IndexDef {m_names[i], m_names[i]};
     }
     // One call: the table with all its fields and indexes, or nothing. A failure is
@@ -367,8 +364,8 @@ void Form10::saveFields()
     CurrentPlace::announceNewTable(database);
     Grid1->hide();
     // The system's own separator between database and table, as in its paths.
-    Text3->setText(QStringLiteral("   ") + CurrentPlace::displayName(database) + QDir::separator()
-                   + table + QStringLiteral("  Has been created !"));
+    Text3->setText(tr("   %1  Has been created !")
+                       .arg(CurrentPlace::displayName(database) + QDir::separator() + table));
     Text3->setCursorPosition(0);
     GrowToShowText(*this, Text3);
     Text3->show();
@@ -384,8 +381,8 @@ bool Form10::mayDiscard()
 {
     if (!hasUnsavedFields())
         return true;
-    return MsgBox(QStringLiteral("The fields are not saved. Close and lose them ?"),
-                  MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, QStringLiteral("Define Table"))
+    return MsgBox(tr("The fields are not saved. Close and lose them ?"),
+                  MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, tr("Define Table"))
         == MsgBoxAnswer::Yes;
 }
 

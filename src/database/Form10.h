@@ -84,7 +84,7 @@ private:
     std::array<QString, MaxFields + 1> m_names;
     std::array<QString, MaxFields + 1> m_typeNames;
     std::array<qint16, MaxFields + 1> m_lengths {};
-    std::array<QString, MaxFields + 1> m_indexed;
+    std::array<bool, MaxFields + 1> m_indexed {};
     std::array<QString, MaxFields + 1> m_lookupTables; // empty for any other type
     std::array<QString, MaxFields + 1> m_lookupShows;
 };

@@ -21,6 +21,7 @@
 #include "state/CommandTable.h"
 #include "state/CurrentPlace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
@@ -35,15 +36,15 @@ using parts::Red;
 SSCommand *makeButton(QWidget *parent, const char *name, const char *caption, int left, int top)
 {
     auto *button = twips::make<SSCommand>(parent, name, left, top, 975, 375);
-    button->setCaption(QString::fromLatin1(caption));
+    button->setCaption(QCoreApplication::translate("Form18", caption));
     button->setFont(parts::windowFont(9, true));
     return button;
 }
 
 SSCheck *makeCheck(QWidget *parent, const char *name, const char *caption, int left)
 {
-    return parts::check(parent, name, QString::fromLatin1(caption), left, 3120, 855, 255,
-                        parts::windowFont(9, true), QColor(), LightYellow);
+    return parts::check(parent, name, QCoreApplication::translate("Form18", caption), left, 3120,
+                        855, 255, parts::windowFont(9, true), QColor(), LightYellow);
 }
 } // namespace
 
@@ -51,24 +52,22 @@ Form18::Form18()
     : Form(Kind::Child)
 {
     setObjectName(QStringLiteral("Form18"));
-    setCaption(QStringLiteral("Create DataBase"));
+    setCaption(tr("Create DataBase"));
     setHelpContextId(3100);
     setAutoFillBackground(true);
     controlcolors::setBackColor(this, LightYellow);
     resizeTwips(6075, 3555);
 
-    Label1 = parts::label(this, "Label1", QStringLiteral("Current Data Directory :"), 240, 240,
-                          2535, 255, Blue);
+    Label1
+        = parts::label(this, "Label1", tr("Current Data Directory :"), 240, 240, 2535, 255, Blue);
     Text1 = parts::textBox(this, "Text1", 3000, 120, 2175, 360, Red, LightYellow);
-    Label4 = parts::label(this, "Label4", QStringLiteral("Name for New DataBase:"), 240, 720, 2655,
-                          255, Blue);
+    Label4 = parts::label(this, "Label4", tr("Name for New DataBase:"), 240, 720, 2655, 255, Blue);
     Label4->hide();
     Text2 = parts::textBox(this, "Text2", 3000, 600, 2655, 375, Red, LightYellow);
     Text2->hide();
-    Command3D1 = makeButton(this, "Command3D1", "Create", 2520, 1320);
+    Command3D1 = makeButton(this, "Command3D1", QT_TR_NOOP("Create"), 2520, 1320);
     Command3D1->hide();
-    Label2 = parts::label(this, "Label2", QStringLiteral("Define Table ?"), 2040, 1560, 2175, 255,
-                          Blue);
+    Label2 = parts::label(this, "Label2", tr("Define Table ?"), 2040, 1560, 2175, 255, Blue);
     Label2->hide();
     // Wider than given, to the window's margin, and in small type with small icons: at
     // the given size only two folders showed, cut, above a scroll bar.
@@ -78,12 +77,12 @@ Form18::Form18()
     Dir1->setBackColor(LightYellow);
     Dir1->setFont(parts::windowFont(7));
     Dir1->hide();
-    Command3D2 = makeButton(this, "Command3D2", "Yes", 2400, 1800);
+    Command3D2 = makeButton(this, "Command3D2", QT_TR_NOOP("Yes"), 2400, 1800);
     Command3D2->hide();
-    Label3 = parts::label(this, "Label3", QStringLiteral("Do you wish to change this ?"), 1560,
-                          2640, 3015, 255, Blue);
-    Check3D1 = makeCheck(this, "Check3D1", "Yes", 1800);
-    Check3D2 = makeCheck(this, "Check3D2", "No", 3240);
+    Label3 = parts::label(this, "Label3", tr("Do you wish to change this ?"), 1560, 2640, 3015, 255,
+                          Blue);
+    Check3D1 = makeCheck(this, "Check3D1", QT_TR_NOOP("Yes"), 1800);
+    Check3D2 = makeCheck(this, "Check3D2", QT_TR_NOOP("No"), 3240);
     Data1 = new DataControl(this);
     Data1->setObjectName(QStringLiteral("Data1"));
     Data1->hide();
@@ -130,13 +129,13 @@ void Form18::buildMenu()
 {
     using C = ChildMenu::Command;
     ChildMenu menu(*this, 3);
-    menu.insertBefore(C::ChooseTable, C::CreateDatabase, QStringLiteral("&Create DataBase"))
+    menu.insertBefore(C::ChooseTable, C::CreateDatabase, tr("&Create DataBase"))
         .setState(C::CreateDatabase, ChildMenu::State::Greyed)
-        .setText(C::ChooseTable, QStringLiteral("C&hoose Table"))
+        .setText(C::ChooseTable, tr("C&hoose Table"))
         .setState(C::ChooseTable, ChildMenu::State::Greyed)
-        .setText(C::DeleteTable, QStringLiteral("Delete &Table"))
+        .setText(C::DeleteTable, tr("Delete &Table"))
         .setState(C::DeleteTable, ChildMenu::State::Greyed)
-        .setText(C::Change, QStringLiteral("Cha&nge"))
+        .setText(C::Change, tr("Cha&nge"))
         .handle(C::Close, [this] { closeWindow(); })
         .clearMenu(ChildMenu::Menu::Reports)
         .setMenuEnabled(ChildMenu::Menu::Reports, false);
@@ -146,6 +145,7 @@ void Form18::buildMenu()
 void Form18::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
+    GrowToShowTexts(*this);
     GrowToShowControls(*this);
     GrowToShowText(*this, Text1);
     GrowToShowText(*this, Text2);
@@ -191,22 +191,22 @@ void Form18::processName()
     if (cut)
         name = name.left(MaxNameLength);
     const auto refuse = [this](const QString &text) {
-        MsgBox(text, MsgBoxStyle::Notice, QStringLiteral("Invalid Name"));
+        MsgBox(text, MsgBoxStyle::Notice, tr("Invalid Name"));
         Text2->clear();
         Text2->setFocus();
     };
     if (name.contains(u'.'))
-        return refuse(QStringLiteral("Cannot use '.' in file name"));
+        return refuse(tr("Cannot use '.' in file name"));
     // A separator would put the file into another folder than the one shown.
     for (const QChar separator : {QChar(u'/'), QChar(u'\\')})
         if (name.contains(separator))
-            return refuse(QStringLiteral("Cannot use '%1' in file name").arg(separator));
+            return refuse(tr("Cannot use '%1' in file name").arg(separator));
     if (name.trimmed().isEmpty())
-        return refuse(QStringLiteral("Must Enter a Name"));
+        return refuse(tr("Must Enter a Name"));
     m_baseName = name;
     m_newDatabasePath = NewDatabasePath(QDir::currentPath(), name);
-    Label4->setText(cut ? QStringLiteral("Create New DataBase (cut to %1) - ").arg(MaxNameLength)
-                        : QStringLiteral("Create New DataBase - "));
+    Label4->setText(cut ? tr("Create New DataBase (cut to %1) - ").arg(MaxNameLength)
+                        : tr("Create New DataBase - "));
     // The longer caption would run under the box: the box makes room for it.
     const int captionWidth = Label4->fontMetrics().horizontalAdvance(Label4->text());
     if (captionWidth > Label4->width()) {
@@ -223,7 +223,7 @@ void Form18::create()
     try {
         engine::Database::create(m_newDatabasePath,
                                  QString::fromLatin1(engine::Database::GeneralCollatingOrder));
-        Label4->setText(QStringLiteral("DataBase Created !"));
+        Label4->setText(tr("DataBase Created !"));
         Label2->show();
         Command3D2->show();
         CurrentPlace::setDatabase(m_newDatabasePath);

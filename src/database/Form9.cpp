@@ -20,6 +20,7 @@
 #include "state/CommandTable.h"
 #include "state/CurrentPlace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +33,8 @@ using parts::Red;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const char *text, int top)
 {
-    return parts::label(parent, name, QString::fromLatin1(text), 720, top, 1935, 255, Red);
+    return parts::label(parent, name, QCoreApplication::translate("Form9", text), 720, top, 1935,
+                        255, Red);
 }
 
 QLineEdit *makeBox(QWidget *parent, const char *name, int top)
@@ -43,13 +45,14 @@ QLineEdit *makeBox(QWidget *parent, const char *name, int top)
 SSCheck *makeCheck(QWidget *parent, const char *name, const char *caption, int left)
 {
     // Regular 8 points: the bold caption would not fit the box's width.
-    return parts::check(parent, name, QString::fromLatin1(caption), left, 1680, 1825, 255,
-                        parts::windowFont(8), Blue, LightYellow);
+    return parts::check(parent, name, QCoreApplication::translate("Form9", caption), left, 1680,
+                        1825, 255, parts::windowFont(8), Blue, LightYellow);
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, const char *text, int left)
 {
-    return parts::button(parent, name, QString::fromLatin1(text), left, 3360, 1455, 375);
+    return parts::button(parent, name, QCoreApplication::translate("Form9", text), left, 3360, 1455,
+                         375);
 }
 using parts::focusIfShown;
 } // namespace
@@ -58,20 +61,20 @@ Form9::Form9()
     : Form(Kind::Child)
 {
     setObjectName(QStringLiteral("Form9"));
-    setCaption(QStringLiteral("Create Table"));
+    setCaption(tr("Create Table"));
     setHelpContextId(3200);
     setAutoFillBackground(true);
     controlcolors::setBackColor(this, LightYellow);
     resizeTwips(6060, 4455);
 
-    Label3 = makeLabel(this, "Label3", "Current Directory :", 120);
+    Label3 = makeLabel(this, "Label3", QT_TR_NOOP("Current Directory :"), 120);
     Text1 = makeBox(this, "Text1", 120);
-    Label4 = makeLabel(this, "Label4", "Current DataBase :", 600);
+    Label4 = makeLabel(this, "Label4", QT_TR_NOOP("Current DataBase :"), 600);
     Text2 = makeBox(this, "Text2", 600);
-    Label7 = makeLabel(this, "Label7", "New Table Name :", 1080);
+    Label7 = makeLabel(this, "Label7", QT_TR_NOOP("New Table Name :"), 1080);
     Text3 = makeBox(this, "Text3", 1080);
-    Check3D1 = makeCheck(this, "Check3D1", "Change Directory", 600);
-    Check3D2 = makeCheck(this, "Check3D2", "Change DataBase", 3120);
+    Check3D1 = makeCheck(this, "Check3D1", QT_TR_NOOP("Change Directory"), 600);
+    Check3D2 = makeCheck(this, "Check3D2", QT_TR_NOOP("Change DataBase"), 3120);
 
     File1 = twips::make<FileList>(this, "File1", 1920, 2040, 1815, 1200);
     File1->setPattern(QStringLiteral("*.MDB"));
@@ -81,8 +84,8 @@ Form9::Form9()
     Dir1->setFont(parts::windowFont(9));
     Dir1->hide();
 
-    Command1 = makeButton(this, "Command1", "Create Table", 1440);
-    Command2 = makeButton(this, "Command2", "Exit", 2880);
+    Command1 = makeButton(this, "Command1", QT_TR_NOOP("Create Table"), 1440);
+    Command2 = makeButton(this, "Command2", QT_TR_NOOP("Exit"), 2880);
     Data1 = new DataControl(this);
     Data1->setObjectName(QStringLiteral("Data1"));
     Data1->hide();
@@ -132,15 +135,15 @@ void Form9::buildMenu()
 {
     using C = ChildMenu::Command;
     ChildMenu menu(*this, 4);
-    menu.insertBefore(C::ChooseTable, C::CreateDatabase, QStringLiteral("Crea&te DataBase"), true)
-        .setText(C::ChooseTable, QStringLiteral("C&hoose Table"))
+    menu.insertBefore(C::ChooseTable, C::CreateDatabase, tr("Crea&te DataBase"), true)
+        .setText(C::ChooseTable, tr("C&hoose Table"))
         .handle(C::ChooseTable, [] {})
-        .setText(C::CreateTable, QStringLiteral("&Create Table"))
+        .setText(C::CreateTable, tr("&Create Table"))
         .setState(C::CreateTable, ChildMenu::State::Greyed)
-        .setText(C::Change, QStringLiteral("Cha&nge "))
+        .setText(C::Change, tr("Cha&nge "))
         .handle(C::DeleteTable, [this] { deleteTable(); })
         .handle(C::Close, [this] { unload(); })
-        .setMenuText(ChildMenu::Menu::Reports, QStringLiteral("&Reports"))
+        .setMenuText(ChildMenu::Menu::Reports, tr("&Reports"))
         .removeSeparatorBefore(C::PrintReport)
         .remove(C::PrintReport);
     menu.build();
@@ -156,6 +159,7 @@ void Form9::load()
 void Form9::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
+    GrowToShowTexts(*this);
     GrowToShowControls(*this);
     if (!m_exited)
         return;
@@ -189,8 +193,7 @@ void Form9::pickFile()
 
 void Form9::noDatabaseFile()
 {
-    MsgBox(QStringLiteral("No DataBase Exists"), MsgBoxStyle::Notice,
-           QStringLiteral("Non-Existant"));
+    MsgBox(tr("No DataBase Exists"), MsgBoxStyle::Notice, tr("Non-Existant"));
     File1->hide();
     Label4->hide();
     Text2->hide();
@@ -202,14 +205,13 @@ void Form9::createTable()
     const engine::Database database = engine::Database::open(s.CurrentDatabase);
     const QString name = Text3->text();
     if (name.isEmpty()) {
-        MsgBox(QStringLiteral("Must Name !"), MsgBoxStyle::Notice, QStringLiteral("Name Table"));
+        MsgBox(tr("Must Name !"), MsgBoxStyle::Notice, tr("Name Table"));
         focusIfShown(Text3);
         return;
     }
     // Every table counts, the engine's own too, compared as the engine compares names.
     if (database.hasTable(name)) {
-        MsgBox(QStringLiteral("Must Choose Another Name !"), MsgBoxStyle::Notice,
-               QStringLiteral("Duplicate Name"));
+        MsgBox(tr("Must Choose Another Name !"), MsgBoxStyle::Notice, tr("Duplicate Name"));
         Text3->clear();
         focusIfShown(Text3);
         return;

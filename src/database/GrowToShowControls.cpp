@@ -5,6 +5,8 @@
 #include "platform/frame/TextFit.h"
 #include "platform/frame/Twips.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -12,6 +14,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 void GrowToShowControls(Form &form)
 {
@@ -28,6 +31,50 @@ void GrowToShowControls(Form &form)
     const int needed = bottom + twips::toPixelsY(60);
     if (form.height() < needed)
         frame->resize(frame->width(), frame->height() + needed - form.height());
+}
+
+int WidenToShowTexts(QWidget &area)
+{
+    QList<QWidget *> controls;
+    for (QObject *child : area.children())
+        if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow())
+            controls << w;
+    std::sort(controls.begin(), controls.end(),
+              [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+    const auto hasText = [](const QWidget *w) {
+        if (const auto *label = qobject_cast<const QLabel *>(w))
+            return !label->wordWrap() && !label->text().isEmpty();
+        if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            return !button->text().isEmpty();
+        return false;
+    };
+    int right = 0;
+    for (QWidget *w : std::as_const(controls)) {
+        const int need = hasText(w) ? w->sizeHint().width() - w->width() : 0;
+        if (need > 0) {
+            const int top = w->y(), bottom = w->geometry().bottom();
+            for (QWidget *other : std::as_const(controls))
+                if (other != w && other->x() > w->x() + w->width() / 2 && other->y() <= bottom
+                    && other->geometry().bottom() >= top)
+                    other->move(other->x() + need, other->y());
+            w->resize(w->width() + need, w->height());
+        }
+    }
+    for (const QWidget *w : std::as_const(controls))
+        if (!qobject_cast<const QMenuBar *>(w) && !qobject_cast<const DataControl *>(w))
+            right = std::max(right, w->geometry().right() + 1);
+    return right;
+}
+
+void GrowToShowTexts(Form &form)
+{
+    const int needed = WidenToShowTexts(form) + twips::toPixelsX(120);
+    if (form.width() >= needed)
+        return;
+    if (QMdiSubWindow *frame = form.subWindow())
+        frame->resize(frame->width() + needed - form.width(), frame->height());
+    else
+        form.resize(needed, form.height());
 }
 
 void GrowToShowText(Form &form, QLineEdit *box)

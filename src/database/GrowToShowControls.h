@@ -2,11 +2,18 @@
 
 class Form;
 class QLineEdit;
+class QWidget;
 
 // A child window's size counts its title bar, which today is taller than the one the
 // sizes were made for, so the controls at the foot would be cut off: grow the window's
 // frame until every control (hidden ones too, they may show later) fits.
 void GrowToShowControls(Form &form);
+
+// A caption, button or check box narrower than its text (one in another language, as a
+// rule) is widened to the whole text; the controls to its right on its line move over by
+// as much, and the window grows with them. Returns the width the controls now need.
+int WidenToShowTexts(QWidget &area);
+void GrowToShowTexts(Form &form);
 
 // A box whose text is wider than the box shows only part of it: widen the box to the
 // right for the whole text, and the window with it, up to the screen's width.

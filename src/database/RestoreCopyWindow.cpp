@@ -8,6 +8,7 @@
 #include "platform/frame/Twips.h"
 #include "state/SafetyCopy.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,7 +19,10 @@
 using engine::SafetyCopies;
 
 namespace {
-const QString Title = QStringLiteral("Restore a Safety Copy");
+QString title()
+{
+    return QCoreApplication::translate("RestoreCopyWindow", "Restore a Safety Copy");
+}
 
 // With seconds: two copies of one minute (the day's, then one before Delete Table) must
 // not look alike.
@@ -35,28 +39,26 @@ RestoreCopyWindow::RestoreCopyWindow(const QString &database, QWidget *parent)
     , m_database(database)
 {
     setObjectName(QStringLiteral("RestoreCopy"));
-    setWindowTitle(Title);
+    setWindowTitle(title());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setFont(parts::windowFont());
     setFixedSize(twips::toPixelsX(9000), twips::toPixelsY(5400));
     controlcolors::setBackColor(this, parts::LightYellow);
 
-    FileLabel = parts::label(
-        this, "FileLabel",
-        QStringLiteral("Safety copies of %1, newest first:").arg(QFileInfo(database).fileName()),
-        120, 120, 8700);
+    FileLabel
+        = parts::label(this, "FileLabel",
+                       tr("Safety copies of %1, newest first:").arg(QFileInfo(database).fileName()),
+                       120, 120, 8700);
     CopyList = twips::make<QTreeWidget>(this, "CopyList", 120, 480, 8700, 4200);
     CopyList->setColumnCount(3);
-    CopyList->setHeaderLabels(
-        {QStringLiteral("Made"), QStringLiteral("Why"), QStringLiteral("Tables and records")});
+    CopyList->setHeaderLabels({tr("Made"), tr("Why"), tr("Tables and records")});
     CopyList->setRootIsDecorated(false);
     CopyList->setColumnWidth(0, twips::toPixelsX(2500));
     CopyList->setColumnWidth(1, twips::toPixelsX(2400));
     CopyList->header()->setStretchLastSection(true);
-    RestoreButton
-        = parts::button(this, "RestoreButton", QStringLiteral("&Restore"), 5900, 4860, 1400);
-    CloseButton = parts::button(this, "CloseButton", QStringLiteral("Close"), 7420, 4860, 1400);
+    RestoreButton = parts::button(this, "RestoreButton", tr("&Restore"), 5900, 4860, 1400);
+    CloseButton = parts::button(this, "CloseButton", tr("Close"), 7420, 4860, 1400);
     RestoreButton->setDefault(true);
 
     connectCommand(RestoreButton, &QPushButton::clicked, this, [this] { restoreChosen(); });
@@ -70,13 +72,13 @@ QString RestoreCopyWindow::contentsText(const QString &copy)
     try {
         const QList<SafetyCopies::TableCount> tables = SafetyCopies::contents(copy);
         if (tables.isEmpty())
-            return QStringLiteral("no tables");
+            return tr("no tables");
         QStringList parts;
         for (const SafetyCopies::TableCount &t : tables)
             parts << QStringLiteral("%1 %2").arg(t.name, QLocale().toString(t.records));
         return parts.join(QStringLiteral(", "));
     } catch (const engine::EngineError &) {
-        return QStringLiteral("(cannot be read: damaged)");
+        return tr("(cannot be read: damaged)");
     }
 }
 
@@ -101,10 +103,10 @@ void RestoreCopyWindow::restoreChosen()
         return;
     const SafetyCopies::Copy copy = m_copies[row];
     const QString file = QFileInfo(m_database).fileName();
-    if (MsgBox(QStringLiteral("Put %1 back as it was on %2?\nThe file as it is now is kept as a "
-                              "safety copy first.")
+    if (MsgBox(tr("Put %1 back as it was on %2?\nThe file as it is now is kept as a safety "
+                  "copy first.")
                    .arg(file, madeText(copy.made)),
-               MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, Title)
+               MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, title())
         != MsgBoxAnswer::Yes)
         return;
     if (SafetyCopy::restore(this, m_database, copy.path))

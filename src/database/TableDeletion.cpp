@@ -9,6 +9,8 @@
 #include "state/CurrentPlace.h"
 #include "state/SafetyCopy.h"
 
+#include <QCoreApplication>
+
 void RunTableDeletion(DataControl &connection, const TableDeletionVariant &variant)
 {
     if (variant.before)
@@ -23,19 +25,24 @@ void RunTableDeletion(DataControl &connection, const TableDeletionVariant &varia
     // The table to delete is CurrentTable: RecordSource may name a look-up or the table
     // of another file.
     if (name.isEmpty()) {
-        MsgBox(QStringLiteral("Must Choose Table !"), MsgBoxStyle::Notice,
-               QStringLiteral("No Table"));
+        MsgBox(QCoreApplication::translate("TableDeletion", "Must Choose Table !"),
+               MsgBoxStyle::Notice, QCoreApplication::translate("TableDeletion", "No Table"));
         if (variant.afterTableMessage)
             variant.afterTableMessage();
         return;
     }
-    const QString title = QStringLiteral("Delete Table");
-    const QString first = QStringLiteral("This will totally destroy ") + name
-        + (variant.extraDot ? QStringLiteral(".") : QString())
-        + QStringLiteral(". Are you SURE ??");
+    const QString title = QCoreApplication::translate("TableDeletion", "Delete Table");
+    const QString first
+        = (variant.extraDot ? QCoreApplication::translate(
+               "TableDeletion", "This will totally destroy %1.. Are you SURE ??")
+                            : QCoreApplication::translate(
+                                "TableDeletion", "This will totally destroy %1. Are you SURE ??"))
+              .arg(name);
     if (MsgBox(first, style, title) != MsgBoxAnswer::Yes)
         return;
-    if (MsgBox(QStringLiteral("REALLY, REALLY, SURE ??"), style, title) != MsgBoxAnswer::Yes)
+    if (MsgBox(QCoreApplication::translate("TableDeletion", "REALLY, REALLY, SURE ??"), style,
+               title)
+        != MsgBoxAnswer::Yes)
         return;
     // Opened before the connection lets go: when CurrentDatabase cannot be opened (a
     // window whose connection was never opened, a name that names no file), the error
@@ -48,11 +55,14 @@ void RunTableDeletion(DataControl &connection, const TableDeletionVariant &varia
     connection.release();
     // A big table takes seconds to go: the window keeps answering, with the bar after a
     // moment; Cancel keeps the table and ends the command without a word.
-    ReadProgress progress(&connection, QStringLiteral("Deleting the table %1...").arg(name), title);
+    ReadProgress progress(
+        &connection,
+        QCoreApplication::translate("TableDeletion", "Deleting the table %1...").arg(name), title);
     if (!progress.wait([&] { database.deleteTable(name, progress.handler()); }))
         return;
     // Gone from the file, the table must not stay current: the next command would open
     // a table that is not there, under the old fields.
     CurrentPlace::forgetDeletedTable(file, name);
-    MsgBox(QStringLiteral("Table is Deleted"), MsgBoxStyle::Notice, title);
+    MsgBox(QCoreApplication::translate("TableDeletion", "Table is Deleted"), MsgBoxStyle::Notice,
+           title);
 }

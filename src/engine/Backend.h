@@ -85,6 +85,7 @@ public:
         = 0;
     // Database::openJoin; a backend without joins refuses (NotUpdatable).
     virtual std::unique_ptr<Recordset::Impl> openJoin(const Database::JoinDef &join,
+                                                      bool readOnlyAccess,
                                                       Recordset::ProgressHandler progress);
     virtual std::unique_ptr<RecordStream::Source> openStream(const QString &source) = 0;
     virtual std::unique_ptr<RecordAppender::Target> openAppender(const QString &table,
@@ -123,6 +124,16 @@ public:
     virtual int knownCount() const = 0;
     virtual int knownPosition() const = 0;
     virtual bool readAhead(int milliseconds) = 0;
+    virtual int knowFirst(int count, int milliseconds)
+    {
+        (void)count, (void)milliseconds;
+        return knownCount();
+    }
+    // A backend that reads one record at a time leaves every row to a move.
+    virtual void readRows(int first, int count, const Recordset::RowHandler &row)
+    {
+        (void)first, (void)count, (void)row;
+    }
     virtual void setProgressHandler(Recordset::ProgressHandler handler) = 0;
     virtual void setAbsolutePosition(int position) = 0;
 
@@ -134,6 +145,7 @@ public:
     virtual void cancelUpdate() = 0;
     virtual void deleteCurrent() = 0;
     virtual Recordset::EditMode editMode() const = 0;
+    virtual void holdCurrent(const std::function<void()> &work) { work(); }
     virtual qint64 currentId() const = 0;
     virtual int takeIn(qint64 id) = 0;
     virtual int letGo(qint64 id) = 0;

@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include <QCoreApplication>
+
 #include "DefinitionRules.h"
 #include "LookupStatement.h"
 
@@ -147,9 +149,10 @@ QList<ConversionProblem> Database::Connection::changeTable(const QString &table,
                                                            const TableChange &,
                                                            const Recordset::ProgressHandler &)
 {
-    throw EngineError(
-        ErrorCode::NotUpdatable,
-        QStringLiteral("Table %1 (tables of this database cannot be changed)").arg(table));
+    throw EngineError(ErrorCode::NotUpdatable,
+                      QCoreApplication::translate(
+                          "EngineError", "Table %1 (tables of this database cannot be changed)")
+                          .arg(table));
 }
 
 QStringList Database::Connection::userTableNames()
@@ -272,19 +275,23 @@ void Database::createTable(const TableDef &definition)
         if (!f.isLookup())
             continue;
         const auto refuse = [&](const QString &why) {
-            throw EngineError(ErrorCode::InvalidFieldType,
-                              QStringLiteral("Field: %1 (%2)").arg(f.name, why));
+            throw EngineError(
+                ErrorCode::InvalidFieldType,
+                QCoreApplication::translate("EngineError", "Field: %1 (%2)").arg(f.name, why));
         };
         if (f.type != Long || f.isAutoIncrement())
-            refuse(QStringLiteral("a look-up holds a record ID"));
+            refuse(QCoreApplication::translate("EngineError", "a look-up holds a record ID"));
         const auto other = live(m_connection).findTable(f.lookupTable);
         if (!other || other->isSystem())
-            refuse(QStringLiteral("no table %1 to look up").arg(f.lookupTable));
+            refuse(QCoreApplication::translate("EngineError", "no table %1 to look up")
+                       .arg(f.lookupTable));
         if (!counterOf(other->fields))
-            refuse(QStringLiteral("the table %1 has no counter field").arg(other->name));
+            refuse(QCoreApplication::translate("EngineError", "the table %1 has no counter field")
+                       .arg(other->name));
         const FieldDef *shown = fieldNamed(other->fields, f.lookupShow);
         if (!shown)
-            refuse(QStringLiteral("the table %1 has no field %2").arg(other->name, f.lookupShow));
+            refuse(QCoreApplication::translate("EngineError", "the table %1 has no field %2")
+                       .arg(other->name, f.lookupShow));
         f.lookupTable = other->name;
         f.lookupShow = shown->name;
         f.size = 4;
@@ -411,10 +418,44 @@ QString bracketed(const QString &name)
 
 QString Database::joinSource(const JoinDef &join)
 {
-    return QStringLiteral("SELECT * FROM %1 %2 JOIN %3 ON %1.%4 = %3.%5")
-        .arg(bracketed(join.table),
-             join.allRecords ? QStringLiteral("LEFT") : QStringLiteral("INNER"),
-             bracketed(join.otherTable), bracketed(join.field), bracketed(join.otherField));
+    const QString source
+        = QStringLiteral("SELECT * FROM %1 %2 JOIN %3 ON %1.%4 = %3.%5")
+              .arg(bracketed(join.table),
+                   join.allRecords ? QStringLiteral("LEFT") : QStringLiteral("INNER"),
+                   bracketed(join.otherTable), bracketed(join.field), bracketed(join.otherField));
+    return join.condition.isEmpty() ? source : source + u' ' + join.condition;
+}
+
+QString Database::joinedFieldName(const QString &table, const QString &field)
+{
+    return table + u'.' + field;
+}
+
+QList<FieldDef> Database::joinFields(const JoinDef &join) const
+{
+    QList<FieldDef> fields = fieldDefs(join.table);
+    for (FieldDef f : fieldDefs(join.otherTable)) {
+        f.name = joinedFieldName(join.otherTable, f.name);
+        fields.append(f);
+    }
+    return fields;
+}
+
+bool Database::joinable(const FieldDef &a, const FieldDef &b)
+{
+    const auto kind = [](const FieldDef &f) {
+        switch (f.type) {
+        case Byte:
+        case Integer:
+        case Long:
+            return int(Long);
+        case Memo:
+            return int(Text);
+        default:
+            return int(f.type);
+        }
+    };
+    return kind(a) == kind(b);
 }
 
 std::optional<Database::JoinDef> Database::parseJoin(const QString &source)
@@ -423,16 +464,20 @@ std::optional<Database::JoinDef> Database::parseJoin(const QString &source)
     static const QRegularExpression form(
         QStringLiteral(
             R"(^\s*SELECT\s+\*\s+FROM\s+%1\s+(INNER|LEFT)\s+JOIN\s+%1\s+ON\s+%1\s*\.\s*%1)"
-            R"(\s*=\s*%1\s*\.\s*%1\s*;?\s*$)")
+            R"(\s*=\s*%1\s*\.\s*%1(\s+(?:WHERE|ORDER\s+BY)\s.*?)?\s*;?\s*$)")
             .arg(name),
-        QRegularExpression::CaseInsensitiveOption);
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch m = form.match(source);
     if (!m.hasMatch())
         return std::nullopt;
     const auto plain
         = [&](int i) { return m.captured(i).replace(QStringLiteral("]]"), QStringLiteral("]")); };
-    JoinDef join {plain(1), plain(5), plain(3), plain(7),
-                  m.captured(2).compare(u"LEFT", Qt::CaseInsensitive) == 0};
+    JoinDef join {plain(1),
+                  plain(5),
+                  plain(3),
+                  plain(7),
+                  m.captured(2).compare(u"LEFT", Qt::CaseInsensitive) == 0,
+                  m.captured(8).trimmed()};
     // The ON names each table once, in either order.
     const auto same
         = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
@@ -446,11 +491,11 @@ std::optional<Database::JoinDef> Database::parseJoin(const QString &source)
 
 Recordset Database::openJoin(const JoinDef &join, Recordset::ProgressHandler progress) const
 {
-    return Recordset(live(m_connection).openJoin(join, std::move(progress)));
+    return Recordset(live(m_connection).openJoin(join, m_readOnly, std::move(progress)));
 }
 
-std::unique_ptr<Recordset::Impl> Database::Connection::openJoin(const JoinDef &join,
-                                                                Recordset::ProgressHandler)
+std::unique_ptr<Recordset::Impl>
+Database::Connection::openJoin(const JoinDef &join, bool, Recordset::ProgressHandler)
 {
     throw EngineError(ErrorCode::NotUpdatable, join.table);
 }

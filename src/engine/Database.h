@@ -155,12 +155,23 @@ public:
         QString otherTable;
         QString otherField;
         bool allRecords = false;
+        // A look-up's criteria and order over the join's fields, as the look-up window
+        // writes them after a table ("WHERE [Customers.Name] LIKE 'A*' ORDER BY [Item]");
+        // empty: every pair, in record order.
+        QString condition {};
     };
     Recordset openJoin(const JoinDef &join, Recordset::ProgressHandler progress = {}) const;
     // The join as a record source: "SELECT * FROM [Orders] INNER JOIN [Customers] ON
     // [Orders].[Cust] = [Customers].[ID]" (LEFT JOIN for allRecords), every name in
     // brackets with "]" written "]]". openRecordset opens such a source as openJoin does.
     static QString joinSource(const JoinDef &join);
+    // The name a second table's field has in a join: "Customers.Name".
+    static QString joinedFieldName(const QString &table, const QString &field);
+    // The join's fields as its record sets have them: table's, then otherTable's.
+    QList<FieldDef> joinFields(const JoinDef &join) const;
+    // Whether two fields can be matched in a join: integers (Byte, Integer, Long) with
+    // each other, Text with Memo, any other type only with its own.
+    static bool joinable(const FieldDef &a, const FieldDef &b);
     static std::optional<JoinDef> parseJoin(const QString &source);
 
     // Saved look-ups: a name, the table and the record source (criteria and order), kept

@@ -1,5 +1,7 @@
 #include "DefinitionRules.h"
 
+#include <QCoreApplication>
+
 #include "EngineError.h"
 
 namespace engine::rules {
@@ -15,44 +17,53 @@ bool isControlInName(QChar c)
 
 void refuseName(const QString &name, const char *what, const QString &why)
 {
+    //: %1 is what the name belongs to (Table, Field or Index), %2 the name, %3 the reason
     throw EngineError(ErrorCode::InvalidName,
-                      QStringLiteral("%1 \"%2\": %3").arg(QString::fromLatin1(what), name, why));
+                      QCoreApplication::translate("EngineError", "%1 \"%2\": %3")
+                          .arg(QCoreApplication::translate("EngineError", what), name, why));
 }
 
 void checkName(const QString &name, const char *what)
 {
     if (name.trimmed().isEmpty())
-        refuseName(name, what, QStringLiteral("the name is empty."));
+        refuseName(name, what, QCoreApplication::translate("EngineError", "the name is empty."));
     if (name.at(0).isSpace())
-        refuseName(name, what, QStringLiteral("the name begins with a blank."));
+        refuseName(name, what,
+                   QCoreApplication::translate("EngineError", "the name begins with a blank."));
     if (name.size() > 64)
-        refuseName(name, what, QStringLiteral("the name is longer than 64 characters."));
+        refuseName(
+            name, what,
+            QCoreApplication::translate("EngineError", "the name is longer than 64 characters."));
     for (QChar c : name)
         if (isControlInName(c))
-            refuseName(name, what, QStringLiteral("the name holds a control character."));
+            refuseName(
+                name, what,
+                QCoreApplication::translate("EngineError", "the name holds a control character."));
 }
 
 void checkTable(const TableDef &definition, const NameCheck &checkName, const SameName &sameName)
 {
-    checkName(definition.name, "Table");
+    checkName(definition.name, QT_TRANSLATE_NOOP("EngineError", "Table"));
     if (definition.fields.isEmpty())
         throw EngineError(ErrorCode::NoFields, definition.name);
     int counters = 0;
     for (int i = 0; i < definition.fields.size(); ++i) {
         const FieldDef &f = definition.fields[i];
-        checkName(f.name, "Field");
+        checkName(f.name, QT_TRANSLATE_NOOP("EngineError", "Field"));
         for (int j = 0; j < i; ++j)
             if (sameName(definition.fields[j].name, f.name))
-                throw EngineError(ErrorCode::DuplicateFieldName,
-                                  QStringLiteral("Field: %1").arg(f.name));
+                throw EngineError(
+                    ErrorCode::DuplicateFieldName,
+                    QCoreApplication::translate("EngineError", "Field: %1").arg(f.name));
         if (f.isAutoIncrement() && ++counters > 1)
-            throw EngineError(
-                ErrorCode::InvalidFieldType,
-                QStringLiteral("Field: %1 (a table has one counter field)").arg(f.name));
+            throw EngineError(ErrorCode::InvalidFieldType,
+                              QCoreApplication::translate(
+                                  "EngineError", "Field: %1 (a table has one counter field)")
+                                  .arg(f.name));
     }
     for (int i = 0; i < definition.indexes.size(); ++i) {
         const IndexDef &index = definition.indexes[i];
-        checkName(index.name, "Index");
+        checkName(index.name, QT_TRANSLATE_NOOP("EngineError", "Index"));
         for (int j = 0; j < i; ++j)
             if (sameName(definition.indexes[j].name, index.name))
                 throw EngineError(ErrorCode::DuplicateIndexName, index.name);

@@ -1,126 +1,162 @@
 #include "EngineError.h"
 
+#include <QCoreApplication>
+
 namespace engine {
 
 QString errorText(ErrorCode code)
 {
     switch (code) {
     case ErrorCode::FileNotFound:
-        return QStringLiteral("The database file was not found.");
+        return QCoreApplication::translate("EngineError", "The database file was not found.");
     case ErrorCode::IsADirectory:
-        return QStringLiteral("The path names a folder, not a database file.");
+        return QCoreApplication::translate("EngineError",
+                                           "The path names a folder, not a database file.");
     case ErrorCode::NotADatabase:
-        return QStringLiteral("The file is not a database.");
+        return QCoreApplication::translate("EngineError", "The file is not a database.");
     case ErrorCode::DatabaseDamaged:
-        return QStringLiteral("The database file is damaged.");
+        return QCoreApplication::translate("EngineError", "The database file is damaged.");
     case ErrorCode::FileExists:
-        return QStringLiteral("A file of that name already exists.");
+        return QCoreApplication::translate("EngineError", "A file of that name already exists.");
     case ErrorCode::CannotCreateFile:
-        return QStringLiteral("The database file cannot be created.");
+        return QCoreApplication::translate("EngineError", "The database file cannot be created.");
     case ErrorCode::ReadOnlyDatabase:
-        return QStringLiteral("The database is read-only; it cannot be changed.");
+        return QCoreApplication::translate("EngineError",
+                                           "The database is read-only; it cannot be changed.");
     case ErrorCode::DatabaseInUse:
-        return QStringLiteral("The database is in use by another program. Try again in a moment.");
+        return QCoreApplication::translate(
+            "EngineError", "The database is in use by another program. Try again in a moment.");
     case ErrorCode::DiskFull:
-        return QStringLiteral("The disk is full.");
+        return QCoreApplication::translate("EngineError", "The disk is full.");
     case ErrorCode::IoFailure:
-        return QStringLiteral("The database file cannot be read or written.");
+        return QCoreApplication::translate("EngineError",
+                                           "The database file cannot be read or written.");
     case ErrorCode::InvalidPath:
-        return QStringLiteral("The path is not valid.");
+        return QCoreApplication::translate("EngineError", "The path is not valid.");
     case ErrorCode::NotOpen:
-        return QStringLiteral("No database is open.");
+        return QCoreApplication::translate("EngineError", "No database is open.");
     case ErrorCode::SymbolicLinkLoop:
-        return QStringLiteral("The path leads round a loop of symbolic links.");
+        return QCoreApplication::translate("EngineError",
+                                           "The path leads round a loop of symbolic links.");
     case ErrorCode::ReadOnlyFolder:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "EngineError",
             "The folder that holds the database is read-only, so the database cannot be changed.");
     case ErrorCode::ServerUnreachable:
-        return QStringLiteral("The database server cannot be reached: it is not running, or the "
-                              "host or port is wrong.");
+        return QCoreApplication::translate(
+            "EngineError",
+            "The database server cannot be reached: it is not running, or the "
+            "host or port is wrong.");
     case ErrorCode::LoginRefused:
-        return QStringLiteral("The database server refused the login: check the user name and "
-                              "the password.");
+        return QCoreApplication::translate(
+            "EngineError",
+            "The database server refused the login: check the user name and "
+            "the password.");
     case ErrorCode::PasswordNeeded:
-        return QStringLiteral("The database server asks for a password.");
+        return QCoreApplication::translate("EngineError",
+                                           "The database server asks for a password.");
     case ErrorCode::ConnectionLost:
-        return QStringLiteral("The connection to the database server was lost. Try again when the "
-                              "server is back; move to the record again to see whether the last "
-                              "change was stored.");
+        return QCoreApplication::translate(
+            "EngineError",
+            "The connection to the database server was lost. Try again when the "
+            "server is back; move to the record again to see whether the last "
+            "change was stored.");
     case ErrorCode::ServerDatabaseNotFound:
-        return QStringLiteral("The database was not found on the server.");
+        return QCoreApplication::translate("EngineError",
+                                           "The database was not found on the server.");
     case ErrorCode::FileReplaced:
-        return QStringLiteral("The database file was replaced, moved or deleted by another "
-                              "program; open it again.");
+        return QCoreApplication::translate(
+            "EngineError",
+            "The database file was replaced, moved or deleted by another "
+            "program; open it again.");
     case ErrorCode::EncryptionRefused:
-        return QStringLiteral("The connection to the database server cannot be encrypted as "
-                              "chosen, so nothing was sent to it:");
+        return QCoreApplication::translate(
+            "EngineError",
+            "The connection to the database server cannot be encrypted as "
+            "chosen, so nothing was sent to it:");
     case ErrorCode::TableNotFound:
-        return QStringLiteral("The table does not exist.");
+        return QCoreApplication::translate("EngineError", "The table does not exist.");
     case ErrorCode::TableExists:
-        return QStringLiteral("A table of that name already exists.");
+        return QCoreApplication::translate("EngineError", "A table of that name already exists.");
     case ErrorCode::InvalidName:
-        return QStringLiteral("The name is not valid.");
+        return QCoreApplication::translate("EngineError", "The name is not valid.");
     case ErrorCode::FieldNotFound:
-        return QStringLiteral("The field does not exist.");
+        return QCoreApplication::translate("EngineError", "The field does not exist.");
     case ErrorCode::DuplicateFieldName:
-        return QStringLiteral("Two fields have the same name.");
+        return QCoreApplication::translate("EngineError", "Two fields have the same name.");
     case ErrorCode::InvalidFieldType:
-        return QStringLiteral("The field type is not valid.");
+        return QCoreApplication::translate("EngineError", "The field type is not valid.");
     case ErrorCode::InvalidFieldSize:
-        return QStringLiteral("The field size is not valid.");
+        return QCoreApplication::translate("EngineError", "The field size is not valid.");
     case ErrorCode::DuplicateIndexName:
-        return QStringLiteral("An index of that name already exists.");
+        return QCoreApplication::translate("EngineError", "An index of that name already exists.");
     case ErrorCode::IndexFieldNotFound:
-        return QStringLiteral("The index names a field the table lacks.");
+        return QCoreApplication::translate("EngineError",
+                                           "The index names a field the table lacks.");
     case ErrorCode::NoFields:
-        return QStringLiteral("The table has no fields.");
+        return QCoreApplication::translate("EngineError", "The table has no fields.");
     case ErrorCode::TableChanged:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "EngineError",
             "The table has been changed by another program; choose the table again.");
     case ErrorCode::NoCurrentRecord:
-        return QStringLiteral("No current record.");
+        return QCoreApplication::translate("EngineError", "No current record.");
     case ErrorCode::NotUpdatable:
-        return QStringLiteral("The records cannot be changed.");
+        return QCoreApplication::translate("EngineError", "The records cannot be changed.");
     case ErrorCode::NoEditInProgress:
-        return QStringLiteral("No record is being changed or added.");
+        return QCoreApplication::translate("EngineError", "No record is being changed or added.");
     case ErrorCode::RecordDeleted:
-        return QStringLiteral("The record has been deleted.");
+        return QCoreApplication::translate("EngineError", "The record has been deleted.");
     case ErrorCode::DataTypeMismatch:
-        return QStringLiteral("Data type mismatch.");
+        return QCoreApplication::translate("EngineError", "Data type mismatch.");
     case ErrorCode::ValueOutOfRange:
-        return QStringLiteral("The value is too large or too small for the field.");
+        return QCoreApplication::translate("EngineError",
+                                           "The value is too large or too small for the field.");
     case ErrorCode::TextTooLong:
-        return QStringLiteral("The text is longer than the field allows.");
+        return QCoreApplication::translate("EngineError",
+                                           "The text is longer than the field allows.");
     case ErrorCode::FractionNotAllowed:
-        return QStringLiteral("The field holds whole numbers only.");
+        return QCoreApplication::translate("EngineError", "The field holds whole numbers only.");
     case ErrorCode::TooManyDecimals:
-        return QStringLiteral("The field holds at most four decimal places.");
+        return QCoreApplication::translate("EngineError",
+                                           "The field holds at most four decimal places.");
     case ErrorCode::ConstraintFailed:
-        return QStringLiteral("The record breaks a rule of the table.");
+        return QCoreApplication::translate("EngineError", "The record breaks a rule of the table.");
     case ErrorCode::RecordChanged:
-        return QStringLiteral("The record has been changed by another program; nothing was "
-                              "written. Move to the record again to see it.");
+        return QCoreApplication::translate(
+            "EngineError",
+            "The record has been changed by another program; nothing was "
+            "written. Move to the record again to see it.");
     case ErrorCode::RecordChangedByAnotherUser:
-        return QStringLiteral("The record has been changed by another user; nothing was written. "
-                              "Move to the record again to see it.");
+        return QCoreApplication::translate(
+            "EngineError",
+            "The record has been changed by another user; nothing was written. "
+            "Move to the record again to see it.");
     case ErrorCode::ChangedSince:
-        return QStringLiteral("The record has been changed since, by another user or another "
-                              "program; the change is not taken back, so theirs is not lost.");
+        return QCoreApplication::translate(
+            "EngineError",
+            "The record has been changed since, by another user or another "
+            "program; the change is not taken back, so theirs is not lost.");
     case ErrorCode::HistoryAltered:
-        return QStringLiteral("The table of changes (filemint_history) has been altered by "
-                              "another program; nothing can be taken back from it.");
+        return QCoreApplication::translate(
+            "EngineError",
+            "The table of changes (filemint_history) has been altered by "
+            "another program; nothing can be taken back from it.");
     case ErrorCode::ReadCancelled:
-        return QStringLiteral("Reading the records was cancelled.");
+        return QCoreApplication::translate("EngineError", "Reading the records was cancelled.");
     case ErrorCode::SyntaxError:
-        return QStringLiteral("Syntax error in the statement.");
+        return QCoreApplication::translate("EngineError", "Syntax error in the statement.");
     case ErrorCode::UnknownTableInStatement:
-        return QStringLiteral("The statement names a table that does not exist.");
+        return QCoreApplication::translate("EngineError",
+                                           "The statement names a table that does not exist.");
     case ErrorCode::UnknownFieldInStatement:
-        return QStringLiteral("The statement names a field that does not exist.");
+        return QCoreApplication::translate("EngineError",
+                                           "The statement names a field that does not exist.");
     case ErrorCode::InternalError:
-        return QStringLiteral("The database engine met an unexpected error.");
+        return QCoreApplication::translate("EngineError",
+                                           "The database engine met an unexpected error.");
     }
-    return QStringLiteral("Unknown database error.");
+    return QCoreApplication::translate("EngineError", "Unknown database error.");
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "FieldValues.h"
 
+#include <QCoreApplication>
+
 #include "EngineError.h"
 
 #include <QLocale>
@@ -22,7 +24,8 @@ constexpr qint64 CurrencyLimit = 1000000000000000LL; // 10^11 in ten-thousandths
 
 [[noreturn]] void fail(ErrorCode code, const FieldDef &field)
 {
-    throw EngineError(code, QStringLiteral("Field: %1").arg(field.name));
+    throw EngineError(code,
+                      QCoreApplication::translate("EngineError", "Field: %1").arg(field.name));
 }
 
 // A number as typed: digits x 10^exponent, no rounding yet.

@@ -1,5 +1,7 @@
 #include "History.h"
 
+#include <QCoreApplication>
+
 #include "Backend.h"
 #include "Database.h"
 #include "EngineError.h"
@@ -76,10 +78,11 @@ QString History::describe(const Change &change, const QStringList &fields)
         else if (v.isDouble() && v.toDouble() != double(change.record))
             shown << QString::number(v.toDouble());
     }
-    const QString record = QStringLiteral("record %1").arg(change.record);
-    return shown.isEmpty()
-        ? record
-        : record + QStringLiteral(" (") + shown.join(QStringLiteral(", ")) + u')';
+    const QString id = QString::number(change.record);
+    //: %1 is the record's id, %2 its first values
+    return shown.isEmpty() ? QCoreApplication::translate("History", "record %1").arg(id)
+                           : QCoreApplication::translate("History", "record %1 (%2)")
+                                 .arg(id, shown.join(QStringLiteral(", ")));
 }
 
 QString History::actionToken(Action action)

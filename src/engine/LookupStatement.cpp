@@ -1,5 +1,7 @@
 #include "LookupStatement.h"
 
+#include <QCoreApplication>
+
 #include "EngineError.h"
 #include "FieldValues.h"
 
@@ -54,7 +56,9 @@ QString shown(const QString &text)
 [[noreturn]] void syntaxError(qsizetype position, const QString &what)
 {
     throw EngineError(ErrorCode::SyntaxError,
-                      QStringLiteral("At position %1: %2").arg(position + 1).arg(what));
+                      QCoreApplication::translate("EngineError", "At position %1: %2")
+                          .arg(position + 1)
+                          .arg(what));
 }
 
 class Lexer
@@ -81,7 +85,8 @@ public:
                 if (m_pos >= n)
                     syntaxError(
                         token.position,
-                        QStringLiteral("the text that starts here has no closing apostrophe."));
+                        QCoreApplication::translate(
+                            "EngineError", "the text that starts here has no closing apostrophe."));
                 if (m_text[m_pos] == u'\'') {
                     if (m_pos + 1 < n && m_text[m_pos + 1] == u'\'') {
                         token.text += u'\'';
@@ -98,8 +103,10 @@ public:
             // "]]" inside the brackets is one "]" of the name (other tools allow it).
             for (++m_pos;; ++m_pos) {
                 if (m_pos >= n)
-                    syntaxError(token.position,
-                                QStringLiteral("the name that starts here has no closing \"]\"."));
+                    syntaxError(
+                        token.position,
+                        QCoreApplication::translate(
+                            "EngineError", "the name that starts here has no closing \"]\"."));
                 if (m_text[m_pos] == u']') {
                     if (m_pos + 1 < n && m_text[m_pos + 1] == u']') {
                         token.text += u']';
@@ -111,7 +118,9 @@ public:
                 token.text += m_text[m_pos];
             }
             if (token.text.trimmed().isEmpty())
-                syntaxError(token.position, QStringLiteral("the brackets hold no name."));
+                syntaxError(
+                    token.position,
+                    QCoreApplication::translate("EngineError", "the brackets hold no name."));
             ++m_pos;
         } else if (isOperatorChar(c)) {
             token.kind = Token::Operator;
@@ -144,9 +153,9 @@ QString describe(const Token &token)
 {
     switch (token.kind) {
     case Token::End:
-        return QStringLiteral("the statement ends");
+        return QCoreApplication::translate("EngineError", "the statement ends");
     case Token::Literal:
-        return QStringLiteral("the text '%1'").arg(shown(token.text));
+        return QCoreApplication::translate("EngineError", "the text '%1'").arg(shown(token.text));
     case Token::Bracketed:
         return QStringLiteral("[%1]").arg(shown(token.text));
     default:
@@ -157,7 +166,8 @@ QString describe(const Token &token)
 [[noreturn]] void unexpected(const Token &token, const QString &expected)
 {
     syntaxError(token.position,
-                QStringLiteral("%1 where %2 was expected.").arg(describe(token), expected));
+                QCoreApplication::translate("EngineError", "%1 where %2 was expected.")
+                    .arg(describe(token), expected));
 }
 
 bool isKeyword(const Token &token, const char *keyword)
@@ -203,7 +213,8 @@ QVariant typedLiteral(const FieldDef &field, const QString &value, bool &beyondR
     }
     throw EngineError(
         ErrorCode::DataTypeMismatch,
-        QStringLiteral("The field %1 cannot be compared with '%2'.").arg(field.name, shown(value)));
+        QCoreApplication::translate("EngineError", "The field %1 cannot be compared with '%2'.")
+            .arg(field.name, shown(value)));
 }
 
 const FieldDef *findField(const TableDef &table, const QString &name)
@@ -314,7 +325,8 @@ LookupStatement LookupStatement::parse(const QString &text,
         unexpected(token, QStringLiteral("\"*\""));
     expectKeyword(lexer.next(), "FROM");
     token = lexer.next();
-    const QString tableName = nameOf(token, QStringLiteral("a table name"));
+    const QString tableName
+        = nameOf(token, QCoreApplication::translate("EngineError", "a table name"));
 
     LookupStatement result;
     try {
@@ -329,7 +341,8 @@ LookupStatement LookupStatement::parse(const QString &text,
         expectKeyword(lexer.next(), "BY");
         for (;;) {
             token = lexer.next();
-            const QString fieldName = nameOf(token, QStringLiteral("a field name"));
+            const QString fieldName
+                = nameOf(token, QCoreApplication::translate("EngineError", "a field name"));
             const FieldDef *field = findField(result.table, fieldName);
             if (!field)
                 throw EngineError(ErrorCode::UnknownFieldInStatement, shown(fieldName));
@@ -344,8 +357,9 @@ LookupStatement LookupStatement::parse(const QString &text,
                 return;
             if (token.kind != Token::Other || token.text != u",")
                 unexpected(token,
-                           QStringLiteral("\",\", \"ASC\", \"DESC\" or the end of the "
-                                          "statement"));
+                           QCoreApplication::translate("EngineError",
+                                                       "\",\", \"ASC\", \"DESC\" or the end of the "
+                                                       "statement"));
         }
     };
 
@@ -362,7 +376,8 @@ LookupStatement LookupStatement::parse(const QString &text,
     int criteria = 0;
     for (;;) {
         token = lexer.next();
-        const QString fieldName = nameOf(token, QStringLiteral("a field name"));
+        const QString fieldName
+            = nameOf(token, QCoreApplication::translate("EngineError", "a field name"));
         const FieldDef *field = findField(result.table, fieldName);
         if (!field)
             throw EngineError(ErrorCode::UnknownFieldInStatement, shown(fieldName));
@@ -384,16 +399,19 @@ LookupStatement LookupStatement::parse(const QString &text,
             expectKeyword(token, "LIKE");
             comparison = Comparison::NotLike;
         } else {
-            unexpected(token, QStringLiteral("a comparison (=, <>, >, <, LIKE or NOT LIKE)"));
+            unexpected(token,
+                       QCoreApplication::translate("EngineError",
+                                                   "a comparison (=, <>, >, <, LIKE or NOT LIKE)"));
         }
 
         token = lexer.next();
         if (token.kind != Token::Literal)
-            unexpected(token, QStringLiteral("a value in apostrophes"));
+            unexpected(token, QCoreApplication::translate("EngineError", "a value in apostrophes"));
         if (++criteria > MaxCriteria)
-            syntaxError(
-                token.position,
-                QStringLiteral("the statement has more than %1 criteria.").arg(MaxCriteria));
+            syntaxError(token.position,
+                        QCoreApplication::translate("EngineError",
+                                                    "the statement has more than %1 criteria.")
+                            .arg(MaxCriteria));
         Criterion criterion {*field, comparison, token.text, {}, false};
         if (!isTextType(field->type) && comparison != Comparison::Like
             && comparison != Comparison::NotLike)
@@ -410,7 +428,9 @@ LookupStatement LookupStatement::parse(const QString &text,
         if (isKeyword(token, "OR"))
             result.groups.append(QList<Criterion>());
         else if (!isKeyword(token, "AND"))
-            unexpected(token, QStringLiteral("\"And\", \"Or\" or the end of the statement"));
+            unexpected(token,
+                       QCoreApplication::translate("EngineError",
+                                                   "\"And\", \"Or\" or the end of the statement"));
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #include "Recordset.h"
 
+#include <QCoreApplication>
+
 #include "Backend.h"
 #include "EngineError.h"
 #include "FieldValues.h"
@@ -11,7 +13,8 @@ namespace {
 Recordset::Impl &open(const std::unique_ptr<Recordset::Impl> &impl)
 {
     if (!impl)
-        throw EngineError(ErrorCode::NoCurrentRecord, QStringLiteral("(no record set is open)"));
+        throw EngineError(ErrorCode::NoCurrentRecord,
+                          QCoreApplication::translate("EngineError", "(no record set is open)"));
     return *impl;
 }
 
@@ -19,7 +22,8 @@ int requireField(const Recordset::Impl &impl, const QString &name)
 {
     const int i = impl.fieldIndex(name);
     if (i < 0)
-        throw EngineError(ErrorCode::FieldNotFound, QStringLiteral("Field: %1").arg(name));
+        throw EngineError(ErrorCode::FieldNotFound,
+                          QCoreApplication::translate("EngineError", "Field: %1").arg(name));
     return i;
 }
 
@@ -129,6 +133,17 @@ bool Recordset::readAhead(int milliseconds)
     return !m_impl || m_impl->readAhead(milliseconds);
 }
 
+int Recordset::knowFirst(int count, int milliseconds)
+{
+    return m_impl ? m_impl->knowFirst(count, milliseconds) : 0;
+}
+
+void Recordset::readRows(int first, int count, const RowHandler &row)
+{
+    if (m_impl && count > 0)
+        m_impl->readRows(first, count, row);
+}
+
 void Recordset::setProgressHandler(ProgressHandler handler)
 {
     if (m_impl)
@@ -163,7 +178,8 @@ QString Recordset::text(int field) const
 {
     auto &i = open(m_impl);
     if (field < 0 || field >= i.fields().size())
-        throw EngineError(ErrorCode::FieldNotFound, QStringLiteral("Field: #%1").arg(field));
+        throw EngineError(ErrorCode::FieldNotFound,
+                          QCoreApplication::translate("EngineError", "Field: #%1").arg(field));
     return values::toText(i.fields()[field], i.value(field));
 }
 
@@ -171,7 +187,8 @@ bool Recordset::isNull(int field) const
 {
     auto &i = open(m_impl);
     if (field < 0 || field >= i.fields().size())
-        throw EngineError(ErrorCode::FieldNotFound, QStringLiteral("Field: #%1").arg(field));
+        throw EngineError(ErrorCode::FieldNotFound,
+                          QCoreApplication::translate("EngineError", "Field: #%1").arg(field));
     const QVariant v = i.value(field);
     return !v.isValid() || v.isNull();
 }
@@ -216,6 +233,10 @@ void Recordset::deleteCurrent()
 Recordset::EditMode Recordset::editMode() const
 {
     return m_impl ? m_impl->editMode() : EditMode::None;
+}
+void Recordset::holdCurrent(const std::function<void()> &work)
+{
+    open(m_impl).holdCurrent(work);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVector>
 #include <functional>
 #include <memory>
 
@@ -64,6 +65,18 @@ public:
     int knownPosition() const;
     // Reads further ids for about the given time; true when all are read. Between events.
     bool readAhead(int milliseconds);
+    // Reads ids until the first count positions are known (or all are), for at most about
+    // the given time and without waiting for a sort to find its first: a view's first
+    // screen. Returns knownCount().
+    int knowFirst(int count, int milliseconds);
+    // The records at the known positions first..first+count-1 as the set would show them
+    // now, read together without moving (the current record and an edit stay): row is
+    // called with a position and its values (as value() gives them, in fields() order), in
+    // no particular order. A record the set could only show after a move (deleted or
+    // changed under its id elsewhere, ids renumbered, or a backend that reads one record at
+    // a time) is left out: a move to its position shows what the set holds there.
+    using RowHandler = std::function<void(int position, const QVector<QVariant> &values)>;
+    void readRows(int first, int count, const RowHandler &row);
     void setProgressHandler(ProgressHandler handler);
     // Makes the record at a 0-based position current, like a move: a pending edit or new
     // record is dropped, and a record deleted elsewhere is skipped forward (possibly to
@@ -97,6 +110,11 @@ public:
     // move, and moveNext goes to the record after it. Not while adding (NoCurrentRecord).
     void deleteCurrent();
     EditMode editMode() const;
+    // Reads the current record again and keeps every other writer off it until work
+    // returns, in one transaction with work's update: what work decides from the values it
+    // finds cannot be outrun. A record deleted meanwhile throws RecordDeleted (none is
+    // current). Where only this program changes the records (a file), work just runs.
+    void holdCurrent(const std::function<void()> &work);
 
     // The current record's id (-1 without one): what another set showing the same table
     // is told about when the record is stored or deleted.

@@ -1,5 +1,7 @@
 #include "SafetyCopies.h"
 
+#include <QCoreApplication>
+
 #include "Database.h"
 #include "EngineError.h"
 
@@ -32,11 +34,16 @@ struct ReasonName
     const char *text;
 };
 constexpr ReasonName Reasons[] = {
-    {SafetyCopies::Reason::Daily, "daily", "First open of the day"},
-    {SafetyCopies::Reason::DeleteTable, "delete-table", "Before Delete Table"},
-    {SafetyCopies::Reason::Import, "import", "Before an import into a table"},
-    {SafetyCopies::Reason::BeforeRestore, "before-restore", "Before a restore"},
-    {SafetyCopies::Reason::ChangeTable, "change-table", "Before Change Table"},
+    {SafetyCopies::Reason::Daily, "daily",
+     QT_TRANSLATE_NOOP("SafetyCopies", "First open of the day")},
+    {SafetyCopies::Reason::DeleteTable, "delete-table",
+     QT_TRANSLATE_NOOP("SafetyCopies", "Before Delete Table")},
+    {SafetyCopies::Reason::Import, "import",
+     QT_TRANSLATE_NOOP("SafetyCopies", "Before an import into a table")},
+    {SafetyCopies::Reason::BeforeRestore, "before-restore",
+     QT_TRANSLATE_NOOP("SafetyCopies", "Before a restore")},
+    {SafetyCopies::Reason::ChangeTable, "change-table",
+     QT_TRANSLATE_NOOP("SafetyCopies", "Before Change Table")},
 };
 
 QString tokenOf(SafetyCopies::Reason reason)
@@ -176,7 +183,7 @@ QString SafetyCopies::reasonText(Reason reason)
 {
     for (const ReasonName &r : Reasons)
         if (r.reason == reason)
-            return QString::fromLatin1(r.text);
+            return QCoreApplication::translate("SafetyCopies", r.text);
     return QString();
 }
 
@@ -316,10 +323,10 @@ QString SafetyCopies::integrityProblem(const QString &copy)
 {
     Handle db;
     if (!QFileInfo(copy).isFile())
-        return QStringLiteral("the file is missing");
+        return QCoreApplication::translate("EngineError", "the file is missing");
     if (sqlite3_open_v2(QFile::encodeName(copy).constData(), &db.db, SQLITE_OPEN_READONLY, nullptr)
         != SQLITE_OK)
-        return QStringLiteral("the file cannot be read");
+        return QCoreApplication::translate("EngineError", "the file cannot be read");
     sqlite3_stmt *st = nullptr;
     int rc = sqlite3_prepare_v2(db.db, "PRAGMA integrity_check(1)", -1, &st, nullptr);
     QString answer;

@@ -1,5 +1,7 @@
 #include "SlicedKeyset.h"
 
+#include <QCoreApplication>
+
 #include "EngineError.h"
 #include "FieldValues.h"
 
@@ -274,10 +276,11 @@ void SlicedKeyset::moveToPosition(int position)
             reportProgress();
     }
     if (position < 0 || position >= m_ids.size())
-        throw EngineError(ErrorCode::NoCurrentRecord,
-                          QStringLiteral("(position %1; the set has %2 records)")
-                              .arg(position)
-                              .arg(m_ids.size()));
+        throw EngineError(
+            ErrorCode::NoCurrentRecord,
+            QCoreApplication::translate("EngineError", "(position %1; the set has %2 records)")
+                .arg(position)
+                .arg(m_ids.size()));
     moveTo(position, +1);
 }
 
@@ -389,7 +392,8 @@ void SlicedKeyset::setValue(int field, const QVariant &value)
         throw EngineError(ErrorCode::NoEditInProgress);
     const FieldDef &def = fields()[field];
     if (!def.isUpdatable())
-        throw EngineError(ErrorCode::NotUpdatable, QStringLiteral("Field: %1").arg(def.name));
+        throw EngineError(ErrorCode::NotUpdatable,
+                          QCoreApplication::translate("EngineError", "Field: %1").arg(def.name));
     m_buffer[field] = bufferValue(field, value); // throws before anything changes
     m_dirty[field] = true;
 }
@@ -433,7 +437,9 @@ void SlicedKeyset::checkTableAsKnown(const std::optional<TableDef> &now) const
     for (qsizetype i = 0; same && i < known.size(); ++i)
         same = now->fields[i].name == known[i].name;
     if (!same)
-        throw EngineError(ErrorCode::TableChanged, QStringLiteral("(table %1)").arg(tableName()));
+        throw EngineError(
+            ErrorCode::TableChanged,
+            QCoreApplication::translate("EngineError", "(table %1)").arg(tableName()));
 }
 
 void SlicedKeyset::cancel()
@@ -511,6 +517,20 @@ bool SlicedKeyset::readAhead(int milliseconds)
         if (readMore(+1, 1) == 0 && m_ordered)
             break;
     return complete();
+}
+
+int SlicedKeyset::knowFirst(int count, int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!complete() && knownCount() < count) {
+        // A sort that has found nothing yet is not waited for.
+        if (readMore(+1, 0) == 0 && m_ordered)
+            break;
+        if (clock.elapsed() >= milliseconds)
+            break;
+    }
+    return knownCount();
 }
 
 } // namespace engine

@@ -42,6 +42,7 @@ public:
     int knownCount() const override { return complete() ? int(m_ids.size()) : m_gap; }
     int knownPosition() const override;
     bool readAhead(int milliseconds) override;
+    int knowFirst(int count, int milliseconds) override;
     void setProgressHandler(Recordset::ProgressHandler handler) override
     {
         m_progress = std::move(handler);

@@ -1,5 +1,7 @@
 #include "TableChange.h"
 
+#include <QCoreApplication>
+
 #include "EngineError.h"
 #include "FieldValues.h"
 
@@ -82,22 +84,25 @@ TableChangePlan planChange(const TableDef &current,
     int lastOld = -1;
     for (int i = 0; i < change.fields.size(); ++i) {
         const TableChange::Field &f = change.fields[i];
-        checkName(f.def.name, "Field");
+        checkName(f.def.name, QT_TRANSLATE_NOOP("EngineError", "Field"));
         for (int j = 0; j < i; ++j)
             if (sameName(change.fields[j].def.name, f.def.name))
-                throw EngineError(ErrorCode::DuplicateFieldName,
-                                  QStringLiteral("Field: %1").arg(f.def.name));
+                throw EngineError(
+                    ErrorCode::DuplicateFieldName,
+                    QCoreApplication::translate("EngineError", "Field: %1").arg(f.def.name));
         if (f.from.isEmpty()) {
             if (f.def.isAutoIncrement())
-                throw EngineError(
-                    ErrorCode::InvalidFieldType,
-                    QStringLiteral("Field: %1 (a table has one counter field)").arg(f.def.name));
+                throw EngineError(ErrorCode::InvalidFieldType,
+                                  QCoreApplication::translate(
+                                      "EngineError", "Field: %1 (a table has one counter field)")
+                                      .arg(f.def.name));
             plan.added.append(i);
             continue;
         }
         const int k = oldIndex(f.from);
         if (k < 0 || used[k])
-            throw EngineError(ErrorCode::FieldNotFound, QStringLiteral("Field: %1").arg(f.from));
+            throw EngineError(ErrorCode::FieldNotFound,
+                              QCoreApplication::translate("EngineError", "Field: %1").arg(f.from));
         used[k] = true;
         if (k < lastOld)
             plan.reordered = true;
@@ -110,13 +115,15 @@ TableChangePlan planChange(const TableDef &current,
         const bool sizeMatters = f.def.type == Text;
         kept.retyped = was.type != f.def.type || (sizeMatters && was.size != f.def.size);
         if (was.isAutoIncrement() && (kept.retyped || !f.def.isAutoIncrement()))
-            throw EngineError(
-                ErrorCode::InvalidFieldType,
-                QStringLiteral("Field: %1 (the counter field keeps its type)").arg(was.name));
+            throw EngineError(ErrorCode::InvalidFieldType,
+                              QCoreApplication::translate(
+                                  "EngineError", "Field: %1 (the counter field keeps its type)")
+                                  .arg(was.name));
         if (!was.isAutoIncrement() && f.def.isAutoIncrement())
-            throw EngineError(
-                ErrorCode::InvalidFieldType,
-                QStringLiteral("Field: %1 (a table has one counter field)").arg(f.def.name));
+            throw EngineError(ErrorCode::InvalidFieldType,
+                              QCoreApplication::translate(
+                                  "EngineError", "Field: %1 (a table has one counter field)")
+                                  .arg(f.def.name));
         kept.needsCheck = kept.retyped && !alwaysFits(was, f.def);
         plan.kept.append(kept);
     }
@@ -126,7 +133,8 @@ TableChangePlan planChange(const TableDef &current,
         if (current.fields[k].isAutoIncrement())
             throw EngineError(
                 ErrorCode::InvalidFieldType,
-                QStringLiteral("Field: %1 (the counter field stays)").arg(current.fields[k].name));
+                QCoreApplication::translate("EngineError", "Field: %1 (the counter field stays)")
+                    .arg(current.fields[k].name));
         plan.removed.append(current.fields[k].name);
     }
     // Added fields go at the end unless they are placed between kept ones.
@@ -141,7 +149,7 @@ TableChangePlan planChange(const TableDef &current,
         for (const IndexDef &existing : current.indexes)
             exists = exists || sameName(existing.name, index.name);
         if (!exists) // another tool's own names stand as they are
-            checkName(index.name, "Index");
+            checkName(index.name, QT_TRANSLATE_NOOP("EngineError", "Index"));
         for (int j = 0; j < i; ++j)
             if (sameName(change.indexes[j].name, index.name))
                 throw EngineError(ErrorCode::DuplicateIndexName, index.name);
@@ -150,7 +158,8 @@ TableChangePlan planChange(const TableDef &current,
             found = found || sameName(f.def.name, index.field);
         if (!found)
             throw EngineError(ErrorCode::IndexFieldNotFound,
-                              QStringLiteral("Index: %1, field: %2").arg(index.name, index.field));
+                              QCoreApplication::translate("EngineError", "Index: %1, field: %2")
+                                  .arg(index.name, index.field));
     }
     // An index stays when the change names it on the same field (under its new name).
     auto newNameOf = [&](const QString &old) {

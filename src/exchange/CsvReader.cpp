@@ -1,5 +1,7 @@
 #include "CsvReader.h"
 
+#include <QCoreApplication>
+
 #include "ExchangeError.h"
 
 #include <QFileInfo>
@@ -183,8 +185,9 @@ CsvReader::CsvReader(const QString &path, Check check, std::optional<Encoding> e
     , m_fromFile(true)
 {
     if (QFileInfo(path).isDir() || !m_file.open(QIODevice::ReadOnly))
-        throw ExchangeError(QStringLiteral("The file \"%1\" cannot be opened: %2.")
-                                .arg(m_name, m_file.errorString()));
+        throw ExchangeError(
+            QCoreApplication::translate("CsvReader", "The file \"%1\" cannot be opened: %2.")
+                .arg(m_name, m_file.errorString()));
     m_size = m_file.size();
     begin(check, encoding);
 }
@@ -227,7 +230,7 @@ qint64 CsvReader::readRaw(char *data, qint64 max)
         const qint64 n = m_file.read(data, max);
         if (n < 0)
             throw ExchangeError(
-                QStringLiteral("The file \"%1\" cannot be read: %2.")
+                QCoreApplication::translate("CsvReader", "The file \"%1\" cannot be read: %2.")
                     .arg(QFileInfo(m_file.fileName()).fileName(), m_file.errorString()));
         return n;
     }
@@ -239,8 +242,9 @@ qint64 CsvReader::readRaw(char *data, qint64 max)
 
 void CsvReader::notText() const
 {
-    const QString what = QStringLiteral("this is not a text file (it holds control "
-                                        "characters), so it cannot be read as CSV.");
+    const QString what = QCoreApplication::translate("CsvReader",
+                                                     "this is not a text file (it holds control "
+                                                     "characters), so it cannot be read as CSV.");
     throw ExchangeError(
         m_name.isEmpty() || !m_checking ? what : QStringLiteral("\"%1\": %2").arg(m_name, what));
 }
@@ -323,7 +327,7 @@ void CsvReader::rewind()
     if (m_fromFile) {
         if (!m_file.seek(0))
             throw ExchangeError(
-                QStringLiteral("The file \"%1\" cannot be read: %2.")
+                QCoreApplication::translate("CsvReader", "The file \"%1\" cannot be read: %2.")
                     .arg(QFileInfo(m_file.fileName()).fileName(), m_file.errorString()));
     } else {
         m_bytesPos = 0;
@@ -415,7 +419,8 @@ bool CsvReader::fill()
 
 void CsvReader::fail(const QString &what, int line) const
 {
-    throw ExchangeError(QStringLiteral("Line %1: %2").arg(line).arg(what));
+    throw ExchangeError(
+        QCoreApplication::translate("CsvReader", "Line %1: %2").arg(line).arg(what));
 }
 
 bool CsvReader::next(QStringList &fields)
@@ -460,7 +465,8 @@ bool CsvReader::next(CsvRecord &record)
             bool crAtChunkEnd = false; // a CR whose LF may begin the next chunk
             for (;;) {
                 if (!ensure())
-                    fail(QStringLiteral("a quoted field is not closed."), m_recordLine);
+                    fail(QCoreApplication::translate("CsvReader", "a quoted field is not closed."),
+                         m_recordLine);
                 const qsizetype start = m_pos;
                 const qsizetype size = m_chunk.size();
                 const char *t = m_chunk.constData();
@@ -494,7 +500,8 @@ bool CsvReader::next(CsvRecord &record)
             if (ensure()) {
                 const char c = m_chunk[m_pos];
                 if (c != sep && c != '\r' && c != '\n')
-                    fail(QStringLiteral("text follows the closing quote of field %1.")
+                    fail(QCoreApplication::translate("CsvReader",
+                                                     "text follows the closing quote of field %1.")
                              .arg(record.m_ends.size() + 1),
                          m_line);
             }

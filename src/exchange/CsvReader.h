@@ -26,6 +26,8 @@ public:
 private:
     friend class CsvReader;
     friend class SpreadsheetReader;
+    friend class SheetSpill;
+    friend class SheetRowsAhead;
     QByteArray m_bytes;
     QList<qsizetype> m_ends; // where each field ends in m_bytes
 };

@@ -3,12 +3,16 @@
 #include "CsvValues.h"
 #include "CsvWriter.h"
 #include "ExchangeError.h"
+#include "SheetRowsAhead.h"
+#include "SheetSpill.h"
 #include "SpreadsheetReader.h"
 #include "engine/RecordStream.h"
 
 #include "engine/DefinitionRules.h"
 #include "engine/EngineError.h"
 #include "engine/FieldValues.h"
+
+#include <QCoreApplication>
 
 #include <QFileInfo>
 #include <QHash>
@@ -42,23 +46,26 @@ QString shown(QByteArrayView utf8)
     return v.size() > 40 ? v.left(40) + QStringLiteral("...") : v;
 }
 
+// What is wrong with a value, said after the value in quotes.
 QString problem(const EngineError &e, const FieldDef &field)
 {
     switch (e.code()) {
     case ErrorCode::DataTypeMismatch:
         if (field.type == Date)
-            return QStringLiteral("is not a date");
+            return QCoreApplication::translate("CsvTransfer", "is not a date");
         if (field.type == Boolean)
-            return QStringLiteral("is not Yes or No");
-        return QStringLiteral("is not a number");
+            return QCoreApplication::translate("CsvTransfer", "is not Yes or No");
+        return QCoreApplication::translate("CsvTransfer", "is not a number");
     case ErrorCode::ValueOutOfRange:
-        return QStringLiteral("is out of the field's range");
+        return QCoreApplication::translate("CsvTransfer", "is out of the field's range");
     case ErrorCode::FractionNotAllowed:
-        return QStringLiteral("is not a whole number");
+        return QCoreApplication::translate("CsvTransfer", "is not a whole number");
     case ErrorCode::TooManyDecimals:
-        return QStringLiteral("has more than four decimals");
+        return QCoreApplication::translate("CsvTransfer", "has more than four decimals");
     case ErrorCode::TextTooLong:
-        return QStringLiteral("is longer than the field's %1 characters").arg(field.size);
+        return QCoreApplication::translate("CsvTransfer",
+                                           "is longer than the field's %1 characters")
+            .arg(field.size);
     default:
         return errorText(e.code());
     }
@@ -66,13 +73,16 @@ QString problem(const EngineError &e, const FieldDef &field)
 
 [[noreturn]] void failWith(const QString &path, const QStringList &errors, bool more)
 {
-    QString text
-        = QStringLiteral("Nothing was imported from \"%1\". ").arg(QFileInfo(path).fileName());
-    text += errors.size() == 1 ? QStringLiteral("The error:") : QStringLiteral("The first errors:");
+    QString text = (errors.size() == 1
+                        ? QCoreApplication::translate(
+                            "CsvTransfer", "Nothing was imported from \"%1\". The error:")
+                        : QCoreApplication::translate(
+                            "CsvTransfer", "Nothing was imported from \"%1\". The first errors:"))
+                       .arg(QFileInfo(path).fileName());
     for (const QString &e : errors)
         text += u'\n' + e;
     if (more)
-        text += QStringLiteral("\n(and more)");
+        text += QCoreApplication::translate("CsvTransfer", "\n(and more)");
     throw ExchangeError(text);
 }
 
@@ -80,33 +90,45 @@ QString problem(const EngineError &e, const FieldDef &field)
 // a spreadsheet (lower case inside a sentence).
 QString where(const CsvReader &, qint64 line, bool inside = false)
 {
-    return QStringLiteral("%1 %2").arg(inside ? "line" : "Line").arg(line);
-}
-QString where(const SpreadsheetReader &reader, qint64 line, bool inside = false)
-{
-    return QStringLiteral("%1 %2, row %3")
-        .arg(inside ? "sheet" : "Sheet", reader.sheetName())
+    return (inside ? QCoreApplication::translate("CsvTransfer", "line %1")
+                   : QCoreApplication::translate("CsvTransfer", "Line %1"))
         .arg(line);
 }
-
-// A sheet's column by its letters ("column H, "), before the field a value went to; a CSV
-// file's columns are known by their fields alone.
-QString column(const CsvReader &, int)
+template<class SheetRows> QString where(const SheetRows &reader, qint64 line, bool inside = false)
 {
-    return {};
+    return (inside ? QCoreApplication::translate("CsvTransfer", "sheet %1, row %2")
+                   : QCoreApplication::translate("CsvTransfer", "Sheet %1, row %2"))
+        .arg(reader.sheetName(), QString::number(line));
 }
-QString column(const SpreadsheetReader &, int index)
+
+// A value the field did not take: in a sheet with its column's letters ("column H, field
+// Label: ..."); a CSV file's columns are known by their fields alone.
+QString valueProblem(
+    const CsvReader &, int, const QString &field, const QString &value, const QString &problem)
+{
+    //: %3 says what is wrong with the value, e.g. "is not a date"
+    return QCoreApplication::translate("CsvTransfer", "field %1: \"%2\" %3")
+        .arg(field, value, problem);
+}
+template<class SheetRows>
+QString valueProblem(const SheetRows &,
+                     int index,
+                     const QString &field,
+                     const QString &value,
+                     const QString &problem)
 {
     QString letters;
     for (int n = index + 1; n > 0; n = (n - 1) / 26)
         letters.prepend(QChar(u'A' + (n - 1) % 26));
-    return QStringLiteral("column %1, ").arg(letters);
+    //: %4 says what is wrong with the value, e.g. "is not a date"
+    return QCoreApplication::translate("CsvTransfer", "column %1, field %2: \"%3\" %4")
+        .arg(letters, field, value, problem);
 }
 
 template<class Reader>
 QString fieldCountError(const Reader &reader, qint64 line, qsizetype got, qsizetype want)
 {
-    return QStringLiteral("%1: %2 fields where the header has %3.")
+    return QCoreApplication::translate("CsvTransfer", "%1: %2 fields where the header has %3.")
         .arg(where(reader, line))
         .arg(got)
         .arg(want);
@@ -227,8 +249,9 @@ void writeValue(CsvWriter &writer,
     const QVariant value = stream.value(index);
     if (csvvalues::holdsBinaryData(field, value))
         throw ExchangeError(
-            QStringLiteral("Record %1, field %2 holds binary data, which a CSV file "
-                           "cannot hold. Nothing was exported to \"%3\".")
+            QCoreApplication::translate("CsvTransfer",
+                                        "Record %1, field %2 holds binary data, which a CSV file "
+                                        "cannot hold. Nothing was exported to \"%3\".")
                 .arg(QLocale().toString(record), field.name, fileName));
     writer.field(csvvalues::toCsv(field, value));
 }
@@ -253,26 +276,54 @@ QStringList sheetsOf(const CsvReader &)
 {
     return {};
 }
-QStringList sheetsOf(const SpreadsheetReader &reader)
+QStringList sheetsOf(const SheetSpill::Reader &)
+{
+    return {};
+}
+QStringList sheetsOf(const SheetRowsAhead &reader)
 {
     return reader.sheets();
 }
 
-// The rows of a CSV file, or of a spreadsheet's sheet (sheet >= 0).
-template<class Work> auto readingRows(const QString &path, int sheet, const Work &work)
+// The rows of a CSV file, or of a spreadsheet's sheet (sheet >= 0): those an analysis kept
+// when given, else parsed ahead on a thread.
+template<class Work>
+auto readingRows(const QString &path, int sheet, const Work &work, const SheetSpill *kept = nullptr)
 {
     if (sheet >= 0) {
+        if (kept && kept->holds(path, sheet)) {
+            try {
+                SheetSpill::Reader reader(*kept);
+                return work(reader);
+            } catch (const SheetSpill::Unreadable &) { } // the work undone, the file read
+        }
         SpreadsheetReader reader(path);
         reader.open(sheet);
-        return work(reader);
+        SheetRowsAhead ahead(reader);
+        return work(ahead);
     }
     return readingAsItGoes(path, work);
+}
+
+// Where the rows of a sheet's analysis are kept; a CSV file is read again.
+std::shared_ptr<SheetSpill> spillFor(const CsvReader &, const QString &, int)
+{
+    return {};
+}
+std::shared_ptr<SheetSpill> spillFor(const SheetSpill::Reader &, const QString &, int)
+{
+    return {};
+}
+std::shared_ptr<SheetSpill> spillFor(const SheetRowsAhead &reader, const QString &path, int sheet)
+{
+    return std::make_shared<SheetSpill>(path, sheet, reader.sheetName());
 }
 
 [[noreturn]] void noHeader(const QString &path)
 {
     throw ExchangeError(
-        QStringLiteral("\"%1\" is empty: it has no header line with the field names.")
+        QCoreApplication::translate("CsvTransfer",
+                                    "\"%1\" is empty: it has no header line with the field names.")
             .arg(QFileInfo(path).fileName()));
 }
 
@@ -292,13 +343,18 @@ Analysis analyseSheet(const QString &path, int sheet, const Progress &progress, 
         a.path = path;
         a.sheet = sheet;
         a.sheets = sheetsOf(reader);
+        const std::shared_ptr<SheetSpill> kept = spillFor(reader, path, sheet);
         CsvRecord record;
         if (!reader.next(record))
             noHeader(path);
+        if (kept)
+            kept->add(reader.line(), record);
         // Refused before the records are read: no table could take the file.
         if (record.size() > maxFields)
             throw ExchangeError(
-                QStringLiteral("\"%1\": the file has %2 columns; a table holds at most %3 fields.")
+                QCoreApplication::translate(
+                    "CsvTransfer",
+                    "\"%1\": the file has %2 columns; a table holds at most %3 fields.")
                     .arg(QFileInfo(path).fileName(), QLocale().toString(record.size()),
                          QLocale().toString(maxFields)));
         a.headers = record.texts();
@@ -307,6 +363,8 @@ Analysis analyseSheet(const QString &path, int sheet, const Progress &progress, 
         QStringList errors;
         bool more = false;
         while (reader.next(record)) {
+            if (kept)
+                kept->add(reader.line(), record);
             if (record.size() != width) {
                 if (errors.size() < MaxListedErrors)
                     errors << fieldCountError(reader, reader.line(), record.size(), width);
@@ -323,6 +381,11 @@ Analysis analyseSheet(const QString &path, int sheet, const Progress &progress, 
             failWith(path, errors, more);
         a.encoding = reader.encoding();
         a.separator = reader.separator();
+        if (kept) {
+            kept->finish();
+            if (kept->usable())
+                a.rows = kept;
+        }
         return a;
     });
 }
@@ -342,7 +405,7 @@ QList<Column> proposeNewTable(const Analysis &analysis)
                 name += ch;
         name = name.left(64).trimmed();
         if (name.isEmpty())
-            name = QStringLiteral("Field %1").arg(i + 1);
+            name = QCoreApplication::translate("CsvTransfer", "Field %1").arg(i + 1);
         if (sameName(name, QStringLiteral("ID"))) {
             c.imported = false;
         } else {
@@ -428,163 +491,174 @@ ImportResult import(Database &database,
         const qsizetype fields = newTableDef(table, columns).fields.size();
         if (fields > database.maxFields())
             throw ExchangeError(
-                QStringLiteral("The new table would have %1 fields with its ID counter; a table "
-                               "holds at most %2 fields. Nothing was imported.")
+                QCoreApplication::translate(
+                    "CsvTransfer",
+                    "The new table would have %1 fields with its ID counter; a table "
+                    "holds at most %2 fields. Nothing was imported.")
                     .arg(QLocale().toString(fields), QLocale().toString(database.maxFields())));
     }
-    return readingRows(path, options.sheet, [&](auto &reader) {
-        CsvRecord record;
-        if (!reader.next(record))
-            noHeader(path);
-        const qsizetype width = record.size();
-        QList<int> sourceColumn; // CSV column of each imported field
-        QList<FieldDef> targets;
-        for (int i = 0; i < columns.size() && i < width; ++i)
-            if (columns[i].imported) {
-                sourceColumn << i;
-                targets << columns[i].field;
-            }
+    return readingRows(
+        path, options.sheet,
+        [&](auto &reader) {
+            CsvRecord record;
+            if (!reader.next(record))
+                noHeader(path);
+            const qsizetype width = record.size();
+            QList<int> sourceColumn; // CSV column of each imported field
+            QList<FieldDef> targets;
+            for (int i = 0; i < columns.size() && i < width; ++i)
+                if (columns[i].imported) {
+                    sourceColumn << i;
+                    targets << columns[i].field;
+                }
 
-        ImportResult result;
-        const auto noteBad = [&](const QString &text) {
-            if (result.bad.size() < MaxListedBadRecords)
-                result.bad << text;
-            ++result.badCount;
-        };
-        // A new table is made in the records' transaction: whatever stops the import (a
-        // commit another program's reading refuses among the rest) takes the table with
-        // it, where deleting it afterwards could be refused as well.
-        database.transaction([&] {
-            if (newTable)
-                database.createTable(newTableDef(table, columns));
-            engine::RecordAppender appender(database, table, targets, csvvalues::fromCsv);
-            QStringList errors;
-            bool more = false;
-            bool writing = true; // until the first error
-            const auto listError = [&](const QString &error) {
-                if (errors.size() < MaxListedErrors)
-                    errors << error;
-                else
-                    more = true;
+            ImportResult result;
+            const auto noteBad = [&](const QString &text) {
+                if (result.bad.size() < MaxListedBadRecords)
+                    result.bad << text;
+                ++result.badCount;
             };
-            // A rule of the table (a unique or required field, a check, another tool's
-            // key) broken by a record stored before: its line comes first.
-            const auto flushStored = [&] {
-                try {
-                    appender.flush();
-                } catch (const EngineError &e) {
-                    if (e.code() != ErrorCode::ConstraintFailed)
-                        throw;
-                    const qint64 line = appender.failedMark();
-                    errors.prepend(line > 0 ? QStringLiteral("%1: %2")
-                                                  .arg(where(reader, line))
-                                                  .arg(QString::fromUtf8(e.what()))
-                                            : QString::fromUtf8(e.what()));
-                    if (errors.size() > MaxListedErrors) {
-                        errors.removeLast();
+            // A new table is made in the records' transaction: whatever stops the import (a
+            // commit another program's reading refuses among the rest) takes the table with
+            // it, where deleting it afterwards could be refused as well.
+            database.transaction([&] {
+                if (newTable)
+                    database.createTable(newTableDef(table, columns));
+                engine::RecordAppender appender(database, table, targets, csvvalues::fromCsv);
+                QStringList errors;
+                bool more = false;
+                bool writing = true; // until the first error
+                const auto listError = [&](const QString &error) {
+                    if (errors.size() < MaxListedErrors)
+                        errors << error;
+                    else
                         more = true;
+                };
+                // A rule of the table (a unique or required field, a check, another tool's
+                // key) broken by a record stored before: its line comes first.
+                const auto flushStored = [&] {
+                    try {
+                        appender.flush();
+                    } catch (const EngineError &e) {
+                        if (e.code() != ErrorCode::ConstraintFailed)
+                            throw;
+                        const qint64 line = appender.failedMark();
+                        errors.prepend(line > 0
+                                           ? QCoreApplication::translate("CsvTransfer", "%1: %2")
+                                                 .arg(where(reader, line))
+                                                 .arg(QString::fromUtf8(e.what()))
+                                           : QString::fromUtf8(e.what()));
+                        if (errors.size() > MaxListedErrors) {
+                            errors.removeLast();
+                            more = true;
+                        }
                     }
-                }
-            };
-            const auto firstError = [&] {
-                if (writing && !options.storeGood) {
-                    writing = false;
-                    flushStored();
-                }
-            };
-            qint64 number = 0; // of the record in the file
-            qsizetype nextLeftOut = 0;
-            appender.transaction([&] {
-                while (reader.next(record)) {
-                    ++number;
-                    while (nextLeftOut < options.leaveOut.size()
-                           && options.leaveOut[nextLeftOut] < number)
-                        ++nextLeftOut;
-                    if (nextLeftOut < options.leaveOut.size()
-                        && options.leaveOut[nextLeftOut] == number) {
-                        ++result.leftOut;
-                    } else if (record.size() != width) {
-                        if (options.storeGood)
-                            noteBad(QStringLiteral("Record %1, %2: %3 fields where the "
-                                                   "header has %4.")
-                                        .arg(number)
-                                        .arg(where(reader, reader.line(), true))
-                                        .arg(record.size())
-                                        .arg(width));
-                        else {
-                            firstError();
-                            listError(fieldCountError(reader, reader.line(), record.size(), width));
-                        }
-                    } else {
-                        QStringList problems; // of this record
-                        for (int k = 0; k < targets.size(); ++k) {
-                            try {
-                                appender.set(k, record.field(sourceColumn[k]));
-                            } catch (const EngineError &e) {
-                                problems << column(reader, sourceColumn[k])
-                                        + QStringLiteral("field %1: \"%2\" %3")
-                                              .arg(targets[k].name,
-                                                   shown(record.field(sourceColumn[k])),
-                                                   problem(e, targets[k]));
-                            }
-                        }
-                        if (options.storeGood) {
-                            if (!problems.isEmpty())
-                                noteBad(QStringLiteral("Record %1, %2, %3.")
+                };
+                const auto firstError = [&] {
+                    if (writing && !options.storeGood) {
+                        writing = false;
+                        flushStored();
+                    }
+                };
+                qint64 number = 0; // of the record in the file
+                qsizetype nextLeftOut = 0;
+                appender.transaction([&] {
+                    while (reader.next(record)) {
+                        ++number;
+                        while (nextLeftOut < options.leaveOut.size()
+                               && options.leaveOut[nextLeftOut] < number)
+                            ++nextLeftOut;
+                        if (nextLeftOut < options.leaveOut.size()
+                            && options.leaveOut[nextLeftOut] == number) {
+                            ++result.leftOut;
+                        } else if (record.size() != width) {
+                            if (options.storeGood)
+                                noteBad(QCoreApplication::translate(
+                                            "CsvTransfer",
+                                            "Record %1, %2: %3 fields where the "
+                                            "header has %4.")
                                             .arg(number)
                                             .arg(where(reader, reader.line(), true))
-                                            .arg(problems.join(QStringLiteral("; "))));
-                        } else if (!problems.isEmpty()) {
-                            firstError();
-                            for (const QString &p : problems)
-                                listError(QStringLiteral("%1, %2.")
-                                              .arg(where(reader, reader.line()))
-                                              .arg(p));
-                        }
-                        // Without storeGood nothing more is written after the first error;
-                        // the rest is read only to list further errors.
-                        if (problems.isEmpty() && writing && errors.isEmpty()) {
-                            try {
-                                appender.store(reader.line());
-                                // A record that breaks a rule must be known as it is
-                                // stored, so that the others still go in.
-                                if (options.storeGood)
-                                    appender.flush();
-                                ++result.stored;
-                            } catch (const EngineError &e) {
-                                if (e.code() != ErrorCode::ConstraintFailed)
-                                    throw;
-                                const QString why = QString::fromUtf8(e.what());
-                                if (options.storeGood && !appender.transactionEnded()) {
-                                    noteBad(QStringLiteral("Record %1, %2: %3")
+                                            .arg(record.size())
+                                            .arg(width));
+                            else {
+                                firstError();
+                                listError(
+                                    fieldCountError(reader, reader.line(), record.size(), width));
+                            }
+                        } else {
+                            QStringList problems; // of this record
+                            for (int k = 0; k < targets.size(); ++k) {
+                                try {
+                                    appender.set(k, record.field(sourceColumn[k]));
+                                } catch (const EngineError &e) {
+                                    problems
+                                        << valueProblem(reader, sourceColumn[k], targets[k].name,
+                                                        shown(record.field(sourceColumn[k])),
+                                                        problem(e, targets[k]));
+                                }
+                            }
+                            if (options.storeGood) {
+                                if (!problems.isEmpty())
+                                    noteBad(QCoreApplication::translate("CsvTransfer",
+                                                                        "Record %1, %2, %3.")
                                                 .arg(number)
                                                 .arg(where(reader, reader.line(), true))
-                                                .arg(why));
-                                } else {
-                                    writing = false;
-                                    errors << QStringLiteral("%1: %2")
-                                                  .arg(where(reader, appender.failedMark()))
-                                                  .arg(why);
+                                                .arg(problems.join(QStringLiteral("; "))));
+                            } else if (!problems.isEmpty()) {
+                                firstError();
+                                for (const QString &p : problems)
+                                    listError(QCoreApplication::translate("CsvTransfer", "%1, %2.")
+                                                  .arg(where(reader, reader.line()))
+                                                  .arg(p));
+                            }
+                            // Without storeGood nothing more is written after the first error;
+                            // the rest is read only to list further errors.
+                            if (problems.isEmpty() && writing && errors.isEmpty()) {
+                                try {
+                                    appender.store(reader.line());
+                                    // A record that breaks a rule must be known as it is
+                                    // stored, so that the others still go in.
+                                    if (options.storeGood)
+                                        appender.flush();
+                                    ++result.stored;
+                                } catch (const EngineError &e) {
+                                    if (e.code() != ErrorCode::ConstraintFailed)
+                                        throw;
+                                    const QString why = QString::fromUtf8(e.what());
+                                    if (options.storeGood && !appender.transactionEnded()) {
+                                        noteBad(QCoreApplication::translate("CsvTransfer",
+                                                                            "Record %1, %2: %3")
+                                                    .arg(number)
+                                                    .arg(where(reader, reader.line(), true))
+                                                    .arg(why));
+                                    } else {
+                                        writing = false;
+                                        errors
+                                            << QCoreApplication::translate("CsvTransfer", "%1: %2")
+                                                   .arg(where(reader, appender.failedMark()))
+                                                   .arg(why);
+                                    }
                                 }
                             }
                         }
+                        if (more)
+                            break;
+                        if (number % ProgressEvery == 0)
+                            report(progress, reader.position(), reader.size());
                     }
-                    if (more)
-                        break;
-                    if (number % ProgressEvery == 0)
-                        report(progress, reader.position(), reader.size());
-                }
-                if (writing && errors.isEmpty())
-                    flushStored();
-                if (!errors.isEmpty())
-                    failWith(path, errors, more);
-                if (result.stored == 0 && result.badCount > 0)
-                    failWith(path, result.bad.mid(0, MaxListedErrors),
-                             result.badCount > MaxListedErrors);
+                    if (writing && errors.isEmpty())
+                        flushStored();
+                    if (!errors.isEmpty())
+                        failWith(path, errors, more);
+                    if (result.stored == 0 && result.badCount > 0)
+                        failWith(path, result.bad.mid(0, MaxListedErrors),
+                                 result.badCount > MaxListedErrors);
+                });
             });
-        });
-        return result;
-    });
+            return result;
+        },
+        options.rows.get());
 }
 
 qint64 exportSource(const Database &database,
@@ -609,8 +683,9 @@ qint64 exportSource(const Database &database,
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw ExchangeError(QStringLiteral("The file \"%1\" cannot be written: %2.")
-                                .arg(QFileInfo(path).fileName(), file.errorString()));
+        throw ExchangeError(
+            QCoreApplication::translate("CsvTransfer", "The file \"%1\" cannot be written: %2.")
+                .arg(QFileInfo(path).fileName(), file.errorString()));
     const QList<FieldDef> &defs = stream.fields();
     const QString fileName = QFileInfo(path).fileName();
     {
@@ -639,8 +714,9 @@ qint64 exportSource(const Database &database,
         }
     }
     if (!file.commit())
-        throw ExchangeError(QStringLiteral("The file \"%1\" cannot be written: %2.")
-                                .arg(QFileInfo(path).fileName(), file.errorString()));
+        throw ExchangeError(
+            QCoreApplication::translate("CsvTransfer", "The file \"%1\" cannot be written: %2.")
+                .arg(QFileInfo(path).fileName(), file.errorString()));
     return written;
 }
 

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class SheetSpill;
 
 // Import and export of CSV files. Long work reports progress (done of total) now and
 // then; a progress function that returns false cancels: an export then leaves no
@@ -33,6 +36,9 @@ struct Analysis
     qint64 records = 0;
     int sheet = -1; // of a spreadsheet; -1 for a CSV file
     QStringList sheets; // all the spreadsheet's sheets, by name
+    // A sheet's rows as this read found them, for the import to read instead of the file;
+    // none where they could not be kept (the disk full).
+    std::shared_ptr<const SheetSpill> rows;
 };
 // A file with more columns than a table of the target holds (maxFields, the counter
 // among them; a file's limit unless given: engine::Database::maxFields) is refused right
@@ -87,6 +93,8 @@ struct ImportOptions
     QList<qint64> leaveOut;
     // The sheet of a spreadsheet the records come from (Analysis::sheet); -1: a CSV file.
     int sheet = -1;
+    // The analysis's rows of that sheet (Analysis::rows), read instead of the file.
+    std::shared_ptr<const SheetSpill> rows;
 };
 struct ImportResult
 {

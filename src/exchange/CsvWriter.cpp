@@ -1,5 +1,7 @@
 #include "CsvWriter.h"
 
+#include <QCoreApplication>
+
 #include "ExchangeError.h"
 
 #include <QFileDevice>
@@ -91,9 +93,10 @@ void CsvWriter::flush()
         // A save file's name is the user's file, not its hidden temporary one.
         if (const auto *file = qobject_cast<const QFileDevice *>(&m_device))
             throw ExchangeError(
-                QStringLiteral("The file \"%1\" cannot be written: %2.")
+                QCoreApplication::translate("CsvWriter", "The file \"%1\" cannot be written: %2.")
                     .arg(QFileInfo(file->fileName()).fileName(), m_device.errorString()));
         throw ExchangeError(
-            QStringLiteral("The file cannot be written: %1.").arg(m_device.errorString()));
+            QCoreApplication::translate("CsvWriter", "The file cannot be written: %1.")
+                .arg(m_device.errorString()));
     }
 }

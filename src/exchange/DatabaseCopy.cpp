@@ -1,5 +1,7 @@
 #include "DatabaseCopy.h"
 
+#include <QCoreApplication>
+
 #include "CsvValues.h"
 #include "ExchangeError.h"
 #include "ServerAddress.h"
@@ -42,11 +44,18 @@ DatabaseCopy::DatabaseCopy(Database source, Database target)
 {
     if (const QStringList there = userTableNames(m_target); !there.isEmpty())
         throw ExchangeError(
-            QStringLiteral("The server database %1 is not empty: it holds the table%2 %3. "
-                           "A database is copied only into an empty one, so that nothing "
-                           "there is mixed with it or overwritten.")
+            (there.size() == 1
+                 ? QCoreApplication::translate(
+                     "DatabaseCopy",
+                     "The server database %1 is not empty: it holds the table %2. A database is "
+                     "copied only into an empty one, so that nothing there is mixed with it or "
+                     "overwritten.")
+                 : QCoreApplication::translate(
+                     "DatabaseCopy",
+                     "The server database %1 is not empty: it holds the tables %2. A database is "
+                     "copied only into an empty one, so that nothing there is mixed with it or "
+                     "overwritten."))
                 .arg(ServerAddress::displayName(m_target.filePath(), m_target.displayName()),
-                     there.size() == 1 ? QString() : QStringLiteral("s"),
                      there.join(QStringLiteral(", "))));
     for (const TableDef &def : m_source.tableDefs()) {
         if (def.isSystem())
@@ -55,10 +64,11 @@ DatabaseCopy::DatabaseCopy(Database source, Database target)
         // is written rather than copied without them.
         for (const FieldDef &f : def.fields)
             if (f.type == Binary || f.type == LongBinary)
-                throw ExchangeError(
-                    QStringLiteral("The field %1 of the table %2 holds binary data, which "
-                                   "cannot be copied to a server. Nothing was copied.")
-                        .arg(f.name, def.name));
+                throw ExchangeError(QCoreApplication::translate(
+                                        "DatabaseCopy",
+                                        "The field %1 of the table %2 holds binary data, which "
+                                        "cannot be copied to a server. Nothing was copied.")
+                                        .arg(f.name, def.name));
         m_tables << def;
     }
     // The server holds a look-up to its references: a table looked up goes over (and is
@@ -124,18 +134,21 @@ void DatabaseCopy::copyTable(const TableDef &table,
                 const QVariant value = in.value(k);
                 if (csvvalues::holdsBinaryData(fields[k], value))
                     throw ExchangeError(
-                        QStringLiteral("Table %1, record %2, field %3 holds binary data, which "
-                                       "cannot be copied to a server. Nothing was copied.")
+                        QCoreApplication::translate(
+                            "DatabaseCopy",
+                            "Table %1, record %2, field %3 holds binary data, which "
+                            "cannot be copied to a server. Nothing was copied.")
                             .arg(table.name, QLocale().toString(record), fields[k].name));
                 const QString text = csvvalues::toCsv(fields[k], value);
                 try {
                     out.set(k, text);
                 } catch (const EngineError &e) {
-                    throw ExchangeError(
-                        QStringLiteral("Table %1, record %2, field %3: \"%4\" cannot be "
-                                       "stored on the server (%5) Nothing was copied.")
-                            .arg(table.name, QLocale().toString(record), fields[k].name,
-                                 shown(text), e.text()));
+                    throw ExchangeError(QCoreApplication::translate(
+                                            "DatabaseCopy",
+                                            "Table %1, record %2, field %3: \"%4\" cannot be "
+                                            "stored on the server (%5) Nothing was copied.")
+                                            .arg(table.name, QLocale().toString(record),
+                                                 fields[k].name, shown(text), e.text()));
                 }
             }
             out.store();

@@ -3,6 +3,7 @@
 #include "CsvReader.h"
 #include "CsvValues.h"
 #include "ExchangeError.h"
+#include "SheetSpill.h"
 #include "SpreadsheetReader.h"
 
 #include "engine/EngineError.h"
@@ -64,7 +65,8 @@ QList<qint64> DuplicateRecords::find(const Database &database,
                                      const QString &table,
                                      const QList<csvtransfer::Column> &columns,
                                      const csvtransfer::Progress &progress,
-                                     int sheet)
+                                     int sheet,
+                                     const SheetSpill *rows)
 {
     QList<int> fileColumn; // per compared field
     QList<FieldDef> fields;
@@ -125,6 +127,15 @@ QList<qint64> DuplicateRecords::find(const Database &database,
                 report(progress, reader.size() + reader.position(), 2 * reader.size());
         }
     };
+    if (sheet >= 0 && rows && rows->holds(path, sheet)) {
+        try {
+            SheetSpill::Reader reader(*rows);
+            compare(reader);
+            return equal;
+        } catch (const SheetSpill::Unreadable &) {
+            equal.clear(); // compared again from the file
+        }
+    }
     if (sheet >= 0) {
         SpreadsheetReader reader(path);
         reader.open(sheet);

@@ -1,5 +1,7 @@
 #include "PasswordKeyring.h"
 
+#include <QCoreApplication>
+
 #include <QEventLoop>
 #include <QTimer>
 #include <memory>
@@ -44,12 +46,15 @@ std::shared_ptr<Outcome> run(QKeychain::Job *job)
 QString problem(const Outcome &o)
 {
     if (!o.finished)
-        return QStringLiteral("The desktop keyring did not answer.");
+        return QCoreApplication::translate("PasswordKeyring",
+                                           "The desktop keyring did not answer.");
     if (o.error == QKeychain::NoBackendAvailable)
-        return QStringLiteral("No desktop keyring answers.");
+        return QCoreApplication::translate("PasswordKeyring", "No desktop keyring answers.");
     if (o.error == QKeychain::AccessDeniedByUser || o.error == QKeychain::AccessDenied)
-        return QStringLiteral("The desktop keyring refused access.");
-    return QStringLiteral("The desktop keyring failed: ") + o.errorText;
+        return QCoreApplication::translate("PasswordKeyring",
+                                           "The desktop keyring refused access.");
+    return QCoreApplication::translate("PasswordKeyring", "The desktop keyring failed: %1")
+        .arg(o.errorText);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "SavedConnections.h"
 
+#include <QCoreApplication>
+
 #include <QSettings>
 
 namespace {
@@ -82,10 +84,11 @@ QString SavedConnections::caption(const ServerAddress &address)
     QString text = address.displayName();
     if (address.port != 5432)
         text += u':' + QString::number(address.port);
+    //: %1 is the server and database, %2 the user
     if (!address.user.isEmpty())
-        text += QStringLiteral(" (") + address.user + u')';
+        text = QCoreApplication::translate("SavedConnections", "%1 (%2)").arg(text, address.user);
     if (address.encryption != ServerAddress::Encryption::IfOffered)
-        text += QStringLiteral(", encrypted");
+        text = QCoreApplication::translate("SavedConnections", "%1, encrypted").arg(text);
     return text;
 }
 

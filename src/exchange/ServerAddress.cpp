@@ -1,5 +1,7 @@
 #include "ServerAddress.h"
 
+#include <QCoreApplication>
+
 #include <QUrl>
 
 #include <algorithm>
@@ -48,19 +50,26 @@ QString ServerAddress::loginName()
 QString ServerAddress::problem() const
 {
     if (host.trimmed().isEmpty())
-        return QStringLiteral("Type the name of the server (localhost for this computer).");
+        return QCoreApplication::translate(
+            "ServerAddress", "Type the name of the server (localhost for this computer).");
     if (port < 1 || port > 65535)
-        return QStringLiteral("The port is a number from 1 to 65535 (the server's usual one is "
-                              "5432).");
+        return QCoreApplication::translate(
+            "ServerAddress",
+            "The port is a number from 1 to 65535 (the server's usual one is "
+            "5432).");
     if (database.isEmpty())
-        return QStringLiteral("Type the name of the database on the server.");
+        return QCoreApplication::translate("ServerAddress",
+                                           "Type the name of the database on the server.");
     for (const QString *part : {&host, &database, &user})
         for (QChar c : *part)
             if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-                return QStringLiteral("A name cannot hold control characters.");
+                return QCoreApplication::translate("ServerAddress",
+                                                   "A name cannot hold control characters.");
     if (encryption == Encryption::CheckIdentity && caFile.trimmed().isEmpty())
-        return QStringLiteral("Choose the CA file: the certificate of the authority that "
-                              "signed the server's certificate.");
+        return QCoreApplication::translate(
+            "ServerAddress",
+            "Choose the CA file: the certificate of the authority that "
+            "signed the server's certificate.");
     return {};
 }
 
@@ -82,7 +91,10 @@ QString ServerAddress::uri() const
 QString ServerAddress::displayName() const
 {
     const QString h = host.trimmed();
-    return h.startsWith(u'/') ? database + QStringLiteral(" on ") + h : database + u'@' + h;
+    //: %1 is a database, %2 the folder of the server's socket
+    return h.startsWith(u'/')
+        ? QCoreApplication::translate("ServerAddress", "%1 on %2").arg(database, h)
+        : database + u'@' + h;
 }
 
 QString ServerAddress::displayName(const QString &uri, const QString &otherwise)

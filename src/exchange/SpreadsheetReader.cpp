@@ -1,5 +1,7 @@
 #include "SpreadsheetReader.h"
 
+#include <QCoreApplication>
+
 #include "ExchangeError.h"
 #include "XlsxSheetScanner.h"
 
@@ -68,7 +70,7 @@ protected:
             || (m_read > (qint64(1) << 20)
                 && m_read / m_compressed > SpreadsheetReader::MaxRatio)) {
             tooLarge = true;
-            setErrorString(QStringLiteral("too large"));
+            setErrorString(QCoreApplication::translate("SpreadsheetReader", "too large"));
             return -1;
         }
         return n;
@@ -307,11 +309,13 @@ bool appendSerial(std::string &out, double serial, bool system1904, CellKind kin
         date = QDate(1899, 12, 31).addDays(std::max<qint64>(days, 1) - (days == 60 ? 1 : 0));
     else
         date = QDate(1899, 12, 30).addDays(days);
-    appendDigits(out, date.year(), 4);
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day); // one calendar computation, not three
+    appendDigits(out, year, 4);
     out += '-';
-    appendDigits(out, date.month(), 2);
+    appendDigits(out, month, 2);
     out += '-';
-    appendDigits(out, date.day(), 2);
+    appendDigits(out, day, 2);
     if (seconds != 0) {
         out += ' ';
         appendTime(out, seconds);
@@ -431,7 +435,8 @@ public:
     [[noreturn]] void openFailed(int error) const
     {
         if (error == ZIP_ER_NOZIP || error == ZIP_ER_INCONS)
-            fail(QStringLiteral("it is not an xlsx or ods file, or it is damaged"));
+            fail(QCoreApplication::translate("SpreadsheetReader",
+                                             "it is not an xlsx or ods file, or it is damaged"));
         zip_error_t e;
         zip_error_init_with_code(&e, error);
         const QString why = QString::fromLocal8Bit(zip_error_strerror(&e));
@@ -445,32 +450,35 @@ public:
         if (find(QStringLiteral("mimetype")) >= 0) {
             auto type = openEntry(QStringLiteral("mimetype"));
             if (type->read(100).trimmed() != "application/vnd.oasis.opendocument.spreadsheet")
-                fail(QStringLiteral("it is an OpenDocument file, but not a spreadsheet"));
+                fail(QCoreApplication::translate(
+                    "SpreadsheetReader", "it is an OpenDocument file, but not a spreadsheet"));
             ods = true;
             // OpenDocument encrypts its parts itself and says so in the manifest.
             if (find(QStringLiteral("META-INF/manifest.xml")) >= 0) {
                 auto manifest = openEntry(QStringLiteral("META-INF/manifest.xml"));
                 if (manifest->readAll().contains("encryption-data"))
-                    fail(QStringLiteral("it is protected by a password"));
+                    fail(QCoreApplication::translate("SpreadsheetReader",
+                                                     "it is protected by a password"));
             }
             listOdsSheets();
         } else if (find(QStringLiteral("xl/workbook.xml")) >= 0) {
             readXlsxBook();
         } else {
-            fail(QStringLiteral("it is not an xlsx or ods file"));
+            fail(QCoreApplication::translate("SpreadsheetReader", "it is not an xlsx or ods file"));
         }
         if (sheetNames.isEmpty())
-            fail(QStringLiteral("it has no sheet"));
+            fail(QCoreApplication::translate("SpreadsheetReader", "it has no sheet"));
     }
 
     [[noreturn]] void fail(const QString &why) const
     {
-        throw ExchangeError(
-            QStringLiteral("\"%1\" cannot be read as a spreadsheet: %2.").arg(fileName(), why));
+        throw ExchangeError(QCoreApplication::translate(
+                                "SpreadsheetReader", "\"%1\" cannot be read as a spreadsheet: %2.")
+                                .arg(fileName(), why));
     }
     [[noreturn]] void damaged(const QString &entry) const
     {
-        fail(QStringLiteral("its part %1 is damaged").arg(entry));
+        fail(QCoreApplication::translate("SpreadsheetReader", "its part %1 is damaged").arg(entry));
     }
 
     zip_int64_t find(const QString &entry) const
@@ -482,17 +490,18 @@ public:
     {
         const zip_int64_t index = find(entry);
         if (index < 0)
-            fail(QStringLiteral("it has no part %1").arg(entry));
+            fail(QCoreApplication::translate("SpreadsheetReader", "it has no part %1").arg(entry));
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(zip, zip_uint64_t(index), 0, &st) != 0)
             damaged(entry);
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
-            fail(QStringLiteral("it is protected by a password"));
+            fail(QCoreApplication::translate("SpreadsheetReader", "it is protected by a password"));
         zip_file_t *file = zip_fopen_index(zip, zip_uint64_t(index), 0);
         if (!file) {
             if (zip_error_code_zip(zip_get_error(zip)) == ZIP_ER_NOPASSWD)
-                fail(QStringLiteral("it is protected by a password"));
+                fail(QCoreApplication::translate("SpreadsheetReader",
+                                                 "it is protected by a password"));
             damaged(entry);
         }
         return std::make_unique<EntryDevice>(file, qint64(st.size), qint64(st.comp_size),
@@ -507,7 +516,9 @@ public:
 
     [[noreturn]] void bomb(const QString &entry) const
     {
-        fail(QStringLiteral("its part %1 unpacks to more than a spreadsheet holds (a zip bomb?)")
+        fail(QCoreApplication::translate(
+                 "SpreadsheetReader",
+                 "its part %1 unpacks to more than a spreadsheet holds (a zip bomb?)")
                  .arg(entry));
     }
 
@@ -519,10 +530,12 @@ public:
             zip_stat_t st;
             zip_stat_init(&st);
             if (zip_stat_index(zip, zip_uint64_t(i), 0, &st) != 0 || !st.name)
-                fail(QStringLiteral("it is damaged"));
+                fail(QCoreApplication::translate("SpreadsheetReader", "it is damaged"));
             const QString name = QString::fromUtf8(st.name);
             if (climbsOut(name))
-                fail(QStringLiteral("its part %1 lies outside the archive").arg(name));
+                fail(QCoreApplication::translate("SpreadsheetReader",
+                                                 "its part %1 lies outside the archive")
+                         .arg(name));
             if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE))
                 continue;
             if (qint64(st.size) > SpreadsheetReader::MaxSheetBytes)
@@ -546,7 +559,8 @@ public:
 
     [[noreturn]] void entitiesDeclared(const QString &entry) const
     {
-        fail(QStringLiteral("its part %1 declares entities, which a spreadsheet does not")
+        fail(QCoreApplication::translate(
+                 "SpreadsheetReader", "its part %1 declares entities, which a spreadsheet does not")
                  .arg(entry));
     }
 
@@ -569,7 +583,8 @@ public:
         if (const auto *d = dynamic_cast<const EntryDevice *>(reader.device()); d && d->tooLarge)
             bomb(entry);
         if (reader.hasError())
-            fail(QStringLiteral("its part %1 is damaged (%2)").arg(entry, reader.errorString()));
+            fail(QCoreApplication::translate("SpreadsheetReader", "its part %1 is damaged (%2)")
+                     .arg(entry, reader.errorString()));
     }
 
     // The text of an element and all below it (rich text runs), phonetic hints left out.
@@ -633,7 +648,8 @@ public:
                 const QString target
                     = targets.value(r.attributes().value(RelNs, QLatin1String("id")).toString());
                 if (climbsOut(target))
-                    fail(QStringLiteral("its sheet %1 points outside the archive")
+                    fail(QCoreApplication::translate("SpreadsheetReader",
+                                                     "its sheet %1 points outside the archive")
                              .arg(r.attributes().value(QLatin1String("name"))));
                 sheetNames << r.attributes().value(QLatin1String("name")).toString();
                 sheetEntries << target;
@@ -711,38 +727,52 @@ public:
     void xlsxCell(std::string &out, const XlsxSheetScanner::Cell &cell, QByteArrayView value) const
     {
         const std::string &type = cell.type;
-        if (type == "s") {
+        // Most cells have no type (a number) or one of a letter.
+        const char kind = type.empty() ? 'n' : type.size() == 1 ? type[0] : '?';
+        if (kind == 'n' && !value.isEmpty()) {
+            if (const auto number = parseNumber(value)) {
+                appendNumberCell(out, cell, *number);
+                return;
+            }
+        }
+        if (kind == 's') {
             bool ok = false;
             const int i = QByteArray::fromRawData(value.data(), value.size()).toInt(&ok);
             if (!ok || i < 0 || i >= shared.size())
                 damaged(entryName());
             out.append(shared[i].constData(), std::size_t(shared[i].size()));
-        } else if (type == "b") {
+        } else if (kind == 'b') {
             out += value.trimmed() == "1" ? "Yes" : "No";
-        } else if (type == "d") {
+        } else if (kind == 'd') {
             const QByteArray text = isoText(QString::fromUtf8(value)).toUtf8();
             out.append(text.constData(), std::size_t(text.size()));
         } else if (type == "inlineStr" || type == "str" || type == "e" || value.isEmpty()) {
             out.append(value.data(), std::size_t(value.size()));
         } else if (const auto number = parseNumber(value)) {
-            const CellKind kind = cell.style >= 0 && cell.style < styles.size() ? styles[cell.style]
-                                                                                : CellKind::Number;
-            if ((kind == CellKind::Date || kind == CellKind::Time)
-                && appendSerial(out, *number, system1904, kind))
-                return;
-            if (kind == CellKind::Currency)
-                out += '$';
-            appendNumber(out, *number);
+            appendNumberCell(out, cell, *number);
         } else {
             out.append(value.data(), std::size_t(value.size()));
         }
+    }
+
+    void appendNumberCell(std::string &out, const XlsxSheetScanner::Cell &cell, double number) const
+    {
+        const CellKind kind
+            = cell.style >= 0 && cell.style < styles.size() ? styles[cell.style] : CellKind::Number;
+        if ((kind == CellKind::Date || kind == CellKind::Time)
+            && appendSerial(out, number, system1904, kind))
+            return;
+        if (kind == CellKind::Currency)
+            out += '$';
+        appendNumber(out, number);
     }
 
     [[noreturn]] void scanFailed(const XlsxSheetScanner::Error &e) const
     {
         if (e.entities)
             entitiesDeclared(entryName());
-        fail(QStringLiteral("its part %1 is damaged (%2)").arg(entryName(), e.why));
+        fail(QCoreApplication::translate("SpreadsheetReader", "its part %1 is damaged (%2)")
+                 .arg(entryName(), e.why));
     }
 
     // The next xlsx row holding a value; false at the sheet's end.
@@ -753,7 +783,8 @@ public:
                 const int r = scanner->rowNumber();
                 row = r > 0 ? r : row + 1;
                 if (row > SpreadsheetReader::MaxRows)
-                    fail(QStringLiteral("its sheet has more than %1 rows")
+                    fail(QCoreApplication::translate("SpreadsheetReader",
+                                                     "its sheet has more than %1 rows")
                              .arg(QLocale().toString(SpreadsheetReader::MaxRows)));
                 texts.clear();
                 filled.clear();
@@ -762,7 +793,9 @@ public:
                 for (const XlsxSheetScanner::Cell &cell : scanner->cells()) {
                     column = cell.ref.empty() ? column + 1 : columnOf(cell.ref);
                     if (column < 0 || column >= MaxColumns)
-                        fail(QStringLiteral("a row has more than %1 columns").arg(MaxColumns));
+                        fail(QCoreApplication::translate("SpreadsheetReader",
+                                                         "a row has more than %1 columns")
+                                 .arg(MaxColumns));
                     const qsizetype begin = qsizetype(texts.size());
                     xlsxCell(texts, cell, scanner->value(cell));
                     if (qsizetype(texts.size()) == begin)
@@ -798,7 +831,8 @@ public:
     void put(int column, const QString &text)
     {
         if (column < 0 || column >= MaxColumns)
-            fail(QStringLiteral("a row has more than %1 columns").arg(MaxColumns));
+            fail(QCoreApplication::translate("SpreadsheetReader", "a row has more than %1 columns")
+                     .arg(MaxColumns));
         if (text.isEmpty())
             return;
         while (cells.size() <= column)
@@ -910,7 +944,8 @@ public:
             if (cells.isEmpty())
                 continue;
             if (qint64(first) + repeated - 1 > SpreadsheetReader::MaxRows)
-                fail(QStringLiteral("its sheet has more than %1 rows")
+                fail(QCoreApplication::translate("SpreadsheetReader",
+                                                 "its sheet has more than %1 rows")
                          .arg(QLocale().toString(SpreadsheetReader::MaxRows)));
             row = first;
             repeatLeft = repeated - 1;
@@ -936,8 +971,10 @@ SpreadsheetReader::SpreadsheetReader(const QString &path)
     {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly) && compoundFile(file.read(8)))
-            d->fail(QStringLiteral("it is protected by a password, or it is an old Excel file "
-                                   "(.xls); save it as .xlsx without a password"));
+            d->fail(QCoreApplication::translate(
+                "SpreadsheetReader",
+                "it is protected by a password, or it is an old Excel file "
+                "(.xls); save it as .xlsx without a password"));
     }
     int error = 0;
     d->zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
@@ -952,7 +989,8 @@ SpreadsheetReader::SpreadsheetReader(const QByteArray &bytes, const QString &nam
     d->path = name;
     d->bytes = bytes;
     if (compoundFile(bytes))
-        d->fail(QStringLiteral("it is protected by a password, or it is an old Excel file"));
+        d->fail(QCoreApplication::translate(
+            "SpreadsheetReader", "it is protected by a password, or it is an old Excel file"));
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t *source
@@ -984,7 +1022,8 @@ QString SpreadsheetReader::sheetName() const
 void SpreadsheetReader::open(int sheet)
 {
     if (sheet < 0 || sheet >= d->sheetNames.size())
-        d->fail(QStringLiteral("it has no sheet %1").arg(sheet + 1));
+        d->fail(
+            QCoreApplication::translate("SpreadsheetReader", "it has no sheet %1").arg(sheet + 1));
     d->sheet = sheet;
     if (!d->ods && d->shared.isEmpty()) {
         d->readSharedStrings();
@@ -1009,8 +1048,9 @@ void SpreadsheetReader::open(int sheet)
             if (n < 0) {
                 if (device->tooLarge)
                     p->bomb(p->entryName());
-                p->fail(QStringLiteral("its part %1 is damaged (%2)")
-                            .arg(p->entryName(), device->errorString()));
+                p->fail(
+                    QCoreApplication::translate("SpreadsheetReader", "its part %1 is damaged (%2)")
+                        .arg(p->entryName(), device->errorString()));
             }
             return n;
         });
@@ -1052,16 +1092,34 @@ bool SpreadsheetReader::next(CsvRecord &record)
     const int columns = d->filled.back().column + 1;
     if (d->width < 0)
         d->width = columns;
+    // The cells' texts lie in column order in texts unless a row gave them out of order:
+    // then they are copied one by one.
+    const auto &filled = d->filled;
+    const int width = std::max(d->width, columns);
+    record.m_ends.resize(width);
+    bool inOrder = true;
+    for (std::size_t k = 1; inOrder && k < filled.size(); ++k)
+        inOrder = filled[k].begin == filled[k - 1].end;
+    if (inOrder && !filled.empty() && filled.front().begin == 0) {
+        record.m_bytes.resize(qsizetype(filled.back().end));
+        std::memcpy(record.m_bytes.data(), d->texts.data(), std::size_t(filled.back().end));
+        qsizetype at = 0;
+        qsizetype end = 0;
+        for (int i = 0; i < width; ++i) {
+            if (at < qsizetype(filled.size()) && filled[std::size_t(at)].column == i)
+                end = filled[std::size_t(at++)].end;
+            record.m_ends[i] = end;
+        }
+        return true;
+    }
     record.m_bytes.resize(0);
-    record.m_ends.resize(0);
     qsizetype at = 0;
-    for (int i = 0; i < std::max(d->width, columns); ++i) {
-        const auto &filled = d->filled;
+    for (int i = 0; i < width; ++i) {
         if (at < qsizetype(filled.size()) && filled[std::size_t(at)].column == i) {
             const auto &slot = filled[std::size_t(at++)];
             record.m_bytes.append(d->texts.data() + slot.begin, slot.end - slot.begin);
         }
-        record.m_ends << record.m_bytes.size();
+        record.m_ends[i] = record.m_bytes.size();
     }
     return true;
 }

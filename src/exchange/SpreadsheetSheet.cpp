@@ -1,5 +1,7 @@
 #include "SpreadsheetSheet.h"
 
+#include <QCoreApplication>
+
 #include "ExchangeError.h"
 
 #include <QDir>
@@ -17,37 +19,35 @@ using namespace engine;
 
 namespace spreadsheetsheet {
 
-namespace {
-QString suggestCsv()
-{
-    return QStringLiteral(" Export to CSV instead, which has no such limit. Nothing was exported.");
-}
-} // namespace
-
 void checkRecordCount(qint64 records)
 {
     if (records > MaxRecords)
         throw ExchangeError(
-            QStringLiteral("The %1 records do not fit in a spreadsheet: a sheet holds %2 "
-                           "records below its header.")
-                .arg(QLocale().toString(records), QLocale().toString(MaxRecords))
-            + suggestCsv());
+            QCoreApplication::translate("SpreadsheetSheet",
+                                        "The %1 records do not fit in a spreadsheet: a sheet "
+                                        "holds %2 records below its header. Export to CSV "
+                                        "instead, which has no such limit. Nothing was exported.")
+                .arg(QLocale().toString(records), QLocale().toString(MaxRecords)));
 }
 
 void textTooLong(qint64 record, const QString &field, qsizetype characters)
 {
-    throw ExchangeError(QStringLiteral("Record %1, field %2 holds a text of %3 "
-                                       "characters; a spreadsheet cell holds at most %4.")
-                            .arg(QLocale().toString(record), field, QLocale().toString(characters),
-                                 QLocale().toString(MaxCellText))
-                        + suggestCsv());
+    throw ExchangeError(
+        QCoreApplication::translate("SpreadsheetSheet",
+                                    "Record %1, field %2 holds a text of %3 characters; a "
+                                    "spreadsheet cell holds at most %4. Export to CSV instead, "
+                                    "which has no such limit. Nothing was exported.")
+            .arg(QLocale().toString(record), field, QLocale().toString(characters),
+                 QLocale().toString(MaxCellText)));
 }
 
 void binaryData(qint64 record, const QString &field)
 {
-    throw ExchangeError(QStringLiteral("Record %1, field %2 holds binary data, which a "
-                                       "spreadsheet cannot hold. Nothing was exported.")
-                            .arg(QLocale().toString(record), field));
+    throw ExchangeError(
+        QCoreApplication::translate("SpreadsheetSheet",
+                                    "Record %1, field %2 holds binary data, which a "
+                                    "spreadsheet cannot hold. Nothing was exported.")
+            .arg(QLocale().toString(record), field));
 }
 
 int columnChars(const FieldDef &field)
@@ -102,8 +102,9 @@ void cannotWrite(const QString &path, const QString &why)
     QString reason = why;
     while (reason.endsWith(u'.'))
         reason.chop(1);
-    throw ExchangeError(QStringLiteral("The file \"%1\" cannot be written: %2.")
-                            .arg(QFileInfo(path).fileName(), reason));
+    throw ExchangeError(
+        QCoreApplication::translate("SpreadsheetSheet", "The file \"%1\" cannot be written: %2.")
+            .arg(QFileInfo(path).fileName(), reason));
 }
 
 void moveIntoPlace(const QString &hidden, const QString &path)

@@ -129,6 +129,18 @@ void TypeGuess::add(QByteArrayView raw)
         m_date = false;
         return;
     }
+    // Yes/No words, ISO dates and amounts with a dollar sign are the other common values:
+    // judged here as judge() would, without its general parsers.
+    if (engine::values::yesNoWord(t)) {
+        m_long = m_number = m_currencyDigits = m_date = false;
+        return;
+    }
+    if (engine::values::isIsoDate(t)) {
+        m_boolean = m_long = m_number = m_currencyDigits = false;
+        return;
+    }
+    if (dollarAmount(t))
+        return;
     if (t.size() > LongestForm) {
         m_boolean = m_long = m_number = m_currencyDigits = m_date = false;
         return;
@@ -144,6 +156,47 @@ void TypeGuess::add(QByteArrayView raw)
         return judge(QString::fromRawData(reinterpret_cast<const QChar *>(units), t.size()));
     }
     judge(QString::fromUtf8(t));
+}
+
+// "$12.50", "-$3" or "$-3": the amount's digits plain, else false and nothing judged.
+bool TypeGuess::dollarAmount(QByteArrayView t)
+{
+    qsizetype i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    if (i >= t.size() || t[i] != '$')
+        return false;
+    if (++i < t.size() && i == 1 && (t[i] == '-' || t[i] == '+'))
+        ++i;
+    while (i < t.size() && t[i] == '0')
+        ++i;
+    const qsizetype significant = i;
+    qsizetype whole = i;
+    while (whole < t.size() && t[whole] >= '0' && t[whole] <= '9')
+        ++whole;
+    const qsizetype wholeDigits = whole - significant;
+    qsizetype end = whole;
+    qsizetype decimals = 0;
+    if (end < t.size() && t[end] == '.') {
+        const qsizetype f = ++end;
+        while (end < t.size() && t[end] >= '0' && t[end] <= '9')
+            ++end;
+        decimals = end - f;
+    }
+    const bool anyDigit = wholeDigits + decimals > 0 || (i > 0 && t[i - 1] == '0');
+    if (end != t.size() || !anyDigit)
+        return false;
+    if (m_number || m_currencyDigits) {
+        m_number = false;
+        m_currencySign = true;
+        if (decimals > 4 || wholeDigits > 11)
+            m_currencyDigits = false;
+        if (decimals > 0) {
+            m_anyDecimals = true;
+            m_twoDecimals = m_twoDecimals && decimals == 2;
+            m_fourDecimals = m_fourDecimals && decimals == 4;
+        }
+    }
+    m_boolean = m_long = m_date = false;
+    return true;
 }
 
 // A value that is not a plain number, trimmed: a date, an amount with its sign, another

@@ -28,6 +28,7 @@ public:
 
 private:
     void judge(const QString &trimmed);
+    bool dollarAmount(QByteArrayView trimmed);
 
     bool m_any = false;
     bool m_boolean = true;

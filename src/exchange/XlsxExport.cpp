@@ -1,5 +1,7 @@
 #include "XlsxExport.h"
 
+#include <QCoreApplication>
+
 #include "CsvValues.h"
 #include "ExchangeError.h"
 #include "SpreadsheetSheet.h"
@@ -45,7 +47,8 @@ QString fileName(const QString &path)
     while (why.endsWith(u'.'))
         why.chop(1);
     throw ExchangeError(
-        QStringLiteral("The file \"%1\" cannot be written: %2.").arg(fileName(path), why));
+        QCoreApplication::translate("XlsxExport", "The file \"%1\" cannot be written: %2.")
+            .arg(fileName(path), why));
 }
 
 // Excel's day numbers in the 1900 system, which counts a 29 February 1900 that never
@@ -142,7 +145,8 @@ public:
         m_book = workbook_new_opt(m_name.constData(), &options);
         if (!m_book)
             throw ExchangeError(
-                QStringLiteral("The file \"%1\" cannot be written.").arg(fileName(path)));
+                QCoreApplication::translate("XlsxExport", "The file \"%1\" cannot be written.")
+                    .arg(fileName(path)));
     }
     ~Workbook()
     {

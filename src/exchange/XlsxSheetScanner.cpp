@@ -1,6 +1,9 @@
 #include "XlsxSheetScanner.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -53,6 +56,16 @@ void appendUtf8(std::string &out, char32_t c)
 bool validUtf8(const unsigned char *p, const unsigned char *end)
 {
     while (p < end) {
+        // Most values are ASCII: eight bytes at a time while they are.
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            p += 8;
+        }
+        if (p == end)
+            break;
         const unsigned char c = *p;
         if (c < 0x80) {
             ++p;
@@ -87,6 +100,20 @@ bool validUtf8(const unsigned char *p, const unsigned char *end)
     return true;
 }
 
+// As QByteArray::toInt reads it (0 for no number); plain short digits without its parser.
+int toInt(const char *p, const char *end)
+{
+    if (end - p > 0 && end - p <= 9) {
+        int n = 0;
+        const char *c = p;
+        for (; c < end && *c >= '0' && *c <= '9'; ++c)
+            n = n * 10 + (*c - '0');
+        if (c == end)
+            return n;
+    }
+    return QByteArray::fromRawData(p, end - p).toInt();
+}
+
 } // namespace
 
 XlsxSheetScanner::XlsxSheetScanner(Source source)
@@ -96,7 +123,7 @@ XlsxSheetScanner::XlsxSheetScanner(Source source)
 
 void XlsxSheetScanner::damaged(const char *why)
 {
-    throw Error {false, QString::fromLatin1(why)};
+    throw Error {false, QCoreApplication::translate("XlsxSheetScanner", why)};
 }
 
 bool XlsxSheetScanner::fill()
@@ -110,7 +137,8 @@ bool XlsxSheetScanner::fill()
     }
     if (m_end == qsizetype(m_buffer.size())) {
         if (m_end >= MaxToken)
-            damaged("a tag or text is longer than a sheet's can be");
+            damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner",
+                                      "a tag or text is longer than a sheet's can be"));
         m_buffer.resize(std::min<std::size_t>(m_buffer.size() * 2, std::size_t(MaxToken)));
     }
     const qint64 n = m_source(m_buffer.data() + m_end, qint64(m_buffer.size()) - m_end);
@@ -184,11 +212,12 @@ void XlsxSheetScanner::step()
         else if (need(2)
                  && (std::memcmp(m_buffer.data() + m_pos, "\xFE\xFF", 2) == 0
                      || std::memcmp(m_buffer.data() + m_pos, "\xFF\xFE", 2) == 0))
-            damaged("it is not in UTF-8");
+            damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "it is not in UTF-8"));
     }
     if (m_pos == m_end && !fill()) {
         if (!m_done)
-            damaged(m_started ? "the document ends early" : "it holds no element");
+            damaged(m_started ? QT_TRANSLATE_NOOP("XlsxSheetScanner", "the document ends early")
+                              : QT_TRANSLATE_NOOP("XlsxSheetScanner", "it holds no element"));
         m_finished = true;
         return;
     }
@@ -202,19 +231,19 @@ void XlsxSheetScanner::step()
         return;
     }
     if (!need(2))
-        damaged("the document ends early");
+        damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "the document ends early"));
     const char second = m_buffer[std::size_t(m_pos + 1)];
     if (second == '/') {
         const qsizetype close = find('>', 2);
         if (close < 0)
-            damaged("the document ends early");
+            damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "the document ends early"));
         const char *p = m_buffer.data() + m_pos;
         endTag(p + 2, p + close);
         m_pos += close + 1;
     } else if (second == '?') {
         const qsizetype close = findText("?>", 2);
         if (close < 0)
-            damaged("the document ends early");
+            damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "the document ends early"));
         const char *p = m_buffer.data() + m_pos;
         const QByteArrayView body(p + 2, close - 2);
         if (body.startsWith("xml") && body.size() > 3 && isSpace(body[3])) {
@@ -229,7 +258,7 @@ void XlsxSheetScanner::step()
                                                 .toByteArray()
                                                 .toLower();
                     if (name != "utf-8" && name != "utf8")
-                        damaged("it is not in UTF-8");
+                        damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "it is not in UTF-8"));
                 }
             }
         }
@@ -238,43 +267,40 @@ void XlsxSheetScanner::step()
         if (need(4) && std::memcmp(m_buffer.data() + m_pos, "<!--", 4) == 0) {
             const qsizetype close = findText("-->", 4);
             if (close < 0)
-                damaged("the document ends early");
+                damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "the document ends early"));
             m_pos += close + 3;
         } else if (need(9) && std::memcmp(m_buffer.data() + m_pos, "<![CDATA[", 9) == 0) {
             const qsizetype close = findText("]]>", 9);
             if (close < 0)
-                damaged("the document ends early");
+                damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "the document ends early"));
             const char *p = m_buffer.data() + m_pos;
             if (!m_started || m_done)
-                damaged("text outside the document");
+                damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "text outside the document"));
             text(p + 9, p + close, true);
             m_pos += close + 3;
         } else if (need(9) && std::memcmp(m_buffer.data() + m_pos, "<!DOCTYPE", 9) == 0) {
             throw Error {true, QString()};
         } else {
-            damaged("a declaration it cannot hold");
+            damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "a declaration it cannot hold"));
         }
     } else {
-        // The tag ends at the first '>' outside quotes.
-        qsizetype from = 1;
-        qsizetype close;
-        for (;;) {
-            close = find('>', from);
-            if (close < 0)
-                damaged("the document ends early");
-            const char *p = m_buffer.data() + m_pos;
-            const char *quote = nullptr;
-            for (const char *c = p + from; c < p + close; ++c)
-                if (*c == '"' || *c == '\'') {
-                    quote = c;
-                    break;
-                }
-            if (!quote)
+        // The tag ends at the first '>' outside quotes; tags are short, so one pass over
+        // their bytes costs less than a search for each quote.
+        qsizetype close = -1;
+        char quote = 0;
+        for (qsizetype at = 1;; ++at) {
+            if (at >= m_end - m_pos && !need(at + 1))
+                damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "the document ends early"));
+            const char c = m_buffer[std::size_t(m_pos + at)];
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                close = at;
                 break;
-            const qsizetype end = find(*quote, quote - p + 1);
-            if (end < 0)
-                damaged("the document ends early");
-            from = end + 1;
+            }
         }
         const char *p = m_buffer.data() + m_pos;
         const bool empty = close > 1 && p[close - 1] == '/';
@@ -287,24 +313,21 @@ void XlsxSheetScanner::decode(std::string &out, const char *p, const char *end, 
 {
     const auto *u = reinterpret_cast<const unsigned char *>(p);
     if (!validUtf8(u, reinterpret_cast<const unsigned char *>(end)))
-        damaged("it holds bytes that are not UTF-8");
+        damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "it holds bytes that are not UTF-8"));
     while (p < end) {
         const char *stop
             = raw ? end : static_cast<const char *>(std::memchr(p, '&', std::size_t(end - p)));
         if (!stop)
             stop = end;
         // Line ends are read as XML reads them: CR LF and a lone CR as LF.
-        for (const char *c = p; c < stop; ++c) {
-            if (*c != '\r') {
-                const char *run = c;
-                while (c < stop && *c != '\r')
-                    ++c;
-                out.append(run, std::size_t(c - run));
-                --c;
-            } else {
+        for (const char *c = p; c < stop;) {
+            const void *cr = std::memchr(c, '\r', std::size_t(stop - c));
+            const char *run = cr ? static_cast<const char *>(cr) : stop;
+            out.append(c, std::size_t(run - c));
+            c = run;
+            if (c < stop) {
                 out += '\n';
-                if (c + 1 < stop && c[1] == '\n')
-                    ++c;
+                c += c + 1 < stop && c[1] == '\n' ? 2 : 1;
             }
         }
         if (stop == end)
@@ -312,7 +335,7 @@ void XlsxSheetScanner::decode(std::string &out, const char *p, const char *end, 
         const char *semi = static_cast<const char *>(
             std::memchr(stop, ';', std::size_t(std::min<qsizetype>(end - stop, 12))));
         if (!semi)
-            damaged("an entity it does not know");
+            damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "an entity it does not know"));
         const QByteArrayView name(stop + 1, semi - stop - 1);
         if (name == "lt")
             out += '<';
@@ -329,7 +352,8 @@ void XlsxSheetScanner::decode(std::string &out, const char *p, const char *end, 
             const QByteArrayView digits = name.sliced(hex ? 2 : 1);
             char32_t code = 0;
             if (digits.isEmpty())
-                damaged("a character reference it cannot read");
+                damaged(
+                    QT_TRANSLATE_NOOP("XlsxSheetScanner", "a character reference it cannot read"));
             for (const char d : digits) {
                 int v;
                 if (d >= '0' && d <= '9')
@@ -339,16 +363,19 @@ void XlsxSheetScanner::decode(std::string &out, const char *p, const char *end, 
                 else if (hex && d >= 'A' && d <= 'F')
                     v = d - 'A' + 10;
                 else
-                    damaged("a character reference it cannot read");
+                    damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner",
+                                              "a character reference it cannot read"));
                 code = code * (hex ? 16 : 10) + char32_t(v);
                 if (code > 0x10FFFF)
-                    damaged("a character reference it cannot read");
+                    damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner",
+                                              "a character reference it cannot read"));
             }
             if (!xmlChar(code))
-                damaged("a character reference it cannot read");
+                damaged(
+                    QT_TRANSLATE_NOOP("XlsxSheetScanner", "a character reference it cannot read"));
             appendUtf8(out, code);
         } else {
-            damaged("an entity it does not know");
+            damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "an entity it does not know"));
         }
         p = semi + 1;
     }
@@ -359,7 +386,7 @@ void XlsxSheetScanner::text(const char *p, const char *end, bool raw)
     if (!m_started || m_done) {
         for (; p < end; ++p)
             if (!isSpace(*p))
-                damaged("text outside the document");
+                damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "text outside the document"));
         return;
     }
     if (m_skip < 0 && (m_value >= 0 || m_inline >= 0)) {
@@ -375,7 +402,7 @@ void XlsxSheetScanner::attributes(const char *p, const char *end, bool wanted)
     const bool row = wanted && !cell;
     while (p < end) {
         if (!isSpace(*p))
-            damaged("a tag it cannot read");
+            damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "a tag it cannot read"));
         while (p < end && isSpace(*p))
             ++p;
         if (p == end)
@@ -387,18 +414,18 @@ void XlsxSheetScanner::attributes(const char *p, const char *end, bool wanted)
         while (p < end && isSpace(*p))
             ++p;
         if (attribute.isEmpty() || p == end || *p != '=')
-            damaged("a tag it cannot read");
+            damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "a tag it cannot read"));
         ++p;
         while (p < end && isSpace(*p))
             ++p;
         if (p == end || (*p != '"' && *p != '\''))
-            damaged("a tag it cannot read");
+            damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "a tag it cannot read"));
         const char quote = *p++;
         const char *value = p;
         while (p < end && *p != quote)
             ++p;
         if (p == end)
-            damaged("a tag it cannot read");
+            damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "a tag it cannot read"));
         const char *valueEnd = p++;
         if (!wanted || (attribute.size() >= 5 && std::memcmp(attribute.data(), "xmlns", 5) == 0))
             continue;
@@ -408,23 +435,21 @@ void XlsxSheetScanner::attributes(const char *p, const char *end, bool wanted)
         bool plain = true;
         for (const char *c = value; plain && c < valueEnd; ++c)
             plain = *c != '&' && uchar(*c) < 0x80 && *c != '\r';
-        if (plain) {
-            m_scratch.assign(value, std::size_t(valueEnd - value));
-        } else {
+        if (!plain) {
             m_scratch.clear();
             decode(m_scratch, value, valueEnd, false);
+            value = m_scratch.data();
+            valueEnd = value + m_scratch.size();
         }
-        const QByteArray number
-            = QByteArray::fromRawData(m_scratch.data(), qsizetype(m_scratch.size()));
         if (row) {
             if (is(local, "r"))
-                m_rowNumber = number.toInt();
+                m_rowNumber = toInt(value, valueEnd);
         } else if (is(local, "r")) {
-            cell->ref = m_scratch;
+            cell->ref.assign(value, std::size_t(valueEnd - value));
         } else if (is(local, "t")) {
-            cell->type = m_scratch;
+            cell->type.assign(value, std::size_t(valueEnd - value));
         } else {
-            cell->style = number.toInt();
+            cell->style = toInt(value, valueEnd);
         }
     }
 }
@@ -436,11 +461,11 @@ void XlsxSheetScanner::startTag(const char *p, const char *end, bool empty)
         ++nameEnd;
     const QByteArrayView name(p, nameEnd - p);
     if (name.isEmpty() || name[0] == '-' || name[0] == '.' || (name[0] >= '0' && name[0] <= '9'))
-        damaged("a tag it cannot read");
+        damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "a tag it cannot read"));
     if (m_done)
-        damaged("text outside the document");
+        damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "text outside the document"));
     if (m_depth >= MaxDepth)
-        damaged("elements nested too deeply");
+        damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "elements nested too deeply"));
     m_started = true;
     if (qsizetype(m_stack.size()) <= m_depth)
         m_stack.emplace_back();
@@ -467,7 +492,7 @@ void XlsxSheetScanner::startTag(const char *p, const char *end, bool empty)
             m_skip = m_depth;
         }
     } else if (m_value >= 0) {
-        damaged("an element inside a value");
+        damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "an element inside a value"));
     } else if (m_inline >= 0) {
         if (is(local, "rPh"))
             m_skip = m_depth;
@@ -489,10 +514,10 @@ void XlsxSheetScanner::endTag(const char *p, const char *end)
     while (end > p && isSpace(end[-1]))
         --end;
     if (m_depth == 0)
-        damaged("an end tag that does not match its start");
+        damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "an end tag that does not match its start"));
     const std::string &open = m_stack[std::size_t(m_depth - 1)];
     if (open.size() != std::size_t(end - p) || std::memcmp(open.data(), p, open.size()) != 0)
-        damaged("an end tag that does not match its start");
+        damaged(QT_TRANSLATE_NOOP("XlsxSheetScanner", "an end tag that does not match its start"));
     close();
 }
 

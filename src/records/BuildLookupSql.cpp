@@ -38,7 +38,17 @@ QString BuildLookupSql(const QStringList &fields,
                        const QString &table,
                        qint16 count)
 {
-    QString sql = QStringLiteral("SELECT * FROM ") + name(table) + QStringLiteral(" WHERE ");
+    return QStringLiteral("SELECT * FROM ") + name(table) + QStringLiteral(" WHERE ")
+        + BuildLookupCriteria(fields, comparisons, values, connectors, count);
+}
+
+QString BuildLookupCriteria(const QStringList &fields,
+                            const QStringList &comparisons,
+                            const QStringList &values,
+                            const QStringList &connectors,
+                            qint16 count)
+{
+    QString sql;
     for (qint16 index = 1; index <= count; ++index) {
         const QString comparison = at(comparisons, index);
         const QString value = at(values, index);

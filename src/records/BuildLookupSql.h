@@ -11,6 +11,12 @@
 //   Matches      field = 'value'          Not equal     field <> 'value'
 // "Not equal" is a plain inequality, not NOT LIKE 'value*', which would also drop
 // every value that merely begins with the typed one.
+// The criteria alone, as they follow " WHERE ": a join's look-up puts them after its join.
+QString BuildLookupCriteria(const QStringList &fields,
+                            const QStringList &comparisons,
+                            const QStringList &values,
+                            const QStringList &connectors,
+                            qint16 count);
 QString BuildLookupSql(const QStringList &fields,
                        const QStringList &comparisons,
                        const QStringList &values,

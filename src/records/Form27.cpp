@@ -16,6 +16,7 @@
 #include "platform/frame/Twips.h"
 #include "reports/Form11.h"
 #include "state/AppState.h"
+#include "state/CommonProcedures.h"
 #include "state/CurrentPlace.h"
 #include "state/SortOrder.h"
 
@@ -233,6 +234,11 @@ void Form27::define()
     Label1->show();
     for (int i = 0; i < s.FieldCount && i < AppState::FieldSlots; ++i)
         List1->addItem(s.FieldNames[i]);
+    // A join's second table's fields after the table's own, as the record window shows them.
+    if (const auto join = JoinOfCurrentTable(s.RecordSource))
+        for (const engine::FieldDef &f :
+             engine::Database::open(s.CurrentDatabase).fieldDefs(join->otherTable))
+            List1->addItem(engine::Database::joinedFieldName(join->otherTable, f.name));
     // Whole rows only: an entry cut in half reads as another.
     if (const int row = List1->sizeHintForRow(0); row > 0) {
         const int frame = 2 * List1->frameWidth();
@@ -344,10 +350,15 @@ void Form27::confirm()
         && s.RecordWindowMode != RecordWindowMode::ReportsLookup)
         s.RecordWindowMode = m_purpose;
     // The order in force goes on to the new look-up.
-    s.RecordSource = SortOrder::of(s.RecordSource)
-                         .appliedTo(BuildLookupSql(m_fields, m_comparisons, m_values, m_connectors,
-                                                   s.CurrentTable, m_n),
-                                    s.CurrentTable);
+    QString lookup
+        = BuildLookupSql(m_fields, m_comparisons, m_values, m_connectors, s.CurrentTable, m_n);
+    // Over a join the criteria follow the join, which stays in force.
+    if (auto join = JoinOfCurrentTable(s.RecordSource)) {
+        join->condition = QStringLiteral("WHERE ")
+            + BuildLookupCriteria(m_fields, m_comparisons, m_values, m_connectors, m_n);
+        lookup = engine::Database::joinSource(*join);
+    }
+    s.RecordSource = SortOrder::of(s.RecordSource).appliedTo(lookup, s.CurrentTable);
     m_confirmed = true;
     // Counted once the windows show it, so the record window's own read gives the matches;
     // also when the engine refuses the statement, which stays the record source.

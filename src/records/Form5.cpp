@@ -2,10 +2,12 @@
 
 #include "LiveRecords.h"
 
+#include "JoinTablesWindow.h"
 #include "LookupCount.h"
 #include "RecordUndo.h"
 #include "database/ChooseDB.h"
 #include "database/TableDeletion.h"
+#include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "platform/controls/ControlColors.h"
 #include "platform/controls/WindowParts.h"
@@ -210,7 +212,7 @@ void Form5::buildMenu()
 
     menu.handle(C::ChooseTable, [this] { chooseTable(); })
         .handle(C::DeleteTable, [this] { deleteTable(); })
-        .handle(C::JoinTables, [] {})
+        .handle(C::JoinTables, [] { JoinTablesWindow::run(); })
         .handle(C::AddRecord, [this] { addRecord(); })
         .handle(C::Change, [this] { change(); })
         .handle(C::Delete, [this] { deleteRecord(); })
@@ -252,6 +254,12 @@ bool Form5::eventFilter(QObject *watched, QEvent *event)
                     return true;
                 }
         }
+        if (m_joined && !key->text().isEmpty() && key->text().at(0).isPrint())
+            for (int i = m_ownFieldCount; i < m_fieldCount; ++i)
+                if (Text1[i] == watched && Text1[i]->isReadOnly()) {
+                    sayJoinedFieldReadOnly(i);
+                    return true;
+                }
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             && !(key->modifiers() & ~Qt::KeypadModifier)) {
             for (int i = 0; i < Slots; ++i)
@@ -336,7 +344,7 @@ bool Form5::isLaidOut() const
     return Text1[0] && !Text1[0]->isHidden();
 }
 
-QList<Form5::SlotField> Form5::wantedLayout()
+QList<Form5::SlotField> Form5::wantedLayout(const QString &source)
 {
     const AppState &s = appState();
     QList<SlotField> wanted;
@@ -344,34 +352,50 @@ QList<Form5::SlotField> Form5::wantedLayout()
     wanted.reserve(count);
     for (int i = 0; i < count; ++i)
         wanted.append({s.FieldNames[i], int(s.FieldTypes[i]), int(s.FieldSizes[i])});
+    // A join shows the second table's fields after the table's own, named after it.
+    if (const auto join = engine::Database::parseJoin(source);
+        join && join->table.compare(s.CurrentTable, Qt::CaseInsensitive) == 0) {
+        const QList<engine::FieldDef> other
+            = engine::Database::open(s.CurrentDatabase).fieldDefs(join->otherTable);
+        for (const engine::FieldDef &f : other)
+            if (wanted.size() < Slots)
+                wanted.append({join->otherTable + u'.' + f.name, int(f.type), int(f.size)});
+    }
     return wanted;
 }
 
 bool Form5::layoutSlots()
 {
+    return layoutSlots(appState().RecordSource);
+}
+
+bool Form5::layoutSlots(const QString &source)
+{
     if (!Data1->updateRecord())
         return false;
     noteBoundTable(); // every way of showing records lays the slots out first
-    const AppState &s = appState();
-    Command6->setVisible(s.FieldCount > 15);
-    Command8->setVisible(s.FieldCount > 31);
-    QList<SlotField> wanted = wantedLayout();
+    QList<SlotField> wanted = wantedLayout(source);
+    const int count = int(wanted.size());
+    Command6->setVisible(count > 15);
+    Command8->setVisible(count > 31);
+    m_ownFieldCount = qMin(count, qBound(0, int(appState().FieldCount), int(Slots)));
+    m_joined = count > m_ownFieldCount;
     // Browse and Change lay the slots out each time: the same fields, in the same locale
     // (the date fields' tips), are laid out already.
     if (isLaidOut() && wanted == m_laidOut && QLocale() == m_laidOutLocale)
         return true;
-    const int count = int(wanted.size());
     QString dateForms; // worked out for the first date field only
     for (int i = 0; i < count; ++i) {
+        const SlotField &f = wanted[i];
         BoundTextBox *box = Text1[i];
-        Label3[i]->setText(s.FieldNames[i]);
-        box->setDataField(s.FieldNames[i]);
+        Label3[i]->setText(f.name);
+        box->setDataField(f.name);
         // Only text fields have a size in characters; the others' sizes are bytes.
-        box->setTypingLimit(s.FieldTypes[i] == engine::Text ? s.FieldSizes[i] : 0);
-        box->setLongText(s.FieldTypes[i] == engine::Memo);
-        if (s.FieldTypes[i] == engine::Date && dateForms.isEmpty())
+        box->setTypingLimit(f.type == engine::Text ? f.size : 0);
+        box->setLongText(f.type == engine::Memo);
+        if (f.type == engine::Date && dateForms.isEmpty())
             dateForms = DateFormsText();
-        const QString tip = s.FieldTypes[i] == engine::Date ? dateForms : QString();
+        const QString tip = f.type == engine::Date ? dateForms : QString();
         if (box->toolTip() != tip) // each change is an event to the box
             box->setToolTip(tip);
         box->show();
@@ -383,8 +407,10 @@ bool Form5::layoutSlots()
             clearSlot(i);
     m_laidOut = std::move(wanted);
     m_laidOutLocale = QLocale();
-    m_fieldNames = s.FieldNames;
-    m_fieldTypes = s.FieldTypes;
+    for (int i = 0; i < Slots; ++i) {
+        m_fieldNames[size_t(i)] = i < count ? m_laidOut[i].name : QString();
+        m_fieldTypes[size_t(i)] = i < count ? qint16(m_laidOut[i].type) : qint16(0);
+    }
     m_fieldCount = qint16(count);
     return true;
 }
@@ -456,11 +482,12 @@ void Form5::beginAddRecord()
     if (!Data1->updateRecord())
         return;
     const AppState &s = appState();
+    // Slots left from another table (or a join) must not stay bound to fields this one
+    // lacks.
+    if (!isLaidOut() || m_laidOut != wantedLayout(s.CurrentTable))
+        layoutSlots(s.CurrentTable);
     Command6->setVisible(s.FieldCount > 15);
     Command8->setVisible(s.FieldCount > 31);
-    // Slots left from another table must not stay bound to fields this one lacks.
-    if (!isLaidOut() || m_laidOut != wantedLayout())
-        layoutSlots();
     Data1->setReadOnly(false); // a new record is typed into whatever Browse allowed
     bindData(s.CurrentTable);
     Data1->addNew();
@@ -516,9 +543,12 @@ void Form5::deleteRecord()
         qint64 id = -1;
         qint64 referring = 0;
         if (Data1->isOpen() && Data1->recordset().hasCurrent()) {
+            // The first counter: a join's second table has one of its own after it.
             for (const engine::FieldDef &f : Data1->recordset().fields())
-                if (f.isAutoIncrement())
+                if (f.isAutoIncrement()) {
                     id = Data1->recordset().value(f.name).toLongLong();
+                    break;
+                }
             if (id >= 0)
                 referring = Data1->database().referenceCount(Data1->recordset().tableName(), id);
         }
@@ -635,10 +665,29 @@ void Form5::saveChange()
     } else {
         Data1->cancelEdits();
     }
+    // A joined record stays, shown as the join reads it after the write; a new record
+    // would have no second record to show.
+    if (m_joined && !adding)
+        return;
     Data1->addNew();
     if (!Text1[1]->isHidden())
         Text1[1]->setFocus();
     bringPageToFront(0);
+}
+
+void Form5::sayJoinedFieldReadOnly(int slot)
+{
+    const QString name = m_fieldNames[size_t(slot)];
+    const QString table = name.left(name.indexOf(u'.'));
+    CurrentPlace::showMessage(
+        tr("%1 belongs to the joined table %2: it is shown here and cannot be changed.")
+            .arg(name, table));
+}
+
+void Form5::showRecordSource()
+{
+    if (layoutSlots())
+        bindData(appState().RecordSource);
 }
 
 void Form5::clearSlotsAndPages()

@@ -36,6 +36,14 @@ public:
     // boxes bound to other fields would drop it. False when that write was refused for a
     // record changed meanwhile and the user chose: the command ends there.
     bool layoutSlots();
+    // The same for the fields of source: a join's are the table's and then the second
+    // table's, named "Customers.Name".
+    bool layoutSlots(const QString &source);
+    // Lays the slots out for RecordSource and shows its records, keeping the caption:
+    // a join made or ended from the window's own menu.
+    void showRecordSource();
+    // The slots show a join: the fields after the table's own are the second table's.
+    bool showsJoin() const { return m_joined; }
     // Add Record after the caption is set: bind to CurrentTable, lay out, start a new
     // record, cursor into box 1, disable this window's own Add Record item. The slots
     // are laid out again whenever they were laid out for other fields, so no box stays
@@ -90,7 +98,7 @@ private:
         int size = 0;
         bool operator==(const SlotField &) const = default;
     };
-    static QList<SlotField> wantedLayout();
+    static QList<SlotField> wantedLayout(const QString &source);
     void clearSlot(int i);
     void clearSlotsAndPages();
     void bindData(const QString &source);
@@ -109,6 +117,7 @@ private:
     void backgroundDoubleClick();
     void showSplash();
     void showLookupNote();
+    void sayJoinedFieldReadOnly(int slot);
 
     QAction *m_addRecord = nullptr;
     LiveRecords *m_live = nullptr;
@@ -120,6 +129,8 @@ private:
     std::array<QString, AppState::FieldSlots> m_fieldNames;
     std::array<qint16, AppState::FieldSlots> m_fieldTypes {};
     qint16 m_fieldCount = 0;
+    bool m_joined = false;
+    int m_ownFieldCount = 0; // of the slots, the current table's; a join's come after
     // Where the records shown come from (a look-up's table too).
     QString m_boundDatabase;
     QString m_boundTable;

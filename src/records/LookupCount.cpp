@@ -73,6 +73,7 @@ void LookupCount::restart()
     m_failed = false;
     m_source.clear();
     m_order.clear();
+    m_joinedWith.clear();
     m_picks = false;
     if (inForce()) {
         const AppState &s = appState();
@@ -81,11 +82,20 @@ void LookupCount::restart()
         m_source = s.RecordSource;
         m_order = SortOrder::of(m_source).describe();
         m_picks = SortOrder::picks(m_source, m_table);
+        m_wholeSource = m_table;
+        if (auto join = engine::Database::parseJoin(m_source)) {
+            // Counted against the join without its criteria.
+            m_joinedWith = join->otherTable;
+            join->condition.clear();
+            m_wholeSource = engine::Database::joinSource(*join);
+            m_picks = SortOrder::withoutOrder(m_source, m_table) != m_wholeSource;
+        }
         try {
             // The look-up's own set, where no window shows it, opens with the first step:
             // two openings at once would hold the window up twice as long.
             if (m_picks)
-                m_whole = engine::Database::open(m_database).openRecordset(m_table, neverWait);
+                m_whole
+                    = engine::Database::open(m_database).openRecordset(m_wholeSource, neverWait);
         } catch (const engine::EngineError &) {
             // A statement the engine refuses is reported where it is opened to be shown.
             m_failed = true;
@@ -160,7 +170,12 @@ void LookupCount::publish()
     QString text;
     if (!m_source.isEmpty()) {
         const auto count = [](int n) { return n < 0 ? QStringLiteral("...") : QString::number(n); };
-        if (m_picks)
+        if (!m_joinedWith.isEmpty())
+            text = m_picks && !m_failed
+                ? tr("Joined with %1, look-up: %2 of %3")
+                      .arg(m_joinedWith, count(m_matchCount), count(m_wholeCount))
+                : tr("Joined with %1").arg(m_joinedWith);
+        else if (m_picks)
             text = m_failed ? tr("Look-up")
                             : tr("Look-up: %1 of %2").arg(count(m_matchCount), count(m_wholeCount));
         if (!m_order.isEmpty())

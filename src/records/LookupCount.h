@@ -55,6 +55,8 @@ private:
     bool m_failed = false;
     bool m_picks = false; // the source has criteria, not only an order
     QString m_order; // the source's order, described; empty: record-id order
+    QString m_joinedWith; // the second table of a join in force
+    QString m_wholeSource; // what the look-up picks from: the table, or the join
     QString m_text;
     QTimer *m_timer = nullptr;
 };

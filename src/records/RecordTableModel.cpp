@@ -17,6 +17,9 @@
 
 namespace {
 constexpr int CachedRows = 4096;
+// The longest a reset reads ids for its first screen (a look-up with few matches can
+// take slices of the whole table to find them): the rest come between events.
+constexpr int FirstScreenMs = 4;
 } // namespace
 
 RecordTableModel::RecordTableModel(DataControl *data, QObject *parent)
@@ -65,8 +68,9 @@ void RecordTableModel::reload()
         for (BoundTextBox *box : std::as_const(m_boxes))
             box->setDataSource(m_data); // bound again to the fields of the set now open
     }
+    // The first screen's rows at once, not one row until the ids read between events come.
     if (m_data && m_data->isOpen())
-        m_rows = m_data->recordset().knownCount();
+        m_rows = m_data->recordset().knowFirst(m_rowsAtOnce, FirstScreenMs);
     endResetModel();
     if (m_data && m_data->isOpen() && !m_data->recordset().idsComplete())
         m_growth->start();
@@ -116,6 +120,47 @@ const QStringList *RecordTableModel::row(int r) const
 {
     if (QStringList *cached = m_cache.object(r))
         return cached;
+    if (!m_data || !m_data->isOpen())
+        return nullptr;
+    engine::Recordset &set = m_data->recordset();
+    // The rows from r not read yet, up to a screen, in one read: a view asks them in turn.
+    int count = 1;
+    while (count < m_rowsAtOnce && r + count < m_rows && !m_cache.contains(r + count))
+        ++count;
+    std::map<int, QVector<QVariant>> read;
+    try {
+        set.readRows(r, count, [&read](int position, const QVector<QVariant> &values) {
+            read.emplace(position, values);
+        });
+    } catch (const engine::EngineError &) {
+        read.clear(); // left to the move, which says what it meets
+    }
+    if (read.empty() || read.begin()->first != r)
+        return moveTo(r);
+    QList<const LookupChoices *> choices;
+    for (int k = 0; k < m_fields.size(); ++k)
+        choices.append(m_data->lookupFor(m_boxes.value(k)));
+    // Up to the first row left out: the move that reads it may take a deleted record out
+    // of the set, and the rows after it then stand one place higher.
+    for (int p = r; p < r + count; ++p) {
+        const auto it = read.find(p);
+        if (it == read.end())
+            break;
+        auto *values = new QStringList;
+        values->reserve(m_fields.size());
+        for (int k = 0; k < m_fields.size(); ++k) {
+            const QVariant &v = it->second.value(k);
+            // A look-up shows the text it stands for, as the record window's box does.
+            values->append(choices[k] ? choices[k]->label(v)
+                                      : engine::values::toText(m_fields[k], v));
+        }
+        m_cache.insert(p, values);
+    }
+    return m_cache.object(r);
+}
+
+const QStringList *RecordTableModel::moveTo(int r) const
+{
     if (!m_data || !m_data->isOpen())
         return nullptr;
     engine::Recordset &set = m_data->recordset();

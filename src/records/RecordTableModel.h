@@ -38,9 +38,13 @@ public:
     QString text(const QModelIndexList &cells) const;
     // Reads the open set afresh (another source, or records changed elsewhere).
     void reload();
+    // How many rows a view shows at once: the rows from one not read yet, up to this
+    // many, are read together, and the first screen's ids before the first paint.
+    void setRowsAtOnce(int rows) { m_rowsAtOnce = qMax(1, rows); }
 
 private:
     const QStringList *row(int r) const; // nullptr when the row cannot be read
+    const QStringList *moveTo(int r) const; // row() for one the set reads only by moving
     void grow();
     // A record stored, added or deleted through another window: only the rows shown are
     // read again.
@@ -50,6 +54,7 @@ private:
     QList<engine::FieldDef> m_fields;
     QList<BoundTextBox *> m_boxes;
     int m_rows = 0;
+    int m_rowsAtOnce = 32;
     mutable QCache<int, QStringList> m_cache;
     QTimer *m_growth = nullptr;
 };

@@ -29,8 +29,7 @@ SortRecordsWindow::SortRecordsWindow(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     auto *grid = new QGridLayout(this);
     const AppState &s = appState();
-    const QList<engine::FieldDef> fields
-        = engine::Database::open(s.CurrentDatabase).fieldDefs(s.CurrentTable);
+    const QList<engine::FieldDef> fields = RecordSourceFields(s.CurrentDatabase, s.RecordSource);
     const SortOrder current = SortOrder::of(s.RecordSource);
     for (int i = 0; i < SortOrder::MaxKeys; ++i) {
         auto *label = new QLabel(i == 0 ? tr("&Sort by") : tr("&Then by"), this);

@@ -1,6 +1,7 @@
 #include "TableViewWindow.h"
 
 #include "Form5.h"
+#include "GridCellDelegate.h"
 #include "RecordTableModel.h"
 #include "SortRecordsWindow.h"
 
@@ -66,7 +67,9 @@ TableViewWindow::TableViewWindow()
     // the whole column of a big set would be copied by Ctrl+C.
     QObject::disconnect(Grid->horizontalHeader(), SIGNAL(sectionPressed(int)), Grid, nullptr);
     QObject::disconnect(Grid->horizontalHeader(), SIGNAL(sectionEntered(int)), Grid, nullptr);
+    Grid->setItemDelegate(new GridCellDelegate(Grid));
     Grid->installEventFilter(this);
+    Grid->viewport()->installEventFilter(this);
     layout->addWidget(Grid);
     m_model = new RecordTableModel(Data1, this);
     Grid->setModel(m_model);
@@ -155,6 +158,11 @@ void TableViewWindow::copySelection()
 
 bool TableViewWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_model && watched == Grid->viewport() && event->type() == QEvent::Resize) {
+        // The rows a screen shows are read together.
+        const int rowHeight = qMax(1, Grid->verticalHeader()->defaultSectionSize());
+        m_model->setRowsAtOnce(Grid->viewport()->height() / rowHeight + 1);
+    }
     // An editor takes its own keys; these reach the grid only outside one.
     if (watched == Grid && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);

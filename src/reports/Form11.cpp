@@ -17,6 +17,7 @@
 #include "platform/help/Help.h"
 #include "state/AppState.h"
 #include "state/CommandTable.h"
+#include "state/CommonProcedures.h"
 #include "state/CurrentPlace.h"
 
 #include <QKeyEvent>
@@ -151,8 +152,8 @@ void Form11::chooseFields()
     if (!List1->isHidden())
         return;
     AppState &s = appState();
-    const engine::Database db = engine::Database::open(s.CurrentDatabase);
-    const QList<engine::FieldDef> fields = db.fieldDefs(s.CurrentTable);
+    // A join's fields too: the reports print its records.
+    const QList<engine::FieldDef> fields = RecordSourceFields(s.CurrentDatabase, s.RecordSource);
     List1->show();
     List2->show();
     s.SelectedFieldCount = 0;

@@ -2,25 +2,31 @@
 
 #include "platform/sysinfo/SystemInfo.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 const std::array<const char *, AboutRows::Count> AboutRows::DefaultTexts = {
-    "Extra 1",
-    "Extra 2",
+    QT_TRANSLATE_NOOP("AboutRows", "Extra 1"),
+    QT_TRANSLATE_NOOP("AboutRows", "Extra 2"),
     "",
-    "User Name",
-    "Company Name",
+    QT_TRANSLATE_NOOP("AboutRows", "User Name"),
+    QT_TRANSLATE_NOOP("AboutRows", "Company Name"),
     "",
-    "Win Version",
-    "Dos Version",
-    "Win Mode",
-    "Memory:",
-    "Memory",
-    "Math Co-processor:",
-    "Math Coproc",
-    "System Resources:",
-    "FSRs",
+    QT_TRANSLATE_NOOP("AboutRows", "Win Version"),
+    QT_TRANSLATE_NOOP("AboutRows", "Dos Version"),
+    QT_TRANSLATE_NOOP("AboutRows", "Win Mode"),
+    QT_TRANSLATE_NOOP("AboutRows", "Memory:"),
+    QT_TRANSLATE_NOOP("AboutRows", "Memory"),
+    QT_TRANSLATE_NOOP("AboutRows", "Math Co-processor:"),
+    QT_TRANSLATE_NOOP("AboutRows", "Math Coproc"),
+    QT_TRANSLATE_NOOP("AboutRows", "System Resources:"),
+    QT_TRANSLATE_NOOP("AboutRows", "FSRs"),
 };
+
+QString AboutRows::defaultText(int row)
+{
+    return QCoreApplication::translate("AboutRows", DefaultTexts[size_t(row)]);
+}
 
 QString EscapeAmpersands(const QString &text)
 {
@@ -36,7 +42,8 @@ QString EscapeAmpersands(const QString &text)
 
 QString AboutRows::freeMemoryText(quint64 bytes)
 {
-    return QLocale().toString(bytes / 1024) + QStringLiteral(" KB Free");
+    return QCoreApplication::translate("AboutRows", "%1 KB Free")
+        .arg(QLocale().toString(bytes / 1024));
 }
 
 void AboutRows::remove(int row)
@@ -50,7 +57,7 @@ AboutRows AboutRows::fromSystem(qint16 hideMask, const SystemInfo &info)
 {
     AboutRows r;
     for (int i = 0; i < Count; ++i)
-        r.texts[size_t(i)] = QString::fromLatin1(DefaultTexts[size_t(i)]);
+        r.texts[size_t(i)] = defaultText(i);
 
     qint16 mask = hideMask;
     const std::optional<quint32> word = info.versionWord();
@@ -88,7 +95,9 @@ AboutRows AboutRows::fromSystem(qint16 hideMask, const SystemInfo &info)
     if (mask & AboutHide::WindowsVersion) {
         r.remove(6);
     } else if (word) {
-        r.texts[6] = QStringLiteral("Windows %1.%2").arg(winMajor).arg(twoDigits(winMinor));
+        r.texts[6] = QCoreApplication::translate("AboutRows", "Windows %1.%2")
+                         .arg(winMajor)
+                         .arg(twoDigits(winMinor));
     } else if (const std::optional<QString> own = info.systemVersion(); own && !own->isEmpty()) {
         r.texts[6] = *own;
     } else {
@@ -98,17 +107,19 @@ AboutRows AboutRows::fromSystem(qint16 hideMask, const SystemInfo &info)
     if ((mask & AboutHide::DosVersion) || !word)
         r.remove(7);
     else
-        r.texts[7] = QStringLiteral("DOS %1.%2").arg(dosMajor).arg(twoDigits(dosMinor));
+        r.texts[7] = QCoreApplication::translate("AboutRows", "DOS %1.%2")
+                         .arg(dosMajor)
+                         .arg(twoDigits(dosMinor));
 
     const std::optional<quint32> flags = info.modeFlags();
     if ((mask & AboutHide::Mode) || !flags) {
         r.remove(8);
     } else if (*flags & SystemInfo::EnhancedMode) {
-        r.texts[8] = QStringLiteral("386 Enhanced Mode");
+        r.texts[8] = QCoreApplication::translate("AboutRows", "386 Enhanced Mode");
     } else if (*flags & SystemInfo::ProtectedMode) {
-        r.texts[8] = QStringLiteral("Standard Mode");
+        r.texts[8] = QCoreApplication::translate("AboutRows", "Standard Mode");
     } else {
-        r.texts[8] = QStringLiteral("Real Mode");
+        r.texts[8] = QCoreApplication::translate("AboutRows", "Real Mode");
     }
 
     auto pair = [&](int caption, qint16 bit, const std::optional<QString> &value) {
@@ -127,13 +138,15 @@ AboutRows AboutRows::fromSystem(qint16 hideMask, const SystemInfo &info)
         coprocessor = (*flags & SystemInfo::Coprocessor) != 0;
     pair(11, AboutHide::Coprocessor,
          coprocessor
-             ? std::optional(*coprocessor ? QStringLiteral("Present") : QStringLiteral("Absent"))
+             ? std::optional(*coprocessor ? QCoreApplication::translate("AboutRows", "Present")
+                                          : QCoreApplication::translate("AboutRows", "Absent"))
              : std::nullopt);
 
     const std::optional<int> resources = info.freeSystemResources();
     pair(13, AboutHide::Resources,
-         resources ? std::optional(QString::number(*resources) + QStringLiteral("% Free"))
-                   : std::nullopt);
+         resources
+             ? std::optional(QCoreApplication::translate("AboutRows", "%1% Free").arg(*resources))
+             : std::nullopt);
     return r;
 }
 

@@ -31,7 +31,8 @@ QString EscapeAmpersands(const QString &text);
 struct AboutRows
 {
     static constexpr int Count = 15;
-    static const std::array<const char *, Count> DefaultTexts;
+    static const std::array<const char *, Count> DefaultTexts; // English; defaultText() as shown
+    static QString defaultText(int row);
 
     std::array<QString, Count> texts;
     std::array<bool, Count> hidden {};

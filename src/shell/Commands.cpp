@@ -4,6 +4,7 @@
 #include "FAB.h"
 #include "Form2.h"
 #include "Form4.h"
+#include "LanguageWindow.h"
 #include "MDIForm1.h"
 #include "Product.h"
 
@@ -54,8 +55,8 @@ Form *activeChild()
     MdiFrame *frame = FormRegistry::instance().frame();
     Form *form = frame ? frame->activeForm() : nullptr;
     if (!form)
-        MsgBox(QStringLiteral("No Forms are active"), MsgBoxStyle::Notice,
-               QStringLiteral("No Active Form"));
+        MsgBox(QCoreApplication::translate("Commands", "No Forms are active"), MsgBoxStyle::Notice,
+               QCoreApplication::translate("Commands", "No Active Form"));
     return form;
 }
 
@@ -105,10 +106,13 @@ bool mayUse(Right right, const QString &title)
                                              : rights.remove;
     if (granted)
         return true;
-    const QString text = rights.readOnly() ? QStringLiteral("You may not change this table")
-        : right == Right::Add              ? QStringLiteral("You may not add records to this table")
-        : right == Right::Change ? QStringLiteral("You may not change the records of this table")
-                                 : QStringLiteral("You may not delete records of this table");
+    const QString text = rights.readOnly()
+        ? QCoreApplication::translate("Commands", "You may not change this table")
+        : right == Right::Add
+        ? QCoreApplication::translate("Commands", "You may not add records to this table")
+        : right == Right::Change
+        ? QCoreApplication::translate("Commands", "You may not change the records of this table")
+        : QCoreApplication::translate("Commands", "You may not delete records of this table");
     MsgBox(text, MsgBoxStyle::Notice, title);
     return false;
 }
@@ -140,10 +144,11 @@ void createTable(Form *self)
 // table, with the caption "Add Record" and help number 4100.
 void addRecord(Form *self)
 {
-    if (!DatabaseAndTableGuard() || !mayUse(Right::Add, QStringLiteral("Add Record")))
+    if (!DatabaseAndTableGuard()
+        || !mayUse(Right::Add, QCoreApplication::translate("Commands", "Add Record")))
         return;
     auto &record = Forms::get<Form5>();
-    record.setCaption(QStringLiteral("Add Record"));
+    record.setCaption(QCoreApplication::translate("Commands", "Add Record"));
     record.setHelpContextId(4100);
     record.setFormState(Form::State::Normal);
     minimise(self);
@@ -158,7 +163,8 @@ void changeRecords(Form *self)
 {
     if (!DatabaseAndTableGuard()
         || !mayUse(Right::Change,
-                   self ? QStringLiteral("Change Record") : QStringLiteral("Change Records")))
+                   self ? QCoreApplication::translate("Commands", "Change Record")
+                        : QCoreApplication::translate("Commands", "Change Records")))
         return;
     AppState &s = appState();
     s.RecordWindowMode = RecordWindowMode::ChangeRecords;
@@ -166,7 +172,8 @@ void changeRecords(Form *self)
     ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
     auto &record = Forms::get<Form5>();
     record.setHelpContextId(4200);
-    record.setCaption(self ? QStringLiteral("Change Record") : QStringLiteral("Change Records"));
+    record.setCaption(self ? QCoreApplication::translate("Commands", "Change Record")
+                           : QCoreApplication::translate("Commands", "Change Records"));
     s.RecordWindowMode = RecordWindowMode::None;
 }
 
@@ -202,10 +209,10 @@ void browseFromButton(Form *)
 
 void deleteRecord(Form *)
 {
-    if (!mayUse(Right::Remove, QStringLiteral("Delete Record")))
+    if (!mayUse(Right::Remove, QCoreApplication::translate("Commands", "Delete Record")))
         return;
     auto &record = Forms::get<Form5>();
-    record.setCaption(QStringLiteral("Delete Record"));
+    record.setCaption(QCoreApplication::translate("Commands", "Delete Record"));
     record.setHelpContextId(3300);
     record.setFormState(Form::State::Normal);
     record.showForm();
@@ -215,7 +222,7 @@ void deleteRecord(Form *)
 // asks, and deletes the current record.
 void deleteCurrent(Form *)
 {
-    if (!mayUse(Right::Remove, QStringLiteral("Delete Record")))
+    if (!mayUse(Right::Remove, QCoreApplication::translate("Commands", "Delete Record")))
         return;
     AppState &s = appState();
     auto &record = Forms::get<Form5>();
@@ -224,8 +231,8 @@ void deleteCurrent(Form *)
         record.setFormState(Form::State::Normal);
         ShowRecordWindow(s.FieldCount, s.RecordWindowMode);
     } catch (const engine::EngineError &) {
-        MsgBox(QStringLiteral("No Current Record"), MsgBoxStyle::Notice,
-               QStringLiteral("No Record"));
+        MsgBox(QCoreApplication::translate("Commands", "No Current Record"), MsgBoxStyle::Notice,
+               QCoreApplication::translate("Commands", "No Record"));
     }
     record.deleteRecord();
 }
@@ -356,6 +363,7 @@ void installCommands()
     install(C::CopyToServer, [](Form *) { ServerCommands::CopyToServer(); });
     install(C::ShowAllRecords, [](Form *) { ShowAllRecords(); });
     install(C::RestoreSafetyCopy, [](Form *) { SafetyCommands::RestoreSafetyCopy(); });
+    install(C::ChooseLanguage, [](Form *) { (new LanguageWindow(MDIForm1::instance()))->show(); });
     install(C::DeletedRecords, [](Form *) { SafetyCommands::DeletedRecords(); });
     install(C::SortRecords, [](Form *) { SortRecordsWindow::run(); });
     install(C::ChangeTable, &changeTable);

@@ -23,9 +23,26 @@
 namespace ExchangeCommands {
 
 namespace {
-const QString ImportTitle = QStringLiteral("Import CSV");
-const QString ExportTitle = QStringLiteral("Export CSV");
-const QString Filter = QStringLiteral("CSV files (*.csv *.txt);;All files (*)");
+QString importTitle()
+{
+    return QCoreApplication::translate("ExchangeCommands", "Import CSV");
+}
+
+QString csvFilter()
+{
+    return QCoreApplication::translate("ExchangeCommands", "CSV files (*.csv *.txt)");
+}
+
+QString allFilesFilter()
+{
+    return QCoreApplication::translate("ExchangeCommands", "All files (*)");
+}
+
+QString readingText(const QString &path)
+{
+    return QCoreApplication::translate("ExchangeCommands", "Reading %1...")
+        .arg(QFileInfo(path).fileName());
+}
 
 // An import may add to the current table only where a server grants insert on it; a new
 // table is open to the user either way, so the window then offers only that.
@@ -46,18 +63,18 @@ void ImportCsv()
     if (!DatabaseGuard())
         return;
     QWidget *owner = commands::mainWindow();
-    const QString path = filedialog::getOpenFileName(owner, ImportTitle, startFolder(), Filter);
+    const QString path = filedialog::getOpenFileName(
+        owner, importTitle(), startFolder(), csvFilter() + QStringLiteral(";;") + allFilesFilter());
     if (path.isEmpty())
         return;
     csvtransfer::Analysis analysis;
     try {
-        ProgressWindow progress(owner,
-                                QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()));
+        ProgressWindow progress(owner, readingText(path));
         // A file too wide for this database is refused at its header.
         analysis = csvtransfer::analyse(path, progress.progress(),
                                         engine::Database::maxFields(appState().CurrentDatabase));
     } catch (const ExchangeError &e) {
-        MsgBox(e.text(), MsgBoxStyle::Notice, ImportTitle);
+        MsgBox(e.text(), MsgBoxStyle::Notice, importTitle());
         return;
     } catch (const ExchangeCancelled &) {
         return;
@@ -69,18 +86,19 @@ void ImportCsv()
 
 void ImportSpreadsheet()
 {
-    const QString title = QStringLiteral("Import Spreadsheet");
+    const QString title = QCoreApplication::translate("ExchangeCommands", "Import Spreadsheet");
     if (!DatabaseGuard())
         return;
     QWidget *owner = commands::mainWindow();
     const QString path = filedialog::getOpenFileName(
-        owner, title, startFolder(), QStringLiteral("Spreadsheets (*.xlsx *.ods);;All files (*)"));
+        owner, title, startFolder(),
+        QCoreApplication::translate("ExchangeCommands", "Spreadsheets (*.xlsx *.ods)")
+            + QStringLiteral(";;") + allFilesFilter());
     if (path.isEmpty())
         return;
     csvtransfer::Analysis analysis;
     try {
-        ProgressWindow progress(owner,
-                                QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()));
+        ProgressWindow progress(owner, readingText(path));
         analysis = csvtransfer::analyseSheet(
             path, 0, progress.progress(), engine::Database::maxFields(appState().CurrentDatabase));
     } catch (const ExchangeError &e) {
@@ -126,7 +144,7 @@ void exportTo(const QString &title, const QList<FileType> &types)
     QStringList filters;
     for (const FileType &type : types)
         filters += type.filter;
-    filters += QStringLiteral("All files (*)");
+    filters += allFilesFilter();
     QString chosenFilter = types.first().filter;
     QString path = filedialog::getSaveFileName(owner, title, suggested, filters.join(u";;"),
                                                filedialog::Replace::DialogAsks, &chosenFilter);
@@ -145,17 +163,22 @@ void exportTo(const QString &title, const QList<FileType> &types)
     try {
         qint64 n = 0;
         { // the progress dialog goes before any message box shows
-            ProgressWindow progress(
-                owner, QStringLiteral("Writing %1...").arg(QFileInfo(path).fileName()));
+            ProgressWindow progress(owner,
+                                    QCoreApplication::translate("ExchangeCommands", "Writing %1...")
+                                        .arg(QFileInfo(path).fileName()));
             n = write(db, appState().RecordSource, path, progress.progress());
         }
-        MsgBox(QStringLiteral("%1 exported to %2.")
-                   .arg(counted(n, "record", "records"), QDir::toNativeSeparators(path)),
-               MsgBoxStyle::Notice, title);
+        // One sentence for each number: the word for records agrees with it.
+        const QString text = n == 1
+            ? QCoreApplication::translate("ExchangeCommands", "%1 record exported to %2.")
+            : QCoreApplication::translate("ExchangeCommands", "%1 records exported to %2.");
+        MsgBox(text.arg(QLocale().toString(n), QDir::toNativeSeparators(path)), MsgBoxStyle::Notice,
+               title);
     } catch (const ExchangeError &e) {
         MsgBox(e.text(), MsgBoxStyle::Notice, title);
     } catch (const ExchangeCancelled &) {
-        MsgBox(QStringLiteral("The export was cancelled; %1 was not written.")
+        MsgBox(QCoreApplication::translate("ExchangeCommands",
+                                           "The export was cancelled; %1 was not written.")
                    .arg(QDir::toNativeSeparators(path)),
                MsgBoxStyle::Notice, title);
     }
@@ -164,18 +187,17 @@ void exportTo(const QString &title, const QList<FileType> &types)
 
 void ExportCsv()
 {
-    exportTo(ExportTitle,
-             {{QStringLiteral("CSV files (*.csv *.txt)"), QStringLiteral("csv"),
-               &csvtransfer::exportSource}});
+    exportTo(QCoreApplication::translate("ExchangeCommands", "Export CSV"),
+             {{csvFilter(), QStringLiteral("csv"), &csvtransfer::exportSource}});
 }
 
 void ExportSpreadsheet()
 {
-    exportTo(QStringLiteral("Export Spreadsheet"),
-             {{QStringLiteral("Excel workbooks (*.xlsx)"), QStringLiteral("xlsx"),
-               &xlsxexport::exportSource},
-              {QStringLiteral("OpenDocument spreadsheets (*.ods)"), QStringLiteral("ods"),
-               &odsexport::exportSource}});
+    exportTo(QCoreApplication::translate("ExchangeCommands", "Export Spreadsheet"),
+             {{QCoreApplication::translate("ExchangeCommands", "Excel workbooks (*.xlsx)"),
+               QStringLiteral("xlsx"), &xlsxexport::exportSource},
+              {QCoreApplication::translate("ExchangeCommands", "OpenDocument spreadsheets (*.ods)"),
+               QStringLiteral("ods"), &odsexport::exportSource}});
 }
 
 } // namespace ExchangeCommands

@@ -42,7 +42,7 @@ FAB::FAB()
     IconPicture->setAlignment(Qt::AlignCenter);
     place(IconPicture, AboutLayout::IconPicture);
 
-    CommandOK = new QPushButton(QStringLiteral("OK"), this);
+    CommandOK = new QPushButton(QCoreApplication::translate("FAB", "OK"), this);
     CommandOK->setObjectName(QStringLiteral("CommandOK"));
     CommandOK->setFont(parts::windowFont(9));
     CommandOK->setDefault(true);
@@ -69,7 +69,7 @@ FAB::FAB()
         if (AboutLayout::isSeparator(i))
             label->setFrameStyle(QFrame::HLine | QFrame::Plain);
         else
-            label->setText(QString::fromLatin1(AboutRows::DefaultTexts[size_t(i)]));
+            label->setText(AboutRows::defaultText(i));
         if (AboutLayout::isValue(i))
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         OptLabel[size_t(i)] = label;
@@ -163,10 +163,11 @@ void ShowAboutBox(QWidget *owner,
     box.IconPicture->setPixmap(icon.pixmap(QSize(side, side), box.devicePixelRatioF()));
     box.setWindowIcon(icon);
 
-    box.setCaption(QStringLiteral("About ") + productName);
-    box.NameLabel->setText(productName + QStringLiteral(", Version ")
-                           + QString::number(version, 'f', 2));
-    box.CoprLabel->setText(QStringLiteral("Copyright \u00a9 %1 %2").arg(year).arg(maker));
+    box.setCaption(QCoreApplication::translate("FAB", "About %1").arg(productName));
+    box.NameLabel->setText(QCoreApplication::translate("FAB", "%1, Version %2")
+                               .arg(productName, QString::number(version, 'f', 2)));
+    box.CoprLabel->setText(
+        QCoreApplication::translate("FAB", "Copyright © %1 %2").arg(year).arg(maker));
 
     AboutRows extras;
     extras.setExtraLines(extra1, extra2);

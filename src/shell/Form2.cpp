@@ -38,11 +38,10 @@ Form2::Form2()
     resizeTwips(6120, 3600);
 
     Label1 = centredLabel(this, "Label1", QStringLiteral("Filemint !"), 240, 840, 28, true);
-    Label2
-        = centredLabel(this, "Label2", QStringLiteral("DataBase Management System"), 1140, 420, 12);
-    Label3 = centredLabel(this, "Label3", QStringLiteral("Version 1.6"), 1800, 300, 9);
+    Label2 = centredLabel(this, "Label2", tr("DataBase Management System"), 1140, 420, 12);
+    Label3 = centredLabel(this, "Label3", tr("Version 1.6"), 1800, 300, 9);
     Label4 = centredLabel(this, "Label4", QStringLiteral("Pelorus Consulting"), 2100, 300, 9);
-    Label5 = centredLabel(this, "Label5", QStringLiteral("Copyright 1994"), 2400, 300, 9);
+    Label5 = centredLabel(this, "Label5", tr("Copyright 1994"), 2400, 300, 9);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -7,6 +7,7 @@
 #include "state/ShellError.h"
 
 #include "database/ChooseDB.h"
+#include "database/GrowToShowControls.h"
 #include "platform/controls/DirList.h"
 #include "platform/controls/DriveList.h"
 #include "platform/controls/FileList.h"
@@ -43,26 +44,28 @@ Form4::Form4()
     : Form(Kind::Separate)
 {
     setObjectName(QStringLiteral("Form4"));
-    setCaption(QStringLiteral("Directory Set-Up"));
+    setCaption(tr("Directory Set-Up"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, LightGreen);
     setPalette(pal);
     resizeTwips(6600, 4200);
 
-    Label4 = greenLabel(this, "Label4", QStringLiteral("Current Data Directory :"), 240, 180, 3000);
+    Label4 = greenLabel(this, "Label4", tr("Current Data Directory :"), 240, 180, 3000);
     Text1 = twips::make<QLineEdit>(this, "Text1", 240, 510, 6120, 345);
-    Label6 = greenLabel(this, "Label6", QStringLiteral("New Data Drive :"), 240, 1020, 2880);
+    Label6 = greenLabel(this, "Label6", tr("New Data Drive :"), 240, 1020, 2880);
     Drive1 = twips::make<DriveList>(this, "Drive1", 240, 1350, 2880, 345);
-    Label5 = greenLabel(this, "Label5", QStringLiteral("New Data Directory :"), 3360, 1020, 3000);
+    Label5 = greenLabel(this, "Label5", tr("New Data Directory :"), 3360, 1020, 3000);
     Dir1 = twips::make<DirList>(this, "Dir1", 3360, 1350, 3000, 1980);
     Command1 = twips::make<QPushButton>(this, "Command1", 240, 3540, 1215, 420);
-    Command1->setText(QStringLiteral("O.K."));
+    Command1->setText(tr("O.K."));
     Command2 = twips::make<QPushButton>(this, "Command2", 1695, 3540, 1215, 420);
-    Command2->setText(QStringLiteral("Change"));
+    //: a button: choose the folder from the lists
+    Command2->setText(tr("Change"));
     Command3 = twips::make<QPushButton>(this, "Command3", 3150, 3540, 1215, 420);
-    Command3->setText(QStringLiteral("Exit"));
+    Command3->setText(tr("Exit"));
     showLists(false);
+    GrowToShowTexts(*this);
 
     setTabOrder(Text1, Drive1);
     setTabOrder(Drive1, Dir1);
@@ -144,21 +147,21 @@ std::optional<QString> Form4::typedFolder()
 {
     QString typed = QDir::fromNativeSeparators(Text1->text().trimmed());
     const auto refuse = [this](const QString &text) -> std::optional<QString> {
-        MsgBox(text, MsgBoxStyle::Notice, QStringLiteral("Directory Set-Up"));
+        MsgBox(text, MsgBoxStyle::Notice, tr("Directory Set-Up"));
         Text1->setFocus();
         Text1->selectAll();
         return std::nullopt;
     };
     if (typed.isEmpty())
-        return refuse(QStringLiteral("Type the folder of the data, or choose it with Change."));
+        return refuse(tr("Type the folder of the data, or choose it with Change."));
     if (typed == u'~' || typed.startsWith(QLatin1String("~/")))
         typed = QDir::homePath() + typed.mid(1);
     const QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(typed));
     const QFileInfo info(folder);
     if (!info.exists())
-        return refuse(QStringLiteral("The folder \"%1\" does not exist.").arg(folder));
+        return refuse(tr("The folder \"%1\" does not exist.").arg(folder));
     if (!info.isDir())
-        return refuse(QStringLiteral("\"%1\" is a file, not a folder.").arg(folder));
+        return refuse(tr("\"%1\" is a file, not a folder.").arg(folder));
     return folder;
 }
 

@@ -28,6 +28,12 @@ std::unique_ptr<QTranslator> &qts()
     return translator;
 }
 
+QString &inUse()
+{
+    static QString language = QStringLiteral("en");
+    return language;
+}
+
 void removeInstalled()
 {
     for (auto *slot : {&ours(), &qts()}) {
@@ -36,25 +42,8 @@ void removeInstalled()
         slot->reset();
     }
 }
-} // namespace
 
-QStringList available()
-{
-    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
-}
-
-QString chosen()
-{
-    return QSettings().value(QLatin1String(SettingKey)).toString().trimmed();
-}
-
-void choose(const QString &language)
-{
-    QSettings().setValue(QLatin1String(SettingKey), language);
-}
-
-namespace {
-QString installTexts(const QString &language)
+QString installed(const QString &language)
 {
     removeInstalled();
     if (language == QLatin1String("en"))
@@ -87,22 +76,43 @@ QString installTexts(const QString &language)
 }
 } // namespace
 
+QStringList available()
+{
+    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+}
+
+QString chosen()
+{
+    return QSettings().value(QLatin1String(SettingKey)).toString().trimmed();
+}
+
+void choose(const QString &language)
+{
+    QSettings().setValue(QLatin1String(SettingKey), language);
+}
+
+QString current()
+{
+    return inUse();
+}
+
 QString install(const QString &language)
 {
     // The pseudo texts laid out as an Arabic or Hebrew translation would be.
     const bool rightToLeft = language == PseudoRtl;
     static bool setRightToLeft = false;
-    QString installed = installTexts(rightToLeft ? Pseudo : language);
-    if (rightToLeft && installed == Pseudo) {
-        installed = PseudoRtl;
+    QString now = installed(rightToLeft ? Pseudo : language);
+    if (rightToLeft && now == Pseudo) {
+        now = PseudoRtl;
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         setRightToLeft = true;
     } else if (setRightToLeft) {
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         setRightToLeft = false;
     }
-    textfit::setActive(installed != QLatin1String("en"));
-    return installed;
+    textfit::setActive(now != QLatin1String("en"));
+    inUse() = now;
+    return now;
 }
 
 } // namespace language

@@ -17,6 +17,9 @@ QStringList available();
 QString chosen();
 void choose(const QString &language);
 
+// The language install() last put in place ("en" before any).
+QString current();
+
 // Puts in place the program's texts for `language` ("" for the user's locale) and, with
 // them, Qt's own texts for the standard dialogs; replaces what an earlier call put in
 // place. Where no translation applies, English stays. Returns the language now in use

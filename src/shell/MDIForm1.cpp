@@ -5,6 +5,7 @@
 #include "state/MenuPlacement.h"
 #include "state/OwnHelpTopics.h"
 
+#include "database/GrowToShowControls.h"
 #include "engine/History.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSPanel.h"
@@ -48,16 +49,24 @@ struct ToolButton
     CommandId command;
 };
 constexpr ToolButton ToolButtons[] = {
-    {1, "Minimize Active Form", ToolIcons::MinimizeWindow, CommandId::MinimiseActive},
-    {2, "Open selected form", ToolIcons::RestoreWindow, CommandId::RestoreActive},
-    {3, "Create a new DataBase", ToolIcons::NewDatabase, CommandId::CreateDatabase},
-    {4, "Create a New Table", ToolIcons::NewTable, CommandId::CreateTable},
-    {5, "Create Report", ToolIcons::CreateReport, CommandId::CreateReport},
-    {6, "Browse Records", ToolIcons::BrowseRecords, CommandId::BrowseFromButton},
-    {7, "Add Record", ToolIcons::AddRecord, CommandId::AddRecord},
-    {10, "Change Record", ToolIcons::ChangeRecord, CommandId::ChangeRecords},
-    {8, "Printer Setup", ToolIcons::PrinterSetup, CommandId::PrinterSetup},
-    {9, "Filemint Help", ToolIcons::Help, CommandId::HelpContents},
+    {1, QT_TRANSLATE_NOOP("MDIForm1", "Minimize Active Form"), ToolIcons::MinimizeWindow,
+     CommandId::MinimiseActive},
+    {2, QT_TRANSLATE_NOOP("MDIForm1", "Open selected form"), ToolIcons::RestoreWindow,
+     CommandId::RestoreActive},
+    {3, QT_TRANSLATE_NOOP("MDIForm1", "Create a new DataBase"), ToolIcons::NewDatabase,
+     CommandId::CreateDatabase},
+    {4, QT_TRANSLATE_NOOP("MDIForm1", "Create a New Table"), ToolIcons::NewTable,
+     CommandId::CreateTable},
+    {5, QT_TRANSLATE_NOOP("MDIForm1", "Create Report"), ToolIcons::CreateReport,
+     CommandId::CreateReport},
+    {6, QT_TRANSLATE_NOOP("MDIForm1", "Browse Records"), ToolIcons::BrowseRecords,
+     CommandId::BrowseFromButton},
+    {7, QT_TRANSLATE_NOOP("MDIForm1", "Add Record"), ToolIcons::AddRecord, CommandId::AddRecord},
+    {10, QT_TRANSLATE_NOOP("MDIForm1", "Change Record"), ToolIcons::ChangeRecord,
+     CommandId::ChangeRecords},
+    {8, QT_TRANSLATE_NOOP("MDIForm1", "Printer Setup"), ToolIcons::PrinterSetup,
+     CommandId::PrinterSetup},
+    {9, QT_TRANSLATE_NOOP("MDIForm1", "Filemint Help"), ToolIcons::Help, CommandId::HelpContents},
 };
 
 // A 32 x 32 icon needs more than the old 495 x 375 twips at today's pixel sizes.
@@ -153,70 +162,70 @@ void MDIForm1::buildMenuBar()
     auto run = [](CommandId id) { return [id] { commands::run(id); }; };
     using C = CommandId;
     MenuBuilder(bar)
-        .menu(QStringLiteral("DbMnu"), QStringLiteral("&DataBase"), 4800)
-        .item(QStringLiteral("CrDbMnu"), QStringLiteral("Create Data&base"), 3100,
-              run(C::CreateDatabase))
+        .menu(QStringLiteral("DbMnu"), tr("&DataBase"), 4800)
+        .item(QStringLiteral("CrDbMnu"), tr("Create Data&base"), 3100, run(C::CreateDatabase))
         .separator(QStringLiteral("Sep15"))
-        .item(QStringLiteral("CHsTbl"), QStringLiteral("C&hoose Table"), 2000, run(C::ChooseTable))
-        .item(QStringLiteral("CrTbl"), QStringLiteral("C&reate Table"), 3200, run(C::CreateTable))
-        .item(QStringLiteral("DlTbl"), QStringLiteral("&Delete Table"), 4900, run(C::DeleteTable))
+        .item(QStringLiteral("CHsTbl"), tr("C&hoose Table"), 2000, run(C::ChooseTable))
+        .item(QStringLiteral("CrTbl"), tr("C&reate Table"), 3200, run(C::CreateTable))
+        .item(QStringLiteral("DlTbl"), tr("&Delete Table"), 4900, run(C::DeleteTable))
         .separator(QStringLiteral("Sep12"))
-        .item(QStringLiteral("ARc"), QStringLiteral("&Add Record"), 4100, run(C::AddRecord))
-        .item(QStringLiteral("CnRec"), QStringLiteral("&Change Record"), 4200,
-              run(C::ChangeRecords))
-        .item(QStringLiteral("QRc"), QStringLiteral("&Query"), 4600, run(C::Query))
-        .item(QStringLiteral("BrMnu"), QStringLiteral("&Browse"), 4700, run(C::Browse))
-        .item(QStringLiteral("DRc"), QStringLiteral("D&elete Record"), 3300, run(C::DeleteRecord))
+        .item(QStringLiteral("ARc"), tr("&Add Record"), 4100, run(C::AddRecord))
+        .item(QStringLiteral("CnRec"), tr("&Change Record"), 4200, run(C::ChangeRecords))
+        //: a verb: look up records
+        .item(QStringLiteral("QRc"), tr("&Query"), 4600, run(C::Query))
+        .item(QStringLiteral("BrMnu"), tr("&Browse"), 4700, run(C::Browse))
+        .item(QStringLiteral("DRc"), tr("D&elete Record"), 3300, run(C::DeleteRecord))
         .separator(QStringLiteral("Sep13"))
-        .item(QStringLiteral("SetUp"), QStringLiteral("&SetUp"), 1000, run(C::SetUp))
+        .item(QStringLiteral("SetUp"), tr("&SetUp"), 1000, run(C::SetUp))
         .separator(QStringLiteral("Sep19"))
-        .item(QStringLiteral("ExtMnu"), QStringLiteral("E&xit"), 0, run(C::Exit))
-        .menu(QStringLiteral("RptMnu"), QStringLiteral("&Reports"), 4000, false)
-        .inert(QStringLiteral("CPMnu"), QStringLiteral("&Custom Page"), 4400)
-        .inert(QStringLiteral("LblMnu"), QStringLiteral("&Labels"), 4500)
-        .inert(QStringLiteral("TLRptMnu"), QStringLiteral("&Table List"), 4300)
-        .menu(QStringLiteral("PrtMnu"), QStringLiteral("&Printer"), 5000)
-        .item(QStringLiteral("PSMnu"), QStringLiteral("Printer &Setup"), 5000, run(C::PrinterSetup))
+        .item(QStringLiteral("ExtMnu"), tr("E&xit"), 0, run(C::Exit))
+        .menu(QStringLiteral("RptMnu"), tr("&Reports"), 4000, false)
+        .inert(QStringLiteral("CPMnu"), tr("&Custom Page"), 4400)
+        .inert(QStringLiteral("LblMnu"), tr("&Labels"), 4500)
+        .inert(QStringLiteral("TLRptMnu"), tr("&Table List"), 4300)
+        .menu(QStringLiteral("PrtMnu"), tr("&Printer"), 5000)
+        .item(QStringLiteral("PSMnu"), tr("Printer &Setup"), 5000, run(C::PrinterSetup))
         // The program's own: before Window and Help.
-        .menu(QStringLiteral("VwMnu"), QStringLiteral("&View"))
-        .item(QStringLiteral("ShAllMnu"), QStringLiteral("Show &All Records"), 4750,
-              run(C::ShowAllRecords))
-        .item(QStringLiteral("SrtMnu"), QStringLiteral("S&ort Records..."), help::SortRecordsTopic,
+        .menu(QStringLiteral("VwMnu"), tr("&View"))
+        .item(QStringLiteral("ShAllMnu"), tr("Show &All Records"), 4750, run(C::ShowAllRecords))
+        .item(QStringLiteral("SrtMnu"), tr("S&ort Records..."), help::SortRecordsTopic,
               run(C::SortRecords))
-        .item(QStringLiteral("TblVwMnu"), QStringLiteral("&Table View"), help::TableViewTopic,
+        .item(QStringLiteral("TblVwMnu"), tr("&Table View"), help::TableViewTopic,
               run(C::TableView))
         .separator(QStringLiteral("SepLk"))
-        .item(QStringLiteral("SvLkMnu"), QStringLiteral("Sa&ve Look-up..."),
-              help::SavedLookupsTopic, run(C::SaveLookup))
-        .item(QStringLiteral("SvdLkMnu"), QStringLiteral("Saved &Look-ups..."),
-              help::SavedLookupsTopic, run(C::SavedLookups))
+        .item(QStringLiteral("SvLkMnu"), tr("Sa&ve Look-up..."), help::SavedLookupsTopic,
+              run(C::SaveLookup))
+        .item(QStringLiteral("SvdLkMnu"), tr("Saved &Look-ups..."), help::SavedLookupsTopic,
+              run(C::SavedLookups))
         .windowMenu(QStringLiteral("WnLst"))
-        .menu(QStringLiteral("HlpMnu"), QStringLiteral("&Help"))
-        .item(QStringLiteral("HlpCn"), QStringLiteral("&Contents"), 0, run(C::HelpContents))
-        .item(QStringLiteral("HlpSr"), QStringLiteral("&Search"), 0, run(C::HelpSearch))
-        .item(QStringLiteral("AbHlp"), QStringLiteral("&About"), 0, run(C::About))
-        .menu(QStringLiteral("ExMnu"), QStringLiteral("E&xchange"))
-        .item(QStringLiteral("ImpCsvMnu"), QStringLiteral("&Import CSV..."), help::ImportCsvTopic,
+        .menu(QStringLiteral("HlpMnu"), tr("&Help"))
+        .item(QStringLiteral("HlpCn"), tr("&Contents"), 0, run(C::HelpContents))
+        .item(QStringLiteral("HlpSr"), tr("&Search"), 0, run(C::HelpSearch))
+        .item(QStringLiteral("AbHlp"), tr("&About"), 0, run(C::About))
+        .menu(QStringLiteral("ExMnu"), tr("E&xchange"))
+        .item(QStringLiteral("ImpCsvMnu"), tr("&Import CSV..."), help::ImportCsvTopic,
               run(C::ImportCsv))
-        .item(QStringLiteral("ImpXlsMnu"), QStringLiteral("Import Sp&readsheet..."),
+        .item(QStringLiteral("ImpXlsMnu"), tr("Import Sp&readsheet..."),
               help::ImportSpreadsheetTopic, run(C::ImportSpreadsheet))
-        .item(QStringLiteral("ExpCsvMnu"), QStringLiteral("&Export CSV..."), help::ExportCsvTopic,
+        .item(QStringLiteral("ExpCsvMnu"), tr("&Export CSV..."), help::ExportCsvTopic,
               run(C::ExportCsv))
-        .item(QStringLiteral("ExpXlsMnu"), QStringLiteral("Export &Spreadsheet..."),
+        .item(QStringLiteral("ExpXlsMnu"), tr("Export &Spreadsheet..."),
               help::ExportSpreadsheetTopic, run(C::ExportSpreadsheet))
         .separator(QStringLiteral("SepSrv"))
-        .item(QStringLiteral("ConSrvMnu"), QStringLiteral("Connect to &Server..."),
-              help::ConnectServerTopic, run(C::ConnectServer))
-        .item(QStringLiteral("CpSrvMnu"), QStringLiteral("Copy DataBase to Server..."),
-              help::CopyToServerTopic, run(C::CopyToServer))
-        .menu(QStringLiteral("EdMnu"), QStringLiteral("&Edit"))
-        .item(QStringLiteral("RstCpMnu"), QStringLiteral("&Restore a Safety Copy..."),
+        .item(QStringLiteral("ConSrvMnu"), tr("Connect to &Server..."), help::ConnectServerTopic,
+              run(C::ConnectServer))
+        .item(QStringLiteral("CpSrvMnu"), tr("Copy DataBase to Server..."), help::CopyToServerTopic,
+              run(C::CopyToServer))
+        .menu(QStringLiteral("EdMnu"), tr("&Edit"))
+        .item(QStringLiteral("RstCpMnu"), tr("&Restore a Safety Copy..."),
               help::RestoreSafetyCopyTopic, run(C::RestoreSafetyCopy))
-        .item(QStringLiteral("DelRcMnu"), QStringLiteral("&Deleted Records..."),
-              help::DeletedRecordsTopic, run(C::DeletedRecords))
-        .menu(QStringLiteral("TblMnu"), QStringLiteral("&Table"))
-        .item(QStringLiteral("ChTblMnu"), QStringLiteral("Change &Table..."),
-              help::ChangeTableTopic, run(C::ChangeTable));
+        .item(QStringLiteral("DelRcMnu"), tr("&Deleted Records..."), help::DeletedRecordsTopic,
+              run(C::DeletedRecords))
+        .item(QStringLiteral("LangMnu"), tr("&Language..."), help::LanguageTopic,
+              run(C::ChooseLanguage))
+        .menu(QStringLiteral("TblMnu"), tr("&Table"))
+        .item(QStringLiteral("ChTblMnu"), tr("Change &Table..."), help::ChangeTableTopic,
+              run(C::ChangeTable));
     if (QAction *all = bar->findChild<QAction *>(QStringLiteral("ShAllMnu")))
         all->setShortcut(ShowAllRecordsKey);
     placeWindowAndHelpLast(bar, bar->findChild<QMenu *>(QStringLiteral("WnLst")),
@@ -237,13 +246,13 @@ QWidget *MDIForm1::buildToolBar()
         auto *button = twips::make<SSCommand>(picture, name.constData(), left, 60, ButtonWidth,
                                               ButtonHeight);
         button->setPicture(ToolIcons::icon(b.icon));
-        button->setToolTip(QString::fromLatin1(b.hint));
-        button->setAccessibleName(QString::fromLatin1(b.hint));
+        const QString hint = tr(b.hint);
+        button->setToolTip(hint);
+        button->setAccessibleName(hint);
         button->setBackColor(LightGrey);
         Command3D[size_t(b.number)] = button;
         left += ButtonWidth + (b.number == 2 ? GroupGap : ButtonGap);
 
-        const QString hint = QString::fromLatin1(b.hint);
         connect(button, &SSCommand::mouseDown, this, [this, hint] { Label1->setText(hint); });
         // The first two clear the hint as soon as the mouse moves, the rest on release.
         if (b.number <= 2)
@@ -269,9 +278,9 @@ QWidget *MDIForm1::buildStatusBar()
     picture->setObjectName(QStringLiteral("Picture2"));
     paint(picture, LightGrey, Red);
     picture->setFixedHeight(twips::toPixelsY(450));
-    statusCaption(picture, "DirectoryCaption", QStringLiteral("Current Directory :"), 120, 2280);
+    statusCaption(picture, "DirectoryCaption", tr("Current Directory :"), 120, 2280);
     Label2 = statusPanel(picture, "Panel3D1", "Label2", 2430, 5400);
-    statusCaption(picture, "DatabaseCaption", QStringLiteral("DataBase :"), 8010, 1320);
+    statusCaption(picture, "DatabaseCaption", tr("DataBase :"), 8010, 1320);
     Label5 = statusPanel(picture, "Panel3D2", "Label5", 9360, 8400);
     StatusMessage = new QLabel(picture);
     StatusMessage->setObjectName(QStringLiteral("StatusMessage"));
@@ -279,6 +288,7 @@ QWidget *MDIForm1::buildStatusBar()
     StatusMessage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     paint(StatusMessage, LightGrey, Red);
     StatusMessage->hide();
+    WidenToShowTexts(*picture);
     m_statusBar = picture;
     picture->installEventFilter(this);
     return picture;

@@ -10,6 +10,7 @@
 #include "state/CommonProcedures.h"
 #include "state/CurrentPlace.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace SafetyCommands {
@@ -18,17 +19,20 @@ void RestoreSafetyCopy()
 {
     if (!DatabaseGuard())
         return;
-    const QString title = QStringLiteral("Restore a Safety Copy");
+    const QString title = QCoreApplication::translate("SafetyCommands", "Restore a Safety Copy");
     const QString database = appState().CurrentDatabase;
     if (!engine::SafetyCopies::appliesTo(database)) {
-        MsgBox(QStringLiteral("%1 is a database on a server: no safety copies exist there, as "
-                              "they are made of database files only.")
+        MsgBox(QCoreApplication::translate("SafetyCommands",
+                                           "%1 is a database on a server: no safety copies "
+                                           "exist there, as they are made of database files "
+                                           "only.")
                    .arg(CurrentPlace::databaseName()),
                MsgBoxStyle::Notice, title);
         return;
     }
     if (engine::SafetyCopies(database).list().isEmpty()) {
-        MsgBox(QStringLiteral("No safety copies of %1 have been made yet.")
+        MsgBox(QCoreApplication::translate("SafetyCommands",
+                                           "No safety copies of %1 have been made yet.")
                    .arg(QFileInfo(database).fileName()),
                MsgBoxStyle::Notice, title);
         return;

@@ -12,14 +12,41 @@
 #include "state/CommonProcedures.h"
 #include "state/CurrentPlace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace ServerCommands {
 
 namespace {
-const QString ConnectTitle = QStringLiteral("Connect to Server");
-const QString CopyTitle = QStringLiteral("Copy DataBase to Server");
+QString connectTitle()
+{
+    return QCoreApplication::translate("ServerCommands", "Connect to Server");
+}
+
+QString copyTitle()
+{
+    return QCoreApplication::translate("ServerCommands", "Copy DataBase to Server");
+}
+
+// One sentence for each number of tables and of records: the words agree with them.
+QString copiedText(qint64 tables, qint64 records)
+{
+    const char *const texts[2][2] = {
+        {QT_TRANSLATE_NOOP("ServerCommands",
+                           "%1 table with %2 record copied to %3.\nOpen the copied database now?"),
+         QT_TRANSLATE_NOOP(
+             "ServerCommands",
+             "%1 table with %2 records copied to %3.\nOpen the copied database now?")},
+        {QT_TRANSLATE_NOOP("ServerCommands",
+                           "%1 tables with %2 record copied to %3.\nOpen the copied database now?"),
+         QT_TRANSLATE_NOOP("ServerCommands",
+                           "%1 tables with %2 records copied to %3.\nOpen the "
+                           "copied database now?")},
+    };
+    return QCoreApplication::translate("ServerCommands", texts[tables != 1][records != 1]);
+}
 
 void makeCurrent(const engine::Database &database)
 {
@@ -36,31 +63,32 @@ void copyInto(const engine::Database &source, const engine::Database &target)
         DatabaseCopy copy(source, target);
         qint64 records = 0;
         { // the progress dialog goes before any message box shows
-            ProgressWindow progress(commands::mainWindow(),
-                                    QStringLiteral("Copying %1 to %2...").arg(from, to));
+            ProgressWindow progress(
+                commands::mainWindow(),
+                QCoreApplication::translate("ServerCommands", "Copying %1 to %2...").arg(from, to));
             records = copy.run(progress.progress());
         }
         const qsizetype tables = copy.tables().size();
-        if (MsgBox(QStringLiteral("%1 with %2 copied to %3.\nOpen the copied database now?")
-                       .arg(counted(tables, "table", "tables"),
-                            counted(records, "record", "records"), to),
-                   MsgBoxStyle::YesNo, CopyTitle)
+        if (MsgBox(copiedText(tables, records)
+                       .arg(QLocale().toString(tables), QLocale().toString(records), to),
+                   MsgBoxStyle::YesNo, copyTitle())
             == MsgBoxAnswer::Yes)
             makeCurrent(target);
     } catch (const ExchangeError &e) {
-        MsgBox(e.text(), MsgBoxStyle::Notice, CopyTitle);
+        MsgBox(e.text(), MsgBoxStyle::Notice, copyTitle());
     } catch (const ExchangeCancelled &) {
-        MsgBox(QStringLiteral("The copy of %1 to %2 was cancelled; nothing was left on the "
-                              "server.")
+        MsgBox(QCoreApplication::translate("ServerCommands",
+                                           "The copy of %1 to %2 was cancelled; "
+                                           "nothing was left on the server.")
                    .arg(from, to),
-               MsgBoxStyle::Notice, CopyTitle);
+               MsgBoxStyle::Notice, copyTitle());
     }
 }
 } // namespace
 
 void ConnectToServer()
 {
-    auto *window = new ConnectServerWindow(ConnectTitle, &makeCurrent, commands::mainWindow());
+    auto *window = new ConnectServerWindow(connectTitle(), &makeCurrent, commands::mainWindow());
     window->show();
 }
 
@@ -73,15 +101,17 @@ void CopyToServer()
         // The file worked on before connecting is the likely one to copy.
         const QString last = CurrentPlace::lastFile();
         if (last.isEmpty() || !QFileInfo(last).isFile()) {
-            MsgBox(QStringLiteral("The current database is on a server already. Choose a "
-                                  "database file to copy."),
-                   MsgBoxStyle::Notice, CopyTitle);
+            MsgBox(QCoreApplication::translate("ServerCommands",
+                                               "The current database is on a server already. "
+                                               "Choose a database file to copy."),
+                   MsgBoxStyle::Notice, copyTitle());
             return;
         }
-        if (MsgBox(QStringLiteral("The current database is on a server already. Copy the "
-                                  "database file %1, the last one in use?")
+        if (MsgBox(QCoreApplication::translate("ServerCommands",
+                                               "The current database is on a server already. "
+                                               "Copy the database file %1, the last one in use?")
                        .arg(QDir::toNativeSeparators(last)),
-                   MsgBoxStyle::YesNo, CopyTitle)
+                   MsgBoxStyle::YesNo, copyTitle())
             != MsgBoxAnswer::Yes)
             return;
         current = last;
@@ -90,7 +120,7 @@ void CopyToServer()
     const engine::Database source
         = engine::Database::open(current, engine::Database::Access::ReadOnly);
     auto *window = new ConnectServerWindow(
-        CopyTitle, [source](const engine::Database &target) { copyInto(source, target); },
+        copyTitle(), [source](const engine::Database &target) { copyInto(source, target); },
         commands::mainWindow());
     // The database to copy into is a new one: its name is asked for every time.
     ServerAddress address = ConnectServerWindow::lastAddress();
@@ -106,13 +136,14 @@ bool OpenFromCommandLine(const QString &uri)
         return true;
     } catch (const engine::EngineError &e) {
         if (!ConnectServerWindow::needsPassword(e)) {
-            MsgBox(QStringLiteral("\"%1\" cannot be opened: %2")
+            MsgBox(QCoreApplication::translate("ServerCommands", "\"%1\" cannot be opened: %2")
                        .arg(CurrentPlace::displayName(uri), e.text()),
-                   MsgBoxStyle::Notice, QStringLiteral("Open DataBase"));
+                   MsgBoxStyle::Notice,
+                   QCoreApplication::translate("ServerCommands", "Open DataBase"));
             return false;
         }
     }
-    auto *window = new ConnectServerWindow(ConnectTitle, &makeCurrent, commands::mainWindow());
+    auto *window = new ConnectServerWindow(connectTitle(), &makeCurrent, commands::mainWindow());
     window->setUri(uri, ServerAddress::fromUri(uri).value_or(ServerAddress()));
     window->askPassword();
     window->show();

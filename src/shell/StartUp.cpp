@@ -19,6 +19,7 @@
 #include "state/CurrentPlace.h"
 #include "state/ShellError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
@@ -82,8 +83,9 @@ void RunStartUp()
             if (!remembered && !tryDirectory(fallback))
                 failed = true;
             if (failed) {
-                MsgBox(QStringLiteral("You must run SETUP before proceding !"), MsgBoxStyle::Notice,
-                       QStringLiteral("Path Error"));
+                MsgBox(
+                    QCoreApplication::translate("StartUp", "You must run SETUP before proceding !"),
+                    MsgBoxStyle::Notice, QCoreApplication::translate("StartUp", "Path Error"));
                 s.KeepStartupDirectory = false;
             }
         }
@@ -98,10 +100,10 @@ bool openDatabaseFromCommandLine(const QString &path)
     if (engine::Database::isServerName(path))
         return ServerCommands::OpenFromCommandLine(path);
     const QFileInfo file(path);
-    const QString title = QStringLiteral("Open DataBase");
+    const QString title = QCoreApplication::translate("StartUp", "Open DataBase");
     if (!file.exists()) {
-        MsgBox(QStringLiteral("The file \"%1\" does not exist.").arg(path), MsgBoxStyle::Notice,
-               title);
+        MsgBox(QCoreApplication::translate("StartUp", "The file \"%1\" does not exist.").arg(path),
+               MsgBoxStyle::Notice, title);
         return false;
     }
     bool isDatabase = file.isFile();
@@ -121,7 +123,9 @@ bool openDatabaseFromCommandLine(const QString &path)
         } catch (const ShellError &) { }
     }
     if (!madeCurrent) {
-        MsgBox(QStringLiteral("\"%1\" is not a database that Filemint can open.").arg(path),
+        MsgBox(QCoreApplication::translate("StartUp",
+                                           "\"%1\" is not a database that Filemint can open.")
+                   .arg(path),
                MsgBoxStyle::Notice, title);
         return false;
     }

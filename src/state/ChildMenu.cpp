@@ -8,6 +8,7 @@
 #include "platform/frame/MenuBuilder.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <optional>
@@ -25,42 +26,58 @@ struct TemplateEntry
 
 // Base names, the database chooser's texts and the help numbers of the template.
 constexpr TemplateEntry Entries[] = {
-    {C::CreateDatabase, "CrDbMnu", "&Create DataBase", 3100},
-    {C::ChooseTable, "ChoMnu", "&Choose Table", 2000},
-    {C::CreateTable, "CreTblMnu", "C&reate Table", 3200},
-    {C::DeleteTable, "DelMnu", "D&elete Table", 4900},
-    {C::JoinTables, "JTbl", "&Join Tables", 0},
-    {C::AddRecord, "Amnu", "&Add Record", 4100},
-    {C::Change, "ChMnu", "&Change", 4200},
-    {C::Query, "QMnu", "&Query", 4600},
-    {C::Delete, "DMnu", "&Delete", 3300},
-    {C::Browse, "BMnu", "&Browse", 4700},
-    {C::SaveChange, "SCMnu", "&Save Change", 0},
-    {C::SetUp, "Set", "&SetUp", 1000},
-    {C::Close, "CLMnu", "C&lose", 0},
-    {C::CustomPage, "CPgMnu", "&Custom Page", 4400},
-    {C::Labels, "LbRpt", "&Labels", 4500},
-    {C::TableList, "TMnu", "&Table List", 4300},
-    {C::PrintReport, "PRptMnu", "&Print Report", 0},
-    {C::PrinterSetup, "PSMnu", "Printer &Setup", 5000},
-    {C::HelpContents, "CHlpMnu", "&Contents", 0},
-    {C::HelpSearch, "SMnu", "&Search", 0},
-    {C::About, "AHlpMnu", "&About", 0},
-    {C::ImportCsv, "ImpCsvMnu", "&Import CSV...", help::ImportCsvTopic},
-    {C::ExportCsv, "ExpCsvMnu", "&Export CSV...", help::ExportCsvTopic},
-    {C::ExportSpreadsheet, "ExpXlsMnu", "Export &Spreadsheet...", help::ExportSpreadsheetTopic},
-    {C::ImportSpreadsheet, "ImpXlsMnu", "Import Sp&readsheet...", help::ImportSpreadsheetTopic},
-    {C::ConnectServer, "ConSrvMnu", "Connect to &Server...", help::ConnectServerTopic},
-    {C::CopyToServer, "CpSrvMnu", "Copy DataBase to Server...", help::CopyToServerTopic},
-    {C::ShowAllRecords, "ShAllMnu", "Show &All Records", help::ShowAllRecordsTopic},
-    {C::RestoreSafetyCopy, "RstCpMnu", "&Restore a Safety Copy...", help::RestoreSafetyCopyTopic},
-    {C::SortRecords, "SrtMnu", "S&ort Records...", help::SortRecordsTopic},
-    {C::ChangeTable, "ChTblMnu", "Change &Table...", help::ChangeTableTopic},
-    {C::TableView, "TblVwMnu", "&Table View", help::TableViewTopic},
-    {C::SaveLookup, "SvLkMnu", "Sa&ve Look-up...", help::SavedLookupsTopic},
-    {C::SavedLookups, "SvdLkMnu", "Saved &Look-ups...", help::SavedLookupsTopic},
-    {C::Undo, "UndoMnu", "&Undo", help::UndoTopic},
-    {C::DeletedRecords, "DelRcMnu", "&Deleted Records...", help::DeletedRecordsTopic},
+    {C::CreateDatabase, "CrDbMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Create DataBase"), 3100},
+    {C::ChooseTable, "ChoMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Choose Table"), 2000},
+    {C::CreateTable, "CreTblMnu", QT_TRANSLATE_NOOP("ChildMenu", "C&reate Table"), 3200},
+    {C::DeleteTable, "DelMnu", QT_TRANSLATE_NOOP("ChildMenu", "D&elete Table"), 4900},
+    {C::JoinTables, "JTbl", QT_TRANSLATE_NOOP("ChildMenu", "&Join Tables"), 0},
+    {C::AddRecord, "Amnu", QT_TRANSLATE_NOOP("ChildMenu", "&Add Record"), 4100},
+    //: a verb: change the records
+    {C::Change, "ChMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Change"), 4200},
+    //: a verb: look up records
+    {C::Query, "QMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Query"), 4600},
+    {C::Delete, "DMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Delete"), 3300},
+    {C::Browse, "BMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Browse"), 4700},
+    {C::SaveChange, "SCMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Save Change"), 0},
+    {C::SetUp, "Set", QT_TRANSLATE_NOOP("ChildMenu", "&SetUp"), 1000},
+    {C::Close, "CLMnu", QT_TRANSLATE_NOOP("ChildMenu", "C&lose"), 0},
+    {C::CustomPage, "CPgMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Custom Page"), 4400},
+    {C::Labels, "LbRpt", QT_TRANSLATE_NOOP("ChildMenu", "&Labels"), 4500},
+    {C::TableList, "TMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Table List"), 4300},
+    {C::PrintReport, "PRptMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Print Report"), 0},
+    {C::PrinterSetup, "PSMnu", QT_TRANSLATE_NOOP("ChildMenu", "Printer &Setup"), 5000},
+    {C::HelpContents, "CHlpMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Contents"), 0},
+    {C::HelpSearch, "SMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Search"), 0},
+    {C::About, "AHlpMnu", QT_TRANSLATE_NOOP("ChildMenu", "&About"), 0},
+    {C::ImportCsv, "ImpCsvMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Import CSV..."),
+     help::ImportCsvTopic},
+    {C::ExportCsv, "ExpCsvMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Export CSV..."),
+     help::ExportCsvTopic},
+    {C::ExportSpreadsheet, "ExpXlsMnu", QT_TRANSLATE_NOOP("ChildMenu", "Export &Spreadsheet..."),
+     help::ExportSpreadsheetTopic},
+    {C::ImportSpreadsheet, "ImpXlsMnu", QT_TRANSLATE_NOOP("ChildMenu", "Import Sp&readsheet..."),
+     help::ImportSpreadsheetTopic},
+    {C::ConnectServer, "ConSrvMnu", QT_TRANSLATE_NOOP("ChildMenu", "Connect to &Server..."),
+     help::ConnectServerTopic},
+    {C::CopyToServer, "CpSrvMnu", QT_TRANSLATE_NOOP("ChildMenu", "Copy DataBase to Server..."),
+     help::CopyToServerTopic},
+    {C::ShowAllRecords, "ShAllMnu", QT_TRANSLATE_NOOP("ChildMenu", "Show &All Records"),
+     help::ShowAllRecordsTopic},
+    {C::RestoreSafetyCopy, "RstCpMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Restore a Safety Copy..."),
+     help::RestoreSafetyCopyTopic},
+    {C::SortRecords, "SrtMnu", QT_TRANSLATE_NOOP("ChildMenu", "S&ort Records..."),
+     help::SortRecordsTopic},
+    {C::ChangeTable, "ChTblMnu", QT_TRANSLATE_NOOP("ChildMenu", "Change &Table..."),
+     help::ChangeTableTopic},
+    {C::TableView, "TblVwMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Table View"), help::TableViewTopic},
+    {C::SaveLookup, "SvLkMnu", QT_TRANSLATE_NOOP("ChildMenu", "Sa&ve Look-up..."),
+     help::SavedLookupsTopic},
+    {C::SavedLookups, "SvdLkMnu", QT_TRANSLATE_NOOP("ChildMenu", "Saved &Look-ups..."),
+     help::SavedLookupsTopic},
+    {C::Undo, "UndoMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Undo"), help::UndoTopic},
+    {C::DeletedRecords, "DelRcMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Deleted Records..."),
+     help::DeletedRecordsTopic},
+    {C::Language, "LangMnu", QT_TRANSLATE_NOOP("ChildMenu", "&Language..."), help::LanguageTopic},
 };
 
 const TemplateEntry &entry(C command)
@@ -137,6 +154,8 @@ std::optional<CommandId> sharedCommand(C command)
         return CommandId::SaveLookup;
     case C::SavedLookups:
         return CommandId::SavedLookups;
+    case C::Language:
+        return CommandId::ChooseLanguage;
     default:
         return std::nullopt;
     }
@@ -158,56 +177,61 @@ ChildMenu::ChildMenu(Form &owner, int digit)
     , m_digit(digit)
 {
     const QString d = QString::number(digit);
-    auto item
-        = [this](C command) { return makeItem(command, QString::fromLatin1(entry(command).text)); };
+    auto item = [this](C command) {
+        return makeItem(command, QCoreApplication::translate("ChildMenu", entry(command).text));
+    };
     auto separator = [this] { return makeSeparator(); };
 
     m_menus = {
         MenuDef {QStringLiteral("DbMnu") + d,
-                 QStringLiteral("&DataBase"),
+                 QCoreApplication::translate("ChildMenu", "&DataBase"),
                  4800,
                  true,
                  {item(C::ChooseTable), item(C::CreateTable), item(C::DeleteTable), separator(),
                   item(C::AddRecord), item(C::Change), item(C::Query), item(C::Delete),
                   item(C::Browse), separator(), item(C::SetUp), separator(), item(C::Close)}},
         MenuDef {QStringLiteral("RptMnu") + d,
-                 QStringLiteral("R&eports"),
+                 QCoreApplication::translate("ChildMenu", "R&eports"),
                  4000,
                  true,
                  {item(C::CustomPage), item(C::Labels), item(C::TableList), separator(),
                   item(C::PrintReport)}},
         MenuDef {QStringLiteral("PrtMnu") + d,
-                 QStringLiteral("&Printer"),
+                 QCoreApplication::translate("ChildMenu", "&Printer"),
                  5000,
                  true,
                  {item(C::PrinterSetup)}},
-        MenuDef {QStringLiteral("WnMnu") + d, QStringLiteral("&Window"), 0, true, {}},
+        MenuDef {QStringLiteral("WnMnu") + d,
+                 QCoreApplication::translate("ChildMenu", "&Window"),
+                 0,
+                 true,
+                 {}},
         MenuDef {QStringLiteral("HlpMnu") + d,
-                 QStringLiteral("&Help"),
+                 QCoreApplication::translate("ChildMenu", "&Help"),
                  0,
                  true,
                  {item(C::HelpContents), item(C::HelpSearch), item(C::About)}},
         MenuDef {QStringLiteral("ExMnu") + d,
-                 QStringLiteral("E&xchange"),
+                 QCoreApplication::translate("ChildMenu", "E&xchange"),
                  0,
                  true,
                  {item(C::ImportCsv), item(C::ImportSpreadsheet), item(C::ExportCsv),
                   item(C::ExportSpreadsheet), separator(), item(C::ConnectServer),
                   item(C::CopyToServer)}},
         MenuDef {QStringLiteral("VwMnu") + d,
-                 QStringLiteral("&View"),
+                 QCoreApplication::translate("ChildMenu", "&View"),
                  0,
                  true,
                  {item(C::ShowAllRecords), item(C::SortRecords), item(C::TableView), separator(),
                   item(C::SaveLookup), item(C::SavedLookups)}},
         // "Ed&it": R&eports already answers to Alt+E on these bars.
         MenuDef {QStringLiteral("EdMnu") + d,
-                 QStringLiteral("Ed&it"),
+                 QCoreApplication::translate("ChildMenu", "Ed&it"),
                  0,
                  true,
-                 {item(C::RestoreSafetyCopy), item(C::DeletedRecords)}},
+                 {item(C::RestoreSafetyCopy), item(C::DeletedRecords), item(C::Language)}},
         MenuDef {QStringLiteral("TblMnu") + d,
-                 QStringLiteral("&Table"),
+                 QCoreApplication::translate("ChildMenu", "&Table"),
                  0,
                  true,
                  {item(C::ChangeTable)}},

@@ -58,6 +58,7 @@ public:
         SavedLookups,
         Undo, // the record window's Edit menu only
         DeletedRecords,
+        Language, // the Edit menu, last
     };
     // In the order of m_menus; the bar shows View before Window (see build()).
     enum class Menu { DataBase, Reports, Printer, Window, Help, Exchange, View, Edit, Table };

@@ -50,6 +50,7 @@ enum class CommandId {
     ShowSplash,
     ChooserClosed, // the window buttons go grey again
     ChangeTable, // the Table menu: the current table's fields changed with its records
+    ChooseLanguage, // the Edit menu: the language of the next start
 };
 
 namespace commands {

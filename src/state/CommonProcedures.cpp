@@ -4,15 +4,17 @@
 #include "engine/FieldValues.h"
 #include "platform/dialogs/MsgBox.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 bool DatabaseGuard(GuardText text)
 {
     if (!appState().CurrentDatabase.isEmpty())
         return true;
-    MsgBox(text == GuardText::WithBang ? QStringLiteral("Must Choose DataBase !")
-                                       : QStringLiteral("Must Choose DataBase"),
-           MsgBoxStyle::Notice, QStringLiteral("No DataBase"));
+    MsgBox(text == GuardText::WithBang
+               ? QCoreApplication::translate("CommonProcedures", "Must Choose DataBase !")
+               : QCoreApplication::translate("CommonProcedures", "Must Choose DataBase"),
+           MsgBoxStyle::Notice, QCoreApplication::translate("CommonProcedures", "No DataBase"));
     return false;
 }
 
@@ -20,9 +22,10 @@ bool TableGuard(GuardText text)
 {
     if (!appState().RecordSource.isEmpty())
         return true;
-    MsgBox(text == GuardText::WithBang ? QStringLiteral("Must Choose Table !")
-                                       : QStringLiteral("Must Choose Table"),
-           MsgBoxStyle::Notice, QStringLiteral("No Table"));
+    MsgBox(text == GuardText::WithBang
+               ? QCoreApplication::translate("CommonProcedures", "Must Choose Table !")
+               : QCoreApplication::translate("CommonProcedures", "Must Choose Table"),
+           MsgBoxStyle::Notice, QCoreApplication::translate("CommonProcedures", "No Table"));
     return false;
 }
 
@@ -36,8 +39,25 @@ bool BrowseGuard()
     const AppState &s = appState();
     if (!s.CurrentDatabase.isEmpty() && !s.RecordSource.isEmpty())
         return true;
-    MsgBox(QStringLiteral("Must Choose Table !"), MsgBoxStyle::Notice, QStringLiteral("No Table"));
+    MsgBox(QCoreApplication::translate("CommonProcedures", "Must Choose Table !"),
+           MsgBoxStyle::Notice, QCoreApplication::translate("CommonProcedures", "No Table"));
     return false;
+}
+
+std::optional<engine::Database::JoinDef> JoinOfCurrentTable(const QString &recordSource)
+{
+    auto join = engine::Database::parseJoin(recordSource);
+    if (!join || join->table.compare(appState().CurrentTable, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return join;
+}
+
+QList<engine::FieldDef> RecordSourceFields(const QString &database, const QString &recordSource)
+{
+    const engine::Database db = engine::Database::open(database);
+    if (const auto join = JoinOfCurrentTable(recordSource))
+        return db.joinFields(*join);
+    return db.fieldDefs(appState().CurrentTable);
 }
 
 void LoadFieldNames(const QString &database,
@@ -47,17 +67,16 @@ void LoadFieldNames(const QString &database,
 {
     // The guards look at the arguments, not the state: callers may pass other values.
     if (database.isEmpty()) {
-        MsgBox(QStringLiteral("Must Choose DataBase !"), MsgBoxStyle::Notice,
-               QStringLiteral("No DataBase"));
+        MsgBox(QCoreApplication::translate("CommonProcedures", "Must Choose DataBase !"),
+               MsgBoxStyle::Notice, QCoreApplication::translate("CommonProcedures", "No DataBase"));
         return;
     }
     if (recordSource.isEmpty()) {
-        MsgBox(QStringLiteral("Must Choose Table !"), MsgBoxStyle::Notice,
-               QStringLiteral("No Table"));
+        MsgBox(QCoreApplication::translate("CommonProcedures", "Must Choose Table !"),
+               MsgBoxStyle::Notice, QCoreApplication::translate("CommonProcedures", "No Table"));
         return;
     }
-    const engine::Database db = engine::Database::open(database);
-    const QList<engine::FieldDef> fields = db.fieldDefs(appState().CurrentTable);
+    const QList<engine::FieldDef> fields = RecordSourceFields(database, recordSource);
     // A table wider than the slots keeps its first 49 names rather than overrunning.
     const int count = std::min<int>(int(fields.size()), AppState::FieldSlots);
     upperBound = qint16(count - 1);
@@ -87,12 +106,14 @@ bool ValidateFieldValues(const std::array<qint16, AppState::FieldSlots> &types,
             rejected = !text.isEmpty() && !engine::values::isValidDate(text);
         }
         if (rejected) {
-            QString text = QStringLiteral("The Data in field  '") + names[size_t(index)]
-                + QStringLiteral("' Is of the wrong type");
+            QString text = QCoreApplication::translate(
+                               "CommonProcedures", "The Data in field  '%1' Is of the wrong type")
+                               .arg(names[size_t(index)]);
             // A date box says on a line of its own which forms it takes.
             if (types[size_t(index)] == engine::Date)
                 text += QLatin1Char('\n') + DateFormsText();
-            MsgBox(text, MsgBoxStyle::Notice, QStringLiteral("Type MisMatch"));
+            MsgBox(text, MsgBoxStyle::Notice,
+                   QCoreApplication::translate("CommonProcedures", "Type MisMatch"));
             return false;
         }
     }
@@ -104,6 +125,7 @@ QString DateFormsText()
 {
     // A day above 12 shows which part is the day and which the month.
     const QDateTime example(QDate(2026, 12, 31), QTime(0, 0), Qt::UTC);
-    return QStringLiteral("Dates are typed as %1 (%2) or as 2026-12-31")
+    return QCoreApplication::translate("CommonProcedures",
+                                       "Dates are typed as %1 (%2) or as 2026-12-31")
         .arg(engine::values::formatDate(example), engine::values::shortDateFormat());
 }

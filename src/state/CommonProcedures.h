@@ -2,6 +2,10 @@
 
 #include "AppState.h"
 
+#include "engine/Database.h"
+
+#include <optional>
+
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -17,7 +21,14 @@ bool DatabaseAndTableGuard(GuardText text = GuardText::WithBang);
 // database as well as a missing table.
 bool BrowseGuard();
 
-// Reads the field names of CurrentTable into names; upperBound = count - 1.
+// The join of CurrentTable with another table that recordSource is, if it is one.
+std::optional<engine::Database::JoinDef> JoinOfCurrentTable(const QString &recordSource);
+// The fields the record source shows: CurrentTable's, and a join's second table's after
+// them ("Customers.Name").
+QList<engine::FieldDef> RecordSourceFields(const QString &database, const QString &recordSource);
+
+// Reads the field names of the record source (CurrentTable, or a join of it) into names;
+// upperBound = count - 1.
 void LoadFieldNames(const QString &database,
                     const QString &recordSource,
                     std::array<QString, AppState::FieldSlots> &names,

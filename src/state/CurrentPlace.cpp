@@ -154,11 +154,11 @@ QString CurrentPlace::databasePanelText()
     const engine::Database &server = instance().m_server;
     const bool encrypted
         = server.isOpen() && server.filePath() == s.CurrentDatabase && server.isEncrypted();
-    return databaseName() + (encrypted ? QStringLiteral(" (encrypted)") : QString())
-        + QStringLiteral(" - ") + s.CurrentTable
-        + (!s.CurrentTable.isEmpty() && instance().m_rights.readOnly()
-               ? QStringLiteral(" - read only")
-               : QString());
+    const QString name = encrypted ? tr("%1 (encrypted)").arg(databaseName()) : databaseName();
+    const QString place = name + QStringLiteral(" - ") + s.CurrentTable;
+    return !s.CurrentTable.isEmpty() && instance().m_rights.readOnly()
+        ? tr("%1 - read only").arg(place)
+        : place;
 }
 
 void CurrentPlace::showDatabase()

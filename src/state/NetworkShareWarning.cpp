@@ -4,6 +4,7 @@
 #include "engine/FileSystemKind.h"
 #include "platform/dialogs/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -29,13 +30,16 @@ bool NetworkShareWarning::atOpen(const QString &database)
     warned.append(path);
     settings.setValue(WarnedKey, warned);
     settings.sync();
-    MsgBox(QStringLiteral("%1 is on a network share (%2).\n\n"
-                          "A database file used over a network can be damaged when the "
-                          "connection drops during a change, or when two computers change it "
-                          "at once, since the network does not always keep the file's locks.\n\n"
-                          "To share a database safely, keep it on a database server: "
-                          "Exchange, Copy DataBase to Server... copies this file to one.")
+    MsgBox(QCoreApplication::translate(
+               "NetworkShareWarning",
+               "%1 is on a network share (%2).\n\n"
+               "A database file used over a network can be damaged when the "
+               "connection drops during a change, or when two computers change it "
+               "at once, since the network does not always keep the file's locks.\n\n"
+               "To share a database safely, keep it on a database server: "
+               "Exchange, Copy DataBase to Server... copies this file to one.")
                .arg(info.fileName(), kind),
-           MsgBoxStyle::Notice, QStringLiteral("Network Share"));
+           MsgBoxStyle::Notice,
+           QCoreApplication::translate("NetworkShareWarning", "Network Share"));
     return true;
 }

@@ -25,5 +25,9 @@ constexpr int BarcodeTopic = 6430;
 constexpr int ImportSpreadsheetTopic = 6520;
 constexpr int UndoTopic = 6130;
 constexpr int DeletedRecordsTopic = 6120;
+constexpr int LanguageTopic = 6810;
+
+// The record window's Join Tables window.
+constexpr int JoinTablesTopic = 6720;
 
 } // namespace help

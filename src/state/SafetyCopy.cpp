@@ -9,6 +9,7 @@
 #include "platform/data/ReadProgress.h"
 #include "platform/dialogs/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -24,9 +25,10 @@ QString whyNot(const engine::EngineError &e, const QString &folder)
 {
     switch (e.code()) {
     case ErrorCode::DiskFull:
-        return QStringLiteral("there is not enough free space on the disk.");
+        return QCoreApplication::translate("SafetyCopy",
+                                           "there is not enough free space on the disk.");
     case ErrorCode::ReadOnlyFolder:
-        return QStringLiteral("the folder %1 cannot be made or written.")
+        return QCoreApplication::translate("SafetyCopy", "the folder %1 cannot be made or written.")
             .arg(QDir::toNativeSeparators(folder));
     default:
         return e.text();
@@ -43,9 +45,10 @@ QString attempt(QWidget *owner,
                 bool prune = true)
 {
     const SafetyCopies copies(database);
-    ReadProgress progress(
-        owner, QStringLiteral("Making a safety copy of %1...").arg(QFileInfo(database).fileName()),
-        title);
+    ReadProgress progress(owner,
+                          QCoreApplication::translate("SafetyCopy", "Making a safety copy of %1...")
+                              .arg(QFileInfo(database).fileName()),
+                          title);
     try {
         if (!progress.wait([&] { copies.make(reason, progress.handler()); }))
             return QStringLiteral("cancelled");
@@ -61,10 +64,13 @@ bool goOnWithout(const QString &database, const QString &failure, const QString 
 {
     const QString file = QFileInfo(database).fileName();
     const QString text = failure == QLatin1String("cancelled")
-        ? QStringLiteral("The safety copy of %1 was cancelled.").arg(file)
-        : QStringLiteral("No safety copy of %1 could be made: %2").arg(file, failure);
-    return MsgBox(text + QStringLiteral("\nGo on without one?"),
-                  MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, title)
+        ? QCoreApplication::translate("SafetyCopy",
+                                      "The safety copy of %1 was cancelled.\nGo on without one?")
+              .arg(file)
+        : QCoreApplication::translate("SafetyCopy",
+                                      "No safety copy of %1 could be made: %2\nGo on without one?")
+              .arg(file, failure);
+    return MsgBox(text, MsgBoxStyle::YesNo + MsgBoxStyle::DefaultButton2, title)
         == MsgBoxAnswer::Yes;
 }
 
@@ -85,8 +91,8 @@ bool SafetyCopy::beforeChange(QWidget *owner,
                               const QString &title)
 {
     if (!SafetyCopies::appliesTo(database)) {
-        CurrentPlace::showMessage(
-            QStringLiteral("No safety copy is made of a database on a server."));
+        CurrentPlace::showMessage(QCoreApplication::translate(
+            "SafetyCopy", "No safety copy is made of a database on a server."));
         return true;
     }
     const QString failure = attempt(owner, database, reason, title);
@@ -108,23 +114,26 @@ void SafetyCopy::daily(QWidget *owner, const QString &database)
     } catch (const engine::EngineError &) {
         return;
     }
-    const QString failure
-        = attempt(owner, database, SafetyCopies::Reason::Daily, QStringLiteral("Safety Copy"));
+    const QString failure = attempt(owner, database, SafetyCopies::Reason::Daily,
+                                    QCoreApplication::translate("SafetyCopy", "Safety Copy"));
     if (!failure.isEmpty() && failure != QLatin1String("cancelled"))
-        CurrentPlace::showMessage(QStringLiteral("No safety copy of %1 was made today: %2")
-                                      .arg(QFileInfo(database).fileName(), failure));
+        CurrentPlace::showMessage(
+            QCoreApplication::translate("SafetyCopy", "No safety copy of %1 was made today: %2")
+                .arg(QFileInfo(database).fileName(), failure));
 }
 
 bool SafetyCopy::restore(QWidget *owner, const QString &database, const QString &copy)
 {
-    const QString title = QStringLiteral("Restore a Safety Copy");
+    const QString title = QCoreApplication::translate("SafetyCopy", "Restore a Safety Copy");
     const QString file = QFileInfo(database).fileName();
     const QString copyName = QDir::toNativeSeparators(copy);
     // Before anything changes: a copy that fails the check is only named.
     const QString problem = SafetyCopies::integrityProblem(copy);
     if (!problem.isEmpty()) {
-        MsgBox(QStringLiteral("The safety copy %1 is damaged (%2). It was not restored and is "
-                              "left as it is; %3 is unchanged.")
+        MsgBox(QCoreApplication::translate(
+                   "SafetyCopy",
+                   "The safety copy %1 is damaged (%2). It was not restored and is "
+                   "left as it is; %3 is unchanged.")
                    .arg(copyName, problem, file),
                MsgBoxStyle::Notice, title);
         return false;
@@ -135,7 +144,8 @@ bool SafetyCopy::restore(QWidget *owner, const QString &database, const QString 
     bool kept = false;
     QString failure;
     if (engine::Database::isOpenInProgram(database)) {
-        failure = QStringLiteral("%1 is still open in Filemint.").arg(file);
+        failure
+            = QCoreApplication::translate("SafetyCopy", "%1 is still open in Filemint.").arg(file);
     } else {
         // Made once every holder has stored its typing and let go, so the copy holds it.
         const QString copyFailure
@@ -145,29 +155,35 @@ bool SafetyCopy::restore(QWidget *owner, const QString &database, const QString 
             DatabaseHolders::reopenAll(database);
             return false;
         }
-        ReadProgress progress(owner, QStringLiteral("Restoring %1...").arg(file), title);
+        ReadProgress progress(
+            owner, QCoreApplication::translate("SafetyCopy", "Restoring %1...").arg(file), title);
         try {
             restored = progress.wait(
                 [&] { SafetyCopies(database).restore(copy, progress.handler(), false); });
         } catch (const engine::EngineError &e) {
             switch (e.code()) {
             case ErrorCode::DatabaseInUse:
-                failure = QStringLiteral("another program is changing %1 now. Try again when "
-                                         "it is done.")
+                failure = QCoreApplication::translate("SafetyCopy",
+                                                      "another program is changing %1 now. Try "
+                                                      "again when it is done.")
                               .arg(file);
                 break;
             case ErrorCode::DatabaseDamaged:
-                failure = QStringLiteral("the safety copy %1 is damaged.").arg(copyName);
+                failure
+                    = QCoreApplication::translate("SafetyCopy", "the safety copy %1 is damaged.")
+                          .arg(copyName);
                 break;
             default:
                 failure = whyNot(e, SafetyCopies(database).folder());
             }
-            failure = QStringLiteral("%1 was not restored: ").arg(file) + failure;
+            failure = QCoreApplication::translate("SafetyCopy", "%1 was not restored: %2")
+                          .arg(file, failure);
         }
     }
     DatabaseHolders::reopenAll(database);
     if (!failure.isEmpty()) {
-        MsgBox(failure + QStringLiteral("\nNothing was changed."), MsgBoxStyle::Notice, title);
+        MsgBox(QCoreApplication::translate("SafetyCopy", "%1\nNothing was changed.").arg(failure),
+               MsgBoxStyle::Notice, title);
         return false;
     }
     if (!restored)
@@ -191,8 +207,11 @@ bool SafetyCopy::restore(QWidget *owner, const QString &database, const QString 
     }
     CurrentPlace::announceNewTable(database);
     CurrentPlace::showMessage(
-        kept ? QStringLiteral("%1 restored; the file as it was is kept as a safety copy.").arg(file)
-             : QStringLiteral("%1 restored; no safety copy of the file as it was is kept.")
+        kept ? QCoreApplication::translate(
+                   "SafetyCopy", "%1 restored; the file as it was is kept as a safety copy.")
+                   .arg(file)
+             : QCoreApplication::translate(
+                   "SafetyCopy", "%1 restored; no safety copy of the file as it was is kept.")
                    .arg(file));
     return true;
 }

@@ -1,14 +1,16 @@
 #include "ShellError.h"
 
+#include <QCoreApplication>
+
 namespace {
 QString textFor(ShellError::Code code)
 {
     switch (code) {
     case ShellError::FolderNotFound:
-        return QStringLiteral("The folder cannot be opened");
+        return QCoreApplication::translate("ShellError", "The folder cannot be opened");
     case ShellError::DataDirectoryNotWritten:
-        return QStringLiteral(
-            "The data directory cannot be remembered: this file cannot be written");
+        return QCoreApplication::translate(
+            "ShellError", "The data directory cannot be remembered: this file cannot be written");
     }
     return QString();
 }
@@ -25,7 +27,8 @@ QString shortened(const QString &detail)
 
 ShellError::ShellError(Code code, const QString &detail)
     : CommandError(int(code),
-                   textFor(code)
-                       + (detail.isEmpty() ? QString() : QStringLiteral(": ") + shortened(detail)))
+                   detail.isEmpty() ? textFor(code)
+                                    : QCoreApplication::translate("ShellError", "%1: %2")
+                                          .arg(textFor(code), shortened(detail)))
     , m_code(code)
 { }

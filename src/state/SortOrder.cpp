@@ -1,5 +1,7 @@
 #include "SortOrder.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Where " ORDER BY" begins outside texts in apostrophes and names in brackets; -1.
@@ -137,6 +139,8 @@ QString SortOrder::describe() const
 {
     QStringList parts;
     for (const Key &k : keys)
-        parts << (k.descending ? QStringLiteral("%1 descending").arg(k.field) : k.field);
+        parts << (k.descending
+                      ? QCoreApplication::translate("SortOrder", "%1 descending").arg(k.field)
+                      : k.field);
     return parts.join(QStringLiteral(", "));
 }

@@ -13,6 +13,7 @@
 #include "shell/MDIForm1.h"
 #include "state/AppState.h"
 #include "state/CommandTable.h"
+#include "support/BracketTranslator.h"
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
@@ -159,6 +160,35 @@ private slots:
         window().Command2->click();
         QCOMPARE(box.unexpected().size(), 0);
         QCOMPARE(fieldNames().contains(QStringLiteral("Paid")), goOn == 6);
+    }
+
+    // The types and Yes/No are told apart by what they are, not by their English names.
+    void changesInAnotherLanguage()
+    {
+        const BracketTranslator brackets;
+        openFromMenu();
+        ChangeTable &w = window();
+        QCOMPARE(w.Grid1->textMatrix(2, 1), QStringLiteral("[Text]"));
+        enter(QStringLiteral("Nick"), QStringLiteral("[Text]"), QStringLiteral("12"),
+              QStringLiteral("[No]"));
+        QVERIFY(!w.Text2->isReadOnly());
+        w.Command1->click();
+        enter(QStringLiteral("Code"), QStringLiteral("[Long]"), QString(), QStringLiteral("[Yes]"));
+        QVERIFY(w.Text2->isReadOnly());
+        QCOMPARE(w.Text2->text(), QStringLiteral("4"));
+        w.Command1->click();
+        QCOMPARE(w.Grid1->textMatrix(4, 3), QStringLiteral("[Yes]"));
+        ScriptedMsgBox box;
+        box.expect(QStringLiteral("[Table is Changed]"), QStringLiteral("[Change Table]"));
+        w.Command2->click();
+        QCOMPARE(box.unexpected().size(), 0);
+        const engine::TableDef def = engine::Database::open(Club).tableDef(Members);
+        QCOMPARE(def.fields.size(), 5);
+        QCOMPARE(def.fields[3].type, engine::Text);
+        QCOMPARE(def.fields[3].size, 12);
+        QCOMPARE(def.fields[4].type, engine::Long);
+        QCOMPARE(def.indexes.size(), 1);
+        QCOMPARE(def.indexes[0].field, QStringLiteral("Code"));
     }
 
     // The record window that ran the command is minimised meanwhile, and comes back, as it

@@ -8,6 +8,7 @@
 #include "platform/frame/FormRegistry.h"
 #include "shell/MDIForm1.h"
 #include "state/AppState.h"
+#include "support/BracketTranslator.h"
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
@@ -380,6 +381,42 @@ private slots:
         back.moveFirst();
         for (const auto &e : expected)
             QCOMPARE(back.value(QString::fromLatin1(e.name)), e.stored);
+    }
+
+    // The types and Yes/No are told apart by what they are, not by their English names.
+    void definesFieldsInAnotherLanguage()
+    {
+        window().unload();
+        const BracketTranslator brackets;
+        Form10 &w = window();
+        w.showForm();
+        w.Command1->click();
+        QCOMPARE(w.Command1->text(), QStringLiteral("[Add Fields]"));
+        {
+            ScriptedMsgBox box;
+            box.expect(QStringLiteral("[The Length of field 'Title' must be from 1 to 255]"),
+                       QStringLiteral("[Field Length]"), 1, 6);
+            enterField(QStringLiteral("Title"), QStringLiteral("[Text]"), QStringLiteral("300"),
+                       QStringLiteral("[No]"));
+        }
+        w.Text1->clear();
+        w.Text2->clear();
+        enterField(QStringLiteral("Title"), QString(), QStringLiteral("40"),
+                   QStringLiteral("[Yes]"));
+        QCOMPARE(gridRow(1), (QStringList {"Title", "[Text]", "40", "[Yes]"}));
+        enterField(QStringLiteral("Born"), QStringLiteral("[Date]"), QString(),
+                   QStringLiteral("[No]"));
+        QCOMPARE(gridRow(2), (QStringList {"Born", "[Date]", "8", "[No]"}));
+        w.Command2->click();
+        QVERIFY(w.Text3->isVisible());
+
+        const engine::TableDef def = engine::Database::open(Books).tableDef(Loans);
+        QCOMPARE(def.fields.size(), 3);
+        QCOMPARE(def.fields[1].type, engine::Text);
+        QCOMPARE(def.fields[1].size, 40);
+        QCOMPARE(def.fields[2].type, engine::Date);
+        QCOMPARE(def.indexes.size(), 1);
+        QCOMPARE(def.indexes[0].field, QStringLiteral("Title"));
     }
 
     // A look-up names a table with a counter and its field to show, in the length box's

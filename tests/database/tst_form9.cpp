@@ -11,6 +11,7 @@
 #include "state/AppState.h"
 #include "state/CommandTable.h"
 #include "state/CurrentPlace.h"
+#include "support/BracketTranslator.h"
 #include "support/Fixtures.h"
 #include "support/GuiTestFrame.h"
 #include "support/ScriptedMsgBox.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -65,6 +67,39 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.Text3); // typing goes to the new name
         QVERIFY(!w.File1->isVisible());
         QVERIFY(!w.Dir1->isVisible());
+    }
+
+    // Longer texts widen their controls, move what stands beside them, and the window grows:
+    // no text is cut and no control covers another.
+    void longerTextsFit()
+    {
+        // The controls on show, and the pairs of them that touch.
+        const auto look = [](Form9 &w) {
+            QList<QWidget *> shown;
+            for (QWidget *c : w.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (c->isVisible() && !qobject_cast<QMenuBar *>(c))
+                    shown << c;
+            QStringList touching;
+            for (QWidget *c : std::as_const(shown))
+                for (QWidget *other : std::as_const(shown))
+                    if (c != other && c->geometry().intersects(other->geometry()))
+                        touching << c->objectName() + " / " + other->objectName();
+            return std::pair {shown, touching};
+        };
+        const QStringList english = look(openWindow()).second;
+        window().unload();
+
+        const BracketTranslator longer(0.5);
+        Form9 &w = openWindow();
+        QCOMPARE(w.Check3D1->text(), QStringLiteral("[Change Directory~~~~~~~~]"));
+        const auto [shown, touching] = look(w);
+        QCOMPARE(touching, english);
+        for (QWidget *c : shown) {
+            const QByteArray name = c->objectName().toLatin1();
+            if (qobject_cast<QLabel *>(c) || qobject_cast<QAbstractButton *>(c))
+                QVERIFY2(c->sizeHint().width() <= c->width(), name);
+            QVERIFY2(c->geometry().right() < w.width(), name);
+        }
     }
 
     void newNameHandsOver()

@@ -835,6 +835,9 @@ private:
         Recordset rs = store.db.openRecordset(sorted);
         QVERIFY(rs.hasCurrent());
         QCOMPARE(rs.value(QStringLiteral("Code")).toLongLong(), N - 1);
+        // The same order again while the first still reads: a read of its own.
+        Recordset twin = store.db.openRecordset(sorted);
+        QCOMPARE(twin.value(QStringLiteral("Code")).toLongLong(), N - 1);
         // Another window adds one record that would sort first and deletes the third.
         Database other = store.reopen();
         Recordset writer = other.openRecordset(QStringLiteral("Big"));
@@ -846,6 +849,8 @@ private:
         third.deleteCurrent();
         rs.setAbsolutePosition(N / 2);
         QCOMPARE(rs.value(QStringLiteral("Code")).toLongLong(), qint64(N - 1 - N / 2));
+        twin.setAbsolutePosition(N / 2);
+        QCOMPARE(twin.value(QStringLiteral("Code")).toLongLong(), qint64(N - 1 - N / 2));
         rs.moveFirst();
         rs.moveNext();
         rs.moveNext();

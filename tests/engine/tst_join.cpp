@@ -1,5 +1,7 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
+#include "engine/History.h"
+#include "engine/RecordStream.h"
 #include "engine/Recordset.h"
 
 #include "support/ExpectEngineError.h"
@@ -123,11 +125,18 @@ private slots:
                                    "Customers.Name"}));
             all.moveFirst();
             QCOMPARE(all.value(QStringLiteral("Customers.ID")), QVariant(1));
+            // The first table's fields are written, the second's never; nothing is added.
+            QStringList writable;
             for (const FieldDef &f : all.fields())
-                QVERIFY(!f.isUpdatable());
-            EXPECT_ENGINE_ERROR(all.edit(), ErrorCode::NotUpdatable);
+                if (f.isUpdatable())
+                    writable << f.name;
+            QCOMPARE(writable, (QStringList {"Name", "Cust"}));
+            QVERIFY(all.updatable());
             EXPECT_ENGINE_ERROR(all.addNew(), ErrorCode::NotUpdatable);
-            EXPECT_ENGINE_ERROR(all.deleteCurrent(), ErrorCode::NotUpdatable);
+            all.edit();
+            EXPECT_ENGINE_ERROR(all.setValue(QStringLiteral("Customers.Name"), QStringLiteral("x")),
+                                ErrorCode::NotUpdatable);
+            all.cancelUpdate();
 
             // Changed after the set opened: a renamed customer shows as it is now, one whose
             // key changed or that was deleted leaves its order's second fields empty, and an
@@ -161,6 +170,129 @@ private slots:
         });
     }
 
+    // A joined record's own fields are stored in its table, through the table's own set
+    // (its history too); its partners are read again, as they are after the change.
+    void editingTheFirstTable()
+    {
+        guarded([&] {
+            const QStringList c {QStringLiteral("Code"), QStringLiteral("Name")};
+            add(QStringLiteral("Customers"), c, {1, QStringLiteral("Ann")});
+            add(QStringLiteral("Customers"), c, {2, QStringLiteral("Bob")});
+            add(QStringLiteral("Customers"), c, {2, QStringLiteral("Bea")});
+            const QStringList o {QStringLiteral("Name"), QStringLiteral("Cust")};
+            add(QStringLiteral("Order Lines"), o, {QStringLiteral("o1"), 1});
+            add(QStringLiteral("Order Lines"), o, {QStringLiteral("o2"), 2});
+            add(QStringLiteral("Order Lines"), o, {QStringLiteral("o3"), 9});
+            for (const bool every : {false, true}) {
+                Recordset rs = db.openJoin(join(every));
+                rs.setAbsolutePosition(2); // o2 with Bea
+                rs.edit();
+                rs.setText(QStringLiteral("Name"), QStringLiteral("p2"));
+                QCOMPARE(rs.text(QStringLiteral("Name")),
+                         QStringLiteral("p2")); // the pending value
+                rs.setValue(QStringLiteral("Cust"), every ? 9 : 1);
+                rs.update();
+                // The record now names Ann (or nobody): its two pairs are one, and it is current.
+                QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("p2"));
+                QCOMPARE(rs.text(QStringLiteral("Customers.Name")),
+                         every ? QString() : QStringLiteral("Ann"));
+                QCOMPARE(pairs(rs),
+                         every ? (Pairs {{"o1", "Ann"}, {"p2", ""}, {"o3", ""}})
+                               : (Pairs {{"o1", "Ann"}, {"p2", "Ann"}}));
+                Recordset stored = db.openRecordset(QStringLiteral("Order Lines"));
+                stored.moveNext();
+                QCOMPARE(stored.text(QStringLiteral("Name")), QStringLiteral("p2"));
+                // Put back for the next round.
+                stored.edit();
+                stored.setText(QStringLiteral("Name"), QStringLiteral("o2"));
+                stored.setValue(QStringLiteral("Cust"), 2);
+                stored.update();
+            }
+            QCOMPARE(History::deleted(db, QStringLiteral("Order Lines")).size(), 0);
+
+            // Deleting goes to the table, every pair of the record with it; the next move
+            // forward finds the record after it.
+            Recordset rs = db.openJoin(join(true));
+            rs.setAbsolutePosition(1);
+            rs.deleteCurrent();
+            QVERIFY(!rs.hasCurrent());
+            rs.moveNext();
+            QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("o3"));
+            QCOMPARE(pairs(rs), (Pairs {{"o1", "Ann"}, {"o3", ""}}));
+            QStringList left;
+            Recordset table = db.openRecordset(QStringLiteral("Order Lines"));
+            for (table.moveFirst(); !table.eof(); table.moveNext())
+                left << table.text(QStringLiteral("Name"));
+            QCOMPARE(left, (QStringList {"o1", "o3"}));
+            QCOMPARE(History::deleted(db, QStringLiteral("Order Lines")).size(), 1);
+            // A record deleted elsewhere meanwhile is refused, not written.
+            rs.moveFirst();
+            change(QStringLiteral("Order Lines"), QStringLiteral("Name"), QStringLiteral("o1"), {},
+                   true);
+            EXPECT_ENGINE_ERROR(rs.edit(), ErrorCode::RecordDeleted);
+        });
+    }
+
+    // Criteria and an order over both tables' fields, through the record set and the
+    // stream alike; the stream gives the pairs the set gives.
+    void lookUpsAndStreams()
+    {
+        guarded([&] {
+            const QStringList c {QStringLiteral("Code"), QStringLiteral("Name")};
+            add(QStringLiteral("Customers"), c, {1, QStringLiteral("Ann")});
+            add(QStringLiteral("Customers"), c, {2, QStringLiteral("Bob")});
+            add(QStringLiteral("Customers"), c, {2, QStringLiteral("Bea")});
+            const QStringList o {QStringLiteral("Name"), QStringLiteral("Cust")};
+            add(QStringLiteral("Order Lines"), o, {QStringLiteral("o1"), 1});
+            add(QStringLiteral("Order Lines"), o, {QStringLiteral("o2"), 2});
+            add(QStringLiteral("Order Lines"), o, {QStringLiteral("o3"), 9});
+            const struct
+            {
+                bool all;
+                const char *condition;
+                Pairs expected;
+            } cases[] = {
+                {true, "", {{"o1", "Ann"}, {"o2", "Bob"}, {"o2", "Bea"}, {"o3", ""}}},
+                {false, "", {{"o1", "Ann"}, {"o2", "Bob"}, {"o2", "Bea"}}},
+                {true, "WHERE [Customers.Name] LIKE 'b*'", {{"o2", "Bob"}, {"o2", "Bea"}}},
+                {true,
+                 "WHERE [Name] = 'o3' Or [Customers.Name] = 'Ann'",
+                 {{"o1", "Ann"}, {"o3", ""}}},
+                {true,
+                 "ORDER BY [Customers.Name] DESC",
+                 {{"o2", "Bob"}, {"o2", "Bea"}, {"o1", "Ann"}, {"o3", ""}}},
+                {false,
+                 "WHERE [Customers.Code] > '1' ORDER BY [Customers.Name]",
+                 {{"o2", "Bea"}, {"o2", "Bob"}}},
+            };
+            for (const auto &k : cases) {
+                Database::JoinDef def = join(k.all);
+                def.condition = QLatin1String(k.condition);
+                const QString source = Database::joinSource(def);
+                const auto back = Database::parseJoin(source);
+                QVERIFY(back);
+                QCOMPARE(back->condition, def.condition);
+                Recordset rs = db.openRecordset(source);
+                QCOMPARE(pairs(rs), k.expected);
+                RecordStream stream(db, source, RecordStream::Values::Shown);
+                QCOMPARE(stream.fields().size(), 6);
+                QCOMPARE(stream.fields()[5].name, QStringLiteral("Customers.Name"));
+                QCOMPARE(stream.count(), qint64(k.expected.size()));
+                Pairs streamed;
+                QList<RecordStream::Raw> raw;
+                while (stream.next(raw))
+                    streamed << QStringList {stream.value(1).toString(),
+                                             stream.value(5).toString()};
+                QCOMPARE(streamed, k.expected);
+            }
+            // A criterion on a field neither table has is refused, naming it.
+            Database::JoinDef wrong = join(true);
+            wrong.condition = QStringLiteral("WHERE [Customers.Nope] = '1'");
+            EXPECT_ENGINE_ERROR(db.openRecordset(Database::joinSource(wrong)),
+                                ErrorCode::UnknownFieldInStatement);
+        });
+    }
+
     void asRecordSource()
     {
         guarded([&] {
@@ -191,6 +323,32 @@ private slots:
             for (const char *other : {"Customers", "SELECT * FROM [T] WHERE [a] = 1",
                                       "SELECT * FROM [T] INNER JOIN [U] ON [T].[a] = [V].[b]"})
                 QVERIFY(!Database::parseJoin(QLatin1String(other)));
+        });
+    }
+
+    // Only shown: a read-only file, and a first table without a counter to find its record by.
+    void readOnlyJoins()
+    {
+        guarded([&] {
+            add(QStringLiteral("Order Lines"), {QStringLiteral("Name"), QStringLiteral("Cust")},
+                {QStringLiteral("o1"), 1});
+            TableDef plain;
+            plain.name = QStringLiteral("Plain");
+            plain.fields = {{QStringLiteral("Cust"), Long, 4, Updatable}};
+            db.createTable(plain);
+            add(QStringLiteral("Plain"), {QStringLiteral("Cust")}, {1});
+            Recordset noCounter
+                = db.openJoin({QStringLiteral("Plain"), QStringLiteral("Cust"),
+                               QStringLiteral("Order Lines"), QStringLiteral("Cust"), false});
+            Recordset readOnly
+                = Database::open(db.name(), Database::Access::ReadOnly).openJoin(join(true));
+            for (Recordset *rs : {&noCounter, &readOnly}) {
+                QVERIFY(!rs->updatable());
+                for (const FieldDef &f : rs->fields())
+                    QVERIFY(!f.isUpdatable());
+                EXPECT_ENGINE_ERROR(rs->edit(), ErrorCode::NotUpdatable);
+                EXPECT_ENGINE_ERROR(rs->deleteCurrent(), ErrorCode::NotUpdatable);
+            }
         });
     }
 

@@ -617,6 +617,71 @@ private slots:
                               "r0016:16"}));
     }
 
+    // Rows read together without moving are the records moves show there; a record
+    // another program deleted, put under a known id, changed where a keyless table holds
+    // it, or renumbered is left out for a move to find.
+    void rowsReadTogether_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("read");
+        const char *keyless = "CREATE TABLE stock (item TEXT, qty INT)";
+        const char *keyed = "CREATE TABLE stock (item TEXT PRIMARY KEY, qty INT)";
+        const char *numbered = "CREATE TABLE stock (n INTEGER PRIMARY KEY, item TEXT, qty INT)";
+        const char *reused = "DELETE FROM stock WHERE item = 'd'; INSERT INTO stock (item, qty) "
+                             "VALUES ('x', 9)";
+        const char *changed = "UPDATE stock SET qty = 7 WHERE item = 'c'";
+        const char *vacuumed = "DELETE FROM stock WHERE item = 'a'; VACUUM";
+        QTest::newRow("unchanged") << keyless << ""
+                                   << "0a1 1b2 2c3 3d4";
+        QTest::newRow("deleted") << keyless << "DELETE FROM stock WHERE item = 'b'"
+                                 << "0a1 2c3 3d4";
+        QTest::newRow("id reused") << keyless << reused << "0a1 1b2 2c3";
+        QTest::newRow("id reused, keyed") << keyed << reused << "0a1 1b2 2c3";
+        QTest::newRow("id reused, id a field") << numbered << reused << "0a1 1b2 2c3 3x9";
+        QTest::newRow("changed in place") << keyless << changed << "0a1 1b2 3d4";
+        QTest::newRow("changed, keyed") << keyed << changed << "0a1 1b2 2c7 3d4";
+        QTest::newRow("renumbered") << keyless << vacuumed << "";
+        QTest::newRow("renumbered, keyed")
+            << keyed << "DELETE FROM stock WHERE item = 'a'; UPDATE stock SET rowid = rowid - 1"
+            << "";
+        QTest::newRow("vacuumed, id a field") << numbered << vacuumed << "1b2 2c3 3d4";
+    }
+    void rowsReadTogether()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, change);
+        QFETCH(QString, read);
+        const QString file = env->path(QStringLiteral("shell.db"));
+        QFile::remove(file);
+        OtherProgram other(file);
+        QVERIFY(other.exec(table.toUtf8()
+                           + "; INSERT INTO stock (item, qty) VALUES ('a', 1), ('b', 2), ('c', "
+                             "3), ('d', 4)"));
+        Database shell = Database::open(file);
+        Recordset rs = shell.openRecordset(QStringLiteral("stock"));
+        QCOMPARE(rs.recordCount(), 4);
+        if (!change.isEmpty())
+            QVERIFY(other.exec(change.toUtf8()));
+        const int item = rs.fieldIndex(QStringLiteral("item"));
+        const int qty = rs.fieldIndex(QStringLiteral("qty"));
+        const QList<FieldDef> fields = rs.fields();
+        std::map<int, QString> rows;
+        rs.readRows(0, 10, [&](int position, const QVector<QVariant> &values) {
+            rows[position] = values::toText(fields[item], values[item])
+                + values::toText(fields[qty], values[qty]);
+        });
+        QStringList got;
+        for (const auto &[position, text] : rows)
+            got << QString::number(position) + text;
+        QCOMPARE(got.join(u' '), read);
+        // From the last up, so a move that passes a gone record shifts none still to check.
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+            rs.setAbsolutePosition(it->first);
+            QCOMPARE(rs.text(item) + rs.text(qty), it->second);
+        }
+    }
+
     // The same with the sqlite3 shell as the other program, in a process of its own.
     void shellReusesAnIdUnderAnOpenSet()
     {

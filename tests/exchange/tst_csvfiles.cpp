@@ -248,6 +248,11 @@ private slots:
         QTest::newRow("currency, two places")
             << QStringList {"12.50", "3.00", "7"} << int(Currency) << 8;
         QTest::newRow("currency, sign") << QStringList {"$12.5", "$3"} << int(Currency) << 8;
+        QTest::newRow("currency, sign before or after the minus")
+            << QStringList {"$-3", "-$0.50", "+$7", "$012345678901.5"} << int(Currency) << 8;
+        QTest::newRow("currency sign, beyond an amount's range")
+            << QStringList {"$1.5", "$100000000000"} << int(Text) << 20;
+        QTest::newRow("yes/no among dates") << QStringList {"2024-02-29", "Yes"} << int(Text) << 20;
         QTest::newRow("five decimals is double")
             << QStringList {"1.00001", "2.5"} << int(Double) << 8;
         QTest::newRow("mixed decimals is double")

@@ -814,6 +814,39 @@ private slots:
             QCOMPARE(cells, (QStringList {"Customer", "Mary", "John", "John"}));
         }
     }
+
+    // A join exports its pairs, the second table's fields under their joined names, as a
+    // look-up over both tables picks them.
+    void exportsTakeAJoin()
+    {
+        const QString shop = QStringLiteral("SHOP.Mdb");
+        fixtures::createDatabase(shop);
+        fixtures::createOrders(shop);
+        const engine::Database db = engine::Database::open(shop);
+        engine::Database::JoinDef join {QStringLiteral("Orders"), QStringLiteral("Customer"),
+                                        QStringLiteral("Customers"), QStringLiteral("ID"), false};
+        join.condition = QStringLiteral("WHERE [Customers.Name] = 'John'");
+        const QString source = engine::Database::joinSource(join);
+        QCOMPARE(csvtransfer::exportSource(db, source, QStringLiteral("joined.csv")), 2);
+        QFile csv(QStringLiteral("joined.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(csv.readAll())
+                     .split(QRegularExpression(QStringLiteral("\\r?\\n")), Qt::SkipEmptyParts),
+                 (QStringList {"ID,Item,Customer,Customers.ID,Customers.Name", "2,Cake,John,1,John",
+                               "3,Jam,John,1,John"}));
+        for (const QString &file : {QStringLiteral("joined.xlsx"), QStringLiteral("joined.ods")}) {
+            if (file.endsWith(u"xlsx"))
+                QCOMPARE(xlsxexport::exportSource(db, source, file), 2);
+            else
+                QCOMPARE(odsexport::exportSource(db, source, file), 2);
+            SpreadsheetReader sheet(file);
+            sheet.open(0);
+            QStringList cells, row;
+            while (sheet.next(row))
+                cells << row.value(1) + u'/' + row.value(4);
+            QCOMPARE(cells, (QStringList {"Item/Customers.Name", "Cake/John", "Jam/John"}));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCsvTransfer)

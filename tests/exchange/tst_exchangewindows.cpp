@@ -39,6 +39,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -68,6 +69,21 @@ ImportCsvWindow *importWindow()
             return window;
     return nullptr;
 }
+
+// The import window's texts in brackets, as another language would change them all.
+class BracketedImportTexts : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context,
+                      const char *source,
+                      const char * = nullptr,
+                      int = -1) const override
+    {
+        return qstrcmp(context, "ImportCsvWindow") == 0 ? u'[' + QString::fromUtf8(source) + u']'
+                                                        : QString();
+    }
+};
 
 QStringList gridRows(QTableWidget *grid)
 {
@@ -404,6 +420,38 @@ private slots:
         QCOMPARE(column("SHOP.MDB", "Stock", "Code"), (QStringList {"007", "12"}));
         QCOMPARE(column("SHOP.MDB", "Stock", "Checked"), (QStringList {"1/31/2024", "1/2/2024"}));
         QCOMPARE(column("SHOP.MDB", "Stock", "Price"), (QStringList {"2.50", "10.00"}));
+    }
+
+    // The proposed types and the user's choice go by their place in the type box, so they
+    // hold whatever the box's texts are in the language.
+    void importsIntoANewTableInAnotherLanguage()
+    {
+        BracketedImportTexts texts;
+        QCoreApplication::installTranslator(&texts);
+        CurrentPlace::setDatabase(QStringLiteral("SHOP.MDB"));
+        answer = QDir::current().filePath(QStringLiteral("Stock.csv"));
+        writeFile(answer, "Item;Count;Checked;Code\r\nTea;3;2024-01-31;007\r\n");
+        trigger(QStringLiteral("ImpCsvMnu"));
+        ImportCsvWindow *w = importWindow();
+        QVERIFY(w);
+        auto *grid = w->findChild<QTableWidget *>("ColumnGrid");
+        QCOMPARE(gridRows(grid),
+                 (QStringList {"Item>Item [Text] 10", "Count>Count [Long] ",
+                               "Checked>Checked [Date] ", "Code>Code [Long] "}));
+        auto *code = w->findChild<QComboBox *>("TypeBox(3)");
+        code->setCurrentIndex(code->findText(QStringLiteral("[Text]")));
+        grid->item(3, 3)->setText(QStringLiteral("5"));
+        ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("[1 record imported from Stock.csv into Stock.]"),
+                     QStringLiteral("[Import CSV]"));
+        w->findChild<QPushButton *>("ImportButton")->click();
+        settle();
+        QCoreApplication::removeTranslator(&texts);
+        QStringList fields;
+        for (const FieldDef &f : Database::open("SHOP.MDB").tableDef("Stock").fields)
+            fields << f.name + u' ' + QString::number(f.type) + u'/' + QString::number(f.size);
+        QCOMPARE(fields,
+                 (QStringList {"ID 4/4", "Item 10/10", "Count 4/4", "Checked 8/8", "Code 10/5"}));
     }
 
     // Columns without a field are named before anything is written; Cancel there

@@ -245,15 +245,11 @@ private slots:
             setMsgBoxHandler({});
         };
         const auto finishAnyway = qScopeGuard(finish);
-        int mine = 0, asked = 0, merged = 0, saves = 0, refused = 0;
+        int mine = 0, asked = 0, merged = 0, saves = 0;
         QStringList unexpected;
         setMsgBoxHandler([&](const QString &text, int, const QString &) {
-            // Outrun again and again by the other program, the save gives up as before the
-            // merging: nothing written, the typing kept.
-            if (text.startsWith(QLatin1String("Error # 3013"))) {
-                ++refused;
-                return int(MsgBoxAnswer::No);
-            }
+            // However often the other program writes, the save merges or asks: a refusal
+            // ("Error # 3013", outrun) is a fault.
             if (!text.startsWith(QLatin1String("Name was changed by another user")))
                 unexpected.append(text);
             ++asked;
@@ -293,7 +289,10 @@ private slots:
             data.showCurrentRecord();
         }
         finish();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'|')));
+        QVERIFY2(
+            unexpected.isEmpty(),
+            qPrintable(
+                QStringLiteral("%1 times: %2").arg(unexpected.size()).arg(unexpected.value(0))));
         const QString stored = PgSession(folder, database)
                                    .value(QStringLiteral("SELECT \"Name\" || '/' || \"Colour\" "
                                                          "FROM \"Fruit\" WHERE \"ID\" = 1"));
@@ -301,14 +300,13 @@ private slots:
             ? QStringLiteral("%1-%2/0").arg(mine).arg(otherSaves.load())
             : QStringLiteral("0-%1/%2").arg(otherSaves.load()).arg(saves);
         QVERIFY2(stored == expected,
-                 qPrintable(QStringLiteral("%1, not %2 (%3 saves, %4 asked, %5 merged, %6 refused)")
+                 qPrintable(QStringLiteral("%1, not %2 (%3 saves, %4 asked, %5 merged)")
                                 .arg(stored, expected)
                                 .arg(saves)
                                 .arg(asked)
-                                .arg(merged)
-                                .arg(refused)));
-        qInfo("%d saves (%d asked, %d merged), %d refused; the other program's saves %d", saves,
-              asked, merged, refused, otherSaves.load());
+                                .arg(merged)));
+        qInfo("%d saves (%d asked, %d merged); the other program's saves %d", saves, asked, merged,
+              otherSaves.load());
         QVERIFY(saves > 10 && otherSaves > 10);
         QVERIFY(sameField ? asked > 0 : merged > 0);
     }

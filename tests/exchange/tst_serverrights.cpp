@@ -9,6 +9,7 @@
 #include "support/ServerFixture.h"
 
 #include "engine/Database.h"
+#include "engine/History.h"
 #include "exchange/windows/ImportCsvWindow.h"
 #include "platform/data/BoundTextBox.h"
 #include "platform/data/DataControl.h"
@@ -83,6 +84,55 @@ private slots:
             QCOMPARE(engine::Database::open(server->uri(clerk)).tableRights(parts),
                      (R {true, true, true, false}));
             QVERIFY(engine::Database::open(server->uri(reader)).tableRights(parts).readOnly());
+        });
+    }
+
+    // A user who may change a table but not make tables in the schema (the server's default
+    // for all but its owner), nor write the owner's history table: the changes are stored,
+    // without history rows.
+    void changesOfAUserWhoMayNotKeepHistoryAreStored()
+    {
+        REQUIRE_TEST_SERVER();
+        PgSession admin(server->socketFolder(), server->databaseName());
+        guarded([&] {
+            engine::Database::open(server->uri())
+                .createTable(table(QStringLiteral("Notes"), {text(QStringLiteral("Name"))}));
+        });
+        admin.query(QStringLiteral("GRANT SELECT, INSERT, UPDATE ON \"Notes\" TO %1").arg(clerk));
+        const auto store = [&](const QString &role, const QString &name, bool adding) {
+            guarded([&] {
+                engine::Recordset set = engine::Database::open(server->uri(role))
+                                            .openRecordset(QStringLiteral("Notes"));
+                if (adding) {
+                    set.addNew();
+                } else {
+                    set.moveFirst();
+                    set.edit();
+                }
+                set.setText(QStringLiteral("Name"), name);
+                set.update();
+            });
+        };
+        const auto history = [&] {
+            return admin.value(QStringLiteral("SELECT count(*) FROM pg_tables WHERE tablename = "
+                                              "'filemint_history'"))
+                    == u"1"
+                ? admin.value(QStringLiteral("SELECT string_agg(user_name || ' ' || action, ',' "
+                                             "ORDER BY change_id) FROM filemint_history WHERE "
+                                             "table_name = 'Notes'"))
+                : QStringLiteral("no table");
+        };
+        store(clerk, QStringLiteral("by the clerk"), true); // no history table to write
+        QCOMPARE(history(), QStringLiteral("no table"));
+        store(QStringLiteral("filemint"), QStringLiteral("by the owner"), false);
+        store(clerk, QStringLiteral("again by the clerk"), false); // the owner's table
+        QCOMPARE(admin.value(QStringLiteral("SELECT string_agg(\"Name\", ',') FROM \"Notes\"")),
+                 QStringLiteral("again by the clerk"));
+        QCOMPARE(history(), QStringLiteral("filemint change"));
+        guarded([&] { // the owner's rows are not the clerk's to read or take back
+            const engine::Database db = engine::Database::open(server->uri(clerk));
+            QVERIFY(!engine::History::last(db, QStringLiteral("Notes")));
+            QVERIFY(engine::History::deleted(db, QStringLiteral("Notes")).isEmpty());
         });
     }
 

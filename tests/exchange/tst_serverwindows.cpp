@@ -318,6 +318,39 @@ private slots:
         QVERIFY(appState().CurrentDatabase.contains(QStringLiteral("sslmode=verify-full")));
     }
 
+    // "Required" of a server that offers no encryption: refused in plain words before
+    // anything is sent, the window stays for another choice.
+    void encryptionRequiredOfAServerWithoutIt()
+    {
+        PrivateServer plain {PrivateServer::Tcp {}};
+        REQUIRE_SERVER(plain.unavailableReason());
+        ServerFixture server(plain.socketFolder(), plain.port());
+        trigger(QStringLiteral("ConSrvMnu"));
+        ConnectServerWindow *w = connectWindow();
+        QVERIFY(w);
+        w->Host->setText(QStringLiteral("127.0.0.1"));
+        w->Port->setText(QString::number(plain.port()));
+        w->DataBase->setText(server.databaseName());
+        w->User->setText(QStringLiteral("filemint"));
+        w->Encryption->setCurrentIndex(1);
+        QCOMPARE(w->Encryption->currentText(), QStringLiteral("Required"));
+        {
+            ScriptedMsgBox boxes;
+            boxes.expect(QStringLiteral("Error # 1021\n\"The connection to the database server "
+                                        "cannot be encrypted as chosen, so nothing was sent to "
+                                        "it: the server does not offer encryption.\""),
+                         QStringLiteral("Filemint"));
+            w->OKButton->click();
+        }
+        QVERIFY(connectWindow());
+        QVERIFY(appState().CurrentDatabase.isEmpty());
+        w->Encryption->setCurrentIndex(0);
+        w->OKButton->click();
+        QTRY_VERIFY(!connectWindow());
+        QCOMPARE(gui->frame().databasePanel(),
+                 server.databaseName() + QStringLiteral("@127.0.0.1 - "));
+    }
+
     // Each connection opened is offered first the next time, its password nowhere; an
     // entry picked fills the boxes, Remove forgets it. Without a keyring the box says so.
     void connectionsAreSavedAndOfferedFirst()

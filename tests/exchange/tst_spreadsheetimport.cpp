@@ -1,5 +1,6 @@
 #include "exchange/CsvTransfer.h"
 #include "exchange/CsvValues.h"
+#include "exchange/DuplicateRecords.h"
 #include "exchange/ExchangeError.h"
 #include "exchange/OdsExport.h"
 #include "exchange/SpreadsheetReader.h"
@@ -11,12 +12,16 @@
 
 #include "support/Fixtures.h"
 #include "support/TestEnvironment.h"
+#include "support_spreadsheets.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -366,6 +371,80 @@ private slots:
             before.moveNext();
             after.moveNext();
         }
+    }
+
+    // The import reads the rows its analysis kept instead of the file; where the temporary
+    // folder has no room for them, or they cannot be read back whole, it reads the file
+    // again. Either way the folder shows no file.
+    void importReadsTheRowsItsAnalysisKept_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("room for the rows") << "room";
+        QTest::newRow("temporary folder full") << "full";
+        QTest::newRow("kept rows cut short") << "cut";
+    }
+    void importReadsTheRowsItsAnalysisKept()
+    {
+        QFETCH(QString, what);
+        const bool full = what == "full";
+        const QString folder = path("tmp");
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray where = QFile::encodeName(folder);
+        if (full && ::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("no small file system can be mounted here");
+        const auto unmount = qScopeGuard([&] {
+            if (full)
+                ::umount2(where.constData(), MNT_DETACH);
+        });
+        const QByteArray oldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", where);
+        const auto restore = qScopeGuard([&] { qputenv("TMPDIR", oldTemp); });
+        const auto nothingIn = [&] {
+            return QDir(folder)
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                .isEmpty();
+        };
+
+        Database db = spreadsheets::createGoods(path("shop.mdb"));
+        spreadsheets::addNumberedGoods(db, path(""), 3000);
+        const QString out = path("goods.xlsx");
+        xlsxexport::exportSource(db, "Goods", out);
+        const csvtransfer::Analysis a = csvtransfer::analyseSheet(out, 0);
+        QCOMPARE(a.records, 3000);
+        QCOMPARE(bool(a.rows), !full);
+        QVERIFY(nothingIn());
+        // Changed since its analysis, the file is no longer read when the rows are kept.
+        if (what == "room")
+            writeFile(out, "not a workbook any more");
+        // The kept rows' file, found by the folder its unnamed file was made in, loses its end.
+        if (what == "cut") {
+            int cut = 0;
+            for (int fd = 0; fd < 1024; ++fd) {
+                char target[4096];
+                const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+                const ssize_t n = ::readlink(link.constData(), target, sizeof target);
+                if (n > 0 && QByteArray(target, n).startsWith(where + '/') && ++cut)
+                    QCOMPARE(::ftruncate(fd, 1000), 0);
+            }
+            QCOMPARE(cut, 1);
+        }
+        // Goods holds every record of the file: the comparison reads the same rows.
+        QCOMPARE(DuplicateRecords::find(db, out, "Goods",
+                                        csvtransfer::matchTable(a, db.tableDef("Goods")), {}, 0,
+                                        a.rows.get())
+                     .size(),
+                 3000);
+        csvtransfer::ImportOptions options;
+        options.sheet = 0;
+        options.rows = a.rows;
+        QCOMPARE(
+            csvtransfer::import(db, out, "Back", true, csvtransfer::proposeNewTable(a), options)
+                .stored,
+            3000);
+        Recordset back = db.openRecordset("Back");
+        back.moveLast();
+        QCOMPARE(back.value("Big").toInt(), 2999);
+        QVERIFY(nothingIn());
     }
 
     // Hostile files: each refused with a plain message before anything is stored.

@@ -132,6 +132,33 @@ private slots:
         QCOMPARE(msg.unexpected().size(), 0);
     }
 
+    // A table bigger than the set's first read shows a whole screen at once, not one row
+    // until the rest of the ids come between events.
+    void firstScreenAtOnce()
+    {
+        ScriptedMsgBox msg;
+        {
+            sqlite3 *raw = nullptr;
+            sqlite3_open(QFile::encodeName(People).constData(), &raw);
+            QCOMPARE(
+                sqlite3_exec(raw,
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                             "WHERE i < 2000) INSERT INTO People (Name) SELECT 'N' || i FROM n",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
+            sqlite3_close(raw);
+        }
+        MDIForm1 frame;
+        chooseTable(People, QStringLiteral("People"));
+        frame.show();
+        frame.frameMenuBar()->findChild<QAction *>(QStringLiteral("TblVwMnu"))->trigger();
+        QAbstractItemModel *m = tableView().Grid->model();
+        QVERIFY2(m->rowCount() >= 40, qPrintable(QString::number(m->rowCount())));
+        QCOMPARE(m->index(0, 1).data().toString(), QStringLiteral("Smith"));
+        QCOMPARE(m->index(39, 1).data().toString(), QStringLiteral("N34"));
+        QCOMPARE(msg.unexpected().size(), 0);
+    }
+
     // A look-up column shows and takes the other table's text, as the record window does.
     void lookupColumnsShowTheOtherTablesText()
     {
@@ -226,6 +253,28 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral("ork"));
         QTest::keyClick(editor, Qt::Key_Return);
         QCOMPARE(stored("City"), QStringList {QStringLiteral("York")});
+        // That Enter only stores, and goes down a row; the record window stays shut.
+        QCOMPARE(grid->currentIndex(), m->index(1, 2));
+        const auto recordWindowShown = [] {
+            Form5 *records = Forms::ifLoaded<Form5>();
+            return records && records->isFormVisible();
+        };
+        QVERIFY(!recordWindowShown());
+        // A refused value keeps the cell.
+        grid->setCurrentIndex(m->index(1, 3));
+        QTest::keyClicks(grid, QStringLiteral("x"));
+        editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        msg.expect(QStringLiteral("The Data in field  'Age' Is of the wrong type"),
+                   QStringLiteral("Type MisMatch"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(msg.shown().size(), 1);
+        QCOMPARE(grid->currentIndex(), m->index(1, 3));
+        QVERIFY(!recordWindowShown());
+        // Enter on a cell not being edited opens its record.
+        QTest::keyClick(grid, Qt::Key_Return);
+        QVERIFY(recordWindowShown());
+        QCOMPARE(Forms::get<Form5>().Text1[1]->text(), QStringLiteral("smythe"));
         QCOMPARE(msg.unexpected().size(), 0);
     }
 

@@ -22,6 +22,7 @@
 #include <QDate>
 #include <QDir>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -192,6 +193,51 @@ private slots:
         auto device = printToText(80);
         QCOMPARE(CustomPageReport::print({{0, 0, QStringLiteral("Customer"), {}}}),
                  (QList<QString> {"John"}));
+        QVERIFY(boxes.unexpected().isEmpty());
+    }
+
+    // A join as the record source: the table list, the labels and the custom page print
+    // its pairs, the second table's fields by their joined names, in the order and with
+    // the criteria of a look-up over both tables.
+    void joinedRecordsPrint()
+    {
+        createOrders(Shop);
+        chooseTable(Shop, QStringLiteral("Orders"));
+        engine::Database::JoinDef join {QStringLiteral("Orders"), QStringLiteral("Customer"),
+                                        QStringLiteral("Customers"), QStringLiteral("ID"), false};
+        join.condition = QStringLiteral("ORDER BY [Customers.Name] DESC, [Item]");
+        appState().RecordSource = engine::Database::joinSource(join);
+        ScriptedMsgBox boxes;
+        {
+            auto device = printToText(80);
+            QVERIFY(
+                TableListReport::print({QStringLiteral("Item"), QStringLiteral("Customers.Name")}));
+            QVERIFY(device->text().join(u'\n').contains(
+                QRegularExpression(QStringLiteral("Item +Customers\\.Name"))));
+            QStringList body;
+            for (const QString &line : listBody(device->text()))
+                body << line.simplified();
+            QCOMPARE(body, (QStringList {"Tea Mary", "Cake John", "Jam John"}));
+        }
+        join.condition = QStringLiteral("WHERE [Customers.Name] = 'John' ORDER BY [Item] DESC");
+        appState().RecordSource = engine::Database::joinSource(join);
+        {
+            AppState &s = appState();
+            s.LabelsAcross = 1;
+            s.LabelSpacing = 30;
+            s.LinesBetweenLabels = 0;
+            auto device = printToText(80);
+            QVERIFY(
+                LabelReport::print(LabelPlan::fromBoxes({QStringLiteral("Customers.Name;Item")})));
+            QStringList labels;
+            for (const QString &line : device->text())
+                labels << line.trimmed();
+            QCOMPARE(labels.mid(0, 2), (QStringList {"John Jam", "John Cake"}));
+        }
+        auto device = printToText(80);
+        QCOMPARE(CustomPageReport::print({{0, 0, QStringLiteral("Customers.Name"), {}},
+                                          {0, 2000, QStringLiteral("Item"), {}}}),
+                 (QList<QString> {"John", "Cake"})); // the last record printed
         QVERIFY(boxes.unexpected().isEmpty());
     }
 

@@ -164,6 +164,35 @@ private slots:
         QCOMPARE(error.text(), printError);
     }
 
+    // Title, keywords and each paragraph translate whole; search reads what the user reads.
+    void helpTopicsFollowTheLanguage()
+    {
+        const HelpTopic *english = HelpTopics::builtIn().topic(HelpTopics::ContentsId);
+        QVERIFY(english);
+        QCOMPARE(english->title, QStringLiteral("Filemint Help Contents"));
+        QCOMPARE(language::install(QStringLiteral("pseudo")), QStringLiteral("pseudo"));
+        const HelpTopics &topics = HelpTopics::builtIn();
+        const HelpTopic *t = topics.topic(HelpTopics::ContentsId);
+        QVERIFY(t);
+        QCOMPARE(t->title, QStringLiteral("[Fílémíñt Hélp Çóñtéñtš lórém íp]"));
+        QVERIFY(t->keywords.contains(QStringLiteral("íñdéx")));
+        QVERIFY2(t->text.startsWith(QStringLiteral("[Fílémíñt kéépš ýóúr íñfórmátíóñ")),
+                 qPrintable(t->text.left(60)));
+        QVERIFY(t->text.contains(QStringLiteral("]\n\n[Á týpíçál šéššíóñ: ")));
+        // Every piece parse cuts is a text lupdate was given.
+        for (const HelpTopic &topic : topics.topics()) {
+            QVERIFY2(topic.title.startsWith('['), qPrintable(topic.title));
+            for (const QString &p : topic.text.split(QStringLiteral("\n\n")))
+                QVERIFY2(p.startsWith('[') && p.endsWith(']'), qPrintable(p));
+        }
+        QCOMPARE(topics.search(QStringLiteral("ÍÑDÉX")).value(0), HelpTopics::ContentsId);
+        QVERIFY(topics.search(QStringLiteral("šéššíóñ")).contains(HelpTopics::ContentsId));
+        QVERIFY(!topics.search(QStringLiteral("session")).contains(HelpTopics::ContentsId));
+        language::install(QStringLiteral("en"));
+        QCOMPARE(HelpTopics::builtIn().topic(HelpTopics::ContentsId)->title,
+                 QStringLiteral("Filemint Help Contents"));
+    }
+
 private:
     std::optional<TestEnvironment> env;
 };

@@ -304,6 +304,7 @@ const QList<Scenario> &scenarios()
         {"Saved Look-ups", [] { run(C::SavedLookups); }},
         {"Deleted Records", [] { run(C::DeletedRecords); }},
         {"Set Up", [] { run(C::SetUp); }},
+        {"Language", [] { run(C::ChooseLanguage); }},
         {"Table List", [] { run(C::TableList); }},
         {"Create Report", [] { run(C::CreateReport); }},
         {"Report Set-Up", [] { run(C::ReportSetUp); }},

@@ -63,6 +63,13 @@ PrivateServer::PrivateServer(Tls)
     create({QStringLiteral("create-tls")});
 }
 
+PrivateServer::PrivateServer(Tcp)
+    : m_parent(shortTemporaryTemplate())
+{
+    m_port = freePort();
+    create({QStringLiteral("create-tcp")});
+}
+
 QString PrivateServer::caFile() const
 {
     return QDir(m_folder).filePath(QStringLiteral("tls/ca.crt"));

@@ -16,6 +16,12 @@ public:
     {
     };
     explicit PrivateServer(Tls);
+    // Also listening on 127.0.0.1 at a free port, without encryption (test-server
+    // create-tcp).
+    struct Tcp
+    {
+    };
+    explicit PrivateServer(Tcp);
     ~PrivateServer();
     PrivateServer(const PrivateServer &) = delete;
     PrivateServer &operator=(const PrivateServer &) = delete;

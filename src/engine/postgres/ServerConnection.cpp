@@ -1,5 +1,7 @@
 #include "ServerConnection.h"
 
+#include <QCoreApplication>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -87,7 +89,8 @@ std::shared_ptr<ServerConnection>
 ServerConnection::open(const QString &uri, const QString &password, bool signIn)
 {
     if (uri.trimmed().isEmpty())
-        throw EngineError(ErrorCode::InvalidPath, QStringLiteral("(no server address)"));
+        throw EngineError(ErrorCode::InvalidPath,
+                          QCoreApplication::translate("EngineError", "(no server address)"));
     const QString key = withoutPassword(uri);
     std::shared_ptr<ServerConnection> existing;
     {
@@ -437,7 +440,8 @@ void ServerConnection::addIndex(const QString &table,
             field = &f;
     if (!field)
         throw EngineError(ErrorCode::IndexFieldNotFound,
-                          QStringLiteral("Index %1: field %2").arg(index.name, index.field));
+                          QCoreApplication::translate("EngineError", "Index %1: field %2")
+                              .arg(index.name, index.field));
     // Index names are per schema on the server, the caller's per table: a generated name,
     // with the caller's kept as the index's comment.
     const QString serverName
@@ -458,7 +462,7 @@ void ServerConnection::addIndex(const QString &table,
 void ServerConnection::createIndex(const QString &table, const IndexDef &index)
 {
     checkWritable();
-    schema::checkName(index.name, "Index");
+    schema::checkName(index.name, QT_TRANSLATE_NOOP("EngineError", "Index"));
     transaction([&] {
         const TableDef def = tableDef(table);
         for (const IndexDef &existing : def.indexes)
@@ -535,7 +539,9 @@ void ServerConnection::renameLookup(const QString &from, const QString &to)
             {to, from});
         if (taken.rows() > 0)
             throw EngineError(ErrorCode::InvalidName,
-                              QStringLiteral("A saved look-up is called \"%1\" already.").arg(to));
+                              QCoreApplication::translate(
+                                  "EngineError", "A saved look-up is called \"%1\" already.")
+                                  .arg(to));
         m_session.run(
             QStringLiteral("UPDATE filemint_lookups SET name = $1 WHERE lower(name) = lower($2)"),
             {to, from});
@@ -582,10 +588,12 @@ QList<ConversionProblem> ServerConnection::changeTable(const QString &name,
             const TableChangePlan plan
                 = rules::planChange(table->def, change, schema::checkName, schema::sameName);
             if (plan.reordered)
-                throw EngineError(ErrorCode::NotUpdatable,
-                                  QStringLiteral("Table %1 (on a server the fields keep their "
-                                                 "order; a new one goes last)")
-                                      .arg(table->def.name));
+                throw EngineError(
+                    ErrorCode::NotUpdatable,
+                    QCoreApplication::translate("EngineError",
+                                                "Table %1 (on a server the fields keep their "
+                                                "order; a new one goes last)")
+                        .arg(table->def.name));
             const QString quoted = schema::quote(table->def.name);
             auto alter = [&](const QString &what) {
                 m_session.exec(QStringLiteral("ALTER TABLE %1 %2").arg(quoted, what));
@@ -609,9 +617,11 @@ QList<ConversionProblem> ServerConnection::changeTable(const QString &name,
                 if (!k.needsCheck && textual)
                     continue;
                 if (table->key.isEmpty())
-                    throw EngineError(ErrorCode::NotUpdatable,
-                                      QStringLiteral("Table %1 (no key to convert its records by)")
-                                          .arg(table->def.name));
+                    throw EngineError(
+                        ErrorCode::NotUpdatable,
+                        QCoreApplication::translate("EngineError",
+                                                    "Table %1 (no key to convert its records by)")
+                            .arg(table->def.name));
                 Converted c {&k, {}};
                 PgResult rows = m_session.exec(
                     QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 IS NOT NULL ORDER BY %1")
@@ -801,10 +811,12 @@ QString compact(const QJsonObject &object)
 
 QStringList ServerConnection::historyColumns()
 {
+    // Another user's history table this one may not read is none: nothing to undo here.
     PgResult shape = m_session.run(QStringLiteral(
         "SELECT a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid WHERE "
         "c.relname = 'filemint_history' AND c.relnamespace = current_schema()::regnamespace AND "
-        "a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum"));
+        "has_table_privilege(c.oid, 'SELECT') AND a.attnum > 0 AND NOT a.attisdropped "
+        "ORDER BY a.attnum"));
     QStringList names;
     for (int i = 0; i < shape.rows(); ++i)
         names << shape.text(i, 0);
@@ -826,16 +838,33 @@ void ServerConnection::writeHistory(const QString &tableName,
                                     const QString &after)
 {
     if (m_history == HistoryState::Unknown) {
-        m_session.run(QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS filemint_history (change_id bigserial PRIMARY KEY, "
-            "made timestamptz NOT NULL DEFAULT now(), user_name text NOT NULL DEFAULT "
-            "current_user, table_name text NOT NULL, record_id bigint NOT NULL, action text NOT "
-            "NULL, before text, after text, undone boolean NOT NULL DEFAULT false)"));
+        QStringList columns = historyColumns();
+        if (columns.isEmpty()) {
+            // Only the schema's owner may make tables in it by default: everyone else's
+            // changes are stored without history rows rather than refused.
+            m_session.run(QStringLiteral("SAVEPOINT filemint_history_table"));
+            try {
+                m_session.run(QStringLiteral(
+                    "CREATE TABLE IF NOT EXISTS filemint_history (change_id bigserial PRIMARY "
+                    "KEY, made timestamptz NOT NULL DEFAULT now(), user_name text NOT NULL "
+                    "DEFAULT current_user, table_name text NOT NULL, record_id bigint NOT NULL, "
+                    "action text NOT NULL, before text, after text, undone boolean NOT NULL "
+                    "DEFAULT false)"));
+                m_session.run(QStringLiteral("RELEASE SAVEPOINT filemint_history_table"));
+            } catch (const EngineError &e) {
+                m_session.run(QStringLiteral("ROLLBACK TO SAVEPOINT filemint_history_table"));
+                if (e.code() != ErrorCode::ReadOnlyDatabase)
+                    throw;
+                m_history = HistoryState::Denied;
+                return;
+            }
+            columns = historyColumns();
+        }
         // A history table another tool altered is not written: a failed statement would end
         // the transaction, and the user's change with it.
-        m_history = historyColumns() == HistoryColumns ? HistoryState::Ours : HistoryState::Altered;
+        m_history = columns == HistoryColumns ? HistoryState::Ours : HistoryState::Altered;
     }
-    if (m_history == HistoryState::Altered)
+    if (m_history != HistoryState::Ours)
         return;
     // Altered by another tool since: the row's failure must not end the user's change.
     m_session.run(QStringLiteral("SAVEPOINT filemint_history_row"));
@@ -850,8 +879,12 @@ void ServerConnection::writeHistory(const QString &tableName,
         m_session.run(QStringLiteral("DELETE FROM filemint_history WHERE change_id <= $1"),
                       {QString::number(newest - History::limit())});
         m_session.run(QStringLiteral("RELEASE SAVEPOINT filemint_history_row"));
-    } catch (const EngineError &) {
+    } catch (const EngineError &e) {
         m_session.run(QStringLiteral("ROLLBACK TO SAVEPOINT filemint_history_row"));
+        if (e.code() == ErrorCode::ReadOnlyDatabase) {
+            m_history = HistoryState::Denied; // another user's table, not granted to this one
+            return;
+        }
         if (historyColumns() == HistoryColumns)
             throw;
         m_history = HistoryState::Altered;

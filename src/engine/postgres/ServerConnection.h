@@ -129,7 +129,8 @@ private:
     bool m_readOnly = false;
     QString m_collation;
     QHash<QString, ServerTable> m_described; // by the name asked for
-    enum class HistoryState { Unknown, Ours, Altered } m_history = HistoryState::Unknown;
+    // Denied: the user may not make or write the history table (not the schema's owner).
+    enum class HistoryState { Unknown, Ours, Altered, Denied } m_history = HistoryState::Unknown;
 };
 
 } // namespace engine::postgres

@@ -1,5 +1,7 @@
 #include "ServerKeyset.h"
 
+#include <QCoreApplication>
+
 #include "ServerConnection.h"
 #include "ServerLookup.h"
 #include "ServerSchema.h"
@@ -154,7 +156,8 @@ void ServerKeyset::startSorted()
     if (m_key.isEmpty())
         throw EngineError(
             ErrorCode::SyntaxError,
-            QStringLiteral("The table %1 has no record ids to sort by.").arg(m_table));
+            QCoreApplication::translate("EngineError", "The table %1 has no record ids to sort by.")
+                .arg(m_table));
     qint64 floor = m_firstId;
     if (complete())
         for (qsizetype i = 0; i < m_ids.size(); ++i)
@@ -412,14 +415,15 @@ int ServerKeyset::readSteps(int direction)
     return read;
 }
 
-bool ServerKeyset::fetchRow(qint64 id, Row &row)
+bool ServerKeyset::fetchRow(qint64 id, Row &row, bool lock)
 {
     try {
         const QString where
             = m_key.isEmpty() ? QStringLiteral("ctid = $1::tid") : m_key + QStringLiteral(" = $1");
-        PgResult r = m_session.run(
-            QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnList(), m_quoted, where),
-            {keyParam(id)});
+        PgResult r = m_session.run(QStringLiteral("SELECT %1 FROM %2 WHERE %3%4")
+                                       .arg(columnList(), m_quoted, where,
+                                            lock ? QStringLiteral(" FOR UPDATE") : QString()),
+                                   {keyParam(id)});
         if (r.rows() == 0)
             return false;
         rowFrom(r, 0, 0, row);
@@ -429,14 +433,35 @@ bool ServerKeyset::fetchRow(qint64 id, Row &row)
     }
 }
 
+void ServerKeyset::holdCurrent(const std::function<void()> &work)
+{
+    if (!m_onRecord)
+        throw EngineError(ErrorCode::NoCurrentRecord);
+    checkWritable();
+    cancel();
+    const qint64 id = m_ids[m_pos];
+    // The row lock lasts until the transaction ends: another writer's UPDATE waits for it,
+    // and the edit's own version check cannot fail meanwhile.
+    m_session.transaction([&] {
+        Row now;
+        if (!fetchRow(id, now, true)) {
+            dropCurrent();
+            throw EngineError(ErrorCode::RecordDeleted);
+        }
+        m_current = std::move(now);
+        work();
+    });
+}
+
 void ServerKeyset::checkWritable() const
 {
     if (m_key.isEmpty())
-        throw EngineError(
-            ErrorCode::NotUpdatable,
-            QStringLiteral("Table \"%1\" has no integer primary key: its records can be "
-                           "browsed here but not changed.")
-                .arg(m_table));
+        throw EngineError(ErrorCode::NotUpdatable,
+                          QCoreApplication::translate(
+                              "EngineError",
+                              "Table \"%1\" has no integer primary key: its records can be "
+                              "browsed here but not changed.")
+                              .arg(m_table));
     if (m_readOnlyAccess || m_connection->isReadOnly())
         throw EngineError(ErrorCode::ReadOnlyDatabase, m_connection->displayName());
 }

@@ -41,6 +41,7 @@ public:
     int fieldIndex(const QString &name) const override;
     bool updatable() const override;
     int recordCount() override;
+    void holdCurrent(const std::function<void()> &work) override;
 
     // The statement that opens a set on a whole table: the range's end and the first
     // record. Kept with the table's remembered definition, so an open builds no SQL.
@@ -64,7 +65,7 @@ private:
     void readIds(qint64 low, qint64 high, std::vector<qint64> &out) override;
     bool fetchPending(qint64 id) override { return fetchRow(id, m_scratch); }
     void acceptPending() override { std::swap(m_current, m_scratch); }
-    bool fetchRow(qint64 id, Row &row);
+    bool fetchRow(qint64 id, Row &row, bool lock = false);
     void checkWritable() const override;
     const QVector<QVariant> &currentValues() const override { return m_current.values; }
     bool rereadForEdit() override;

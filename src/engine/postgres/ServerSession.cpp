@@ -1,5 +1,7 @@
 #include "ServerSession.h"
 
+#include <QCoreApplication>
+
 #include <libpq-fe.h>
 
 #include "engine/ServerWait.h"
@@ -56,18 +58,22 @@ QString encryptionProblem(const QString &message)
     if (message.contains(QLatin1String("does not match host name"))) {
         const QString certified = quotedAfter(message, QLatin1String("server certificate for"));
         const QString host = quotedAfter(message, QLatin1String("host name"));
-        return QStringLiteral("the server's certificate is made out to \"%1\", not to \"%2\" "
-                              "as typed. Type the server's name as its certificate has it.")
+        return QCoreApplication::translate(
+                   "EngineError",
+                   "the server's certificate is made out to \"%1\", not to \"%2\" "
+                   "as typed. Type the server's name as its certificate has it.")
             .arg(certified, host);
     }
     if (message.contains(QLatin1String("server does not support SSL")))
-        return QStringLiteral("the server does not offer encryption.");
+        return QCoreApplication::translate("EngineError", "the server does not offer encryption.");
     if (message.contains(QLatin1String("root certificate file")))
-        return QStringLiteral("the CA file \"%1\" cannot be read.")
+        return QCoreApplication::translate("EngineError", "the CA file \"%1\" cannot be read.")
             .arg(quotedAfter(message, QLatin1String("root certificate file")));
     if (message.contains(QLatin1String("certificate verify failed")))
-        return QStringLiteral("the server's certificate is not signed by the CA file chosen, so "
-                              "the server may not be the one it claims to be.");
+        return QCoreApplication::translate(
+            "EngineError",
+            "the server's certificate is not signed by the CA file chosen, so "
+            "the server may not be the one it claims to be.");
     return {};
 }
 
@@ -200,8 +206,10 @@ public:
         : m_session(session)
     {
         if (m_session.m_busy)
-            throw EngineError(ErrorCode::DatabaseInUse,
-                              QStringLiteral("(the server is still answering another request)"));
+            throw EngineError(
+                ErrorCode::DatabaseInUse,
+                QCoreApplication::translate("EngineError",
+                                            "(the server is still answering another request)"));
         m_session.m_busy = true;
     }
     ~Busy() { m_session.m_busy = false; }
@@ -272,7 +280,8 @@ void ServerSession::connect()
     m_connecting = true;
     m_conn = PQconnectStartParams(keys.data(), values.data(), 1);
     if (!m_conn)
-        throw EngineError(ErrorCode::InternalError, QStringLiteral("(out of memory)"));
+        throw EngineError(ErrorCode::InternalError,
+                          QCoreApplication::translate("EngineError", "(out of memory)"));
     int timeout = DefaultConnectTimeout;
     if (PQconninfoOption *options = PQconninfo(m_conn)) {
         // libpq leaves its connect_timeout to whoever polls: a URI's own is kept.
@@ -410,7 +419,8 @@ void ServerSession::giveUp()
     drop();
     if (m_connecting && timedOut)
         throw errorFor(nullptr, QStringLiteral("timeout expired"));
-    throw EngineError(ErrorCode::ConnectionLost, QStringLiteral("(the server did not answer)"));
+    throw EngineError(ErrorCode::ConnectionLost,
+                      QCoreApplication::translate("EngineError", "(the server did not answer)"));
 }
 
 void ServerSession::flush(Waiting &waiting)

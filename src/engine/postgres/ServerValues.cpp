@@ -1,5 +1,7 @@
 #include "ServerValues.h"
 
+#include <QCoreApplication>
+
 #include "engine/EngineError.h"
 #include "engine/FieldValues.h"
 
@@ -138,7 +140,8 @@ QVariant toParam(const FieldDef &field, const QVariant &value)
         if (text.contains(QChar(u'\0')))
             throw EngineError(
                 ErrorCode::DataTypeMismatch,
-                QStringLiteral("Field: %1 (the server cannot store the character NUL)")
+                QCoreApplication::translate("EngineError",
+                                            "Field: %1 (the server cannot store the character NUL)")
                     .arg(field.name));
         return text;
     }

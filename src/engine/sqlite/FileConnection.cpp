@@ -1,5 +1,7 @@
 #include "FileConnection.h"
 
+#include <QCoreApplication>
+
 #include "FileHistory.h"
 
 #include "FileStream.h"
@@ -92,6 +94,7 @@ FileConnection::FileConnection(sqlite3 *db, QString path)
 FileConnection::~FileConnection()
 {
     m_statements.clear();
+    m_spareStatements.clear();
     sqlite3_close_v2(m_db);
 }
 
@@ -110,7 +113,8 @@ bool FileConnection::isOpen(const QString &path)
 std::shared_ptr<FileConnection> FileConnection::open(const QString &path)
 {
     if (path.trimmed().isEmpty())
-        throw EngineError(ErrorCode::InvalidPath, QStringLiteral("(no file name)"));
+        throw EngineError(ErrorCode::InvalidPath,
+                          QCoreApplication::translate("EngineError", "(no file name)"));
     // One stat and one realpath: an open of a file already open costs no more than that.
     const QByteArray encoded = QFile::encodeName(path);
     struct stat st;
@@ -230,7 +234,8 @@ QByteArray newDatabaseImage(const QString &collatingOrder, const QString &shownP
 void FileConnection::create(const QString &path, const QString &collatingOrder)
 {
     if (path.trimmed().isEmpty())
-        throw EngineError(ErrorCode::InvalidPath, QStringLiteral("(no file name)"));
+        throw EngineError(ErrorCode::InvalidPath,
+                          QCoreApplication::translate("EngineError", "(no file name)"));
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const QByteArray encoded = QFile::encodeName(absolute);
     if (struct stat st; ::lstat(encoded.constData(), &st) == 0)
@@ -253,7 +258,8 @@ void FileConnection::checkWritable() const
 {
     if (isReadOnly())
         throw EngineError(ErrorCode::ReadOnlyDatabase,
-                          QStringLiteral("(file %1)").arg(QFileInfo(m_path).fileName()));
+                          QCoreApplication::translate("EngineError", "(file %1)")
+                              .arg(QFileInfo(m_path).fileName()));
 }
 
 SqliteStatement &FileConnection::statement(const QString &sql)
@@ -262,6 +268,19 @@ SqliteStatement &FileConnection::statement(const QString &sql)
     if (it == m_statements.end())
         it = m_statements.insert(sql, std::make_shared<SqliteStatement>(m_db, sql));
     return **it;
+}
+
+SqliteStatement FileConnection::takeStatement(const QString &sql)
+{
+    if (const std::shared_ptr<SqliteStatement> spare = m_spareStatements.take(sql))
+        return std::move(*spare);
+    return SqliteStatement(m_db, sql);
+}
+
+void FileConnection::giveBackStatement(const QString &sql, SqliteStatement statement)
+{
+    statement.reset();
+    m_spareStatements.insert(sql, std::make_shared<SqliteStatement>(std::move(statement)));
 }
 
 void FileConnection::runWrite(const QString &sql,
@@ -418,9 +437,10 @@ std::unique_ptr<Recordset::Impl> FileConnection::openRecordset(const QString &so
 }
 
 std::unique_ptr<Recordset::Impl> FileConnection::openJoin(const Database::JoinDef &join,
+                                                          bool readOnlyAccess,
                                                           Recordset::ProgressHandler progress)
 {
-    return std::make_unique<JoinKeyset>(self(), join, std::move(progress));
+    return std::make_unique<JoinKeyset>(self(), join, readOnlyAccess, std::move(progress));
 }
 
 std::unique_ptr<RecordStream::Source> FileConnection::openStream(const QString &source)
@@ -714,7 +734,8 @@ void FileConnection::addIndex(const QString &table,
             field = f.name;
     if (field.isEmpty())
         throw EngineError(ErrorCode::IndexFieldNotFound,
-                          QStringLiteral("Index: %1, field: %2").arg(index.name, index.field));
+                          QCoreApplication::translate("EngineError", "Index: %1, field: %2")
+                              .arg(index.name, index.field));
     exec(m_db,
          "CREATE TABLE IF NOT EXISTS filemint_indexes (table_name TEXT NOT NULL COLLATE NOCASE, "
          "index_name TEXT NOT NULL COLLATE NOCASE, sqlite_name TEXT NOT NULL UNIQUE, "
@@ -733,7 +754,7 @@ void FileConnection::addIndex(const QString &table,
 void FileConnection::createTable(const TableDef &definition)
 {
     checkWritable();
-    schema::checkName(definition.name, "Table");
+    schema::checkName(definition.name, QT_TRANSLATE_NOOP("EngineError", "Table"));
     if (hasObject(definition.name))
         throw EngineError(ErrorCode::TableExists, definition.name);
     rules::checkTable(definition, schema::checkName, schema::sameName);
@@ -776,7 +797,7 @@ void FileConnection::createIndex(const QString &table, const IndexDef &index)
     const TableDef def = tableDef(table);
     if (def.isSystem())
         throw EngineError(ErrorCode::InvalidName, def.name);
-    schema::checkName(index.name, "Index");
+    schema::checkName(index.name, QT_TRANSLATE_NOOP("EngineError", "Index"));
     for (const IndexDef &existing : def.indexes)
         if (schema::sameName(existing.name, index.name))
             throw EngineError(ErrorCode::DuplicateIndexName, index.name);
@@ -789,9 +810,11 @@ QString deletableName(const std::optional<QString> &stored, const QString &name)
     if (!stored)
         throw EngineError(ErrorCode::TableNotFound, name);
     if (schema::isSystemTable(*stored))
-        throw EngineError(ErrorCode::InvalidName,
-                          QStringLiteral("Table \"%1\": the engine's own tables cannot be deleted.")
-                              .arg(*stored));
+        throw EngineError(
+            ErrorCode::InvalidName,
+            QCoreApplication::translate("EngineError",
+                                        "Table \"%1\": the engine's own tables cannot be deleted.")
+                .arg(*stored));
     return *stored;
 }
 } // namespace
@@ -866,7 +889,9 @@ void FileConnection::renameLookup(const QString &from, const QString &to)
         taken.reset();
         if (exists)
             throw EngineError(ErrorCode::InvalidName,
-                              QStringLiteral("A saved look-up is called \"%1\" already.").arg(to));
+                              QCoreApplication::translate(
+                                  "EngineError", "A saved look-up is called \"%1\" already.")
+                                  .arg(to));
         SqliteStatement update(
             m_db, QStringLiteral("UPDATE filemint_lookups SET name = ? WHERE name = ?"));
         update.bindAll({to, from});
@@ -906,9 +931,11 @@ QList<ConversionProblem> FileConnection::changeTable(const QString &table,
     checkWritable();
     const TableDef current = tableDef(table);
     if (current.isSystem())
-        throw EngineError(ErrorCode::InvalidName,
-                          QStringLiteral("Table \"%1\": the engine's own tables cannot be changed.")
-                              .arg(current.name));
+        throw EngineError(
+            ErrorCode::InvalidName,
+            QCoreApplication::translate("EngineError",
+                                        "Table \"%1\": the engine's own tables cannot be changed.")
+                .arg(current.name));
     const TableChangePlan plan
         = rules::planChange(current, change, schema::checkName, schema::sameName);
     if (plan.changesNothing())

@@ -75,6 +75,7 @@ public:
                                                    bool readOnlyAccess,
                                                    Recordset::ProgressHandler progress) override;
     std::unique_ptr<Recordset::Impl> openJoin(const Database::JoinDef &join,
+                                              bool readOnlyAccess,
                                               Recordset::ProgressHandler progress) override;
     std::unique_ptr<RecordStream::Source> openStream(const QString &source) override;
     std::unique_ptr<RecordAppender::Target>
@@ -106,6 +107,10 @@ public:
     void checkWritable() const; // throws ReadOnlyDatabase
     // A statement kept prepared for the life of the connection; reset it after use.
     sqlite::SqliteStatement &statement(const QString &sql);
+    // A statement one reader steps across calls, so it cannot be shared: the one given
+    // back last for the same text, or prepared now. Given back, it is reset and kept.
+    sqlite::SqliteStatement takeStatement(const QString &sql);
+    void giveBackStatement(const QString &sql, sqlite::SqliteStatement statement);
     // Runs a kept record write (bind sets its values). Reads never take a double-quoted
     // name for a text; a write may, since it compiles the table's triggers, and other
     // tools' triggers use that form. The write's own names are only ever columns, which
@@ -137,6 +142,7 @@ private:
     QString m_path;
     mutable std::optional<QString> m_collatingOrder;
     QHash<QString, std::shared_ptr<sqlite::SqliteStatement>> m_statements;
+    QHash<QString, std::shared_ptr<sqlite::SqliteStatement>> m_spareStatements;
     int m_transactionDepth = 0;
     bool m_readingTogether = false;
     bool m_objectsKept = false; // m_objects serve the rest of this readTogether

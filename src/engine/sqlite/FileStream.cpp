@@ -1,5 +1,7 @@
 #include "FileStream.h"
 
+#include "JoinSql.h"
+
 #include "FileConnection.h"
 #include "Schema.h"
 #include "SqliteStatement.h"
@@ -148,6 +150,17 @@ FileStream::FileStream(std::shared_ptr<FileConnection> fileConnection, const QSt
     : connection(std::move(fileConnection))
 {
     FileConnection &c = *connection;
+    if (const auto join = Database::parseJoin(source)) {
+        const JoinSql j = JoinSql::make(c, *join);
+        fieldList = j.fields;
+        from = j.from;
+        params = j.params;
+        const QByteArray sql = (QStringLiteral("SELECT ") + j.columns.join(u',') + from
+                                + QStringLiteral(" ORDER BY ") + j.order)
+                                   .toUtf8();
+        check(sqlite3_prepare_v2(c.handle(), sql.constData(), int(sql.size()), &rows, nullptr));
+        return;
+    }
     QString table = source.trimmed();
     QString where, order;
     // A source that names a table is that table, even one called "Select ...".

@@ -1,6 +1,7 @@
 #include "JoinKeyset.h"
 
 #include "FileConnection.h"
+#include "JoinSql.h"
 #include "Schema.h"
 #include "Storage.h"
 
@@ -13,114 +14,66 @@ namespace {
 
 constexpr qint64 NoSecond = std::numeric_limits<qint64>::min();
 
-// Small integers, texts: a Byte matches a Long of the same value, a Text a Memo.
-int typeKind(const FieldDef &f)
-{
-    switch (f.type) {
-    case 2:
-    case 3:
-    case 4:
-        return 4;
-    case 12:
-        return 10;
-    default:
-        return f.type;
-    }
-}
-
-FileConnection::StoredTable storedTable(FileConnection &c, const QString &name)
-{
-    auto stored = c.findStoredTable(name);
-    if (!stored)
-        throw EngineError(ErrorCode::TableNotFound, name);
-    // The pairs are kept by record id, which a table without one lacks.
-    if (stored->withoutRowid)
-        throw EngineError(ErrorCode::NotUpdatable, stored->def.name);
-    return std::move(*stored);
-}
-
-QString rowidName(const TableDef &def)
-{
-    for (const char *alias : {"rowid", "_rowid_", "oid"}) {
-        bool shadowed = false;
-        for (const FieldDef &f : def.fields)
-            shadowed = shadowed || schema::sameName(f.name, QLatin1String(alias));
-        if (!shadowed)
-            return QLatin1String(alias);
-    }
-    throw EngineError(ErrorCode::NotUpdatable, def.name);
-}
-
-const FieldDef &field(const TableDef &def, const QString &name)
-{
-    for (const FieldDef &f : def.fields)
-        if (schema::sameName(f.name, name))
-            return f;
-    throw EngineError(ErrorCode::FieldNotFound, QStringLiteral("%1.%2").arg(def.name, name));
-}
-
 } // namespace
 
 JoinKeyset::JoinKeyset(std::shared_ptr<FileConnection> connection,
                        const Database::JoinDef &join,
+                       bool readOnlyAccess,
                        Recordset::ProgressHandler progress)
     : m_connection(std::move(connection))
+    , m_readOnlyAccess(readOnlyAccess)
     , m_progress(std::move(progress))
 {
-    const auto first = storedTable(*m_connection, join.table);
-    const auto second = storedTable(*m_connection, join.otherTable);
-    const FieldDef &key = field(first.def, join.field);
-    const FieldDef &otherKey = field(second.def, join.otherField);
-    if (typeKind(key) != typeKind(otherKey))
-        throw EngineError(ErrorCode::DataTypeMismatch,
-                          QStringLiteral("%1.%2, %3.%4")
-                              .arg(first.def.name, key.name, second.def.name, otherKey.name));
-    m_table = first.def.name;
-    m_source = QStringLiteral("%1, %2").arg(first.def.name, second.def.name);
-    m_fields = first.def.fields;
-    m_firstCount = int(m_fields.size());
-    for (FieldDef f : second.def.fields) {
-        f.name = second.def.name + u'.' + f.name;
-        f.attributes &= ~qint32(Updatable);
-        m_fields.append(f);
-    }
-    for (int i = 0; i < m_firstCount; ++i)
+    const JoinSql j = JoinSql::make(*m_connection, join);
+    m_table = j.first.def.name;
+    m_source = QStringLiteral("%1, %2").arg(j.first.def.name, j.second.def.name);
+    m_fields = j.fields;
+    m_firstCount = int(j.first.def.fields.size());
+    for (int i = m_firstCount; i < m_fields.size(); ++i)
         m_fields[i].attributes &= ~qint32(Updatable);
+    // A counter finds the record again for a write; without one the join is only shown.
+    for (const FieldDef &f : j.first.def.fields)
+        if (f.isAutoIncrement() && m_idField.isEmpty())
+            m_idField = f.name;
+    if (readOnlyAccess)
+        m_idField.clear();
+    if (m_idField.isEmpty())
+        for (int i = 0; i < m_firstCount; ++i)
+            m_fields[i].attributes &= ~qint32(Updatable);
     m_values.resize(m_fields.size());
 
-    const QString a = QStringLiteral("a.") + rowidName(first.def);
-    const QString b = QStringLiteral("b.") + rowidName(second.def);
-    const QString from = QStringLiteral("%1 AS a %2 JOIN %3 AS b ON a.%4 = b.%5")
-                             .arg(schema::quote(first.def.name),
-                                  join.allRecords ? QStringLiteral("LEFT") : QString(),
-                                  schema::quote(second.def.name), schema::quote(key.name),
-                                  schema::quote(otherKey.name));
+    const QString a = QStringLiteral("a.") + j.firstRowid;
+    const QString b = QStringLiteral("b.") + j.secondRowid;
     QStringList columns;
-    for (const FieldDef &f : first.def.fields)
+    for (const FieldDef &f : j.first.def.fields)
         columns.append(QStringLiteral("a.") + schema::quote(f.name));
-    for (const FieldDef &f : second.def.fields)
+    for (const FieldDef &f : j.second.def.fields)
         columns.append(QStringLiteral("b.") + schema::quote(f.name));
     // The match is tested again at each read: a second record changed since no longer
     // belongs to the pair.
     m_fetch = SqliteStatement(
         m_connection->handle(),
-        QStringLiteral("SELECT %1 FROM %2 AS a LEFT JOIN %3 AS b ON %4 = ?2 AND a.%5 = b.%6 "
-                       "WHERE %7 = ?1")
-            .arg(columns.join(QStringLiteral(", ")), schema::quote(first.def.name),
-                 schema::quote(second.def.name), b, schema::quote(key.name),
-                 schema::quote(otherKey.name), a));
+        QStringLiteral("SELECT %1 FROM %2 AS a LEFT JOIN %3 AS b ON %4 = ?2 AND %5 WHERE %6 = ?1")
+            .arg(columns.join(QStringLiteral(", ")), schema::quote(j.first.def.name),
+                 schema::quote(j.second.def.name), b, j.on, a));
+    m_partners = SqliteStatement(
+        m_connection->handle(),
+        QStringLiteral("SELECT %1 FROM %2 AS a JOIN %3 AS b ON %4 WHERE %5 = ?1 ORDER BY %1")
+            .arg(b, schema::quote(j.first.def.name), schema::quote(j.second.def.name), j.on, a));
 
     qint64 lastId = 0;
     {
         SqliteStatement end(m_connection->handle(),
                             QStringLiteral("SELECT max(%1) FROM %2")
-                                .arg(rowidName(first.def), schema::quote(first.def.name)));
+                                .arg(j.firstRowid, schema::quote(j.first.def.name)));
         if (end.step())
             lastId = end.columnInt(0);
         end.reset();
     }
-    SqliteStatement pairs(m_connection->handle(),
-                          QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1, %2").arg(a, b, from));
+    SqliteStatement pairs(
+        m_connection->handle(),
+        QStringLiteral("SELECT %1, %2%3 ORDER BY %4").arg(j.firstId, j.secondId, j.from, j.order));
+    pairs.bindAll(j.params);
     while (pairs.step()) {
         const QVariant other = pairs.column(1);
         m_pairs.emplace_back(pairs.columnInt(0), other.isNull() ? NoSecond : other.toLongLong());
@@ -165,6 +118,8 @@ bool JoinKeyset::fetch(int position)
 
 void JoinKeyset::settle(int position, int step)
 {
+    m_own.reset();
+    m_droppedHere = false;
     const int count = int(m_pairs.size());
     while (position >= 0 && position < count && !fetch(position))
         position += step;
@@ -185,7 +140,7 @@ void JoinKeyset::moveLast()
 void JoinKeyset::moveNext()
 {
     if (!eof())
-        settle(m_position + 1, 1);
+        settle(m_droppedHere ? m_position : m_position + 1, 1);
 }
 
 void JoinKeyset::movePrevious()
@@ -221,16 +176,98 @@ int JoinKeyset::letGo(qint64 id)
     if (m_position >= to) {
         m_position -= to - from;
     } else if (m_position >= from) {
+        m_own.reset();
         m_position = from;
         m_onRecord = false;
+        m_droppedHere = true;
     }
     return from;
+}
+
+std::unique_ptr<Recordset::Impl> JoinKeyset::ownRecord()
+{
+    if (m_idField.isEmpty())
+        refuse();
+    if (!m_onRecord)
+        throw EngineError(ErrorCode::NoCurrentRecord, m_source);
+    const qint64 id = m_pairs[size_t(m_position)].first;
+    // The look-up form the engine reads anyway; the id is a number, never outside text.
+    const QString bracketed = QStringLiteral("[%1]");
+    const auto name = [&](const QString &n) {
+        return bracketed.arg(QString(n).replace(u']', QStringLiteral("]]")));
+    };
+    auto own = m_connection->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2 = '%3'")
+                                               .arg(name(m_table), name(m_idField))
+                                               .arg(id),
+                                           m_readOnlyAccess, {});
+    own->moveFirst();
+    if (!own->hasCurrent())
+        throw EngineError(ErrorCode::RecordDeleted, m_table);
+    return own;
+}
+
+void JoinKeyset::edit()
+{
+    auto own = ownRecord();
+    own->edit();
+    m_own = std::move(own);
+}
+
+void JoinKeyset::setValue(int field, const QVariant &value)
+{
+    if (!m_own)
+        throw EngineError(ErrorCode::NoEditInProgress, m_source);
+    if (field < 0 || field >= m_firstCount)
+        refuse();
+    m_own->setValue(field, value);
+}
+
+void JoinKeyset::update()
+{
+    if (!m_own)
+        throw EngineError(ErrorCode::NoEditInProgress, m_source);
+    m_own->update();
+    m_own.reset();
+    pairAgain();
+}
+
+void JoinKeyset::pairAgain()
+{
+    const qint64 id = m_pairs[size_t(m_position)].first;
+    auto first = m_pairs.begin() + m_position;
+    while (first != m_pairs.begin() && (first - 1)->first == id)
+        --first;
+    auto last
+        = std::find_if(first, m_pairs.end(), [id](const auto &pair) { return pair.first != id; });
+    const int from = int(first - m_pairs.begin());
+    const int offset = m_position - from;
+    std::vector<std::pair<qint64, qint64>> now;
+    m_partners.bind(1, id);
+    while (m_partners.step())
+        now.emplace_back(id, m_partners.columnInt(0));
+    m_partners.reset();
+    // Without a partner now it stays where it was until the join is read afresh, also in
+    // a join of matches only: a record must not vanish under the user's save.
+    if (now.empty())
+        now.emplace_back(id, NoSecond);
+    const auto at = m_pairs.erase(first, last);
+    m_pairs.insert(at, now.begin(), now.end());
+    settle(from + qMin(offset, int(now.size()) - 1), 1);
+}
+
+void JoinKeyset::deleteCurrent()
+{
+    auto own = ownRecord();
+    own->deleteCurrent();
+    letGo(m_pairs[size_t(m_position)].first);
 }
 
 QVariant JoinKeyset::value(int field) const
 {
     if (!m_onRecord)
         throw EngineError(ErrorCode::NoCurrentRecord, m_source);
+    if (m_own && field < m_firstCount)
+        return m_own->value(field);
     return m_values[field];
 }
 

@@ -18,19 +18,22 @@ class FileConnection;
 // The pairs are read whole when the set opens, in the first table's record order and the
 // second's within it; a record's values are read again when it becomes current, so a
 // second record changed meanwhile shows as it is now, and one deleted or no longer
-// matching leaves its fields empty. The set is read-only.
+// matching leaves its fields empty. The first table's fields are written through a set of
+// its own on the record (history, checks and all), where that table has a counter to find
+// it by; the second table's are never written, and no record is added through a join.
 class JoinKeyset final : public Recordset::Impl
 {
 public:
     JoinKeyset(std::shared_ptr<FileConnection> connection,
                const Database::JoinDef &join,
+               bool readOnlyAccess,
                Recordset::ProgressHandler progress);
 
     QString source() const override { return m_source; }
     QString tableName() const override { return m_table; }
     const QList<FieldDef> &fields() const override { return m_fields; }
     int fieldIndex(const QString &name) const override;
-    bool updatable() const override { return false; }
+    bool updatable() const override { return !m_idField.isEmpty(); }
 
     void moveFirst() override;
     void moveLast() override;
@@ -52,13 +55,16 @@ public:
     void setAbsolutePosition(int position) override;
 
     QVariant value(int field) const override;
-    void edit() override { refuse(); }
+    void edit() override;
     void addNew() override { refuse(); }
-    void setValue(int, const QVariant &) override { refuse(); }
-    void update() override { refuse(); }
-    void cancelUpdate() override { }
-    void deleteCurrent() override { refuse(); }
-    Recordset::EditMode editMode() const override { return Recordset::EditMode::None; }
+    void setValue(int field, const QVariant &value) override;
+    void update() override;
+    void cancelUpdate() override { m_own.reset(); }
+    void deleteCurrent() override;
+    Recordset::EditMode editMode() const override
+    {
+        return m_own ? Recordset::EditMode::Edit : Recordset::EditMode::None;
+    }
     // The first table's record id: the table another set of the program shows and stores.
     qint64 currentId() const override;
     // A record of the first table stored elsewhere has its pairs only in a join read
@@ -72,6 +78,11 @@ private:
     // the direction step (+1, -1).
     void settle(int position, int step);
     bool fetch(int position);
+    // The first table's current record in a set of its own, or RecordDeleted.
+    std::unique_ptr<Recordset::Impl> ownRecord();
+    // The current record's pairs read again after its key may have changed; it stays
+    // current, with no partner where it has none now.
+    void pairAgain();
 
     std::shared_ptr<FileConnection> m_connection;
     QString m_source;
@@ -82,7 +93,13 @@ private:
     QVector<QVariant> m_values;
     int m_position = -1;
     bool m_onRecord = false;
+    // m_position is where a record let go of was: the next move forward lands there.
+    bool m_droppedHere = false;
     SqliteStatement m_fetch;
+    SqliteStatement m_partners; // the second records of one first record, for pairAgain
+    QString m_idField; // the first table's counter; empty: the set is read-only
+    bool m_readOnlyAccess = false;
+    std::unique_ptr<Recordset::Impl> m_own; // the first record being edited
     Recordset::ProgressHandler m_progress;
 };
 

@@ -1,5 +1,7 @@
 #include "Keyset.h"
 
+#include <QCoreApplication>
+
 #include "FileHistory.h"
 
 #include "FileConnection.h"
@@ -33,7 +35,8 @@ bool sameStored(const QVariant &a, const QVariant &b)
 
 QString readOnlyDetail(const FileConnection &connection)
 {
-    return QStringLiteral("(file %1)").arg(QFileInfo(connection.filePath()).fileName());
+    return QCoreApplication::translate("EngineError", "(file %1)")
+        .arg(QFileInfo(connection.filePath()).fileName());
 }
 
 } // namespace
@@ -97,7 +100,8 @@ bool Keyset::startSorted()
     if (!m_hasRowid)
         throw EngineError(
             ErrorCode::SyntaxError,
-            QStringLiteral("The table %1 has no record ids to sort by.").arg(m_table));
+            QCoreApplication::translate("EngineError", "The table %1 has no record ids to sort by.")
+                .arg(m_table));
     qint64 floor = m_firstId;
     if (complete())
         for (qsizetype i = 0; i < m_ids.size(); ++i)
@@ -126,8 +130,8 @@ bool Keyset::startSorted()
     // Where an index gives the order, no sort is needed: stepped here, the first at once.
     bool sorts = false;
     {
-        SqliteStatement plan(m_connection->handle(),
-                             QStringLiteral("EXPLAIN QUERY PLAN ") + statements.first());
+        // Kept: SQLite prepares it again when an index comes or goes, so the plan is now's.
+        SqliteStatement &plan = kept(QStringLiteral("EXPLAIN QUERY PLAN ") + statements.first());
         plan.bindAll(params.mid(0, plan.parameterCount()));
         while (plan.step())
             sorts = sorts || plan.column(3).toString().contains(QLatin1String("FOR ORDER BY"));
@@ -137,7 +141,7 @@ bool Keyset::startSorted()
     if (sorts)
         ids = std::make_unique<SortedIdReader>(m_connection->openReader(), statements, params);
     else
-        ids = std::make_unique<SteppedIdReader>(m_connection->handle(), statements, params);
+        ids = std::make_unique<SteppedIdReader>(m_connection, statements, params);
     startOrdered(std::move(ids), floor);
     return !sorts;
 }
@@ -198,7 +202,9 @@ bool Keyset::prepare()
         if (m_rowid.isEmpty())
             throw EngineError(
                 ErrorCode::NotUpdatable,
-                QStringLiteral("Table \"%1\" has no record ids the engine can use.").arg(m_table));
+                QCoreApplication::translate("EngineError",
+                                            "Table \"%1\" has no record ids the engine can use.")
+                    .arg(m_table));
     }
     {
         const QStringList &primaryKey = stored->primaryKey;
@@ -238,18 +244,16 @@ bool Keyset::prepare()
     // A sorted set reads its ids in its order (startSorted): only the range's ends here.
     const bool sorted = !m_order.isEmpty();
     if (m_hasRowid && filtered && !sorted) {
-        SqliteStatement plan(
-            m_connection->handle(),
-            QStringLiteral("EXPLAIN QUERY PLAN SELECT %1 FROM %2 WHERE (%3) ORDER BY %1")
-                .arg(m_rowid, table, where));
+        SqliteStatement &plan
+            = kept(QStringLiteral("EXPLAIN QUERY PLAN SELECT %1 FROM %2 WHERE (%3) ORDER BY %1")
+                       .arg(m_rowid, table, where));
         plan.bindAll(params);
         while (plan.step())
             indexed = indexed || plan.column(3).toString().contains(QLatin1String(" INDEX "));
         plan.reset();
         if (indexed) {
             // In the index's order, no sorting by SQLite; more than a few: slices instead.
-            SqliteStatement matches(
-                m_connection->handle(),
+            SqliteStatement &matches = kept(
                 QStringLiteral("SELECT %1%5 FROM %2 WHERE (%3) LIMIT %4")
                     .arg(m_rowid, table, where, QString::number(FewMatches + 1), m_printSql));
             matches.bindAll(params);
@@ -287,8 +291,7 @@ bool Keyset::prepare()
     if (m_fingerprinted) {
         m_aboveSql = QStringLiteral("SELECT %1%3 FROM %2 WHERE %1 > ? ORDER BY %1 LIMIT 1")
                          .arg(m_rowid, table, m_printSql);
-        SqliteStatement end(m_connection->handle(),
-                            QStringLiteral("SELECT max(%1) FROM %2").arg(m_rowid, table));
+        SqliteStatement &end = kept(QStringLiteral("SELECT max(%1) FROM %2").arg(m_rowid, table));
         if (end.step())
             m_rangeEnd = end.columnInt(0);
         end.reset();
@@ -311,11 +314,10 @@ bool Keyset::prepare()
         if (!filtered) {
             // Its end and its first record in one statement; the ids after the first come
             // with the first slice.
-            SqliteStatement first(
-                m_connection->handle(),
-                QStringLiteral(
-                    "SELECT (SELECT max(%1) FROM %2), %1, %3%4 FROM %2 ORDER BY %1 LIMIT 1")
-                    .arg(m_rowid, table, columnList, m_printSql));
+            SqliteStatement &first
+                = kept(QStringLiteral(
+                           "SELECT (SELECT max(%1) FROM %2), %1, %3%4 FROM %2 ORDER BY %1 LIMIT 1")
+                           .arg(m_rowid, table, columnList, m_printSql));
             if (first.step()) {
                 startWithFirst(first.columnInt(1), first.columnInt(0));
                 m_scratch.resize(m_fields.size());
@@ -332,11 +334,15 @@ bool Keyset::prepare()
             if (!complete() && quint64(m_gapHigh) - quint64(m_gapLow) < quint64(m_span))
                 readSlice(+1);
         } else {
-            qint64 first = 0;
-            if (firstIdFrom(std::numeric_limits<qint64>::min(), first)) {
-                m_gapLow = m_firstId = first;
-                lastIdUpTo(std::numeric_limits<qint64>::max(), m_gapHigh);
+            // Both ends in one step.
+            SqliteStatement &ends
+                = kept(QStringLiteral("SELECT (SELECT min(%1) FROM %2), (SELECT max(%1) FROM %2)")
+                           .arg(m_rowid, table));
+            if (ends.step() && !ends.column(0).isNull()) {
+                m_gapLow = m_firstId = ends.columnInt(0);
+                m_gapHigh = ends.columnInt(1);
             }
+            ends.reset();
             // The first slice at once: the set shows its first match before the rest is read.
             if (!complete() && !sorted)
                 readSlice(+1);
@@ -347,7 +353,7 @@ bool Keyset::prepare()
         if (filtered)
             keysetSql += QStringLiteral(" WHERE (%1)").arg(where);
         keysetSql += QStringLiteral(" ORDER BY %1").arg(key);
-        SqliteStatement keyset(m_connection->handle(), keysetSql);
+        SqliteStatement &keyset = kept(keysetSql);
         keyset.bindAll(params);
         while (keyset.step()) {
             QList<QVariant> values;
@@ -363,11 +369,9 @@ bool Keyset::prepare()
     return shown;
 }
 
-SqliteStatement &Keyset::kept(SqliteStatement &st, const QString &sql)
+SqliteStatement &Keyset::kept(const QString &sql)
 {
-    if (!st.isPrepared())
-        st = SqliteStatement(m_connection->handle(), sql);
-    return st;
+    return m_connection->statement(sql);
 }
 
 int Keyset::readSlice(int direction)
@@ -375,9 +379,9 @@ int Keyset::readSlice(int direction)
     try {
         return readRangeSlice(direction);
     } catch (const EngineError &e) {
-        m_slice.reset();
-        m_nextRowid.reset();
-        m_lastRowid.reset();
+        for (const QString *sql : {&m_sliceSql, &m_nextRowidSql, &m_lastRowidSql})
+            if (!sql->isEmpty())
+                kept(*sql).reset();
         rethrowMissing(e);
     }
 }
@@ -398,25 +402,26 @@ bool edge(SqliteStatement &st, qint64 bound, qint64 &out)
 
 bool Keyset::firstIdFrom(qint64 low, qint64 &found)
 {
-    return edge(kept(m_nextRowid, m_nextRowidSql), low, found);
+    return edge(kept(m_nextRowidSql), low, found);
 }
 
 bool Keyset::lastIdUpTo(qint64 high, qint64 &found)
 {
-    return edge(kept(m_lastRowid, m_lastRowidSql), high, found);
+    return edge(kept(m_lastRowidSql), high, found);
 }
 
 void Keyset::readIds(qint64 low, qint64 high, std::vector<qint64> &out)
 {
-    kept(m_slice, m_sliceSql).bindAll(m_params);
-    m_slice.bind(int(m_params.size()) + 1, low);
-    m_slice.bind(int(m_params.size()) + 2, high);
-    while (m_slice.step()) {
-        out.push_back(m_slice.columnInt(0));
+    SqliteStatement &slice = kept(m_sliceSql);
+    slice.bindAll(m_params);
+    slice.bind(int(m_params.size()) + 1, low);
+    slice.bind(int(m_params.size()) + 2, high);
+    while (slice.step()) {
+        out.push_back(slice.columnInt(0));
         if (m_fingerprinted)
-            m_prints.insert(out.back(), quint64(m_slice.columnInt(1)));
+            m_prints.insert(out.back(), quint64(slice.columnInt(1)));
     }
-    m_slice.reset();
+    slice.reset();
 }
 
 QString Keyset::keyCondition() const
@@ -477,26 +482,30 @@ int Keyset::requireField(const QString &name) const
 {
     const int i = fieldIndex(name);
     if (i < 0)
-        throw EngineError(ErrorCode::FieldNotFound, QStringLiteral("Field: %1").arg(name));
+        throw EngineError(ErrorCode::FieldNotFound,
+                          QCoreApplication::translate("EngineError", "Field: %1").arg(name));
     return i;
 }
 
 bool Keyset::fetchRow(qint64 id, QVector<QVariant> &raw)
 {
+    SqliteStatement *fetch = nullptr;
     try {
-        bindKey(kept(m_fetch, m_fetchSql), 1, id);
-        const bool found = m_fetch.step();
+        fetch = &kept(m_fetchSql);
+        bindKey(*fetch, 1, id);
+        const bool found = fetch->step();
         if (found) {
             raw.resize(m_fields.size());
             for (int i = 0; i < m_fields.size(); ++i)
-                raw[i] = m_fetch.column(i);
+                raw[i] = fetch->column(i);
             if (m_fingerprinted)
-                m_lastPrint = quint64(m_fetch.columnInt(m_fields.size()));
+                m_lastPrint = quint64(fetch->columnInt(m_fields.size()));
         }
-        m_fetch.reset();
+        fetch->reset();
         return found;
     } catch (const EngineError &e) {
-        m_fetch.reset();
+        if (fetch)
+            fetch->reset();
         rethrowMissing(e);
     }
 }
@@ -547,8 +556,7 @@ SlicedKeyset::Near Keyset::fetchPendingNear(qint64 id, int direction, qint64 &be
     if (m_fingerprinted || !m_hasRowid)
         return fetchPending(id) ? Near::Found : Near::Gone;
     // One seek either way: the record itself, or past every record deleted beyond it.
-    SqliteStatement &st = direction > 0 ? kept(m_fetchAfter, m_fetchAfterSql)
-                                        : kept(m_fetchBefore, m_fetchBeforeSql);
+    SqliteStatement &st = kept(direction > 0 ? m_fetchAfterSql : m_fetchBeforeSql);
     try {
         st.bind(1, id);
         Near result = Near::NoneBeyond;
@@ -571,7 +579,7 @@ bool Keyset::changedInPlace(qint64 id)
 {
     // A new record gets an id above every existing one, so one of the set's records still
     // above it means no new record was given this id.
-    auto &st = kept(m_above, m_aboveSql);
+    auto &st = kept(m_aboveSql);
     st.bind(1, id);
     bool ours = false;
     if (st.step()) {
@@ -585,7 +593,7 @@ bool Keyset::changedInPlace(qint64 id)
 
 int Keyset::schemaVersion()
 {
-    auto &st = kept(m_schemaVersionRead, QStringLiteral("PRAGMA schema_version"));
+    auto &st = kept(QStringLiteral("PRAGMA schema_version"));
     const int version = st.step() ? int(st.columnInt(0)) : 0;
     st.reset();
     return version;
@@ -778,6 +786,65 @@ void Keyset::setAbsolutePosition(int position)
     following([this, position] { SlicedKeyset::setAbsolutePosition(position); });
 }
 
+void Keyset::readRows(int first, int count, const Recordset::RowHandler &row)
+{
+    // A table without rowid reads by key, one record at a time.
+    if (!m_hasRowid)
+        return;
+    const int end = int(qMin<qint64>(qint64(first) + count, knownCount()));
+    if (first < 0 || first >= end)
+        return;
+    if (m_rowsSql.isEmpty()) {
+        QStringList columns, marks;
+        for (const FieldDef &f : std::as_const(m_fields))
+            columns.append(schema::quote(f.name));
+        for (int i = 0; i < RowsAtOnce; ++i)
+            marks.append(QStringLiteral("?"));
+        m_rowsSql = QStringLiteral("SELECT %1, %2%3 FROM %4 WHERE %1 IN (%5)")
+                        .arg(m_rowid, columns.join(QStringLiteral(", ")), m_printSql,
+                             schema::quote(m_table), marks.join(QStringLiteral(", ")));
+    }
+    const int n = int(m_fields.size());
+    QHash<qint64, int> positions;
+    std::vector<std::pair<int, QVector<QVariant>>> found;
+    for (int from = first; from < end; from += RowsAtOnce) {
+        const int to = qMin(end, from + RowsAtOnce);
+        positions.clear();
+        found.clear();
+        SqliteStatement &st = kept(m_rowsSql);
+        try {
+            for (int p = from; p < to; ++p) {
+                positions.insert(m_ids[p], p);
+                st.bind(p - from + 1, m_ids[p]);
+            }
+            while (st.step()) {
+                const qint64 id = st.columnInt(0);
+                const auto at = positions.constFind(id);
+                if (at == positions.cend())
+                    continue;
+                // As fetchPending takes a record without asking more: the same one the set
+                // read under this id. Any other is left to a move, which matches it again.
+                if (m_fingerprinted) {
+                    const auto known = m_prints.constFind(id);
+                    if (known != m_prints.cend() && *known != quint64(st.columnInt(1 + n)))
+                        continue;
+                }
+                QVector<QVariant> values(n);
+                for (int i = 0; i < n; ++i)
+                    values[i] = sqlite::fromStorage(m_fields[i], st.column(1 + i));
+                found.emplace_back(*at, std::move(values));
+            }
+            st.reset();
+        } catch (const EngineError &e) {
+            st.reset();
+            rethrowMissing(e);
+        }
+        // Only now, with nothing held for the next chunk.
+        for (const auto &[position, values] : found)
+            row(position, values);
+    }
+}
+
 bool Keyset::recordExists(qint64 id)
 {
     QVector<QVariant> raw;
@@ -796,8 +863,10 @@ void Keyset::checkWritable() const
     if (!m_hasRowid)
         throw EngineError(
             ErrorCode::NotUpdatable,
-            QStringLiteral("Table \"%1\" is stored without record ids (WITHOUT ROWID): its records "
-                           "can be browsed here but not changed.")
+            QCoreApplication::translate(
+                "EngineError",
+                "Table \"%1\" is stored without record ids (WITHOUT ROWID): its records "
+                "can be browsed here but not changed.")
                 .arg(m_table));
     if (m_readOnlyAccess || m_connection->isReadOnly())
         throw EngineError(ErrorCode::ReadOnlyDatabase, readOnlyDetail(*m_connection));
@@ -824,7 +893,8 @@ QVariant Keyset::bufferValue(int index, const QVariant &value) const
     if (m_mode == EditMode::Edit && holdsBinary(index))
         throw EngineError(
             ErrorCode::NotUpdatable,
-            QStringLiteral("Field: %1 (it holds binary data)").arg(m_fields[index].name));
+            QCoreApplication::translate("EngineError", "Field: %1 (it holds binary data)")
+                .arg(m_fields[index].name));
     return SlicedKeyset::bufferValue(index, value);
 }
 

@@ -38,6 +38,7 @@ public:
     void moveNext() override;
     void movePrevious() override;
     void setAbsolutePosition(int position) override;
+    void readRows(int first, int count, const Recordset::RowHandler &row) override;
 
     // The connection is declared first so that the statements below go before it.
     std::shared_ptr<FileConnection> m_connection;
@@ -50,11 +51,12 @@ public:
     QStringList m_keyColumns; // quoted primary key columns of a table without rowid
     QVector<QList<QVariant>> m_keys; // their values, for such a table
 
-    // Each prepared when first used (kept()) from the text beside it.
-    SqliteStatement m_slice; // the set's ids in a rowid range
-    SqliteStatement m_nextRowid; // the first rowid at or above one
-    SqliteStatement m_lastRowid; // the last rowid at or below one
+    // Statement texts, each prepared when first used and kept by the connection (kept()):
+    // the set's ids in a rowid range, the first rowid at or above one, the last at or
+    // below one, a record by its id.
     QString m_sliceSql, m_nextRowidSql, m_lastRowidSql, m_fetchSql;
+    QString m_rowsSql; // records by up to RowsAtOnce ids, made when first used
+    static constexpr int RowsAtOnce = 32;
     QList<QVariant> m_params; // of the source's condition
     QVector<QVariant> m_values;
     // The current record as stored when it was read, so a write can check that the
@@ -67,8 +69,6 @@ public:
     // primary key, or every field of a table without one. Empty when the id is a field
     // of the table itself (INTEGER PRIMARY KEY), which no other program renumbers.
     QList<int> m_identity;
-
-    SqliteStatement m_fetch;
 
     // A table whose ids other programs reuse and renumber (no INTEGER PRIMARY KEY) keeps a
     // fingerprint of each record's identity fields as the set read it: a record another
@@ -88,7 +88,6 @@ public:
     bool startSorted();
     QString m_where; // the source's condition and its values, empty for a whole table
     QList<QVariant> m_whereParams;
-    SqliteStatement m_schemaVersionRead, m_above;
     QString m_aboveSql;
     struct Renumbered
     {
@@ -108,7 +107,9 @@ public:
     // Everything of the opening but the move to the first record; true when it read that
     // record too (into m_scratch).
     bool prepare();
-    SqliteStatement &kept(SqliteStatement &st, const QString &sql);
+    // The connection's statement for sql: sets that open again and again (a sort, a
+    // view's refresh) prepare nothing after the first. Reset after each use.
+    SqliteStatement &kept(const QString &sql);
     int fieldIndex(const QString &name) const override;
     int requireField(const QString &name) const; // throws FieldNotFound
     bool fetchRow(qint64 id, QVector<QVariant> &raw); // false when the record is gone
@@ -121,9 +122,8 @@ public:
     void readIds(qint64 low, qint64 high, std::vector<qint64> &out) override;
     bool fetchPending(qint64 id) override;
     Near fetchPendingNear(qint64 id, int direction, qint64 &beyond) override;
-    SqliteStatement m_fetchAfter,
-        m_fetchBefore; // the first record at or after an id, the last at or before
-    QString m_fetchAfterSql, m_fetchBeforeSql;
+    QString m_fetchAfterSql, m_fetchBeforeSql; // the first record at or after an id, the last
+                                               // at or before
     void acceptPending() override { accept(m_scratch); }
     void checkWritable() const override;
     const QVector<QVariant> &currentValues() const override { return m_values; }

@@ -1,5 +1,7 @@
 #include "NewDatabaseFile.h"
 
+#include <QCoreApplication>
+
 #include "engine/EngineError.h"
 
 #include <QDir>
@@ -30,14 +32,19 @@ void refuseCreate(int error, const QString &path)
         throw EngineError(ErrorCode::InvalidPath, path);
     case ENOSPC:
     case EDQUOT:
-        throw EngineError(ErrorCode::DiskFull, QStringLiteral("%1 was not created.").arg(name));
+        throw EngineError(
+            ErrorCode::DiskFull,
+            QCoreApplication::translate("EngineError", "%1 was not created.").arg(name));
     case EACCES:
     case EROFS:
     case EPERM:
         throw EngineError(ErrorCode::ReadOnlyFolder,
-                          QStringLiteral("(folder %1)").arg(QFileInfo(path).absolutePath()));
+                          QCoreApplication::translate("EngineError", "(folder %1)")
+                              .arg(QFileInfo(path).absolutePath()));
     case EIO:
-        throw EngineError(ErrorCode::IoFailure, QStringLiteral("%1 was not created.").arg(name));
+        throw EngineError(
+            ErrorCode::IoFailure,
+            QCoreApplication::translate("EngineError", "%1 was not created.").arg(name));
     default:
         throw EngineError(
             ErrorCode::CannotCreateFile,

@@ -1,5 +1,7 @@
 #include "Schema.h"
 
+#include <QCoreApplication>
+
 #include "engine/DefinitionRules.h"
 
 #include "engine/EngineError.h"
@@ -46,7 +48,9 @@ void checkName(const QString &name, const char *what)
 {
     rules::checkName(name, what);
     if (isSystemTable(name))
-        rules::refuseName(name, what, QStringLiteral("the name is reserved for the engine."));
+        rules::refuseName(
+            name, what,
+            QCoreApplication::translate("EngineError", "the name is reserved for the engine."));
 }
 
 QString columnSql(const FieldDef &field)
@@ -54,17 +58,19 @@ QString columnSql(const FieldDef &field)
     const QString name = quote(field.name);
     if (field.isAutoIncrement()) {
         if (field.type != Long)
-            throw EngineError(
-                ErrorCode::InvalidFieldType,
-                QStringLiteral("Field: %1 (a counter field is a long integer)").arg(field.name));
+            throw EngineError(ErrorCode::InvalidFieldType,
+                              QCoreApplication::translate(
+                                  "EngineError", "Field: %1 (a counter field is a long integer)")
+                                  .arg(field.name));
         return name + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
     }
     switch (field.type) {
     case Text:
         if (field.size < 1 || field.size > 255)
-            throw EngineError(
-                ErrorCode::InvalidFieldSize,
-                QStringLiteral("Field: %1 (text holds 1 to 255 characters)").arg(field.name));
+            throw EngineError(ErrorCode::InvalidFieldSize,
+                              QCoreApplication::translate(
+                                  "EngineError", "Field: %1 (text holds 1 to 255 characters)")
+                                  .arg(field.name));
         return name + QStringLiteral(" VARCHAR(%1) COLLATE NOCASE").arg(field.size);
     case Memo:
         return name + QStringLiteral(" TEXT COLLATE NOCASE");
@@ -90,7 +96,9 @@ QString columnSql(const FieldDef &field)
         return name + QStringLiteral(" DATETIME");
     default:
         throw EngineError(ErrorCode::InvalidFieldType,
-                          QStringLiteral("Field: %1 (type %2)").arg(field.name).arg(field.type));
+                          QCoreApplication::translate("EngineError", "Field: %1 (type %2)")
+                              .arg(field.name)
+                              .arg(field.type));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "SqliteStatement.h"
 
+#include <QCoreApplication>
+
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -55,7 +57,8 @@ void raise(sqlite3 *db, int rc, const QString &detail)
         const QFileInfo info(QString::fromUtf8(file));
         switch (code) {
         case ErrorCode::ReadOnlyFolder:
-            text = QStringLiteral("(folder %1)").arg(info.absolutePath());
+            text = QCoreApplication::translate("EngineError", "(folder %1)")
+                       .arg(info.absolutePath());
             break;
         case ErrorCode::ReadOnlyDatabase:
         case ErrorCode::DiskFull:
@@ -63,7 +66,7 @@ void raise(sqlite3 *db, int rc, const QString &detail)
         case ErrorCode::DatabaseInUse:
         case ErrorCode::DatabaseDamaged:
         case ErrorCode::FileReplaced:
-            text = QStringLiteral("(file %1)").arg(info.fileName());
+            text = QCoreApplication::translate("EngineError", "(file %1)").arg(info.fileName());
             break;
         default:
             break;

@@ -1,16 +1,31 @@
 #include "SteppedIdReader.h"
 
+#include "FileConnection.h"
+
 #include <QElapsedTimer>
 
 namespace engine::sqlite {
 
-SteppedIdReader::SteppedIdReader(sqlite3 *db,
+SteppedIdReader::SteppedIdReader(std::shared_ptr<FileConnection> connection,
                                  const QStringList &statements,
                                  const QList<QVariant> &params)
-    : m_db(db)
+    : m_connection(std::move(connection))
     , m_sql(statements)
     , m_params(params)
 { }
+
+SteppedIdReader::~SteppedIdReader()
+{
+    giveBack();
+}
+
+void SteppedIdReader::giveBack()
+{
+    // Reset on its way back: its read lock goes with it.
+    if (m_statement.isPrepared())
+        m_connection->giveBackStatement(m_sql[m_next], std::move(m_statement));
+    m_statement = SqliteStatement();
+}
 
 bool SteppedIdReader::take(std::vector<qint64> &out, int waitMs)
 {
@@ -21,14 +36,14 @@ bool SteppedIdReader::take(std::vector<qint64> &out, int waitMs)
     const int enough = m_given ? 0 : 16;
     int stepped = 0;
     while (m_next < m_sql.size()) {
-        // Each prepared when the one before ends: the first record waits for one alone.
+        // Each taken when the one before ends: the first record waits for one alone.
         if (!m_statement.isPrepared()) {
-            m_statement = SqliteStatement(m_db, m_sql[m_next]);
+            m_statement = m_connection->takeStatement(m_sql[m_next]);
             m_statement.bindAll(m_params.mid(0, m_statement.parameterCount()));
         }
         SqliteStatement &st = m_statement;
         if (!st.step()) {
-            st = SqliteStatement(); // its read lock goes with it
+            giveBack();
             ++m_next;
             continue;
         }

@@ -1,5 +1,7 @@
 #include "TableRebuild.h"
 
+#include <QCoreApplication>
+
 #include "CreateTableText.h"
 #include "Schema.h"
 #include "SqliteStatement.h"
@@ -442,9 +444,10 @@ private:
         }
         const auto text = CreateTableText::parse(createSql);
         if (!text)
-            throw EngineError(
-                ErrorCode::NotUpdatable,
-                QStringLiteral("Table %1 (its definition cannot be rewritten)").arg(table));
+            throw EngineError(ErrorCode::NotUpdatable,
+                              QCoreApplication::translate(
+                                  "EngineError", "Table %1 (its definition cannot be rewritten)")
+                                  .arg(table));
 
         // What goes with the table and must be made again.
         struct Saved
@@ -497,7 +500,8 @@ private:
                 if (word.match(s.sql).hasMatch())
                     throw EngineError(
                         ErrorCode::ConstraintFailed,
-                        QStringLiteral("Trigger %1 names the field %2").arg(s.name, r));
+                        QCoreApplication::translate("EngineError", "Trigger %1 names the field %2")
+                            .arg(s.name, r));
             }
         }
         std::optional<qint64> sequence;
@@ -538,8 +542,9 @@ private:
             }
             const CreateTableText::Column *column = text->column(def.name);
             if (!column)
-                throw EngineError(ErrorCode::FieldNotFound,
-                                  QStringLiteral("Field: %1").arg(def.name));
+                throw EngineError(
+                    ErrorCode::FieldNotFound,
+                    QCoreApplication::translate("EngineError", "Field: %1").arg(def.name));
             listed.append(column->name);
             if (kept->retyped) {
                 QString sql = schema::columnSql(def);
@@ -618,11 +623,14 @@ private:
         const QStringList stillWorking = workingViews();
         for (const QString &v : views)
             if (!stillWorking.contains(v))
-                throw EngineError(ErrorCode::ConstraintFailed,
-                                  QStringLiteral("View %1 would no longer work").arg(v));
+                throw EngineError(
+                    ErrorCode::ConstraintFailed,
+                    QCoreApplication::translate("EngineError", "View %1 would no longer work")
+                        .arg(v));
         if (!keyed.isEmpty() && foreignKeyFaults(keyed) > faultsBefore)
-            throw EngineError(ErrorCode::ConstraintFailed,
-                              QStringLiteral("Foreign key of %1").arg(table));
+            throw EngineError(
+                ErrorCode::ConstraintFailed,
+                QCoreApplication::translate("EngineError", "Foreign key of %1").arg(table));
     }
 
     void copyRecords(const QString &newName,

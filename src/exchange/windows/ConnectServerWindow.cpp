@@ -52,12 +52,10 @@ ConnectServerWindow::ConnectServerWindow(const QString &title, Connected connect
     setFixedSize(twips::toPixelsX(5400), twips::toPixelsY(5760));
     controlcolors::setBackColor(this, parts::LightYellow);
 
-    SavedLabel = parts::label(this, "SavedLabel", QStringLiteral("Sa&ved :"), 240, 240, 1380, 255,
-                              parts::Blue);
+    SavedLabel = parts::label(this, "SavedLabel", tr("Sa&ved :"), 240, 240, 1380, 255, parts::Blue);
     Saved = twips::make<QListWidget>(this, "Saved", 1680, 200, 3360, 960);
     SavedLabel->setBuddy(Saved);
-    RemoveSaved
-        = parts::button(this, "RemoveSaved", QStringLiteral("&Remove"), 240, 700, 1200, 330);
+    RemoveSaved = parts::button(this, "RemoveSaved", tr("&Remove"), 240, 700, 1200, 330);
     RemoveSaved->setAutoDefault(false);
 
     auto row = [this](const char *labelName, const QString &text, const char *boxName, int top,
@@ -66,34 +64,31 @@ ConnectServerWindow::ConnectServerWindow(const QString &title, Connected connect
         box = parts::textBox(this, boxName, 1680, top, width, 330, parts::Red, parts::White);
         label->setBuddy(box);
     };
-    row("HostLabel", QStringLiteral("&Server :"), "Host", 1300, 3360, HostLabel, Host);
-    row("PortLabel", QStringLiteral("P&ort :"), "Port", 1720, 1000, PortLabel, Port);
-    row("DataBaseLabel", QStringLiteral("&DataBase :"), "DataBase", 2140, 3360, DataBaseLabel,
-        DataBase);
-    row("UserLabel", QStringLiteral("&User :"), "User", 2560, 3360, UserLabel, User);
-    EncryptionLabel = parts::label(this, "EncryptionLabel", QStringLiteral("&Encryption :"), 240,
-                                   3020, 1380, 255, parts::Blue);
+    row("HostLabel", tr("&Server :"), "Host", 1300, 3360, HostLabel, Host);
+    row("PortLabel", tr("P&ort :"), "Port", 1720, 1000, PortLabel, Port);
+    row("DataBaseLabel", tr("&DataBase :"), "DataBase", 2140, 3360, DataBaseLabel, DataBase);
+    row("UserLabel", tr("&User :"), "User", 2560, 3360, UserLabel, User);
+    EncryptionLabel = parts::label(this, "EncryptionLabel", tr("&Encryption :"), 240, 3020, 1380,
+                                   255, parts::Blue);
     Encryption = twips::make<QComboBox>(this, "Encryption", 1680, 2980, 3360, 330);
-    Encryption->addItems({QStringLiteral("If the server offers it"), QStringLiteral("Required"),
-                          QStringLiteral("Required, and check the server's identity")});
+    Encryption->addItems({tr("If the server offers it"), tr("Required"),
+                          tr("Required, and check the server's identity")});
     EncryptionLabel->setBuddy(Encryption);
-    row("CaFileLabel", QStringLiteral("&CA file :"), "CaFile", 3400, 2400, CaFileLabel, CaFile);
-    CaFileButton
-        = parts::button(this, "CaFileButton", QStringLiteral("C&hoose..."), 4140, 3400, 900, 330);
-    row("PasswordLabel", QStringLiteral("Pass&word :"), "Password", 3820, 3360, PasswordLabel,
-        Password);
+    row("CaFileLabel", tr("&CA file :"), "CaFile", 3400, 2400, CaFileLabel, CaFile);
+    CaFileButton = parts::button(this, "CaFileButton", tr("C&hoose..."), 4140, 3400, 900, 330);
+    row("PasswordLabel", tr("Pass&word :"), "Password", 3820, 3360, PasswordLabel, Password);
     Port->setValidator(new QIntValidator(0, 65535, Port));
     Password->setEchoMode(QLineEdit::Password);
     RememberPassword = twips::make<QCheckBox>(this, "RememberPassword", 1680, 4200, 3600, 300,
-                                              QStringLiteral("Remember the password in the "
-                                                             "desktop &keyring"));
+                                              tr("Remember the password in the "
+                                                 "desktop &keyring"));
     PasswordLabel->hide();
     Password->hide();
     RememberPassword->hide();
     MessageLabel = parts::label(this, "MessageLabel", QString(), 240, 4580, 4920, 480, parts::Red);
     MessageLabel->setWordWrap(true);
-    OKButton = parts::button(this, "OKButton", QStringLiteral("O.K."), 2280, 5180, 1320);
-    CancelButton = parts::button(this, "CancelButton", QStringLiteral("Cancel"), 3780, 5180, 1320);
+    OKButton = parts::button(this, "OKButton", tr("O.K."), 2280, 5180, 1320);
+    CancelButton = parts::button(this, "CancelButton", tr("Cancel"), 3780, 5180, 1320);
     CaFileButton->setAutoDefault(false);
     OKButton->setDefault(true);
     CancelButton->setAutoDefault(false);
@@ -180,7 +175,8 @@ void ConnectServerWindow::checkKeyring(const ServerAddress &address)
         return;
     RememberPassword->setChecked(false);
     RememberPassword->setEnabled(false);
-    RememberPassword->setText(read.problem + QStringLiteral(" The password stays in memory only."));
+    //: %1 is why the keyring cannot be used, a whole sentence
+    RememberPassword->setText(tr("%1 The password stays in memory only.").arg(read.problem));
 }
 
 QString ConnectServerWindow::keep(const ServerAddress &address, const QString &password)
@@ -200,8 +196,8 @@ QString ConnectServerWindow::keep(const ServerAddress &address, const QString &p
             && Saved->currentItem()->data(Qt::UserRole).toBool();
     SavedConnections::remember(address, inKeyring);
     return refused.isEmpty() ? QString()
-                             : QStringLiteral("The password was not kept: %1 It stays in memory "
-                                              "until Filemint ends.")
+                             : tr("The password was not kept: %1 It stays in memory "
+                                  "until Filemint ends.")
                                    .arg(refused);
 }
 
@@ -213,7 +209,7 @@ void ConnectServerWindow::askPassword()
     RememberPassword->show();
     checkKeyring(typedAddress());
     MessageLabel->setText(
-        QStringLiteral("The server asks for the password of %1.")
+        tr("The server asks for the password of %1.")
             .arg(User->text().isEmpty() ? ServerAddress::loginName() : User->text()));
     Password->setFocus();
 }
@@ -253,8 +249,7 @@ void ConnectServerWindow::showEncryption()
 void ConnectServerWindow::chooseCaFile()
 {
     const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("CA file"), CaFile->text(),
-        QStringLiteral("Certificates (*.crt *.pem *.cer);;All files (*)"));
+        this, tr("CA file"), CaFile->text(), tr("Certificates (*.crt *.pem *.cer);;All files (*)"));
     if (!file.isEmpty())
         CaFile->setText(file);
 }
@@ -368,7 +363,7 @@ void ConnectServerWindow::connectNow()
     // A server that does not answer keeps the engine waiting up to its connect timeout:
     // the window says what it waits for.
     const QString said = MessageLabel->text();
-    MessageLabel->setText(QStringLiteral("Connecting to %1...").arg(address.host));
+    MessageLabel->setText(tr("Connecting to %1...").arg(address.host));
     engine::Database database;
     try {
         WaitCursor wait;
@@ -386,7 +381,7 @@ void ConnectServerWindow::connectNow()
             askPassword();
             RememberPassword->setChecked(true);
             MessageLabel->setText(
-                QStringLiteral("The server refused the password kept in the keyring; type it."));
+                tr("The server refused the password kept in the keyring; type it."));
             return;
         }
         if (m_passwordAsked)

@@ -28,8 +28,6 @@
 using namespace engine;
 
 namespace {
-const QString CsvTitle = QStringLiteral("Import CSV");
-const QString SpreadsheetTitle = QStringLiteral("Import Spreadsheet");
 
 struct TypeName
 {
@@ -37,24 +35,41 @@ struct TypeName
     qint16 type; // 0: not imported
 };
 constexpr TypeName Types[] = {
-    {"Not imported", 0},    {"Text", Text}, {"Memo", Memo},      {"Long", Long},
-    {"Integer", Integer},   {"Byte", Byte}, {"Double", Double},  {"Single", Single},
-    {"Currency", Currency}, {"Date", Date}, {"Yes/No", Boolean},
+    {QT_TRANSLATE_NOOP("ImportCsvWindow", "Not imported"), 0},
+    {QT_TRANSLATE_NOOP("ImportCsvWindow", "Text"), Text},
+    {QT_TRANSLATE_NOOP("ImportCsvWindow", "Memo"), Memo},
+    {QT_TRANSLATE_NOOP("ImportCsvWindow", "Long"), Long},
+    {QT_TRANSLATE_NOOP("ImportCsvWindow", "Integer"), Integer},
+    {QT_TRANSLATE_NOOP("ImportCsvWindow", "Byte"), Byte},
+    {QT_TRANSLATE_NOOP("ImportCsvWindow", "Double"), Double},
+    {QT_TRANSLATE_NOOP("ImportCsvWindow", "Single"), Single},
+    {QT_TRANSLATE_NOOP("ImportCsvWindow", "Currency"), Currency},
+    {QT_TRANSLATE_NOOP("ImportCsvWindow", "Date"), Date},
+    {QT_TRANSLATE_NOOP("ImportCsvWindow", "Yes/No"), Boolean},
 };
+
+// The type's place in the type box; 0 (not imported) for a type the box does not offer.
+int typeIndex(qint16 type)
+{
+    for (int i = 0; i < int(std::size(Types)); ++i)
+        if (Types[i].type == type)
+            return i;
+    return 0;
+}
 
 QString typeName(qint16 type)
 {
     for (const TypeName &t : Types)
         if (t.type == type)
-            return QString::fromLatin1(t.name);
-    return QStringLiteral("Other");
+            return ImportCsvWindow::tr(t.name);
+    return ImportCsvWindow::tr("Other");
 }
 
 QString encodingText(CsvReader::Encoding e)
 {
     switch (e) {
     case CsvReader::Encoding::Utf8WithBom:
-        return QStringLiteral("UTF-8 with byte-order mark");
+        return ImportCsvWindow::tr("UTF-8 with byte-order mark");
     case CsvReader::Encoding::Windows1252:
         return QStringLiteral("Windows-1252");
     default:
@@ -64,9 +79,9 @@ QString encodingText(CsvReader::Encoding e)
 
 QString separatorText(QChar c)
 {
-    return c == u'\t' ? QStringLiteral("tab")
-        : c == u';'   ? QStringLiteral("semicolon")
-                      : QStringLiteral("comma");
+    return c == u'\t' ? ImportCsvWindow::tr("tab")
+        : c == u';'   ? ImportCsvWindow::tr("semicolon")
+                      : ImportCsvWindow::tr("comma");
 }
 
 enum GridColumn { ColHeader, ColField, ColType, ColLength };
@@ -76,7 +91,7 @@ QStringList ImportCsvWindow::typeNames()
 {
     QStringList out;
     for (const TypeName &t : Types)
-        out << QString::fromLatin1(t.name);
+        out << tr(t.name);
     return out;
 }
 
@@ -89,7 +104,7 @@ ImportCsvWindow::ImportCsvWindow(Database database,
     , m_db(std::move(database))
     , m_analysis(std::move(analysis))
     , m_mayAdd(mayAdd)
-    , m_title(m_analysis.sheet >= 0 ? SpreadsheetTitle : CsvTitle)
+    , m_title(m_analysis.sheet >= 0 ? tr("Import Spreadsheet") : tr("Import CSV"))
 {
     setObjectName(QStringLiteral("ImportCsv"));
     setWindowTitle(m_title);
@@ -108,8 +123,7 @@ ImportCsvWindow::ImportCsvWindow(Database database,
     showFileLabel();
     SheetBox = nullptr;
     if (sheets) {
-        auto *sheetLabel
-            = parts::label(this, "SheetLabel", QStringLiteral("S&heet:"), 5600, 120, 800);
+        auto *sheetLabel = parts::label(this, "SheetLabel", tr("S&heet:"), 5600, 120, 800);
         SheetBox = twips::make<QComboBox>(this, "SheetBox", 6420, 80, 2400, 330);
         SheetBox->addItems(m_analysis.sheets);
         SheetBox->setCurrentIndex(m_analysis.sheet);
@@ -117,31 +131,28 @@ ImportCsvWindow::ImportCsvWindow(Database database,
     }
     ExistingTableOption = twips::make<QRadioButton>(
         this, "ExistingTableOption", 120, 480, 8700, 300,
-        m_currentTable.isEmpty()
-            ? QStringLiteral("&Add them to the current table (no table is chosen)")
-            : m_mayAdd ? QStringLiteral("&Add them to the table %1").arg(m_currentTable)
-                       : QStringLiteral("&Add them to the table %1 (you may not add records to it)")
-                             .arg(m_currentTable));
-    NewTableOption = twips::make<QRadioButton>(this, "NewTableOption", 120, 900, 2000, 300,
-                                               QStringLiteral("&New table:"));
+        m_currentTable.isEmpty() ? tr("&Add them to the current table (no table is chosen)")
+            : m_mayAdd
+            ? tr("&Add them to the table %1").arg(m_currentTable)
+            : tr("&Add them to the table %1 (you may not add records to it)").arg(m_currentTable));
+    NewTableOption
+        = twips::make<QRadioButton>(this, "NewTableOption", 120, 900, 2000, 300, tr("&New table:"));
     TableName = parts::textBox(this, "TableName", 2200, 880, 3000, 330, Qt::black, Qt::white);
     ColumnGrid = twips::make<QTableWidget>(this, "ColumnGrid", 120, 1380, 8700, 3900);
     BadRecordList = twips::make<QPlainTextEdit>(this, "BadRecordList", 120, 1380, 8700, 3900);
     BadRecordList->setReadOnly(true);
     BadRecordList->setLineWrapMode(QPlainTextEdit::NoWrap);
     BadRecordList->hide();
-    StoreGoodOption
-        = twips::make<QCheckBox>(this, "StoreGoodOption", 120, 5380, 8700, 300,
-                                 QStringLiteral("&Store the good records and list the bad ones"));
+    StoreGoodOption = twips::make<QCheckBox>(this, "StoreGoodOption", 120, 5380, 8700, 300,
+                                             tr("&Store the good records and list the bad ones"));
     MatchLabel = parts::label(this, "MatchLabel", QString(), 120, 5760, 8700, 500);
     MatchLabel->setWordWrap(true);
-    ImportButton = parts::button(this, "ImportButton", QStringLiteral("&Import"), 5900, 6400, 1400);
-    CancelButton = parts::button(this, "CancelButton", QStringLiteral("Cancel"), 7420, 6400, 1400);
+    ImportButton = parts::button(this, "ImportButton", tr("&Import"), 5900, 6400, 1400);
+    CancelButton = parts::button(this, "CancelButton", tr("Cancel"), 7420, 6400, 1400);
     ImportButton->setDefault(true);
 
     ColumnGrid->setColumnCount(4);
-    ColumnGrid->setHorizontalHeaderLabels({QStringLiteral("Column"), QStringLiteral("Field"),
-                                           QStringLiteral("Type"), QStringLiteral("Length")});
+    ColumnGrid->setHorizontalHeaderLabels({tr("Column"), tr("Field"), tr("Type"), tr("Length")});
     ColumnGrid->horizontalHeader()->setStretchLastSection(true);
     ColumnGrid->setColumnWidth(ColHeader, twips::toPixelsX(2300));
     ColumnGrid->setColumnWidth(ColField, twips::toPixelsX(2300));
@@ -152,7 +163,7 @@ ImportCsvWindow::ImportCsvWindow(Database database,
     // The file's name for a new table, made free of the names the database has; where
     // the records go is the user's choice, never guessed from that name.
     const QString base = file.completeBaseName().trimmed().left(64);
-    QString name = base.isEmpty() ? QStringLiteral("Imported") : base;
+    QString name = base.isEmpty() ? tr("Imported") : base;
     for (int n = 2; m_db.hasTable(name); ++n) {
         const QString suffix = QStringLiteral(" %1").arg(n);
         name = base.left(64 - suffix.size()) + suffix;
@@ -184,12 +195,12 @@ void ImportCsvWindow::showFileLabel()
 {
     const QString file = QFileInfo(m_analysis.path).fileName();
     const QString records = counted(m_analysis.records, "record", "records");
-    FileLabel->setText(m_analysis.sheet >= 0
-                           ? QStringLiteral("%1, sheet %2: %3")
-                                 .arg(file, m_analysis.sheets.value(m_analysis.sheet), records)
-                           : QStringLiteral("%1: %2, %3, fields separated by %4")
-                                 .arg(file, records, encodingText(m_analysis.encoding),
-                                      separatorText(m_analysis.separator)));
+    FileLabel->setText(
+        m_analysis.sheet >= 0
+            ? tr("%1, sheet %2: %3").arg(file, m_analysis.sheets.value(m_analysis.sheet), records)
+            : tr("%1: %2, %3, fields separated by %4")
+                  .arg(file, records, encodingText(m_analysis.encoding),
+                       separatorText(m_analysis.separator)));
 }
 
 // Another sheet is read and proposed afresh; one that cannot be read keeps the last.
@@ -200,8 +211,8 @@ void ImportCsvWindow::chooseSheet(int sheet)
     try {
         csvtransfer::Analysis analysis;
         {
-            ProgressWindow progress(
-                this, QStringLiteral("Reading %1...").arg(QFileInfo(m_analysis.path).fileName()));
+            ProgressWindow progress(this,
+                                    tr("Reading %1...").arg(QFileInfo(m_analysis.path).fileName()));
             analysis = csvtransfer::analyseSheet(m_analysis.path, sheet, progress.progress(),
                                                  m_db.maxFields());
         }
@@ -238,8 +249,8 @@ void ImportCsvWindow::showColumns()
                 ColumnGrid->setItem(row, col, empty);
             }
         }
-        MatchLabel->setText(QStringLiteral("Choose where the records go: into the table %1, or "
-                                           "into a new table.")
+        MatchLabel->setText(tr("Choose where the records go: into the table %1, or "
+                               "into a new table.")
                                 .arg(m_currentTable));
         return;
     }
@@ -260,15 +271,14 @@ void ImportCsvWindow::showColumns()
             auto *type = new QComboBox;
             type->setObjectName(QStringLiteral("TypeBox(%1)").arg(row));
             type->addItems(typeNames());
-            type->setCurrentText(c.imported ? typeName(c.field.type) : typeNames().first());
+            type->setCurrentIndex(c.imported ? typeIndex(c.field.type) : 0);
             ColumnGrid->setCellWidget(row, ColType, type);
         } else {
             name->setFlags(Qt::ItemIsEnabled);
             length->setFlags(Qt::ItemIsEnabled);
-            QString shown
-                = c.field.name.isEmpty() ? QStringLiteral("Not imported") : typeName(c.field.type);
+            QString shown = c.field.name.isEmpty() ? tr("Not imported") : typeName(c.field.type);
             if (!c.field.name.isEmpty() && !c.imported)
-                shown = QStringLiteral("Not imported (counter)");
+                shown = tr("Not imported (counter)");
             auto *type = new QTableWidgetItem(shown);
             type->setFlags(Qt::ItemIsEnabled);
             ColumnGrid->setItem(row, ColType, type);
@@ -278,7 +288,7 @@ void ImportCsvWindow::showColumns()
     }
     MatchLabel->setText(unmatched.isEmpty()
                             ? QString()
-                            : QStringLiteral("Columns that match no field and are not imported: %1")
+                            : tr("Columns that match no field and are not imported: %1")
                                   .arg(unmatched.join(QStringLiteral(", "))));
 }
 
@@ -286,13 +296,13 @@ bool ImportCsvWindow::planNewTable(QString &table, QList<csvtransfer::Column> &c
 {
     table = TableName->text().trimmed();
     if (table.isEmpty()) {
-        MsgBox(QStringLiteral("Type a name for the new table."), MsgBoxStyle::Notice, m_title);
+        MsgBox(tr("Type a name for the new table."), MsgBoxStyle::Notice, m_title);
         TableName->setFocus();
         return false;
     }
     if (m_db.hasTable(table)) {
-        MsgBox(QStringLiteral("A table named %1 already exists. Type another name for the new "
-                              "table.")
+        MsgBox(tr("A table named %1 already exists. Type another name for the new "
+                  "table.")
                    .arg(table),
                MsgBoxStyle::Notice, m_title);
         TableName->setFocus();
@@ -315,8 +325,7 @@ bool ImportCsvWindow::planNewTable(QString &table, QList<csvtransfer::Column> &c
             bool ok = false;
             const int length = ColumnGrid->item(row, ColLength)->text().trimmed().toInt(&ok);
             if (!ok || length < 1 || length > 255) {
-                MsgBox(QStringLiteral("The length of the text field %1 must be 1 to 255.")
-                           .arg(c.field.name),
+                MsgBox(tr("The length of the text field %1 must be 1 to 255.").arg(c.field.name),
                        MsgBoxStyle::Notice, m_title);
                 return false;
             }
@@ -324,7 +333,7 @@ bool ImportCsvWindow::planNewTable(QString &table, QList<csvtransfer::Column> &c
         }
     }
     if (!any) {
-        MsgBox(QStringLiteral("No column is chosen for import."), MsgBoxStyle::Notice, m_title);
+        MsgBox(tr("No column is chosen for import."), MsgBoxStyle::Notice, m_title);
         return false;
     }
     return true;
@@ -338,13 +347,13 @@ bool ImportCsvWindow::planExistingTable(QString &table, QList<csvtransfer::Colum
     columns = csvtransfer::matchTable(m_analysis, def, &unmatched);
     if (std::none_of(columns.begin(), columns.end(),
                      [](const csvtransfer::Column &c) { return c.imported; })) {
-        MsgBox(QStringLiteral("No column of the file matches a field of %1.").arg(table),
-               MsgBoxStyle::Notice, m_title);
+        MsgBox(tr("No column of the file matches a field of %1.").arg(table), MsgBoxStyle::Notice,
+               m_title);
         return false;
     }
     if (!unmatched.isEmpty()
-        && MsgBox(QStringLiteral("These columns match no field of %1 and are not imported: %2.\n"
-                                 "Import the other columns?")
+        && MsgBox(tr("These columns match no field of %1 and are not imported: %2.\n"
+                     "Import the other columns?")
                       .arg(table, unmatched.join(QStringLiteral(", "))),
                   MsgBoxStyle::OkCancel, m_title)
             != MsgBoxAnswer::Ok)
@@ -359,21 +368,21 @@ bool ImportCsvWindow::askAboutDuplicates(const QString &table,
     QList<qint64> equal;
     { // the progress dialog goes before any message box shows
         ProgressWindow progress(this,
-                                QStringLiteral("Comparing %1 with the records of %2...")
+                                tr("Comparing %1 with the records of %2...")
                                     .arg(QFileInfo(m_analysis.path).fileName(), table));
         equal = DuplicateRecords::find(m_db, m_analysis.path, table, columns, progress.progress(),
-                                       m_analysis.sheet);
+                                       m_analysis.sheet, m_analysis.rows.get());
     }
     if (equal.isEmpty())
         return true;
     const QString text = equal.size() == 1
-        ? QStringLiteral("1 record of %1 is equal to a record already in %2.")
-        : QStringLiteral("%3 records of %1 are equal to records already in %2.");
-    switch (MsgBox(
-        text.arg(QFileInfo(m_analysis.path).fileName(), table).arg(QLocale().toString(equal.size()))
-            + QStringLiteral("\nStore them too? Yes stores them, No leaves them "
-                             "out, Cancel stores nothing."),
-        MsgBoxStyle::YesNoCancel, m_title)) {
+        ? tr("1 record of %1 is equal to a record already in %2.\nStore them too? Yes stores "
+             "them, No leaves them out, Cancel stores nothing.")
+        : tr("%3 records of %1 are equal to records already in %2.\nStore them too? Yes stores "
+             "them, No leaves them out, Cancel stores nothing.");
+    switch (MsgBox(text.arg(QFileInfo(m_analysis.path).fileName(), table)
+                       .arg(QLocale().toString(equal.size())),
+                   MsgBoxStyle::YesNoCancel, m_title)) {
     case MsgBoxAnswer::Yes:
         return true;
     case MsgBoxAnswer::No:
@@ -396,6 +405,7 @@ void ImportCsvWindow::runImport()
         csvtransfer::ImportOptions options;
         options.storeGood = StoreGoodOption->isChecked();
         options.sheet = m_analysis.sheet;
+        options.rows = m_analysis.rows;
         if (!fresh && !askAboutDuplicates(table, columns, options.leaveOut))
             return;
         if (!fresh
@@ -404,28 +414,26 @@ void ImportCsvWindow::runImport()
             return;
         csvtransfer::ImportResult result;
         { // the progress dialog goes before any message box shows
-            ProgressWindow progress(this,
-                                    QStringLiteral("Importing records into %1...").arg(table));
+            ProgressWindow progress(this, tr("Importing records into %1...").arg(table));
             result = csvtransfer::import(m_db, m_analysis.path, table, fresh, columns, options,
                                          progress.progress());
         }
         // The chooser lists a new table at once, as one made in the definition editor.
         if (fresh)
             CurrentPlace::announceNewTable(m_db.filePath());
-        QString text = QStringLiteral("%1 imported from %2 into %3.")
+        QString text = tr("%1 imported from %2 into %3.")
                            .arg(counted(result.stored, "record", "records"), file, table);
         if (result.leftOut > 0)
             text += u'\n'
                 + (result.leftOut == 1
-                       ? QStringLiteral("1 record equal to one already there was left out.")
-                       : QStringLiteral("%1 records equal to records already there were left out.")
+                       ? tr("1 record equal to one already there was left out.")
+                       : tr("%1 records equal to records already there were left out.")
                              .arg(QLocale().toString(result.leftOut)));
         if (result.badCount > 0)
             text += u'\n'
-                + (result.badCount == 1
-                       ? QStringLiteral("1 record was not stored; the window lists it.")
-                       : QStringLiteral("%1 records were not stored; the window lists them.")
-                             .arg(QLocale().toString(result.badCount)));
+                + (result.badCount == 1 ? tr("1 record was not stored; the window lists it.")
+                                        : tr("%1 records were not stored; the window lists them.")
+                                              .arg(QLocale().toString(result.badCount)));
         MsgBox(text, MsgBoxStyle::Notice, m_title);
         if (result.badCount > 0)
             showBadRecords(result);
@@ -434,7 +442,7 @@ void ImportCsvWindow::runImport()
     } catch (const ExchangeError &e) {
         MsgBox(e.text(), MsgBoxStyle::Notice, m_title);
     } catch (const ExchangeCancelled &) {
-        MsgBox(QStringLiteral("The import of %1 was cancelled; nothing was stored.").arg(file),
+        MsgBox(tr("The import of %1 was cancelled; nothing was stored.").arg(file),
                MsgBoxStyle::Notice, m_title);
     }
 }
@@ -445,18 +453,17 @@ void ImportCsvWindow::showBadRecords(const csvtransfer::ImportResult &result)
     // in the file and imported on its own.
     QString list = result.bad.join(u'\n');
     if (result.badCount > result.bad.size())
-        list += QStringLiteral("\n(and %1 more)")
-                    .arg(QLocale().toString(result.badCount - result.bad.size()));
+        list += tr("\n(and %1 more)").arg(QLocale().toString(result.badCount - result.bad.size()));
     BadRecordList->setPlainText(list);
     ColumnGrid->hide();
     BadRecordList->show();
     for (QWidget *w : std::initializer_list<QWidget *> {ExistingTableOption, NewTableOption,
                                                         TableName, StoreGoodOption, ImportButton})
         w->setEnabled(false);
-    MatchLabel->setText(QStringLiteral("The records of %1 listed above were not stored; the "
-                                       "others were.")
+    MatchLabel->setText(tr("The records of %1 listed above were not stored; the "
+                           "others were.")
                             .arg(QFileInfo(m_analysis.path).fileName()));
-    CancelButton->setText(QStringLiteral("Close"));
+    CancelButton->setText(tr("Close"));
     CancelButton->setDefault(true);
     BadRecordList->setFocus();
 }

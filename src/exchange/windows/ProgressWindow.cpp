@@ -7,9 +7,31 @@
 
 #include <limits>
 
+namespace {
+// Each count whole, so that a language puts the number where its grammar wants it.
+struct CountText
+{
+    const char *singular;
+    const char *plural;
+    const char *one;
+    const char *many;
+};
+constexpr CountText CountTexts[] = {
+    {"record", "records", QT_TRANSLATE_NOOP("ProgressWindow", "%1 record"),
+     QT_TRANSLATE_NOOP("ProgressWindow", "%1 records")},
+    {"table", "tables", QT_TRANSLATE_NOOP("ProgressWindow", "%1 table"),
+     QT_TRANSLATE_NOOP("ProgressWindow", "%1 tables")},
+};
+} // namespace
+
 QString counted(qint64 n, const char *singular, const char *plural)
 {
-    return QLocale().toString(n) + u' ' + QString::fromUtf8(n == 1 ? singular : plural);
+    const QString number = QLocale().toString(n);
+    for (const CountText &t : CountTexts)
+        if (qstrcmp(t.singular, singular) == 0 && qstrcmp(t.plural, plural) == 0)
+            return QCoreApplication::translate("ProgressWindow", n == 1 ? t.one : t.many)
+                .arg(number);
+    return number + u' ' + QString::fromUtf8(n == 1 ? singular : plural);
 }
 
 struct ProgressWindow::Impl
@@ -26,7 +48,7 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QString &label)
     d.setObjectName(QStringLiteral("CsvProgress"));
     d.setWindowTitle(QStringLiteral("Filemint"));
     d.setLabelText(label);
-    d.setCancelButtonText(QStringLiteral("Cancel"));
+    d.setCancelButtonText(QCoreApplication::translate("ProgressWindow", "Cancel"));
     d.setRange(0, 1000);
     d.setWindowModality(Qt::ApplicationModal);
     // Shown by progress() once the work has lasted: a modal dialog lets events through

@@ -463,84 +463,100 @@ QString DataControl::storedText(const Binding &binding) const
 bool DataControl::mergeWithStored(const QList<BoundTextBox *> &changed)
 {
     engine::Recordset &set = *m_recordset;
-    // The id tells whether the record read again is still the one typed into: a record
-    // deleted meanwhile is skipped over by the move.
-    const qint64 id = set.currentId();
-    if (id < 0) {
+    if (set.currentId() < 0) {
         settleChangedRecord(EngineError(ErrorCode::RecordChangedByAnotherUser));
         return false;
     }
-    // Another user may change it again between the reading and the write: then again.
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    // What the user chose for a field both changed, with the value of theirs it was chosen
+    // against: a newer value of theirs is asked about again, never written over unseen.
+    QHash<BoundTextBox *, QString> keptMine;
+    QList<BoundTextBox *> keptTheirs;
+    for (;;) {
+        struct Conflict
         {
-            WaitForRecords wait(*this);
-            set.setAbsolutePosition(set.absolutePosition()); // reads what is stored now
-        }
-        if (set.currentId() != id) {
-            for (BoundTextBox *box : changed)
-                box->showValue(box->text());
-            throw EngineError(ErrorCode::RecordDeleted);
-        }
-        QList<BoundTextBox *> mine; // the boxes whose typing is written
+            BoundTextBox *box;
+            QString name, theirs;
+        };
+        QList<Conflict> conflicts;
         QStringList merged;
-        for (BoundTextBox *box : changed) {
-            const int index = findField(box);
-            const Binding *binding = nullptr;
-            for (const Binding &b : m_boxes)
-                if (b.box == box)
-                    binding = &b;
-            const QString theirs = binding ? storedText(*binding) : box->loadedText();
-            const QString base = box->loadedText();
-            const QString typed = box->text();
-            const QString name = index >= 0 ? m_fields[index].name : box->dataField();
-            if (theirs == base || theirs == typed) {
-                mine.append(box);
-                continue;
+        const auto judgeAndWrite = [&] {
+            QList<BoundTextBox *> mine; // the boxes whose typing is written
+            for (BoundTextBox *box : changed) {
+                if (keptTheirs.contains(box))
+                    continue;
+                const int index = findField(box);
+                const Binding *binding = nullptr;
+                for (const Binding &b : m_boxes)
+                    if (b.box == box)
+                        binding = &b;
+                const QString theirs = binding ? storedText(*binding) : box->loadedText();
+                const QString typed = box->text();
+                if (theirs == box->loadedText() || theirs == typed
+                    || keptMine.value(box, typed) == theirs)
+                    mine.append(box);
+                else
+                    conflicts.append(
+                        {box, index >= 0 ? m_fields[index].name : box->dataField(), theirs});
             }
+            if (!conflicts.isEmpty())
+                return; // asked with the record let go, so the other user is not held
+            for (const Binding &b : m_boxes) {
+                if (!b.box || b.field < 0)
+                    continue;
+                if (!changed.contains(b.box.data()) && storedText(b) != b.box->loadedText())
+                    merged.append(m_fields[b.field].name);
+            }
+            if (mine.isEmpty())
+                return;
+            set.edit();
+            for (BoundTextBox *box : std::as_const(mine)) {
+                if (LookupChoices *choices = lookupFor(box))
+                    set.setValue(boundField(box)->name, lookupValue(box, *choices));
+                else
+                    set.setText(boundField(box)->name, box->text());
+            }
+            set.update();
+        };
+        try {
+            WaitForRecords wait(*this);
+            set.holdCurrent(judgeAndWrite);
+        } catch (const EngineError &error) {
+            if (set.editMode() != engine::Recordset::EditMode::None)
+                set.cancelUpdate();
+            if (error.code() == ErrorCode::RecordDeleted)
+                for (BoundTextBox *box : changed)
+                    box->showValue(box->text());
+            throw;
+        }
+        if (conflicts.isEmpty()) {
+            for (BoundTextBox *box : std::as_const(keptTheirs)) {
+                for (const Binding &b : m_boxes)
+                    if (b.box == box)
+                        box->showValue(storedText(b));
+            }
+            if (!merged.isEmpty())
+                emit mergedWithOthers(tr("Merged with another user's change to %1")
+                                          .arg(merged.join(QStringLiteral(", "))));
+            return true;
+        }
+        for (const Conflict &c : std::as_const(conflicts)) {
+            const QString typed = c.box->text();
             const int answer
                 = MsgBox(tr("%1 was changed by another user while you typed.\n\nYours: %2\nTheirs: "
                             "%3\nBoth started from: %4\n\nYes keeps yours, No keeps theirs, Cancel "
                             "goes back to your typing.")
-                             .arg(name, typed, theirs, base),
+                             .arg(c.name, typed, c.theirs, c.box->loadedText()),
                          MsgBoxStyle::YesNoCancel | MsgBoxStyle::DefaultButton2);
             if (answer == MsgBoxAnswer::Cancel)
                 return false;
-            if (answer == MsgBoxAnswer::Yes)
-                mine.append(box);
-            else
-                box->showValue(theirs); // theirs stays stored; the box no longer counts
-        }
-        for (const Binding &b : m_boxes) {
-            if (!b.box || b.field < 0 || changed.contains(b.box.data()))
-                continue;
-            if (storedText(b) != b.box->loadedText())
-                merged.append(m_fields[b.field].name);
-        }
-        try {
-            if (!mine.isEmpty()) {
-                set.edit();
-                for (BoundTextBox *box : mine) {
-                    if (LookupChoices *choices = lookupFor(box))
-                        set.setValue(boundField(box)->name, lookupValue(box, *choices));
-                    else
-                        set.setText(boundField(box)->name, box->text());
-                }
-                set.update();
+            if (answer == MsgBoxAnswer::Yes) {
+                keptMine.insert(c.box, c.theirs);
+            } else {
+                keptMine.remove(c.box);
+                keptTheirs.append(c.box);
             }
-        } catch (const EngineError &error) {
-            if (set.editMode() != engine::Recordset::EditMode::None)
-                set.cancelUpdate();
-            if (error.code() == ErrorCode::RecordChangedByAnotherUser)
-                continue;
-            throw;
         }
-        if (!merged.isEmpty())
-            emit mergedWithOthers(tr("Merged with another user's change to %1")
-                                      .arg(merged.join(QStringLiteral(", "))));
-        return true;
     }
-    settleChangedRecord(EngineError(ErrorCode::RecordChangedByAnotherUser));
-    return false;
 }
 
 void DataControl::announce(Change change, qint64 id)

@@ -48,7 +48,9 @@ class QToolButton;
 // stored record (the typing dropped) or go back to the typing, and the command that wanted
 // the write (a move, a refresh, a new record) ends there, moving nothing.
 // On a server, another user's changes to other fields are merged with the typing, and a
-// field both changed asks which value to keep (mergeWithStored).
+// field both changed asks which value to keep (mergeWithStored). The record is held
+// against other writers from its reading to the merged write, so a writer that never
+// pauses cannot make the merge give up; nobody is held while the user is asked.
 //
 // Big sets: the record set reads its ids in slices. The rest is read between events once
 // the set is open; a move, count or look-up that waits for ids lets events run between

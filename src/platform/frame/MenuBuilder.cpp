@@ -5,6 +5,7 @@
 #include "HelpContext.h"
 #include "MdiFrame.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -26,7 +27,8 @@ MenuBuilder &MenuBuilder::menu(const QString &name, const QString &text, int hel
 
 MenuBuilder &MenuBuilder::windowMenu(const QString &name, const QString &text, int helpId)
 {
-    menu(name, text, helpId);
+    menu(name, text.isEmpty() ? QCoreApplication::translate("MenuBuilder", "&Window") : text,
+         helpId);
     QMenu *list = m_menu;
     QObject::connect(list, &QMenu::aboutToShow, list, [list] {
         if (MdiFrame *frame = FormRegistry::instance().frame())

@@ -30,7 +30,7 @@ public:
     menu(const QString &name, const QString &text, int helpId = 0, bool enabled = true);
     // A menu whose entries are the frame's open child windows, listed when it opens.
     MenuBuilder &windowMenu(const QString &name,
-                            const QString &text = QStringLiteral("&Window"),
+                            const QString &text = QString(), // "&Window"
                             int helpId = 0);
     MenuBuilder &
     item(const QString &name, const QString &text, int helpId, std::function<void()> handler);

@@ -1,5 +1,6 @@
 #include "HelpTopics.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -9,15 +10,42 @@ static void initHelpResource()
     Q_INIT_RESOURCE(help);
 }
 
+namespace {
+// The help's pieces are translated one by one, the texts scripts/help-texts hands to lupdate.
+QString translated(const QString &piece)
+{
+    if (piece.isEmpty())
+        return piece;
+    return QCoreApplication::translate("HelpTopics", piece.toUtf8().constData());
+}
+
+bool sameTopics(const QList<HelpTopic> &a, const QList<HelpTopic> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].id != b[i].id || a[i].title != b[i].title || a[i].keywords != b[i].keywords
+            || a[i].text != b[i].text)
+            return false;
+    return true;
+}
+} // namespace
+
 const HelpTopics &HelpTopics::builtIn()
 {
-    static const HelpTopics topics = [] {
+    static const QString source = [] {
         initHelpResource();
         QFile file(QStringLiteral(":/help/topics.txt"));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            return HelpTopics();
-        return parse(QString::fromUtf8(file.readAll()));
+            return QString();
+        return QString::fromUtf8(file.readAll());
     }();
+    // Made again in the language now in place; replaced only when that changed, so that
+    // topics handed out earlier stay valid as long as the language does.
+    static HelpTopics topics;
+    HelpTopics now = parse(source);
+    if (!sameTopics(now.m_topics, topics.m_topics))
+        topics = std::move(now);
     return topics;
 }
 
@@ -27,6 +55,15 @@ HelpTopics HelpTopics::parse(const QString &source)
     HelpTopics result;
     HelpTopic *current = nullptr;
     bool headerLines = false;
+    QStringList paragraph;
+    const auto endParagraph = [&] {
+        if (!current || paragraph.isEmpty())
+            return;
+        if (!current->text.isEmpty())
+            current->text += QLatin1String("\n\n");
+        current->text += translated(paragraph.join(QLatin1Char(' ')));
+        paragraph.clear();
+    };
     const QStringList lines = source.split(QLatin1Char('\n'));
     for (QString line : lines) {
         line = line.trimmed();
@@ -34,7 +71,9 @@ HelpTopics HelpTopics::parse(const QString &source)
             continue;
         const auto match = heading.match(line);
         if (match.hasMatch()) {
-            result.m_topics.append({match.captured(1).toInt(), match.captured(2), {}, {}});
+            endParagraph();
+            result.m_topics.append(
+                {match.captured(1).toInt(), translated(match.captured(2)), {}, {}});
             current = &result.m_topics.last();
             headerLines = true;
             continue;
@@ -42,22 +81,18 @@ HelpTopics HelpTopics::parse(const QString &source)
         if (!current)
             continue;
         if (headerLines && line.startsWith(QLatin1String("keywords:"))) {
-            for (const QString &k : line.mid(9).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            const QString keywords = translated(line.mid(9).trimmed());
+            for (const QString &k : keywords.split(QLatin1Char(','), Qt::SkipEmptyParts))
                 current->keywords.append(k.trimmed());
             continue;
         }
         headerLines = false;
-        if (line.isEmpty()) {
-            if (!current->text.isEmpty() && !current->text.endsWith(QLatin1String("\n\n")))
-                current->text += QLatin1String("\n\n");
-        } else {
-            if (!current->text.isEmpty() && !current->text.endsWith(QLatin1Char('\n')))
-                current->text += QLatin1Char(' ');
-            current->text += line;
-        }
+        if (line.isEmpty())
+            endParagraph();
+        else
+            paragraph.append(line);
     }
-    for (HelpTopic &t : result.m_topics)
-        t.text = t.text.trimmed();
+    endParagraph();
     return result;
 }
 

@@ -10,7 +10,9 @@
 //   keywords: add, new record, save
 //   Text of the topic. A blank line starts a new paragraph.
 //
-// Lines starting with '#' are comments. Topic 0 is the contents.
+// Lines starting with '#' are comments. Topic 0 is the contents. Each title, keywords line
+// and paragraph is translated whole (context "HelpTopics"); scripts/help-texts hands them
+// to lupdate.
 struct HelpTopic
 {
     int id = 0;

@@ -170,8 +170,8 @@ void HelpViewer::showSearch(const QString &text)
     const QList<int> found = m_topics.search(text);
     listTopics(found);
     if (found.isEmpty())
-        m_text->setHtml(
-            QStringLiteral("<p>No topic contains \"%1\".</p>").arg(text.toHtmlEscaped()));
+        m_text->setHtml(QStringLiteral("<p>%1</p>")
+                            .arg(tr("No topic contains \"%1\".").arg(text).toHtmlEscaped()));
     else
         display(found.first());
     bringUp();

@@ -1,5 +1,6 @@
 #include "PrintProgress.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 
 namespace {
@@ -15,9 +16,10 @@ PrintProgress::PrintProgress(const QString &label, int total, QWidget *owner)
 {
     if (hook())
         return;
-    m_dialog = std::make_unique<QProgressDialog>(label, QStringLiteral("Cancel"), 0,
-                                                 std::max(1, total), owner);
-    m_dialog->setWindowTitle(QStringLiteral("Printing"));
+    m_dialog = std::make_unique<QProgressDialog>(
+        label, QCoreApplication::translate("PrintProgress", "Cancel"), 0, std::max(1, total),
+        owner);
+    m_dialog->setWindowTitle(QCoreApplication::translate("PrintProgress", "Printing"));
     m_dialog->setWindowModality(Qt::WindowModal);
     m_dialog->setMinimumDuration(500);
     m_dialog->setAutoClose(false);

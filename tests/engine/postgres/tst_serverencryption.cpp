@@ -1,6 +1,7 @@
 // Encrypted connections to a server of the test's own that takes encrypted connections
 // only, with a certificate for "localhost": each choice of encryption, and the refusals of
-// a certificate that a wrong CA or a wrong host name cannot vouch for, in plain words.
+// a certificate that a wrong CA or a wrong host name cannot vouch for, in plain words; and
+// a server that offers no encryption at all.
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 
@@ -102,6 +103,33 @@ private slots:
             QCOMPARE(e.code(), ErrorCode::EncryptionRefused);
             QVERIFY2(e.text().contains(words), qPrintable(e.text()));
             QVERIFY2(!e.text().contains(u"SSL"), qPrintable(e.text()));
+        }
+    }
+
+    // Over TCP to a server without encryption: "prefer" goes on in the clear, "require"
+    // and "verify-full" send nothing and say why.
+    void aServerWithoutEncryption()
+    {
+        PrivateServer plain {PrivateServer::Tcp {}};
+        REQUIRE_SERVER(plain.unavailableReason());
+        ServerFixture db(plain.socketFolder(), plain.port());
+        TestEnvironment env;
+        const QString address = QStringLiteral("postgresql://filemint@127.0.0.1:%1/%2?")
+                                    .arg(plain.port())
+                                    .arg(db.databaseName());
+        guarded([&] {
+            QVERIFY(!Database::open(address + QStringLiteral("sslmode=prefer")).isEncrypted());
+        });
+        for (const QString &mode : {QStringLiteral("sslmode=require"),
+                                    QStringLiteral("sslmode=verify-full") + ca(tls->caFile())}) {
+            try {
+                Database::open(address + mode);
+                QFAIL(qPrintable(QStringLiteral("connected with ") + mode));
+            } catch (const EngineError &e) {
+                QCOMPARE(e.code(), ErrorCode::EncryptionRefused);
+                QVERIFY2(e.text().endsWith(u": the server does not offer encryption."),
+                         qPrintable(e.text()));
+            }
         }
     }
 

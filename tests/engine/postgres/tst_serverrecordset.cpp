@@ -52,6 +52,7 @@ private slots:
     void othersAddsAppearAfterARefreshAndDeletesAreSkipped();
     void aRecordChangedByAnotherUserIsNotOverwritten();
     void aRecordDeletedByAnotherUser();
+    void aHeldRecordKeepsOtherWritersOff();
     void noLockIsHeldWhileTheUserTypes();
     void aTableWithoutIntegerKeyIsBrowsedOnly();
     void keysAtTheTopOfTheRange();
@@ -262,6 +263,43 @@ void TestServerRecordset::aRecordChangedByAnotherUserIsNotOverwritten()
     rs.moveFirst();
     rs.deleteCurrent();
     QCOMPARE(other.value(QStringLiteral("SELECT count(*) FROM \"People\"")), QStringLiteral("0"));
+}
+
+// What a merge decides from the values it finds is written before anyone else may write.
+void TestServerRecordset::aHeldRecordKeepsOtherWritersOff()
+{
+    REQUIRE_TEST_SERVER();
+    ServerFixture server;
+    PgSession other(server.socketFolder(), server.databaseName());
+    other.query(QStringLiteral("SET lock_timeout = '200ms'"));
+    Database db = Database::open(server.uri());
+    db.createTable(peopleTable());
+    Recordset rs = db.openRecordset(QStringLiteral("People"));
+    add(rs, QStringLiteral("Ann"), 30);
+    other.query(QStringLiteral("UPDATE \"People\" SET \"Age\" = 31"));
+    bool othersWaited = false;
+    rs.holdCurrent([&] {
+        QCOMPARE(rs.text(QStringLiteral("Age")), QStringLiteral("31")); // read again
+        try {
+            other.query(QStringLiteral("UPDATE \"People\" SET \"Age\" = 32"));
+        } catch (const std::runtime_error &e) {
+            othersWaited = QString::fromUtf8(e.what()).contains(u"lock timeout");
+        }
+        rs.edit(); // no "changed by another user": the version read is the one held
+        rs.setText(QStringLiteral("Name"), QStringLiteral("Annie"));
+        rs.update();
+    });
+    QVERIFY(othersWaited);
+    QCOMPARE(other.value(QStringLiteral("SELECT \"Name\" || \"Age\" FROM \"People\"")),
+             QStringLiteral("Annie31"));
+    other.query(QStringLiteral("UPDATE \"People\" SET \"Age\" = 33")); // let go at the end
+
+    // Deleted before it could be held: gone from the set, nothing run.
+    other.query(QStringLiteral("DELETE FROM \"People\""));
+    bool ran = false;
+    EXPECT_ENGINE_ERROR(rs.holdCurrent([&] { ran = true; }), ErrorCode::RecordDeleted);
+    QVERIFY(!ran);
+    QVERIFY(!rs.hasCurrent());
 }
 
 void TestServerRecordset::aRecordDeletedByAnotherUser()
