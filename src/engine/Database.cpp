@@ -16,6 +16,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace engine {
 
@@ -195,6 +196,34 @@ void Database::deleteLookup(const QString &name)
 
 QString Database::missingField(const QString &statement) const
 {
+    if (const auto join = parseJoin(statement)) {
+        // The join's own fields first, then those its condition names.
+        TableDef asTable;
+        asTable.name = join->table;
+        asTable.fields = joinFields(*join);
+        for (const QString &name :
+             {join->field, joinedFieldName(join->otherTable, join->otherField)}) {
+            const bool found = std::any_of(
+                asTable.fields.cbegin(), asTable.fields.cend(),
+                [&](const FieldDef &f) { return f.name.compare(name, Qt::CaseInsensitive) == 0; });
+            if (!found)
+                return name;
+        }
+        if (join->condition.isEmpty())
+            return {};
+        try {
+            (void)LookupStatement::parse(
+                QStringLiteral("SELECT * FROM [%1] %2")
+                    .arg(QString(asTable.name).replace(u']', QStringLiteral("]]")),
+                         join->condition),
+                [&](const QString &) { return asTable; }, true);
+        } catch (const EngineError &e) {
+            if (e.code() == ErrorCode::UnknownFieldInStatement)
+                return e.detail();
+            throw;
+        }
+        return {};
+    }
     try {
         (void)LookupStatement::parse(
             statement, [this](const QString &name) { return tableDef(name); }, true);

@@ -145,9 +145,10 @@ public:
     // A join of two tables of the database: every record of table paired with each record
     // of otherTable whose otherField equals its field, and with allRecords also the records
     // of table that have none (their second fields empty). The fields are table's, then
-    // otherTable's named "otherTable.field"; the set is read-only. Fields of unlike types
-    // (text with a number, a date with text) are refused (DataTypeMismatch naming both).
-    // Files only: a server database refuses it (NotUpdatable).
+    // otherTable's named "otherTable.field"; the table's fields are written through it. Fields of
+    // unlike types (text with a number, a date with text) are refused (DataTypeMismatch naming
+    // both). The first table's fields are written where it has a counter (PairedKeyset.h); a
+    // server's tables need an integer key each (NotUpdatable otherwise).
     struct JoinDef
     {
         QString table;
@@ -190,7 +191,8 @@ public:
     void renameLookup(const QString &from, const QString &to);
     void deleteLookup(const QString &name);
     // The first field the statement names that its table does not have; empty when
-    // every one is there. Throws TableNotFound for a table that is gone.
+    // every one is there (a join's own two and its condition's, "Customers.Name"). Throws
+    // TableNotFound for a table that is gone.
     QString missingField(const QString &statement) const;
 
     class Connection; // the backend's shared connection (Backend.h)

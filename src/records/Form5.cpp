@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -389,6 +390,14 @@ bool Form5::layoutSlots(const QString &source)
         const SlotField &f = wanted[i];
         BoundTextBox *box = Text1[i];
         Label3[i]->setText(f.name);
+        // A joined field's name ("Customers.Street") may be wider than its label: a
+        // smaller type shows it whole.
+        QFont font = parts::windowFont(8, true);
+        while (font.pointSize() > 6
+               && QFontMetrics(font).horizontalAdvance(f.name) > Label3[i]->width())
+            font.setPointSize(font.pointSize() - 1);
+        if (Label3[i]->font() != font)
+            Label3[i]->setFont(font);
         box->setDataField(f.name);
         // Only text fields have a size in characters; the others' sizes are bytes.
         box->setTypingLimit(f.type == engine::Text ? f.size : 0);
@@ -678,10 +687,7 @@ void Form5::saveChange()
 void Form5::sayJoinedFieldReadOnly(int slot)
 {
     const QString name = m_fieldNames[size_t(slot)];
-    const QString table = name.left(name.indexOf(u'.'));
-    CurrentPlace::showMessage(
-        tr("%1 belongs to the joined table %2: it is shown here and cannot be changed.")
-            .arg(name, table));
+    CurrentPlace::showMessage(tr("%1 is read-only here").arg(name));
 }
 
 void Form5::showRecordSource()

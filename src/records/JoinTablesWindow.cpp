@@ -59,18 +59,19 @@ JoinTablesWindow::JoinTablesWindow(QWidget *parent)
     setWindowTitle(title());
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(parts::windowFont());
-    setFixedSize(twips::toPixelsX(6600), twips::toPixelsY(2980));
+    setFixedSize(twips::toPixelsX(7560), twips::toPixelsY(2980));
     controlcolors::setBackColor(this, parts::LightYellow);
     help::setContextId(this, help::JoinTablesTopic);
 
+    // The labels name the tables: wide enough for long names, and elided beyond that.
     QLabel *tableLabel
-        = parts::label(this, "OtherTableLabel", tr("&Join %1 with").arg(m_table), 120, 150, 2400);
-    OtherTable = twips::make<QComboBox>(this, "OtherTable", 2640, 120, 3800, 315);
+        = parts::label(this, "OtherTableLabel", tr("&Join %1 with").arg(m_table), 120, 150, 3480);
+    OtherTable = twips::make<QComboBox>(this, "OtherTable", 3720, 120, 3720, 315);
     QLabel *ownLabel
-        = parts::label(this, "OwnFieldLabel", tr("&Field of %1").arg(m_table), 120, 570, 2400);
-    OwnField = twips::make<QComboBox>(this, "OwnField", 2640, 540, 3800, 315);
-    OtherFieldLabel = parts::label(this, "OtherFieldLabel", QString(), 120, 990, 2400);
-    OtherField = twips::make<QComboBox>(this, "OtherField", 2640, 960, 3800, 315);
+        = parts::label(this, "OwnFieldLabel", tr("&Field of %1").arg(m_table), 120, 570, 3480);
+    OwnField = twips::make<QComboBox>(this, "OwnField", 3720, 540, 3720, 315);
+    OtherFieldLabel = parts::label(this, "OtherFieldLabel", QString(), 120, 990, 3480);
+    OtherField = twips::make<QComboBox>(this, "OtherField", 3720, 960, 3720, 315);
     tableLabel->setBuddy(OtherTable);
     ownLabel->setBuddy(OwnField);
     OtherFieldLabel->setBuddy(OtherField);
@@ -81,9 +82,9 @@ JoinTablesWindow::JoinTablesWindow(QWidget *parent)
     auto *choice = new QButtonGroup(this);
     choice->addButton(MatchedOnly);
     choice->addButton(AllRecords);
-    OKButton = parts::button(this, "OKButton", QStringLiteral("O.K."), 1560, 2400, 1500);
-    NoJoinButton = parts::button(this, "NoJoinButton", tr("&No Join"), 3180, 2400, 1500);
-    CancelButton = parts::button(this, "CancelButton", QStringLiteral("Cancel"), 4800, 2400, 1500);
+    OKButton = parts::button(this, "OKButton", QStringLiteral("O.K."), 2520, 2400, 1500);
+    NoJoinButton = parts::button(this, "NoJoinButton", tr("&No Join"), 4140, 2400, 1500);
+    CancelButton = parts::button(this, "CancelButton", QStringLiteral("Cancel"), 5760, 2400, 1500);
     OKButton->setDefault(true);
 
     for (const engine::FieldDef &f : std::as_const(m_ownFields))
@@ -134,6 +135,20 @@ void JoinTablesWindow::fillOtherFields()
                 }
         }
     }
+    // A number field named after the other table ("Cust" for Customers) with its counter.
+    for (int i = 0; i < m_ownFields.size(); ++i) {
+        const engine::FieldDef &own = m_ownFields[i];
+        if (own.isAutoIncrement() || own.name.size() < 3
+            || !other.startsWith(own.name, Qt::CaseInsensitive))
+            continue;
+        for (int k = 0; k < m_otherFields.size(); ++k)
+            if (m_otherFields[k].isAutoIncrement()
+                && engine::Database::joinable(own, m_otherFields[k])) {
+                OwnField->setCurrentIndex(i);
+                OtherField->setCurrentIndex(k);
+                return;
+            }
+    }
     for (int i = 0; i < m_ownFields.size(); ++i)
         for (int k = 0; k < m_otherFields.size(); ++k)
             if (!m_ownFields[i].isAutoIncrement()
@@ -173,7 +188,7 @@ void JoinTablesWindow::confirm()
     accept();
     Form5 *records = Forms::ifLoaded<Form5>();
     if (!join.allRecords && records && records->Data1->isOpen()
-        && records->Data1->recordset().recordCount() == 0)
+        && !records->Data1->recordset().hasCurrent()) // read until one is found, or all
         MsgBox(tr("No record of %1 has a match in %2.").arg(join.table, join.otherTable),
                MsgBoxStyle::Notice, title());
 }

@@ -2,9 +2,12 @@
 
 #include "Form5.h"
 
+#include "engine/Database.h"
+
 #include "platform/data/DataControl.h"
 #include "platform/frame/FormRegistry.h"
 #include "state/AppState.h"
+#include "state/CommonProcedures.h"
 #include "state/CurrentPlace.h"
 
 #include <QCoreApplication>
@@ -15,6 +18,11 @@ void ShowRecordWindow(qint16 &fieldCount, RecordWindowMode mode)
     window.Data1->show();
     // Every caller passes FieldCount, which the layout reads with the field lists.
     Q_UNUSED(fieldCount);
+    // A join's layout reads its second table: the file stays open from there to the
+    // refresh, which would otherwise open it a second time.
+    engine::Database held;
+    if (JoinOfCurrentTable(appState().RecordSource))
+        held = engine::Database::open(appState().CurrentDatabase);
     if (!window.layoutSlots())
         return; // a refused write of the typing, settled by the user
     window.Data1->setDatabaseName(appState().CurrentDatabase);

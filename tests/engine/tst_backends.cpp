@@ -1436,6 +1436,122 @@ private:
         QCOMPARE(shown(RecordStream::Values::Shown),
                  QStringList({QString(), "2", QString(), QString()}));
     }
+
+private slots:
+    void joins()
+    {
+        guarded([this] { checkJoins(); });
+    }
+
+private:
+    // Two tables joined: a record for each pair (duplicates on the second side each one),
+    // the unmatched ones with every record; criteria and an order over both tables' fields;
+    // the first table's fields written, the second's never; records changed meanwhile read
+    // as they are; the stream gives the pairs the set gives.
+    void checkJoins()
+    {
+        FRESH_STORE(store);
+        TableDef customers;
+        customers.name = QStringLiteral("Customers");
+        customers.fields = {field("ID", Long, -1), field("Code", Long), field("Name", Text, 20)};
+        store.db.createTable(customers);
+        TableDef orders;
+        orders.name = QStringLiteral("Order Lines");
+        orders.fields = {field("ID", Long, -1), field("Name", Text, 20), field("Cust", Integer)};
+        store.db.createTable(orders);
+        const auto put
+            = [&](const QString &table, const QStringList &names, const QVariantList &v) {
+                  Recordset rs = store.db.openRecordset(table);
+                  rs.addNew();
+                  for (int i = 0; i < names.size(); ++i)
+                      rs.setValue(names[i], v[i]);
+                  rs.update();
+              };
+        const QStringList c {QStringLiteral("Code"), QStringLiteral("Name")};
+        put(customers.name, c, {1, QStringLiteral("Ann")});
+        put(customers.name, c, {2, QStringLiteral("Bob")});
+        put(customers.name, c, {2, QStringLiteral("Bea")});
+        const QStringList o {QStringLiteral("Name"), QStringLiteral("Cust")};
+        put(orders.name, o, {QStringLiteral("o1"), 1});
+        put(orders.name, o, {QStringLiteral("o2"), 2});
+        put(orders.name, o, {QStringLiteral("o3"), 9});
+        using Pairs = QList<QStringList>;
+        const auto pairs = [](Recordset &rs) {
+            Pairs out;
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                out << QStringList {rs.text(QStringLiteral("Name")),
+                                    rs.text(QStringLiteral("Customers.Name"))};
+            return out;
+        };
+        const auto join = [&](bool all, const char *condition) {
+            Database::JoinDef j {
+                orders.name, QStringLiteral("Cust"),  customers.name, QStringLiteral("Code"),
+                all,         QLatin1String(condition)};
+            return Database::joinSource(j);
+        };
+        const struct
+        {
+            bool all;
+            const char *condition;
+            Pairs expected;
+        } cases[] = {
+            {false, "", {{"o1", "Ann"}, {"o2", "Bob"}, {"o2", "Bea"}}},
+            {true, "", {{"o1", "Ann"}, {"o2", "Bob"}, {"o2", "Bea"}, {"o3", ""}}},
+            {true, "WHERE [Customers.Name] LIKE 'b*'", {{"o2", "Bob"}, {"o2", "Bea"}}},
+            {true,
+             "ORDER BY [Customers.Name] DESC",
+             {{"o2", "Bob"}, {"o2", "Bea"}, {"o1", "Ann"}, {"o3", ""}}},
+        };
+        for (const auto &k : cases) {
+            Recordset rs = store.db.openRecordset(join(k.all, k.condition));
+            QCOMPARE(pairs(rs), k.expected);
+            RecordStream stream(store.db, join(k.all, k.condition));
+            QCOMPARE(stream.count(), qint64(k.expected.size()));
+            Pairs streamed;
+            QList<RecordStream::Raw> raw;
+            while (stream.next(raw))
+                streamed << QStringList {stream.value(1).toString(), stream.value(5).toString()};
+            QCOMPARE(streamed, k.expected);
+        }
+
+        Recordset all = store.db.openRecordset(join(true, ""));
+        QStringList writable;
+        for (const FieldDef &f : all.fields())
+            if (f.isUpdatable())
+                writable << f.name;
+        QCOMPARE(writable, (QStringList {"Name", "Cust"}));
+        // A first record's fields are stored in its table; its pairs follow the new key.
+        all.setAbsolutePosition(2); // o2 with Bea
+        all.edit();
+        EXPECT_ENGINE_ERROR(all.setValue(QStringLiteral("Customers.Name"), QStringLiteral("x")),
+                            ErrorCode::NotUpdatable);
+        all.setText(QStringLiteral("Name"), QStringLiteral("p2"));
+        all.setValue(QStringLiteral("Cust"), 1);
+        all.update();
+        QCOMPARE(all.text(QStringLiteral("Customers.Name")), QStringLiteral("Ann"));
+        QCOMPARE(pairs(all), (Pairs {{"o1", "Ann"}, {"p2", "Ann"}, {"o3", ""}}));
+        EXPECT_ENGINE_ERROR(all.addNew(), ErrorCode::NotUpdatable);
+        // Changed and deleted by another user: read as they are at the next move.
+        {
+            Recordset people = store.reopen().openRecordset(customers.name);
+            people.edit();
+            people.setText(QStringLiteral("Name"), QStringLiteral("Anna"));
+            people.update();
+        }
+        QCOMPARE(pairs(all), (Pairs {{"o1", "Anna"}, {"p2", "Anna"}, {"o3", ""}}));
+        // Deleting goes to the first table alone; the move forward finds the next record.
+        all.setAbsolutePosition(1);
+        all.deleteCurrent();
+        all.moveNext();
+        QCOMPARE(all.text(QStringLiteral("Name")), QStringLiteral("o3"));
+        QCOMPARE(names(*std::make_unique<Recordset>(store.reopen().openRecordset(orders.name))),
+                 (QStringList {"o1", "o3"}));
+        QCOMPARE(store.reopen().openRecordset(customers.name).recordCount(), 3);
+        // Unlike types are refused on every backend.
+        Database::JoinDef unlike {orders.name, QStringLiteral("Name"), customers.name,
+                                  QStringLiteral("Code"), false};
+        EXPECT_ENGINE_ERROR(store.db.openJoin(unlike), ErrorCode::DataTypeMismatch);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBackends)

@@ -285,11 +285,57 @@ private slots:
                                              stream.value(5).toString()};
                 QCOMPARE(streamed, k.expected);
             }
-            // A criterion on a field neither table has is refused, naming it.
+            // A criterion on a field neither table has is refused, naming it; a saved
+            // look-up is asked for it before it runs.
             Database::JoinDef wrong = join(true);
             wrong.condition = QStringLiteral("WHERE [Customers.Nope] = '1'");
             EXPECT_ENGINE_ERROR(db.openRecordset(Database::joinSource(wrong)),
                                 ErrorCode::UnknownFieldInStatement);
+            QCOMPARE(db.missingField(Database::joinSource(wrong)),
+                     QStringLiteral("Customers.Nope"));
+            wrong.condition = QStringLiteral("WHERE [Customers.Name] = 'x' ORDER BY [Cust]");
+            QCOMPARE(db.missingField(Database::joinSource(wrong)), QString());
+            wrong.otherField = QStringLiteral("Gone");
+            QCOMPARE(db.missingField(Database::joinSource(wrong)),
+                     QStringLiteral("Customers.Gone"));
+        });
+    }
+
+    // A big join shows its first record before every pair is read; the rest comes in
+    // between events, or at once for a count, and a cancelled wait moves nothing.
+    void readInSlices()
+    {
+        guarded([&] {
+            add(QStringLiteral("Customers"), {QStringLiteral("Code"), QStringLiteral("Name")},
+                {1, QStringLiteral("Ann")});
+            RecordAppender lines(db, QStringLiteral("Order Lines"),
+                                 {db.fieldDefs(QStringLiteral("Order Lines"))[1],
+                                  db.fieldDefs(QStringLiteral("Order Lines"))[2]});
+            constexpr int N = 20000;
+            lines.transaction([&] {
+                for (int i = 0; i < N; ++i) {
+                    lines.set(0, QStringLiteral("o%1").arg(i));
+                    lines.set(1, i % 2 ? QStringLiteral("1") : QStringLiteral("7"));
+                    lines.store();
+                }
+            });
+            Recordset rs = db.openJoin(join(false));
+            QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("o1"));
+            QVERIFY(!rs.idsComplete());
+            QVERIFY(rs.knownCount() < N / 2);
+            // A wait for the last pairs that the user cancels leaves the record current.
+            rs.setProgressHandler([](int) { return false; });
+            EXPECT_ENGINE_ERROR(rs.moveLast(), ErrorCode::ReadCancelled);
+            QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("o1"));
+            rs.setProgressHandler({});
+            while (!rs.readAhead(5)) { }
+            QCOMPARE(rs.recordCount(), N / 2);
+            rs.moveLast();
+            QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("o%1").arg(N - 1));
+            Recordset counted = db.openJoin(join(true));
+            QCOMPARE(counted.recordCount(), N);
+            counted.setAbsolutePosition(N - 2);
+            QCOMPARE(counted.text(QStringLiteral("Name")), QStringLiteral("o%1").arg(N - 2));
         });
     }
 

@@ -11,6 +11,7 @@
 #include "records/JoinTablesWindow.h"
 #include "records/LookupCount.h"
 #include "records/SortRecordsWindow.h"
+#include "records/TableViewWindow.h"
 #include "shell/MDIForm1.h"
 #include "state/AppState.h"
 #include "state/CommonProcedures.h"
@@ -20,12 +21,15 @@
 #include "support/TestEnvironment.h"
 #include "support/UserActions.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QtTest>
 
 using namespace fixtures;
@@ -312,6 +316,13 @@ private slots:
         lookUp(QStringLiteral("Name"), QStringLiteral("Contains"), QStringLiteral("m"));
         QCOMPARE(shown({1, 4}), (QList<QStringList> {{"jam", ""}}));
 
+        // Table View shows the same joined rows, the second table's columns by their names.
+        frame.frameMenuBar()->findChild<QAction *>(QStringLiteral("TblVwMnu"))->trigger();
+        QAbstractItemModel *grid = Forms::get<TableViewWindow>().Grid->model();
+        QTRY_COMPARE(grid->rowCount(), 1);
+        QCOMPARE(grid->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Customers.ID"));
+        QCOMPARE(grid->index(0, 1).data().toString(), QStringLiteral("jam"));
+
         AppState &s = appState();
         LoadFieldNames(s.CurrentDatabase, s.RecordSource, s.FieldNames, s.FieldUpperBound);
         QCOMPARE(s.FieldUpperBound, 5);
@@ -339,6 +350,11 @@ private slots:
         pick(w->OtherTable, QStringLiteral("Notes"));
         QCOMPARE(w->OwnField->currentText(), QStringLiteral("Cust"));
         QCOMPARE(w->OtherField->currentText(), QStringLiteral("Cust"));
+        // A number field named after the other table, with that table's counter.
+        pick(w->OtherTable, QStringLiteral("Customers"));
+        QCOMPARE(w->OwnField->currentText(), QStringLiteral("Cust"));
+        QCOMPARE(w->OtherField->currentText(), QStringLiteral("ID"));
+        pick(w->OtherTable, QStringLiteral("Notes"));
         // An empty second table: no record has a match, and the user is told.
         msg.expect(QStringLiteral("No record of Order Lines has a match in Notes."),
                    QStringLiteral("Join Tables"), 1);

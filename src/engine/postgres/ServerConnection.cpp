@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 #include "ServerAppender.h"
+#include "ServerJoinKeyset.h"
 #include "ServerKeyset.h"
 #include "ServerListener.h"
 #include "ServerSchema.h"
@@ -771,6 +772,15 @@ std::unique_ptr<Recordset::Impl> ServerConnection::openRecordset(
     auto self = std::static_pointer_cast<ServerConnection>(shared_from_this());
     return std::make_unique<ServerKeyset>(std::move(self), source, readOnlyAccess,
                                           std::move(progress));
+}
+
+std::unique_ptr<Recordset::Impl> ServerConnection::openJoin(const Database::JoinDef &join,
+                                                            bool readOnlyAccess,
+                                                            Recordset::ProgressHandler progress)
+{
+    auto self = std::static_pointer_cast<ServerConnection>(shared_from_this());
+    return std::make_unique<ServerJoinKeyset>(std::move(self), join, readOnlyAccess,
+                                              std::move(progress));
 }
 
 std::unique_ptr<RecordStream::Source> ServerConnection::openStream(const QString &source)

@@ -73,6 +73,9 @@ public:
     std::unique_ptr<Recordset::Impl> openRecordset(const QString &source,
                                                    bool readOnlyAccess,
                                                    Recordset::ProgressHandler progress) override;
+    std::unique_ptr<Recordset::Impl> openJoin(const Database::JoinDef &join,
+                                              bool readOnlyAccess,
+                                              Recordset::ProgressHandler progress) override;
     std::unique_ptr<RecordStream::Source> openStream(const QString &source) override;
     std::unique_ptr<RecordAppender::Target>
     openAppender(const QString &table,

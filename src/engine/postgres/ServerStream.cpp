@@ -1,6 +1,7 @@
 #include "ServerStream.h"
 
 #include "ServerConnection.h"
+#include "ServerJoinSql.h"
 #include "ServerLookup.h"
 #include "ServerSchema.h"
 #include "ServerValues.h"
@@ -18,10 +19,35 @@ constexpr int PageRows = 5000;
 
 } // namespace
 
+namespace {
+// Dates in the ISO form files hold them in: the day alone at midnight.
+QString shownColumn(const FieldDef &f, const QString &column)
+{
+    if (f.type != Date)
+        return column;
+    return QStringLiteral("CASE WHEN %1::time = '00:00:00' THEN to_char(%1, 'YYYY-MM-DD') "
+                          "ELSE to_char(%1, 'YYYY-MM-DD HH24:MI:SS') END")
+        .arg(column + QStringLiteral("::timestamp"));
+}
+} // namespace
+
 ServerStream::ServerStream(std::shared_ptr<ServerConnection> connection, const QString &source)
     : m_connection(std::move(connection))
 {
     ServerConnection &c = *m_connection;
+    if (const auto join = Database::parseJoin(source)) {
+        const ServerJoinSql j = ServerJoinSql::make(c, *join);
+        m_fields = j.fields;
+        // The pairs in their order have no one key to page on: read through a cursor.
+        QStringList columns;
+        for (int i = 0; i < m_fields.size(); ++i)
+            columns << shownColumn(m_fields[i], j.columns[i]);
+        m_joinFrom = j.from;
+        m_joinSelect = QStringLiteral("SELECT %1, %2%3 ORDER BY %4")
+                           .arg(columns.join(QStringLiteral(", ")), j.firstId, j.from, j.order);
+        m_params = j.params;
+        return;
+    }
     QString table = source.trimmed();
     // A source that names a table is that table, even one called "Select ...".
     if (!c.findTable(table) && LookupStatement::looksLikeSelect(source)) {
@@ -39,17 +65,8 @@ ServerStream::ServerStream(std::shared_ptr<ServerConnection> connection, const Q
     m_quoted = schema::quote(def.name);
     m_key = described->key;
     QStringList columns;
-    for (const FieldDef &f : m_fields) {
-        const QString name
-            = schema::quote(f.name) + (f.type == Date ? QStringLiteral("::timestamp") : QString());
-        // Dates in the ISO form files hold them in: the day alone at midnight.
-        columns << (f.type == Date
-                        ? QStringLiteral(
-                              "CASE WHEN %1::time = '00:00:00' THEN to_char(%1, 'YYYY-MM-DD') "
-                              "ELSE to_char(%1, 'YYYY-MM-DD HH24:MI:SS') END")
-                              .arg(name)
-                        : name);
-    }
+    for (const FieldDef &f : m_fields)
+        columns << shownColumn(f, schema::quote(f.name));
     columns << (m_key.isEmpty() ? QStringLiteral("0") : m_key);
     m_columns = columns.join(QStringLiteral(", "));
 }
@@ -68,7 +85,10 @@ ServerStream::~ServerStream()
 qint64 ServerStream::count()
 {
     PgResult r = m_connection->session().exec(
-        QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_quoted, m_where), m_params);
+        m_joinFrom.isEmpty()
+            ? QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_quoted, m_where)
+            : QStringLiteral("SELECT count(*)") + m_joinFrom,
+        m_params);
     return r.integer(0, 0);
 }
 
@@ -76,17 +96,20 @@ bool ServerStream::readPage()
 {
     QList<QVariant> params = m_params;
     QString sql;
-    if (!m_order.isEmpty()) {
+    if (!m_order.isEmpty() || !m_joinSelect.isEmpty()) {
         // A chosen order has no key to page on: a cursor the server keeps (on disk when
         // large) is read a page at a time, so the whole result never sits here.
         if (!m_started) {
             static std::atomic<int> streams {0};
             m_cursor = QStringLiteral("fm_sorted_%1").arg(++streams);
             m_connection->session().exec(
-                QStringLiteral("DECLARE %1 NO SCROLL CURSOR WITH HOLD FOR "
-                               "SELECT %2 FROM %3 WHERE %4 ORDER BY %5, %6")
-                    .arg(m_cursor, m_columns, m_quoted, m_where, m_order,
-                         m_key.isEmpty() ? QStringLiteral("ctid") : m_key),
+                QStringLiteral("DECLARE %1 NO SCROLL CURSOR WITH HOLD FOR %2")
+                    .arg(m_cursor,
+                         m_joinSelect.isEmpty()
+                             ? QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4, %5")
+                                   .arg(m_columns, m_quoted, m_where, m_order,
+                                        m_key.isEmpty() ? QStringLiteral("ctid") : m_key)
+                             : m_joinSelect),
                 params);
         }
         sql = QStringLiteral("FETCH %1 FROM %2").arg(PageRows).arg(m_cursor);

@@ -35,6 +35,8 @@ private:
     QList<QVariant> m_params;
     QString m_order; // the statement's ORDER BY terms; empty: key order
     QString m_cursor; // the server's cursor over a stream in a chosen order
+    QString m_joinSelect; // a join's pairs in their order, read through the cursor
+    QString m_joinFrom; // " FROM ... WHERE ..." of those pairs
     PgResult m_page;
     int m_row = -1;
     bool m_started = false;
