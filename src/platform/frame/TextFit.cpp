@@ -16,7 +16,7 @@
 #include <QTabWidget>
 #include <QVariant>
 #include <algorithm>
-#include <cmath>
+#include <functional>
 
 namespace textfit {
 namespace {
