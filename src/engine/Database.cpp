@@ -489,6 +489,12 @@ bool Database::joinable(const FieldDef &a, const FieldDef &b)
 
 std::optional<Database::JoinDef> Database::parseJoin(const QString &source)
 {
+    // Every open asks, mostly with a table's name: only a statement is worth the match.
+    qsizetype start = 0;
+    while (start < source.size() && source[start].unicode() < 128 && source[start].isSpace())
+        ++start;
+    if (!QStringView(source).sliced(start).startsWith(u"SELECT", Qt::CaseInsensitive))
+        return std::nullopt;
     static const QString name = QStringLiteral(R"(\[((?:[^\]]|\]\])+)\])");
     static const QRegularExpression form(
         QStringLiteral(

@@ -427,6 +427,8 @@ private slots:
         QCOMPARE(userTables(db), (QStringList {"t", "w"}));
         QCOMPARE(db.userTableNames(), userTables(db)); // the chooser's list, without definitions
         EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("v")), ErrorCode::TableNotFound);
+        EXPECT_ENGINE_ERROR(db.openRecordset(QStringLiteral("t") + QChar(0) + u'x'),
+                            ErrorCode::TableNotFound);
         // A table without rowid is browsed in key order, and says why it cannot be changed.
         {
             rawExec(path, "INSERT INTO w VALUES ('b', 2), ('a', 1), ('c', x'00ff');");

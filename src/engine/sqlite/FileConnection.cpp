@@ -515,31 +515,48 @@ std::optional<FileConnection::StoredTable> FileConnection::findStoredTable(const
 std::optional<FileConnection::StoredTable> FileConnection::readTable(const QString &name,
                                                                      bool withIndexes)
 {
-    const auto stored = storedTableName(name); // checks the schema first
+    // Two pragmas rather than the list of every object. SQLite prepares a kept statement
+    // again whenever the schema changes (here or in another program): the kept one's
+    // preparations tell whether the definitions kept still hold.
+    bool ownFile = false;
+    {
+        auto &st = statement(QStringLiteral("PRAGMA main.table_list(%1)")
+                                 .arg(schema::quote(QLatin1String(schema::MetaTable))));
+        ownFile = st.step();
+        if (st.preparations() != m_tablesStamp) {
+            m_tables.clear();
+            m_tablesStamp = st.preparations();
+        }
+        st.reset();
+    }
+    // The table as stored and whether it has rowids (a table without has no INTEGER
+    // PRIMARY KEY alias). Not kept: any text may be asked for, a look-up's too.
+    StoredTable table;
+    std::optional<QString> stored;
+    if (!name.contains(QChar(0))) { // it would end the statement's text
+        SqliteStatement st(m_db,
+                           QStringLiteral("PRAGMA main.table_list(%1)").arg(schema::quote(name)));
+        if (st.step() && st.column(2).toString() != QLatin1String("view")) {
+            stored = st.column(1).toString();
+            table.withoutRowid = st.columnInt(4) != 0;
+        }
+    }
+    if (schema::sameName(name, QStringLiteral("sqlite_master")))
+        stored = QStringLiteral("sqlite_master");
     if (!stored)
         return std::nullopt;
     if (const auto kept = m_tables.constFind(*stored); kept != m_tables.cend()) {
-        StoredTable table = *kept;
+        table = *kept;
         if (withIndexes)
             readIndexes(table.def);
         return table;
     }
-    StoredTable table;
     TableDef &def = table.def;
     def.name = *stored;
     def.attributes = schema::isSystemTable(def.name) ? SystemObjectMask : 0;
     // The pragmas themselves, not their table-valued forms: a fresh connection prepares
-    // them in a fraction of the time. The name is quoted; a kept pragma is prepared again
-    // by SQLite when the schema changes.
+    // them in a fraction of the time.
     const QString quoted = schema::quote(def.name);
-
-    // A table without rowid has no INTEGER PRIMARY KEY alias.
-    {
-        auto &st = statement(QStringLiteral("PRAGMA main.table_list(%1)").arg(quoted));
-        if (st.step())
-            table.withoutRowid = st.columnInt(4) != 0;
-        st.reset();
-    }
     struct Column
     {
         QString name, type;
@@ -560,7 +577,6 @@ std::optional<FileConnection::StoredTable> FileConnection::readTable(const QStri
     std::sort(keyParts.begin(), keyParts.end());
     for (const auto &part : std::as_const(keyParts))
         table.primaryKey.append(part.second);
-    const bool ownFile = hasObject(QLatin1String(schema::MetaTable));
     for (const Column &c : columns) {
         const bool alias = !table.withoutRowid && keyParts.size() == 1 && c.pk == 1
             && c.type.compare(u"INTEGER", Qt::CaseInsensitive) == 0;

@@ -69,20 +69,21 @@ void checkDatabaseFile(const QString &absolutePath, const QString &shownName)
     if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
         throw EngineError(ErrorCode::DatabaseDamaged, shownName);
 
+    const quint32 changeCounter = be32(header, 24);
+    const quint32 pageCount = be32(header, 28);
+    const quint32 validFor = be32(header, 92);
+    const bool cutShort = size < qint64(pageSize)
+        || (pageCount != 0 && validFor == changeCounter && size < qint64(pageCount) * pageSize);
+    if (!cutShort)
+        return;
     // A crash in the middle of a commit leaves a journal that SQLite plays back on
-    // open; the file's length means nothing until then.
+    // open; the file's length means nothing until then. Asked only when the length is
+    // wrong: two system calls fewer on every sound open.
     struct stat journal;
     const bool recovering
         = (::stat((encoded + "-journal").constData(), &journal) == 0 && journal.st_size > 0)
         || ::access((encoded + "-wal").constData(), F_OK) == 0;
-    if (recovering)
-        return;
-    if (size < qint64(pageSize))
-        throw EngineError(ErrorCode::DatabaseDamaged, shownName);
-    const quint32 changeCounter = be32(header, 24);
-    const quint32 pageCount = be32(header, 28);
-    const quint32 validFor = be32(header, 92);
-    if (pageCount != 0 && validFor == changeCounter && size < qint64(pageCount) * pageSize)
+    if (!recovering)
         throw EngineError(ErrorCode::DatabaseDamaged, shownName);
 }
 

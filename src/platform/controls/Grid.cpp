@@ -4,6 +4,7 @@
 #include "platform/frame/Twips.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -41,11 +42,19 @@ Grid::Grid(QWidget *parent)
 
 void Grid::setRows(int rows)
 {
+    // More rows reset the model, after which setting the current cell again would scroll
+    // the view to it: the view stays where it was, as it did before.
+    const bool grown = rows > this->rows();
+    const int down = verticalScrollBar()->value(), across = horizontalScrollBar()->value();
     m_model->setRows(rows);
     m_row = std::clamp(m_row, 0, std::max(this->rows() - 1, 0));
     for (auto it = m_rowHeights.begin(); it != m_rowHeights.end();)
         it = it.key() >= this->rows() ? m_rowHeights.erase(it) : std::next(it);
     applySizes();
+    if (grown) {
+        verticalScrollBar()->setValue(down);
+        horizontalScrollBar()->setValue(across);
+    }
 }
 
 void Grid::setCols(int cols)

@@ -10,8 +10,7 @@ void GridModel::resize(int rows, int cols)
 {
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
-    // Changing the scrolling part by inserting or removing keeps the view's other
-    // column widths; a reset would throw them away.
+    // Columns change by inserting or removing, which keeps the view's other column widths.
     const int oldBodyRows = rowCount(), oldBodyCols = columnCount();
     const int newBodyRows = std::max(rows - m_fixedRows, 0);
     const int newBodyCols = std::max(cols - m_fixedCols, 0);
@@ -26,9 +25,11 @@ void GridModel::resize(int rows, int cols)
     }
     m_cols = cols;
     if (newBodyRows > oldBodyRows) {
-        beginInsertRows({}, oldBodyRows, newBodyRows - 1);
+        // Inserting rows costs the view a step per row; after a reset it takes them whole.
+        // Its header keeps the column widths through a reset that keeps the columns.
+        beginResetModel();
         m_rows = rows;
-        endInsertRows();
+        endResetModel();
     } else if (newBodyRows < oldBodyRows) {
         beginRemoveRows({}, newBodyRows, oldBodyRows - 1);
         m_rows = rows;

@@ -2,6 +2,7 @@
 #include "platform/frame/Twips.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 
 class TestGrid : public QObject
@@ -13,6 +14,7 @@ private slots:
     void fixedColumnShowsAsRowHeading();
     void currentCellFollowsUserAndProgram();
     void millionRowsFromATextSource();
+    void growingRowsKeepsWidthsHeightsAndCell();
     void setCellsHideTheSource();
 };
 
@@ -146,6 +148,50 @@ void TestGrid::millionRowsFromATextSource()
     QVERIFY2(asked > 0 && asked < 2000, qPrintable(QString::number(asked)));
     const QModelIndex bottom = grid.indexAt(QPoint(5, grid.viewport()->height() - 5));
     QVERIFY(bottom.row() > 999000);
+}
+
+void TestGrid::growingRowsKeepsWidthsHeightsAndCell()
+{
+    // As a preview fills its grid: widths given and dragged at the default size, then the
+    // records' rows; then more rows with the view scrolled away from the current cell.
+    for (const int fixedCols : {0, 1}) {
+        Grid grid;
+        grid.setFixedCols(fixedCols);
+        grid.setCols(4);
+        grid.resize(250, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.setColWidth(fixedCols, 1500);
+        const int dragged = twips::toPixelsX(2000);
+        grid.horizontalHeader()->resizeSection(2, dragged);
+        grid.setColAlignment(3, 1);
+        grid.setRowHeight(1, 500);
+        const auto kept = [&](int rows) {
+            QCOMPARE(grid.model()->rowCount(), rows - 1);
+            QCOMPARE(grid.columnWidth(0), twips::toPixelsX(1500));
+            QCOMPARE(grid.columnWidth(2), dragged);
+            QCOMPARE(grid.QTableView::rowHeight(0), twips::toPixelsY(500));
+            QCOMPARE(grid.currentIndex(), grid.model()->index(999, 3 - fixedCols));
+            const QVariant align
+                = grid.model()->index(0, 3 - fixedCols).data(Qt::TextAlignmentRole);
+            QVERIFY(Qt::Alignment(align.toInt()) & Qt::AlignRight);
+        };
+        grid.setRows(1001);
+        grid.setRow(1000);
+        grid.setCol(3);
+        kept(1001);
+
+        QScrollBar *down = grid.verticalScrollBar(), *across = grid.horizontalScrollBar();
+        down->setValue(down->maximum() / 2);
+        across->setValue(0);
+        const int shownDown = down->value();
+        QVERIFY(shownDown > 0);
+        grid.setRows(200001);
+        QCoreApplication::processEvents();
+        QCOMPARE(down->value(), shownDown);
+        QCOMPARE(across->value(), 0);
+        kept(200001);
+    }
 }
 
 void TestGrid::setCellsHideTheSource()
