@@ -13,8 +13,7 @@
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setApplicationName(Product::Name);
-    QCoreApplication::setApplicationVersion(Product::versionText());
+    Product::nameTheProgram();
     // Read before the application object, which needs a display: --help and --version
     // work on a machine without one.
     QStringList arguments;

@@ -233,6 +233,7 @@ void Form10::showLengthForType()
         Text2->hide();
         LookupIn->show();
         Label5->setText(tr("Look Up In"));
+        fitTexts(); // the caption changed on screen
         setHelpContextId(6710);
     } else if (!lookup && !LookupIn->isHidden()) {
         LookupIn->hide();

@@ -2,6 +2,7 @@
 
 #include "platform/data/DataControl.h"
 #include "platform/frame/Form.h"
+#include "platform/frame/TextFit.h"
 #include "platform/frame/Twips.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -77,6 +79,9 @@ void GrowToShowTexts(Form &form)
 
 void GrowToShowText(Form &form, QLineEdit *box)
 {
+    // Grown from where the window placed it from the left, then mirrored again.
+    textfit::unmirror(&form);
+    const auto mirrorAgain = qScopeGuard([&form] { textfit::mirror(&form); });
     QStyleOptionFrame option;
     option.initFrom(box);
     option.lineWidth = box->hasFrame()

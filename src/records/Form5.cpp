@@ -318,7 +318,8 @@ void Form5::widenSlots()
         const bool right = (i / 8) % 2 == 1;
         const int boxLeft = i < 16 ? (right ? 5640 : 1800) : (right ? 5520 : 1680);
         const int labelLeft = i < 16 ? (right ? 4080 : 120) : (right ? 3960 : 120);
-        Label3[i]->move(twips::toPixelsX(labelLeft) + (right ? half : 0), Label3[i]->y());
+        Label3[i]->setGeometry(twips::toPixelsX(labelLeft) + (right ? half : 0), Label3[i]->y(),
+                               twips::toPixelsX(1455), Label3[i]->height());
         Text1[i]->setGeometry(twips::toPixelsX(boxLeft) + (right ? half : 0), Text1[i]->y(),
                               twips::toPixelsX(2055) + half, Text1[i]->height());
     }

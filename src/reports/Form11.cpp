@@ -144,6 +144,7 @@ void Form11::followReportType()
     Label2->setText(type == ReportType::CustomPage   ? tr("Custom Page Report")
                         : type == ReportType::Labels ? tr("Label Report")
                                                      : tr("Table List Report"));
+    fitTexts(); // the window may be on screen already
 }
 
 void Form11::chooseFields()

@@ -216,8 +216,10 @@ void Form13::placeControls()
     const int extraHeight = std::max(0, twips::fromPixelsY(height()) - DesignHeight);
     const std::pair<SSCommand *, int> buttons[]
         = {{Command3D1, 480}, {Command3D2, 2280}, {Command3D3, 4200}, {Command3D4, 6120}};
+    // Where buttons stand after widening for their translated texts.
     for (const auto &button : buttons)
-        button.first->move(twips::toPixels(button.second, 3360 + extraHeight, 0, 0).topLeft());
+        button.first->move(fittedX(twips::toPixelsX(button.second)),
+                           twips::toPixelsY(3360 + extraHeight));
     if (!m_previewShown)
         return;
     const TableListLayout &layout = m_previewLayout;

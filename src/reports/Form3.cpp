@@ -12,6 +12,7 @@
 #include "platform/frame/FormRegistry.h"
 #include "platform/frame/HelpContext.h"
 #include "platform/frame/MdiFrame.h"
+#include "platform/frame/TextFit.h"
 #include "platform/frame/Twips.h"
 #include "state/OwnHelpTopics.h"
 
@@ -24,6 +25,8 @@ DragLabel *makeLabel(QWidget *parent, const QString &name, int left, int top, in
     auto *label = new DragLabel(parent);
     label->setObjectName(name);
     twips::place(label, left, top, width, 375);
+    // Where the label stands is where it prints.
+    label->setProperty(textfit::KeepPlace, true);
     label->setFont(parts::windowFont(9));
     label->hide();
     return label;

@@ -1,6 +1,9 @@
 #include "Language.h"
 
+#include "platform/frame/TextFit.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
@@ -11,6 +14,7 @@ namespace language {
 namespace {
 const QString Folder = QStringLiteral(":/i18n");
 const QString Pseudo = QStringLiteral("pseudo");
+const QString PseudoRtl = QStringLiteral("pseudo-rtl");
 
 std::unique_ptr<QTranslator> &ours()
 {
@@ -94,8 +98,21 @@ QString current()
 
 QString install(const QString &language)
 {
-    inUse() = installed(language);
-    return inUse();
+    // The pseudo texts laid out as an Arabic or Hebrew translation would be.
+    const bool rightToLeft = language == PseudoRtl;
+    static bool setRightToLeft = false;
+    QString now = installed(rightToLeft ? Pseudo : language);
+    if (rightToLeft && now == Pseudo) {
+        now = PseudoRtl;
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        setRightToLeft = true;
+    } else if (setRightToLeft) {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        setRightToLeft = false;
+    }
+    textfit::setActive(now != QLatin1String("en"));
+    inUse() = now;
+    return now;
 }
 
 } // namespace language

@@ -5,7 +5,8 @@
 
 // The language of the program's texts. The setting "Language" (in the program's settings
 // file) holds the choice: empty follows the user's locale, "en" keeps English, or one of
-// available(); "pseudo" is the long bracketed test language.
+// available(); "pseudo" is the long bracketed test language, "pseudo-rtl" the same laid out
+// right to left.
 namespace language {
 
 inline constexpr const char *SettingKey = "Language";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // What the program says about itself: in the About box and for --version.
@@ -13,5 +14,14 @@ inline const QString Maker = QStringLiteral("Pelorus Consulting");
 inline QString versionText()
 {
     return QString::number(Version, 'f', 2);
+}
+// The names the program goes by. With the organisation named too, the settings file is
+// ~/.config/Filemint/Filemint.conf, as the documentation says (Qt puts it under "Unknown
+// Organization" otherwise), beside Dir.Dta in ~/.config/Filemint.
+inline void nameTheProgram()
+{
+    QCoreApplication::setApplicationName(Name);
+    QCoreApplication::setOrganizationName(Name);
+    QCoreApplication::setApplicationVersion(versionText());
 }
 } // namespace Product

@@ -2,6 +2,7 @@
 
 #include "ShellError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -9,7 +10,10 @@
 
 QString DataDirectoryFile::folder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // The program's own folder of the configuration, whether or not an organisation is
+    // named (which would add a level).
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/'
+        + QCoreApplication::applicationName();
 }
 
 QString DataDirectoryFile::path()

@@ -5,11 +5,14 @@
 #include "platform/help/HelpViewer.h"
 #include "platform/printing/PrintError.h"
 #include "shell/Language.h"
+#include "shell/Product.h"
+#include "state/DataDirectoryFile.h"
 #include "support/TestEnvironment.h"
 
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QtTest>
 #include <optional>
@@ -39,6 +42,19 @@ class TestLanguage : public QObject
     Q_OBJECT
 private slots:
     void init() { env.emplace(); }
+
+    // The setting is read where the documentation says, beside the data directory's file.
+    void settingsFileBesideDirDta()
+    {
+        const QString organization = QCoreApplication::organizationName();
+        const auto restore = qScopeGuard([&] {
+            QCoreApplication::setOrganizationName(organization);
+            QCoreApplication::setApplicationName(QStringLiteral("Filemint"));
+        });
+        Product::nameTheProgram();
+        QCOMPARE(QSettings().fileName(), env->config() + QStringLiteral("/Filemint/Filemint.conf"));
+        QCOMPARE(DataDirectoryFile::path(), env->config() + QStringLiteral("/Filemint/Dir.Dta"));
+    }
     void cleanup()
     {
         language::install(QStringLiteral("en"));

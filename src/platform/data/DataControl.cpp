@@ -7,6 +7,7 @@
 #include "engine/EngineError.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/frame/ErrorHandling.h"
+#include "platform/frame/TextFit.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -126,6 +127,7 @@ DataControl::DataControl(QWidget *parent)
         // place as well.
         m_position = new QLabel(parent);
         m_position->setObjectName(QStringLiteral("recordPosition"));
+        m_position->setProperty(textfit::PlacedBySibling, true);
         m_position->setAccessibleName(tr("Record position"));
         m_position->setTextFormat(Qt::PlainText); // never markup; spares the check on each move
         m_position->hide();
@@ -768,7 +770,10 @@ void DataControl::placePosition()
         m_gapFont = font();
         m_gap = fontMetrics().averageCharWidth();
     }
-    const QRect place(geometry().right() + 1 + m_gap, y(), positionWidth() + m_gap, height());
+    const int width = positionWidth() + m_gap;
+    // Beside the bar on its reading side: left of it in a right-to-left window.
+    const QRect place(isRightToLeft() ? x() - m_gap - width : geometry().right() + 1 + m_gap, y(),
+                      width, height());
     if (m_position->geometry() != place) { // most moves leave it where it is
         // Fixed, so that a new text asks the window for no layout on every move.
         m_position->setFixedSize(place.size());

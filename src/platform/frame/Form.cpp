@@ -4,6 +4,7 @@
 #include "FormRegistry.h"
 #include "MdiFrame.h"
 #include "ProgramIcon.h"
+#include "TextFit.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -224,7 +225,7 @@ void Form::applyGeometry()
 {
     QWidget *w = m_subWindow ? static_cast<QWidget *>(m_subWindow.data()) : this;
     if (m_twipsSize)
-        w->resize(*m_twipsSize);
+        w->resize(m_twipsSize->width() + m_grownBy, m_twipsSize->height());
     if (m_twipsPos)
         w->move(*m_twipsPos);
 }
@@ -295,6 +296,44 @@ void Form::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitTexts();
+    textfit::mirror(this);
+}
+
+bool Form::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // After the window's own resize handling, which places from the left.
+    if (event->type() == QEvent::Resize && isRightToLeft())
+        textfit::mirror(this);
+    return handled;
+}
+
+void Form::fitTexts()
+{
+    QWidget *outer = m_subWindow ? static_cast<QWidget *>(m_subWindow.data()) : this;
+    const int before = outer->width();
+    const textfit::XMap map = textfit::fitWindow(this, outer);
+    textfit::mirror(this);
+    if (map.isIdentity())
+        return;
+    m_fits.append(map.edges);
+    m_grownBy += outer->width() - before;
+}
+
+int Form::fittedX(int x) const
+{
+    for (const auto &edges : m_fits) {
+        textfit::XMap map;
+        map.edges = edges;
+        x = map(x);
+    }
+    return x;
 }
 
 void Form::hideEvent(QHideEvent *event)

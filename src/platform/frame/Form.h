@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -74,6 +76,13 @@ public:
     void setEscapeButton(QAbstractButton *button);
 
     QMdiSubWindow *subWindow() const;
+
+    // Widens the window and its controls where a translated text needs more room than its
+    // control has (run at each show; a window that changes texts on screen runs it too).
+    void fitTexts();
+    // Where an x of the window's own controls went when they widened for their texts;
+    // a window that places controls itself on a resize puts them there.
+    int fittedX(int x) const;
     // Where the window's close button leads: unload by default.
     virtual void closeRequested() { unload(); }
 
@@ -91,6 +100,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -110,5 +121,7 @@ private:
     std::optional<QSize> m_twipsSize;
     std::optional<State> m_pendingState;
     bool m_unloading = false;
+    int m_grownBy = 0;
+    QList<QList<QPair<int, int>>> m_fits; // each widening's edges, old and new
     QPointer<QAbstractButton> m_escapeButton;
 };
