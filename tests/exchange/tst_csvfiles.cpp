@@ -3,6 +3,7 @@
 #include "exchange/CsvWriter.h"
 #include "exchange/ExchangeError.h"
 #include "exchange/TypeGuess.h"
+#include "shell/Language.h"
 
 #include "engine/FieldValues.h"
 
@@ -216,10 +217,13 @@ private slots:
         QFETCH(int, type);
         QFETCH(QVariant, value);
         QFETCH(QString, csv);
-        // A German locale must change nothing: files are read by other programs.
+        // A German locale and the German texts must change nothing: files are read by
+        // other programs.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(language::install(QStringLiteral("de")), QStringLiteral("de"));
         const FieldDef f = field(qint16(type));
         QCOMPARE(csvvalues::toCsv(f, value), csv);
+        language::install(QStringLiteral("en"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const QVariant back = csvvalues::fromCsv(f, csv);
         QCOMPARE(back, value);

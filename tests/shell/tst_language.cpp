@@ -10,6 +10,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -54,6 +55,32 @@ private slots:
         Product::nameTheProgram();
         QCOMPARE(QSettings().fileName(), env->config() + QStringLiteral("/Filemint/Filemint.conf"));
         QCOMPARE(DataDirectoryFile::path(), env->config() + QStringLiteral("/Filemint/Dir.Dta"));
+    }
+    // Settings written where they lived before the organisation was named are kept; a
+    // file already in the new place is never overwritten.
+    void earlierSettingsAreTakenOver()
+    {
+        const QString organization = QCoreApplication::organizationName();
+        const auto restore = qScopeGuard([&] {
+            QCoreApplication::setOrganizationName(organization);
+            QCoreApplication::setApplicationName(QStringLiteral("Filemint"));
+        });
+        // QSettings keeps the configuration folder it met first, so go by its file.
+        Product::nameTheProgram();
+        const QString now = QSettings().fileName();
+        QFile::remove(now);
+        const QString before
+            = QFileInfo(now).absolutePath() + QStringLiteral("/../Unknown Organization");
+        QVERIFY(QDir().mkpath(before));
+        QSettings(before + QStringLiteral("/Filemint.conf"), QSettings::IniFormat)
+            .setValue(QStringLiteral("Server/WaitSeconds"), 7);
+        Product::nameTheProgram();
+        QCOMPARE(QSettings().value(QStringLiteral("Server/WaitSeconds")).toInt(), 7);
+
+        QSettings().setValue(QStringLiteral("Server/WaitSeconds"), 3);
+        QSettings().sync();
+        Product::nameTheProgram();
+        QCOMPARE(QSettings().value(QStringLiteral("Server/WaitSeconds")).toInt(), 3);
     }
     void cleanup()
     {
