@@ -250,9 +250,11 @@ void setActive(bool active)
 {
     g_active = active;
     static QPointer<ShowFilter> filter;
-    if (!filter && qApp) {
-        filter = new ShowFilter(qApp);
-        qApp->installEventFilter(filter);
+    // A program without widgets (a test, a tool) may set the language too.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!filter && app) {
+        filter = new ShowFilter(app);
+        app->installEventFilter(filter);
     }
 }
 bool active()
