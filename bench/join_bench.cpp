@@ -12,16 +12,20 @@
 #include "platform/dialogs/MsgBox.h"
 #include "platform/frame/FormRegistry.h"
 #include "records/Form5.h"
+#include "records/JoinTablesWindow.h"
 #include "records/ShowRecordWindow.h"
 #include "state/AppState.h"
 #include "state/CurrentPlace.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <sqlite3.h>
@@ -139,6 +143,37 @@ void fill(const QString &path)
     sqlite3_close(raw);
 }
 
+// Notes the first paint of a box showing a text after it is armed: an earlier paint of
+// the window half laid out, its boxes empty, is not the record shown.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QLineEdit *box)
+        : m_box(box)
+    {
+        box->installEventFilter(this);
+    }
+    void arm()
+    {
+        m_seen = false;
+        m_armed = true;
+    }
+    bool seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (m_armed && event->type() == QEvent::Paint && !m_box->text().isEmpty())
+            m_seen = true, m_armed = false;
+        return false;
+    }
+
+private:
+    QLineEdit *m_box;
+    bool m_armed = false;
+    bool m_seen = false;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -197,71 +232,85 @@ int main(int argc, char **argv)
             appState().RecordSource = Database::joinSource(join);
             ShowRecordWindow(appState().FieldCount, appState().RecordWindowMode);
         };
+        const auto showOrders = [&] {
+            appState().RecordSource = QStringLiteral("Orders");
+            ShowRecordWindow(appState().FieldCount, appState().RecordWindowMode);
+            QCoreApplication::processEvents();
+        };
 
-        // The first joined record in the boxes against the raw join's first row set into
-        // the same boxes, after both tables' columns into the labels.
-        double bestOurs = 1e300, bestRaw = 1e300;
-        QString firstCustomer;
+        // What the user waits for: the record window open on the orders (the file open,
+        // its definitions read), O.K. in Join Tables, until the first pair is painted.
+        // Against the same join's first row prepared and stepped on an open connection.
+        sqlite3 *raw = nullptr;
+        check(sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr), raw);
+        PaintWatch painted(window.Text1[5]);
+        double bestOurs = 1e300, bestRaw = 1e300, oursCold = 0, rawCold = 0;
+        QString firstCustomer, rawCustomer;
         for (int r = 0; r < FirstRounds; ++r) {
-            window.Data1->release();
-            appState().RecordSource = "Orders";
-            bestOurs = std::min(bestOurs, msOf([&] {
-                                    show();
-                                    if (window.Text1[0]->text() != QLatin1String("1"))
-                                        fail("the join does not show the first order");
-                                }));
+            showOrders();
+            auto *dialog = new JoinTablesWindow;
+            dialog->show();
+            QCoreApplication::processEvents();
+            if (dialog->chosen().field != join.field
+                || dialog->chosen().otherField != join.otherField
+                || dialog->chosen().otherTable != join.otherTable)
+                fail("Join Tables proposes another pair of fields");
+            painted.arm();
+            const double ours = msOf([&] {
+                dialog->OKButton->click();
+                QElapsedTimer waited;
+                waited.start();
+                while (!painted.seen()) {
+                    QCoreApplication::processEvents();
+                    if (waited.elapsed() > 5000)
+                        fail("the first joined record is never painted");
+                }
+            });
+            if (window.Text1[0]->text() != QLatin1String("1"))
+                fail("the join does not show the first order");
             firstCustomer = window.Text1[5]->text();
             if (window.Label3[5]->text() != QLatin1String("Customers.Name")
                 || firstCustomer.isEmpty())
                 fail("the first order's customer does not show");
-            for (int c = 0; c < 7; ++c)
-                window.Text1[size_t(c)]->setText(QString());
-            bestRaw = std::min(
-                bestRaw, msOf([&] {
-                    sqlite3 *raw = nullptr;
-                    check(sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY,
-                                          nullptr),
-                          raw);
-                    int i = 0;
-                    for (const char *table :
-                         {"PRAGMA table_info(Orders)", "PRAGMA table_info(Customers)"}) {
-                        sqlite3_stmt *info = nullptr;
-                        check(sqlite3_prepare_v2(raw, table, -1, &info, nullptr), raw);
-                        while (sqlite3_step(info) == SQLITE_ROW)
-                            window.Label3[size_t(i++)]->setText(QString::fromUtf8(
-                                reinterpret_cast<const char *>(sqlite3_column_text(info, 1))));
-                        sqlite3_finalize(info);
-                    }
-                    sqlite3_stmt *first = nullptr;
-                    check(sqlite3_prepare_v2(raw,
-                                             "SELECT a.*, b.* FROM Orders AS a JOIN Customers AS b "
-                                             "ON a.Cust = b.ID ORDER BY a.rowid, b.rowid LIMIT 1",
-                                             -1, &first, nullptr),
-                          raw);
-                    if (sqlite3_step(first) == SQLITE_ROW)
-                        for (int c = 0; c < 7; ++c)
-                            window.Text1[size_t(c)]->setText(QString::fromUtf8(
-                                reinterpret_cast<const char *>(sqlite3_column_text(first, c))));
-                    sqlite3_finalize(first);
-                    sqlite3_close(raw);
-                }));
-            if (window.Text1[5]->text() != firstCustomer)
+            const double rawRound = msOf([&] {
+                sqlite3_stmt *first = nullptr;
+                check(sqlite3_prepare_v2(raw,
+                                         "SELECT a.*, b.* FROM Orders AS a JOIN Customers AS b "
+                                         "ON a.Cust = b.ID ORDER BY a.rowid, b.rowid LIMIT 1",
+                                         -1, &first, nullptr),
+                      raw);
+                if (sqlite3_step(first) == SQLITE_ROW)
+                    rawCustomer = QString::fromUtf8(
+                        reinterpret_cast<const char *>(sqlite3_column_text(first, 5)));
+                sqlite3_finalize(first);
+            });
+            if (rawCustomer != firstCustomer)
                 fail("the raw join's first row is another");
-            window.Label3[5]->setText("Customers.Name"); // as our side leaves it
+            if (r == 0)
+                oursCold = ours, rawCold = rawRound;
+            bestOurs = std::min(bestOurs, ours);
+            bestRaw = std::min(bestRaw, rawRound);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        report("first joined record shown vs raw join's first row into the boxes", bestOurs,
-               bestRaw, 2.0);
-        // Where the time goes: the engine's opening of the join alone, with its first record.
+        sqlite3_close(raw);
+        report("first joined record painted after O.K. vs raw join's first row", bestOurs, bestRaw,
+               2.0);
+        std::printf(
+            "  first round (the join's statements prepared): %.2f x (ours %.3f ms, raw %.3f ms)\n",
+            oursCold / rawCold, oursCold, rawCold);
+        // Where the time goes: the engine's opening of the join alone on the open file,
+        // with its first record.
         {
+            const Database held = Database::open(path);
             window.Data1->release();
             double open = 1e300;
             for (int r = 0; r < FirstRounds; ++r)
                 open = std::min(open, msOf([&] {
-                                    Recordset set = Database::open(path).openJoin(join);
+                                    Recordset set = held.openJoin(join);
                                     if (set.text(5) != firstCustomer)
                                         fail("the join's set opens on another record");
                                 }));
-            std::printf("  of which the join's set opening on its first record: %.2f ms\n", open);
+            std::printf("  of which the join's set opening on its first record: %.3f ms\n", open);
         }
         window.Data1->release();
 

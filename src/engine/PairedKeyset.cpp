@@ -41,11 +41,25 @@ void PairedKeyset::addPair(qint64 first, qint64 second)
 
 void PairedKeyset::readUntil(int position)
 {
-    while (!m_complete && (position < 0 || position >= int(m_pairs.size()))) {
+    const auto wanted
+        = [&] { return !m_complete && (position < 0 || position >= int(m_pairs.size())); };
+    while (wanted()) {
         m_complete = readPairs(0); // one step: the handler is asked between steps
-        if (!m_complete && m_progress && !m_progress(qBound(0, readPercent(), 100)))
+        // Only before another step: the handler lets events run, which would paint the
+        // window half-opened when the step just read is all that was wanted.
+        if (wanted() && m_progress && !m_progress(qBound(0, readPercent(), 100)))
             throw EngineError(ErrorCode::ReadCancelled, m_table);
     }
+}
+
+bool PairedKeyset::startAtOnce()
+{
+    if (!m_complete)
+        m_complete = readPairs(0);
+    if (m_pairs.empty() && !m_complete)
+        return false;
+    start();
+    return true;
 }
 
 int PairedKeyset::recordCount()

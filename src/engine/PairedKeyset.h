@@ -81,6 +81,9 @@ protected:
     // After the backend is ready to read pairs: the first record becomes current, read
     // with as few pairs as find it.
     void start() { settle(0, 1); }
+    // One step of the pairs, and the first record when that step holds it (false when
+    // more steps are needed: then start(), outside any lock held meanwhile).
+    bool startAtOnce();
 
     // Reads further pairs for about the given time (at least one step); true when all
     // are read.

@@ -319,6 +319,12 @@ private slots:
                     lines.store();
                 }
             });
+            // The first pair is in the first slice: the opening lets no events run (the
+            // handler's work), which would paint the window before the record is there.
+            int asked = 0;
+            Recordset quick = db.openJoin(join(false), [&asked](int) { return ++asked > 0; });
+            QCOMPARE(quick.text(QStringLiteral("Name")), QStringLiteral("o1"));
+            QCOMPARE(asked, 0);
             Recordset rs = db.openJoin(join(false));
             QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("o1"));
             QVERIFY(!rs.idsComplete());

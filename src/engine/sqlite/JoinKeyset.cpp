@@ -16,50 +16,59 @@ JoinKeyset::JoinKeyset(std::shared_ptr<FileConnection> connection,
     : PairedKeyset(readOnlyAccess, std::move(progress))
     , m_connection(std::move(connection))
 {
-    const JoinSql j = JoinSql::make(*m_connection, join);
-    describe(j.first.def.name, j.second.def.name, j.fields, int(j.first.def.fields.size()));
-    m_fieldsRead = j.fields;
+    // Both definitions, the range's ends, the first slice and the first pair's values:
+    // one lock, as a table's set opens.
+    bool started = false;
+    m_connection->readTogether([&] {
+        const JoinSql j = JoinSql::make(*m_connection, join);
+        describe(j.first.def.name, j.second.def.name, j.fields, int(j.first.def.fields.size()));
+        m_fieldsRead = j.fields;
 
-    const QString a = QStringLiteral("a.") + j.firstRowid;
-    const QString b = QStringLiteral("b.") + j.secondRowid;
-    QStringList columns;
-    for (const FieldDef &f : j.first.def.fields)
-        columns.append(QStringLiteral("a.") + schema::quote(f.name));
-    for (const FieldDef &f : j.second.def.fields)
-        columns.append(QStringLiteral("b.") + schema::quote(f.name));
-    // The match is tested again at each read: a second record changed since no longer
-    // belongs to the pair.
-    // Kept prepared with the connection: a join opened again prepares nothing. Each use
-    // binds, steps and resets at once, so sets on the same join share them safely.
-    m_fetchSql
-        = QStringLiteral("SELECT %1 FROM %2 AS a LEFT JOIN %3 AS b ON %4 = ?2 AND %5 WHERE %6 = ?1")
-              .arg(columns.join(QStringLiteral(", ")), schema::quote(j.first.def.name),
-                   schema::quote(j.second.def.name), b, j.on, a);
-    m_partnersSql
-        = QStringLiteral("SELECT %1 FROM %2 AS a JOIN %3 AS b ON %4 WHERE %5 = ?1 ORDER BY %1")
-              .arg(b, schema::quote(j.first.def.name), schema::quote(j.second.def.name), j.on, a);
+        const QString a = QStringLiteral("a.") + j.firstRowid;
+        const QString b = QStringLiteral("b.") + j.secondRowid;
+        QStringList columns;
+        for (const FieldDef &f : j.first.def.fields)
+            columns.append(QStringLiteral("a.") + schema::quote(f.name));
+        for (const FieldDef &f : j.second.def.fields)
+            columns.append(QStringLiteral("b.") + schema::quote(f.name));
+        // The match is tested again at each read: a second record changed since no longer
+        // belongs to the pair.
+        // Kept prepared with the connection: a join opened again prepares nothing. Each use
+        // binds, steps and resets at once, so sets on the same join share them safely.
+        m_fetchSql = QStringLiteral(
+                         "SELECT %1 FROM %2 AS a LEFT JOIN %3 AS b ON %4 = ?2 AND %5 WHERE %6 = ?1")
+                         .arg(columns.join(QStringLiteral(", ")), schema::quote(j.first.def.name),
+                              schema::quote(j.second.def.name), b, j.on, a);
+        m_partnersSql
+            = QStringLiteral("SELECT %1 FROM %2 AS a JOIN %3 AS b ON %4 WHERE %5 = ?1 ORDER BY %1")
+                  .arg(b, schema::quote(j.first.def.name), schema::quote(j.second.def.name), j.on,
+                       a);
 
-    if (!join.condition.isEmpty()) {
-        m_wholeSql = QStringLiteral("SELECT %1, %2%3 ORDER BY %4")
-                         .arg(j.firstId, j.secondId, j.from, j.order);
-        m_wholeParams = j.params;
-    } else {
-        SqliteStatement &range = m_connection->statement(
-            // Apart, each is one step down the table's tree.
-            QStringLiteral("SELECT (SELECT min(%1) FROM %2), "
-                           "(SELECT max(%1) FROM %2)")
-                .arg(j.firstRowid, schema::quote(j.first.def.name)));
-        if (range.step() && !range.column(0).isNull()) {
-            m_firstId = m_low = range.columnInt(0);
-            m_lastId = range.columnInt(1);
+        if (!join.condition.isEmpty()) {
+            m_wholeSql = QStringLiteral("SELECT %1, %2%3 ORDER BY %4")
+                             .arg(j.firstId, j.secondId, j.from, j.order);
+            m_wholeParams = j.params;
         } else {
-            m_low = 1; // empty: nothing to read
+            SqliteStatement &range = m_connection->statement(
+                // Apart, each is one step down the table's tree.
+                QStringLiteral("SELECT (SELECT min(%1) FROM %2), "
+                               "(SELECT max(%1) FROM %2)")
+                    .arg(j.firstRowid, schema::quote(j.first.def.name)));
+            if (range.step() && !range.column(0).isNull()) {
+                m_firstId = m_low = range.columnInt(0);
+                m_lastId = range.columnInt(1);
+            } else {
+                m_low = 1; // empty: nothing to read
+            }
+            range.reset();
+            m_sliceSql = QStringLiteral("SELECT %1, %2%3 WHERE %1 BETWEEN ?1 AND ?2 ORDER BY %4")
+                             .arg(j.firstId, j.secondId, j.from, j.order);
         }
-        range.reset();
-        m_sliceSql = QStringLiteral("SELECT %1, %2%3 WHERE %1 BETWEEN ?1 AND ?2 ORDER BY %4")
-                         .arg(j.firstId, j.secondId, j.from, j.order);
-    }
-    start();
+        started = startAtOnce();
+    });
+    // Outside the shared read: looking further for the first match lets events run.
+    if (!started)
+        start();
 }
 
 bool JoinKeyset::readPairs(int milliseconds)

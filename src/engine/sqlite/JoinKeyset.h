@@ -40,7 +40,7 @@ private:
     qint64 m_low = 0; // the next first id to read
     qint64 m_firstId = 0;
     qint64 m_lastId = 0; // the first table's last id when the set opened
-    qint64 m_span = 32; // the first slice small: the first record shows at once
+    qint64 m_span = 8; // the first slice small: the first record shows at once
 };
 
 } // namespace engine::sqlite

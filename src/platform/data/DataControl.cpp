@@ -61,6 +61,7 @@ bool hasShape(const QString &text, const QString &shape)
 
 // Read-ahead slices between events: short, so typing and moves are answered at once.
 constexpr int ReadAheadMs = 8;
+const QEvent::Type ReadAheadEvent = QEvent::Type(QEvent::registerEventType());
 
 } // namespace
 
@@ -165,10 +166,25 @@ void DataControl::setCaption(const QString &caption)
 void DataControl::scheduleReadAhead()
 {
     if (m_recordset && !m_recordset->idsComplete() && !m_reading.waiting()) {
-        if (!m_readAhead->isActive()) // restarting a timer on every move costs
-            m_readAhead->start();
+        // Started behind the paints already asked for (queued at the same low priority):
+        // a slice run first would hold the record just opened off the screen.
+        if (!m_readAhead->isActive() && !m_readAheadQueued) { // restarting a timer costs
+            m_readAheadQueued = true;
+            QCoreApplication::postEvent(this, new QEvent(ReadAheadEvent), Qt::LowEventPriority);
+        }
     } else
         m_readAhead->stop();
+}
+
+bool DataControl::event(QEvent *event)
+{
+    if (event->type() != ReadAheadEvent)
+        return QWidget::event(event);
+    m_readAheadQueued = false;
+    if (m_recordset && !m_recordset->idsComplete() && !m_reading.waiting()
+        && !m_readAhead->isActive())
+        m_readAhead->start();
+    return true;
 }
 
 void DataControl::readAheadStep()

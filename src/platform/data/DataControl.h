@@ -53,9 +53,10 @@ class QToolButton;
 // pauses cannot make the merge give up; nobody is held while the user is asked.
 //
 // Big sets: the record set reads its ids in slices. The rest is read between events once
-// the set is open; a move, count or look-up that waits for ids lets events run between
-// slices and, after a moment, shows a progress bar with Cancel (a cancelled wait moves
-// nothing; a cancelled look-up opens before its first match).
+// the set is open and the window has painted its first record; a move, count or look-up
+// that waits for ids lets events run between slices and, after a moment, shows a progress
+// bar with Cancel (a cancelled wait moves nothing; a cancelled look-up opens before its
+// first match).
 class DataControl : public QWidget
 {
     Q_OBJECT
@@ -158,6 +159,7 @@ signals:
     void followed(DataControl::Change change, int position);
 
 protected:
+    bool event(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -232,6 +234,7 @@ private:
     QHash<int, LookupChoices *> m_lookups; // by field index, for the bound look-up fields
     bool m_addingNew = false;
     QTimer *m_readAhead = nullptr;
+    bool m_readAheadQueued = false;
     ReadProgress m_reading; // the record set's waits for ids
     QLabel *m_caption = nullptr;
     QPointer<QLabel> m_position; // a sibling of the control, beside its bar
