@@ -31,6 +31,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -240,13 +241,30 @@ int main(int argc, char **argv)
 
         // What the user waits for: the record window open on the orders (the file open,
         // its definitions read), O.K. in Join Tables, until the first pair is painted.
-        // Against the same join's first row prepared and stepped on an open connection.
+        // Against the least a program showing that record does: the same join stepped once
+        // on an open connection, its values set into as many boxes like the window's, in a
+        // window of its size already shown, and painted. The step alone is printed too.
         sqlite3 *raw = nullptr;
         check(sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr), raw);
         PaintWatch painted(window.Text1[5]);
-        double bestOurs = 1e300, bestRaw = 1e300, oursCold = 0, rawCold = 0;
+        constexpr int Shown = 7; // both tables' fields
+        QWidget rawWindow;
+        std::array<QLineEdit *, Shown> rawBoxes {};
+        double bestOurs = 1e300, bestRaw = 1e300, bestStep = 1e300;
+        double oursCold = 0, rawCold = 0, stepCold = 0;
         QString firstCustomer, rawCustomer;
-        for (int r = 0; r < FirstRounds; ++r) {
+        const auto firstRow = [&](const std::function<void(sqlite3_stmt *)> &shown) {
+            sqlite3_stmt *first = nullptr;
+            check(sqlite3_prepare_v2(raw,
+                                     "SELECT a.*, b.* FROM Orders AS a JOIN Customers AS b "
+                                     "ON a.Cust = b.ID ORDER BY a.rowid, b.rowid LIMIT 1",
+                                     -1, &first, nullptr),
+                  raw);
+            if (sqlite3_step(first) == SQLITE_ROW)
+                shown(first);
+            sqlite3_finalize(first);
+        };
+        const auto oursRound = [&] {
             showOrders();
             auto *dialog = new JoinTablesWindow;
             dialog->show();
@@ -272,32 +290,76 @@ int main(int argc, char **argv)
             if (window.Label3[5]->text() != QLatin1String("Customers.Name")
                 || firstCustomer.isEmpty())
                 fail("the first order's customer does not show");
-            const double rawRound = msOf([&] {
-                sqlite3_stmt *first = nullptr;
-                check(sqlite3_prepare_v2(raw,
-                                         "SELECT a.*, b.* FROM Orders AS a JOIN Customers AS b "
-                                         "ON a.Cust = b.ID ORDER BY a.rowid, b.rowid LIMIT 1",
-                                         -1, &first, nullptr),
-                      raw);
-                if (sqlite3_step(first) == SQLITE_ROW)
+            for (size_t c = 0; c < Shown; ++c)
+                if (window.Text1[c]->isHidden())
+                    fail("the join shows fewer fields than both tables have");
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return ours;
+        };
+        const auto rawRound = [&] {
+            // Each round sets its texts into empty boxes, as our boxes held other texts.
+            for (QLineEdit *box : rawBoxes)
+                box->clear();
+            rawWindow.repaint();
+            const double shown = msOf([&] {
+                firstRow([&](sqlite3_stmt *first) {
+                    for (int c = 0; c < Shown; ++c)
+                        rawBoxes[size_t(c)]->setText(QString::fromUtf8(
+                            reinterpret_cast<const char *>(sqlite3_column_text(first, c))));
+                });
+                rawWindow.repaint();
+            });
+            if (rawBoxes[5]->text() != firstCustomer)
+                fail("the raw join's first row shows another customer");
+            const double step = msOf([&] {
+                firstRow([&](sqlite3_stmt *first) {
                     rawCustomer = QString::fromUtf8(
                         reinterpret_cast<const char *>(sqlite3_column_text(first, 5)));
-                sqlite3_finalize(first);
+                });
             });
             if (rawCustomer != firstCustomer)
                 fail("the raw join's first row is another");
+            return std::pair {shown, step};
+        };
+        for (int r = 0; r < FirstRounds; ++r) {
+            // The sides take turns at going first; the first round is ours, which lays out
+            // the boxes the raw window copies.
+            double ours = 0;
+            if (r % 2 == 0)
+                ours = oursRound();
+            if (r == 0) {
+                rawWindow.resize(window.size());
+                for (size_t c = 0; c < Shown; ++c) {
+                    const BoundTextBox *like = window.Text1[c];
+                    rawBoxes[c] = new QLineEdit(&rawWindow);
+                    rawBoxes[c]->setGeometry(like->geometry());
+                    rawBoxes[c]->setFont(like->font());
+                    rawBoxes[c]->setFrame(like->hasFrame());
+                    rawBoxes[c]->setAlignment(like->alignment());
+                    rawBoxes[c]->setReadOnly(like->isReadOnly());
+                }
+                rawWindow.show();
+                QCoreApplication::processEvents();
+            }
+            const auto [shown, step] = rawRound();
+            if (r % 2 == 1)
+                ours = oursRound();
             if (r == 0)
-                oursCold = ours, rawCold = rawRound;
+                oursCold = ours, rawCold = shown, stepCold = step;
             bestOurs = std::min(bestOurs, ours);
-            bestRaw = std::min(bestRaw, rawRound);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            bestRaw = std::min(bestRaw, shown);
+            bestStep = std::min(bestStep, step);
         }
+        rawWindow.hide();
         sqlite3_close(raw);
-        report("first joined record painted after O.K. vs raw join's first row", bestOurs, bestRaw,
-               2.0);
-        std::printf(
-            "  first round (the join's statements prepared): %.2f x (ours %.3f ms, raw %.3f ms)\n",
-            oursCold / rawCold, oursCold, rawCold);
+        report("first joined record painted after O.K. vs raw join's first row set into boxes and "
+               "painted",
+               bestOurs, bestRaw, 2.0);
+        std::printf("  against the raw join's first row alone: %.2f x (raw %.3f ms)\n",
+                    bestOurs / bestStep, bestStep);
+        std::printf("  first round (the join's statements prepared): %.2f x (ours %.3f ms, raw "
+                    "shown %.3f ms, raw row alone %.3f ms)\n",
+                    oursCold / rawCold, oursCold, rawCold, stepCold);
         // Where the time goes: the engine's opening of the join alone on the open file,
         // with its first record.
         {

@@ -22,6 +22,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -185,7 +186,10 @@ void JoinTablesWindow::confirm()
     const engine::Database::JoinDef join = chosen();
     if (!apply(engine::Database::joinSource(join)))
         return;
+    // Deleted behind the paints the join asked for, so its first record shows sooner.
+    setAttribute(Qt::WA_DeleteOnClose, false);
     accept();
+    QCoreApplication::postEvent(this, new QDeferredDeleteEvent, Qt::LowEventPriority);
     Form5 *records = Forms::ifLoaded<Form5>();
     if (!join.allRecords && records && records->Data1->isOpen()
         && !records->Data1->recordset().hasCurrent()) // read until one is found, or all

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -185,8 +186,10 @@ private slots:
         QVERIFY(w);
         QCOMPARE(help::contextIdFor(w->OtherField), 6720);
         QVERIFY(!w->NoJoinButton->isEnabled()); // no join to end yet
+        const QPointer<JoinTablesWindow> closed(w);
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
         QTRY_VERIFY(!joinWindow());
+        QTRY_VERIFY(closed.isNull()); // deleted once the record window has painted, not kept
         QCOMPARE(labels(),
                  (QStringList {"ID", "Name", "Cust", "Customers.ID", "Customers.Name",
                                "Customers.City"}));
