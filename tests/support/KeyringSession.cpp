@@ -56,13 +56,14 @@ KeyringSession::KeyringSession()
         m_unavailable = QStringLiteral("gnome-keyring-daemon did not start.");
         return;
     }
-    // The login keyring is made a moment after the daemon serves the bus.
+    // The login keyring is made a moment after the daemon serves the bus; on a loaded
+    // machine that moment has been over ten seconds.
     const QString probe = QStringLiteral("filemint-test-probe");
     QElapsedTimer clock;
     clock.start();
     QString problem;
     while (!(problem = PasswordKeyring::store(probe, QStringLiteral("probe"))).isEmpty()
-           && clock.elapsed() < 10000)
+           && clock.elapsed() < 30000)
         QThread::msleep(50);
     PasswordKeyring::forget(probe);
     if (!problem.isEmpty())
