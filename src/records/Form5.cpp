@@ -345,7 +345,7 @@ bool Form5::isLaidOut() const
     return Text1[0] && !Text1[0]->isHidden();
 }
 
-QList<Form5::SlotField> Form5::wantedLayout(const QString &source)
+QList<Form5::SlotField> Form5::wantedLayout(const QString &source) const
 {
     const AppState &s = appState();
     QList<SlotField> wanted;
@@ -356,8 +356,12 @@ QList<Form5::SlotField> Form5::wantedLayout(const QString &source)
     // A join shows the second table's fields after the table's own, named after it.
     if (const auto join = engine::Database::parseJoin(source);
         join && join->table.compare(s.CurrentTable, Qt::CaseInsensitive) == 0) {
+        // The bound file's own connection when it has one: opening by name finds the file
+        // on disk again first.
+        const bool bound = Data1->hasDatabase() && Data1->databaseName() == s.CurrentDatabase;
         const QList<engine::FieldDef> other
-            = engine::Database::open(s.CurrentDatabase).fieldDefs(join->otherTable);
+            = (bound ? Data1->database() : engine::Database::open(s.CurrentDatabase))
+                  .fieldDefs(join->otherTable);
         for (const engine::FieldDef &f : other)
             if (wanted.size() < Slots)
                 wanted.append({join->otherTable + u'.' + f.name, int(f.type), int(f.size)});

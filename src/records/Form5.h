@@ -98,7 +98,7 @@ private:
         int size = 0;
         bool operator==(const SlotField &) const = default;
     };
-    static QList<SlotField> wantedLayout(const QString &source);
+    QList<SlotField> wantedLayout(const QString &source) const;
     void clearSlot(int i);
     void clearSlotsAndPages();
     void bindData(const QString &source);

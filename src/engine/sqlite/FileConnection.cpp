@@ -515,19 +515,27 @@ std::optional<FileConnection::StoredTable> FileConnection::findStoredTable(const
 std::optional<FileConnection::StoredTable> FileConnection::readTable(const QString &name,
                                                                      bool withIndexes)
 {
-    // Two pragmas rather than the list of every object. SQLite prepares a kept statement
-    // again whenever the schema changes (here or in another program): the kept one's
-    // preparations tell whether the definitions kept still hold.
+    // SQLite prepares a kept statement again whenever the schema changes (here or in
+    // another program): the kept one's preparations tell whether the definitions kept
+    // still hold. Not a pragma: SQLite prepares those again at every run.
     bool ownFile = false;
     {
-        auto &st = statement(QStringLiteral("PRAGMA main.table_list(%1)")
-                                 .arg(schema::quote(QLatin1String(schema::MetaTable))));
+        auto &st = statement(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' "
+                                            "AND name = '%1' COLLATE NOCASE")
+                                 .arg(QLatin1String(schema::MetaTable)));
         ownFile = st.step();
         if (st.preparations() != m_tablesStamp) {
             m_tables.clear();
             m_tablesStamp = st.preparations();
         }
         st.reset();
+    }
+    // Asked by its stored name, a table read since needs no pragma at all.
+    if (const auto kept = m_tables.constFind(name); kept != m_tables.cend()) {
+        StoredTable table = *kept;
+        if (withIndexes)
+            readIndexes(table.def);
+        return table;
     }
     // The table as stored and whether it has rowids (a table without has no INTEGER
     // PRIMARY KEY alias). Not kept: any text may be asked for, a look-up's too.

@@ -148,7 +148,7 @@ private:
     bool m_objectsKept = false; // m_objects serve the rest of this readTogether
     QList<StoredObject> m_objects;
     // Tables read since the schema last changed, by stored name (indexes left out).
-    // The stamp is the kept table_list pragma's preparations when they were read.
+    // The stamp is the kept look-up of the program's own table's preparations then.
     QHash<QString, StoredTable> m_tables;
     int m_tablesStamp = -1;
     int m_schemaStamp = -1; // the objects statement's preparations when m_objects was read
