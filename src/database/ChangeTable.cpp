@@ -163,12 +163,6 @@ ChangeTable::ChangeTable()
     buildMenu();
 }
 
-void ChangeTable::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    GrowToShowTexts(*this);
-}
-
 void ChangeTable::buildMenu()
 {
     using C = ChildMenu::Command;

@@ -53,7 +53,6 @@ public:
 
 protected:
     void closeRequested() override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     struct Row

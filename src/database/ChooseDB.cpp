@@ -130,7 +130,6 @@ void ChooseDB::load()
 void ChooseDB::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
-    GrowToShowTexts(*this);
     GrowToShowControls(*this);
     refreshFiles();
     const QString &current = appState().CurrentDatabase;

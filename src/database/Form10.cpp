@@ -157,7 +157,6 @@ void Form10::buildMenu()
 void Form10::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
-    GrowToShowTexts(*this);
     GrowToShowControls(*this);
 }
 

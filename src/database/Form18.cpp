@@ -145,7 +145,6 @@ void Form18::buildMenu()
 void Form18::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
-    GrowToShowTexts(*this);
     GrowToShowControls(*this);
     GrowToShowText(*this, Text1);
     GrowToShowText(*this, Text2);

@@ -159,7 +159,6 @@ void Form9::load()
 void Form9::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
-    GrowToShowTexts(*this);
     GrowToShowControls(*this);
     if (!m_exited)
         return;

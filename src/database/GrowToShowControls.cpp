@@ -66,17 +66,6 @@ int WidenToShowTexts(QWidget &area)
     return right;
 }
 
-void GrowToShowTexts(Form &form)
-{
-    const int needed = WidenToShowTexts(form) + twips::toPixelsX(120);
-    if (form.width() >= needed)
-        return;
-    if (QMdiSubWindow *frame = form.subWindow())
-        frame->resize(frame->width() + needed - form.width(), frame->height());
-    else
-        form.resize(needed, form.height());
-}
-
 void GrowToShowText(Form &form, QLineEdit *box)
 {
     // Grown from where the window placed it from the left, then mirrored again.

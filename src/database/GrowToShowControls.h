@@ -11,9 +11,9 @@ void GrowToShowControls(Form &form);
 
 // A caption, button or check box narrower than its text (one in another language, as a
 // rule) is widened to the whole text; the controls to its right on its line move over by
-// as much, and the window grows with them. Returns the width the controls now need.
+// as much. Returns the width the controls now need. For the main window's status bar, which
+// is no window of its own: the windows widen themselves (platform/frame/TextFit).
 int WidenToShowTexts(QWidget &area);
-void GrowToShowTexts(Form &form);
 
 // A box whose text is wider than the box shows only part of it: widen the box to the
 // right for the whole text, and the window with it, up to the screen's width.

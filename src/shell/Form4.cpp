@@ -65,7 +65,6 @@ Form4::Form4()
     Command3 = twips::make<QPushButton>(this, "Command3", 3150, 3540, 1215, 420);
     Command3->setText(tr("Exit"));
     showLists(false);
-    GrowToShowTexts(*this);
 
     setTabOrder(Text1, Drive1);
     setTabOrder(Drive1, Dir1);
